@@ -1,0 +1,57 @@
+// The parts of sys.h that do not depend on the backend.
+#include <cstdlib>
+#include <random>
+
+#include "platform/sys.h"
+#include "platform/common/sys_common.h"
+
+namespace {
+std::mt19937& rng() {
+  static std::mt19937 r(12345u);
+  return r;
+}
+}  // namespace
+
+void sysSeedRandom(int seed) { rng().seed(static_cast<unsigned>(seed)); }
+
+int sysRandomInt(int lo, int hi) {
+  if (hi < lo) std::swap(lo, hi);
+  std::uniform_int_distribution<long long> d(lo, hi);
+  return static_cast<int>(d(rng()));
+}
+
+float sysRandomFloat(float lo, float hi) {
+  if (hi <= lo) return lo;
+  std::uniform_real_distribution<float> d(lo, hi);
+  float v = d(rng());
+  return v < hi ? v : lo;
+}
+
+std::string sysUserDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return stripTrailingSlash(xdg);
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return stripTrailingSlash(std::string(home) + "/.local/share");
+  return "";
+}
+
+std::string stripTrailingSlash(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string formatDate(const std::tm& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d %s %04d", t.tm_mday, kMonths[(t.tm_mon % 12 + 12) % 12],
+                t.tm_year + 1900);
+  return buf;
+}
+
+std::string formatTime(const std::tm& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+  return buf;
+}

@@ -1,0 +1,8 @@
+// Inside the platform layer: date and path helpers for the backends.
+#pragma once
+#include <ctime>
+#include <string>
+
+std::string formatDate(const std::tm& t);   // "%d %b %Y", English months
+std::string formatTime(const std::tm& t);   // "%H:%M:%S"
+std::string stripTrailingSlash(std::string s);

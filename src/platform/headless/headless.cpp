@@ -1,0 +1,250 @@
+// The headless backend: no window, a virtual clock, scripted input and a
+// record of every draw call.
+#include "platform/headless/headless.h"
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "platform/common/backend.h"
+#include "platform/common/gfx_state.h"
+#include "platform/common/image.h"
+#include "platform/common/input.h"
+#include "platform/common/mixer.h"
+#include "platform/common/sys_common.h"
+#include "platform/gfx.h"
+#include "platform/sys.h"
+
+namespace {
+struct Event {
+  enum K { Move, Press, Release, KeyDown, KeyUp, Char, Wheel, Close } k;
+  int a = 0, b = 0, c = 0;
+};
+struct State {
+  int ms = 0;
+  int frame = 0;
+  bool retraceWait = false;
+  std::time_t wallBase = 1797206400;   // 15 Dec 2026 00:00:00 UTC
+  std::vector<hl::DrawRecord> cur, last;
+  bool keep = false;
+  std::vector<std::vector<hl::DrawRecord>> kept;
+  std::vector<hl::DisplayOpen> opens;
+  std::multimap<int, Event> script;
+  bool closePending = false;
+  std::vector<bool> confirms;
+  size_t confirmPos = 0;
+  std::vector<std::string> prompts;
+  int deskW = 1024, deskH = 768;
+  std::vector<std::pair<int, int>> modes{{640, 480}, {800, 600}, {1024, 768}};
+  bool active = true;
+  std::string title;
+  std::vector<std::string> folders;
+  std::vector<std::string> printed;
+  bool echo = true;
+};
+State g;
+
+void applyScript(int frame) {
+  auto range = g.script.equal_range(frame);
+  for (auto it = range.first; it != range.second; ++it) {
+    const Event& e = it->second;
+    switch (e.k) {
+      case Event::Move: inpFeedMouseMove(e.a, e.b); break;
+      case Event::Press: inpFeedMouseMove(e.a, e.b); inpFeedMouseButton(e.c, true); break;
+      case Event::Release: inpFeedMouseButton(e.c, false); break;
+      case Event::KeyDown: inpFeedKey(e.a, true); break;
+      case Event::KeyUp: inpFeedKey(e.a, false); break;
+      case Event::Char: inpFeedChar(e.a); break;
+      case Event::Wheel: inpFeedWheel(e.a); break;
+      case Event::Close: g.closePending = true; break;
+    }
+  }
+  g.script.erase(range.first, range.second);
+}
+
+void record(hl::DrawRecord r) {
+  auto& s = gfxState();
+  r.rotation = s.rotation;
+  r.sx = s.sx;
+  r.sy = s.sy;
+  r.alpha = s.alpha;
+  r.blend = s.blend;
+  r.r = s.r;
+  r.g = s.g;
+  r.b = s.b;
+  g.cur.push_back(std::move(r));
+}
+
+std::tm wallNow() {
+  std::time_t t = g.wallBase + g.ms / 1000;
+  std::tm out{};
+  gmtime_r(&t, &out);
+  return out;
+}
+}  // namespace
+
+namespace hl {
+void reset() {
+  g = State();
+  inpResetAll();
+  mixerResetAll();
+  gfxState() = GfxState();
+}
+int now() { return g.ms; }
+void advance(int ms) {
+  if (ms <= 0) return;
+  g.ms += ms;
+  mixerAdvanceMs(ms);
+}
+void setWallClock(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  g.wallBase = timegm(&t) - g.ms / 1000;
+}
+void setRetraceWait(bool on) { g.retraceWait = on; }
+int frame() { return g.frame; }
+const std::vector<DrawRecord>& current() { return g.cur; }
+const std::vector<DrawRecord>& lastFlipped() { return g.last; }
+void keepFrames(bool on) { g.keep = on; }
+const std::vector<std::vector<DrawRecord>>& keptFrames() { return g.kept; }
+const std::vector<DisplayOpen>& displayOpens() { return g.opens; }
+
+void mouseMoveAt(int f, int x, int y) { g.script.insert({f, {Event::Move, x, y, 0}}); }
+void pressAt(int f, int x, int y, int button) { g.script.insert({f, {Event::Press, x, y, button}}); }
+void releaseAt(int f, int button) { g.script.insert({f, {Event::Release, 0, 0, button}}); }
+void clickAt(int f, int x, int y, int button) {
+  pressAt(f, x, y, button);
+  releaseAt(f + 1, button);
+}
+void keyDownAt(int f, int vk) { g.script.insert({f, {Event::KeyDown, vk, 0, 0}}); }
+void keyUpAt(int f, int vk) { g.script.insert({f, {Event::KeyUp, vk, 0, 0}}); }
+void keyAt(int f, int vk) {
+  keyDownAt(f, vk);
+  keyUpAt(f + 1, vk);
+}
+void charAt(int f, int ch) { g.script.insert({f, {Event::Char, ch, 0, 0}}); }
+void wheelAt(int f, int steps) { g.script.insert({f, {Event::Wheel, steps, 0, 0}}); }
+void closeRequestAt(int f) { g.script.insert({f, {Event::Close, 0, 0, 0}}); }
+void pushConfirm(bool ok) { g.confirms.push_back(ok); }
+const std::vector<std::string>& confirmPrompts() { return g.prompts; }
+void setDesktop(int w, int h) { g.deskW = w; g.deskH = h; }
+void setModes(const std::vector<std::pair<int, int>>& m) { g.modes = m; }
+void setWindowActive(bool a) { g.active = a; }
+const std::string& title() { return g.title; }
+const std::vector<std::string>& openedFolders() { return g.folders; }
+const std::vector<std::string>& printed() { return g.printed; }
+bool printedLine(const std::string& line) {
+  for (auto& p : g.printed)
+    if (p == line) return true;
+  return false;
+}
+void echoToStdout(bool on) { g.echo = on; }
+}  // namespace hl
+
+// --- platform entry points ---------------------------------------------------
+void platformInit() {
+  // Events scripted for frame 0 are seen from the very first frame.
+  applyScript(0);
+  inpFrameBoundary();
+}
+void platformShutdown() {}
+void backendImageReleased(int) {}
+
+bool gfxOpenGraphics(int width, int height, int depth, int hz) {
+  g.opens.push_back({width, height, depth, hz, g.ms, g.frame});
+  auto& s = gfxState();
+  s.screenW = width;
+  s.screenH = height;
+  s.screenDepth = depth;
+  return true;
+}
+bool gfxGraphicsModes(int width, int height) {
+  for (auto& m : g.modes)
+    if (m.first == width && m.second == height) return true;
+  return false;
+}
+void gfxFlip(int sync) {
+  if (sync && g.retraceWait && gfxState().screenDepth != 0) {
+    // Wait for the next retrace of a 60 Hz display.
+    long long t = static_cast<long long>(g.ms) * 60;
+    long long next = (t / 1000 + 1) * 1000;
+    hl::advance(static_cast<int>((next + 59) / 60 - g.ms));
+  }
+  if (g.keep) g.kept.push_back(g.cur);
+  g.last.swap(g.cur);
+  g.cur.clear();
+  ++g.frame;
+  applyScript(g.frame);
+  inpFrameBoundary();
+}
+void gfxClearScreen() {
+  g.cur.clear();
+  hl::DrawRecord r{hl::Draw::Clear};
+  record(r);
+}
+void gfxDrawImage(int image, float x, float y, int frame) {
+  hl::DrawRecord r{hl::Draw::Image};
+  r.image = image;
+  r.frame = frame;
+  r.x = x;
+  r.y = y;
+  if (auto img = platformImage(image)) {
+    r.path = img->path;
+    r.w = static_cast<float>(img->width);
+    r.h = static_cast<float>(img->height);
+  } else {
+    return;   // nothing to draw, as on screen
+  }
+  record(r);
+}
+void gfxDrawRect(float x, float y, float w, float h) {
+  hl::DrawRecord r{hl::Draw::Rect};
+  r.x = x; r.y = y; r.w = w; r.h = h;
+  record(r);
+}
+void gfxDrawLine(float x1, float y1, float x2, float y2) {
+  hl::DrawRecord r{hl::Draw::Line};
+  r.x = x1; r.y = y1; r.x2 = x2; r.y2 = y2;
+  record(r);
+}
+void gfxDrawText(const std::string& text, float x, float y) {
+  hl::DrawRecord r{hl::Draw::Text};
+  r.x = x; r.y = y;
+  r.w = static_cast<float>(gfxTextWidth(text));
+  r.h = static_cast<float>(gfxTextHeight(text));
+  r.text = text;
+  record(r);
+}
+
+int sysMillisecs() { return g.ms; }
+void sysDelay(int ms) { hl::advance(ms); }
+std::string sysCurrentDate() { return formatDate(wallNow()); }
+std::string sysCurrentTime() { return formatTime(wallNow()); }
+bool sysAppTerminate() {
+  bool c = g.closePending;
+  g.closePending = false;
+  return c;
+}
+bool sysConfirm(const std::string& text) {
+  g.prompts.push_back(text);
+  if (g.confirmPos < g.confirms.size()) return g.confirms[g.confirmPos++];
+  return false;
+}
+void sysOpenFolder(const std::string& path) { g.folders.push_back(path); }
+void sysDebugPrint(const std::string& line) {
+  g.printed.push_back(line);
+  if (g.echo) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
+}
+void sysAppTitle(const std::string& t) { g.title = t; }
+int sysDesktopWidth() { return g.deskW; }
+int sysDesktopHeight() { return g.deskH; }
+int GetActiveWindow() { return g.active ? 1 : 0; }

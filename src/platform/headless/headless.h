@@ -1,0 +1,79 @@
+// The headless backend's controls: virtual clock, scripted input and
+// dialogs, and the record of everything drawn. Tests and benchmarks only.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hl {
+
+enum class Draw { Clear, Image, Rect, Line, Text };
+
+struct DrawRecord {
+  Draw kind;
+  int image = 0, frame = 0;
+  std::string path;          // the image's file, for readable assertions
+  float x = 0, y = 0, w = 0, h = 0, x2 = 0, y2 = 0;
+  float rotation = 0, sx = 1, sy = 1, alpha = 1;
+  int blend = 3, r = 255, g = 255, b = 255;
+  std::string text;
+};
+
+struct DisplayOpen {
+  int width, height, depth, hz;
+  int atMs;      // virtual time of the call
+  int atFrame;   // flips before the call
+};
+
+// Puts the backend back to its start state (clock 0, no script, no records).
+void reset();
+
+// --- clock ---------------------------------------------------------------
+int now();                   // virtual milliseconds
+void advance(int ms);        // as a sleep would
+// Wall-clock date and time at virtual time 0; it moves with the clock.
+void setWallClock(int year, int month, int day, int hour, int minute, int second);
+// When true, a synced flip in full screen waits for the next 60 Hz retrace
+// on the virtual clock. Off by default: frames then cost only their sleeps.
+void setRetraceWait(bool on);
+
+// --- frames and drawing --------------------------------------------------
+int frame();                                  // flips so far
+const std::vector<DrawRecord>& current();     // drawn since the last flip
+const std::vector<DrawRecord>& lastFlipped(); // the frame last presented
+// Keep every presented frame (off by default).
+void keepFrames(bool on);
+const std::vector<std::vector<DrawRecord>>& keptFrames();
+const std::vector<DisplayOpen>& displayOpens();
+
+// --- input script ----------------------------------------------------------
+// Events take effect at the flip that begins frame `atFrame` (frame() ==
+// atFrame afterwards), so the game sees them during that frame.
+void mouseMoveAt(int atFrame, int x, int y);
+void clickAt(int atFrame, int x, int y, int button = 1);   // press; release a frame later
+void pressAt(int atFrame, int x, int y, int button = 1);   // press only
+void releaseAt(int atFrame, int button = 1);
+void keyAt(int atFrame, int vk);                           // press; release a frame later
+void keyDownAt(int atFrame, int vk);
+void keyUpAt(int atFrame, int vk);
+void charAt(int atFrame, int ch);
+void wheelAt(int atFrame, int steps);
+// A close request of the window, seen by sysAppTerminate from that frame on.
+void closeRequestAt(int atFrame);
+// Answers for sysConfirm, used in order; with none queued the answer is Cancel.
+void pushConfirm(bool ok);
+const std::vector<std::string>& confirmPrompts();
+
+// --- desktop and window ---------------------------------------------------
+void setDesktop(int width, int height);
+void setModes(const std::vector<std::pair<int, int>>& modes);
+void setWindowActive(bool active);
+const std::string& title();
+const std::vector<std::string>& openedFolders();
+
+// --- printed lines ----------------------------------------------------------
+const std::vector<std::string>& printed();
+bool printedLine(const std::string& line);   // printed exactly, at least once
+void echoToStdout(bool on);                  // on by default
+
+}  // namespace hl

@@ -1,0 +1,38 @@
+// Pictures: loading, animation strips, handle points and pixel-exact hits.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Load flags, as the game passes them; -1 = the default (masked and filtered).
+enum { IMG_MASKED = 1, IMG_FILTERED = 2, IMG_DEFAULT = -1 };
+
+// PNG, JPEG, BMP or TGA. Returns 0 when the file cannot be loaded.
+// Masking makes pure black transparent in pictures without an alpha channel.
+int imgLoadImage(const std::string& path, int flags = IMG_DEFAULT);
+// An animation strip cut into cellW x cellH cells, left to right, top to bottom.
+int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCell,
+                     int cellCount, int flags = IMG_DEFAULT);
+// A blank picture (the video frame target), fully transparent.
+int imgCreateImage(int width, int height, int frames = 1, int flags = IMG_DEFAULT);
+// Replace one frame's pixels (RGBA, width*height*4 bytes).
+void imgWritePixels(int image, int frame, const uint8_t* rgba);
+
+void imgSetHandle(int image, float x, float y);
+void imgMidHandle(int image);          // handle at the centre of a cell
+float imgHandleX(int image);
+float imgHandleY(int image);
+int imgWidth(int image);               // cell width (0 for no image)
+int imgHeight(int image);              // cell height
+int imgFrames(int image);
+bool imgValid(int image);
+// RGBA of one pixel of a frame (alpha 0 outside); for tests and hit tests.
+uint32_t imgPixel(int image, int frame, int x, int y);
+
+// Pixel-exact overlap of two frames drawn at their positions under the
+// current rotation and scale (gfxSetRotation / gfxSetScale). A pixel counts
+// when its alpha is at least 128.
+bool imgImagesCollide(int image1, float x1, float y1, int frame1,
+                      int image2, float x2, float y2, int frame2);
+// The same with each picture's own rotation and scale.
+bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,
+                       int image2, float x2, float y2, int frame2, float rot2, float sx2, float sy2);

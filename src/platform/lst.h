@@ -1,0 +1,155 @@
+// TList: the list every entity kind lives in.
+//
+// Elements are held by shared ownership, so an object removed with its
+// hapus stays valid while anything else still holds it. A walk (range-for
+// or the lstEnumerate trio) survives any change during it:
+//  - an element removed during the walk, the current one included, is not
+//    visited afterwards (if it was not visited yet it is skipped);
+//  - an element appended during the walk is visited by that walk, after the
+//    elements that were there before (as a linked list walked by its links);
+//  - clearing the list during a walk ends it.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+template <class T>
+class TList {
+ public:
+  using Ptr = std::shared_ptr<T>;
+
+  TList() : s_(std::make_shared<State>()) {}
+  TList(const TList&) = delete;
+  TList& operator=(const TList&) = delete;
+
+  void addLast(const Ptr& obj) {
+    if (!obj) return;
+    s_->items.push_back({obj, true});
+    ++s_->alive;
+  }
+  // Removes the first live entry holding obj; true when found.
+  bool remove(const T* obj) {
+    for (auto& e : s_->items) {
+      if (e.alive && e.obj.get() == obj) {
+        e.alive = false;
+        --s_->alive;
+        compact();
+        return true;
+      }
+    }
+    return false;
+  }
+  bool remove(const Ptr& obj) { return remove(obj.get()); }
+  void clear() {
+    s_->alive = 0;
+    if (s_->walks > 0) ++s_->clearGen;   // a clear ends the walks under way
+    s_->items.clear();
+  }
+  int count() const { return s_->alive; }
+  bool empty() const { return s_->alive == 0; }
+  bool contains(const T* obj) const {
+    for (auto& e : s_->items)
+      if (e.alive && e.obj.get() == obj) return true;
+    return false;
+  }
+  Ptr first() const {
+    for (auto& e : s_->items)
+      if (e.alive) return e.obj;
+    return nullptr;
+  }
+  Ptr last() const {
+    for (auto it = s_->items.rbegin(); it != s_->items.rend(); ++it)
+      if (it->alive) return it->obj;
+    return nullptr;
+  }
+  // A snapshot of the live elements, in order.
+  std::vector<Ptr> toVector() const {
+    std::vector<Ptr> v;
+    for (auto& e : s_->items)
+      if (e.alive) v.push_back(e.obj);
+    return v;
+  }
+  void copyFrom(const TList& other) {
+    clear();
+    for (auto& p : other.toVector()) addLast(p);
+  }
+
+  // --- walking -----------------------------------------------------------
+  class Walk {
+   public:
+    explicit Walk(std::shared_ptr<typename TList::State> s) : s_(std::move(s)) {
+      ++s_->walks;
+      gen_ = s_->clearGen;
+    }
+    ~Walk() {
+      if (--s_->walks == 0) TList::compactState(*s_);
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    bool hasNext() {
+      if (gen_ != s_->clearGen) return false;
+      while (pos_ < s_->items.size() && !s_->items[pos_].alive) ++pos_;
+      return pos_ < s_->items.size();
+    }
+    Ptr next() {
+      if (!hasNext()) return nullptr;
+      return s_->items[pos_++].obj;
+    }
+
+   private:
+    std::shared_ptr<typename TList::State> s_;
+    size_t pos_ = 0;
+    unsigned gen_ = 0;
+  };
+
+  class iterator {
+   public:
+    iterator() = default;
+    explicit iterator(std::shared_ptr<Walk> w) : w_(std::move(w)) { advance(); }
+    Ptr operator*() const { return cur_; }
+    T* operator->() const { return cur_.get(); }
+    iterator& operator++() { advance(); return *this; }
+    bool operator!=(const iterator& o) const { return cur_ != o.cur_; }
+    bool operator==(const iterator& o) const { return cur_ == o.cur_; }
+
+   private:
+    void advance() { cur_ = w_ ? w_->next() : nullptr; }
+    std::shared_ptr<Walk> w_;
+    Ptr cur_;
+  };
+  iterator begin() const { return iterator(std::make_shared<Walk>(s_)); }
+  iterator end() const { return iterator(); }
+  std::shared_ptr<Walk> walk() const { return std::make_shared<Walk>(s_); }
+
+ private:
+  struct Entry {
+    Ptr obj;
+    bool alive;
+  };
+  struct State {
+    std::vector<Entry> items;
+    int alive = 0;
+    int walks = 0;
+    unsigned clearGen = 0;
+  };
+  friend class Walk;
+  static void compactState(State& s) {
+    if (s.walks > 0) return;
+    s.items.erase(std::remove_if(s.items.begin(), s.items.end(),
+                                 [](const Entry& e) { return !e.alive; }),
+                  s.items.end());
+  }
+  void compact() { compactState(*s_); }
+  std::shared_ptr<State> s_;
+};
+
+// The list operations under the names the game's design uses.
+template <class T> void lstAddLast(TList<T>& l, const std::shared_ptr<T>& o) { l.addLast(o); }
+template <class T> bool lstRemove(TList<T>& l, const T* o) { return l.remove(o); }
+template <class T> void lstClear(TList<T>& l) { l.clear(); }
+template <class T> int lstCount(const TList<T>& l) { return l.count(); }
+template <class T> void lstCopy(TList<T>& to, const TList<T>& from) { to.copyFrom(from); }
+template <class T> std::shared_ptr<typename TList<T>::Walk> lstEnumerate(const TList<T>& l) { return l.walk(); }
+template <class W> bool lstEnumHasNext(const std::shared_ptr<W>& w) { return w->hasNext(); }
+template <class W> auto lstEnumNextObject(const std::shared_ptr<W>& w) { return w->next(); }

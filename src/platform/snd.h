@@ -1,0 +1,25 @@
+// Sounds and channels. Mixing happens inside the platform layer; both
+// backends share one channel model, so pausing and timing behave alike.
+#pragma once
+#include <string>
+
+enum { SND_LOOP = 1 };
+
+// WAV or Ogg Vorbis, decoded whole into memory. 0 when it cannot be loaded.
+int sndLoadSound(const std::string& path, int flags = 0);
+// Plays on the given channel, or on a fresh one when channel is 0; returns
+// the channel. Playing on a paused or stopped channel starts it, unpaused,
+// at the channel's volume. Sound 0 plays nothing (the channel stops).
+int sndPlaySound(int sound, int channel = 0);
+int sndAllocChannel();
+void sndStopChannel(int channel);
+bool sndChannelPlaying(int channel);   // playing and not paused
+void sndSetChannelVolume(int channel, float volume);   // 0 to 1
+void sndPauseChannel(int channel);
+void sndResumeChannel(int channel);
+// Inspection, for the game's own checks and for tests.
+bool sndChannelPaused(int channel);
+float sndChannelVolume(int channel);
+int sndChannelSound(int channel);      // the sound last played there, 0 none
+int sndSoundLengthMs(int sound);
+bool sndSoundLoops(int sound);

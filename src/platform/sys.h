@@ -1,0 +1,34 @@
+// Time, randomness, dialogs and the process's place in the desktop.
+#pragma once
+#include <string>
+
+// Starts and stops every platform module (drawing, sound, input, files,
+// loaders, video).
+void platformInit();
+void platformShutdown();
+
+int sysMillisecs();
+void sysDelay(int ms);
+std::string sysCurrentDate();   // "%d %b %Y" with English months: "14 Dec 2026"
+std::string sysCurrentTime();   // "%H:%M:%S"
+
+void sysSeedRandom(int seed);
+int sysRandomInt(int lo, int hi);              // inclusive both ends
+float sysRandomFloat(float lo = 0.0f, float hi = 1.0f);
+
+// Close request of the window since the last call (consumed).
+bool sysAppTerminate();
+// OK/Cancel box; true for OK.
+bool sysConfirm(const std::string& text);
+// Opens a local folder in the file browser; no shell is involved.
+void sysOpenFolder(const std::string& path);
+// One developer line to standard output.
+void sysDebugPrint(const std::string& line);
+void sysAppTitle(const std::string& title);
+int sysDesktopWidth();
+int sysDesktopHeight();
+// Non-zero while the game window is the active window.
+int GetActiveWindow();
+// The per-user application-data folder ($XDG_DATA_HOME, else
+// $HOME/.local/share), without a trailing "/"; "" when neither is set.
+std::string sysUserDataFolder();

@@ -1,0 +1,2 @@
+// Placeholder until the stand-in art generator lands.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// Placeholder until the level-design generator lands.
+int main() { return 0; }
