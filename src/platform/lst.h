@@ -19,6 +19,18 @@ class TList {
  public:
   using Ptr = std::shared_ptr<T>;
 
+  struct Entry {
+    Ptr obj;
+    bool alive;
+  };
+  struct State {
+    std::vector<Entry> items;
+    int alive = 0;
+    int walks = 0;
+    unsigned clearGen = 0;
+  };
+ public:
+
   TList() : s_(std::make_shared<State>()) {}
   TList(const TList&) = delete;
   TList& operator=(const TList&) = delete;
@@ -122,17 +134,6 @@ class TList {
   iterator end() const { return iterator(); }
   std::shared_ptr<Walk> walk() const { return std::make_shared<Walk>(s_); }
 
- private:
-  struct Entry {
-    Ptr obj;
-    bool alive;
-  };
-  struct State {
-    std::vector<Entry> items;
-    int alive = 0;
-    int walks = 0;
-    unsigned clearGen = 0;
-  };
   friend class Walk;
   static void compactState(State& s) {
     if (s.walks > 0) return;

@@ -1,5 +1,274 @@
+// Start-up, the main loop with its scene dispatch and the battle frame, and
+// what happens when the player leaves.
 #include "shell/main_loop.h"
-void gameStartup() {}
-bool gameLoopPass() { return false; }
-int gameShutdown() { return 0; }
-int gameMain() { return 0; }
+
+#include "shell/pending.h"
+
+#include <cstdio>
+
+#include "battle/boars/boss_ship.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/hud.h"
+#include "battle/control/level_timer.h"
+#include "battle/panels/cutscene.h"
+#include "battle/panels/game_over.h"
+#include "battle/panels/new_item.h"
+#include "battle/panels/pause_panel.h"
+#include "battle/panels/start_texts.h"
+#include "battle/panels/statistics.h"
+#include "battle/panels/tutorial.h"
+#include "battle/panels/weapon_choice.h"
+#include "battle/panels/weather.h"
+#include "farm/garden_scene.h"
+#include "farm/ranch_scene.h"
+#include "frontend/guide_book.h"
+#include "frontend/level_selection.h"
+#include "frontend/loading_screen.h"
+#include "frontend/main_menu.h"
+#include "frontend/options_panel_frame.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/sys.h"
+#include "shell/asset_loaders.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/input_dispatch.h"
+#include "shell/level_control.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/splash.h"
+#include "shell/sprites.h"
+#include "shell/startup_assets.h"
+#include "persist/options.h"
+#include "persist/save_folder.h"
+
+namespace {
+
+bool isBossLevel() {
+  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
+         currSublevel == 10;
+}
+
+bool isStory(int season, int level) {
+  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
+}
+
+void plainFrame() {
+  gfxClearScreen();
+  sysDelay(55);
+  gfxFlip(1);
+}
+
+// Tutorial steps keep parts of the field alive while the rest stands still.
+void tutorialStepObjects() {
+  if (isTutorActive != 1) return;
+  if (currGameMode == MODE_BATTLE && currLevel == 1) {
+    if (currSublevel == 1 || currSublevel == 2) {
+      placeMarker.draw();
+      for (auto b : ballonTextPlant_List) b->update();
+      PENDING("defenders, crops and harvest flights of a tutorial step");
+    }
+    if (currSublevel == 2 || currSublevel == 7) PENDING("boars, weapons and shots of a tutorial step");
+    if (currSublevel == 3) PENDING("boars, powers and drops of a tutorial step");
+    if (currSublevel == 7) PENDING("tool animations of a tutorial step");
+  } else if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
+    PENDING("boars and hammers of a tutorial step");
+  }
+}
+
+bool tutorArrowLevel() {
+  if (currGameMode == MODE_BATTLE) {
+    static const int kLevels[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 7}, {2, 1},
+                                     {5, 5}, {3, 1}, {4, 1}, {5, 1}};
+    for (auto& l : kLevels)
+      if (currLevel == l[0] && currSublevel == l[1]) return true;
+    return false;
+  }
+  return currGameMode == MODE_EXTRAGAMES &&
+         (currModeExtra == MODE_EXTRA_1 || currModeExtra == MODE_EXTRA_3 || currModeExtra == MODE_EXTRA_10);
+}
+
+void playFrame() {
+  if (bgPanelInGame.counterPause > 0) {
+    gfxClearScreen();
+    gfxDrawImage(imageBGCurrent, xBGBattle, 0);
+    if (isWideScreen == 1) {
+      gfxDrawImage(imageBGRight, xBGBattleRight, 0);
+      gfxDrawImage(imageBGLeft, xBGBattleLeft, 0);
+    }
+    if (currGameMode == MODE_BOARMANIA)
+      gfxDrawImage(imageBoarStartMark, xBGBattle + static_cast<float>(imgWidth(imageBGCurrent)) - 110.0f,
+                   static_cast<float>(imgHeight(imageBGCurrent)) / 2.0f + 48.5f);
+    if ((currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= 3) ||
+        isStory(5, 5) || (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
+      tutor_AddOn.update();
+    drawPanelUtama("ATAS");
+    tutorialStepObjects();
+
+    bool stepActive = isTutorActive == 1;
+    if (isPaused == 1 || isBattleStop == 1 || stepActive) {
+      if (!(stepActive && currLevel == 1 && (currSublevel == 1 || currSublevel == 2))) {
+        if (isBossLevel()) drawBattleObjects_5_10();
+        else drawBattleObjects();
+      }
+    } else {
+      updateEnemySpawn();
+      if (isBossLevel()) updateBattleObjects_5_10();
+      else updateBattleObjects();
+    }
+    updateWeather();
+    drawPanelUtama("BAWAH");
+    frozenMaskedEffect.update();
+    if (tutorArrowLevel()) {
+      if (isTutorActive == 1) {
+        if (isBattleStop == 1 || isPaused == 1) tutor_AnimPanah.draw();
+        else tutor_AnimPanah.update();
+      }
+      if (currGameMode == MODE_BATTLE && currLevel == 1 &&
+          (currSublevel == 1 || currSublevel == 2 || currSublevel == 3 || currSublevel == 7))
+        tutor_AnimPanah.update2();
+    }
+    newItem.update();
+  }
+  drawPanelInGame();
+  updatePanelMenuOption();
+  updatePanelPilihSenjata();
+  updateStatistik();
+  animTextPlay.update();
+  if (isGuideEnabled == 1) updateGuideBook();
+  if (isBattleStop == 0) {
+    cekMouseAll();
+    cekHotKey();
+    if (isPaused == 0) {
+      if (isBossLevel()) checkLevelWon_5_10();
+      else checkLevelWon();
+      updateBGM();
+    }
+  }
+  cutScene.updateTeaser();
+  ReleaseAssetUnUsedMusuh();
+  mouseTester.draw();
+  if (isBattleStop == 1) bgPanelGameOver.updateBGHitam();
+  if (GetActiveWindow() == 0) bgPanelInGame.counterPause = bgPanelInGame.counterPauseTime;
+  sysDelay(55);
+  gfxFlip(1);
+}
+
+void gameOverFrame() {
+  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
+      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
+    bool pan;
+    if (currGameMode == MODE_BOARMANIA) pan = false;
+    else if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10) pan = timerGame.isRunOut == 1;
+    else pan = timerGame.isRunOut != 1;
+    if (pan) updateGameOverPan();
+    else updateGameOverNoPan();
+    return;
+  }
+  if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) updateGameOverPan();
+  else if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) updateGameOverNoPan();
+  else updateGameOverBoss();
+}
+
+void battleFrame() {
+  if (cutScene.isMuncul == 1) {
+    updateCutScene();
+  } else if (isBattleStop == 1 && isBattlePrepare == 1) {
+    if (totalEnemyLeft < 1 || enemyAnimPreview_List.empty()) updateBattlePreparation();
+    else updateBattlePreparationPan();
+  } else if (isBattleStop == 0 && isBattlePrepare == 0) {
+    playFrame();
+  } else if (isBattleStop == 1 && isBattlePrepare == 0) {
+    gameOverFrame();
+  } else {
+    plainFrame();   // (0, 1) never occurs; keep the pace if it does
+  }
+  if (isRestartLevel == 1) restartLevel();
+}
+
+bool g_started = false;
+bool g_refused = false;
+
+}  // namespace
+
+void gameStartup() {
+  if (sysUserDataFolder().empty()) {
+    // Without a home for the saves we would write to the file-system root.
+    std::fprintf(stderr,
+                 "Farrowfield: neither XDG_DATA_HOME nor HOME is set; there is no place for the "
+                 "save files, so the game will not start.\n");
+    g_refused = true;
+    return;
+  }
+  platformInit();
+  sysAppTitle("Farrowfield");
+  isGuideEnabledDefault = isGuideEnabled;
+  loadOptionBasic();
+  setScreenMode();
+  gfxOpenGraphics(screenWidth, screenHeight, 32, 60);
+  gfxSetBlend(BLEND_ALPHA);
+  sysSeedRandom(sysMillisecs());
+
+  createSharedSprites();
+  loadStartupPictures();
+  buildBattleGrid();
+  initSavePath();
+  buildDemoGrid();
+  allocSharedChannels();
+  setupSaveFolder();
+
+  TMouseTester::init();
+  initSplashScene();
+  generateLoadingScreen();
+}
+
+bool gameLoopPass() {
+  if (g_refused) return false;
+  if (quitRequested == 1) return false;
+  if (sysAppTerminate() && sysConfirm("Exit Game?")) return false;
+  switch (currLevelName) {
+    case LEV_SPLASH: updateSplash(); break;
+    case LEV_MAINMENU:
+      cekBackToSelectionPanel();
+      updateMainMenuScene();
+      break;
+    case LEV_LOADING: updateLoadingScreen(); break;
+    case LEV_GARDEN: updateGardenScene(); break;
+    case LEV_RANCH_SHEEPFOLD:
+    case LEV_RANCH_COWHOUSE:
+    case LEV_RANCH_HENHOUSE: updateRanchScene(); break;
+    case LEV_UTAMA: battleFrame(); break;
+    default: plainFrame(); break;
+  }
+  return true;
+}
+
+int gameShutdown() {
+  if (g_refused) return 1;
+  if (currLevelName == LEV_UTAMA && isBattleStop == 0 && isBattlePrepare == 0 && newItem.isDraw != 1 &&
+      bgStatistik.isMuncul != 1 && quitRequested == 0) {
+    saveOnQuit();
+    sysDebugPrint("Save LEV_UTAMA");
+  } else if ((currLevelName == LEV_GARDEN || currLevelName == LEV_RANCH_SHEEPFOLD ||
+              currLevelName == LEV_RANCH_COWHOUSE || currLevelName == LEV_RANCH_HENHOUSE) &&
+             quitRequested == 0) {
+    saveOnQuit();
+    sysDebugPrint("Save LEV_GARDEN / LEV_RANCH_SHEEPFOLD / LEV_RANCH_COWHOUSE / LEV_RANCH_HENHOUSE");
+  } else {
+    sysDebugPrint("NOT KILLED");
+  }
+  platformShutdown();
+  return 0;
+}
+
+int gameMain() {
+  if (g_started) return 0;
+  g_started = true;
+  gameStartup();
+  while (gameLoopPass()) {
+  }
+  return gameShutdown();
+}

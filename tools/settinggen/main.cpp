@@ -1,2 +1,518 @@
-// Placeholder until the level-design generator lands.
-int main() { return 0; }
+// ff_settinggen <design folder> <output setting folder>: writes every
+// level-design and statistics file of the game from design.txt.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/boars/enemy_kinds.h"
+#include "battle/control/obstacles.h"
+#include "battle/plants/plant_kinds.h"
+#include "battle/plants/weapon_kinds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int gErrors = 0;
+void fail(const std::string& what) {
+  std::cerr << "ff_settinggen: " << what << "\n";
+  ++gErrors;
+}
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  std::istringstream in(s);
+  while (std::getline(in, cur, sep)) out.push_back(trim(cur));
+  if (!s.empty() && s.back() == sep) out.push_back("");
+  return out;
+}
+std::vector<std::string> words(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+std::string joinWords(const std::vector<std::string>& w, size_t from, size_t to) {
+  std::string s;
+  for (size_t i = from; i < to; ++i) s += (s.empty() ? "" : " ") + w[i];
+  return s;
+}
+int toInt(const std::string& s) { return std::atoi(s.c_str()); }
+float toFloat(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
+
+// The table: rows of "|" columns per section.
+using Rows = std::vector<std::vector<std::string>>;
+std::map<std::string, Rows> readDesign(const std::string& path) {
+  std::map<std::string, Rows> t;
+  std::ifstream in(path);
+  if (!in) fail("cannot read " + path);
+  std::string line, section;
+  while (std::getline(in, line)) {
+    line = trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      section = line.substr(1, line.size() - 2);
+      continue;
+    }
+    t[section].push_back(split(line, '|'));
+  }
+  return t;
+}
+
+// Files are written once each; folders on the way are made.
+std::string gOut;
+int gWritten = 0;
+void writeFile(const std::string& rel, const std::vector<std::string>& lines) {
+  fs::path p = fs::path(gOut) / rel;
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  for (const auto& l : lines) out << l << "\r\n";
+  if (!out) fail("cannot write " + p.string());
+  ++gWritten;
+}
+
+// Decimal text of a number as the design wrote it ("1.5", "12").
+std::string numText(const std::string& s) { return s.empty() || s == "-" ? "0" : s; }
+
+// Deterministic draws, seeded per file so that one edit changes one level.
+struct Rng {
+  uint64_t s;
+  explicit Rng(const std::string& key) : s(1469598103934665603ULL) {
+    for (char c : key) s = (s ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    if (s == 0) s = 1;
+  }
+  int next(int lo, int hi) {   // inclusive
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return lo + static_cast<int>(s % static_cast<uint64_t>(hi - lo + 1));
+  }
+};
+
+// ---- statistics files ----
+
+void writePlants(const Rows& rows) {
+  static const int kExtra[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  static const int kSpecial[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
+  for (const auto& r : rows) {
+    if (r.size() < 5) { fail("plant row too short"); continue; }
+    if (!plantBagOfName(r[0])) fail("unknown plant " + r[0]);
+    std::vector<std::string> f = {"Waktu Loading Bibit (detik)", numText(r[1]), "Harga Jual", numText(r[2]),
+                                  "Waktu Tumbuh (detik)", numText(r[3]), "Waktu Panen Ulang (detik)",
+                                  numText(r[4])};
+    writeFile("plant/" + r[0] + ".txt", f);
+    for (int g : kExtra) writeFile("EXTRAGAMES/plant/" + std::to_string(g) + "/" + r[0] + ".txt", f);
+    for (int g : kSpecial) writeFile("SPECIALGAMES/plant/" + std::to_string(g) + "/" + r[0] + ".txt", f);
+  }
+}
+
+void writeWeapons(const Rows& rows) {
+  for (const auto& r : rows) {
+    if (r.size() < 10) { fail("weapon row too short"); continue; }
+    if (!weaponKindOfName(r[0])) fail("unknown weapon " + r[0]);
+    auto file = [&](const std::string& line14) {
+      return std::vector<std::string>{"Waktu Loading (detik)", numText(r[1]), "Harga", numText(r[2]), "HP",
+                                      numText(r[3]), "Attack", numText(r[4]), "Waktu Tembak (detik)",
+                                      numText(r[5]), "Kecepatan Peluru", numText(r[6]), "Tambahan",
+                                      line14};
+    };
+    writeFile("senjata_trap/" + r[0] + ".txt", file(numText(r[7])));
+    for (int g = 1; g <= 10; ++g) {
+      writeFile("EXTRAGAMES/senjata_trap/" + std::to_string(g) + "/" + r[0] + ".txt",
+                file(g == 3 ? numText(r[8]) : numText(r[7])));
+      writeFile("SPECIALGAMES/senjata_trap/" + std::to_string(g) + "/" + r[0] + ".txt",
+                file(g == 5 ? numText(r[9]) : numText(r[7])));
+    }
+  }
+}
+
+void writeBoars(const Rows& rows) {
+  for (const auto& r : rows) {
+    if (r.size() < 6) { fail("boar row too short"); continue; }
+    if (!enemyCodeOfName(r[0])) fail("unknown boar " + r[0]);
+    std::vector<std::string> f = {"HP", numText(r[1]), "Attack", numText(r[2]), "Kecepatan", numText(r[3]),
+                                  "Waktu Serang (detik)", numText(r[4])};
+    if (r[0] == "Musuh 7" || r[0] == "Musuh 13") f.insert(f.end(), {"Kecepatan 2", numText(r[5])});
+    if (r[0] == "Musuh 15") f.insert(f.end(), {"Waktu Ledak", numText(r[5])});
+    writeFile("musuh/" + r[0] + ".txt", f);
+    writeFile("EXTRAGAMES/musuh/3/" + r[0] + ".txt", f);
+  }
+}
+
+void writeObstacleStats(const Rows& rows) {
+  for (const auto& r : rows) {
+    if (r.size() < 2) { fail("obstacle row too short"); continue; }
+    writeFile("rintangan/" + r[0] + ".txt", {"Poin", numText(r[1])});
+  }
+}
+
+void writeBoss(const Rows& rows) {
+  static const char* kOrder[] = {"DIAM", "ATAS", "TENGAH", "BAWAH", "PERINTAH", "SEMBUNYI"};
+  std::vector<std::string> f;
+  for (const char* action : kOrder) {
+    std::vector<std::string> times;
+    for (const auto& r : rows)
+      if (r.size() >= 2 && r[0] == action) times = split(r[1], ',');
+    if (times.size() > 20) { fail(std::string("boss ") + action + ": more than 20 times"); times.resize(20); }
+    std::string line;
+    for (const auto& t : times) line += (line.empty() ? "" : ",") + t;
+    f.insert(f.end(), {std::string("Waktu ") + action, std::to_string(times.size()), line, ""});
+  }
+  writeFile("musuh_wave/boss_5.10.txt", f);
+}
+
+// ---- level files ----
+
+struct Named {
+  std::string name;
+  int count;
+};
+// "Star Fruit 3, Green Pepper 5": the last word of each item is its count.
+std::vector<Named> namedCounts(const std::string& s) {
+  std::vector<Named> out;
+  if (trim(s) == "-" || trim(s).empty()) return out;
+  for (const auto& item : split(s, ',')) {
+    auto w = words(item);
+    if (w.size() < 2) { fail("list item without a count: " + item); continue; }
+    out.push_back({joinWords(w, 0, w.size() - 1), toInt(w.back())});
+  }
+  return out;
+}
+// m4 -> "Musuh 4", m4a -> "Musuh 4 (Awal)".
+std::string boarName(const std::string& token) {
+  if (token.size() < 2 || token[0] != 'm') { fail("boar token " + token); return token; }
+  bool awal = token.back() == 'a';
+  std::string n = token.substr(1, token.size() - 1 - (awal ? 1 : 0));
+  std::string name = "Musuh " + n + (awal ? " (Awal)" : "");
+  if (!enemyCodeOfName(name)) fail("unknown boar " + token);
+  return name;
+}
+
+struct Level {
+  std::vector<Named> seeds;
+  int minutes = 0, silver = 0, wither = 0;
+  std::vector<Named> obstacles;
+  std::vector<Named> boars;   // setting names
+  int waves = 0;
+};
+
+Level levelOf(const std::vector<std::string>& r) {
+  Level v;
+  if (r.size() < 8) { fail("level row too short: " + (r.empty() ? "" : r[0])); return v; }
+  v.seeds = namedCounts(r[1]);
+  v.minutes = toInt(r[2]);
+  v.silver = toInt(r[3]);
+  v.wither = toInt(r[4]);
+  v.obstacles = namedCounts(r[5]);
+  for (auto& b : namedCounts(r[6])) v.boars.push_back({boarName(b.name), b.count});
+  v.waves = toInt(r[7]);
+  if (v.minutes < 1) fail("level " + r[0] + " has no time");
+  if (v.silver < 1 || v.silver >= v.minutes * 60) fail("level " + r[0] + ": silver outside the level time");
+  return v;
+}
+
+std::vector<std::string> targetFile(const Level& v) {
+  // File order is slot 1, 3, 2, 4; the design lists slots 1, 2, 3, 4.
+  static const int kFileSlot[4] = {0, 2, 1, 3};
+  std::vector<std::string> f;
+  for (int i = 0; i < 4; ++i) {
+    int s = kFileSlot[i];
+    if (s < static_cast<int>(v.seeds.size())) {
+      if (!plantBagOfName(v.seeds[s].name)) fail("unknown seed " + v.seeds[s].name);
+      f.push_back("[" + v.seeds[s].name + "]");
+      f.push_back(std::to_string(v.seeds[s].count));
+    } else {
+      f.push_back("None");
+      f.push_back("0");
+    }
+  }
+  f.insert(f.end(), {"Waktu Game (menit)", std::to_string(v.minutes), "Batas Waktu Silver (detik)",
+                     std::to_string(v.silver), "Waktu Layu (detik)", std::to_string(v.wither)});
+  return f;
+}
+
+// Cells the tutorials use stay free of obstacles.
+bool tutorialCell(int row, int col) {
+  return (row == 0 && col == 0) || (row == 1 && col == 1) || (row == 3 && col == 4) || (row == 2 && col == 3);
+}
+
+std::vector<std::string> obstacleFile(const Level& v, const std::string& key, int season, float delay) {
+  Rng rng(key);
+  bool taken[6][13] = {};
+  std::vector<std::string> recs;
+  for (const auto& o : v.obstacles) {
+    bool known = false;
+    for (const auto& k : kObstacleKinds) known |= k.name == o.name;
+    if (!known) fail("unknown obstacle " + o.name);
+    for (int i = 0; i < o.count; ++i) {
+      int row = 0, col = 0;
+      for (int tries = 0; tries < 200; ++tries) {
+        row = rng.next(0, 5);
+        col = rng.next(0, 10);
+        if (!taken[row][col] && !tutorialCell(row, col)) break;
+      }
+      taken[row][col] = true;
+      int frames = rng.next(1, season < 3 ? season : 3);
+      std::ostringstream d;
+      d << delay;
+      recs.push_back(std::to_string(row + 1) + "," + std::to_string(col + 1) + "," + o.name + "," +
+                     std::to_string(frames) + "," + d.str());
+    }
+  }
+  std::vector<std::string> f = {std::to_string(recs.size())};
+  f.insert(f.end(), recs.begin(), recs.end());
+  return f;
+}
+
+struct WaveBoar {
+  int row;
+  std::string drop, name;
+  int time;
+};
+struct WavePlan {
+  std::vector<int> starts;
+  std::vector<WaveBoar> boars;
+};
+
+// Boars in listed order, spread over the waves (later waves larger), each
+// wave's boars a few seconds apart; Yetis never trail the others.
+int gFirstWave = 40;
+WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed) {
+  WavePlan p;
+  std::vector<std::string> seq;
+  for (const auto& b : v.boars)
+    for (int i = 0; i < b.count; ++i) seq.push_back(b.name);
+  int waves = std::min(std::max(v.waves, seq.empty() ? 0 : 1), 20);
+  if (seq.empty() || waves == 0) return p;
+  Rng rng(key);
+  int total = v.minutes * 60;
+  int first = gFirstWave, last = std::max(first, total - 90);
+  for (int w = 0; w < waves; ++w) p.starts.push_back(waves == 1 ? first : first + (last - first) * w / (waves - 1));
+  // Wave w takes a share proportional to w + 1.
+  int weightSum = waves * (waves + 1) / 2;
+  size_t idx = 0;
+  for (int w = 0; w < waves && idx < seq.size(); ++w) {
+    size_t share = w == waves - 1 ? seq.size() - idx
+                                  : std::max<size_t>(1, seq.size() * (w + 1) / weightSum);
+    int gap = waves > 1 ? std::max(2, ((p.starts[1] - p.starts[0]) - 5) / static_cast<int>(share + 1)) : 6;
+    gap = std::min(gap, 8);
+    for (size_t j = 0; j < share && idx < seq.size(); ++j, ++idx) {
+      std::string drop = "None";
+      if (dropsAllowed) {
+        int d = rng.next(1, 12);
+        drop = d == 1 ? "Jaring" : d == 2 ? "Bom" : d == 3 ? "Api" : "None";
+      }
+      int t = p.starts[w] + static_cast<int>(j) * gap + rng.next(0, 1);
+      p.boars.push_back({rng.next(1, 6), drop, seq[idx], std::min(t, total - 20)});
+    }
+  }
+  int lastOther = -1;
+  for (const auto& b : p.boars)
+    if (b.name != "Musuh 22") lastOther = std::max(lastOther, b.time);
+  if (lastOther >= 0)
+    for (auto& b : p.boars)
+      if (b.name == "Musuh 22" && b.time > lastOther) b.time = lastOther;
+  return p;
+}
+
+std::vector<std::string> waveFile(const WavePlan& p) {
+  std::vector<std::string> f = {std::to_string(p.boars.size())};
+  for (const auto& b : p.boars)
+    f.push_back(std::to_string(b.row) + "," + b.drop + "," + b.name + "," + std::to_string(b.time));
+  return f;
+}
+std::vector<std::string> waveTimingFile(const WavePlan& p) {
+  std::string line;
+  for (int t : p.starts) line += (line.empty() ? "" : ",") + std::to_string(t);
+  return {std::to_string(p.starts.size()), line};
+}
+// One boar of each kind, the rows taken in turn.
+std::vector<std::string> lineupFile(const Level& v) {
+  std::vector<std::string> recs;
+  for (const auto& b : v.boars) {
+    if (b.count < 1) continue;
+    recs.push_back(std::to_string(static_cast<int>(recs.size()) % 6 + 1) + "," + b.name);
+  }
+  std::vector<std::string> f = {std::to_string(recs.size())};
+  f.insert(f.end(), recs.begin(), recs.end());
+  return f;
+}
+
+// Writes every file of one level. folder: "battle", "nightmare", ...;
+// name: "s.l" or "n" (unlimited); extraFolder: "EXTRAGAMES" / "SPECIALGAMES" or "".
+struct LevelOut {
+  std::string prefix;   // "" or "EXTRAGAMES/"
+  std::string folder;   // "/battle/" or "/" for the game folders
+  std::string name;
+  bool obstacles = true, fight = true, target = true;
+  int variants = 2;     // 2: "a" and "b" wave files, 1: only "a", 0: no suffix
+  int season = 1;
+  float obstacleDelay = 0.0f;
+  bool drops = true;
+};
+
+void writeLevel(const Level& v, const LevelOut& o) {
+  auto path = [&](const char* kind, const std::string& suffix) {
+    return o.prefix + kind + o.folder + o.name + suffix + ".txt";
+  };
+  if (o.target) writeFile(path("target_tanam_waktu_game", ""), targetFile(v));
+  if (o.obstacles) writeFile(path("rintangan_per_level", ""), obstacleFile(v, path("r", ""), o.season, o.obstacleDelay));
+  if (!o.fight) return;
+  writeFile(path("musuh_awal", ""), lineupFile(v));
+  WavePlan a = planWaves(v, path("w", "a"), o.drops);
+  writeFile(path("wave_muncul", ""), waveTimingFile(a));
+  if (o.variants == 0) {
+    writeFile(path("musuh_wave", ""), waveFile(a));
+  } else {
+    writeFile(path("musuh_wave", "a"), waveFile(a));
+    if (o.variants == 2) {
+      // The "b" files keep the wave starts and shuffle rows and spacing.
+      WavePlan b = planWaves(v, path("w", "b"), o.drops);
+      writeFile(path("musuh_wave", "b"), waveFile(b));
+    }
+  }
+}
+
+std::string sl(int s, int l) { return std::to_string(s) + "." + std::to_string(l); }
+
+Level scaled(Level v, float boarsX, float targetsX, int minutesPlus, int leastWither) {
+  for (auto& b : v.boars) b.count = static_cast<int>(std::lround(b.count * boarsX));
+  for (auto& s : v.seeds) s.count = std::max(targetsX > 0 ? 1 : 0, static_cast<int>(std::lround(s.count * targetsX)));
+  if (boarsX <= 0) v.boars.clear();
+  if (targetsX <= 0) v.seeds.clear();
+  if (boarsX >= 2) v.waves = std::min(20, v.waves + 1);
+  v.minutes += minutesPlus;
+  v.wither = std::max(v.wither, leastWither);
+  if (v.wither % 2) ++v.wither;   // the urgent balloon shows at exactly half
+  return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: ff_settinggen <design folder> <setting folder>\n";
+    return 2;
+  }
+  gOut = argv[2];
+  auto t = readDesign(std::string(argv[1]) + "/design.txt");
+
+  writePlants(t["plant"]);
+  writeWeapons(t["weapon"]);
+  writeBoars(t["boar"]);
+  writeObstacleStats(t["obstacle"]);
+  writeBoss(t["boss"]);
+  std::string variant = "0";
+  for (const auto& r : t["wave"])
+    if (r.size() >= 2 && r[0] == "variant") variant = r[1];
+  for (const auto& r : t["wave"])
+    if (r.size() >= 2 && r[0] == "first wave") gFirstWave = toInt(r[1]);
+  writeFile("musuh_wave/pilihan_wave.txt", {variant});
+
+  // Story, and the modes derived from it.
+  std::map<std::string, Level> story;
+  for (const auto& r : t["story"]) story[r[0]] = levelOf(r);
+  for (int s = 1; s <= 5; ++s)
+    for (int l = 1; l <= 10; ++l) {
+      std::string id = std::to_string(s) + "-" + std::to_string(l);
+      if (!story.count(id)) { fail("story level " + id + " missing"); continue; }
+      LevelOut o;
+      o.folder = "/battle/";
+      o.name = sl(s, l);
+      o.season = s;
+      o.obstacleDelay = (s == 5 && (l == 1 || l == 6 || l == 9)) ? 40.0f : 0.0f;
+      o.drops = !(s == 1 && l < 3);
+      writeLevel(story[id], o);
+    }
+  for (const auto& r : t["derive"]) {
+    if (r.size() < 5) { fail("derive row too short"); continue; }
+    const std::string mode = r[0];
+    float bx = toFloat(r[1]), tx = toFloat(r[2]);
+    int plus = toInt(r[3]), wither = toInt(r[4]);
+    bool mb = mode.rfind("more_battle", 0) == 0;
+    for (int s = 1; s <= 5; ++s)
+      for (int l = 1; l <= (mb ? 10 : 5); ++l) {
+        std::string from = std::to_string(s) + "-" + std::to_string(mb ? l : 2 * l);
+        if (!story.count(from)) continue;
+        LevelOut o;
+        o.folder = "/" + mode + "/";
+        o.name = sl(s, l);
+        o.season = s;
+        o.variants = mb ? 1 : 2;
+        o.obstacles = mode != "defense";
+        o.fight = mode != "harvest";
+        o.obstacleDelay = (s == 5 && (l == 1 || l == 6 || l == 9)) ? 40.0f : 0.0f;
+        writeLevel(scaled(story[from], bx, tx, plus, mode == "nightmare" && s < 5 ? 0 : wither), o);
+      }
+  }
+  for (const auto& r : t["catapult"]) {
+    LevelOut o;
+    o.folder = "/catapult/";
+    o.name = sl(toInt(r[0]), 1);
+    o.season = 3;
+    o.obstacleDelay = 15.0f;   // the ammunition grows back
+    writeLevel(levelOf(r), o);
+  }
+  for (const auto& r : t["unlimited"]) {
+    LevelOut o;
+    o.folder = "/unlimited/";
+    o.name = r[0];
+    o.variants = 0;
+    writeLevel(levelOf(r), o);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    bool extra = pass == 0;
+    for (const auto& r : t[extra ? "extra" : "special"]) {
+      int g = toInt(r[0]);
+      LevelOut o;
+      o.prefix = extra ? "EXTRAGAMES/" : "SPECIALGAMES/";
+      o.folder = "/";
+      o.name = r[0];
+      o.variants = 0;
+      o.season = 2;
+      o.obstacles = extra ? (g == 4 || g == 6 || g == 8) : g == 3;
+      o.obstacleDelay = !extra && g == 3 ? 20.0f : 0.0f;
+      o.fight = extra ? g <= 9 : true;
+      writeLevel(levelOf(r), o);
+    }
+  }
+  for (const auto& r : t["boarmania"]) {
+    if (r.size() < 3) { fail("boar mania row too short"); continue; }
+    auto cl = split(r[0], '-');
+    std::string name = cl.size() == 2 ? cl[0] + "." + cl[1] : r[0];
+    std::vector<std::string> stock;
+    for (auto& b : namedCounts(r[1])) stock.push_back(boarName(b.name) + "," + std::to_string(b.count));
+    stock.insert(stock.begin(), std::to_string(stock.size()));
+    writeFile("musuh_boar_mania/" + name + ".txt", stock);
+    std::vector<std::string> traps;
+    for (const auto& item : split(r[2], ';')) {
+      auto w = words(item);
+      bool up = !w.empty() && w.back() == "+";
+      if (up) w.pop_back();
+      if (w.size() < 3) { fail("preset weapon " + item); continue; }
+      std::string wname = joinWords(w, 0, w.size() - 2);
+      if (!weaponKindOfName(wname)) fail("unknown weapon " + wname);
+      traps.push_back(w[w.size() - 2] + "," + w[w.size() - 1] + "," + wname + "," + (up ? "1" : "0"));
+    }
+    traps.insert(traps.begin(), std::to_string(traps.size()));
+    writeFile("senjata_trap_boar_mania/" + name + ".txt", traps);
+  }
+
+  if (gErrors) return 1;
+  std::cout << "ff_settinggen: " << gWritten << " files in " << gOut << "\n";
+  return 0;
+}

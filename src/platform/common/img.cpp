@@ -1,21 +1,562 @@
-// PLACEHOLDER: replaced by the real picture module.
+// Pictures: decoding PNG/JPEG/BMP/TGA to RGBA, animation strips, handle
+// points and pixel-exact collision of transformed frames.
 #include "platform/img.h"
+
+#include <png.h>
+#include <setjmp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+// jpeglib.h needs size_t and FILE declared first.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
 #include "platform/common/image.h"
+#include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/rt.h"
-std::shared_ptr<PlatformImage> platformImage(int h) { return rtGet<PlatformImage>(h, RT_IMAGE); }
-bool decodePictureFile(const std::string&, int&, int&, std::vector<uint8_t>&, bool&) { return false; }
-int imgLoadImage(const std::string&, int) { return 0; }
-int imgLoadAnimImage(const std::string&, int, int, int, int, int) { return 0; }
-int imgCreateImage(int, int, int, int) { return 0; }
-void imgWritePixels(int, int, const uint8_t*) {}
-void imgSetHandle(int, float, float) {}
-void imgMidHandle(int) {}
-float imgHandleX(int) { return 0; }
-float imgHandleY(int) { return 0; }
-int imgWidth(int) { return 0; }
-int imgHeight(int) { return 0; }
-int imgFrames(int) { return 0; }
-bool imgValid(int) { return false; }
-uint32_t imgPixel(int, int, int, int) { return 0; }
-bool imgImagesCollide(int, float, float, int, int, float, float, int) { return false; }
-bool imgImagesCollide2(int, float, float, int, float, float, float, int, float, float, int, float, float, float) { return false; }
+
+namespace {
+
+// Anything bigger is a broken or hostile file, not a game picture.
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+constexpr int kMaxFrames = 4096;
+
+bool sizeOk(long long w, long long h) {
+  return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
+}
+
+// --- PNG -------------------------------------------------------------------
+struct PngSource {
+  const unsigned char* data;
+  size_t size;
+  size_t pos;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t n) {
+  auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (n > src->size - src->pos) png_error(png, "truncated");
+  std::memcpy(out, src->data + src->pos, n);
+  src->pos += n;
+}
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarning(png_structp, png_const_charp) {}
+
+bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba,
+               bool& hasAlpha) {
+  PngSource src{reinterpret_cast<const unsigned char*>(file.data()), file.size(), 0};
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  // Everything the error path touches lives before setjmp and is only
+  // changed through memory, so the jump leaves it in a known state.
+  std::vector<png_bytep> rows;
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    rgba.clear();
+    return false;
+  }
+  png_set_user_limits(png, kMaxSide, kMaxSide);
+  png_set_read_fn(png, &src, pngRead);
+  png_read_info(png, info);
+  png_uint_32 pw = png_get_image_width(png, info);
+  png_uint_32 ph = png_get_image_height(png, info);
+  if (!sizeOk(pw, ph)) png_error(png, "size");
+  int colorType = png_get_color_type(png, info);
+  bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
+
+  png_set_expand(png);   // palette, low-bit grey and tRNS to 8-bit channels
+  png_set_strip_16(png);
+  if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !trns) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(pw) * 4) png_error(png, "layout");
+
+  rgba.assign(static_cast<size_t>(pw) * ph * 4, 0);
+  rows.resize(ph);
+  for (png_uint_32 y = 0; y < ph; ++y) rows[y] = rgba.data() + static_cast<size_t>(y) * pw * 4;
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+// --- JPEG ------------------------------------------------------------------
+struct JpegError {
+  jpeg_error_mgr mgr;
+  jmp_buf jump;
+  bool truncated;
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+  longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+void jpegMessage(j_common_ptr cinfo, int level) {
+  // A file cut short decodes as grey filler: treat it as broken instead.
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+    reinterpret_cast<JpegError*>(cinfo->err)->truncated = true;
+}
+void jpegSilent(j_common_ptr) {}
+
+bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegErrorExit;
+  err.mgr.emit_message = jpegMessage;
+  err.mgr.output_message = jpegSilent;
+  err.truncated = false;
+  std::vector<uint8_t> line;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    rgba.clear();
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.data()),
+               static_cast<unsigned long>(file.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  if (!sizeOk(cinfo.image_width, cinfo.image_height)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  if (!sizeOk(cinfo.output_width, cinfo.output_height) ||
+      cinfo.output_components != (cmyk ? 4 : 3)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  const size_t pw = cinfo.output_width, ph = cinfo.output_height;
+  rgba.assign(pw * ph * 4, 0);
+  line.resize(pw * cinfo.output_components);
+  while (cinfo.output_scanline < cinfo.output_height && !err.truncated) {
+    size_t y = cinfo.output_scanline;
+    JSAMPROW row = line.data();
+    if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
+    uint8_t* out = rgba.data() + y * pw * 4;
+    for (size_t x = 0; x < pw; ++x) {
+      if (cmyk) {
+        // Adobe writes CMYK inverted; that is the only kind in the wild.
+        const uint8_t* p = &line[x * 4];
+        out[x * 4 + 0] = static_cast<uint8_t>(p[0] * p[3] / 255);
+        out[x * 4 + 1] = static_cast<uint8_t>(p[1] * p[3] / 255);
+        out[x * 4 + 2] = static_cast<uint8_t>(p[2] * p[3] / 255);
+      } else {
+        out[x * 4 + 0] = line[x * 3 + 0];
+        out[x * 4 + 1] = line[x * 3 + 1];
+        out[x * 4 + 2] = line[x * 3 + 2];
+      }
+      out[x * 4 + 3] = 255;
+    }
+  }
+  bool ok = cinfo.output_scanline == cinfo.output_height && !err.truncated;
+  if (ok) jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  if (!ok) {
+    rgba.clear();
+    return false;
+  }
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
+}
+
+// --- BMP and TGA (uncompressed 24/32-bit) -------------------------------------
+uint32_t le16(const std::string& d, size_t at) {
+  return static_cast<uint8_t>(d[at]) | static_cast<uint8_t>(d[at + 1]) << 8;
+}
+uint32_t le32(const std::string& d, size_t at) {
+  return le16(d, at) | le16(d, at + 2) << 16;
+}
+
+// A 32-bit BMP or TGA whose fourth bytes are all zero carries no alpha,
+// only padding: show it opaque rather than invisible.
+void settleAlpha(std::vector<uint8_t>& rgba, bool& hasAlpha) {
+  if (!hasAlpha) return;
+  for (size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i]) return;
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  hasAlpha = false;
+}
+
+bool decodeBmp(const std::string& d, int& w, int& h, std::vector<uint8_t>& rgba, bool& hasAlpha) {
+  if (d.size() < 54) return false;
+  uint32_t offset = le32(d, 10);
+  uint32_t headerSize = le32(d, 14);
+  if (headerSize < 40 || headerSize > d.size() - 14) return false;
+  int32_t bw = static_cast<int32_t>(le32(d, 18));
+  int32_t bh = static_cast<int32_t>(le32(d, 22));
+  uint32_t bpp = le16(d, 28);
+  uint32_t compression = le32(d, 30);
+  bool topDown = bh < 0;
+  long long absH = topDown ? -static_cast<long long>(bh) : bh;
+  if (!sizeOk(bw, absH) || (bpp != 24 && bpp != 32)) return false;
+  // BI_RGB, or BI_BITFIELDS with the usual BGRA masks.
+  if (compression == 3) {
+    if (bpp != 32 || d.size() < 14 + 40 + 12) return false;
+    if (le32(d, 54) != 0x00ff0000 || le32(d, 58) != 0x0000ff00 || le32(d, 62) != 0x000000ff)
+      return false;
+  } else if (compression != 0) {
+    return false;
+  }
+  const size_t bytes = bpp / 8;
+  const size_t stride = (static_cast<size_t>(bw) * bytes + 3) & ~size_t(3);
+  if (offset > d.size() || stride * absH > d.size() - offset) return false;
+  w = bw;
+  h = static_cast<int>(absH);
+  rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    size_t srcRow = offset + stride * static_cast<size_t>(topDown ? y : h - 1 - y);
+    uint8_t* out = rgba.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      const auto* p = reinterpret_cast<const uint8_t*>(d.data() + srcRow + x * bytes);
+      out[x * 4 + 0] = p[2];
+      out[x * 4 + 1] = p[1];
+      out[x * 4 + 2] = p[0];
+      out[x * 4 + 3] = bytes == 4 ? p[3] : 255;
+    }
+  }
+  hasAlpha = bytes == 4;
+  settleAlpha(rgba, hasAlpha);
+  return true;
+}
+
+bool decodeTga(const std::string& d, int& w, int& h, std::vector<uint8_t>& rgba, bool& hasAlpha) {
+  if (d.size() < 18) return false;
+  const auto* u = reinterpret_cast<const uint8_t*>(d.data());
+  uint32_t idLength = u[0];
+  uint32_t mapType = u[1];
+  uint32_t type = u[2];
+  uint32_t mapLength = le16(d, 5);
+  uint32_t mapBits = u[7];
+  uint32_t tw = le16(d, 12), th = le16(d, 14);
+  uint32_t bpp = u[16];
+  uint32_t desc = u[17];
+  if (type != 2 || mapType > 1 || (bpp != 24 && bpp != 32) || !sizeOk(tw, th)) return false;
+  size_t offset = 18 + idLength + (mapType ? mapLength * ((mapBits + 7) / 8) : 0);
+  const size_t bytes = bpp / 8;
+  if (offset > d.size() || static_cast<size_t>(tw) * th * bytes > d.size() - offset) return false;
+  bool topDown = (desc & 0x20) != 0;
+  bool rightToLeft = (desc & 0x10) != 0;
+  w = static_cast<int>(tw);
+  h = static_cast<int>(th);
+  rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    size_t srcRow = offset + static_cast<size_t>(topDown ? y : h - 1 - y) * w * bytes;
+    uint8_t* out = rgba.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = u + srcRow + static_cast<size_t>(rightToLeft ? w - 1 - x : x) * bytes;
+      out[x * 4 + 0] = p[2];
+      out[x * 4 + 1] = p[1];
+      out[x * 4 + 2] = p[0];
+      out[x * 4 + 3] = bytes == 4 ? p[3] : 255;
+    }
+  }
+  hasAlpha = bytes == 4;
+  settleAlpha(rgba, hasAlpha);
+  return true;
+}
+
+// Pictures without alpha use pure black as their see-through colour.
+void maskBlack(std::vector<uint8_t>& rgba) {
+  for (size_t i = 0; i < rgba.size(); i += 4)
+    if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) rgba[i + 3] = 0;
+}
+
+bool hasTgaName(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".tga";
+}
+
+int normalFlags(int flags) { return flags == IMG_DEFAULT ? (IMG_MASKED | IMG_FILTERED) : flags; }
+
+std::shared_ptr<PlatformImage> frameOf(int image, int frame) {
+  auto img = platformImage(image);
+  if (!img || frame < 0 || frame >= img->frames) return nullptr;
+  return img;
+}
+
+// --- collision ---------------------------------------------------------------
+// One frame placed on screen: screen = pos + R(rot) * S * (p - handle).
+struct Placed {
+  const uint8_t* px;
+  int w, h;
+  // Inverse map: image point = o + X * dX + Y * dY for screen point (X, Y).
+  float ox, oy, xdx, ydx, xdy, ydy;
+  float minX, minY, maxX, maxY;   // screen bounding box
+};
+
+bool place(const PlatformImage& img, int frame, float x, float y, float rot, float sx, float sy,
+           Placed& out) {
+  if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(rot) ||
+      !std::isfinite(x) || !std::isfinite(y))
+    return false;
+  const float rad = rot * 3.14159265358979f / 180.0f;
+  const float c = std::cos(rad), s = std::sin(rad);
+  out.px = img.pixels[frame].data();
+  out.w = img.width;
+  out.h = img.height;
+  // Forward corners for the bounding box.
+  out.minX = out.minY = INFINITY;
+  out.maxX = out.maxY = -INFINITY;
+  const float cx[4] = {0, static_cast<float>(img.width), 0, static_cast<float>(img.width)};
+  const float cy[4] = {0, 0, static_cast<float>(img.height), static_cast<float>(img.height)};
+  for (int i = 0; i < 4; ++i) {
+    float lx = (cx[i] - img.handleX) * sx, ly = (cy[i] - img.handleY) * sy;
+    float qx = x + c * lx - s * ly, qy = y + s * lx + c * ly;
+    out.minX = std::min(out.minX, qx);
+    out.maxX = std::max(out.maxX, qx);
+    out.minY = std::min(out.minY, qy);
+    out.maxY = std::max(out.maxY, qy);
+  }
+  // Inverse: p = handle + S^-1 * R^T * (q - pos).
+  out.xdx = c / sx;
+  out.ydx = -s / sy;
+  out.xdy = s / sx;
+  out.ydy = c / sy;
+  out.ox = img.handleX - (x * out.xdx + y * out.xdy);
+  out.oy = img.handleY - (x * out.ydx + y * out.ydy);
+  return true;
+}
+
+// Narrows [lo, hi] to the X where o + X * d lies in [0, size).
+void clampSpan(float o, float d, int size, float& lo, float& hi) {
+  if (d == 0) {
+    if (o < 0 || o >= size) hi = lo - 1;
+    return;
+  }
+  float a = (0 - o) / d, b = (size - o) / d;
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+}
+
+bool solid(const Placed& p, float fx, float fy) {
+  if (!(fx >= 0 && fy >= 0 && fx < p.w && fy < p.h)) return false;
+  int ix = std::min(static_cast<int>(fx), p.w - 1), iy = std::min(static_cast<int>(fy), p.h - 1);
+  return p.px[(static_cast<size_t>(iy) * p.w + ix) * 4 + 3] >= 128;
+}
+
+bool collidePlaced(const Placed& a, const Placed& b) {
+  float minX = std::max(a.minX, b.minX), maxX = std::min(a.maxX, b.maxX);
+  float minY = std::max(a.minY, b.minY), maxY = std::min(a.maxY, b.maxY);
+  if (minX >= maxX || minY >= maxY) return false;
+  // Far off-screen placements are clipped so the pixel counters stay in range.
+  constexpr float kFar = 1 << 20;
+  minX = std::max(minX, -kFar);
+  minY = std::max(minY, -kFar);
+  maxX = std::min(maxX, kFar);
+  maxY = std::min(maxY, kFar);
+  if (minX >= maxX || minY >= maxY) return false;
+  // Screen pixels whose centres fall inside the shared box.
+  int y0 = static_cast<int>(std::ceil(minY - 0.5f)), y1 = static_cast<int>(std::floor(maxY - 0.5f));
+  int x0 = static_cast<int>(std::ceil(minX - 0.5f)), x1 = static_cast<int>(std::floor(maxX - 0.5f));
+  for (int Y = y0; Y <= y1; ++Y) {
+    const float cy = Y + 0.5f;
+    const float ax0 = a.ox + cy * a.xdy, ay0 = a.oy + cy * a.ydy;
+    const float bx0 = b.ox + cy * b.xdy, by0 = b.oy + cy * b.ydy;
+    // Only the part of the row inside both pictures' outlines.
+    float lo = static_cast<float>(x0) + 0.5f, hi = static_cast<float>(x1) + 0.5f;
+    clampSpan(ax0, a.xdx, a.w, lo, hi);
+    clampSpan(ay0, a.ydx, a.h, lo, hi);
+    clampSpan(bx0, b.xdx, b.w, lo, hi);
+    clampSpan(by0, b.ydx, b.h, lo, hi);
+    if (lo > hi) continue;
+    // One pixel of slack each side; solid() settles the edges exactly.
+    int xs = std::max(x0, static_cast<int>(std::floor(lo - 0.5f)) - 1);
+    int xe = std::min(x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
+    for (int X = xs; X <= xe; ++X) {
+      const float cx = X + 0.5f;
+      if (solid(a, ax0 + cx * a.xdx, ay0 + cx * a.ydx) &&
+          solid(b, bx0 + cx * b.xdx, by0 + cx * b.ydx))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::shared_ptr<PlatformImage> platformImage(int handle) {
+  return rtGet<PlatformImage>(handle, RT_IMAGE);
+}
+
+bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
+                       bool& hasAlpha) {
+  std::string data;
+  if (!fsReadAll(path, data) || data.size() < 4) return false;
+  int dw = 0, dh = 0;
+  bool alpha = false;
+  bool ok;
+  const auto* u = reinterpret_cast<const uint8_t*>(data.data());
+  if (png_sig_cmp(u, 0, 8) == 0) {
+    ok = decodePng(data, dw, dh, rgba, alpha);
+  } else if (u[0] == 0xff && u[1] == 0xd8 && u[2] == 0xff) {
+    ok = decodeJpeg(data, dw, dh, rgba);
+  } else if (u[0] == 'B' && u[1] == 'M') {
+    ok = decodeBmp(data, dw, dh, rgba, alpha);
+  } else if (hasTgaName(path)) {
+    ok = decodeTga(data, dw, dh, rgba, alpha);   // TGA has no signature
+  } else {
+    ok = false;
+  }
+  if (!ok) {
+    rgba.clear();
+    return false;
+  }
+  w = dw;
+  h = dh;
+  hasAlpha = alpha;
+  return true;
+}
+
+int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int cellCount,
+                     int flags) {
+  if (!sizeOk(cellW, cellH) || firstCell < 0 || cellCount < 1 || cellCount > kMaxFrames ||
+      static_cast<long long>(cellW) * cellH * cellCount > kMaxPixels)
+    return 0;
+  int w = 0, h = 0;
+  bool hasAlpha = false;
+  std::vector<uint8_t> rgba;
+  if (!decodePictureFile(path, w, h, rgba, hasAlpha)) return 0;
+  flags = normalFlags(flags);
+  if ((flags & IMG_MASKED) && !hasAlpha) maskBlack(rgba);
+  auto img = std::make_shared<PlatformImage>();
+  img->width = cellW;
+  img->height = cellH;
+  img->frames = cellCount;
+  img->flags = flags;
+  img->path = path;
+  img->pixels.resize(cellCount);
+  const long long perRow = std::max(1, w / cellW);
+  for (int f = 0; f < cellCount; ++f) {
+    auto& out = img->pixels[f];
+    out.assign(static_cast<size_t>(cellW) * cellH * 4, 0);
+    const long long cell = static_cast<long long>(firstCell) + f;
+    const long long left = (cell % perRow) * cellW, top = (cell / perRow) * cellH;
+    if (top >= h || left >= w) continue;
+    const int copyW = static_cast<int>(std::min<long long>(cellW, w - left));
+    const int copyH = static_cast<int>(std::min<long long>(cellH, h - top));
+    for (int y = 0; y < copyH; ++y)
+      std::memcpy(&out[static_cast<size_t>(y) * cellW * 4],
+                  &rgba[(static_cast<size_t>(top + y) * w + left) * 4],
+                  static_cast<size_t>(copyW) * 4);
+  }
+  return rtObjectToHandle(img, RT_IMAGE);
+}
+
+int imgLoadImage(const std::string& path, int flags) {
+  int w = 0, h = 0;
+  bool hasAlpha = false;
+  std::vector<uint8_t> rgba;
+  if (!decodePictureFile(path, w, h, rgba, hasAlpha)) return 0;
+  flags = normalFlags(flags);
+  if ((flags & IMG_MASKED) && !hasAlpha) maskBlack(rgba);
+  auto img = std::make_shared<PlatformImage>();
+  img->width = w;
+  img->height = h;
+  img->frames = 1;
+  img->flags = flags;
+  img->path = path;
+  img->pixels.push_back(std::move(rgba));
+  return rtObjectToHandle(img, RT_IMAGE);
+}
+
+int imgCreateImage(int width, int height, int frames, int flags) {
+  if (!sizeOk(width, height) || frames < 1 || frames > kMaxFrames ||
+      static_cast<long long>(width) * height * frames > kMaxPixels)
+    return 0;
+  auto img = std::make_shared<PlatformImage>();
+  img->width = width;
+  img->height = height;
+  img->frames = frames;
+  img->flags = normalFlags(flags);
+  img->pixels.assign(frames, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0));
+  return rtObjectToHandle(img, RT_IMAGE);
+}
+
+void imgWritePixels(int image, int frame, const uint8_t* rgba) {
+  auto img = frameOf(image, frame);
+  if (!img || !rgba) return;
+  auto& px = img->pixels[frame];
+  std::memcpy(px.data(), rgba, px.size());
+  ++img->version;
+}
+
+void imgSetHandle(int image, float x, float y) {
+  if (auto img = platformImage(image)) {
+    img->handleX = x;
+    img->handleY = y;
+  }
+}
+void imgMidHandle(int image) {
+  if (auto img = platformImage(image))
+    imgSetHandle(image, img->width / 2.0f, img->height / 2.0f);
+}
+float imgHandleX(int image) {
+  auto img = platformImage(image);
+  return img ? img->handleX : 0.0f;
+}
+float imgHandleY(int image) {
+  auto img = platformImage(image);
+  return img ? img->handleY : 0.0f;
+}
+int imgWidth(int image) {
+  auto img = platformImage(image);
+  return img ? img->width : 0;
+}
+int imgHeight(int image) {
+  auto img = platformImage(image);
+  return img ? img->height : 0;
+}
+int imgFrames(int image) {
+  auto img = platformImage(image);
+  return img ? img->frames : 0;
+}
+bool imgValid(int image) { return platformImage(image) != nullptr; }
+
+uint32_t imgPixel(int image, int frame, int x, int y) {
+  auto img = frameOf(image, frame);
+  if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
+  const uint8_t* p = &img->pixels[frame][(static_cast<size_t>(y) * img->width + x) * 4];
+  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+         static_cast<uint32_t>(p[2]) << 8 | p[3];
+}
+
+bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,
+                       int image2, float x2, float y2, int frame2, float rot2, float sx2, float sy2) {
+  auto a = frameOf(image1, frame1);
+  auto b = frameOf(image2, frame2);
+  if (!a || !b) return false;
+  Placed pa, pb;
+  if (!place(*a, frame1, x1, y1, rot1, sx1, sy1, pa)) return false;
+  if (!place(*b, frame2, x2, y2, rot2, sx2, sy2, pb)) return false;
+  return collidePlaced(pa, pb);
+}
+
+bool imgImagesCollide(int image1, float x1, float y1, int frame1, int image2, float x2, float y2,
+                      int frame2) {
+  float sx = 1, sy = 1;
+  gfxGetScale(sx, sy);
+  float rot = gfxGetRotation();
+  return imgImagesCollide2(image1, x1, y1, frame1, rot, sx, sy, image2, x2, y2, frame2, rot, sx, sy);
+}

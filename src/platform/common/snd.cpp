@@ -1,20 +1,177 @@
-// PLACEHOLDER: replaced by the real sound module.
+// Sound loading: WAV and Ogg Vorbis files decoded whole into 16-bit PCM.
 #include "platform/snd.h"
-#include "platform/common/mixer.h"
-int sndLoadSound(const std::string&, int) { return 0; }
-int sndPlaySound(int, int channel) { return channel; }
-int sndAllocChannel() { static int n = 0; return ++n; }
-void sndStopChannel(int) {}
-bool sndChannelPlaying(int) { return false; }
-void sndSetChannelVolume(int, float) {}
-void sndPauseChannel(int) {}
-void sndResumeChannel(int) {}
-bool sndChannelPaused(int) { return false; }
-float sndChannelVolume(int) { return 1; }
-int sndChannelSound(int) { return 0; }
-int sndSoundLengthMs(int) { return 0; }
-bool sndSoundLoops(int) { return false; }
-void mixerSetLock(void (*)(), void (*)()) {}
-void mixerRender(int16_t*, int) {}
-void mixerAdvanceMs(int) {}
-void mixerResetAll() {}
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/common/sound.h"
+#include "platform/fs.h"
+#include "platform/rt.h"
+
+namespace {
+// Bounds on what a file may ask of us; anything outside is refused.
+constexpr int kMaxRate = 384000;
+constexpr int kMaxFileChannels = 8;
+constexpr int64_t kMaxFrames = int64_t(48000) * 60 * 30;   // half an hour
+
+uint32_t le32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// Stores `frames` frames of `fileChannels` interleaved samples as mono or
+// stereo: more than two channels are folded into one.
+void storeFrames(PlatformSound& s, const int16_t* in, int64_t frames, int fileChannels) {
+  if (fileChannels <= 2) {
+    s.pcm.insert(s.pcm.end(), in, in + frames * fileChannels);
+  } else {
+    for (int64_t f = 0; f < frames; ++f) {
+      int sum = 0;
+      for (int c = 0; c < fileChannels; ++c) sum += in[f * fileChannels + c];
+      s.pcm.push_back(int16_t(sum / fileChannels));
+    }
+  }
+  s.frames += frames;
+}
+
+bool decodeWav(const std::string& data, PlatformSound& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+  const size_t n = data.size();
+  if (n < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return false;
+  int channels = 0, rate = 0, bits = 0;
+  bool haveFmt = false;
+  size_t pos = 12;
+  while (pos + 8 <= n) {
+    const unsigned char* ck = p + pos;
+    size_t size = le32(ck + 4);
+    size_t body = pos + 8;
+    size_t avail = n - body;
+    if (std::memcmp(ck, "fmt ", 4) == 0) {
+      if (size < 16 || size > avail) return false;
+      int tag = le16(ck + 8);
+      channels = le16(ck + 10);
+      rate = int(std::min<uint32_t>(le32(ck + 12), uint32_t(kMaxRate) + 1));
+      bits = le16(ck + 22);
+      // WAVE_FORMAT_EXTENSIBLE carries the real format in its sub-format GUID.
+      if (tag == 0xFFFE && size >= 26) tag = le16(ck + 32);
+      if (tag != 1) return false;
+      if (channels < 1 || channels > kMaxFileChannels) return false;
+      if (rate < 1 || rate > kMaxRate) return false;
+      if (bits != 8 && bits != 16) return false;
+      haveFmt = true;
+    } else if (std::memcmp(ck, "data", 4) == 0) {
+      if (!haveFmt) return false;
+      // Streaming writers leave the size open; take what the file holds.
+      if (size > avail) size = avail;
+      const int bytesPer = bits / 8;
+      int64_t frames = int64_t(size / size_t(bytesPer * channels));
+      if (frames > kMaxFrames) frames = kMaxFrames;
+      std::vector<int16_t> tmp(size_t(frames * channels));
+      const unsigned char* d = p + body;
+      for (size_t i = 0; i < tmp.size(); ++i) {
+        tmp[i] = bits == 8 ? int16_t((int(d[i]) - 128) << 8)
+                           : int16_t(le16(d + 2 * i));
+      }
+      out.rate = rate;
+      out.channels = channels == 2 ? 2 : 1;
+      storeFrames(out, tmp.data(), frames, channels);
+      return out.frames > 0;
+    }
+    if (size > avail) return false;
+    pos = body + size + (size & 1);   // chunks are padded to even sizes
+  }
+  return false;
+}
+
+// vorbisfile reads from the file's bytes in memory.
+struct MemFile {
+  const std::string* data;
+  size_t pos = 0;
+};
+size_t memRead(void* ptr, size_t size, size_t count, void* src) {
+  auto* m = static_cast<MemFile*>(src);
+  if (size == 0) return 0;
+  size_t left = m->data->size() - m->pos;
+  size_t want = std::min(left / size, count);
+  std::memcpy(ptr, m->data->data() + m->pos, want * size);
+  m->pos += want * size;
+  return want;
+}
+int memSeek(void* src, ogg_int64_t off, int whence) {
+  auto* m = static_cast<MemFile*>(src);
+  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m->pos)
+                                                                  : ogg_int64_t(m->data->size());
+  ogg_int64_t to = base + off;
+  if (to < 0 || to > ogg_int64_t(m->data->size())) return -1;
+  m->pos = size_t(to);
+  return 0;
+}
+long memTell(void* src) { return long(static_cast<MemFile*>(src)->pos); }
+
+bool decodeVorbis(const std::string& data, PlatformSound& out) {
+  MemFile mf{&data};
+  ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&mf, &vf, nullptr, 0, cb) != 0) return false;
+  vorbis_info* vi = ov_info(&vf, -1);
+  bool ok = vi && vi->channels >= 1 && vi->channels <= kMaxFileChannels && vi->rate >= 1 &&
+            vi->rate <= kMaxRate;
+  if (ok) {
+    const int fileChannels = vi->channels;
+    const long rate = vi->rate;
+    out.rate = int(rate);
+    out.channels = fileChannels == 2 ? 2 : 1;
+    std::vector<char> buf(16384);
+    int section = 0;
+    for (;;) {
+      long got = ov_read(&vf, buf.data(), int(buf.size()), 0, 2, 1, &section);
+      if (got == OV_HOLE) continue;   // a gap in the data; go on after it
+      if (got <= 0) break;            // end, or damage we cannot pass
+      // A chained file may change its format; keep only the first one's.
+      vorbis_info* cur = ov_info(&vf, section);
+      if (!cur || cur->channels != fileChannels || cur->rate != rate) break;
+      int64_t frames = got / (2 * fileChannels);
+      if (out.frames + frames > kMaxFrames) frames = kMaxFrames - out.frames;
+      storeFrames(out, reinterpret_cast<const int16_t*>(buf.data()), frames, fileChannels);
+      if (out.frames >= kMaxFrames) break;
+    }
+  }
+  ov_clear(&vf);
+  return ok && out.frames > 0;
+}
+}  // namespace
+
+std::shared_ptr<const PlatformSound> platformSound(int handle) {
+  return rtGet<PlatformSound>(handle, RT_SOUND);
+}
+
+int sndLoadSound(const std::string& path, int flags) {
+  std::string data;
+  if (path.empty() || !fsReadAll(path, data)) return 0;
+  auto s = std::make_shared<PlatformSound>();
+  // The content decides the decoder, not the file's extension.
+  bool ok = false;
+  if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0)
+    ok = decodeWav(data, *s);
+  else if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0)
+    ok = decodeVorbis(data, *s);
+  if (!ok) return 0;
+  s->pcm.shrink_to_fit();
+  s->loop = (flags & SND_LOOP) != 0;
+  return rtObjectToHandle(std::static_pointer_cast<void>(s), RT_SOUND);
+}
+
+int sndSoundLengthMs(int sound) {
+  auto s = platformSound(sound);
+  if (!s || s->rate <= 0) return 0;
+  // Rounded up: once this many ms have passed, the sound has ended.
+  return int((s->frames * 1000 + s->rate - 1) / s->rate);
+}
+
+bool sndSoundLoops(int sound) {
+  auto s = platformSound(sound);
+  return s && s->loop;
+}

@@ -184,11 +184,13 @@ void gfxFlip(int sync) {
 }
 void gfxClearScreen() {
   g.cur.clear();
-  hl::DrawRecord r{hl::Draw::Clear};
+  hl::DrawRecord r;
+  r.kind = hl::Draw::Clear;
   record(r);
 }
 void gfxDrawImage(int image, float x, float y, int frame) {
-  hl::DrawRecord r{hl::Draw::Image};
+  hl::DrawRecord r;
+  r.kind = hl::Draw::Image;
   r.image = image;
   r.frame = frame;
   r.x = x;
@@ -203,17 +205,20 @@ void gfxDrawImage(int image, float x, float y, int frame) {
   record(r);
 }
 void gfxDrawRect(float x, float y, float w, float h) {
-  hl::DrawRecord r{hl::Draw::Rect};
+  hl::DrawRecord r;
+  r.kind = hl::Draw::Rect;
   r.x = x; r.y = y; r.w = w; r.h = h;
   record(r);
 }
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
-  hl::DrawRecord r{hl::Draw::Line};
+  hl::DrawRecord r;
+  r.kind = hl::Draw::Line;
   r.x = x1; r.y = y1; r.x2 = x2; r.y2 = y2;
   record(r);
 }
 void gfxDrawText(const std::string& text, float x, float y) {
-  hl::DrawRecord r{hl::Draw::Text};
+  hl::DrawRecord r;
+  r.kind = hl::Draw::Text;
   r.x = x; r.y = y;
   r.w = static_cast<float>(gfxTextWidth(text));
   r.h = static_cast<float>(gfxTextHeight(text));

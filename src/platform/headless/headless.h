@@ -10,7 +10,7 @@ namespace hl {
 enum class Draw { Clear, Image, Rect, Line, Text };
 
 struct DrawRecord {
-  Draw kind;
+  Draw kind = Draw::Clear;
   int image = 0, frame = 0;
   std::string path;          // the image's file, for readable assertions
   float x = 0, y = 0, w = 0, h = 0, x2 = 0, y2 = 0;

@@ -1,0 +1,12 @@
+// Waves, the preview line-up and the spawn timer.
+#include "battle/boars/waves.h"
+
+#include "shell/pending.h"
+
+int totalEnemyLeft = 0;
+int totWave = 0;
+int arrWaveTime[MAX_WAVES] = {};
+TList<TEnemyAnim> enemyAnimPreview_List;
+void updateEnemySpawn() { PENDING("spawn timer"); }
+
+int currWave = 0;

@@ -1,0 +1,24 @@
+// Boar mania: the player sends boars against preset weapons.
+#include "battle/control/boar_mania.h"
+
+#include "battle/boars/enemy_kinds.h"
+#include "shell/pending.h"
+
+int imageBoarStartMark = 0;
+TList<TBtnBoar> btnBoar_List;
+
+std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int, int, int) {
+  PENDING("boar stock button");
+  return nullptr;
+}
+
+int TBtnBoar::getID(const std::string& name) {
+  if (name == "None") return 0;
+  if (name == "Jaring") return 711;
+  if (name == "Bom") return 721;
+  if (name == "Api") return 731;
+  for (const auto& k : kEnemyKinds)
+    if (k.settingName == name) return k.code;
+  return 0;
+}
+void ImageKontrolBtnBoar(const std::string&) { PENDING("boar-button pictures"); }

@@ -1,0 +1,21 @@
+// Boar mania: the player sends boars against preset weapons.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/lst.h"
+
+extern int imageBoarStartMark;
+
+// One boar stock button of the top panel.
+struct TBtnBoar {
+  int tipe = 0;     // boar kind
+  int noUrut = 0;   // place 1-8
+  int jmlItem = 0;  // boars left
+
+  static std::shared_ptr<TBtnBoar> Generate(int kind, int place, int count);
+  // "None", "Jaring", "Bom", "Api" and the boar setting names; 0 unknown.
+  static int getID(const std::string& name);
+};
+extern TList<TBtnBoar> btnBoar_List;
+void ImageKontrolBtnBoar(const std::string& mode);

@@ -1,0 +1,12 @@
+// Defenders and item drops.
+#pragma once
+#include "shell/asset_slots.h"
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& imageAnimDefender_1 = assetSlot("animDefender_1");
+inline int& imageAnimDefender_timerBG = assetSlot("animDefender_timerBG");
+inline int& imageAnimDefender_timerFill = assetSlot("animDefender_timerFill");
+inline int& imageItemDropPower_1 = assetSlot("itemDropPower_1");
+inline int& imageItemDropPower_2 = assetSlot("itemDropPower_2");
+inline int& imageItemDropPower_3 = assetSlot("itemDropPower_3");

@@ -1,0 +1,14 @@
+// The helper dwarf.
+#pragma once
+#include "shell/asset_slots.h"
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& imageBtnKurcaci = assetSlot("btnKurcaci");
+inline int& imageAnimKurcaci_Idle_1 = assetSlot("animKurcaci_Idle_1");
+inline int& imageAnimKurcaci_Harvest_1 = assetSlot("animKurcaci_Harvest_1");
+inline int& imageAnimKurcaci_Walk_Up = assetSlot("animKurcaci_Walk_Up");
+inline int& imageAnimKurcaci_Walk_Down = assetSlot("animKurcaci_Walk_Down");
+inline int& imageAnimKurcaci_Walk_Side = assetSlot("animKurcaci_Walk_Side");
+inline int& imageAnimKurcaci_Walk_Side_Up = assetSlot("animKurcaci_Walk_Side_Up");
+inline int& imageAnimKurcaci_Walk_Side_Down = assetSlot("animKurcaci_Walk_Side_Down");

@@ -1,0 +1,21 @@
+// The battle HUD: top panel and bottom bar.
+#pragma once
+
+#include <string>
+#include "shell/asset_slots.h"
+void drawPanelUtama(const std::string& part);
+void generatePanelUtama();
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& imagePanelBawahNamaLevel = assetSlot("panelBawahNamaLevel");
+inline int& imageFont1 = assetSlot("Font1");
+inline int& imageFont1_xSign = assetSlot("Font1_xSign");
+inline int& imageFontLevel0_9 = assetSlot("fontLevel0_9");
+inline int& imageFontLevel1_10 = assetSlot("fontLevel1_10");
+inline int& imageFontScore = assetSlot("fontScore");
+inline int& imageFontMoney = assetSlot("fontMoney");
+inline int& imageAnimPanenBuah_Nilai = assetSlot("animPanenBuah_Nilai");
+inline int& imageBtnMenu = assetSlot("btnMenu");
+inline int& imageTargetTanam_Done = assetSlot("targetTanam_Done");
+inline int& imageEffGetFruit = assetSlot("effGetFruit");

@@ -1,0 +1,21 @@
+// The game-over pan and panel.
+#pragma once
+#include <string>
+#include "shell/asset_slots.h"
+
+struct TBgPanelGameOver {
+  void updateBGHitam();
+};
+extern TBgPanelGameOver bgPanelGameOver;
+void updateGameOverPan();
+void updateGameOverNoPan();
+void updateGameOverBoss();
+void generatePanelGameOver();
+void ImageKontrolPanelGameOver(const std::string& mode);
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& bgmGameover = assetSlot("backSound_gameover");
+inline int& soundKambingjatuh = assetSlot("kambingjatuh");
+inline int& soundAyamjatuh = assetSlot("ayamjatuh");
+inline int& soundLemparayamkambing = assetSlot("lemparayamkambing");

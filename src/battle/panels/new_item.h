@@ -1,0 +1,11 @@
+// The new-item reward panel.
+#pragma once
+#include <string>
+
+struct TNewItem {
+  int isDraw = 0;
+  int tipe = 0;   // the pending new item's code, 0 none
+  void update();
+};
+extern TNewItem newItem;
+void ImageKontrolNewItem(const std::string& mode);

@@ -1,0 +1,21 @@
+// The in-battle pause panel and the save on quitting.
+#pragma once
+#include <string>
+#include "shell/asset_slots.h"
+
+struct TBgPanelInGame {
+  int isMuncul = 0;
+  int counterPause = 90;
+  int counterPauseTime = 90;
+  void kontrolPanel(int show);
+};
+extern TBgPanelInGame bgPanelInGame;
+void drawPanelInGame();
+// Saves the battle, garden or pen in progress when the game is closed.
+void saveOnQuit();
+void generatePanelInGame();
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& imageMenuMenuInGamePanel = assetSlot("menuMenuInGamePanel");
+inline int& imageBtnResume = assetSlot("btnResume");

@@ -1,0 +1,8 @@
+// The ready/go text and banners.
+#include "battle/panels/start_texts.h"
+
+#include "shell/pending.h"
+
+TAnimTextPlay animTextPlay;
+void TAnimTextPlay::update() { PENDING("ready/go text"); }
+void ImageKontrolAnimTextPlay(const std::string&) { PENDING("ready/go pictures"); }

@@ -1,0 +1,17 @@
+// The weapon-choice panel before the fight.
+#pragma once
+#include "shell/asset_slots.h"
+
+void updatePanelPilihSenjata();
+void generatePanelPilihSenjata();
+// Closes the panel when it shows.
+void closePanelPilihSenjata();
+
+// Shared pictures and sounds the first loading screen loads; each names
+// the asset slot that holds its handle.
+inline int& imagePanelPilihSenjata_BG = assetSlot("panelPilihSenjata_BG");
+inline int& imageBtnUnlockedWeapon = assetSlot("btnUnlockedWeapon");
+inline int& imageWeaponSelect_btnClose = assetSlot("weaponSelect_btnClose");
+inline int& imageWeaponSelect_btnBio = assetSlot("weaponSelect_btnBio");
+inline int& imageBtnPanelPilihSenjata = assetSlot("btnPanelPilihSenjata");
+inline int& imageWeaponSelect_btnArrow = assetSlot("weaponSelect_btnArrow");

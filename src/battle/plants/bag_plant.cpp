@@ -1,0 +1,21 @@
+// Seed bags of the battle HUD.
+#include "battle/plants/bag_plant.h"
+
+#include "battle/plants/plant_kinds.h"
+#include "shell/pending.h"
+
+TList<TBagPlant> bagPlant_List;
+
+std::shared_ptr<TBagPlant> TBagPlant::Generate(int, int) {
+  PENDING("seed bag construction");
+  return nullptr;
+}
+
+int TBagPlant::getID(const std::string& name) { return plantBagOfName(name); }
+int TBagPlant::getID2(const std::string& name) { return plantBagOfBracketedName(name); }
+
+std::string TBagPlant::getName(int code) {
+  for (const auto& k : kPlantKinds)
+    if (k.bagCode == code) return std::string(k.name);
+  return "";
+}

@@ -1,0 +1,7 @@
+// The guide book of the story battles.
+#include "frontend/guide_book.h"
+
+#include "shell/pending.h"
+
+void updateGuideBook() { PENDING("guide book"); }
+void ImageKontrolGuideBook(const std::string&) { PENDING("guide-book pictures"); }

@@ -1,0 +1,6 @@
+// The guide book of the story battles.
+#pragma once
+#include <string>
+
+void updateGuideBook();
+void ImageKontrolGuideBook(const std::string& mode);

@@ -1,0 +1,24 @@
+// The level-selection panel of the side modes.
+#include "frontend/level_selection.h"
+
+#include "shell/pending.h"
+
+void cekBackToSelectionPanel() { PENDING("level-selection panel"); }
+
+TBgSelectionPanel bgSelectionPanel;
+
+int isBackToSelectionPanel = 0;
+int backToSelectionPanelKind = 0;
+
+void setSelectionPanelAktif(int k) {
+  PENDING("level-selection panel");
+  if (k == 2) {
+    bgSelectionPanel.isMuncul = 0;
+    bgSelectionPanel.isSelectionPanelAktif = 0;
+  }
+}
+
+void setBackToSelectionPanel(int flag, int kind) {
+  isBackToSelectionPanel = flag;
+  backToSelectionPanelKind = kind;
+}

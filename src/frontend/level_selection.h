@@ -1,0 +1,17 @@
+// The level-selection panel of the side modes.
+#pragma once
+
+void cekBackToSelectionPanel();
+
+struct TBgSelectionPanel {
+  int isMuncul = 0;
+  int isSelectionPanelAktif = 0;
+};
+extern TBgSelectionPanel bgSelectionPanel;
+
+// 1 opens the panel, 2 closes and unloads it, 3 returns to the main menu.
+void setSelectionPanelAktif(int k);
+// A request to reopen a selection panel (kind 2-8) after the next main-menu entry.
+void setBackToSelectionPanel(int flag, int kind);
+extern int isBackToSelectionPanel;
+extern int backToSelectionPanelKind;

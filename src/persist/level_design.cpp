@@ -1,0 +1,319 @@
+// Level-design files: paths, parsers and loaders.
+#include "persist/level_design.h"
+
+#include <algorithm>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/trap_anim.h"
+#include "platform/fs.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/text_helpers.h"
+
+int waveVariant = 0;
+
+namespace {
+
+const char* kindFolder(LevelFileKind k) {
+  switch (k) {
+    case LevelFileKind::TargetTanamWaktuGame: return "target_tanam_waktu_game";
+    case LevelFileKind::RintanganPerLevel: return "rintangan_per_level";
+    case LevelFileKind::MusuhAwal: return "musuh_awal";
+    case LevelFileKind::WaveMuncul: return "wave_muncul";
+    case LevelFileKind::MusuhWave: return "musuh_wave";
+  }
+  return "";
+}
+
+// Which extra and special games have a file of the kind.
+bool extraHasKind(LevelFileKind k, int g) {
+  if (g < 1 || g > 10) return false;
+  switch (k) {
+    case LevelFileKind::TargetTanamWaktuGame: return true;
+    case LevelFileKind::RintanganPerLevel: return g == 4 || g == 6 || g == 8;
+    default: return g <= 9;
+  }
+}
+bool specialHasKind(LevelFileKind k, int g) {
+  if (g < 1 || g > 10) return false;
+  return k != LevelFileKind::RintanganPerLevel || g == 3;
+}
+
+std::string num(int v) { return txtFromInt(v); }
+std::string field(const std::string& rec, int n) { return splitField(rec, n, ","); }
+bool inRows(int r) { return r >= 1 && r <= GRID_ROWS; }
+bool inCols(int c) { return c >= 1 && c <= GRID_COLS; }
+
+// Records after the count line: never more than the file holds.
+int recordCount(const std::vector<std::string>& lines) {
+  if (lines.empty()) return 0;
+  int n = txtToInt(lines[0]);
+  int avail = static_cast<int>(lines.size()) - 1;
+  return std::clamp(n, 0, avail);
+}
+
+const std::string& lineAt(const std::vector<std::string>& lines, size_t i) {
+  static const std::string empty;
+  return i < lines.size() ? lines[i] : empty;
+}
+
+}  // namespace
+
+LevelFileContext currentLevelFileContext(int season, int level) {
+  LevelFileContext c;
+  c.gameMode = currGameMode;
+  c.moreBattle = currMoreBattle;
+  c.modeExtra = currModeExtra;
+  c.modeSpecial = currModeSpecial;
+  c.season = season;
+  c.level = level;
+  c.unlimitedSet = unlimitedRandomSet;
+  return c;
+}
+
+std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c) {
+  const std::string k = kindFolder(kind);
+  const std::string sl = num(c.season) + "." + num(c.level);
+  const bool wave = kind == LevelFileKind::MusuhWave;
+  const std::string ab = c.variant == 2 ? "b" : "a";
+  const bool fightKind = kind != LevelFileKind::TargetTanamWaktuGame &&
+                         kind != LevelFileKind::RintanganPerLevel;
+  switch (c.gameMode) {
+    case MODE_BATTLE:
+      return "./setting/" + k + "/battle/" + sl + (wave ? ab : "") + ".txt";
+    case MODE_MORE_BATTLE: {
+      // Both rounds always use the "a" wave files.
+      const char* round = c.moreBattle == MODE_MORE_BATTLE_2 ? "/more_battle2/" : "/more_battle1/";
+      return "./setting/" + k + round + sl + (wave ? "a" : "") + ".txt";
+    }
+    case MODE_NIGHTMARE:
+      return "./setting/" + k + "/nightmare/" + sl + (wave ? ab : "") + ".txt";
+    case MODE_CATAPULT:
+      return "./setting/" + k + "/catapult/" + sl + (wave ? ab : "") + ".txt";
+    case MODE_HARVEST:
+      if (fightKind) return "";
+      return "./setting/" + k + "/harvest/" + sl + ".txt";
+    case MODE_DEFENSE:
+      if (kind == LevelFileKind::RintanganPerLevel) return "";
+      return "./setting/" + k + "/defense/" + sl + (wave ? ab : "") + ".txt";
+    case MODE_UNLIMITED:
+      return "./setting/" + k + "/unlimited/" + num(c.unlimitedSet != 0 ? c.unlimitedSet : c.level) +
+             ".txt";
+    case MODE_EXTRAGAMES: {
+      int g = extraGameNumber(c.modeExtra);
+      if (!extraHasKind(kind, g)) return "";
+      return "./setting/EXTRAGAMES/" + k + "/" + num(g) + ".txt";
+    }
+    case MODE_SPECIALGAMES: {
+      int g = specialGameNumber(c.modeSpecial);
+      if (!specialHasKind(kind, g)) return "";
+      return "./setting/SPECIALGAMES/" + k + "/" + num(g) + ".txt";
+    }
+    default:
+      return "";
+  }
+}
+
+std::string boarManiaStockPath(int card, int level) {
+  return "./setting/musuh_boar_mania/" + num(card) + "." + num(level) + ".txt";
+}
+std::string boarManiaWeaponPath(int card, int level) {
+  return "./setting/senjata_trap_boar_mania/" + num(card) + "." + num(level) + ".txt";
+}
+
+bool obstacleDelayRead(const LevelFileContext& c) {
+  if (c.gameMode == MODE_CATAPULT) return true;
+  if (c.gameMode == MODE_SPECIALGAMES && c.modeSpecial == MODE_SPECIAL_3) return true;
+  return c.season == 5 && (c.level == 1 || c.level == 6 || c.level == 9);
+}
+
+TargetFile parseTargetFile(const std::vector<std::string>& lines) {
+  static constexpr int kSlotOrder[4] = {1, 3, 2, 4};
+  TargetFile t;
+  for (int i = 0; i < 4; ++i) {
+    t.seeds[i].slot = kSlotOrder[i];
+    t.seeds[i].name = lineAt(lines, 2 * i);
+    t.seeds[i].target = txtToInt(lineAt(lines, 2 * i + 1));
+  }
+  t.minutes = txtToInt(lineAt(lines, 9));
+  t.silverSeconds = txtToInt(lineAt(lines, 11));
+  t.witherTime = txtToFloat(lineAt(lines, 13));
+  return t;
+}
+
+std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay) {
+  std::vector<ObstacleRecord> out;
+  int n = recordCount(lines);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& rec = lines[i];
+    int row = txtToInt(field(rec, 1)), col = txtToInt(field(rec, 2));
+    if (!inRows(row) || !inCols(col)) continue;
+    ObstacleRecord o;
+    o.row = row - 1;
+    o.column = col - 1;
+    o.name = field(rec, 3);
+    o.frames = txtToInt(field(rec, 4));
+    o.delay = readDelay ? txtToFloat(field(rec, 5)) : 0.0f;
+    out.push_back(o);
+  }
+  return out;
+}
+
+std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines) {
+  std::vector<LineupRecord> out;
+  int n = recordCount(lines);
+  for (int i = 1; i <= n; ++i) {
+    int row = txtToInt(field(lines[i], 1));
+    if (!inRows(row)) continue;
+    out.push_back({row - 1, field(lines[i], 2)});
+  }
+  return out;
+}
+
+WaveTiming parseWaveTiming(const std::vector<std::string>& lines) {
+  WaveTiming w;
+  if (lines.empty()) return w;
+  // More waves than the table holds would overrun it.
+  w.count = std::clamp(txtToInt(lines[0]), 0, MAX_WAVE_COUNT);
+  const std::string& rec = lineAt(lines, 1);
+  for (int i = 0; i < w.count; ++i) w.times[i] = txtToInt(field(rec, i + 1));
+  return w;
+}
+
+std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines) {
+  std::vector<WaveBoarRecord> out;
+  int n = recordCount(lines);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& rec = lines[i];
+    int row = txtToInt(field(rec, 1));
+    if (!inRows(row)) continue;
+    out.push_back({row - 1, field(rec, 2), field(rec, 3), txtToInt(field(rec, 4))});
+  }
+  return out;
+}
+
+std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines) {
+  std::vector<BoarStockRecord> out;
+  int n = recordCount(lines);
+  for (int i = 1; i <= n; ++i) out.push_back({i, field(lines[i], 1), txtToInt(field(lines[i], 2))});
+  return out;
+}
+
+std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines) {
+  std::vector<PresetWeaponRecord> out;
+  int n = recordCount(lines);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& rec = lines[i];
+    int row = txtToInt(field(rec, 1)), col = txtToInt(field(rec, 2));
+    if (!inRows(row) || !inCols(col)) continue;
+    out.push_back({i, row - 1, col - 1, field(rec, 3), txtToInt(field(rec, 4))});
+  }
+  return out;
+}
+
+int parseWaveVariant(const std::vector<std::string>& lines) {
+  int v = lines.empty() ? 0 : txtToInt(lines[0]);
+  return v == 1 || v == 2 ? v : 0;
+}
+
+namespace {
+
+// Reads the level file of the kind for the running mode; false when the
+// combination has no file or it cannot be read.
+bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines) {
+  std::string path = levelFilePath(kind, c);
+  if (path.empty() || fsFileType(path) != FS_FILE) return false;
+  lines = fsReadLines(path);
+  return true;
+}
+
+}  // namespace
+
+void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, currentLevelFileContext(season, level), lines))
+    return;
+  TargetFile t = parseTargetFile(lines);
+  if (what == "ALL") {
+    for (const TargetSeed& s : t.seeds) {
+      int code = TBagPlant::getID2(s.name);
+      if (code > 0) TBagPlant::Generate(code, s.slot);
+      arrHarvestTarget[s.slot - 1] = s.target;
+    }
+  }
+  // A clock of no minutes would end the level at once and leave the timer
+  // bar nothing to divide by: the set-up's clock stands then.
+  if (t.minutes > 0) {
+    waktuGame = lamaGame = static_cast<float>(t.minutes) * 60.0f;
+  }
+  batasWaktuSilver = static_cast<float>(t.silverSeconds);
+}
+
+void loadRintanganPerLevel(int season, int level) {
+  LevelFileContext c = currentLevelFileContext(season, level);
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::RintanganPerLevel, c, lines)) return;
+  for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c))) {
+    if (arrGrid[o.row][o.column] != 0) continue;   // never over what stands there
+    TObstacleTanam::Generate(o.row, o.column, TObstacleTanam::getID(o.name), o.frames, o.delay);
+  }
+}
+
+void loadMusuhAwal(int season, int level) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::MusuhAwal, currentLevelFileContext(season, level), lines)) return;
+  for (const LineupRecord& r : parseLineup(lines))
+    TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.name), TEnemyAnim::getID("None"), 0, 0, 2525);
+}
+
+void loadMusuhWave(int season, int level) {
+  waveVariant = parseWaveVariant(fsReadLines(WAVE_VARIANT_PATH));
+  LevelFileContext c = currentLevelFileContext(season, level);
+  c.variant = waveVariant != 0 ? waveVariant : sysRandomInt(1, 2);
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::MusuhWave, c, lines)) return;
+  for (const WaveBoarRecord& r : parseWaveBoars(lines)) {
+    auto boar = TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.boarName),
+                                          TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
+    if (boar) boar->isDraw = 0;
+  }
+}
+
+void loadWaveMuncul(int season, int level) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::WaveMuncul, currentLevelFileContext(season, level), lines)) return;
+  WaveTiming w = parseWaveTiming(lines);
+  totWave = w.count;
+  for (int i = 0; i < w.count; ++i) arrWaveTime[i] = w.times[i];
+}
+
+void loadMusuhBoarMania(int card, int level) {
+  std::string path = boarManiaStockPath(card, level);
+  if (fsFileType(path) != FS_FILE) return;
+  for (const BoarStockRecord& r : parseBoarStock(fsReadLines(path)))
+    TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
+}
+
+void loadSenjataTrapBoarMania(int card, int level) {
+  std::string path = boarManiaWeaponPath(card, level);
+  if (fsFileType(path) != FS_FILE) return;
+  for (const PresetWeaponRecord& r : parsePresetWeapons(fsReadLines(path))) {
+    auto trap = TTrapAnim::Generate(r.row, r.column, TTrapAnim::getID2(r.name), r.slot);
+    if (!trap || r.poweredUp != 1) continue;
+    trap->hp = trap->maxhp;
+    trap->hp_powerup = 50;
+    trap->isPowerUp = 1;
+    auto ginseng = TTrapAnim::GenerateGinseng(trap->noBaris, trap->noKolom, 590, trap->noUrut);
+    if (ginseng) ginseng->idPowerUp = trap->id;
+  }
+}

@@ -1,0 +1,100 @@
+// Level-design files under "./setting/": which file a mode, season or card and
+// level opens, what its lines hold (pure parsers), and the loaders that turn
+// the records into seed bags, obstacles, boars and the level's times.
+#pragma once
+#include <string>
+#include <vector>
+
+// The per-level file families, each in its own folder under "./setting/".
+enum class LevelFileKind { TargetTanamWaktuGame, RintanganPerLevel, MusuhAwal, WaveMuncul, MusuhWave };
+
+// Everything a level file's path depends on.
+struct LevelFileContext {
+  int gameMode = 0;
+  int moreBattle = 0;    // currMoreBattle (2521 / 2522)
+  int modeExtra = 0;     // currModeExtra (one of kModeExtra)
+  int modeSpecial = 0;   // currModeSpecial (one of kModeSpecial)
+  int season = 0;        // season, or card of a five-card mode
+  int level = 0;
+  int unlimitedSet = 0;  // unlimitedRandomSet
+  int variant = 1;       // wave files: 1 the "a" files, 2 the "b" files
+};
+
+// The context of the running game for (season, level).
+LevelFileContext currentLevelFileContext(int season, int level);
+// "./setting/..." path of the file, or "" when the combination has none.
+std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c);
+std::string boarManiaStockPath(int card, int level);
+std::string boarManiaWeaponPath(int card, int level);
+inline const char* const WAVE_VARIANT_PATH = "./setting/musuh_wave/pilihan_wave.txt";
+// Whether an obstacle record's fifth field (its regrow delay) counts.
+bool obstacleDelayRead(const LevelFileContext& c);
+
+// Records. Rows and columns are 0-based grid cells; records whose row is not
+// 1-6 (or column not 1-13) in the file are dropped by the parsers.
+struct TargetSeed {
+  int slot = 0;          // seed-bag slot 1-4
+  std::string name;      // bracketed seed name, "[Star Fruit]"
+  int target = 0;
+};
+struct TargetFile {
+  TargetSeed seeds[4];   // in file order: slots 1, 3, 2, 4
+  int minutes = 0;
+  int silverSeconds = 0;
+  float witherTime = 0.0f;
+};
+struct ObstacleRecord {
+  int row = 0, column = 0;
+  std::string name;
+  int frames = 0;
+  float delay = 0.0f;
+};
+struct LineupRecord {
+  int row = 0;
+  std::string name;
+};
+constexpr int MAX_WAVE_COUNT = 20;
+struct WaveTiming {
+  int count = 0;         // 0-20
+  int times[MAX_WAVE_COUNT] = {};
+};
+struct WaveBoarRecord {
+  int row = 0;
+  std::string dropName;
+  std::string boarName;
+  int appearTime = 0;
+};
+struct BoarStockRecord {
+  int place = 0;         // 1-based record number
+  std::string name;
+  int count = 0;
+};
+struct PresetWeaponRecord {
+  int slot = 0;          // 1-based record number
+  int row = 0, column = 0;
+  std::string name;
+  int poweredUp = 0;
+};
+
+TargetFile parseTargetFile(const std::vector<std::string>& lines);
+std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay);
+std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines);
+WaveTiming parseWaveTiming(const std::vector<std::string>& lines);
+std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines);
+std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines);
+std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines);
+// Line 1 of "pilihan_wave.txt": 1 or 2, anything else 0 (choose at random).
+int parseWaveVariant(const std::vector<std::string>& lines);
+
+// The wave variant read at the last wave load (0 random, 1 "a", 2 "b").
+extern int waveVariant;
+
+// The loaders; each takes the season or card and the level as its caller
+// passes them. A file that cannot be opened changes nothing.
+void loadTargetTanamWaktuGame(int season, int level, const std::string& what);
+void loadRintanganPerLevel(int season, int level);
+void loadMusuhAwal(int season, int level);
+void loadMusuhWave(int season, int level);
+void loadWaveMuncul(int season, int level);
+void loadMusuhBoarMania(int card, int level);
+void loadSenjataTrapBoarMania(int card, int level);

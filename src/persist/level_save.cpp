@@ -1,0 +1,6 @@
+// Level saves and the checkpoints of the side modes.
+#include "persist/level_save.h"
+
+#include "shell/pending.h"
+
+void saveContinue() { PENDING("level checkpoint"); }

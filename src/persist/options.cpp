@@ -1,0 +1,121 @@
+// The option file: six lines, volumes as nine-digit floats.
+#include "persist/options.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frontend/options_panel.h"
+#include "persist/save_file.h"
+#include "platform/fs.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+
+int isOptionFileMissing = 0;
+
+namespace {
+constexpr float DEFAULT_BGM = 0.8f;
+constexpr float DEFAULT_SFX = 1.0f;
+
+int defaultSliderPos(int index) { return index == 0 ? 7 : 9; }
+
+float readVolume(const std::string& text, float fallback) {
+  float v = txtToFloat(text);
+  if (std::isnan(v)) return fallback;
+  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+int readFlag(const std::string& text, int fallback) {
+  int v = txtToInt(text);
+  return v == 0 || v == 1 ? v : fallback;
+}
+
+// Lines 1-4, shared by the basic and the full reader.
+void applyBasicLines(const std::vector<std::string>& lines) {
+  isOptionFileMissing = readFlag(lines[0], 0);
+  volumeBGM = readVolume(lines[1], DEFAULT_BGM);
+  volumeSFX = readVolume(lines[2], DEFAULT_SFX);
+  isFullScreen = readFlag(lines[3], 1);
+}
+
+void reportUnreadable() {
+  fileStatusText = "File Option, tidak dapat dibaca";
+  sysDebugPrint("Cannot read => " + std::string(OPTION_FILE));
+}
+}  // namespace
+
+void loadOptionBasic() {
+  std::vector<std::string> lines;
+  ReadStatus st = readSaveLines(OPTION_FILE, 4, lines);
+  if (st == ReadStatus::Ok) {
+    applyBasicLines(lines);
+    fileStatusText = "File Option, berhasil dipanggil";
+  } else if (st == ReadStatus::Missing) {
+    fileStatusText = "File Option, tidak ditemukan";
+  } else {
+    reportUnreadable();
+  }
+}
+
+void initOption() {
+  generateOptionSliders();
+  int s = fsOpenStream(OPTION_FILE, FS_READWRITE);
+  if (s != 0) {
+    fsCloseStream(s);
+    isOptionFileMissing = 0;
+    loadOption();
+    return;
+  }
+  isOptionFileMissing = 1;
+  if (!isFileMissing(OPTION_FILE)) {
+    // There but not ours to read: keep it, run on the defaults.
+    reportUnreadable();
+    return;
+  }
+  setDefaultOption();
+  fsCreateFile(OPTION_FILE);
+  saveOption();
+}
+
+void setDefaultOption() {
+  isOptionFileMissing = 0;
+  volumeBGM = DEFAULT_BGM;
+  volumeSFX = DEFAULT_SFX;
+  isFullScreen = 1;
+  int i = 0;
+  for (auto s : sliderMoverMenuOption_List) s->noPos = defaultSliderPos(i++);
+}
+
+void saveOption() {
+  std::vector<std::string> lines = {txtFromInt(isOptionFileMissing), txtFromFloat(volumeBGM),
+                                    txtFromFloat(volumeSFX), txtFromInt(isFullScreen)};
+  for (auto s : sliderMoverMenuOption_List) lines.push_back(txtFromInt(s->noPos));
+  switch (writeSaveLines(OPTION_FILE, lines)) {
+    case WriteStatus::Saved: fileStatusText = "File Option, berhasil disimpan"; break;
+    case WriteStatus::Missing: fileStatusText = "File Option, tidak ditemukan"; break;
+    case WriteStatus::Failed: fileStatusText = "File Option, gagal disimpan"; break;
+  }
+}
+
+void loadOption() {
+  int count = 4 + sliderMoverMenuOption_List.count();
+  std::vector<std::string> lines;
+  ReadStatus st = readSaveLines(OPTION_FILE, count, lines);
+  if (st != ReadStatus::Ok) {
+    if (st == ReadStatus::Missing) fileStatusText = "File Option, tidak ditemukan";
+    else reportUnreadable();
+    return;
+  }
+  applyBasicLines(lines);
+  int i = 0;
+  for (auto s : sliderMoverMenuOption_List) {
+    const std::string& text = lines[4 + i];
+    int pos = txtToInt(text);
+    // A missing line reads 0, as the game always did; a stop past the
+    // slider's ends falls back to its default.
+    s->noPos = pos >= 0 && pos <= 9 ? pos : defaultSliderPos(i);
+    ++i;
+  }
+  fileStatusText = "File Option, berhasil dipanggil";
+}

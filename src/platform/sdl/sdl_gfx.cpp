@@ -1,0 +1,338 @@
+// The SDL window and renderer: display modes, the texture cache over the
+// decoded pictures, and every drawing primitive.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/common/backend.h"
+#include "platform/common/font.h"
+#include "platform/common/gfx_state.h"
+#include "platform/common/image.h"
+#include "platform/common/input.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+struct FrameTexture {
+  SDL_Texture* tex = nullptr;
+  uint32_t version = 0;
+  int w = 0, h = 0;
+};
+struct CachedImage {
+  std::weak_ptr<PlatformImage> image;   // a reused handle gets fresh textures
+  std::vector<FrameTexture> frames;
+};
+
+struct Display {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool vsync = false;   // what the last flip asked for (the renderer is told once per change)
+  SDL_Texture* font = nullptr;
+  // Never destroyed: pictures may be released during static destruction.
+  std::unordered_map<int, CachedImage>* cache = new std::unordered_map<int, CachedImage>;
+};
+Display d;
+
+constexpr int kFontCols = 16;   // the atlas holds 16 x 16 glyphs of 8 x 16
+
+Uint8 clampByte(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
+Uint8 alphaByte(float a) {
+  return static_cast<Uint8>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+}
+
+// The game's "light" blending is additive; everything else blends by alpha.
+SDL_BlendMode blendMode(int mode) {
+  return mode == BLEND_LIGHT ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+void destroyCachedImage(CachedImage& c) {
+  for (auto& f : c.frames)
+    if (f.tex) SDL_DestroyTexture(f.tex);
+  c.frames.clear();
+}
+
+void destroyRenderer() {
+  sdlDropTextures();
+  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  d.renderer = nullptr;
+}
+
+bool createRenderer(bool vsync) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  d.renderer = SDL_CreateRenderer(d.window, -1, flags);
+  if (!d.renderer) {
+    std::fprintf(stderr, "No accelerated renderer (%s); drawing in software\n", SDL_GetError());
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!d.renderer) return false;
+  d.vsync = vsync;
+  return true;
+}
+
+// A window the size of the logical screen, shrunk (keeping its shape) when
+// the desktop cannot hold it.
+void windowSizeFor(int w, int h, int& ww, int& wh) {
+  ww = w;
+  wh = h;
+  SDL_Rect usable;
+  int display = d.window ? SDL_GetWindowDisplayIndex(d.window) : 0;
+  if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return;
+  if (usable.w <= 0 || usable.h <= 0) return;
+  float k = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
+                      static_cast<float>(usable.h) / static_cast<float>(h)});
+  ww = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+  wh = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+}
+
+// Makes (or refreshes) the texture of one frame from the picture's pixels.
+SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>& img) {
+  if (!d.renderer) return nullptr;
+  img = platformImage(handle);
+  if (!img || img->width <= 0 || img->height <= 0) return nullptr;
+  int frames = std::min(img->frames, static_cast<int>(img->pixels.size()));
+  if (frame < 0 || frame >= frames) return nullptr;
+  const auto& px = img->pixels[static_cast<size_t>(frame)];
+  size_t need = static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4;
+  if (px.size() < need) return nullptr;
+
+  auto& c = (*d.cache)[handle];
+  auto held = c.image.lock();
+  if (held != img) {   // a new picture behind this handle
+    destroyCachedImage(c);
+    c.image = img;
+  }
+  if (c.frames.size() < static_cast<size_t>(frames)) c.frames.resize(static_cast<size_t>(frames));
+  FrameTexture& f = c.frames[static_cast<size_t>(frame)];
+  if (f.tex && f.version == img->version) return f.tex;
+  if (f.tex && (f.w != img->width || f.h != img->height)) {
+    SDL_DestroyTexture(f.tex);
+    f.tex = nullptr;
+  }
+  if (!f.tex) {
+    f.tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              img->width, img->height);
+    if (!f.tex) return nullptr;
+    f.w = img->width;
+    f.h = img->height;
+    bool filtered = img->flags < 0 || (img->flags & IMG_FILTERED);
+    SDL_SetTextureScaleMode(f.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+  SDL_UpdateTexture(f.tex, nullptr, px.data(), img->width * 4);
+  f.version = img->version;
+  return f.tex;
+}
+
+SDL_Texture* fontTexture() {
+  if (d.font || !d.renderer) return d.font;
+  const int aw = kFontCols * 8, ah = (256 / kFontCols) * 16;
+  std::vector<uint32_t> px(static_cast<size_t>(aw) * ah, 0);
+  for (int ch = 0; ch < 256; ++ch) {
+    int gx = (ch % kFontCols) * 8, gy = (ch / kFontCols) * 16;
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (kFont8x16[ch][row] & (0x80 >> col))
+          px[static_cast<size_t>(gy + row) * aw + static_cast<size_t>(gx + col)] = 0xFFFFFFFFu;
+  }
+  d.font = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, aw, ah);
+  if (!d.font) return nullptr;
+  SDL_UpdateTexture(d.font, nullptr, px.data(), aw * 4);
+  SDL_SetTextureScaleMode(d.font, SDL_ScaleModeNearest);
+  return d.font;
+}
+
+// Sets the texture's colour, alpha and blending from the drawing state.
+void applyState(SDL_Texture* t) {
+  const auto& s = gfxState();
+  SDL_SetTextureColorMod(t, clampByte(s.r), clampByte(s.g), clampByte(s.b));
+  SDL_SetTextureAlphaMod(t, alphaByte(s.alpha));
+  SDL_SetTextureBlendMode(t, blendMode(s.blend));
+}
+
+// Draws `src` of a texture as the box [lx, lx+w] x [ly, ly+h] given relative
+// to the origin (ox, oy) before scaling; the current scale and rotation act
+// about the origin, a negative scale mirrors through it.
+void drawAround(SDL_Texture* t, const SDL_Rect* src, float ox, float oy, float lx, float ly,
+                float w, float h) {
+  const auto& s = gfxState();
+  float x0 = s.sx * lx, x1 = s.sx * (lx + w);
+  float y0 = s.sy * ly, y1 = s.sy * (ly + h);
+  SDL_FRect dst{ox + std::min(x0, x1), oy + std::min(y0, y1), std::fabs(s.sx) * w,
+                std::fabs(s.sy) * h};
+  SDL_FPoint centre{ox - dst.x, oy - dst.y};
+  int flip = (s.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(d.renderer, t, src, &dst, static_cast<double>(s.rotation), &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+bool identityTransform() {
+  const auto& s = gfxState();
+  return s.rotation == 0.0f && s.sx == 1.0f && s.sy == 1.0f;
+}
+
+// A point given relative to the origin, through the current scale and rotation.
+SDL_FPoint transformed(float ox, float oy, float lx, float ly) {
+  const auto& s = gfxState();
+  float rad = s.rotation * 0.017453292f;
+  float c = std::cos(rad), sn = std::sin(rad);
+  float x = lx * s.sx, y = ly * s.sy;
+  return SDL_FPoint{ox + x * c - y * sn, oy + x * sn + y * c};
+}
+
+void setDrawColour() {
+  const auto& s = gfxState();
+  SDL_SetRenderDrawColor(d.renderer, clampByte(s.r), clampByte(s.g), clampByte(s.b),
+                         alphaByte(s.alpha));
+  SDL_SetRenderDrawBlendMode(d.renderer, blendMode(s.blend));
+}
+
+}  // namespace
+
+SDL_Window* sdlWindow() { return d.window; }
+
+void sdlDropTextures() {
+  for (auto& [handle, c] : *d.cache) destroyCachedImage(c);
+  d.cache->clear();
+  if (d.font) SDL_DestroyTexture(d.font);
+  d.font = nullptr;
+}
+
+void sdlCloseDisplay() {
+  destroyRenderer();
+  if (d.window) SDL_DestroyWindow(d.window);
+  d.window = nullptr;
+}
+
+void backendImageReleased(int handle) {
+  auto it = d.cache->find(handle);
+  if (it == d.cache->end()) return;
+  destroyCachedImage(it->second);
+  d.cache->erase(it);
+}
+
+bool gfxOpenGraphics(int width, int height, int depth, int hz) {
+  (void)hz;   // the desktop's own rate: full screen keeps the desktop mode
+  if (width <= 0 || height <= 0) return false;
+  bool full = depth != 0;
+  int ww, wh;
+  windowSizeFor(width, height, ww, wh);
+  if (!d.window) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    d.window = SDL_CreateWindow(sdlTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                ww, wh, flags);
+    if (!d.window) {
+      std::fprintf(stderr, "Cannot open the game window: %s\n", SDL_GetError());
+      return false;
+    }
+  } else {
+    // Reopening: the same window changes mode; pictures stay as they are.
+    if (SDL_SetWindowFullscreen(d.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      std::fprintf(stderr, "Cannot change the display mode: %s\n", SDL_GetError());
+    if (!full) {
+      SDL_SetWindowSize(d.window, ww, wh);
+      SDL_SetWindowPosition(d.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  if (!d.renderer && !createRenderer(full)) {
+    std::fprintf(stderr, "Cannot draw in the game window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_RenderSetLogicalSize(d.renderer, width, height);
+  auto& s = gfxState();
+  s.screenW = width;
+  s.screenH = height;
+  s.screenDepth = depth;
+  gfxClearScreen();
+  SDL_RenderPresent(d.renderer);
+  return true;
+}
+
+bool gfxGraphicsModes(int width, int height) {
+  int display = d.window ? std::max(SDL_GetWindowDisplayIndex(d.window), 0) : 0;
+  int n = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(display, i, &m) == 0 && m.w == width && m.h == height) return true;
+  }
+  return false;
+}
+
+void gfxFlip(int sync) {
+  if (d.renderer) {
+    // Full screen waits for the retrace; a window presents at once.
+    bool want = sync != 0 && gfxState().screenDepth != 0;
+    if (want != d.vsync) {
+      d.vsync = want;
+      SDL_RenderSetVSync(d.renderer, want ? 1 : 0);
+    }
+    SDL_RenderPresent(d.renderer);
+  }
+  sdlAudioTick();
+  sdlPumpEvents();
+  inpFrameBoundary();
+}
+
+void gfxClearScreen() {
+  if (!d.renderer) return;
+  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(d.renderer);
+}
+
+void gfxDrawImage(int image, float x, float y, int frame) {
+  std::shared_ptr<PlatformImage> img;
+  SDL_Texture* t = frameTexture(image, frame, img);
+  if (!t) return;
+  applyState(t);
+  drawAround(t, nullptr, x, y, -img->handleX, -img->handleY, static_cast<float>(img->width),
+             static_cast<float>(img->height));
+}
+
+void gfxDrawRect(float x, float y, float w, float h) {
+  if (!d.renderer) return;
+  setDrawColour();
+  if (identityTransform()) {
+    SDL_FRect r{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)};
+    SDL_RenderFillRectF(d.renderer, &r);
+    return;
+  }
+  const auto& s = gfxState();
+  SDL_Color col{clampByte(s.r), clampByte(s.g), clampByte(s.b), alphaByte(s.alpha)};
+  SDL_Vertex v[4];
+  const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  for (int i = 0; i < 4; ++i) v[i] = {transformed(x, y, corners[i][0], corners[i][1]), col, {0, 0}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(d.renderer, nullptr, v, 4, idx, 6);
+}
+
+void gfxDrawLine(float x1, float y1, float x2, float y2) {
+  if (!d.renderer) return;
+  setDrawColour();
+  SDL_FPoint end = identityTransform() ? SDL_FPoint{x2, y2} : transformed(x1, y1, x2 - x1, y2 - y1);
+  SDL_RenderDrawLineF(d.renderer, x1, y1, end.x, end.y);
+}
+
+void gfxDrawText(const std::string& text, float x, float y) {
+  SDL_Texture* t = fontTexture();
+  if (!t || text.empty()) return;
+  applyState(t);
+  for (size_t i = 0; i < text.size(); ++i) {
+    int ch = static_cast<unsigned char>(text[i]);
+    if (ch == ' ') continue;
+    SDL_Rect src{(ch % kFontCols) * 8, (ch / kFontCols) * 16, 8, 16};
+    drawAround(t, &src, x, y, static_cast<float>(8 * i), 0.0f, 8.0f, 16.0f);
+  }
+}
+
+uint32_t sdlReadPixel(int x, int y) {
+  if (!d.renderer) return 0;
+  SDL_Rect r{x, y, 1, 1};
+  uint32_t v = 0;
+  if (SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &v, 4) != 0) return 0;
+  return v;
+}

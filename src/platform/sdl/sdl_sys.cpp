@@ -1,0 +1,154 @@
+// Start and stop of the SDL backend, clock, dialogs, the file browser and
+// the desktop's size.
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/common/sys_common.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sys.h"
+
+extern char** environ;
+
+namespace {
+std::string gTitle;
+Uint64 gStart = 0;
+
+int desktopDisplay() {
+  SDL_Window* w = sdlWindow();
+  return w ? std::max(SDL_GetWindowDisplayIndex(w), 0) : 0;
+}
+
+// A file URL for an absolute path: everything but unreserved characters and
+// "/" is percent-encoded, so no character of the path can change its meaning.
+std::string fileUrl(const std::string& abs) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : abs) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string absolutePath(const std::string& path) {
+  char buf[PATH_MAX];
+  if (realpath(path.c_str(), buf)) return buf;
+  return "";
+}
+}  // namespace
+
+const std::string& sdlTitle() { return gTitle; }
+
+void platformInit() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  gStart = SDL_GetTicks64();
+  SDL_StartTextInput();
+  sdlAudioOpen();
+}
+
+void platformShutdown() {
+  sdlAudioClose();
+  sdlCloseDisplay();
+  SDL_Quit();
+}
+
+int sysMillisecs() { return static_cast<int>(SDL_GetTicks64() - gStart); }
+
+void sysDelay(int ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+std::string sysCurrentDate() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return formatDate(local);
+}
+
+std::string sysCurrentTime() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return formatTime(local);
+}
+
+bool sysConfirm(const std::string& text) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+  };
+  SDL_MessageBoxData box{};
+  box.flags = SDL_MESSAGEBOX_INFORMATION;
+  box.window = sdlWindow();
+  box.title = gTitle.c_str();
+  box.message = text.c_str();
+  box.numbuttons = 2;
+  box.buttons = buttons;
+  int pressed = -1;
+  // A box that cannot be shown must not trap the player in the game.
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return true;
+  return pressed == 1;
+}
+
+void sysOpenFolder(const std::string& path) {
+  std::string abs = absolutePath(path);
+  struct stat st{};
+  if (abs.empty() || stat(abs.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::fprintf(stderr, "Not a folder to open: %s\n", path.c_str());
+    return;
+  }
+  if (SDL_OpenURL(fileUrl(abs).c_str()) == 0) return;
+  // No shell: the program and its one argument, the absolute path.
+  char prog[] = "xdg-open";
+  char* argv[] = {prog, abs.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
+    std::fprintf(stderr, "Cannot open the folder %s\n", abs.c_str());
+    return;
+  }
+  // Reap it without holding up the game.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+void sysDebugPrint(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void sysAppTitle(const std::string& title) {
+  gTitle = title;
+  if (SDL_Window* w = sdlWindow()) SDL_SetWindowTitle(w, gTitle.c_str());
+}
+
+int sysDesktopWidth() {
+  SDL_DisplayMode m;
+  if (SDL_GetDesktopDisplayMode(desktopDisplay(), &m) != 0 || m.w <= 0) return 1024;
+  return m.w;
+}
+
+int sysDesktopHeight() {
+  SDL_DisplayMode m;
+  if (SDL_GetDesktopDisplayMode(desktopDisplay(), &m) != 0 || m.h <= 0) return 768;
+  return m.h;
+}

@@ -1,0 +1,213 @@
+// The carried-item picture: which picture each held code shows and where its handle sits.
+#include "shell/cursor.h"
+
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/item_names.h"
+
+TCursorObjek cursorObjek;
+
+namespace {
+
+// One code's cursor picture by slot stem; goldStem/goldElement pick the gold
+// form when that tool has been upgraded (-1: no gold form).
+struct CursorPick {
+  int code;
+  const char* stem;
+  int frame;
+  const char* goldStem;
+  int goldElement;
+};
+
+constexpr CursorPick kSeedCursors[] = {
+    {411, "curBibit_1", 0, nullptr, -1},  {421, "curBibit_2", 0, nullptr, -1},
+    {431, "curBibit_3", 0, nullptr, -1},  {441, "curBibit_4", 0, nullptr, -1},
+    {451, "curBibit_5", 0, nullptr, -1},  {461, "curBibit_6", 0, nullptr, -1},
+    {471, "curBibit_7", 0, nullptr, -1},  {481, "curBibit_8", 0, nullptr, -1},
+    {482, "curBibit_9", 0, nullptr, -1},  {483, "curBibit_10", 0, nullptr, -1},
+    {484, "curBibit_11", 0, nullptr, -1}, {485, "curBibit_12", 0, nullptr, -1},
+    {486, "curBibit_13", 0, nullptr, -1}, {487, "curBibit_14", 0, nullptr, -1},
+    {488, "curBibit_15", 0, nullptr, -1}, {489, "curBibit_16", 0, nullptr, -1},
+    {402, "garden_curBibit_25", 0, nullptr, -1}, {404, "garden_curBibit_26", 0, nullptr, -1},
+};
+
+// A bag shows its weapon's first strip: idle, but the Turnip Mine's second
+// attack strip and the Papaya's and Watermelon's attack strip.
+constexpr CursorPick kWeaponCursors[] = {
+    {511, "animSenjata_1_Idle_1", 0, nullptr, -1},   {521, "animSenjata_2_Idle_1", 0, nullptr, -1},
+    {531, "animSenjata_3_Idle_1", 0, nullptr, -1},   {541, "animSenjata_4_Idle_1", 0, nullptr, -1},
+    {551, "animSenjata_5_Idle_1", 0, nullptr, -1},   {561, "animSenjata_6_Idle_1", 0, nullptr, -1},
+    {571, "animSenjata_7_Idle_1", 0, nullptr, -1},   {581, "animSenjata_8_Idle_1", 0, nullptr, -1},
+    {582, "animSenjata_9_Idle_1", 0, nullptr, -1},   {583, "animSenjata_10_Attack_2", 0, nullptr, -1},
+    {584, "animSenjata_11_Idle_1", 0, nullptr, -1},  {585, "animSenjata_12_Idle_1", 0, nullptr, -1},
+    {586, "animSenjata_13_Idle_1", 0, nullptr, -1},  {587, "animSenjata_14_Idle_1", 0, nullptr, -1},
+    {588, "animSenjata_15_Idle_1", 0, nullptr, -1},  {589, "animSenjata_16_Attack_1", 0, nullptr, -1},
+    {590, "animSenjata_17_Idle_1", 0, nullptr, -1},  {591, "animSenjata_18_Idle_1", 0, nullptr, -1},
+    {592, "animSenjata_19_Idle_1", 0, nullptr, -1},  {593, "animSenjata_20_Idle_1", 0, nullptr, -1},
+    {594, "animSenjata_21_Attack_1", 0, nullptr, -1}, {595, "animSenjata_22_Idle_1", 0, nullptr, -1},
+    {596, "animSenjata_23_Idle_1", 0, nullptr, -1},  {597, "animSenjata_24_Idle_1", 0, nullptr, -1},
+};
+
+// A boar shows its idle strip; the Parachute Boar and the plain forms, which
+// have no idle strip, their first walk strip.
+constexpr CursorPick kBoarCursors[] = {
+    {311, "animMusuh_1_Idle_1", 0, nullptr, -1},    {321, "animMusuh_2_Idle_1", 0, nullptr, -1},
+    {313, "animMusuh_3a_Idle_1", 0, nullptr, -1},   {332, "animMusuh_4_Idle_1", 0, nullptr, -1},
+    {331, "animMusuh_4Awal_Walk_1", 0, nullptr, -1}, {333, "animMusuh_5_Idle_1", 0, nullptr, -1},
+    {334, "animMusuh_5a_Walk_1", 0, nullptr, -1},   {322, "animMusuh_6_Idle_1", 0, nullptr, -1},
+    {323, "animMusuh_6a_Walk_1", 0, nullptr, -1},   {341, "animMusuh_7_Idle_1", 0, nullptr, -1},
+    {382, "animMusuh_8b_Idle_1", 0, nullptr, -1},   {381, "animMusuh_8a_Walk_1", 0, nullptr, -1},
+    {362, "animMusuh_9b_Walk_1", 0, nullptr, -1},   {361, "animMusuh_9a_Walk_1", 0, nullptr, -1},
+    {372, "animMusuh_10b_Idle_1", 0, nullptr, -1},  {371, "animMusuh_10a_Walk_1", 0, nullptr, -1},
+    {376, "animMusuh_11b_Idle_1", 0, nullptr, -1},  {375, "animMusuh_11a_Walk_1", 0, nullptr, -1},
+    {379, "animMusuh_12b_Idle_1", 0, nullptr, -1},  {378, "animMusuh_12a_Walk_1", 0, nullptr, -1},
+    {383, "animMusuh_13_Idle_1", 0, nullptr, -1},   {384, "animMusuh_14_Idle_1", 0, nullptr, -1},
+    {385, "animMusuh_15_Idle_1", 0, nullptr, -1},   {387, "animMusuh_16b_Idle_1", 0, nullptr, -1},
+    {386, "animMusuh_16a_Idle_1", 0, nullptr, -1},  {352, "animMusuh_17b_Idle_1", 0, nullptr, -1},
+    {351, "animMusuh_17a_Walk_1", 0, nullptr, -1},  {389, "animMusuh_18b_Idle_1", 0, nullptr, -1},
+    {388, "animMusuh_18a_Walk_1", 0, nullptr, -1},  {391, "animMusuh_19b_Idle_1", 0, nullptr, -1},
+    {390, "animMusuh_19a_Idle_1", 0, nullptr, -1},  {392, "animMusuh_20_Idle_1", 0, nullptr, -1},
+    {393, "animMusuh_21_Idle_1", 0, nullptr, -1},   {394, "animMusuh_22_Idle_1", 0, nullptr, -1},
+    {395, "animMusuh_23_Idle_1", 0, nullptr, -1},   {397, "animMusuh_24b_Idle_1", 0, nullptr, -1},
+    {398, "animMusuh_25_Idle_1", 0, nullptr, -1},   {326, "animMusuh_26_Idle_1", 0, nullptr, -1},
+    {327, "animMusuh_27_Idle_1", 0, nullptr, -1},
+};
+
+// Battle tools, powers and catapult ammunition. Gold elements: 0 water can,
+// 1 sickle, 2 axe, 3 hammer, 4 hoe. The hammer of the hammer game and the
+// chest tool borrow the hammer's and the axe's pictures.
+constexpr CursorPick kToolCursors[] = {
+    {611, "curTool_1", 0, nullptr, -1},
+    {621, "curTool_2", 0, "curTool_2_Gold", 4},
+    {631, "curTool_3", 0, "curTool_3_Gold", 1},
+    {641, "curTool_4", 0, "curTool_4_Gold", 3},
+    {651, "curTool_5", 0, "curTool_5_Gold", 2},
+    {661, "curTool_6", 0, nullptr, -1},
+    {671, "curWaterCan", 0, "curWaterCan_Gold", 0},
+    {681, "curTool_8", 0, nullptr, -1},
+    {687, "curTool_14", 0, nullptr, -1},
+    {689, "curTool_4", 0, "curTool_4_Gold", 3},
+    {690, "curTool_5", 0, "curTool_5_Gold", 2},
+    {711, "curPower_1", 0, nullptr, -1},
+    {721, "curPower_2", 0, nullptr, -1},
+    {731, "curPower_3", 0, nullptr, -1},
+    {811, "animCatapult_Peluru_1", 0, nullptr, -1},
+    {821, "animCatapult_Peluru_1", 3, nullptr, -1},
+    {831, "animCatapult_Peluru_1", 1, nullptr, -1},
+    {841, "animCatapult_Peluru_1", 2, nullptr, -1},
+};
+
+constexpr CursorPick kGardenCursors[] = {
+    {611, "garden_curTool_1", 0, nullptr, -1},
+    {631, "garden_curTool_3", 0, "garden_curTool_3_Gold", 1},
+    {661, "garden_curTool_6", 0, nullptr, -1},
+    {681, "garden_curTool_8", 0, nullptr, -1},
+    {682, "garden_curBarn_25", 0, nullptr, -1},
+    {683, "garden_curBarn_26", 0, nullptr, -1},
+};
+
+constexpr CursorPick kPenCursors[] = {
+    {682, "garden_curBarn_25", 0, nullptr, -1},
+    {683, "garden_curBarn_26", 0, nullptr, -1},
+    {684, "sheepfold_curTool_11", 0, nullptr, -1},
+    {685, "sheepfold_curTool_12", 0, nullptr, -1},
+    {686, "cowhouse_curTool_13", 0, nullptr, -1},
+};
+
+template <size_t N>
+const CursorPick* find(const CursorPick (&table)[N], int code) {
+  for (const auto& p : table)
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
+// The gold picture when the tool is gold and that picture is loaded, else the plain one.
+int pictureOf(const CursorPick& p) {
+  if (p.goldStem && isGoldTool(p.goldElement)) {
+    int gold = assetSlotValue(p.goldStem);
+    if (gold) return gold;
+  }
+  return assetSlotValue(p.stem);
+}
+
+bool inPen() {
+  return currLevelName == LEV_RANCH_SHEEPFOLD || currLevelName == LEV_RANCH_COWHOUSE ||
+         currLevelName == LEV_RANCH_HENHOUSE;
+}
+
+// The bags whose weapon pictures are loaded on pick-up.
+bool loadsWeaponOnPickUp(int code) {
+  return code == 511 || code == 521 || code == 531 || code == 541 || code == 551 || code == 561;
+}
+
+}  // namespace
+
+int cursorPictureFor(int code, int& frame) {
+  frame = 0;
+  const CursorPick* p = nullptr;
+  if (currLevelName == LEV_GARDEN) p = find(kGardenCursors, code);
+  else if (inPen()) p = find(kPenCursors, code);
+  if (!p && code == 689 && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
+    if (int hammer = assetSlotValue("ext3_hammerCursor")) return hammer;
+  }
+  if (!p) p = find(kSeedCursors, code);
+  if (!p) p = find(kWeaponCursors, code);
+  if (!p) p = find(kBoarCursors, code);
+  if (!p) p = find(kToolCursors, code);
+  if (!p) return 0;
+  frame = p->frame;
+  return pictureOf(*p);
+}
+
+TCursorObjek& TCursorObjek::Generate(float x, float y) {
+  cursorObjek = TCursorObjek{};
+  cursorObjek.x = x;
+  cursorObjek.y = y;
+  return cursorObjek;
+}
+
+void TCursorObjek::update(float mx, float my) {
+  if (isDraw == 1 && tipe != 0) {
+    x = mx;
+    y = my;
+  }
+  draw();
+}
+
+void TCursorObjek::setCursor(int code) {
+  currFrame = 0;
+  tipe = code;
+  if (loadsWeaponOnPickUp(code)) ImageKontrolSenjata(code - 300, "LOAD");
+  int frame = 0;
+  int pic = cursorPictureFor(code, frame);
+  if (!pic) return;
+  image = pic;
+  currFrame = frame;
+  if (code == 671)
+    imgSetHandle(image, static_cast<float>(imgWidth(image) - 10), static_cast<float>(imgHeight(image) - 15));
+  else
+    imgMidHandle(image);
+  isDraw = 1;
+}
+
+void TCursorObjek::draw() {
+  if (isDraw != 1 || tipe == 0 || !image) return;
+  const int w = imgWidth(image), h = imgHeight(image);
+  auto handle = [this](int hx, int hy) { imgSetHandle(image, static_cast<float>(hx), static_cast<float>(hy)); };
+  if (tipe >= 511 && tipe <= 599) {
+    if (tipe == 582 || tipe == 591) handle(w / 2 - 10, h - 20);
+    else if (tipe == 589) handle(w / 2, h / 2 + 40);
+    else if (tipe == 594) handle(w / 2, h / 2 + 60);
+    else if (tipe == 596) handle(w / 2 + 5, h - 40);
+    else handle(w / 2, h - 20);
+  } else if (tipe == 687) {
+    imgMidHandle(image);
+  } else if (tipe >= 311 && tipe <= 399) {
+    handle(w / 2, h - 50);
+  }
+  gfxDrawImage(image, x, y, currFrame);
+}

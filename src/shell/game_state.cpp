@@ -1,0 +1,26 @@
+// Start values of the shell's globals, as the rest of the game expects them
+// before the first frame.
+#include "shell/game_state.h"
+
+#include "shell/game_ids.h"
+
+int currLevelName = LEV_SPLASH;
+int pendingLevelName = LEV_SPLASH;
+int quitRequested = 0;
+int isBattleStop = 1;
+int isBattlePrepare = 1;
+int isPaused = 0;
+int isTutorActive = 0;
+int isRestartLevel = 0;
+int currLevel = 1;
+int currSublevel = 1;
+int currGameMode = MODE_BATTLE;
+int lastGameMode = MODE_BATTLE;
+int lastModeExtra = MODE_EXTRA_1;
+int currModeExtra = MODE_EXTRA_1;
+int currModeSpecial = MODE_SPECIAL_1;
+int currMoreBattle = MODE_MORE_BATTLE_1;
+int resumeLevelName = LEV_UTAMA;
+int resumeState = 1;
+int isGuideEnabled = 1;
+int isGuideEnabledDefault = 1;

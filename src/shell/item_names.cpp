@@ -1,0 +1,114 @@
+// The game's item vocabulary as the player reads it, and the pointer tooltip.
+#include "shell/item_names.h"
+
+#include <cmath>
+
+#include "battle/control/level_timer.h"
+#include "persist/check_value.h"
+#include "persist/profile.h"
+#include "platform/gfx.h"
+#include "platform/txt.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/screen_mode.h"
+
+namespace {
+
+struct ItemName {
+  int code;
+  const char* name;
+};
+
+// Spelled as the game has always shown them, blanks included.
+constexpr ItemName kNames[] = {
+    // seeds
+    {411, "Star Fruit Seed"}, {421, "Tomato Seed"}, {431, "Green Pepper Seed"},
+    {441, "Long Beans Seed"}, {451, "Radish Seed"}, {461, "Carrot Seed"},
+    {471, "Turnip Seed"}, {481, "Dragon Fruit Seed"}, {482, "Pineapple Seed"},
+    {483, "Onion Seed"}, {484, "Papaya Seed"}, {485, "Corn Seed"},
+    {486, "Pumpkin Seed"}, {487, "Water Melon Seed"}, {488, "Coconut Seed"},
+    {489, "Banana Seed"}, {402, "Paddy Seed"}, {404, "Grass Seed"},
+    // ranch crops and obstacles
+    {102, "Paddy"}, {104, "Grass"},
+    {811, "Grass"}, {821, "Snow"}, {831, "Stone"}, {841, "Wood"},
+    // weapon bags
+    {511, "Star Fruit Weapon"}, {521, "Tomato Launcher"}, {531, "Green Pepper Bomb"},
+    {541, "Long Beans Dual Guns"}, {551, "Hawthorn Shield"}, {561, "Rattan Clamp"},
+    {571, "Radish Pole"}, {581, "Carrot Missile"}, {582, "Flowers Predators"},
+    {583, "Turnip Mine"}, {584, "Cactus Holder"}, {585, "Dragon Fruit Firearm"},
+    {586, "Pineapple Blindly"}, {587, "Onion Slower"}, {588, "Prickly Grass"},
+    {589, "Papaya Explosive"}, {590, "Mighty Ginseng"}, {591, "Corn Machine Gun"},
+    {592, "Snow Pumpkin"}, {593, "Convolution Tree"}, {594, "Watermelon Frozen"},
+    {595, "Coconut Bowling"}, {596, "Ravenala"}, {597, "Banana Cannon"},
+    // boars
+    {311, "Sword Boar"}, {313, "Arrow Boar"}, {321, "Scythe Boar"},
+    {322, "Shield Boar"}, {332, "Spear Boar"}, {333, "Skate Board Boar"},
+    {341, "Trident Boar"}, {352, "Stilts  Boar"}, {362, "Parachute Boar"},
+    {372, "Rocket Boar"}, {376, "Treasure Boar"}, {379, "Spiked Vest Boar"},
+    {382, "Spring Boar"}, {383, "Rolling Boar"}, {384, "Commander Boar"},
+    {387, "Boomerang Boar "}, {389, "Iron Vest Boar"}, {391, "Surfboard Boar"},
+    {392, "Invisible Boar"}, {393, "Car Boar"}, {394, "Yeti Boar"},
+    {395, "Sledge Hammer Boar"}, {397, "Harness Boar"},
+    // tools without a gold form, ranch tools, powers
+    {611, "Fertilizer"}, {661, "Shovel"}, {681, "Bug Spray"},
+    {682, "Paddy"}, {683, "Grass"}, {684, "Shearing Machine"}, {685, "Sell"},
+    {686, "Milking Machine"}, {687, "Planting Pot"},
+    {711, "Trap Nets"}, {721, "Bomb"}, {731, "Flame"},
+    // panel buttons
+    {2527, "Biography Books"}, {2528, "See Farm"}, {2529, "Back To Weapons Selection"},
+    {212007, "Click To Get A Random Weapon"},
+};
+
+struct GoldToolName {
+  int code;
+  const char* name;
+  const char* goldName;
+  int element;   // of arrGoldTool
+};
+constexpr GoldToolName kGoldToolNames[] = {
+    {621, "Hoe", "Golden Hoe", 4},
+    {631, "Sickle", "Gold Sickle", 1},
+    {641, "Hammer", "Gold Hammer", 3},
+    {651, "Axe", "Gold Axe", 2},
+    {671, "Watercan", "Gold Watercan", 0},
+};
+
+constexpr int kTimerCode = 2000;
+constexpr int kDwarfCode = 3000;
+
+}  // namespace
+
+bool isGoldTool(int element) {
+  if (element < 0 || element >= 5) return false;
+  return arrGoldTool[element] == MARK_BOUGHT;
+}
+
+float timerPercentLeft() {
+  float pct = (waktuGame * 100.0f) / (lamaGame * 100.0f) * 100.0f;
+  // A level without a length (or a clock gone wild) reads 0 %, never inf or NaN.
+  return std::isfinite(pct) ? pct : 0.0f;
+}
+
+std::string itemDisplayName(int code) {
+  for (const auto& n : kNames)
+    if (n.code == code) return n.name;
+  for (const auto& t : kGoldToolNames)
+    if (t.code == code) return isGoldTool(t.element) ? t.goldName : t.name;
+  if (code == kDwarfCode)
+    return currLevelName == LEV_GARDEN ? "Pay 200 For 30 Minutes" : "Pay 200 For 3 Minutes";
+  if (code == kTimerCode) return "Timer: " + txtFromFloat(timerPercentLeft()) + " %";
+  return "";
+}
+
+void showItemToolTip(int x, int y, const std::string& suffix, int code) {
+  if (code == 711 || code == 721 || code == 731 || code == kTimerCode) y -= 20;
+  if (code == 2529 || code == 212007) x -= isWideScreen == 1 ? 50 : 200;
+  const std::string text = itemDisplayName(code) + " " + suffix;
+  const float w = static_cast<float>(gfxTextWidth(text));
+  const float h = static_cast<float>(gfxTextHeight(text));
+  gfxSetColor(255, 255, 255);
+  gfxDrawRect(static_cast<float>(x + 17), static_cast<float>(y + 11), w, h);
+  gfxSetColor(0, 0, 0);
+  gfxDrawText(text, static_cast<float>(x + 20), static_cast<float>(y + 12));
+  gfxSetColor(255, 255, 255);
+}

@@ -1,0 +1,294 @@
+// Scene switching: validating a request, entering a scene with its assets,
+// releasing everything when a scene is left, the field backgrounds of the
+// season, the restart and the return to the main menu.
+#include "shell/level_control.h"
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/catapult.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/farm_tools.h"
+#include "battle/control/obstacles.h"
+#include "battle/panels/cutscene.h"
+#include "battle/panels/game_over.h"
+#include "battle/panels/new_item.h"
+#include "battle/panels/pause_panel.h"
+#include "battle/panels/start_texts.h"
+#include "battle/panels/statistics.h"
+#include "battle/panels/tutorial.h"
+#include "battle/panels/weapon_choice.h"
+#include "battle/panels/weather.h"
+#include "farm/garden_scene.h"
+#include "farm/ranch_scene.h"
+#include "frontend/guide_book.h"
+#include "frontend/level_selection.h"
+#include "frontend/loading_screen.h"
+#include "frontend/main_menu.h"
+#include "frontend/options_panel_frame.h"
+#include "persist/profile.h"
+#include "persist/progress_slots.h"
+#include "platform/img.h"
+#include "platform/rt.h"
+#include "platform/snd.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/balloons.h"
+#include "shell/frozen_effect.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "shop/shop_main.h"
+
+int firstEntryMark = -25;
+int isLoadingLevel = 0;
+int isLevelBySelectionMenu = 0;
+int imageBGLayerTop = 0;
+
+namespace {
+
+void release(int& handle) {
+  if (handle != 0) rtReleaseHandle(handle);
+  handle = 0;
+}
+
+int loadPicture(const std::string& path) { return imgLoadImage(path, IMG_FILTERED); }
+
+bool isFiveCardMode(int mode) {
+  return mode == MODE_NIGHTMARE || mode == MODE_HARVEST || mode == MODE_DEFENSE || mode == MODE_CATAPULT ||
+         mode == MODE_BOARMANIA;
+}
+
+// The banner a fresh start (or a restart) of the level shows.
+void startBanner() {
+  bool story = currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE;
+  if (story && currLevel == 5 && currSublevel == 10) cutScene.Init("BOSS_COMING");
+  else if (currGameMode == MODE_EXTRAGAMES) cutScene.Init("EXT");
+  else if (currGameMode == MODE_SPECIALGAMES) cutScene.Init("SPC");
+  else if (currSublevel == 1 && (isFiveCardMode(currGameMode) || currGameMode == MODE_UNLIMITED))
+    cutScene.Init("OTHER");
+}
+
+// Nothing of the battle stays open over the next field.
+void closeBattlePanels() {
+  bgPanelInGame.isMuncul = 0;
+  bgPanelInGame.counterPause = bgPanelInGame.counterPauseTime;
+  isPaused = 0;
+  bgPanelMenuOption.isMuncul = 0;
+  bgStatistik.isMuncul = 0;
+  newItem.isDraw = 0;
+  closePanelPilihSenjata();
+}
+
+// The season-5 sets by level (levels 1-10) in the story and the extra and
+// special games.
+constexpr const char* kSeason5Sets[10] = {"5_1", "2", "3", "4", "5_5", "5_6", "5_7", "5_8", "4", "4"};
+
+}  // namespace
+
+int validateScene(int request) {
+  switch (request) {
+    case LEV_SPLASH:
+    case LEV_MAINMENU: return LEV_MAINMENU;
+    case LEV_UTAMA:
+    case LEV_GARDEN:
+    case LEV_RANCH_SHEEPFOLD:
+    case LEV_RANCH_COWHOUSE:
+    case LEV_RANCH_HENHOUSE: return request;
+    default: return SCENE_NONE;
+  }
+}
+
+void enterScene(int scene) {
+  currLevelName = scene;
+  if (scene == LEV_MAINMENU) {
+    if (firstEntryMark == 0) {
+      if (bgmMain == 0) bgmMain = sndLoadSound("./sounds//bgm/backsound_main.ogg", SND_LOOP);
+      ImageKontrolBgUtama("LOAD");
+      // The splash is over for good: its pictures go (the publisher logo's
+      // side parts too, nothing shows them again).
+      release(imageWhiteBG);
+      release(imageMakerLogo);
+      release(imagePublisherLogo);
+      release(imagePublisherLogoLeft);
+      release(imagePublisherLogoRight);
+      rtCollectGarbage();
+      bgLoadingScreen.isLoadingAssetFirstRT = 1;
+    }
+    ImageKontrolMainMenu("LOAD");
+    sndPlaySound(bgmMain, bgmChannel);
+  } else if (scene == LEV_UTAMA) {
+    boundLevelPosition();
+    resumeState = 2;
+    ImageKontrolBgUtama("LOAD");
+    getIsLoadLevelFlag();
+    getLevelStars();
+    if (isLoadLevel == 1) {
+      isLoadingLevel = 1;
+      resetLevel(currLevel, currSublevel);
+      startTutor();
+      isPaused = 0;
+      isLoadingLevel = 0;
+    } else {
+      isLoadingLevel = 0;
+      resetLevel(currLevel, currSublevel);
+      startBanner();
+    }
+  } else if (scene == LEV_GARDEN) {
+    resumeState = 2;
+    isLoadingLevel = isLoadLevel == 1 ? 1 : 0;
+    initGardenScene();
+  } else if (scene == LEV_RANCH_SHEEPFOLD || scene == LEV_RANCH_COWHOUSE || scene == LEV_RANCH_HENHOUSE) {
+    resumeState = 2;
+    isLoadingLevel = isLoadLevel == 1 ? 1 : 0;
+    initRanchScene();
+  }
+  if (scene != LEV_MAINMENU) ImageKontrolMainMenu("UNLOAD");
+  if (firstEntryMark == 0) {
+    firstEntryMark = -25;
+  } else if (bgLoadingScreen.counterLoading < 100) {
+    pendingLevelName = scene;
+    currLevelName = LEV_LOADING;
+  }
+}
+
+void gotoScene(int scene) {
+  int v = validateScene(scene);
+  if (v != SCENE_NONE) enterScene(v);
+}
+
+void continueLevel(int kind) {
+  int v = SCENE_NONE;
+  if (kind == CONTINUE_NEXT) {
+    boundLevelPosition();
+    v = validateScene(advanceLevel(currLevel, currSublevel, resumeLevelName, resumeState));
+  } else if (kind == CONTINUE_RESUME) {
+    if (currLevelName == LEV_MAINMENU) {
+      loadBGM("UNLOAD");
+      v = validateScene(resumeLevelName);
+    } else {
+      v = validateScene(currLevelName);
+    }
+  }
+  if (v != SCENE_NONE) enterScene(v);
+}
+
+void unloadAllAssets() {
+  UnloadAllMusuh();
+  UnloadAllTanaman();
+  UnloadAllSenjata();
+  UnloadBallonText();
+  unloadTutorAssets();
+  ImageKontrolAnimTextPlay("UNLOAD");
+  ImageKontrolGarden("UNLOAD");
+  ImageKontrolRanch("UNLOAD");
+  ImageKontrolMenuShop("UNLOAD");
+  ImageKontrolCutScene("UNLOAD");
+  ImageKontrolPanelGameOver("UNLOAD");
+  ImageKontrolGuideBook("UNLOAD");
+  setSelectionPanelAktif(2);
+  ImageKontrolNewItem("UNLOAD");
+  ImageKontrolWaterCan("UNLOAD");
+  ImageKontrolFarmTools("UNLOAD");
+  ImageKontrolObstacles("UNLOAD");
+  ImageKontrolSnow("UNLOAD");
+  ImageKontrolRain("UNLOAD");
+  ImageKontrolDisturber("UNLOAD");
+  ImageKontrolCatapult("UNLOAD");
+  ImageKontrolBarnButton("UNLOAD");
+  ImageKontrolBtnBoar("UNLOAD");
+  ImageKontrolJackpot("UNLOAD");
+  ImageKontrolHammer("UNLOAD");
+  ImageKontrolTreasureChest("UNLOAD");
+  if (currLevelName == LEV_UTAMA) {
+    ImageKontrolBgUtama("UNLOAD");
+    ImageKontrolMainMenu("UNLOAD");
+  }
+}
+
+std::string backgroundSetName() {
+  if (currLevel >= 1 && currLevel <= 4) return std::to_string(currLevel);
+  if (currLevel != 5) return "";
+  bool byLevel = currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE ||
+                 currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
+  if (!byLevel) return "4";
+  if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currSublevel == 4) return "5_8";
+  if (currSublevel < 1 || currSublevel > 10) return "4";
+  return kSeason5Sets[currSublevel - 1];
+}
+
+void ImageKontrolBgUtama(const std::string& mode) {
+  if (mode != "LOAD" && mode != "UNLOAD") return;
+  // Unload first: a slot start-up or an earlier season filled is emptied
+  // before it is filled again.
+  bool current = imageBGCurrent == imageBGDefault;
+  release(imageBGDefault);
+  if (current) imageBGCurrent = 0;
+  release(imageBGRight);
+  release(imageBGLeft);
+  release(imageBGLayerTop);
+  release(imagePanelBottom);
+  release(imageBoarStartMark);
+  release(assetSlot(kFrozenMaskStem));
+  loadBGM("UNLOAD");
+  rtCollectGarbage();
+  if (mode == "UNLOAD") return;
+
+  std::string set = backgroundSetName();
+  if (set.empty()) return;
+  bool harvestMiddle = currGameMode == MODE_HARVEST && set.size() == 1;
+  imageBGDefault = loadPicture("./images//utama/bg_tengah" + set + (harvestMiddle ? "_6x6" : "") + ".jpg");
+  imageBGRight = loadPicture("./images//utama/bg_kanan" + set + ".jpg");
+  imageBGLeft = loadPicture("./images//utama/bg_kiri" + set + ".jpg");
+  imageBGLayerTop = loadPicture("./images//utama/bg_kiri_layerAtas" + set + ".png");
+  imagePanelBottom = loadPicture("./images//interface/panelBawah" + set + ".png");
+  imageBGCurrent = imageBGDefault;
+  if (imageBGLayerTop) imgSetHandle(imageBGLayerTop, 0.0f, static_cast<float>(imgHeight(imageBGLayerTop)));
+  generateTutorAddOn();
+  if (currGameMode == MODE_BOARMANIA) {
+    imageBoarStartMark = loadPicture("./images//utama/bg_boar_startmark.png");
+    if (imageBoarStartMark) imgMidHandle(imageBoarStartMark);
+  }
+}
+
+void returnToMainMenu() {
+  int left = loadingFromScene;
+  currLevelName = LEV_MAINMENU;
+  closeBattlePanels();
+  ImageKontrolMainMenu("LOAD");
+  if (isBackToSelectionPanel == 0) sndPlaySound(bgmMain, bgmChannel);
+  resetLevel(currLevel, currSublevel);
+  startTutor();
+  buildBattleGrid();
+  unloadAllAssets();
+  // Coming from a battle by a path that kept its backgrounds (the
+  // statistics' main-menu button): the menu does not draw them.
+  if (left == LEV_UTAMA) ImageKontrolBgUtama("UNLOAD");
+  isGuideEnabled = isGuideEnabledDefault;
+  gameTitle.levelSelected = 0;
+  gameTitle.counterLoad = 0;
+  changeStateAllMainMenuEnt(0);
+  isLevelBySelectionMenu = 0;
+  currGameMode = MODE_NONE;
+  if (bgLoadingScreen.counterLoading < 100) {
+    pendingLevelName = LEV_MAINMENU;
+    currLevelName = LEV_LOADING;
+  }
+}
+
+void restartLevel() {
+  if (currLevelName != LEV_UTAMA) return;
+  sndStopChannel(bgmChannel);
+  stopAllSFX();
+  updateLoadingScreen();
+  isRestartLevel = 0;
+  isLoadLevel = 0;
+  SetIsLoadLevel();
+  isLoadingLevel = 0;
+  resetLevel(currLevel, currSublevel);
+  closeBattlePanels();
+  generateTutorAddOn();
+  startBanner();
+  saveDataPlayer();
+}

@@ -1,0 +1,46 @@
+// Level control: which scene comes next and what it loads, the story's level
+// table with the extra games slotted in, mode completion, won levels, the
+// unlocks each level grants, restarts and the return to the main menu.
+#pragma once
+#include <string>
+
+// 0 just before the splash enters the main menu (the first entry), else -25.
+extern int firstEntryMark;
+// 1 while a scene is being rebuilt from its save.
+extern int isLoadingLevel;
+// 1 when the running level was started from a mode's selection card.
+extern int isLevelBySelectionMenu;
+// The field's top layer over the left part (handle at (0, its height)).
+extern int imageBGLayerTop;
+
+// continueLevel kinds.
+constexpr int CONTINUE_RESUME = 1;   // enter the scene of the saved progress
+constexpr int CONTINUE_NEXT = 2;     // start the next level of the mode
+
+// The answer of a rejected scene request or of "no next level".
+constexpr int SCENE_NONE = -25;
+
+int validateScene(int request);
+void enterScene(int scene);
+void gotoScene(int scene);
+void continueLevel(int kind);
+// The level table: moves the position to the next level; 2 when a battle
+// follows, else SCENE_NONE (and nothing changes).
+int advanceLevel(int season, int level, int resumeName, int resumeStateValue);
+void unloadAllAssets();
+void ImageKontrolBgUtama(const std::string& mode);
+int checkModeCompleted();
+void goToNextLevel();
+void finishMode();
+void setLevelWon();
+void returnToMainMenu();
+void restartLevel();
+void unlockByLevel();
+
+// The background set of the current mode and season ("1" ... "5_8"), "" when
+// currLevel is no season.
+std::string backgroundSetName();
+// Puts a mode or position read from the profile back inside the tables:
+// an unknown mode becomes the story, an impossible season, level or card
+// the first level of its mode.
+void boundLevelPosition();

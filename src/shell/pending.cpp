@@ -1,0 +1,13 @@
+// Prints each not-yet-built callee once, so the developer sees what the
+// flow passed through without drowning the output.
+#include "shell/pending.h"
+
+#include <set>
+
+#include "platform/sys.h"
+
+void pendingNote(const char* function, const std::string& what) {
+  static std::set<std::string> seen;
+  std::string key = std::string(function) + ": " + what;
+  if (seen.insert(key).second) sysDebugPrint("PENDING " + key);
+}

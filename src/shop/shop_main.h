@@ -1,0 +1,10 @@
+// The shop's frame and its tab chooser.
+#pragma once
+#include <string>
+
+struct TBgPanelMenuShop_Main {
+  int isMuncul = 0;
+  int isShopAktif = 0;
+};
+extern TBgPanelMenuShop_Main bgPanelMenuShop_Main;
+void ImageKontrolMenuShop(const std::string& mode);

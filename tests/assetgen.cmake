@@ -1,0 +1,8 @@
+# The stand-in art generator's functions (all of tools/assetgen but its main),
+# compiled into the test binary so its tests call them directly.
+file(GLOB FF_ASSETGEN_LIB CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
+list(FILTER FF_ASSETGEN_LIB EXCLUDE REGEX ".*/assetgen/main\\.cpp$")
+find_package(Threads REQUIRED)
+target_sources(ff_tests PRIVATE ${FF_ASSETGEN_LIB})
+target_include_directories(ff_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(ff_tests PRIVATE Threads::Threads)

@@ -1,0 +1,43 @@
+// Fuzzes the level-design parsers: any text gives bounded records.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "persist/level_design.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (size_t i = 0; i < size; ++i) {
+    char c = static_cast<char>(data[i]);
+    if (c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+    } else if (c != '\r') {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+
+  auto inField = [](int row, int col) { return row >= 0 && row < 6 && col >= 0 && col < 13; };
+  TargetFile t = parseTargetFile(lines);
+  for (const auto& s : t.seeds)
+    if (s.slot < 1 || s.slot > 4) std::abort();
+  for (bool delay : {false, true})
+    for (const auto& o : parseObstacles(lines, delay))
+      if (!inField(o.row, o.column) || (!delay && o.delay != 0.0f)) std::abort();
+  for (const auto& r : parseLineup(lines))
+    if (!inField(r.row, 0)) std::abort();
+  WaveTiming w = parseWaveTiming(lines);
+  if (w.count < 0 || w.count > MAX_WAVE_COUNT) std::abort();
+  for (const auto& b : parseWaveBoars(lines))
+    if (!inField(b.row, 0)) std::abort();
+  if (parseBoarStock(lines).size() > lines.size()) std::abort();
+  for (const auto& p : parsePresetWeapons(lines))
+    if (!inField(p.row, p.column) || p.slot < 1 || static_cast<size_t>(p.slot) >= lines.size()) std::abort();
+  int v = parseWaveVariant(lines);
+  if (v < 0 || v > 2) std::abort();
+  return 0;
+}

@@ -1,0 +1,285 @@
+// Level-design files: path rules per mode, the line parsers, and the loaders'
+// bounds on counts read from a file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "battle/boars/waves.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "persist/level_design.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+
+namespace {
+
+using K = LevelFileKind;
+
+LevelFileContext ctx(int mode, int s, int l) {
+  LevelFileContext c;
+  c.gameMode = mode;
+  c.moreBattle = MODE_MORE_BATTLE_1;
+  c.modeExtra = 0;   // no extra or special game chosen
+  c.modeSpecial = 0;
+  c.season = s;
+  c.level = l;
+  return c;
+}
+
+TEST(LevelDesignPath, EveryModeKindAndVariant) {
+  struct Case {
+    K kind;
+    LevelFileContext c;
+    const char* path;
+  };
+  auto mb = [](int round, int s, int l, int variant) {
+    LevelFileContext c = ctx(MODE_MORE_BATTLE, s, l);
+    c.moreBattle = round;
+    c.variant = variant;
+    return c;
+  };
+  auto v = [](LevelFileContext c, int variant) { c.variant = variant; return c; };
+  auto unl = [](int l, int set) { LevelFileContext c = ctx(MODE_UNLIMITED, 1, l); c.unlimitedSet = set; return c; };
+  auto ext = [](int g) { LevelFileContext c = ctx(MODE_EXTRAGAMES, 2, 3); c.modeExtra = kModeExtra[g - 1]; return c; };
+  auto spc = [](int g) { LevelFileContext c = ctx(MODE_SPECIALGAMES, 1, 1); c.modeSpecial = kModeSpecial[g - 1]; return c; };
+  const Case cases[] = {
+      {K::TargetTanamWaktuGame, ctx(MODE_BATTLE, 1, 1), "./setting/target_tanam_waktu_game/battle/1.1.txt"},
+      {K::MusuhWave, v(ctx(MODE_BATTLE, 3, 10), 1), "./setting/musuh_wave/battle/3.10a.txt"},
+      {K::MusuhWave, v(ctx(MODE_BATTLE, 3, 10), 2), "./setting/musuh_wave/battle/3.10b.txt"},
+      {K::RintanganPerLevel, mb(MODE_MORE_BATTLE_1, 2, 3, 2), "./setting/rintangan_per_level/more_battle1/2.3.txt"},
+      // Both more-battle rounds read the "a" waves whatever the variant.
+      {K::MusuhWave, mb(MODE_MORE_BATTLE_2, 4, 7, 2), "./setting/musuh_wave/more_battle2/4.7a.txt"},
+      {K::MusuhWave, mb(MODE_MORE_BATTLE_1, 4, 7, 2), "./setting/musuh_wave/more_battle1/4.7a.txt"},
+      {K::MusuhAwal, ctx(MODE_NIGHTMARE, 3, 2), "./setting/musuh_awal/nightmare/3.2.txt"},
+      {K::MusuhWave, v(ctx(MODE_NIGHTMARE, 5, 5), 2), "./setting/musuh_wave/nightmare/5.5b.txt"},
+      {K::TargetTanamWaktuGame, ctx(MODE_HARVEST, 2, 4), "./setting/target_tanam_waktu_game/harvest/2.4.txt"},
+      {K::RintanganPerLevel, ctx(MODE_HARVEST, 2, 4), "./setting/rintangan_per_level/harvest/2.4.txt"},
+      {K::MusuhAwal, ctx(MODE_HARVEST, 2, 4), ""},
+      {K::WaveMuncul, ctx(MODE_HARVEST, 2, 4), ""},
+      {K::MusuhWave, ctx(MODE_HARVEST, 2, 4), ""},
+      // Defense: no obstacles, but line-up, timing and waves.
+      {K::RintanganPerLevel, ctx(MODE_DEFENSE, 1, 1), ""},
+      {K::MusuhAwal, ctx(MODE_DEFENSE, 1, 1), "./setting/musuh_awal/defense/1.1.txt"},
+      {K::WaveMuncul, ctx(MODE_DEFENSE, 1, 1), "./setting/wave_muncul/defense/1.1.txt"},
+      {K::MusuhWave, v(ctx(MODE_DEFENSE, 1, 1), 1), "./setting/musuh_wave/defense/1.1a.txt"},
+      {K::MusuhWave, v(ctx(MODE_CATAPULT, 4, 1), 2), "./setting/musuh_wave/catapult/4.1b.txt"},
+      // Unlimited past level 10 is named after the wave set.
+      {K::MusuhAwal, unl(12, 7), "./setting/musuh_awal/unlimited/7.txt"},
+      {K::RintanganPerLevel, unl(3, 0), "./setting/rintangan_per_level/unlimited/3.txt"},
+      {K::MusuhWave, unl(11, 4), "./setting/musuh_wave/unlimited/4.txt"},
+      {K::TargetTanamWaktuGame, ext(10), "./setting/EXTRAGAMES/target_tanam_waktu_game/10.txt"},
+      {K::RintanganPerLevel, ext(10), ""},
+      {K::MusuhAwal, ext(10), ""},
+      {K::WaveMuncul, ext(10), ""},
+      {K::MusuhWave, ext(10), ""},
+      {K::MusuhWave, ext(9), "./setting/EXTRAGAMES/musuh_wave/9.txt"},
+      {K::RintanganPerLevel, ext(3), ""},
+      {K::RintanganPerLevel, ext(6), "./setting/EXTRAGAMES/rintangan_per_level/6.txt"},
+      {K::RintanganPerLevel, spc(3), "./setting/SPECIALGAMES/rintangan_per_level/3.txt"},
+      {K::RintanganPerLevel, spc(4), ""},
+      {K::MusuhWave, spc(10), "./setting/SPECIALGAMES/musuh_wave/10.txt"},
+      // Not an extra game yet, boar mania, no mode: no file.
+      {K::TargetTanamWaktuGame, ctx(MODE_EXTRAGAMES, 1, 1), ""},
+      {K::TargetTanamWaktuGame, ctx(MODE_SPECIALGAMES, 1, 1), ""},
+      {K::TargetTanamWaktuGame, ctx(MODE_BOARMANIA, 1, 1), ""},
+      {K::MusuhWave, ctx(MODE_NONE, 1, 1), ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(levelFilePath(c.kind, c.c), c.path)
+        << "mode " << c.c.gameMode << " kind " << static_cast<int>(c.kind) << " " << c.c.season << "."
+        << c.c.level;
+  EXPECT_EQ(boarManiaStockPath(2, 3), "./setting/musuh_boar_mania/2.3.txt");
+  EXPECT_EQ(boarManiaWeaponPath(5, 1), "./setting/senjata_trap_boar_mania/5.1.txt");
+}
+
+TEST(LevelDesignPath, ObstacleDelayOnlyWhereItCounts) {
+  LevelFileContext s3 = ctx(MODE_SPECIALGAMES, 1, 1);
+  s3.modeSpecial = MODE_SPECIAL_3;
+  LevelFileContext s4 = s3;
+  s4.modeSpecial = MODE_SPECIAL_4;
+  struct Case {
+    LevelFileContext c;
+    bool read;
+  } cases[] = {
+      {ctx(MODE_BATTLE, 5, 1), true},     {ctx(MODE_BATTLE, 5, 6), true},   {ctx(MODE_MORE_BATTLE, 5, 9), true},
+      {ctx(MODE_BATTLE, 5, 2), false},    {ctx(MODE_BATTLE, 3, 1), false},  {ctx(MODE_NIGHTMARE, 5, 1), true},
+      {ctx(MODE_CATAPULT, 2, 1), true},   {s3, true},                       {s4, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(obstacleDelayRead(c.c), c.read) << c.c.gameMode << " " << c.c.season << "." << c.c.level;
+}
+
+TEST(LevelDesignParse, TargetFileSlotsAndShortFile) {
+  TargetFile t = parseTargetFile({"[Star Fruit]", "3", "[Tomato]", "4", "None", "0", "[Corn]", "x", "label",
+                                  "5", "label", "120", "label", "40"});
+  EXPECT_EQ(t.seeds[0].slot, 1);
+  EXPECT_EQ(t.seeds[1].slot, 3);
+  EXPECT_EQ(t.seeds[1].name, "[Tomato]");
+  EXPECT_EQ(t.seeds[2].slot, 2);
+  EXPECT_EQ(t.seeds[3].slot, 4);
+  EXPECT_EQ(t.seeds[3].target, 0);   // junk reads 0
+  EXPECT_EQ(t.minutes, 5);
+  EXPECT_EQ(t.silverSeconds, 120);
+  EXPECT_FLOAT_EQ(t.witherTime, 40.0f);
+
+  TargetFile s = parseTargetFile({"[Star Fruit]", "2"});
+  EXPECT_EQ(s.seeds[0].target, 2);
+  EXPECT_EQ(s.seeds[1].name, "");
+  EXPECT_EQ(s.minutes, 0);
+}
+
+TEST(LevelDesignParse, ObstaclesSkipCellsOffTheField) {
+  std::vector<std::string> f = {"7",          "1,1,Rumput,2,12.5", "0,3,Batu,1", "7,3,Batu,1",
+                                "2,14,Kayu,1", "3",                "junk",       "6,13,Salju,3,8"};
+  auto with = parseObstacles(f, true);
+  ASSERT_EQ(with.size(), 2u);
+  EXPECT_EQ(with[0].row, 0);
+  EXPECT_EQ(with[0].column, 0);
+  EXPECT_EQ(with[0].name, "Rumput");
+  EXPECT_EQ(with[0].frames, 2);
+  EXPECT_FLOAT_EQ(with[0].delay, 12.5f);
+  EXPECT_EQ(with[1].row, 5);
+  EXPECT_EQ(with[1].column, 12);
+  auto without = parseObstacles(f, false);
+  ASSERT_EQ(without.size(), 2u);
+  EXPECT_FLOAT_EQ(without[0].delay, 0.0f);   // a fifth field is ignored
+}
+
+TEST(LevelDesignParse, CountsNeverReadPastTheFile) {
+  const std::vector<std::string> two = {"", "1,Musuh 1", "2,Musuh 2"};
+  struct Case {
+    const char* count;
+    size_t records;
+  } cases[] = {{"2", 2}, {"1", 1}, {"0", 0}, {"-5", 0}, {"2147483647", 2}, {"99999999999", 2}, {"abc", 0}};
+  for (const auto& c : cases) {
+    auto f = two;
+    f[0] = c.count;
+    EXPECT_EQ(parseLineup(f).size(), c.records) << c.count;
+    EXPECT_EQ(parseBoarStock(f).size(), c.records) << c.count;
+  }
+  EXPECT_TRUE(parseWaveBoars({}).empty());
+  EXPECT_TRUE(parsePresetWeapons({"3"}).empty());
+}
+
+TEST(LevelDesignParse, WaveTimingBoundedToTwenty) {
+  WaveTiming w = parseWaveTiming({"25", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22"});
+  EXPECT_EQ(w.count, 20);
+  EXPECT_EQ(w.times[19], 20);
+  WaveTiming shortLine = parseWaveTiming({"3", "40,90"});
+  EXPECT_EQ(shortLine.count, 3);
+  EXPECT_EQ(shortLine.times[1], 90);
+  EXPECT_EQ(shortLine.times[2], 0);   // a missing field reads 0
+  EXPECT_EQ(parseWaveTiming({"-4", "1,2"}).count, 0);
+  EXPECT_EQ(parseWaveTiming({}).count, 0);
+}
+
+TEST(LevelDesignParse, WaveBoarsStockAndPresetWeapons) {
+  auto boars = parseWaveBoars({"3", "2,Jaring,Musuh 4,35", "9,None,Musuh 1,1", "6,None,Musuh 22"});
+  ASSERT_EQ(boars.size(), 2u);
+  EXPECT_EQ(boars[0].row, 1);
+  EXPECT_EQ(boars[0].dropName, "Jaring");
+  EXPECT_EQ(boars[0].boarName, "Musuh 4");
+  EXPECT_EQ(boars[0].appearTime, 35);
+  EXPECT_EQ(boars[1].appearTime, 0);
+
+  auto stock = parseBoarStock({"2", "Musuh 1,5", "Musuh 14"});
+  ASSERT_EQ(stock.size(), 2u);
+  EXPECT_EQ(stock[1].place, 2);
+  EXPECT_EQ(stock[1].count, 0);
+
+  // A record off the field is skipped; the others keep their record number.
+  auto traps = parsePresetWeapons({"3", "1,14,Corn,0", "2,5,Banana Cannon,1", "6,4,Corn"});
+  ASSERT_EQ(traps.size(), 2u);
+  EXPECT_EQ(traps[0].slot, 2);
+  EXPECT_EQ(traps[0].row, 1);
+  EXPECT_EQ(traps[0].column, 4);
+  EXPECT_EQ(traps[0].poweredUp, 1);
+  EXPECT_EQ(traps[1].slot, 3);
+  EXPECT_EQ(traps[1].poweredUp, 0);
+
+  EXPECT_EQ(parseWaveVariant({"2"}), 2);
+  EXPECT_EQ(parseWaveVariant({"7"}), 0);
+  EXPECT_EQ(parseWaveVariant({}), 0);
+}
+
+// Loaders read from the working folder: each test gets a fresh one.
+class LevelDesignLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ff_leveldesign_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    currGameMode = MODE_BATTLE;
+    currLevel = 2;
+    currSublevel = 4;
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  void put(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << text;
+  }
+  std::filesystem::path dir_, old_;
+};
+
+TEST_F(LevelDesignLoad, WaveCountAboveTwentyReadsTwenty) {
+  std::string times;
+  for (int i = 1; i <= 30; ++i) times += std::to_string(i * 10) + ",";
+  put("setting/wave_muncul/battle/2.4.txt", "30\r\n" + times + "\r\n");
+  totWave = 3;
+  loadWaveMuncul(2, 4);
+  EXPECT_EQ(totWave, 20);
+  EXPECT_EQ(arrWaveTime[19], 200);
+
+  // A missing file leaves the wave count as it was.
+  loadWaveMuncul(2, 5);
+  EXPECT_EQ(totWave, 20);
+}
+
+TEST_F(LevelDesignLoad, TimeOnlyLeavesTargetsAndMissingFileLeavesClock) {
+  waktuGame = lamaGame = 600.0f;
+  loadTargetTanamWaktuGame(2, 5, "ALL");
+  EXPECT_FLOAT_EQ(waktuGame, 600.0f);
+
+  put("setting/target_tanam_waktu_game/battle/2.4.txt",
+      "[Star Fruit]\n5\n[Tomato]\n3\n[Radish]\n2\nNone\n0\nWaktu\n4\nSilver\n100\nLayu\n0\n");
+  for (int& t : arrHarvestTarget) t = 9;
+  loadTargetTanamWaktuGame(2, 4, "TIME");
+  EXPECT_FLOAT_EQ(waktuGame, 240.0f);
+  EXPECT_FLOAT_EQ(lamaGame, 240.0f);
+  EXPECT_FLOAT_EQ(batasWaktuSilver, 100.0f);
+  EXPECT_EQ(arrHarvestTarget[0], 9);
+
+  loadTargetTanamWaktuGame(2, 4, "ALL");
+  EXPECT_EQ(arrHarvestTarget[0], 5);
+  EXPECT_EQ(arrHarvestTarget[2], 3);   // the second seed is slot 3
+  EXPECT_EQ(arrHarvestTarget[1], 2);
+  EXPECT_EQ(arrHarvestTarget[3], 0);
+}
+
+TEST_F(LevelDesignLoad, ZeroMinutesKeepTheSetUpClock) {
+  put("setting/target_tanam_waktu_game/battle/2.4.txt", "None\n0\nNone\n0\nNone\n0\nNone\n0\nW\n0\nS\n0\n");
+  waktuGame = lamaGame = 600.0f;
+  loadTargetTanamWaktuGame(2, 4, "ALL");
+  EXPECT_FLOAT_EQ(waktuGame, 600.0f);
+  EXPECT_FLOAT_EQ(lamaGame, 600.0f);
+}
+
+TEST_F(LevelDesignLoad, WaveVariantFileIsRead) {
+  put("setting/musuh_wave/pilihan_wave.txt", "2\n");
+  loadMusuhWave(2, 4);
+  EXPECT_EQ(waveVariant, 2);
+  std::filesystem::remove("setting/musuh_wave/pilihan_wave.txt");
+  loadMusuhWave(2, 4);
+  EXPECT_EQ(waveVariant, 0);   // missing: chosen at random
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The save folder, "option.inf" and "profileList.data" across a first and
+// a second run, and what their readers make of odd files.
+#include <filesystem>
+
+#include "persist/save_file.h"
+#include "persist_fixture.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+
+namespace stdfs = std::filesystem;
+using fftest::PersistRun;
+
+namespace {
+const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+const std::string kDefaultList =
+    "5\r\n0\r\n0\r\nEmpty\r\n"
+    "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n"
+    "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\n";
+
+int indexOf(const std::string& line) {
+  const auto& p = hl::printed();
+  for (size_t i = 0; i < p.size(); ++i)
+    if (p[i] == line) return static_cast<int>(i);
+  return -1;
+}
+}  // namespace
+
+TEST_F(PersistRun, FirstRunCreatesFoldersAndDefaultFiles) {
+  stdfs::remove(h.workDir() + "/setting");
+  start();
+  const std::string sp = h.savePath();
+  std::vector<std::string> expected = {"SAVEPATH:" + sp,        "Creating New Folder...",
+                                       "CreateDir=1",          "SAVEPATH = " + sp,
+                                       "Creating New Folder...", "CreateDir=1",
+                                       "SETTINGPATH = ./setting/"};
+  int at = indexOf(expected[0]);
+  ASSERT_GE(at, 0);
+  const auto& p = hl::printed();
+  ASSERT_LE(at + expected.size(), p.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(p[at + i], expected[i]) << i;
+  EXPECT_TRUE(stdfs::is_directory(sp));
+  EXPECT_TRUE(stdfs::is_directory(h.workDir() + "/setting"));
+
+  firstLoadingScreen();
+  EXPECT_EQ(h.readFile("option.inf"), kDefaultOptions);
+  EXPECT_EQ(h.readFile(list()), kDefaultList);
+  // No profile is opened: the list is all there is.
+  int entries = 0;
+  for (auto& e : stdfs::directory_iterator(sp)) entries += e.exists() ? 1 : 0;
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(currProfileName, "Empty");
+}
+
+TEST_F(PersistRun, SecondRunFindsFoldersAndRewritesNothing) {
+  const std::string options = "0\r\n0.5\r\n0.300000012\r\n0\r\n3\r\n4\r\n";
+  const std::string listText =
+      "5\r\n1\r\n1\r\nFarmer1\r\nFarmer1\r\n12\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n"
+      "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\n";
+  h.writeFile("option.inf", options);
+  h.writeFile(h.savePath() + "profileList.data", listText);
+  start();
+  EXPECT_TRUE(hl::printedLine("Folder already exists =>" + h.savePath()));
+  EXPECT_TRUE(hl::printedLine("Folder already exists =>./setting/"));
+  EXPECT_FALSE(hl::printedLine("Creating New Folder..."));
+  // The first four option lines are read before the display opens.
+  EXPECT_FLOAT_EQ(volumeBGM, 0.5f);
+  EXPECT_EQ(isFullScreen, 0);
+  EXPECT_EQ(screenDepth, 0);
+
+  ino_t optIno = fftest::inodeOf("option.inf");
+  ino_t listIno = fftest::inodeOf(list());
+  generateOptionSliders();
+  initOption();
+  initProfileList();
+  EXPECT_EQ(h.readFile("option.inf"), options);
+  EXPECT_EQ(h.readFile(list()), listText);
+  EXPECT_EQ(fftest::inodeOf("option.inf"), optIno);
+  EXPECT_EQ(fftest::inodeOf(list()), listIno);
+  auto sliders = sliderMoverMenuOption_List.toVector();
+  ASSERT_EQ(sliders.size(), 2u);
+  EXPECT_EQ(sliders[0]->tipe, 0);
+  EXPECT_EQ(sliders[1]->tipe, 1);
+  EXPECT_EQ(sliders[0]->noPos, 3);
+  EXPECT_EQ(sliders[1]->noPos, 4);
+  EXPECT_EQ(currProfileNo, 1);
+  EXPECT_EQ(arrProfileValue[0], 12);
+  EXPECT_EQ(currProfileName, "Farmer1");
+}
+
+TEST_F(PersistRun, OptionFileValuesAreBounded) {
+  struct Case {
+    const char* text;
+    float bgm, sfx;
+    int full, pos0, pos1;
+  };
+  const Case cases[] = {
+      {"0\r\n0.5\r\n0.25\r\n0\r\n", 0.5f, 0.25f, 0, 0, 0},              // four lines: sliders read 0
+      {"0\r\n7.5\r\n-3\r\n5\r\n12\r\n-1\r\n", 1.0f, 0.0f, 1, 7, 9},      // out of range
+      {"0\n0.3\n0.6\n1\n2\n5\n", 0.3f, 0.6f, 1, 2, 5},                  // LF only
+      {"0\r\nabc\r\n\r\n0\r\n9\r\n0\r\n", 0.0f, 0.0f, 0, 9, 0},         // junk reads 0
+      {"", 0.0f, 0.0f, 0, 0, 0},                                         // empty file
+  };
+  start();
+  generateOptionSliders();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    h.writeFile("option.inf", c.text);
+    initOption();
+    EXPECT_FLOAT_EQ(volumeBGM, c.bgm);
+    EXPECT_FLOAT_EQ(volumeSFX, c.sfx);
+    EXPECT_EQ(isFullScreen, c.full);
+    auto s = sliderMoverMenuOption_List.toVector();
+    EXPECT_EQ(s[0]->noPos, c.pos0);
+    EXPECT_EQ(s[1]->noPos, c.pos1);
+    EXPECT_EQ(h.readFile("option.inf"), c.text);   // read, never rewritten
+  }
+}
+
+TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
+  stdfs::create_directories(h.workDir() + "/option.inf");
+  stdfs::create_directories(h.savePath() + "profileList.data");
+  start();
+  EXPECT_TRUE(hl::printedLine("Cannot read => option.inf"));
+  generateOptionSliders();
+  initOption();
+  initProfileList();
+  saveOption();
+  saveProfileList();
+  EXPECT_TRUE(stdfs::is_directory(h.workDir() + "/option.inf"));
+  EXPECT_TRUE(stdfs::is_directory(list()));
+  EXPECT_TRUE(hl::printedLine("Cannot read => " + list()));
+  EXPECT_EQ(currProfileName, "Empty");   // the game runs on with the empty list
+}
+
+TEST_F(PersistRun, ProfileListNumbersAreBounded) {
+  struct Case {
+    const char* maxLine;
+    const char* totalLine;
+    const char* noLine;
+    int total, no;
+  };
+  const Case cases[] = {
+      {"5", "1", "1", 1, 1}, {"99", "9", "6", 5, 0}, {"-4", "-2", "-1", 0, 0},
+      {"0", "3", "5", 3, 5}, {"x", "", "abc", 0, 0},
+  };
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxLine);
+    std::string text = std::string(c.maxLine) + "\r\n" + c.totalLine + "\r\n" + c.noLine + "\r\nA1\r\n";
+    for (int i = 0; i < 5; ++i) text += "A" + std::to_string(i + 1) + "\r\n" + std::to_string(i) + "\r\n";
+    h.writeFile(list(), text);
+    loadProfileList();
+    EXPECT_EQ(maxProfile, 5);
+    EXPECT_EQ(totalProfile, c.total);
+    EXPECT_EQ(currProfileNo, c.no);
+    EXPECT_EQ(arrProfileName[4], "A5");
+    EXPECT_EQ(arrProfileValue[4], 4);
+  }
+}
+
+TEST_F(PersistRun, ShorterListOverLongerOneReadsBack) {
+  start();
+  h.writeFile(list(), "");
+  for (int i = 0; i < 5; ++i) arrProfileName[i] = "LongName" + std::to_string(i) + "X";
+  currProfileName = "LongName0X";
+  currProfileNo = 1;
+  saveProfileList();
+  for (int i = 0; i < 5; ++i) arrProfileName[i] = "B" + std::to_string(i);
+  currProfileName = "B0";
+  saveProfileList();
+  setDefaultProfileList();
+  loadProfileList();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(arrProfileName[i], "B" + std::to_string(i));
+  EXPECT_EQ(currProfileName, "B0");
+  EXPECT_EQ(fftest::crlfLines(h.readFile(list())).size(), 14u);
+}

@@ -1,0 +1,116 @@
+// Files: the atomic writer, whole-file rewrites and folder deletion.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/fs.h"
+
+namespace stdfs = std::filesystem;
+
+namespace {
+struct TempDir {
+  std::string path;
+  TempDir() {
+    std::string t = (stdfs::temp_directory_path() / "ff-fs-XXXXXX").string();
+    path = mkdtemp(t.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    stdfs::permissions(path, stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+    stdfs::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& s) const { return path + "/" + s; }
+};
+std::string slurp(const std::string& p) {
+  std::string s;
+  fsReadAll(p, s);
+  return s;
+}
+size_t entries(const std::string& dir) {
+  size_t n = 0;
+  for (auto& e : stdfs::directory_iterator(dir)) {
+    (void)e;
+    ++n;
+  }
+  return n;
+}
+}  // namespace
+
+TEST(Files, StreamsReadLinesDroppingCR) {
+  TempDir d;
+  std::ofstream(d / "a.txt", std::ios::binary) << "one\r\ntwo\nthree";
+  int s = fsOpenStream(d / "a.txt");
+  ASSERT_NE(s, 0);
+  EXPECT_EQ(fsReadLine(s), "one");
+  EXPECT_EQ(fsReadLine(s), "two");
+  EXPECT_FALSE(fsEof(s));
+  EXPECT_EQ(fsReadLine(s), "three");
+  EXPECT_TRUE(fsEof(s));
+  EXPECT_EQ(fsReadLine(s), "");
+  fsCloseStream(s);
+  EXPECT_EQ(fsOpenStream(d / "missing.txt"), 0);
+  EXPECT_EQ(fsOpenStream(d.path), 0);   // a folder is no file
+}
+
+TEST(Files, AWriteStreamReplacesTheWholeFileWithCRLF) {
+  TempDir d;
+  std::ofstream(d / "p.txt", std::ios::binary) << "a very long old line\r\nsecond\r\nthird\r\n";
+  int s = fsOpenStream(d / "p.txt", FS_READWRITE);
+  ASSERT_NE(s, 0);
+  fsWriteLine(s, "x");
+  fsCloseStream(s);
+  EXPECT_EQ(slurp(d / "p.txt"), "x\r\n");   // no stale tail of the old file
+  EXPECT_EQ(entries(d.path), 1u);           // no temporary left behind
+  EXPECT_EQ(fsOpenStream(d / "nothere.txt", FS_READWRITE), 0);
+}
+
+TEST(Files, AtomicWriterKeepsTheOldFileWhenAWriteFails) {
+  TempDir d;
+  std::string p = d / "profile.player";
+  ASSERT_TRUE(fsReplaceFile(p, "old content\r\n"));
+  fsInjectWriteFailures(1);
+  EXPECT_FALSE(fsReplaceFile(p, "new content that would be cut off\r\n"));
+  EXPECT_EQ(slurp(p), "old content\r\n");
+  EXPECT_EQ(entries(d.path), 1u);
+  EXPECT_TRUE(fsReplaceFile(p, "new\r\n"));
+  EXPECT_EQ(slurp(p), "new\r\n");
+}
+
+TEST(Files, AtomicWriterFailsInAFolderItCannotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  TempDir d;
+  std::string p = d / "x.txt";
+  ASSERT_TRUE(fsReplaceFile(p, "keep"));
+  chmod(d.path.c_str(), 0500);
+  EXPECT_FALSE(fsReplaceFile(p, "lost"));
+  chmod(d.path.c_str(), 0700);
+  EXPECT_EQ(slurp(p), "keep");
+}
+
+TEST(Files, DeleteDirRemovesALinkWithoutFollowingIt) {
+  TempDir d;
+  ASSERT_TRUE(fsCreateDir(d / "keep/inner", true));
+  std::ofstream(d / "keep/inner/file.txt") << "precious";
+  stdfs::create_directory_symlink(d / "keep", d / "link");
+  EXPECT_TRUE(fsIsSymlink(d / "link"));
+  EXPECT_TRUE(fsDeleteDir(d / "link"));
+  EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(d / "link")));
+  EXPECT_EQ(slurp(d / "keep/inner/file.txt"), "precious");
+  EXPECT_TRUE(fsDeleteDir(d / "keep"));
+  EXPECT_FALSE(fsDirExists(d / "keep"));
+  EXPECT_FALSE(fsDeleteDir(d / "never"));
+}
+
+TEST(Files, CreateDirWithParentsAndFileTypes) {
+  TempDir d;
+  EXPECT_TRUE(fsCreateDir(d / "a/b/c", true));
+  EXPECT_EQ(fsFileType(d / "a/b/c"), FS_DIR);
+  EXPECT_TRUE(fsCreateFile(d / "a/f"));
+  EXPECT_EQ(fsFileType(d / "a/f"), FS_FILE);
+  EXPECT_EQ(fsFileType(d / "nope"), FS_NONE);
+  EXPECT_FALSE(fsCreateDir(d / "x/y", false));
+}

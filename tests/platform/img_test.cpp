@@ -1,0 +1,557 @@
+// Picture loading, strips, masking, handles and pixel-exact collision.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include "platform/common/image.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/rt.h"
+
+namespace {
+
+uint32_t rgbaOf(int r, int g, int b, int a) {
+  return static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 |
+         static_cast<uint32_t>(b) << 8 | static_cast<uint32_t>(a);
+}
+
+class ImgFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/ff_img_test_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // Raw rows in the PNG's own layout (colour type and bit depth as given).
+  std::string writePng(const std::string& name, int w, int h, int colorType, int depth,
+                       const std::vector<uint8_t>& raw, const std::vector<png_color>& palette = {},
+                       const std::vector<uint8_t>& trns = {}) {
+    std::string p = path(name);
+    FILE* f = std::fopen(p.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    if (!trns.empty())
+      png_set_tRNS(png, info, trns.data(), static_cast<int>(trns.size()), nullptr);
+    png_write_info(png, info);
+    size_t stride = raw.size() / h;
+    for (int y = 0; y < h; ++y) png_write_row(png, raw.data() + y * stride);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return p;
+  }
+  std::string writeRgbaPng(const std::string& name, int w, int h, const std::vector<uint8_t>& rgba) {
+    return writePng(name, w, h, PNG_COLOR_TYPE_RGBA, 8, rgba);
+  }
+
+  // Full quality, no chroma subsampling: flat 8x8 blocks come back exact.
+  std::string writeJpeg(const std::string& name, int w, int h, const std::vector<uint8_t>& rgb) {
+    std::string p = path(name);
+    FILE* f = std::fopen(p.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, f);
+    c.image_width = w;
+    c.image_height = h;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    for (int i = 0; i < c.num_components; ++i)
+      c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+      JSAMPROW row = const_cast<uint8_t*>(rgb.data() + c.next_scanline * w * 3);
+      jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(f);
+    return p;
+  }
+
+  std::string writeBytes(const std::string& name, const std::string& bytes) {
+    std::string p = path(name);
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+  static std::string readBytes(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+
+  // 16x8 RGB: left 8x8 block pure black, right block near-black grey 4.
+  std::vector<uint8_t> blackAndNearBlack() const {
+    std::vector<uint8_t> rgb(16 * 8 * 3, 0);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 8; x < 16; ++x)
+        for (int c = 0; c < 3; ++c) rgb[(y * 16 + x) * 3 + c] = 4;
+    return rgb;
+  }
+
+  std::string dir_;
+};
+
+// --- strips -------------------------------------------------------------------
+
+TEST_F(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
+  // 3 x 2 cells of 4x3, red = 10 * (cell + 1), green = x within the cell.
+  const int cw = 4, ch = 3, w = 12, h = 6;
+  std::vector<uint8_t> rgba(w * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int cell = (y / ch) * 3 + x / cw;
+      uint8_t* p = &rgba[(y * w + x) * 4];
+      p[0] = static_cast<uint8_t>(10 * (cell + 1));
+      p[1] = static_cast<uint8_t>(x % cw);
+      p[2] = static_cast<uint8_t>(y % ch);
+      p[3] = 255;
+    }
+  std::string file = writeRgbaPng("strip.png", w, h, rgba);
+
+  int whole = imgLoadImage(file);
+  ASSERT_NE(whole, 0);
+  EXPECT_EQ(imgWidth(whole), 12);
+  EXPECT_EQ(imgHeight(whole), 6);
+  EXPECT_EQ(imgFrames(whole), 1);
+
+  // Cells 1..6: the last one lies past the picture.
+  int strip = imgLoadAnimImage(file, cw, ch, 1, 6);
+  ASSERT_NE(strip, 0);
+  EXPECT_EQ(imgWidth(strip), 4);
+  EXPECT_EQ(imgHeight(strip), 3);
+  EXPECT_EQ(imgFrames(strip), 6);
+  for (int f = 0; f < 5; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(imgPixel(strip, f, 0, 0), rgbaOf(10 * (f + 2), 0, 0, 255));
+    EXPECT_EQ(imgPixel(strip, f, 3, 2), rgbaOf(10 * (f + 2), 3, 2, 255));
+  }
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) EXPECT_EQ(imgPixel(strip, 5, x, y), 0u);
+  EXPECT_EQ(imgPixel(strip, 6, 0, 0), 0u);    // no such frame
+  EXPECT_EQ(imgPixel(strip, 0, 4, 0), 0u);    // outside the cell
+  EXPECT_EQ(imgPixel(strip, 0, -1, 0), 0u);
+
+  // A cell that hangs over the right edge keeps its inside part.
+  int wide = imgLoadAnimImage(file, 8, 3, 0, 2);
+  ASSERT_NE(wide, 0);
+  EXPECT_EQ(imgPixel(wide, 0, 7, 0), rgbaOf(20, 3, 0, 255));
+  EXPECT_EQ(imgPixel(wide, 1, 0, 0), rgbaOf(40, 0, 0, 255));   // second row, cell 3
+}
+
+TEST_F(ImgFiles, StripRejectsNonsenseCells) {
+  std::string file = writeRgbaPng("one.png", 2, 2, std::vector<uint8_t>(16, 255));
+  struct Case { int cw, ch, first, count; } cases[] = {
+      {0, 2, 0, 1}, {2, -1, 0, 1}, {2, 2, -1, 1}, {2, 2, 0, 0}, {2, 2, 0, -5}, {2, 2, 0, 1 << 30}};
+  const int live = rtLiveHandles(RT_IMAGE);
+  for (auto& c : cases) EXPECT_EQ(imgLoadAnimImage(file, c.cw, c.ch, c.first, c.count), 0);
+  EXPECT_EQ(rtLiveHandles(RT_IMAGE), live);
+}
+
+// --- decoding and masking ---------------------------------------------------------
+
+TEST_F(ImgFiles, PngColourKindsAllDecodeToRgba) {
+  // Every kind holds the same two pixels: pure black, then (200, 100, 50).
+  struct Kind {
+    const char* name;
+    int colorType, depth;
+    std::vector<uint8_t> raw;
+    std::vector<png_color> palette;
+    uint32_t second;
+  } kinds[] = {
+      {"rgb8.png", PNG_COLOR_TYPE_RGB, 8, {0, 0, 0, 200, 100, 50}, {}, rgbaOf(200, 100, 50, 255)},
+      {"rgb16.png", PNG_COLOR_TYPE_RGB, 16, {0, 0, 0, 0, 0, 0, 200, 0, 100, 0, 50, 0}, {},
+       rgbaOf(200, 100, 50, 255)},
+      {"grey8.png", PNG_COLOR_TYPE_GRAY, 8, {0, 150}, {}, rgbaOf(150, 150, 150, 255)},
+      {"grey1.png", PNG_COLOR_TYPE_GRAY, 1, {0x40}, {}, rgbaOf(255, 255, 255, 255)},
+      {"pal.png", PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {{0, 0, 0}, {200, 100, 50}},
+       rgbaOf(200, 100, 50, 255)},
+  };
+  for (auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    std::string file = writePng(k.name, 2, 1, k.colorType, k.depth, k.raw, k.palette);
+    int w = 0, h = 0;
+    bool alpha = true;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(decodePictureFile(file, w, h, rgba, alpha));
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    EXPECT_FALSE(alpha);
+    int img = imgLoadImage(file);   // no alpha channel: black masked
+    EXPECT_EQ(imgPixel(img, 0, 0, 0), rgbaOf(0, 0, 0, 0));
+    EXPECT_EQ(imgPixel(img, 0, 1, 0), k.second);
+  }
+}
+
+TEST_F(ImgFiles, AlphaChannelAndTrnsAreKeptAndNeverMasked) {
+  // RGBA: opaque black stays opaque, partial alpha survives.
+  std::string rgbaFile = writeRgbaPng("a.png", 2, 1, {0, 0, 0, 255, 10, 20, 30, 77});
+  int a = imgLoadImage(rgbaFile);
+  EXPECT_EQ(imgPixel(a, 0, 0, 0), rgbaOf(0, 0, 0, 255));
+  EXPECT_EQ(imgPixel(a, 0, 1, 0), rgbaOf(10, 20, 30, 77));
+
+  // Grey + alpha.
+  std::string ga = writePng("ga.png", 1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {90, 40});
+  EXPECT_EQ(imgPixel(imgLoadImage(ga), 0, 0, 0), rgbaOf(90, 90, 90, 40));
+
+  // Palette with tRNS: entry 1 half transparent, black entry 0 opaque.
+  std::string pal = writePng("t.png", 2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1},
+                             {{0, 0, 0}, {9, 8, 7}}, {255, 128});
+  int w = 0, h = 0;
+  bool alpha = false;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(decodePictureFile(pal, w, h, rgba, alpha));
+  EXPECT_TRUE(alpha);
+  int t = imgLoadImage(pal);
+  EXPECT_EQ(imgPixel(t, 0, 0, 0), rgbaOf(0, 0, 0, 255));
+  EXPECT_EQ(imgPixel(t, 0, 1, 0), rgbaOf(9, 8, 7, 128));
+}
+
+TEST_F(ImgFiles, MaskingFollowsTheFlagsForPngAndJpeg) {
+  std::vector<uint8_t> rgb = blackAndNearBlack();
+  std::string png = writePng("m.png", 16, 8, PNG_COLOR_TYPE_RGB, 8, rgb);
+  std::string jpg = writeJpeg("m.jpg", 16, 8, rgb);
+  struct Case { int flags; int blackAlpha; } cases[] = {
+      {IMG_DEFAULT, 0}, {IMG_MASKED, 0}, {IMG_MASKED | IMG_FILTERED, 0}, {IMG_FILTERED, 255}, {0, 255}};
+  for (const std::string& file : {png, jpg}) {
+    for (auto& c : cases) {
+      SCOPED_TRACE(file + " flags " + std::to_string(c.flags));
+      int img = imgLoadImage(file, c.flags);
+      ASSERT_NE(img, 0);
+      EXPECT_EQ(imgWidth(img), 16);
+      EXPECT_EQ(imgHeight(img), 8);
+      EXPECT_EQ(imgPixel(img, 0, 3, 3), rgbaOf(0, 0, 0, c.blackAlpha));
+      EXPECT_EQ(imgPixel(img, 0, 12, 3), rgbaOf(4, 4, 4, 255));   // near-black is not black
+      // Strips mask the same way.
+      int strip = imgLoadAnimImage(file, 8, 8, 0, 2, c.flags);
+      EXPECT_EQ(imgPixel(strip, 0, 3, 3) & 0xff, static_cast<uint32_t>(c.blackAlpha));
+      EXPECT_EQ(imgPixel(strip, 1, 3, 3) & 0xff, 255u);
+    }
+  }
+}
+
+TEST_F(ImgFiles, BmpAndTgaRowsLandTheRightWayUp) {
+  // 2x2: top row red, green; bottom row blue, white. Stored bottom-up unless flagged.
+  const uint8_t top[2][3] = {{255, 0, 0}, {0, 255, 0}}, bottom[2][3] = {{0, 0, 255}, {255, 255, 255}};
+  auto le = [](std::string& s, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto bgrRow = [](std::string& s, const uint8_t (*row)[3], int bytes, int pad) {
+    for (int x = 0; x < 2; ++x) {
+      s += static_cast<char>(row[x][2]);
+      s += static_cast<char>(row[x][1]);
+      s += static_cast<char>(row[x][0]);
+      if (bytes == 4) s += static_cast<char>(200);
+    }
+    s.append(pad, '\0');
+  };
+  auto bmp = [&](int bpp, bool topDown) {
+    int bytes = bpp / 8, stride = (2 * bytes + 3) & ~3;
+    std::string s = "BM";
+    le(s, 54 + stride * 2, 4); le(s, 0, 4); le(s, 54, 4);
+    le(s, 40, 4); le(s, 2, 4); le(s, topDown ? static_cast<uint32_t>(-2) : 2, 4);
+    le(s, 1, 2); le(s, bpp, 2); le(s, 0, 4); le(s, stride * 2, 4);
+    le(s, 2835, 4); le(s, 2835, 4); le(s, 0, 4); le(s, 0, 4);
+    bgrRow(s, topDown ? top : bottom, bytes, stride - 2 * bytes);
+    bgrRow(s, topDown ? bottom : top, bytes, stride - 2 * bytes);
+    return s;
+  };
+  auto tga = [&](int bpp, bool topDown) {
+    std::string s;
+    s += '\0'; s += '\0'; s += '\2';
+    s.append(9, '\0');
+    le(s, 2, 2); le(s, 2, 2);
+    s += static_cast<char>(bpp);
+    s += static_cast<char>((topDown ? 0x20 : 0) | (bpp == 32 ? 8 : 0));
+    bgrRow(s, topDown ? top : bottom, bpp / 8, 0);
+    bgrRow(s, topDown ? bottom : top, bpp / 8, 0);
+    return s;
+  };
+  struct Case { const char* name; std::string bytes; int alpha; } cases[] = {
+      {"b24.bmp", bmp(24, false), 255}, {"b32.bmp", bmp(32, true), 200},
+      {"t24.tga", tga(24, false), 255}, {"t32.TGA", tga(32, true), 200}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int img = imgLoadImage(writeBytes(c.name, c.bytes));
+    ASSERT_NE(img, 0);
+    EXPECT_EQ(imgWidth(img), 2);
+    EXPECT_EQ(imgHeight(img), 2);
+    EXPECT_EQ(imgPixel(img, 0, 0, 0), rgbaOf(255, 0, 0, c.alpha));
+    EXPECT_EQ(imgPixel(img, 0, 1, 0), rgbaOf(0, 255, 0, c.alpha));
+    EXPECT_EQ(imgPixel(img, 0, 0, 1), rgbaOf(0, 0, 255, c.alpha));
+    EXPECT_EQ(imgPixel(img, 0, 1, 1), rgbaOf(255, 255, 255, c.alpha));
+  }
+}
+
+TEST_F(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
+  std::vector<uint8_t> rgba(32 * 32 * 4, 200);
+  std::string png = readBytes(writeRgbaPng("good.png", 32, 32, rgba));
+  std::vector<uint8_t> rgb(32 * 32 * 3);
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 7);
+  std::string jpg = readBytes(writeJpeg("good.jpg", 32, 32, rgb));
+  std::string pngBadCrc = png;
+  pngBadCrc[45] = static_cast<char>(pngBadCrc[45] ^ 0x55);   // inside the image data
+  std::string bmpShort = "BM";
+  bmpShort.append(60, '\0');
+  std::string hugePng = png;
+  hugePng[16] = 0x7f;   // width far past any real picture
+
+  struct Case { const char* name; std::string bytes; } cases[] = {
+      {"half.png", png.substr(0, png.size() / 2)},
+      {"head.png", png.substr(0, 8)},
+      {"crc.png", pngBadCrc},
+      {"huge.png", hugePng},
+      {"half.jpg", jpg.substr(0, jpg.size() / 2)},
+      {"head.jpg", jpg.substr(0, 3)},
+      {"short.bmp", bmpShort},
+      {"empty.png", ""},
+      {"text.png", "not a picture at all"},
+      {"short.tga", std::string("\0\0\2", 3)},
+  };
+  const int live = rtLiveHandles(RT_IMAGE);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = writeBytes(c.name, c.bytes);
+    EXPECT_EQ(imgLoadImage(file), 0);
+    EXPECT_EQ(imgLoadAnimImage(file, 4, 4, 0, 2), 0);
+  }
+  EXPECT_EQ(imgLoadImage(path("missing.png")), 0);
+  EXPECT_EQ(imgLoadImage(dir_), 0);   // a folder
+  EXPECT_EQ(rtLiveHandles(RT_IMAGE), live);
+  // The good ones still load after all that.
+  EXPECT_NE(imgLoadImage(path("good.png")), 0);
+  EXPECT_NE(imgLoadImage(path("good.jpg")), 0);
+}
+
+// --- handles, blank images, released images ------------------------------------------
+
+TEST_F(ImgFiles, HandlePointsAndGettersFollowTheImage) {
+  std::string file = writeRgbaPng("h.png", 15, 10, std::vector<uint8_t>(15 * 10 * 4, 255));
+  int img = imgLoadAnimImage(file, 5, 10, 0, 3);
+  ASSERT_TRUE(imgValid(img));
+  EXPECT_EQ(imgHandleX(img), 0.0f);
+  EXPECT_EQ(imgHandleY(img), 0.0f);
+  imgMidHandle(img);   // of a cell, not of the picture
+  EXPECT_EQ(imgHandleX(img), 2.5f);
+  EXPECT_EQ(imgHandleY(img), 5.0f);
+  imgSetHandle(img, -3.0f, 7.5f);
+  EXPECT_EQ(imgHandleX(img), -3.0f);
+  EXPECT_EQ(imgHandleY(img), 7.5f);
+  EXPECT_EQ(platformImage(img)->path, file);
+
+  rtReleaseHandle(img);
+  EXPECT_FALSE(imgValid(img));
+  EXPECT_EQ(imgWidth(img), 0);
+  EXPECT_EQ(imgHeight(img), 0);
+  EXPECT_EQ(imgFrames(img), 0);
+  EXPECT_EQ(imgHandleX(img), 0.0f);
+  EXPECT_EQ(imgPixel(img, 0, 0, 0), 0u);
+  imgSetHandle(img, 1, 1);   // harmless on a dead handle
+  imgMidHandle(0);
+  EXPECT_FALSE(imgValid(0));
+}
+
+TEST(Img, CreatedImageStartsClearAndTakesWrittenFrames) {
+  int img = imgCreateImage(3, 2, 2);
+  ASSERT_NE(img, 0);
+  EXPECT_EQ(imgFrames(img), 2);
+  for (int f = 0; f < 2; ++f)
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(imgPixel(img, f, x, y), 0u);
+  std::vector<uint8_t> px(3 * 2 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i);
+  uint32_t before = platformImage(img)->version;
+  imgWritePixels(img, 1, px.data());
+  EXPECT_GT(platformImage(img)->version, before);
+  EXPECT_EQ(imgPixel(img, 1, 2, 1), rgbaOf(20, 21, 22, 23));
+  EXPECT_EQ(imgPixel(img, 0, 2, 1), 0u);
+  imgWritePixels(img, 2, px.data());   // no such frame: ignored
+  imgWritePixels(img, 0, nullptr);
+  EXPECT_EQ(imgPixel(img, 0, 0, 0), 0u);
+  EXPECT_EQ(imgCreateImage(0, 5), 0);
+  EXPECT_EQ(imgCreateImage(5, 5, 0), 0);
+  EXPECT_EQ(imgCreateImage(100000, 100000), 0);
+}
+
+// --- collision ------------------------------------------------------------------
+
+// Test shapes made in memory: solid rectangles and discs.
+int solidRect(int w, int h, uint8_t alpha = 255) {
+  int img = imgCreateImage(w, h);
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 255);
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = alpha;
+  imgWritePixels(img, 0, px.data());
+  return img;
+}
+int disc(int d) {
+  int img = imgCreateImage(d, d);
+  std::vector<uint8_t> px(static_cast<size_t>(d) * d * 4, 0);
+  float r = d / 2.0f;
+  for (int y = 0; y < d; ++y)
+    for (int x = 0; x < d; ++x) {
+      float dx = x + 0.5f - r, dy = y + 0.5f - r;
+      if (dx * dx + dy * dy <= r * r) px[(y * d + x) * 4 + 3] = 255;
+    }
+  imgWritePixels(img, 0, px.data());
+  return img;
+}
+
+struct Placement {
+  float x, y, rot, sx, sy;
+};
+
+TEST(ImgCollide, CasesTable) {
+  const int square = solidRect(10, 10);
+  const int midSquare = solidRect(10, 10);
+  imgMidHandle(midSquare);
+  const int round = disc(20);
+  const int bar = solidRect(20, 2);        // handle at its left middle
+  imgSetHandle(bar, 0, 1);
+  const int faint = solidRect(10, 10, 127);
+  const int justSolid = solidRect(10, 10, 128);
+  struct Case {
+    const char* what;
+    int a;
+    Placement pa;
+    int b;
+    Placement pb;
+    bool hit;
+  } cases[] = {
+      {"one shared pixel column", square, {0, 0, 0, 1, 1}, square, {9, 0, 0, 1, 1}, true},
+      {"edge to edge", square, {0, 0, 0, 1, 1}, square, {10, 0, 0, 1, 1}, false},
+      {"corner to corner", square, {0, 0, 0, 1, 1}, square, {10, 10, 0, 1, 1}, false},
+      {"apart", square, {0, 0, 0, 1, 1}, square, {40, 3, 0, 1, 1}, false},
+      {"fractional overlap past a centre", square, {0, 0, 0, 1, 1}, square, {9.4f, 0, 0, 1, 1}, true},
+      {"fractional overlap short of a centre", square, {0, 0, 0, 1, 1}, square, {9.6f, 0, 0, 1, 1}, false},
+      {"discs overlap", round, {0, 0, 0, 1, 1}, round, {15, 0, 0, 1, 1}, true},
+      {"discs meet only in transparent corners", round, {0, 0, 0, 1, 1}, round, {16, 16, 0, 1, 1}, false},
+      {"alpha 127 does not count", faint, {0, 0, 0, 1, 1}, square, {5, 5, 0, 1, 1}, false},
+      {"alpha 128 counts", justSolid, {0, 0, 0, 1, 1}, square, {5, 5, 0, 1, 1}, true},
+      // The bar points right; 90 degrees turns it clockwise on screen, so down.
+      {"bar level misses the square below", bar, {0, 0, 0, 1, 1}, square, {-2, 15, 0, 1, 1}, false},
+      {"bar turned 90 reaches the square below", bar, {0, 0, 90, 1, 1}, square, {-2, 15, 0, 1, 1}, true},
+      {"bar turned -90 points away from it", bar, {0, 0, -90, 1, 1}, square, {-2, 15, 0, 1, 1}, false},
+      {"bar level touches the square ahead", bar, {0, 0, 0, 1, 1}, square, {15, -2, 0, 1, 1}, true},
+      {"bar turned 90 leaves the square ahead", bar, {0, 0, 90, 1, 1}, square, {15, -2, 0, 1, 1}, false},
+      {"square level, no contact", midSquare, {0, 0, 0, 1, 1}, midSquare, {11, 0, 0, 1, 1}, false},
+      {"square turned 45 pokes a corner in", midSquare, {0, 0, 0, 1, 1}, midSquare, {11, 0, 45, 1, 1}, true},
+      {"square turned 45 still too far", midSquare, {0, 0, 0, 1, 1}, midSquare, {13, 0, 45, 1, 1}, false},
+      {"bar mirrored in x reaches left", bar, {0, 0, 0, -1, 1}, square, {-15, -2, 0, 1, 1}, true},
+      {"bar plain misses the left square", bar, {0, 0, 0, 1, 1}, square, {-15, -2, 0, 1, 1}, false},
+      {"bar mirrored in x leaves the right square", bar, {0, 0, 0, -1, 1}, square, {15, -2, 0, 1, 1}, false},
+      {"bar mirrored in x then turned 90 points up", bar, {0, 0, 90, -1, 1}, square, {-2, -15, 0, 1, 1}, true},
+      {"bar mirrored in y then turned 90 still points down", bar, {0, 0, 90, 1, -1}, square, {-2, -15, 0, 1, 1}, false},
+      {"square mirrored in y flips upward", square, {0, 0, 0, 1, -1}, square, {0, -15, 0, 1, 1}, true},
+      {"square at scale 1 falls short", square, {0, 0, 0, 1, 1}, square, {25, 0, 0, 1, 1}, false},
+      {"square scaled 3 reaches", square, {0, 0, 0, 3, 1}, square, {25, 0, 0, 1, 1}, true},
+      {"both scaled down apart", square, {0, 0, 0, 0.5f, 0.5f}, square, {6, 0, 0, 0.5f, 0.5f}, false},
+      {"zero scale has no pixels", square, {0, 0, 0, 0, 1}, square, {0, 0, 0, 1, 1}, false},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(imgImagesCollide2(c.a, c.pa.x, c.pa.y, 0, c.pa.rot, c.pa.sx, c.pa.sy, c.b, c.pb.x,
+                                c.pb.y, 0, c.pb.rot, c.pb.sx, c.pb.sy),
+              c.hit);
+    // The test is symmetric.
+    EXPECT_EQ(imgImagesCollide2(c.b, c.pb.x, c.pb.y, 0, c.pb.rot, c.pb.sx, c.pb.sy, c.a, c.pa.x,
+                                c.pa.y, 0, c.pa.rot, c.pa.sx, c.pa.sy),
+              c.hit);
+  }
+}
+
+TEST(ImgCollide, InvalidImagesOrFramesNeverHit) {
+  const int a = solidRect(10, 10), b = solidRect(10, 10);
+  EXPECT_TRUE(imgImagesCollide2(a, 0, 0, 0, 0, 1, 1, b, 0, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(a, 0, 0, 1, 0, 1, 1, b, 0, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(a, 0, 0, 0, 0, 1, 1, b, 0, 0, -1, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(0, 0, 0, 0, 0, 1, 1, b, 0, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide(a, 0, 0, 0, 987654, 0, 0, 0));
+  EXPECT_FALSE(imgImagesCollide2(a, NAN, 0, 0, 0, 1, 1, b, 0, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(a, 3e30f, 0, 0, 0, 1, 1, b, 3e30f, 0, 0, 0, 1, 1e30f));
+  rtReleaseHandle(b);
+  EXPECT_FALSE(imgImagesCollide2(a, 0, 0, 0, 0, 1, 1, b, 0, 0, 0, 0, 1, 1));
+}
+
+TEST(ImgCollide, UsesTheCurrentRotationAndScale) {
+  const int bar = solidRect(20, 2);
+  imgSetHandle(bar, 0, 1);
+  const int dot = solidRect(2, 2);
+  imgMidHandle(dot);   // turns and mirrors in place
+  // Dot 16 px below the bar's handle: reached only when turned clockwise.
+  EXPECT_FALSE(imgImagesCollide(bar, 0, 0, 0, dot, 0, 16, 0));
+  gfxSetRotation(90);
+  EXPECT_TRUE(imgImagesCollide(bar, 0, 0, 0, dot, 0, 16, 0));
+  gfxSetRotation(0);
+  gfxSetScale(-1, 1);   // the bar mirrors to the left
+  EXPECT_TRUE(imgImagesCollide(bar, 0, 0, 0, dot, -10, 0, 0));
+  gfxSetScale(1, 1);
+  EXPECT_FALSE(imgImagesCollide(bar, 0, 0, 0, dot, -10, 0, 0));
+}
+
+// The quick test must agree with a plain walk over every screen pixel.
+TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
+  struct Shape {
+    int img;
+    std::shared_ptr<PlatformImage> p;
+  };
+  Shape shapes[] = {{disc(24), nullptr}, {solidRect(30, 3), nullptr}, {disc(9), nullptr}};
+  imgSetHandle(shapes[1].img, 4, 1.5f);
+  imgMidHandle(shapes[2].img);
+  for (auto& s : shapes) s.p = platformImage(s.img);
+  auto inside = [](const Shape& s, const Placement& p, double X, double Y) {
+    double r = p.rot * M_PI / 180.0, c = std::cos(r), sn = std::sin(r);
+    double dx = X - p.x, dy = Y - p.y;
+    double ix = s.p->handleX + (c * dx + sn * dy) / p.sx;
+    double iy = s.p->handleY + (-sn * dx + c * dy) / p.sy;
+    if (ix < 0 || iy < 0 || ix >= s.p->width || iy >= s.p->height) return false;
+    size_t at = (static_cast<size_t>(iy) * s.p->width + static_cast<size_t>(ix)) * 4 + 3;
+    return s.p->pixels[0][at] >= 128;
+  };
+  std::mt19937 rng(1234);
+  std::uniform_real_distribution<float> pos(-30.3f, 30.3f), rot(-180, 180), scale(0.4f, 2.2f);
+  std::bernoulli_distribution flip(0.3);
+  int hits = 0, misses = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Shape& a = shapes[i % 3];
+    const Shape& b = shapes[(i / 3) % 3];
+    Placement pa{pos(rng), pos(rng), rot(rng), scale(rng) * (flip(rng) ? -1 : 1), scale(rng)};
+    Placement pb{pos(rng), pos(rng), rot(rng), scale(rng), scale(rng) * (flip(rng) ? -1 : 1)};
+    bool expect = false;
+    for (int Y = -120; Y < 120 && !expect; ++Y)
+      for (int X = -120; X < 120 && !expect; ++X)
+        expect = inside(a, pa, X + 0.5, Y + 0.5) && inside(b, pb, X + 0.5, Y + 0.5);
+    bool got = imgImagesCollide2(a.img, pa.x, pa.y, 0, pa.rot, pa.sx, pa.sy, b.img, pb.x, pb.y, 0,
+                                 pb.rot, pb.sx, pb.sy);
+    EXPECT_EQ(got, expect) << "case " << i;
+    (expect ? hits : misses)++;
+  }
+  // The random cases must exercise both answers.
+  EXPECT_GT(hits, 50);
+  EXPECT_GT(misses, 50);
+}
+
+}  // namespace

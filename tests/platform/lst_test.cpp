@@ -1,0 +1,137 @@
+// TList: shared ownership and walks that survive changes made during them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/lst.h"
+
+namespace {
+struct Obj {
+  int id;
+};
+using List = TList<Obj>;
+
+std::shared_ptr<Obj> add(List& l, int id) {
+  auto o = std::make_shared<Obj>(Obj{id});
+  l.addLast(o);
+  return o;
+}
+std::vector<int> ids(const List& l) {
+  std::vector<int> v;
+  for (auto o : l) v.push_back(o->id);
+  return v;
+}
+}  // namespace
+
+TEST(TList, RemovalDuringAWalk) {
+  // (remove when visiting, which one) -> what the walk visits, what is left
+  struct Case {
+    int at;
+    int offset;   // 0 current, +1 next, -1 previous
+    std::vector<int> visited;
+    std::vector<int> left;
+  } cases[] = {
+      {2, 0, {1, 2, 3, 4}, {1, 3, 4}},
+      {2, +1, {1, 2, 4}, {1, 2, 4}},
+      {2, -1, {1, 2, 3, 4}, {2, 3, 4}},
+      {4, 0, {1, 2, 3, 4}, {1, 2, 3}},
+      {1, 0, {1, 2, 3, 4}, {2, 3, 4}},
+      {3, +1, {1, 2, 3}, {1, 2, 3}},
+  };
+  for (auto& c : cases) {
+    List l;
+    std::vector<std::shared_ptr<Obj>> objs;
+    for (int i = 1; i <= 4; ++i) objs.push_back(add(l, i));
+    std::vector<int> visited;
+    for (auto o : l) {
+      visited.push_back(o->id);
+      if (o->id == c.at) l.remove(objs[c.at - 1 + c.offset].get());
+    }
+    EXPECT_EQ(visited, c.visited) << "at " << c.at << " offset " << c.offset;
+    EXPECT_EQ(ids(l), c.left);
+  }
+}
+
+TEST(TList, AppendsDuringAWalkAreVisited) {
+  List l;
+  add(l, 1);
+  add(l, 2);
+  std::vector<int> visited;
+  for (auto o : l) {
+    visited.push_back(o->id);
+    if (o->id < 3) add(l, o->id + 10);
+  }
+  EXPECT_EQ(visited, (std::vector<int>{1, 2, 11, 12}));
+  EXPECT_EQ(l.count(), 4);
+}
+
+TEST(TList, RemoveLastThenAppendInTheSameWalk) {
+  List l;
+  auto a = add(l, 1);
+  std::vector<int> visited;
+  for (auto o : l) {
+    visited.push_back(o->id);
+    if (o->id == 1) {
+      l.remove(a.get());
+      add(l, 2);
+    }
+  }
+  EXPECT_EQ(visited, (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids(l), (std::vector<int>{2}));
+}
+
+TEST(TList, ClearDuringAWalkEndsIt) {
+  List l;
+  for (int i = 1; i <= 3; ++i) add(l, i);
+  std::vector<int> visited;
+  for (auto o : l) {
+    visited.push_back(o->id);
+    l.clear();
+  }
+  EXPECT_EQ(visited, (std::vector<int>{1}));
+  EXPECT_TRUE(l.empty());
+  add(l, 9);
+  EXPECT_EQ(ids(l), (std::vector<int>{9}));
+}
+
+TEST(TList, RemovedObjectStaysValidWhileHeld) {
+  List l;
+  std::weak_ptr<Obj> weak;
+  {
+    auto o = add(l, 5);
+    weak = o;
+    for (auto x : l) {
+      l.remove(x.get());
+      EXPECT_EQ(x->id, 5);   // still alive inside the walk
+    }
+    EXPECT_FALSE(weak.expired());   // we still hold it
+  }
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST(TList, NestedWalksAndTheEnumeratorTrio) {
+  List l;
+  for (int i = 1; i <= 3; ++i) add(l, i);
+  int pairs = 0;
+  for (auto a : l)
+    for (auto b : l) {
+      (void)a;
+      (void)b;
+      ++pairs;
+    }
+  EXPECT_EQ(pairs, 9);
+  auto e = lstEnumerate(l);
+  std::vector<int> seen;
+  while (lstEnumHasNext(e)) {
+    auto o = lstEnumNextObject(e);
+    seen.push_back(o->id);
+    if (o->id == 1) lstRemove(l, o.get());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(lstCount(l), 2);
+  List copy;
+  lstCopy(copy, l);
+  EXPECT_EQ(ids(copy), (std::vector<int>{2, 3}));
+  EXPECT_FALSE(l.remove(static_cast<const Obj*>(nullptr)));
+}

@@ -1,0 +1,173 @@
+// Start-up and the main loop on the headless backend.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/control/level_timer.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/main_loop.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "support/harness.h"
+
+using ff::Harness;
+
+TEST(StartUp, SetsTitleOpensFullScreenAndPrintsTheSaveFolder) {
+  Harness h;
+  h.startup();
+  EXPECT_EQ(hl::title(), "Farrowfield");
+  ASSERT_FALSE(hl::displayOpens().empty());
+  EXPECT_EQ(hl::displayOpens()[0].depth, 32);   // always full screen at first
+  EXPECT_EQ(hl::displayOpens()[0].width, 1024);
+  EXPECT_TRUE(hl::printedLine("SAVEPATH:" + h.savePath())) << h.savePath();
+  EXPECT_EQ(currLevelName, LEV_SPLASH);
+  EXPECT_EQ(currGameMode, MODE_BATTLE);
+  EXPECT_FLOAT_EQ(waktuGame, 300.0f);
+  EXPECT_FLOAT_EQ(lamaGame, 300.0f);
+  EXPECT_NE(bgmChannel, 0);
+  EXPECT_FLOAT_EQ(sndChannelVolume(bgmChannel), volumeBGM);   // the splash applied the option
+}
+
+TEST(StartUp, GridFollowsTheMarkerPicture) {
+  Harness h;
+  h.startup();
+  int w = imgWidth(imageGridMarker), hgt = imgHeight(imageGridMarker);
+  ASSERT_GT(w, 0) << "marker picture missing from the generated art";
+  EXPECT_EQ(arrRowY[0], 120);
+  EXPECT_EQ(arrColX[0], 34 + wideOffsetX());
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(arrRowY[i] - arrRowY[i - 1], hgt + 24);
+  for (int i = 1; i < 14; ++i) EXPECT_EQ(arrColX[i] - arrColX[i - 1], w + 8);
+  // Laid out from the field background (the loading screen has since taken
+  // over imageBGCurrent).
+  ASSERT_GT(imgWidth(imageBGDefault), 0);
+  EXPECT_EQ(arrRowYNitm[0], imgHeight(imageBGDefault) / 2 - 180);
+  EXPECT_EQ(arrColXNitm[0], wideOffsetX() + imgWidth(imageBGDefault) / 2 - 220);
+  EXPECT_FLOAT_EQ(xBGBattleRight, static_cast<float>(imgWidth(imageBGDefault)));
+  EXPECT_FLOAT_EQ(xBGBattleLeft, -static_cast<float>(imgWidth(imageBGLeft)));
+}
+
+TEST(StartUp, WideLayoutShiftsTheField) {
+  Harness h;
+  hl::setDesktop(1920, 1080);
+  hl::setModes({{1024, 768}, {1360, 768}});
+  h.startup();
+  EXPECT_EQ(isWideScreen, 1);
+  EXPECT_TRUE(hl::printedLine("support 1360x768 res"));
+  EXPECT_EQ(hl::displayOpens()[0].width, 1360);
+  EXPECT_EQ(arrColX[0], 34 + 168);
+}
+
+TEST(ScreenMode, LayoutChoice) {
+  struct Case {
+    int w, h;
+    bool offers1360;
+    int wide;
+  } cases[] = {
+      {1024, 768, true, 0},    // 4:3
+      {1280, 1024, true, 0},   // 5:4
+      {1920, 1080, true, 1},   // 16:9 with the mode
+      {1920, 1080, false, 0},  // 16:9 without it
+      {1366, 768, true, 1},
+      {1340, 1000, true, 0},   // exactly 1.34 is not wide
+  };
+  for (auto& c : cases) {
+    hl::reset();
+    hl::setDesktop(c.w, c.h);
+    if (c.offers1360) hl::setModes({{1360, 768}});
+    else hl::setModes({{1024, 768}});
+    isFullScreen = 0;
+    setScreenMode();
+    EXPECT_EQ(isWideScreen, c.wide) << c.w << "x" << c.h;
+    EXPECT_EQ(screenWidth, c.wide ? 1360 : 1024);
+    EXPECT_EQ(screenHeight, 768);
+    EXPECT_EQ(screenDepth, 0);
+  }
+}
+
+TEST(MainLoop, CloseAnsweredCancelGoesOnAndOkLeaves) {
+  Harness h;
+  h.startup();
+  currLevelName = 77;   // a scene without its own frame: nothing else runs
+  int f = hl::frame();
+  hl::closeRequestAt(f + 1);
+  hl::pushConfirm(false);
+  ASSERT_TRUE(h.step(2));
+  EXPECT_EQ(hl::confirmPrompts().size(), 1u);
+  EXPECT_EQ(hl::confirmPrompts()[0], "Exit Game?");
+  hl::closeRequestAt(hl::frame() + 1);
+  hl::pushConfirm(true);
+  EXPECT_FALSE(h.step(3));
+  EXPECT_EQ(hl::confirmPrompts().size(), 2u);
+}
+
+TEST(MainLoop, LeavingFromTheMainMenuSavesNothing) {
+  Harness h;
+  h.startup();
+  currLevelName = LEV_MAINMENU;
+  quitRequested = 1;
+  EXPECT_FALSE(h.step());
+  EXPECT_EQ(h.shutdown(), 0);
+  EXPECT_TRUE(hl::printedLine("NOT KILLED"));
+  EXPECT_FALSE(hl::printedLine("Save LEV_UTAMA"));
+}
+
+TEST(MainLoop, LeavingABattleOrTheGarden) {
+  struct Case {
+    int scene, stop, prepare, quit;
+    const char* line;
+  } cases[] = {
+      {LEV_UTAMA, 0, 0, 0, "Save LEV_UTAMA"},
+      {LEV_UTAMA, 1, 1, 0, "NOT KILLED"},   // in preparation
+      {LEV_UTAMA, 1, 0, 0, "NOT KILLED"},   // the level has ended
+      {LEV_UTAMA, 0, 0, 1, "NOT KILLED"},   // the exit button
+      {LEV_GARDEN, 1, 1, 0, "Save LEV_GARDEN / LEV_RANCH_SHEEPFOLD / LEV_RANCH_COWHOUSE / LEV_RANCH_HENHOUSE"},
+      {LEV_RANCH_COWHOUSE, 1, 1, 0,
+       "Save LEV_GARDEN / LEV_RANCH_SHEEPFOLD / LEV_RANCH_COWHOUSE / LEV_RANCH_HENHOUSE"},
+      {LEV_GARDEN, 1, 1, 1, "NOT KILLED"},
+  };
+  for (auto& c : cases) {
+    Harness h;
+    h.startup();
+    currLevelName = c.scene;
+    isBattleStop = c.stop;
+    isBattlePrepare = c.prepare;
+    quitRequested = c.quit;
+    h.shutdown();
+    EXPECT_EQ(hl::printed().back(), c.line) << c.scene << " " << c.stop << c.prepare << c.quit;
+  }
+}
+
+TEST(MainLoop, UnknownSceneOnlyClearsSleepsAndFlips) {
+  Harness h;
+  h.startup();
+  currLevelName = 99;
+  int t0 = hl::now(), f0 = hl::frame();
+  ASSERT_TRUE(h.step(10));
+  EXPECT_EQ(hl::now() - t0, 550);
+  EXPECT_EQ(hl::frame() - f0, 10);
+  ASSERT_EQ(hl::lastFlipped().size(), 1u);
+  EXPECT_EQ(hl::lastFlipped()[0].kind, hl::Draw::Clear);
+}
+
+TEST(MainLoop, HundredHeadlessFrames) {
+  Harness h;
+  h.startup();
+  ASSERT_TRUE(h.step(100));
+  EXPECT_GE(hl::frame(), 100);
+}
+
+TEST(StartUp, RefusesToRunWithoutAHomeForTheSaves) {
+  Harness h;
+  unsetenv("XDG_DATA_HOME");
+  std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  unsetenv("HOME");
+  EXPECT_EQ(gameMain(), 1);
+  EXPECT_TRUE(hl::displayOpens().empty());
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}

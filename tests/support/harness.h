@@ -1,0 +1,51 @@
+// The scenario harness: a fresh working folder and save root, the real
+// start-up on the headless backend, and stepping the real loop.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless.h"
+
+namespace ff {
+
+class Harness {
+ public:
+  // Makes a temporary working folder with the generated art (images/,
+  // sounds/, cutscene/) and setting/ linked in from the built game folder,
+  // a temporary save root as $XDG_DATA_HOME, resets the headless backend
+  // and changes into the working folder.
+  Harness();
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  const std::string& workDir() const { return work_; }
+  const std::string& saveRoot() const { return saveRoot_; }
+  // Where the game keeps profiles: saveRoot + "/Quillnest Entertainment/Farrowfield/".
+  std::string savePath() const;
+
+  void startup();                 // the real start-up
+  bool step(int passes = 1);      // passes of the loop; false once it ended
+  // Steps until cond() holds (checked before each pass); the passes taken,
+  // or -1 when maxPasses ran out or the loop ended first.
+  int runUntil(const std::function<bool()>& cond, int maxPasses);
+  int shutdown();                 // what follows the loop
+  bool ended() const { return ended_; }
+
+  // Files, relative to the working folder unless absolute.
+  std::string readFile(const std::string& path) const;
+  void writeFile(const std::string& path, const std::string& content) const;
+  bool exists(const std::string& path) const;
+
+ private:
+  std::string abs(const std::string& path) const;
+  std::string oldCwd_, root_, work_, saveRoot_;
+  std::string oldXdg_;
+  bool hadXdg_ = false;
+  bool ended_ = false;
+};
+
+// The built game folder (generated art and level data).
+std::string gameDir();
+
+}  // namespace ff

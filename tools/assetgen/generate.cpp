@@ -1,0 +1,153 @@
+// One generator run: compare the manifest with the index, regenerate what
+// changed on all cores, write each file under a temporary name first.
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "assetgen/assetgen.h"
+
+namespace assetgen {
+namespace fs = std::filesystem;
+
+namespace {
+// Bump when the generated output changes, so every file is made anew.
+constexpr const char* kIndexHeader = "# ff_assetgen index 1";
+constexpr const char* kTempSuffix = ".assetgen-tmp";
+
+std::map<std::string, std::string> readIndex(const fs::path& file) {
+  std::map<std::string, std::string> idx;   // path -> key
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line) || line != kIndexHeader) return idx;
+  while (std::getline(in, line)) {
+    auto sp = line.find(' ');
+    if (sp != std::string::npos) idx[line.substr(0, sp)] = line;
+  }
+  return idx;
+}
+
+bool writeIndex(const fs::path& file, const std::vector<std::string>& keys) {
+  fs::path tmp = file;
+  tmp += kTempSuffix;
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << kIndexHeader << '\n';
+    for (const auto& k : keys) out << k << '\n';
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, file, ec);
+  return !ec;
+}
+
+// Rough work of one file, so the big ones start first.
+double cost(const Asset& a) {
+  if (a.isPicture()) return static_cast<double>(a.width) * a.height * a.cells;
+  if (a.kind == Kind::Ogv) return static_cast<double>(a.width) * a.height * a.ms / 50.0;
+  return a.ms * 20.0;
+}
+}  // namespace
+
+uint32_t pathHash(const std::string& path) {
+  uint32_t h = 2166136261u;   // FNV-1a
+  for (unsigned char c : path) h = (h ^ c) * 16777619u;
+  return h ^ (h >> 15);
+}
+
+bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
+  switch (a.kind) {
+    case Kind::Png: return writePng(file, renderPicture(a), err);
+    case Kind::Jpeg: return writeJpeg(file, renderPicture(a), err);
+    case Kind::Bmp: return writeBmp(file, renderPicture(a), err);
+    case Kind::Wav: return writeWav(file, renderTone(a), err);
+    case Kind::Ogg: return writeOgg(file, renderTone(a), pathHash(a.path), err);
+    case Kind::Ogv: return writeOgv(file, a, err);
+  }
+  err = "unknown kind";
+  return false;
+}
+
+RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads) {
+  RunResult res;
+  std::ifstream in(manifest, std::ios::binary);
+  if (!in) {
+    res.errors.push_back("cannot read " + manifest.string());
+    return res;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  ParseResult parsed = parseManifest(text.str(), manifest.filename().string());
+  res.warnings = parsed.warnings;
+  if (!parsed.errors.empty()) {   // nothing is written from a faulty manifest
+    res.errors = parsed.errors;
+    return res;
+  }
+
+  std::error_code ec;
+  fs::create_directories(gameDir, ec);
+  const fs::path indexFile = gameDir / kIndexName;
+  const auto index = readIndex(indexFile);
+
+  std::vector<const Asset*> todo;
+  std::vector<char> ready(parsed.assets.size(), 0);
+  for (size_t i = 0; i < parsed.assets.size(); ++i) {
+    const Asset& a = parsed.assets[i];
+    auto it = index.find(a.path);
+    if (it != index.end() && it->second == a.key() && fs::is_regular_file(gameDir / a.path, ec)) {
+      ready[i] = 1;
+      ++res.kept;
+      continue;
+    }
+    fs::create_directories((gameDir / a.path).parent_path(), ec);
+    todo.push_back(&a);
+  }
+  std::stable_sort(todo.begin(), todo.end(), [](const Asset* x, const Asset* y) { return cost(*x) > cost(*y); });
+
+  std::atomic<size_t> next{0};
+  std::mutex mu;
+  auto worker = [&] {
+    for (size_t k; (k = next.fetch_add(1)) < todo.size();) {
+      const Asset& a = *todo[k];
+      const fs::path target = gameDir / a.path;
+      fs::path tmp = target;
+      tmp += kTempSuffix;
+      std::string err;
+      std::error_code rec;
+      bool ok = generateAsset(a, tmp, err);
+      if (ok) {
+        fs::rename(tmp, target, rec);
+        if (rec) { ok = false; err = rec.message(); }
+      }
+      if (!ok) fs::remove(tmp, rec);
+      std::lock_guard<std::mutex> lock(mu);
+      if (ok) {
+        ready[static_cast<size_t>(&a - parsed.assets.data())] = 1;
+        ++res.written;
+      } else {
+        res.errors.push_back(manifest.filename().string() + ":" + std::to_string(a.line) + ": " +
+                             a.path + ": " + err);
+      }
+    }
+  };
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<size_t>(threads, std::max<size_t>(1, todo.size())));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (auto& t : pool) t.join();
+
+  // Only files that exist now go into the index; a failed one is retried next run.
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < parsed.assets.size(); ++i)
+    if (ready[i]) keys.push_back(parsed.assets[i].key());
+  if (!writeIndex(indexFile, keys)) res.errors.push_back("cannot write " + indexFile.string());
+  res.ok = res.errors.empty();
+  return res;
+}
+
+}  // namespace assetgen
