@@ -2,16 +2,19 @@
 // what happens when the player leaves.
 #include "shell/main_loop.h"
 
-#include "shell/pending.h"
-
 #include <cstdio>
 
 #include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_anim.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
+#include "battle/control/defenders.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/game_over.h"
 #include "battle/panels/new_item.h"
@@ -21,6 +24,10 @@
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
 #include "battle/panels/weather.h"
+#include "battle/plants/harvest_flight.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_shots.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
@@ -68,14 +75,28 @@ void tutorialStepObjects() {
   if (currGameMode == MODE_BATTLE && currLevel == 1) {
     if (currSublevel == 1 || currSublevel == 2) {
       placeMarker.draw();
+      for (auto d : defender_List) d->update();
+      for (auto p : plantAnim_List) p->update();
       for (auto b : ballonTextPlant_List) b->update();
-      PENDING("defenders, crops and harvest flights of a tutorial step");
+      for (auto f : animPanenBuah_List) f->update();
     }
-    if (currSublevel == 2 || currSublevel == 7) PENDING("boars, weapons and shots of a tutorial step");
-    if (currSublevel == 3) PENDING("boars, powers and drops of a tutorial step");
-    if (currSublevel == 7) PENDING("tool animations of a tutorial step");
+    if (currSublevel == 2 || currSublevel == 7) {
+      for (auto e : enemyAnim_List) e->draw();
+      for (auto t : trapAnim_List) t->draw();
+      for (auto fx : effEnemy_List) fx->draw();
+      for (auto w : ninjaWeapon_List) w->draw();
+    }
+    if (currSublevel == 3) {
+      for (auto e : enemyAnim_List) e->update();
+      for (auto p : powerAnim_List) p->update();
+      for (auto d : itemDrop_List) d->update();
+    }
+    if (currSublevel == 7)
+      for (auto t : animFarmTool_List) t->update();
   } else if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
-    PENDING("boars and hammers of a tutorial step");
+    for (auto e : enemyAnim_List) e->update();
+    for (auto hm : animHammerExtra_List)
+      if (hm->noBaris == 0) hm->update();
   }
 }
 

@@ -64,6 +64,9 @@ void endFrame() {
 
 void initSplashScene() {
   currLevelName = LEV_SPLASH;
+  splashPhase = 1;
+  splashAlpha1 = splashAlpha2 = 0.0f;
+  isSplashDone = isOpeningVideoDone = 0;
   applyVolume(volumeBGM, volumeSFX, 1);
   gfxClearScreen();
   drawWhiteBackground();

@@ -27,14 +27,14 @@ int passesUntilReopen(Harness& h, std::vector<int>& phases) {
   return passes;
 }
 
-}  // namespace
+// One start-up per process: the game's globals live for the whole run.
+struct Case {
+  const char* options;   // "" = no option file
+  int depth;
+};
 
-TEST(Splash, ThirtyFramesAndSevenAndAHalfSecondsThenTheChosenDepth) {
-  struct Case {
-    const char* options;   // "" = no option file
-    int depth;
-  } cases[] = {{"", 32}, {"0\r\n0.8\r\n1.0\r\n0\r\n7\r\n9\r\n", 0}};
-  for (const auto& c : cases) {
+void runSplash(const Case& c) {
+  {
     Harness h;
     if (*c.options) h.writeFile("option.inf", c.options);
     h.startup();
@@ -68,6 +68,14 @@ TEST(Splash, ThirtyFramesAndSevenAndAHalfSecondsThenTheChosenDepth) {
     EXPECT_EQ(imagePublisherLogoRight, 0);
     EXPECT_EQ(rtDoubleReleases(), 0);
   }
+}
+
+}  // namespace
+
+TEST(Splash, FullScreenOptionReopensFullScreenAfterThirtyFrames) { runSplash({"", 32}); }
+
+TEST(Splash, WindowOptionOpensTheWindowOnlyAfterTheLogos) {
+  runSplash({"0\r\n0.8\r\n1.0\r\n0\r\n7\r\n9\r\n", 0});
 }
 
 TEST(Splash, MissingLogosKeepTheTiming) {

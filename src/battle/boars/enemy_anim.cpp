@@ -20,3 +20,6 @@ std::string TEnemyAnim::getName(int code) {
   const EnemyKindInfo* k = enemyKindOf(code);
   return k ? std::string(k->settingName) : std::string();
 }
+
+void TEnemyAnim::update() { PENDING("boar behaviour"); }
+void TEnemyAnim::draw() { PENDING("boar drawing"); }

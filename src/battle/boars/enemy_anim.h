@@ -13,6 +13,9 @@ struct TEnemyAnim {
   float x = 0, y = 0;
   float hp = 0;
 
+  void update();
+  void draw();
+
   // Builds a boar: list code 0 the battle list (hidden until its appear
   // delay runs out), 2525 the pre-battle line-up, anything else no list.
   static std::shared_ptr<TEnemyAnim> GenerateEnemy(int row, int kind, int itemDrop, int wave,

@@ -1,5 +1,6 @@
 // Defenders and item drops.
 #pragma once
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
 
 // Shared pictures and sounds the first loading screen loads; each names
@@ -10,3 +11,14 @@ inline int& imageAnimDefender_timerFill = assetSlot("animDefender_timerFill");
 inline int& imageItemDropPower_1 = assetSlot("itemDropPower_1");
 inline int& imageItemDropPower_2 = assetSlot("itemDropPower_2");
 inline int& imageItemDropPower_3 = assetSlot("itemDropPower_3");
+
+struct TDefender {
+  int noBaris = 0;
+  void update();
+};
+extern TList<TDefender> defender_List;
+
+struct TItemDrop {
+  void update();
+};
+extern TList<TItemDrop> itemDrop_List;

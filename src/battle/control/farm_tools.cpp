@@ -5,3 +5,6 @@
 
 void ImageKontrolWaterCan(const std::string&) { PENDING("water-can pictures"); }
 void ImageKontrolFarmTools(const std::string&) { PENDING("farm-tool pictures"); }
+
+TList<TAnimFarmTool> animFarmTool_List;
+void TAnimFarmTool::update() { PENDING("farm tools"); }

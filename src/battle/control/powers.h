@@ -1,5 +1,6 @@
 // Powers: net, bomb and fire.
 #pragma once
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
 
 // Shared pictures and sounds the first loading screen loads; each names
@@ -17,3 +18,8 @@ inline int& soundFireball_drop = assetSlot("fireball_drop");
 inline int& soundFireball_rolling = assetSlot("fireball_rolling");
 inline int& soundBomb_explode = assetSlot("bomb_explode");
 inline int& soundPowerTrapPig = assetSlot("trapPig_power");
+
+struct TPowerAnim {
+  void update();
+};
+extern TList<TPowerAnim> powerAnim_List;

@@ -25,3 +25,5 @@ int TTrapAnim::getID2(const std::string& name) {
   const WeaponKindInfo* w = weaponKindOfName(name);
   return w ? w->bagCode : 0;
 }
+
+void TTrapAnim::draw() { PENDING("weapon plant drawing"); }

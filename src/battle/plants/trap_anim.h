@@ -12,6 +12,8 @@ struct TTrapAnim {
   int noBaris = 0, noKolom = 0, noUrut = 0;
   int hp = 0, maxhp = 0, hp_powerup = 0, isPowerUp = 0;
 
+  void draw();
+
   // A weapon from bag code `bagCode` on (row, column), slot `slot`.
   static std::shared_ptr<TTrapAnim> Generate(int row, int column, int bagCode, int slot);
   // The power-up plant (bag code 590) on a weapon's cell.

@@ -1,0 +1,9 @@
+// Defenders and item drops; their behaviour comes with the battle.
+#include "battle/control/defenders.h"
+
+#include "shell/pending.h"
+
+TList<TDefender> defender_List;
+TList<TItemDrop> itemDrop_List;
+void TDefender::update() { PENDING("defenders"); }
+void TItemDrop::update() { PENDING("item drops"); }
