@@ -15,7 +15,8 @@ std::string fsReadLine(int stream);
 bool fsEof(int stream);
 // 8-bit characters followed by CR LF.
 void fsWriteLine(int stream, const std::string& line);
-void fsCloseStream(int stream);   // also releases the handle
+// Also releases the handle. False when the lines written could not be saved.
+bool fsCloseStream(int stream);
 
 bool fsCreateFile(const std::string& path);   // empty file, replacing one
 bool fsCreateDir(const std::string& path, bool withParents = true);

@@ -62,8 +62,13 @@ TEST(Files, AWriteStreamReplacesTheWholeFileWithCRLF) {
   int s = fsOpenStream(d / "p.txt", FS_READWRITE);
   ASSERT_NE(s, 0);
   fsWriteLine(s, "x");
-  fsCloseStream(s);
+  EXPECT_TRUE(fsCloseStream(s));
   EXPECT_EQ(slurp(d / "p.txt"), "x\r\n");   // no stale tail of the old file
+  s = fsOpenStream(d / "p.txt", FS_READWRITE);
+  fsWriteLine(s, "lost");
+  fsInjectWriteFailures(1);
+  EXPECT_FALSE(fsCloseStream(s));   // reported, and the old file stays
+  EXPECT_EQ(slurp(d / "p.txt"), "x\r\n");
   EXPECT_EQ(entries(d.path), 1u);           // no temporary left behind
   EXPECT_EQ(fsOpenStream(d / "nothere.txt", FS_READWRITE), 0);
 }

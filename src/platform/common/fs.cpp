@@ -101,13 +101,14 @@ void fsWriteLine(int stream, const std::string& line) {
   s->wrote = true;
 }
 
-void fsCloseStream(int stream) {
+bool fsCloseStream(int stream) {
   auto s = rtGet<Stream>(stream, RT_STREAM);
-  if (!s) return;
+  if (!s) return false;
   // A stream opened for writing replaces its file whole and atomically.
-  if (s->wrote) fsReplaceFile(s->path, s->out);
+  bool ok = !s->wrote || fsReplaceFile(s->path, s->out);
   rtReleaseHandle(stream);
   rtCollectGarbage();
+  return ok;
 }
 
 bool fsCreateFile(const std::string& path) {
