@@ -349,13 +349,14 @@ void TBgLoadingScreen::ImageKontrol(int kind, const char* mode) {
     loadIfEmpty(imageLoadingMark, "./images//loading/loading_screen_light.png");
   } else if (m == "UNLOAD") {
     loadingScreenMark_List.clear();
+    // The field's middle stands in for a released loading picture only.
+    if (imageBGCurrent != 0 && imageBGCurrent == imageLoadingBG) imageBGCurrent = imageBGDefault;
     releaseSlot(imageLoadingBG);
     releaseSlot(imageLoadingLeft);
     releaseSlot(imageLoadingRight);
     releaseSlot(imageLoadingBoard);
     releaseSlot(imageLoadingMark);
     image = imageWSKiri = imageWSKanan = imageBoard = 0;
-    if (imageBGCurrent != imageBGDefault) imageBGCurrent = imageBGDefault;
     rtCollectGarbage();
   }
 }

@@ -162,7 +162,9 @@ std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines
     o.row = row - 1;
     o.column = col - 1;
     o.name = field(rec, 3);
-    o.frames = txtToInt(field(rec, 4));
+    // Stages 0-2 only: a stage below 0 could never be cleared, one above 2
+    // has no picture.
+    o.frames = std::clamp(txtToInt(field(rec, 4)), 1, 3);
     o.delay = readDelay ? txtToFloat(field(rec, 5)) : 0.0f;
     out.push_back(o);
   }

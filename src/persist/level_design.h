@@ -46,7 +46,7 @@ struct TargetFile {
 struct ObstacleRecord {
   int row = 0, column = 0;
   std::string name;
-  int frames = 0;
+  int frames = 0;         // stages, 1-3 (out-of-range values are brought inside)
   float delay = 0.0f;
 };
 struct LineupRecord {

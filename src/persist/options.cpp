@@ -43,6 +43,31 @@ void reportUnreadable() {
   fileStatusText = "File Option, tidak dapat dibaca";
   sysDebugPrint("Cannot read => " + std::string(OPTION_FILE));
 }
+
+// The whole file into the values; false (values untouched) when it
+// cannot be read.
+bool readOptionFile() {
+  int count = 4 + sliderMoverMenuOption_List.count();
+  std::vector<std::string> lines;
+  ReadStatus st = readSaveLines(OPTION_FILE, count, lines);
+  if (st != ReadStatus::Ok) {
+    if (st == ReadStatus::Missing) fileStatusText = "File Option, tidak ditemukan";
+    else reportUnreadable();
+    return false;
+  }
+  applyBasicLines(lines);
+  int i = 0;
+  for (auto s : sliderMoverMenuOption_List) {
+    const std::string& text = lines[4 + i];
+    int pos = txtToInt(text);
+    // A missing line reads 0, as the game always did; a stop past the
+    // slider's ends falls back to its default.
+    s->noPos = pos >= 0 && pos <= 9 ? pos : defaultSliderPos(i);
+    ++i;
+  }
+  fileStatusText = "File Option, berhasil dipanggil";
+  return true;
+}
 }  // namespace
 
 void loadOptionBasic() {
@@ -69,8 +94,9 @@ void initOption() {
   }
   isOptionFileMissing = 1;
   if (!isFileMissing(OPTION_FILE)) {
-    // There but not ours to read: keep it, run on the defaults.
-    reportUnreadable();
+    // There but not ours to write: keep it, take what can be read, else
+    // run on the defaults without touching the file.
+    if (!readOptionFile()) setDefaultOption();
     return;
   }
   setDefaultOption();
@@ -98,24 +124,4 @@ void saveOption() {
   }
 }
 
-void loadOption() {
-  int count = 4 + sliderMoverMenuOption_List.count();
-  std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(OPTION_FILE, count, lines);
-  if (st != ReadStatus::Ok) {
-    if (st == ReadStatus::Missing) fileStatusText = "File Option, tidak ditemukan";
-    else reportUnreadable();
-    return;
-  }
-  applyBasicLines(lines);
-  int i = 0;
-  for (auto s : sliderMoverMenuOption_List) {
-    const std::string& text = lines[4 + i];
-    int pos = txtToInt(text);
-    // A missing line reads 0, as the game always did; a stop past the
-    // slider's ends falls back to its default.
-    s->noPos = pos >= 0 && pos <= 9 ? pos : defaultSliderPos(i);
-    ++i;
-  }
-  fileStatusText = "File Option, berhasil dipanggil";
-}
+void loadOption() { readOptionFile(); }

@@ -360,9 +360,9 @@ void openProfile() {
     return;
   }
   if (!isFileMissing(path)) {
-    // There but unreadable: the profile is left alone, nothing is rebuilt.
-    fileStatusText = "File Data " + name + ", tidak dapat dibaca";
-    sysDebugPrint("Cannot read => " + path);
+    // There but not ours to write: nothing is rebuilt over it; it is read
+    // when it can be, else the profile is left alone (the reader says so).
+    loadDataPlayer();
     return;
   }
   fsCreateDir(profileFolderPath(name), true);
@@ -386,9 +386,11 @@ void saveDataPlayer() {
   if (!hasProfile()) return;
   const std::string name = currProfileName;
   const std::string path = profileFilePath(name);
-  if (isFileMissing(path)) {
-    fileStatusText = "File Data " + name + ", tidak ditemukan";
-    return;
+  // Nothing is taken back unless the file can be written.
+  switch (checkSaveTarget(path)) {
+    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return;
+    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return;
+    case WriteStatus::Saved: break;
   }
   if (isPlace(currLevelName)) {
     SetIsLoadGarden(currLevelName);
@@ -412,7 +414,10 @@ void saveDataPlayer() {
 }
 
 void loadDataPlayer() {
-  if (!hasProfile()) return;
+  if (!hasProfile()) {
+    ImageKontrolMainMenu("LOAD");
+    return;
+  }
   const std::string name = currProfileName;
   std::vector<std::string> lines;
   ReadStatus st = readSaveLines(profileFilePath(name), PROFILE_LINES, lines);

@@ -24,6 +24,39 @@ int arrProfileValue[PROFILE_SLOTS] = {0, 0, 0, 0, 0};
 namespace {
 constexpr int LIST_LINES = 4 + 2 * PROFILE_SLOTS;
 constexpr int MARKER_LINE = 62;   // the profile file's mode markers
+
+// The list into the slot values; anything but Ok leaves them untouched.
+ReadStatus readListFile() {
+  std::vector<std::string> lines;
+  ReadStatus st = readSaveLines(profileListPath(), LIST_LINES, lines);
+  if (st != ReadStatus::Ok) {
+    if (st == ReadStatus::Missing) {
+      fileStatusText = "File Profile List, tidak ditemukan";
+    } else {
+      fileStatusText = "File Profile List, tidak dapat dibaca";
+      sysDebugPrint("Cannot read => " + profileListPath());
+    }
+    return st;
+  }
+  // The slot arrays never grow: line 1 is read but the count stays.
+  maxProfile = PROFILE_SLOTS;
+  totalProfile = std::clamp(txtToInt(lines[1]), 0, PROFILE_SLOTS);
+  currProfileNo = txtToInt(lines[2]);
+  if (currProfileNo < 0 || currProfileNo > PROFILE_SLOTS) currProfileNo = 0;
+  currProfileName = isProfileNameSafe(lines[3]) ? lines[3] : std::string(NO_PROFILE_NAME);
+  for (int i = 0; i < PROFILE_SLOTS; ++i) {
+    const std::string& name = lines[4 + 2 * i];
+    if (isProfileNameSafe(name)) {
+      arrProfileName[i] = name;
+      arrProfileValue[i] = txtToInt(lines[5 + 2 * i]);
+    } else {
+      arrProfileName[i] = FREE_SLOT_NAME;
+      arrProfileValue[i] = 0;
+    }
+  }
+  fileStatusText = "File Profile List, berhasil dipanggil";
+  return ReadStatus::Ok;
+}
 }  // namespace
 
 std::string profileListPath() { return SAVEPATH + "profileList.data"; }
@@ -35,13 +68,13 @@ void initProfileList() {
     loadProfileList();
     return;
   }
-  setDefaultProfileList();
   if (!isFileMissing(profileListPath())) {
-    // Unreadable, not missing: run on the empty list, leave the file be.
-    fileStatusText = "File Profile List, tidak dapat dibaca";
-    sysDebugPrint("Cannot read => " + profileListPath());
+    // There but not ours to write: leave the file be, take what can be
+    // read, else run on the empty list.
+    if (readListFile() != ReadStatus::Ok) setDefaultProfileList();
     return;
   }
+  setDefaultProfileList();
   fsCreateFile(profileListPath());
   saveProfileList();
 }
@@ -71,36 +104,7 @@ void saveProfileList() {
   }
 }
 
-void loadProfileList() {
-  std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(profileListPath(), LIST_LINES, lines);
-  if (st != ReadStatus::Ok) {
-    if (st == ReadStatus::Missing) {
-      fileStatusText = "File Profile List, tidak ditemukan";
-    } else {
-      fileStatusText = "File Profile List, tidak dapat dibaca";
-      sysDebugPrint("Cannot read => " + profileListPath());
-    }
-    return;
-  }
-  // The slot arrays never grow: line 1 is read but the count stays.
-  maxProfile = PROFILE_SLOTS;
-  totalProfile = std::clamp(txtToInt(lines[1]), 0, PROFILE_SLOTS);
-  currProfileNo = txtToInt(lines[2]);
-  if (currProfileNo < 0 || currProfileNo > PROFILE_SLOTS) currProfileNo = 0;
-  currProfileName = isProfileNameSafe(lines[3]) ? lines[3] : std::string(NO_PROFILE_NAME);
-  for (int i = 0; i < PROFILE_SLOTS; ++i) {
-    const std::string& name = lines[4 + 2 * i];
-    if (isProfileNameSafe(name)) {
-      arrProfileName[i] = name;
-      arrProfileValue[i] = txtToInt(lines[5 + 2 * i]);
-    } else {
-      arrProfileName[i] = FREE_SLOT_NAME;
-      arrProfileValue[i] = 0;
-    }
-  }
-  fileStatusText = "File Profile List, berhasil dipanggil";
-}
+void loadProfileList() { readListFile(); }
 
 void selectLastProfile() {
   if (currProfileName.empty() || currProfileName == NO_PROFILE_NAME) return;

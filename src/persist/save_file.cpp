@@ -19,21 +19,28 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
   return ReadStatus::Ok;
 }
 
-WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines) {
+namespace {
+WriteStatus reportFailed(const std::string& path) {
+  sysDebugPrint("Save failed => " + path);
+  return WriteStatus::Failed;
+}
+}  // namespace
+
+WriteStatus checkSaveTarget(const std::string& path) {
   if (isFileMissing(path)) return WriteStatus::Missing;
   // The file must open for reading and writing, as the game's writers
   // always did: a file we may not read is never overwritten.
   int s = fsOpenStream(path, FS_READWRITE);
-  if (s != 0) fsCloseStream(s);
-  bool ok = s != 0;
-  if (ok) {
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    ok = fsReplaceFile(path, text);
-  }
-  if (!ok) {
-    sysDebugPrint("Save failed => " + path);
-    return WriteStatus::Failed;
-  }
+  if (s == 0) return reportFailed(path);
+  fsCloseStream(s);
+  return WriteStatus::Saved;
+}
+
+WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  WriteStatus st = checkSaveTarget(path);
+  if (st != WriteStatus::Saved) return st;
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  if (!fsReplaceFile(path, text)) return reportFailed(path);
   return WriteStatus::Saved;
 }

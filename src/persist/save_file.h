@@ -19,6 +19,11 @@ bool isFileMissing(const std::string& path);
 // the file opens; `lines` is untouched otherwise.
 ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines);
 
+// Whether the file may be saved: Missing (nothing is to be written), Failed
+// when it is there but cannot be opened for reading and writing (printed as
+// "Save failed => " + path), else Saved.
+WriteStatus checkSaveTarget(const std::string& path);
+
 // Replaces the file with `lines` (each ending in CR LF). A missing file is
 // not created and nothing is written. A file that cannot be opened for
 // reading and writing, or a write that fails part-way, leaves the old file

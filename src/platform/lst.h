@@ -146,6 +146,8 @@ class TList {
 };
 
 // The list operations under the names the game's design uses.
+// A new, empty list (the list is not copyable; the result is built in place).
+template <class T> TList<T> lstCreate() { return TList<T>(); }
 template <class T> void lstAddLast(TList<T>& l, const std::shared_ptr<T>& o) { l.addLast(o); }
 template <class T> bool lstRemove(TList<T>& l, const T* o) { return l.remove(o); }
 template <class T> void lstClear(TList<T>& l) { l.clear(); }

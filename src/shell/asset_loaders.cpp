@@ -22,10 +22,11 @@ namespace {
 
 using namespace asset_tables;
 
-// The mode values these loaders test.
-constexpr int kSpecialHarvest = 94892;   // the special game with crop strips
-constexpr int kSpecialDualGuns = 94877;  // the special game that always keeps weapon 541
-constexpr int kExtraChests = 93469;      // the extra game with treasure chests
+// The modes these loaders test: the special game with crop strips, the one
+// that always keeps the dual guns, the extra game with treasure chests.
+constexpr int kSpecialHarvest = MODE_SPECIAL_6;
+constexpr int kSpecialDualGuns = MODE_SPECIAL_3;
+constexpr int kExtraChests = MODE_EXTRA_10;
 constexpr int kDualGunsBag = 541;
 
 struct Pic {
@@ -373,6 +374,9 @@ void UnloadAllMusuh() {
   std::set<int> done;
   for (const auto& r : kBoars)
     if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, "UNLOAD");
+  // 334 goes with 333, but a 334 loaded without it (a restored level, the
+  // demonstration field) would outlive the scene.
+  ImageKontrolMusuh(334, "UNLOAD");
   ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, "UNLOAD");
 }
 

@@ -100,6 +100,8 @@ void boundLevelPosition() {
       currMoreBattle != MODE_MORE_BATTLE_2)
     currMoreBattle = MODE_MORE_BATTLE_1;
   if (bad) {
+    // The first level of the mode; a card mode's card goes with its season.
+    if (m->cards) currModeExtra = 0;
     currLevel = 1;
     currSublevel = 1;
   }

@@ -181,11 +181,11 @@ void playFrame() {
 void gameOverFrame() {
   if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
       currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
-    bool pan;
-    if (currGameMode == MODE_BOARMANIA) pan = false;
-    else if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10) pan = timerGame.isRunOut == 1;
-    else pan = timerGame.isRunOut != 1;
-    if (pan) updateGameOverPan();
+    // The treasure game pans on a clock that ran out too; boar mania never pans.
+    bool extra10RunOut =
+        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
+    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
+    if (extra10RunOut || notRunOut) updateGameOverPan();
     else updateGameOverNoPan();
     return;
   }

@@ -6,8 +6,16 @@
 
 #include "platform/sys.h"
 
+namespace {
+std::set<std::string>& seen() {
+  static std::set<std::string> s;
+  return s;
+}
+}  // namespace
+
+void pendingForget() { seen().clear(); }
+
 void pendingNote(const char* function, const std::string& what) {
-  static std::set<std::string> seen;
   std::string key = std::string(function) + ": " + what;
-  if (seen.insert(key).second) sysDebugPrint("PENDING " + key);
+  if (seen().insert(key).second) sysDebugPrint("PENDING " + key);
 }

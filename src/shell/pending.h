@@ -3,4 +3,6 @@
 #include <string>
 
 void pendingNote(const char* function, const std::string& what);
+// Forgets which notes were printed, so a fresh test harness sees them again.
+void pendingForget();
 #define PENDING(what) ::pendingNote(__func__, what)

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s.slot < 1 || s.slot > 4) std::abort();
   for (bool delay : {false, true})
     for (const auto& o : parseObstacles(lines, delay))
-      if (!inField(o.row, o.column) || (!delay && o.delay != 0.0f)) std::abort();
+      if (!inField(o.row, o.column) || o.frames < 1 || o.frames > 3 || (!delay && o.delay != 0.0f)) std::abort();
   for (const auto& r : parseLineup(lines))
     if (!inField(r.row, 0)) std::abort();
   WaveTiming w = parseWaveTiming(lines);

@@ -137,8 +137,11 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
       ASSERT_TRUE(fileThere(traps)) << "missing " << traps;
       auto buttons = parseBoarStock(lines(stock));
       EXPECT_TRUE(buttons.size() >= 4 && buttons.size() <= 8) << stock;
+      // Only these kinds have a picture on the boar-mania button strip.
+      static const std::set<int> withButton = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
+                                               384, 387, 352, 379, 389, 391, 392, 393, 394, 395, 397};
       for (const auto& b : buttons) {
-        EXPECT_GT(TBtnBoar::getID(b.name), 0) << stock << ": " << b.name;
+        EXPECT_TRUE(withButton.count(TBtnBoar::getID(b.name))) << stock << ": no button for " << b.name;
         EXPECT_GT(b.count, 0) << stock;
       }
       for (const auto& w : parsePresetWeapons(lines(traps)))
@@ -336,7 +339,47 @@ TEST(LevelDesignData, YetiAndBossFitTheLevelClock) {
     for (int a = 0; a < 6; ++a) {
       int n = txtToInt(boss[4 * a + 1]);
       EXPECT_TRUE(n >= 1 && n <= 20) << "boss action " << a;
-      for (int i = 1; i <= n; ++i) { EXPECT_LT(txtToInt(splitField(boss[4 * a + 2], i, ",")), seconds); }
+      // A time below its predecessor would block the rest of the action's list.
+      int before = 0;
+      for (int i = 1; i <= n; ++i) {
+        int t = txtToInt(splitField(boss[4 * a + 2], i, ","));
+        EXPECT_LT(t, seconds) << "boss action " << a;
+        EXPECT_GT(t, before) << "boss action " << a << " time " << i;
+        before = t;
+      }
+    }
+  }
+}
+
+// The story grows harder season by season: more boars, and more health to
+// beat, in each season's wave files than in the season before.
+TEST(LevelDesignData, StoryRisesSeasonBySeason) {
+  std::map<std::string, float> hp;
+  for (const auto& k : kEnemyKinds) {
+    std::string name(k.settingName);
+    hp[name] = txtToFloat(lines("./setting/musuh/" + name + ".txt").at(1));
+  }
+  for (int variant = 1; variant <= 2; ++variant) {
+    int lastCount = 0;
+    float lastHp = 0.0f;
+    for (int s = 1; s <= 5; ++s) {
+      int count = 0;
+      float total = 0.0f;
+      for (int l = 1; l <= 10; ++l) {
+        LevelFileContext c;
+        c.gameMode = MODE_BATTLE;
+        c.season = s;
+        c.level = l;
+        c.variant = variant;
+        for (const auto& b : parseWaveBoars(lines(levelFilePath(K::MusuhWave, c)))) {
+          ++count;
+          total += hp[b.boarName];
+        }
+      }
+      EXPECT_GT(count, lastCount) << "season " << s << " variant " << variant;
+      EXPECT_GT(total, lastHp) << "season " << s << " variant " << variant;
+      lastCount = count;
+      lastHp = total;
     }
   }
 }

@@ -7,6 +7,11 @@
 #include <fstream>
 
 #include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/obstacles.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/trap_anim.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "persist/level_design.h"
@@ -142,6 +147,13 @@ TEST(LevelDesignParse, ObstaclesSkipCellsOffTheField) {
   EXPECT_FLOAT_EQ(with[0].delay, 12.5f);
   EXPECT_EQ(with[1].row, 5);
   EXPECT_EQ(with[1].column, 12);
+  EXPECT_EQ(with[1].frames, 3);
+  // Stages outside 1-3 would leave an obstacle that no hit clears.
+  auto stages = parseObstacles({"3", "1,2,Batu,0", "1,3,Batu,-7", "1,4,Batu,40"}, false);
+  ASSERT_EQ(stages.size(), 3u);
+  EXPECT_EQ(stages[0].frames, 1);
+  EXPECT_EQ(stages[1].frames, 1);
+  EXPECT_EQ(stages[2].frames, 3);
   auto without = parseObstacles(f, false);
   ASSERT_EQ(without.size(), 2u);
   EXPECT_FLOAT_EQ(without[0].delay, 0.0f);   // a fifth field is ignored
@@ -244,6 +256,43 @@ TEST_F(LevelDesignLoad, WaveCountAboveTwentyReadsTwenty) {
   EXPECT_EQ(totWave, 20);
 }
 
+// The loaders take mode, round, game and wave set from the running game.
+TEST_F(LevelDesignLoad, LoadersFollowTheRunningMode) {
+  put("setting/wave_muncul/unlimited/7.txt", "2\r\n40,90\r\n");
+  put("setting/wave_muncul/unlimited/12.txt", "5\r\n1,2,3,4,5\r\n");
+  currGameMode = MODE_UNLIMITED;
+  unlimitedRandomSet = 7;
+  totWave = 0;
+  loadWaveMuncul(1, 12);   // past level 10 the wave set names the file
+  EXPECT_EQ(totWave, 2);
+  EXPECT_EQ(arrWaveTime[1], 90);
+  unlimitedRandomSet = 0;
+
+  // Extra game 10 has no wave timing even when such a file lies there.
+  put("setting/EXTRAGAMES/wave_muncul/10.txt", "4\r\n1,2,3,4\r\n");
+  put("setting/EXTRAGAMES/wave_muncul/9.txt", "3\r\n10,20,30\r\n");
+  currGameMode = MODE_EXTRAGAMES;
+  currModeExtra = MODE_EXTRA_10;
+  loadWaveMuncul(5, 4);
+  EXPECT_EQ(totWave, 2);
+  currModeExtra = MODE_EXTRA_9;
+  loadWaveMuncul(4, 10);
+  EXPECT_EQ(totWave, 3);
+
+  put("setting/target_tanam_waktu_game/more_battle2/3.2.txt",
+      "None\n0\nNone\n0\nNone\n0\nNone\n0\nW\n7\nS\n90\n");
+  currGameMode = MODE_MORE_BATTLE;
+  currMoreBattle = MODE_MORE_BATTLE_2;
+  waktuGame = lamaGame = 600.0f;
+  loadTargetTanamWaktuGame(3, 2, "TIME");
+  EXPECT_FLOAT_EQ(lamaGame, 420.0f);
+  currMoreBattle = MODE_MORE_BATTLE_1;
+  loadTargetTanamWaktuGame(3, 2, "TIME");   // round 1 has no such file
+  EXPECT_FLOAT_EQ(lamaGame, 420.0f);
+  currGameMode = MODE_BATTLE;
+  currModeExtra = 0;
+}
+
 TEST_F(LevelDesignLoad, TimeOnlyLeavesTargetsAndMissingFileLeavesClock) {
   waktuGame = lamaGame = 600.0f;
   loadTargetTanamWaktuGame(2, 5, "ALL");
@@ -280,6 +329,43 @@ TEST_F(LevelDesignLoad, WaveVariantFileIsRead) {
   std::filesystem::remove("setting/musuh_wave/pilihan_wave.txt");
   loadMusuhWave(2, 4);
   EXPECT_EQ(waveVariant, 0);   // missing: chosen at random
+}
+
+// The names the level files use resolve as the kinds' tables give them; the
+// boar-mania stock takes the boar setting names, "(Awal)" forms included.
+TEST(LevelDesignNames, LookupsResolveTheFileNames) {
+  struct Case {
+    const char* name;
+    int boar;      // TEnemyAnim::getID
+    int button;    // TBtnBoar::getID
+  } boars[] = {
+      {"Musuh 1", 311, 311},        {"Musuh 4", 332, 332},   {"Musuh 4 (Awal)", 331, 331},
+      {"Musuh 5", 333, 333},        {"Musuh 5 (Awal)", 334, 334}, {"Musuh 9", 362, 362},
+      {"Musuh 25", 398, 398},       {"None", 0, 0},          {"Jaring", 711, 711},
+      {"Api", 731, 731},            {"Trap 23", 596, 0},     {"Musuh 28", 0, 0},
+      {"musuh 1", 0, 0},            {"", 0, 0},
+  };
+  for (const auto& c : boars) {
+    EXPECT_EQ(TEnemyAnim::getID(c.name), c.boar) << c.name;
+    EXPECT_EQ(TBtnBoar::getID(c.name), c.button) << c.name;
+  }
+  EXPECT_EQ(TEnemyAnim::getName(361), "Musuh 9");   // both parachute forms
+  EXPECT_EQ(TEnemyAnim::getName(331), "Musuh 4 (Awal)");
+  EXPECT_EQ(TEnemyAnim::getName(334), "Musuh 5 (Awal)");
+  EXPECT_EQ(TEnemyAnim::getName(0), "None");
+  EXPECT_EQ(TEnemyAnim::getName(582), "Trap 9");
+  EXPECT_EQ(TEnemyAnim::getName(999), "");
+
+  EXPECT_EQ(TBagPlant::getID2("[Star Fruit]"), 411);
+  EXPECT_EQ(TBagPlant::getID2("[Pineapple]"), 482);
+  EXPECT_EQ(TBagPlant::getID2("Star Fruit"), 0);   // the target files bracket the name
+  EXPECT_EQ(TBagPlant::getID2("None"), 0);
+  EXPECT_EQ(TBagPlant::getID2("[]"), 0);
+  EXPECT_EQ(TTrapAnim::getID2("Banana Cannon"), 597);
+  EXPECT_EQ(TTrapAnim::getID("Banana Cannon"), 297);
+  EXPECT_EQ(TTrapAnim::getID2("[Corn]"), 0);
+  EXPECT_EQ(TObstacleTanam::getID("Salju"), 821);
+  EXPECT_EQ(TObstacleTanam::getID("salju"), 0);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // a second run, and what their readers make of odd files.
 #include <filesystem>
 
+#include "frontend/loading_screen.h"
 #include "persist/save_file.h"
 #include "persist_fixture.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 
@@ -130,6 +133,14 @@ TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
   EXPECT_TRUE(stdfs::is_directory(list()));
   EXPECT_TRUE(hl::printedLine("Cannot read => " + list()));
   EXPECT_EQ(currProfileName, "Empty");   // the game runs on with the empty list
+  // ... and on the default options, whose save is reported as failed.
+  auto s = sliderMoverMenuOption_List.toVector();
+  EXPECT_EQ(s[0]->noPos, 7);
+  EXPECT_EQ(s[1]->noPos, 9);
+  EXPECT_FLOAT_EQ(volumeBGM, 0.8f);
+  EXPECT_TRUE(hl::printedLine("Save failed => option.inf"));
+  EXPECT_TRUE(hl::printedLine("Save failed => " + list()));
+  EXPECT_EQ(fileStatusText, "File Profile List, gagal disimpan");
 }
 
 TEST_F(PersistRun, ProfileListNumbersAreBounded) {
@@ -173,4 +184,81 @@ TEST_F(PersistRun, ShorterListOverLongerOneReadsBack) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(arrProfileName[i], "B" + std::to_string(i));
   EXPECT_EQ(currProfileName, "B0");
   EXPECT_EQ(fftest::crlfLines(h.readFile(list())).size(), 14u);
+}
+
+namespace {
+// The real start-up, the splash and the whole first loading screen.
+void runToMainMenu(ff::Harness& h) {
+  h.startup();
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0);
+}
+}  // namespace
+
+TEST_F(PersistRun, FirstRunThroughTheLoopWritesTheDefaultFiles) {
+  stdfs::remove(h.workDir() + "/setting");
+  runToMainMenu(h);
+  const std::string sp = h.savePath();
+  const std::vector<std::string> order = {"SAVEPATH:" + sp, "Creating New Folder...", "CreateDir=1",
+                                          "SAVEPATH = " + sp, "Creating New Folder...", "CreateDir=1",
+                                          "SETTINGPATH = ./setting/"};
+  int at = indexOf(order[0]);
+  ASSERT_GE(at, 0);
+  // The set-up lines come in this order (other start-up lines may fall between).
+  for (size_t i = 1; i < order.size(); ++i) {
+    const auto& p = hl::printed();
+    int next = -1;
+    for (size_t j = at + 1; j < p.size(); ++j)
+      if (p[j] == order[i]) {
+        next = static_cast<int>(j);
+        break;
+      }
+    ASSERT_GT(next, at) << order[i];
+    at = next;
+  }
+  EXPECT_EQ(h.readFile("option.inf"), kDefaultOptions);
+  EXPECT_EQ(h.readFile(list()), kDefaultList);
+  std::vector<std::string> inSaveFolder;
+  for (auto& e : stdfs::directory_iterator(sp)) inSaveFolder.push_back(e.path().filename().string());
+  EXPECT_EQ(inSaveFolder, std::vector<std::string>{"profileList.data"});   // no profile opened
+  EXPECT_EQ(currProfileName, "Empty");
+  auto s = sliderMoverMenuOption_List.toVector();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0]->noPos, 7);
+  EXPECT_EQ(s[1]->noPos, 9);
+}
+
+TEST_F(PersistRun, SecondRunThroughTheLoopOpensTheListedProfileAndRewritesNothing) {
+  const std::string options = "0\r\n0.25\r\n0.5\r\n1\r\n2\r\n4\r\n";
+  const std::string listText =
+      "5\r\n1\r\n1\r\nFarmer1\r\nFarmer1\r\n3\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n"
+      "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\n";
+  setDefaultDataPlayer();
+  moneygame = 4321;
+  std::string player;
+  for (const auto& l : profileLines()) player += l + "\r\n";
+  h.writeFile("option.inf", options);
+  h.writeFile(list(), listText);
+  stdfs::create_directories(h.savePath() + "Farmer1");
+  h.writeFile(h.savePath() + "Farmer1/Farmer1.player", player);   // SAVEPATH is set by the start-up
+  moneygame = 0;
+  const ino_t optIno = fftest::inodeOf("option.inf");
+  const ino_t listIno = fftest::inodeOf(list());
+
+  runToMainMenu(h);
+  EXPECT_TRUE(hl::printedLine("Folder already exists =>" + h.savePath()));
+  EXPECT_TRUE(hl::printedLine("Folder already exists =>./setting/"));
+  EXPECT_FALSE(hl::printedLine("Creating New Folder..."));
+  EXPECT_EQ(h.readFile("option.inf"), options);
+  EXPECT_EQ(h.readFile(list()), listText);
+  EXPECT_EQ(fftest::inodeOf("option.inf"), optIno);
+  EXPECT_EQ(fftest::inodeOf(list()), listIno);
+  // The profile named on line 4 is read, not rebuilt.
+  EXPECT_EQ(currProfileName, "Farmer1");
+  EXPECT_EQ(moneygame, 4321);
+  EXPECT_FALSE(stdfs::exists(h.savePath() + "Farmer1/cata"));
+  EXPECT_FLOAT_EQ(volumeBGM, 0.25f);
+  auto s = sliderMoverMenuOption_List.toVector();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0]->noPos, 2);
+  EXPECT_EQ(s[1]->noPos, 4);
 }

@@ -89,6 +89,22 @@ TEST_F(PersistRun, NewPlayerFileHoldsTheNewPlayerValues) {
       {85, pair0(16)},            {86, pair0(24)},            {88, pair0(9)},
       {89, "0," + c0},            {90, repeat("0", 16)},      {91, "0"},
       {92, repeat("0", 18)},
+      // The rest of the file, so that every one of the 92 lines is checked.
+      {4, repeat("1", 5)},        {5, repeat("1", 5)},        {6, repeat("1", 5)},
+      {7, repeat("1", 5)},        {9, repeat("1", 10)},       {10, repeat("1", 10)},
+      {13, repeat("0", 5)},       {14, repeat("0", 5)},       {15, repeat("0", 5)},
+      {16, repeat("0", 5)},       {17, repeat("0", 5)},       {18, repeat("0", 10)},
+      {24, repeat("2", 5)},       {25, repeat("1", 5)},       {26, repeat("2", 5)},
+      {27, repeat("1", 5)},       {28, repeat("2", 5)},       {29, repeat("1", 5)},
+      {30, repeat("2", 5)},       {31, repeat("1", 5)},       {32, repeat("2", 10)},
+      {33, repeat("1", 10)},      {38, repeat("0", 25)},      {39, repeat("0", 25)},
+      {42, repeat("0", 10)},      {45, repeat("0", 5)},       {46, repeat("0", 5)},
+      {47, repeat("0", 5)},       {48, repeat("0", 5)},       {49, repeat("0", 10)},
+      {58, "0"},                  {59, "0"},                  {65, repeat("0", 24)},
+      {67, repeat("0", 5)},       {68, repeat("0", 2)},       {72, repeat("0", 2)},
+      {73, repeat("0", 3)},       {74, repeat("0", 2)},       {75, repeat("0", 2)},
+      {82, pair0(2)},             {83, pair0(2)},             {84, pair0(2)},
+      {87, pair0(18)},
   };
   for (const auto& r : rows) EXPECT_EQ(lines[r.line - 1], r.text) << "line " << r.line;
   EXPECT_EQ(moneygame, 0);
@@ -253,8 +269,15 @@ TEST_F(PersistRun, UnreadableProfileIsLeftAlone) {
   EXPECT_EQ(moneygame, 500);
   EXPECT_FALSE(stdfs::exists(h.savePath() + "Farmer1/cata"));
   EXPECT_TRUE(hl::printedLine("Cannot read => " + profileFilePath("Farmer1")));
+  currGameMode = MODE_BATTLE;
+  currLevelName = LEV_MAINMENU;
+  resumeLevelName = LEV_UTAMA;
+  currLevel = 4;
   saveDataPlayer();
   EXPECT_TRUE(stdfs::is_directory(profileFilePath("Farmer1")));
+  EXPECT_EQ(fileStatusText, "Data Farmer1, gagal disimpan");
+  EXPECT_TRUE(hl::printedLine("Save failed => " + profileFilePath("Farmer1")));
+  EXPECT_NE(arrLevel_Mode[0], 4);   // nothing taken back for a save that cannot happen
 }
 
 TEST_F(PersistRun, SelectLastProfileTakesOnlyTheBattleButtonFlag) {

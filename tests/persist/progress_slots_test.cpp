@@ -147,3 +147,56 @@ TEST(ProgressSlots, PlaceSlotsAndTheBattleScene) {
   for (int i = 1; i < 4; ++i) EXPECT_EQ(arrIsLoadLevel_Garden[i], 1);
   EXPECT_EQ(arrIsLoadLevel_Garden[0], 0);
 }
+
+// The game codes are not in index order: each code must land on its own
+// element of the extra- and special-game arrays, whatever the code's size.
+TEST(ProgressSlots, EveryExtraAndSpecialGameCodeUsesItsOwnIndex) {
+  struct Family {
+    int mode;
+    int codes[10];   // the code of game index 0..9
+    int* level;
+    int* sublevel;
+    int* star;       // [10][1]
+  };
+  const Family families[] = {
+      {MODE_EXTRAGAMES,
+       {93446, 93473, 93451, 93425, 93499, 93443, 93411, 93466, 93437, 93469},
+       arrLevel_Ext, arrSublevel_Ext, &arrIsGetStar_Ext[0][0]},
+      {MODE_SPECIALGAMES,
+       {94864, 94813, 94877, 94854, 94869, 94892, 94847, 94870, 94825, 94806},
+       arrLevel_Spc, arrSublevel_Spc, &arrIsGetStar_Spc[0][0]},
+  };
+  for (const auto& f : families) {
+    for (int index = 0; index < 10; ++index) {
+      SCOPED_TRACE(f.codes[index]);
+      setStartProfileValues();
+      for (auto& row : arrIsGetStar) for (int& v : row) v = 0;
+      currGameMode = f.mode;
+      isLevelBySelectionMenu = 1;
+      currModeExtra = f.mode == MODE_EXTRAGAMES ? f.codes[index] : MODE_EXTRA_1;
+      currModeSpecial = f.mode == MODE_SPECIALGAMES ? f.codes[index] : MODE_SPECIAL_1;
+      currLevel = 3;
+      currSublevel = 2 + index;
+      arrIsGetStar[index][0] = 2;
+      SetIsLoadLevel();
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(f.level[i], i == index ? 3 : 1) << i;
+        EXPECT_EQ(f.sublevel[i], i == index ? 2 + index : 1) << i;
+        EXPECT_EQ(f.star[i], i == index ? 2 : 0) << i;
+      }
+      EXPECT_EQ(arrLevel_Mode[0], 1);   // the story slot is left alone
+      currSublevel = 0;
+      arrIsGetStar[index][0] = 0;
+      GetIsLoadLevel();
+      EXPECT_EQ(currSublevel, 2 + index);
+      EXPECT_EQ(arrIsGetStar[index][0], 2);
+    }
+  }
+  // A code that is no game uses index 0.
+  setStartProfileValues();
+  currGameMode = MODE_SPECIALGAMES;
+  currModeSpecial = 12345;
+  currSublevel = 9;
+  SetIsLoadLevel();
+  EXPECT_EQ(arrSublevel_Spc[0], 9);
+}

@@ -54,6 +54,8 @@ TEST(Files, StreamsReadLinesDroppingCR) {
   fsCloseStream(s);
   EXPECT_EQ(fsOpenStream(d / "missing.txt"), 0);
   EXPECT_EQ(fsOpenStream(d.path), 0);   // a folder is no file
+  ASSERT_EQ(mkfifo((d / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(fsOpenStream(d / "pipe"), 0);   // would block a reader forever
 }
 
 TEST(Files, AWriteStreamReplacesTheWholeFileWithCRLF) {

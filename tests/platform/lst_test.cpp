@@ -130,8 +130,12 @@ TEST(TList, NestedWalksAndTheEnumeratorTrio) {
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(lstCount(l), 2);
-  List copy;
+  List copy = lstCreate<Obj>();
+  EXPECT_EQ(lstCount(copy), 0);
   lstCopy(copy, l);
   EXPECT_EQ(ids(copy), (std::vector<int>{2, 3}));
+  lstClear(copy);
+  EXPECT_EQ(lstCount(copy), 0);
+  EXPECT_EQ(lstCount(l), 2);   // a copy shares the objects, not the list
   EXPECT_FALSE(l.remove(static_cast<const Obj*>(nullptr)));
 }

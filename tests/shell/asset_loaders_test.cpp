@@ -157,6 +157,13 @@ TEST_F(AssetLoaders, UnloadAllGivesEverythingBack) {
   EXPECT_EQ(loaded(), startup);   // the armour pieces stay drawable
   EXPECT_EQ(live(), liveStart);
   for (const auto& s : startup) EXPECT_TRUE(imgValid(assetSlotValue(s))) << s;
+
+  // The skateboard's plain form loaded on its own (a restored level) goes too.
+  ImageKontrolMusuh(334, "LOAD");
+  ASSERT_NE(assetSlotValue("animMusuh_5a_Walk_1"), 0);
+  UnloadAllMusuh();
+  EXPECT_EQ(loaded(), startup);
+  EXPECT_EQ(live(), liveStart);
   EXPECT_EQ(rtDoubleReleases(), 0);
 }
 

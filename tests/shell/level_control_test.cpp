@@ -6,9 +6,12 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "battle/control/boar_mania.h"
 #include "battle/panels/cutscene.h"
+#include "battle/panels/new_item.h"
 #include "battle/panels/pause_panel.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
@@ -17,10 +20,12 @@
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "persist/progress_slots.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
+#include "shell/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
@@ -278,7 +283,7 @@ TEST(LevelControl, PositionsFromTheProfileAreBoundedBeforeTheyPickATable) {
       {MODE_BATTLE, 0, 9, 77, MODE_BATTLE, 0},
       {MODE_BATTLE, 0, 3, 0, MODE_BATTLE, 0},
       {MODE_NIGHTMARE, 17, 2, 3, MODE_NIGHTMARE, 0},
-      {MODE_HARVEST, 1, 2, 6, MODE_HARVEST, 1},
+      {MODE_HARVEST, 1, 2, 6, MODE_HARVEST, 0},   // card 1 again: its card index with its season
       {MODE_EXTRAGAMES, 12345, 2, 3, MODE_EXTRAGAMES, MODE_EXTRA_1},
       {4242, 0, 2, 3, MODE_BATTLE, 0},
   };
@@ -317,4 +322,214 @@ TEST(LevelControl, SceneRequestsAreValidated) {
     int request, scene;
   } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {41, 41}, {42, 42}, {43, 43}, {6, -25}, {4, -25}, {-1, -25}};
   for (const auto& c : cases) EXPECT_EQ(validateScene(c.request), c.scene) << c.request;
+}
+
+namespace {
+
+// The file a loaded picture came from ("" for none), read off a draw.
+std::string fileOf(int image) {
+  if (image == 0) return "";
+  gfxDrawImage(image, 0, 0);
+  const auto& drawn = hl::current();
+  return drawn.empty() ? "" : drawn.back().path;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+using Battle = std::tuple<int, int, int, int>;   // mode, extra game, season, level
+
+}  // namespace
+
+TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
+  Harness h;
+  toMainMenuWithProfile(h);
+  struct Case {
+    int mode, extra, season, level;
+    const char* set;
+    bool sixBySix;
+  } cases[] = {
+      {MODE_BATTLE, 0, 1, 3, "1", false},         {MODE_HARVEST, 0, 1, 2, "1", true},
+      {MODE_HARVEST, 1, 2, 1, "2", true},         {MODE_NIGHTMARE, 2, 3, 4, "3", false},
+      {MODE_BOARMANIA, 3, 4, 2, "4", false},      {MODE_BATTLE, 0, 5, 1, "5_1", false},
+      {MODE_BATTLE, 0, 5, 2, "2", false},         {MODE_MORE_BATTLE, 0, 5, 3, "3", false},
+      {MODE_BATTLE, 0, 5, 4, "4", false},         {MODE_BATTLE, 0, 5, 5, "5_5", false},
+      {MODE_SPECIALGAMES, 0, 5, 6, "5_6", false}, {MODE_MORE_BATTLE, 0, 5, 7, "5_7", false},
+      {MODE_BATTLE, 0, 5, 8, "5_8", false},       {MODE_BATTLE, 0, 5, 9, "4", false},
+      {MODE_BATTLE, 0, 5, 10, "4", false},        {MODE_EXTRAGAMES, MODE_EXTRA_10, 5, 4, "5_8", false},
+      {MODE_EXTRAGAMES, MODE_EXTRA_9, 5, 4, "4", false},
+      // Season 5 of the side modes: set 4, harvest on its 6x6 middle.
+      {MODE_NIGHTMARE, 4, 5, 5, "4", false},      {MODE_HARVEST, 4, 5, 3, "4", true},
+      {MODE_CATAPULT, 4, 5, 1, "4", false},       {MODE_BOARMANIA, 4, 5, 3, "4", false},
+      {MODE_UNLIMITED, 0, 5, 1, "4", false},
+  };
+  ImageKontrolBgUtama("UNLOAD");
+  const int images = rtLiveHandles(RT_IMAGE);
+  for (const auto& c : cases) {
+    std::string name = std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level);
+    currGameMode = c.mode;
+    currModeExtra = c.extra;
+    currLevel = c.season;
+    currSublevel = c.level;
+    ImageKontrolBgUtama("LOAD");   // over the last set: the old handles go first
+    std::string set = c.set;
+    EXPECT_TRUE(endsWith(fileOf(imageBGDefault), "utama/bg_tengah" + set + (c.sixBySix ? "_6x6" : "") + ".jpg"))
+        << name << ": " << fileOf(imageBGDefault);
+    EXPECT_TRUE(endsWith(fileOf(imageBGRight), "utama/bg_kanan" + set + ".jpg")) << name;
+    EXPECT_TRUE(endsWith(fileOf(imageBGLeft), "utama/bg_kiri" + set + ".jpg")) << name;
+    EXPECT_TRUE(endsWith(fileOf(imageBGLayerTop), "utama/bg_kiri_layerAtas" + set + ".png")) << name;
+    EXPECT_TRUE(endsWith(fileOf(imagePanelBottom), "interface/panelBawah" + set + ".png")) << name;
+    EXPECT_EQ(imageBGCurrent, imageBGDefault) << name;
+    if (c.mode == MODE_BOARMANIA) {
+      EXPECT_TRUE(endsWith(fileOf(imageBoarStartMark), "utama/bg_boar_startmark.png")) << name;
+    } else {
+      EXPECT_EQ(imageBoarStartMark, 0) << name;
+    }
+    gfxFlip(1);
+  }
+  // No season: nothing is loaded.
+  currGameMode = MODE_BATTLE;
+  currLevel = 0;
+  ImageKontrolBgUtama("LOAD");
+  EXPECT_EQ(imageBGDefault, 0);
+  EXPECT_EQ(imageBGCurrent, 0);
+  currLevel = 2;
+  currGameMode = MODE_BOARMANIA;
+  ImageKontrolBgUtama("LOAD");
+  ImageKontrolBgUtama("UNLOAD");
+  for (int slot : {imageBGDefault, imageBGRight, imageBGLeft, imageBGLayerTop, imagePanelBottom, imageBoarStartMark,
+                   imageBGCurrent, assetSlotValue(kFrozenMaskStem)})
+    EXPECT_EQ(slot, 0);
+  EXPECT_EQ(rtLiveHandles(RT_IMAGE), images);
+  EXPECT_EQ(rtDoubleReleases(), 0);
+}
+
+// The story played through with the next button: the battles in order (the
+// ten extra games in their places, home after the second), every line the
+// unlocks print, and what the profile keeps.
+TEST(LevelTable, TheWholeStoryGrantsItsUnlocksInOrder) {
+  Harness h;
+  toMainMenuWithProfile(h);
+  struct Place {
+    int season, level, game;
+  };
+  const Place places[] = {{1, 4, MODE_EXTRA_1}, {1, 10, MODE_EXTRA_2}, {2, 3, MODE_EXTRA_3},  {2, 6, MODE_EXTRA_4},
+                          {2, 10, MODE_EXTRA_5}, {3, 5, MODE_EXTRA_6}, {3, 10, MODE_EXTRA_7}, {4, 3, MODE_EXTRA_8},
+                          {4, 10, MODE_EXTRA_9}, {5, 4, MODE_EXTRA_10}};
+  std::vector<Battle> want;
+  for (int s = 1; s <= 5; ++s) {
+    for (int l = 1; l <= 10; ++l) {
+      want.emplace_back(MODE_BATTLE, 0, s, l);
+      for (const auto& p : places)
+        if (p.season == s && p.level == l) want.emplace_back(MODE_EXTRAGAMES, p.game, s, l);
+    }
+  }
+  const std::vector<std::string> wantLines = {
+      "MODE_EXTRA_1_UNLOCKED", "FITUR_SHOP_UNLOCKED", "MODE_EXTRA_2_UNLOCKED", "FITUR_BIOBOOK_UNLOCKED",
+      "MODE_EXTRA_3_UNLOCKED", "FITUR_GARDEN_UNLOCKED", "MODE_EXTRA_4_UNLOCKED", "FITUR_TROPHYROOM_UNLOCKED",
+      "FITUR_DIARYBOOK_UNLOCKED", "MODE_EXTRA_5_UNLOCKED", "MODE_SPECIALGAMES_UNLOCKED",
+      "MODE_SPECIAL_1-5_UNLOCKED", "MODE_EXTRAGAMES_UNLOCKED", "MODE_EXTRA_6_UNLOCKED", "HENHOUSE_UNLOCKED",
+      "MODE_EXTRA_7_UNLOCKED", "SHEEPFOLD_UNLOCKED", "MODE_SPECIAL_6_UNLOCKED", "PETI_HARTA",
+      "MODE_EXTRA_8_UNLOCKED", "MODE_SPECIAL_7_UNLOCKED", "COWHOUSE_UNLOCKED", "MODE_SPECIAL_8_UNLOCKED",
+      "MODE_SPECIAL_9_UNLOCKED", "PETI_HARTA", "PETI_HARTA", "MODE_SPECIAL_10_UNLOCKED",
+      "PADI_&_RUMPUT_UNLOCKED", "MODE_EXTRA_9_UNLOCKED", "FITUR_GOLDORE_UNLOCKED", "MODE_EXTRA_10_UNLOCKED"};
+
+  size_t from = hl::printed().size();
+  currGameMode = MODE_BATTLE;
+  currModeExtra = 0;
+  currLevel = currSublevel = 1;
+  resumeLevelName = LEV_UTAMA;
+  resumeState = 1;
+  gameTitle.levelSelected = 0;
+  goToLoadingScreen(1, currLevelName);
+  finishLoading(h);
+  std::vector<Battle> played, wentHomeAfter;
+  for (int guard = 0; guard < 70 && currLevelName == LEV_UTAMA; ++guard) {
+    played.emplace_back(currGameMode, currGameMode == MODE_EXTRAGAMES ? currModeExtra : 0, currLevel, currSublevel);
+    goToNextLevel();
+    finishLoading(h);
+    if (currLevelName != LEV_MAINMENU) continue;
+    wentHomeAfter.push_back(played.back());
+    if (moreBattleUnlocked == MARK_MORE_BATTLE) break;
+    // The battle button goes on with the stored story pointer.
+    currGameMode = lastGameMode;
+    currModeExtra = lastModeExtra;
+    resumeState = arrResumeState_Mode[0];
+    goToLoadingScreen(1, currLevelName);
+    finishLoading(h);
+  }
+  EXPECT_EQ(played, want);
+  EXPECT_EQ(wentHomeAfter, (std::vector<Battle>{{MODE_EXTRAGAMES, MODE_EXTRA_2, 1, 10}, {MODE_BATTLE, 0, 5, 10}}));
+  EXPECT_EQ(unlockLinesSince(from), wantLines);
+
+  // Everything the story grants, read back from the saved profile.
+  const int kWeapons[24] = {511, 531, 551, 521, 541, 561, 571, 581, 582, 583, 584, 585,
+                            586, 588, 587, 589, 590, 591, 592, 594, 593, 595, 596, 597};
+  for (int& v : arrUnlockWeapon) v = 0;
+  for (int& v : arrUnlockCard_Spc) v = 0;
+  for (int& v : arrUnlockCard_Ext) v = 0;
+  featureShopUnlocked = featureGardenUnlocked = featureGoldOreUnlocked = moreBattleUnlocked = 0;
+  openProfile();
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(arrUnlockWeapon[i], unlockMarkOfCode(kWeapons[i])) << "slot " << i + 1;
+  EXPECT_EQ(arrUnlockPlant[16], unlockMarkOfCode(402));
+  EXPECT_EQ(arrUnlockPlant[17], unlockMarkOfCode(404));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(arrUnlockCard_Spc[i], MARK_CARD_UNLOCKED) << "special " << i + 1;
+    EXPECT_EQ(arrUnlockCard_Ext[i], MARK_CARD_UNLOCKED) << "extra " << i + 1;
+  }
+  EXPECT_EQ(featureShopUnlocked, MARK_FEATURE_SHOP);
+  EXPECT_EQ(featureBioBookUnlocked, MARK_FEATURE_BIOBOOK);
+  EXPECT_EQ(featureGardenUnlocked, MARK_FEATURE_GARDEN);
+  EXPECT_EQ(featureDiaryBookUnlocked, MARK_FEATURE_DIARYBOOK);
+  EXPECT_EQ(featureRanchUnlocked, MARK_FEATURE_RANCH);
+  EXPECT_EQ(featureTrophyRoomUnlocked, MARK_FEATURE_TROPHYROOM);
+  EXPECT_EQ(featureGoldOreUnlocked, MARK_FEATURE_GOLDORE);
+  EXPECT_EQ(modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES);
+  EXPECT_EQ(modeExtraGamesUnlocked, MARK_MODE_EXTRAGAMES);
+  for (int* place : {&arrGardenUnlock[0], &arrHenhouseUnlock[0], &arrSheepfoldUnlock[0], &arrCowhouseUnlock[0]})
+    EXPECT_EQ(*place, MARK_BOUGHT);
+  // The completed story opens more battle, nightmare and harvest (card 1)
+  // and starts again at 1-1 with its stars cleared.
+  EXPECT_EQ(moreBattleUnlocked, MARK_MORE_BATTLE);
+  EXPECT_EQ(modeNightmareUnlocked, MARK_MODE_NIGHTMARE);
+  EXPECT_EQ(modeHarvestUnlocked, MARK_MODE_HARVEST);
+  EXPECT_EQ(arrUnlockCard_Nightmare[0], MARK_CARD_UNLOCKED);
+  EXPECT_EQ(arrUnlockCard_Harvest[0], MARK_CARD_UNLOCKED);
+  EXPECT_EQ(modeDefenseUnlocked, 0);
+  EXPECT_EQ(arrLevel_Mode[0], 1);
+  EXPECT_EQ(arrSublevel_Mode[0], 1);
+  for (const auto& row : arrIsGetStar_Battle)
+    for (int v : row) EXPECT_EQ(v, 0);
+  EXPECT_EQ(rtDoubleReleases(), 0);
+}
+
+TEST(Unlocks, APendingNewItemIsPrintedBeforeTheLevelsLines) {
+  Harness h;
+  toMainMenuWithProfile(h);
+  auto winAt = [&](int mode, int season, int level, int pending) {
+    currLevelName = LEV_UTAMA;
+    currGameMode = mode;
+    currModeExtra = 0;
+    currLevel = season;
+    currSublevel = level;
+    resumeLevelName = LEV_UTAMA;
+    resumeState = 2;
+    newItem.tipe = pending;
+    size_t from = hl::printed().size();
+    setLevelWon();
+    std::vector<std::string> out;
+    for (size_t i = from; i < hl::printed().size(); ++i)
+      if (hl::printed()[i].rfind("UNLOCK TRAP:", 0) == 0 || isUnlockLine(hl::printed()[i]))
+        out.push_back(hl::printed()[i]);
+    return out;
+  };
+  EXPECT_EQ(winAt(MODE_BATTLE, 1, 9, 561), (std::vector<std::string>{"UNLOCK TRAP:561", "FITUR_SHOP_UNLOCKED"}));
+  EXPECT_EQ(winAt(MODE_BATTLE, 3, 2, 0),
+            (std::vector<std::string>{"MODE_SPECIALGAMES_UNLOCKED", "MODE_SPECIAL_1-5_UNLOCKED"}));
+  // More battle grants nothing, but the pending item is still named.
+  featureShopUnlocked = 0;
+  EXPECT_EQ(winAt(MODE_MORE_BATTLE, 1, 9, 588), (std::vector<std::string>{"UNLOCK TRAP:588"}));
+  EXPECT_EQ(featureShopUnlocked, 0);
+  newItem.tipe = 0;
 }

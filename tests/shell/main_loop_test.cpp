@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "battle/boars/boss_ship.h"
 #include "battle/control/level_timer.h"
+#include "battle/panels/pause_panel.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -17,6 +19,30 @@
 #include "support/harness.h"
 
 using ff::Harness;
+
+namespace {
+// A running fight of the given mode and level (no tutorial step).
+void runningBattle(int mode, int season, int level) {
+  currLevelName = LEV_UTAMA;
+  currGameMode = mode;
+  currLevel = season;
+  currSublevel = level;
+  isBattleStop = 0;
+  isBattlePrepare = 0;
+  isPaused = 0;
+  isTutorActive = 0;
+}
+
+// Did the frame last presented clear the screen and draw the field background?
+bool fieldDrawn() {
+  bool cleared = false, field = false;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind == hl::Draw::Clear) cleared = true;
+    if (d.kind == hl::Draw::Image && d.image == imageBGCurrent && d.x == xBGBattle && d.y == 0) field = true;
+  }
+  return cleared && field;
+}
+}  // namespace
 
 TEST(StartUp, SetsTitleOpensFullScreenAndPrintsTheSaveFolder) {
   Harness h;
@@ -170,4 +196,152 @@ TEST(StartUp, RefusesToRunWithoutAHomeForTheSaves) {
   EXPECT_EQ(gameMain(), 1);
   EXPECT_TRUE(hl::displayOpens().empty());
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}
+
+TEST(MainLoop, CloseInTheMainMenuCancelRunsTheFrameOkLeavesUnsaved) {
+  Harness h;
+  h.startup();
+  currLevelName = LEV_MAINMENU;
+  ASSERT_TRUE(h.step());
+  int f = hl::frame();
+  hl::closeRequestAt(f + 1);
+  hl::pushConfirm(false);
+  ASSERT_TRUE(h.step());      // reaches frame f + 1, where the request is seen
+  ASSERT_TRUE(h.step());      // Cancel: this pass still runs its frame
+  EXPECT_EQ(hl::confirmPrompts().size(), 1u);
+  EXPECT_EQ(hl::frame(), f + 2);
+  hl::closeRequestAt(hl::frame() + 1);
+  hl::pushConfirm(true);
+  ASSERT_TRUE(h.step());
+  EXPECT_FALSE(h.step());     // OK ends the loop before any frame
+  EXPECT_EQ(hl::frame(), f + 3);
+  EXPECT_EQ(h.shutdown(), 0);
+  EXPECT_EQ(hl::printed().back(), "NOT KILLED");
+  EXPECT_FALSE(hl::printedLine("PENDING saveOnQuit: level save on quitting"));
+}
+
+TEST(MainLoop, CloseCancelledInABattleSavesNothing) {
+  Harness h;
+  h.startup();
+  runningBattle(MODE_BATTLE, 2, 4);
+  hl::closeRequestAt(hl::frame() + 1);
+  hl::pushConfirm(false);
+  ASSERT_TRUE(h.step(3));
+  EXPECT_EQ(hl::confirmPrompts().size(), 1u);
+  EXPECT_FALSE(hl::printedLine("Save LEV_UTAMA"));
+  EXPECT_FALSE(hl::printedLine("PENDING saveOnQuit: level save on quitting"));
+}
+
+TEST(BattleFrame, OpenPausePanelFreezesTheFieldUnlessTheWindowIsInactive) {
+  Harness h;
+  h.startup();
+  ASSERT_NE(imageBGCurrent, 0);
+  runningBattle(MODE_BATTLE, 2, 4);
+  ASSERT_TRUE(h.step());
+  EXPECT_TRUE(fieldDrawn());   // the panel is closed: the countdown stays full
+
+  // The panel has been open for its 90 frames: the field stays as it was.
+  isPaused = 1;
+  bgPanelInGame.counterPause = 0;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(h.step());
+    EXPECT_FALSE(fieldDrawn()) << i;
+    EXPECT_EQ(bgPanelInGame.counterPause, 0);
+  }
+
+  // In the background the countdown is refilled every frame, so the field
+  // is redrawn every frame after the first.
+  hl::setWindowActive(false);
+  ASSERT_TRUE(h.step());
+  EXPECT_FALSE(fieldDrawn());
+  EXPECT_EQ(bgPanelInGame.counterPause, bgPanelInGame.counterPauseTime);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(h.step());
+    EXPECT_TRUE(fieldDrawn()) << i;
+    EXPECT_EQ(bgPanelInGame.counterPause, bgPanelInGame.counterPauseTime);
+  }
+
+  // Active again: the next exhausted countdown freezes the field again.
+  hl::setWindowActive(true);
+  ASSERT_TRUE(h.step());
+  bgPanelInGame.counterPause = 0;
+  ASSERT_TRUE(h.step());
+  EXPECT_FALSE(fieldDrawn());
+}
+
+TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
+  struct Case {
+    int mode, season, level;
+    bool boss;
+  } cases[] = {
+      {MODE_BATTLE, 5, 10, true},
+      {MODE_MORE_BATTLE, 5, 10, true},
+      {MODE_BATTLE, 5, 9, false},
+      {MODE_BATTLE, 4, 10, false},
+      {MODE_NIGHTMARE, 5, 10, false},
+  };
+  const std::string update = "PENDING updateBattleObjects: battle objects";
+  const std::string update510 = "PENDING updateBattleObjects_5_10: boss level objects";
+  const std::string draw = "PENDING drawBattleObjects: battle objects";
+  const std::string draw510 = "PENDING drawBattleObjects_5_10: boss level objects";
+  const std::string won = "PENDING checkLevelWon: win checks";
+  const std::string won510 = "PENDING checkLevelWon_5_10: boss level win checks";
+  for (auto& c : cases) {
+    Harness h;
+    h.startup();
+    runningBattle(c.mode, c.season, c.level);
+    ASSERT_TRUE(h.step());
+    isPaused = 1;   // paused: the objects are only drawn
+    ASSERT_TRUE(h.step());
+    const std::string at = std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level);
+    EXPECT_EQ(hl::printedLine(update510), c.boss) << at;
+    EXPECT_EQ(hl::printedLine(update), !c.boss) << at;
+    EXPECT_EQ(hl::printedLine(won510), c.boss) << at;
+    EXPECT_EQ(hl::printedLine(won), !c.boss) << at;
+    EXPECT_EQ(hl::printedLine(draw510), c.boss) << at;
+    EXPECT_EQ(hl::printedLine(draw), !c.boss) << at;
+  }
+}
+
+TEST(BattleFrame, GameOverFrameChoice) {
+  enum { PAN, NOPAN, BOSS };
+  struct Case {
+    int mode, extra, runOut, shipAnim, ppuOn, ppuCounter, want;
+  } cases[] = {
+      {MODE_BOARMANIA, 0, 0, 0, 0, 1, NOPAN},
+      {MODE_BOARMANIA, 0, 1, 0, 0, 1, NOPAN},
+      {MODE_HARVEST, 0, 0, 0, 0, 1, PAN},
+      {MODE_HARVEST, 0, 1, 0, 0, 1, NOPAN},
+      {MODE_EXTRAGAMES, MODE_EXTRA_3, 0, 0, 0, 1, PAN},
+      {MODE_EXTRAGAMES, MODE_EXTRA_3, 1, 0, 0, 1, NOPAN},
+      {MODE_EXTRAGAMES, MODE_EXTRA_10, 1, 0, 0, 1, PAN},
+      {MODE_EXTRAGAMES, MODE_EXTRA_10, 0, 0, 0, 1, PAN},
+      {MODE_SPECIALGAMES, 0, 0, 0, 0, 1, PAN},
+      {MODE_SPECIALGAMES, 0, 1, 1, 1, 0, NOPAN},
+      {MODE_BATTLE, 0, 0, 0, 0, 5, PAN},
+      {MODE_BATTLE, 0, 1, 0, 0, 5, PAN},      // the clock does not decide here
+      {MODE_DEFENSE, 0, 0, 0, 1, 0, NOPAN},   // the lone boar's limit expired
+      {MODE_BATTLE, 0, 0, 1, 1, 0, NOPAN},
+      {MODE_BATTLE, 0, 0, 1, 0, 5, BOSS},     // the boss ship's own ending
+      {MODE_BATTLE, 0, 0, 0, 0, 0, BOSS},     // a counter at 0 that never ran
+  };
+  const char* lines[] = {"PENDING updateGameOverPan: game-over pan", "PENDING updateGameOverNoPan: game-over panel",
+                         "PENDING updateGameOverBoss: boss game-over"};
+  int n = 0;
+  for (auto& c : cases) {
+    Harness h;
+    h.startup();
+    currLevelName = LEV_UTAMA;
+    currGameMode = c.mode;
+    currModeExtra = c.extra;
+    isBattleStop = 1;
+    isBattlePrepare = 0;
+    timerGame.isRunOut = c.runOut;
+    shipEnemyBoss.isPlayAnimGameOver = c.shipAnim;
+    timerGame.isTimerPPU_On = c.ppuOn;
+    timerGame.timerPPU_counter = c.ppuCounter;
+    ASSERT_TRUE(h.step());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(hl::printedLine(lines[k]), k == c.want) << "case " << n << " " << lines[k];
+    ++n;
+  }
 }

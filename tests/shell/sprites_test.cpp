@@ -517,6 +517,33 @@ TEST_F(SpritesTest, FrozenOverlayCoversTheSidePiecesInTheWideLayout) {
   isWideScreen = 0;
 }
 
+// The Watermelon Frozen's set is the one owner of the overlay picture.
+TEST(FrozenOverlayArt, TheWeaponLoaderLoadsAndReleasesTheOverlayPicture) {
+  ff::Harness h;
+  isWideScreen = 0;   // one copy of the picture, no side pieces
+  ImageKontrolSenjata(594, "LOAD");
+  ImageKontrolSenjata(294, "LOAD");
+  int mask = assetSlotValue(kFrozenMaskStem);
+  ASSERT_NE(mask, 0) << "the weapon's set holds the overlay picture";
+  TFrozenMaskedEffect::Generate(0, 0);
+  frozenMaskedEffect.isDraw = 1;
+  hl::reset();
+  frozenMaskedEffect.update();
+  auto drawn = imagesDrawn();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].image, mask);
+
+  ImageKontrolSenjata(594, "UNLOAD");
+  EXPECT_EQ(assetSlotValue(kFrozenMaskStem), 0);
+  EXPECT_FALSE(imgValid(mask));
+  hl::reset();
+  frozenMaskedEffect.update();
+  EXPECT_TRUE(imagesDrawn().empty());
+  UnloadAllSenjata();
+  EXPECT_EQ(rtDoubleReleases(), 0);
+  frozenMaskedEffect.isDraw = 0;
+}
+
 TEST_F(SpritesTest, FrozenOverlayNeverDrawsOrReleasesTheWeaponLoadersPicture) {
   int mask = solid(64, 48);
   int& slot = assetSlot(kFrozenMaskStem);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "shell/main_loop.h"
+#include "shell/pending.h"
 
 namespace stdfs = std::filesystem;
 
@@ -39,6 +40,7 @@ Harness::Harness() {
   setenv("XDG_DATA_HOME", saveRoot_.c_str(), 1);
   if (chdir(work_.c_str()) != 0) std::abort();
   hl::reset();
+  pendingForget();
 }
 
 Harness::~Harness() {

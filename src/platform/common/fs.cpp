@@ -41,9 +41,10 @@ bool writeAllFd(int fd, const char* p, size_t n) {
 }  // namespace
 
 bool fsReadAll(const std::string& path, std::string& out) {
+  // Only regular files: a FIFO or device named like a save would block or never end.
+  if (fsFileType(path) != FS_FILE) return false;
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
-  if (fsFileType(path) != FS_FILE) return false;
   std::ostringstream ss;
   ss << f.rdbuf();
   out = ss.str();
