@@ -230,7 +230,9 @@ void ImageKontrolBgUtama(const std::string& mode) {
   release(imageBGLayerTop);
   release(imagePanelBottom);
   release(imageBoarStartMark);
-  release(assetSlot(kFrozenMaskStem));
+  // The frozen overlay's picture has one owner, the weapon loader (its
+  // Watermelon Frozen set); releasing it here too would leave that set
+  // marked loaded with its picture gone.
   loadBGM("UNLOAD");
   rtCollectGarbage();
   if (mode == "UNLOAD") return;

@@ -22,6 +22,7 @@
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
@@ -403,6 +404,13 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
     EXPECT_EQ(slot, 0);
   EXPECT_EQ(rtLiveHandles(RT_IMAGE), images);
   EXPECT_EQ(rtDoubleReleases(), 0);
+
+  // The frozen overlay's picture belongs to the weapon loader alone.
+  int mask = imgCreateImage(8, 8);
+  assetSlot(kFrozenMaskStem) = mask;
+  ImageKontrolBgUtama("UNLOAD");
+  EXPECT_EQ(assetSlotValue(kFrozenMaskStem), mask);
+  EXPECT_TRUE(imgValid(mask));
 }
 
 // The story played through with the next button: the battles in order (the
