@@ -19,20 +19,9 @@
 #include "support/harness.h"
 
 using ff::Harness;
+using ff::runningBattle;
 
 namespace {
-// A running fight of the given mode and level (no tutorial step).
-void runningBattle(int mode, int season, int level) {
-  currLevelName = LEV_UTAMA;
-  currGameMode = mode;
-  currLevel = season;
-  currSublevel = level;
-  isBattleStop = 0;
-  isBattlePrepare = 0;
-  isPaused = 0;
-  isTutorActive = 0;
-}
-
 // Did the frame last presented clear the screen and draw the field background?
 bool fieldDrawn() {
   bool cleared = false, field = false;

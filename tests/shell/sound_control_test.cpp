@@ -24,16 +24,6 @@ struct FakeSounder : SoundingObject {
 };
 
 std::vector<int> effects() { return {sfxChannelCommon, sfxChannelInfo, sfxChannelTimer, sfxChannelWeather}; }
-
-void enterBattle(int mode, int season, int level) {
-  currLevelName = LEV_UTAMA;
-  currGameMode = mode;
-  currLevel = season;
-  currSublevel = level;
-  isBattleStop = 0;
-  isBattlePrepare = 0;
-  isPaused = 0;
-}
 }  // namespace
 
 TEST(SoundControl, VolumesPauseResumeAndStop) {
@@ -156,7 +146,7 @@ TEST(SoundControl, MusicOfEachModeAndSeason) {
 TEST(SoundControl, IntroHandsOverToTheLoopOnTheClock) {
   ff::Harness h;
   h.startup();
-  enterBattle(MODE_BATTLE, 2, 4);
+  ff::runningBattle(MODE_BATTLE, 2, 4);
   loadBGM("LOAD");
   ASSERT_NE(bgmIntro[2], 0);
   ASSERT_NE(bgmLoop[2], 0);
@@ -187,7 +177,7 @@ TEST(SoundControl, IntroHandsOverToTheLoopOnTheClock) {
 TEST(SoundControl, SingleTracksAreNeverSwitchedAndPausesHold) {
   ff::Harness h;
   h.startup();
-  enterBattle(MODE_DEFENSE, 1, 1);
+  ff::runningBattle(MODE_DEFENSE, 1, 1);
   loadBGM("LOAD");
   ASSERT_NE(bgmIntro[1], 0);
   EXPECT_EQ(bgmLoop[1], 0);
@@ -201,7 +191,7 @@ TEST(SoundControl, SingleTracksAreNeverSwitchedAndPausesHold) {
 
   // A story battle paused during its intro does not jump to the loop.
   loadBGM("UNLOAD");
-  enterBattle(MODE_BATTLE, 1, 2);
+  ff::runningBattle(MODE_BATTLE, 1, 2);
   loadBGM("LOAD");
   playBGM(LEV_UTAMA, 1);
   pauseAllSound(1, 1);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/pending.h"
 
@@ -16,6 +18,17 @@ namespace stdfs = std::filesystem;
 namespace ff {
 
 std::string gameDir() { return FF_GAME_DIR; }
+
+void runningBattle(int mode, int season, int level) {
+  currLevelName = LEV_UTAMA;
+  currGameMode = mode;
+  currLevel = season;
+  currSublevel = level;
+  isBattleStop = 0;
+  isBattlePrepare = 0;
+  isPaused = 0;
+  isTutorActive = 0;
+}
 
 Harness::Harness() {
   char buf[4096];

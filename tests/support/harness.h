@@ -48,4 +48,8 @@ class Harness {
 // The built game folder (generated art and level data).
 std::string gameDir();
 
+// Puts the globals in a running fight of the given mode and level, with no
+// pause and no tutorial step (nothing is set up on the field).
+void runningBattle(int mode, int season, int level);
+
 }  // namespace ff
