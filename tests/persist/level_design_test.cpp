@@ -1,7 +1,6 @@
 // Level-design files: path rules per mode, the line parsers, and the loaders'
 // bounds on counts read from a file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "persist/level_design.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -220,26 +220,21 @@ TEST(LevelDesignParse, WaveBoarsStockAndPresetWeapons) {
 class LevelDesignLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ff_leveldesign_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(tmp_.path());
     currGameMode = MODE_BATTLE;
     currLevel = 2;
     currSublevel = 4;
   }
   void TearDown() override {
     std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
   void put(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << text;
   }
-  std::filesystem::path dir_, old_;
+  ff::TempDir tmp_;
+  std::filesystem::path old_;
 };
 
 TEST_F(LevelDesignLoad, WaveCountAboveTwentyReadsTwenty) {

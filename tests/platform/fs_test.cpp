@@ -8,23 +8,12 @@
 #include <fstream>
 
 #include "platform/fs.h"
+#include "support/temp_dir.h"
 
 namespace stdfs = std::filesystem;
 
 namespace {
-struct TempDir {
-  std::string path;
-  TempDir() {
-    std::string t = (stdfs::temp_directory_path() / "ff-fs-XXXXXX").string();
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    stdfs::permissions(path, stdfs::perms::owner_all, stdfs::perm_options::add, ec);
-    stdfs::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& s) const { return path + "/" + s; }
-};
+using ff::TempDir;
 std::string slurp(const std::string& p) {
   std::string s;
   fsReadAll(p, s);
@@ -53,7 +42,7 @@ TEST(Files, StreamsReadLinesDroppingCR) {
   EXPECT_EQ(fsReadLine(s), "");
   fsCloseStream(s);
   EXPECT_EQ(fsOpenStream(d / "missing.txt"), 0);
-  EXPECT_EQ(fsOpenStream(d.path), 0);   // a folder is no file
+  EXPECT_EQ(fsOpenStream(d.path().string()), 0);   // a folder is no file
   ASSERT_EQ(mkfifo((d / "pipe").c_str(), 0600), 0);
   EXPECT_EQ(fsOpenStream(d / "pipe"), 0);   // would block a reader forever
 }
@@ -71,7 +60,7 @@ TEST(Files, AWriteStreamReplacesTheWholeFileWithCRLF) {
   fsInjectWriteFailures(1);
   EXPECT_FALSE(fsCloseStream(s));   // reported, and the old file stays
   EXPECT_EQ(slurp(d / "p.txt"), "x\r\n");
-  EXPECT_EQ(entries(d.path), 1u);           // no temporary left behind
+  EXPECT_EQ(entries(d.path().string()), 1u);           // no temporary left behind
   EXPECT_EQ(fsOpenStream(d / "nothere.txt", FS_READWRITE), 0);
 }
 
@@ -82,7 +71,7 @@ TEST(Files, AtomicWriterKeepsTheOldFileWhenAWriteFails) {
   fsInjectWriteFailures(1);
   EXPECT_FALSE(fsReplaceFile(p, "new content that would be cut off\r\n"));
   EXPECT_EQ(slurp(p), "old content\r\n");
-  EXPECT_EQ(entries(d.path), 1u);
+  EXPECT_EQ(entries(d.path().string()), 1u);
   EXPECT_TRUE(fsReplaceFile(p, "new\r\n"));
   EXPECT_EQ(slurp(p), "new\r\n");
 }
@@ -92,9 +81,9 @@ TEST(Files, AtomicWriterFailsInAFolderItCannotWrite) {
   TempDir d;
   std::string p = d / "x.txt";
   ASSERT_TRUE(fsReplaceFile(p, "keep"));
-  chmod(d.path.c_str(), 0500);
+  chmod(d.path().c_str(), 0500);
   EXPECT_FALSE(fsReplaceFile(p, "lost"));
-  chmod(d.path.c_str(), 0700);
+  chmod(d.path().c_str(), 0700);
   EXPECT_EQ(slurp(p), "keep");
 }
 

@@ -1,6 +1,5 @@
 // Sound loading, the channel model and the mixer, on the headless clock.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "platform/common/mixer.h"
 #include "platform/headless/headless.h"
+#include "support/temp_dir.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
 
@@ -116,18 +116,10 @@ std::string oggBytes(int rate, int channels, int frames) {
 
 class Snd : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    hl::reset();
-    dir = fs::temp_directory_path() / ("ff_snd_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string file(const std::string& name, const std::string& bytes) {
-    std::string p = (dir / name).string();
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
-  }
+  ff::TempDir tmp;
+  fs::path dir = tmp.path();
+  void SetUp() override { hl::reset(); }
+  std::string file(const std::string& name, const std::string& bytes) { return tmp.file(name, bytes); }
   int loadWav(const WavSpec& w, int flags = 0) { return sndLoadSound(file("s.wav", wavBytes(w)), flags); }
   // A tone of exactly 1000 ms.
   int second(int flags = 0) { return loadWav({22050, 1, 16, 22050, "", 1, -1}, flags); }

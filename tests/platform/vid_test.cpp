@@ -1,7 +1,6 @@
 // Theora video playback: opening, pacing by the clock, colours and ending.
 #include <gtest/gtest.h>
 #include <theora/theoraenc.h>
-#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "platform/common/image.h"
 #include "platform/headless/headless.h"
+#include "support/temp_dir.h"
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/vid.h"
@@ -156,18 +156,10 @@ std::string encodeVideo(const VideoSpec& v) {
 
 class Vid : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    hl::reset();
-    dir = fs::temp_directory_path() / ("ff_vid_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string file(const std::string& name, const std::string& bytes) {
-    std::string p = (dir / name).string();
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
-  }
+  ff::TempDir tmp;
+  fs::path dir = tmp.path();
+  void SetUp() override { hl::reset(); }
+  std::string file(const std::string& name, const std::string& bytes) { return tmp.file(name, bytes); }
   int open(const VideoSpec& v) { return vidOpenVideo(file("v.ogv", encodeVideo(v))); }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/snd.h"
 #include "platform/vid.h"
 #include "platform/headless/headless.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -126,21 +127,17 @@ done:
 class AssetGen : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() /
-           ("ff_assetgen_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(root);
     game = root / "game";
     fs::create_directories(game);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   assetgen::RunResult generate(const std::string& manifest) {
     std::ofstream(root / "manifest") << manifest;
     return assetgen::run(root / "manifest", game, 2);
   }
 
-  fs::path root, game;
+  ff::TempDir tmp;
+  fs::path root = tmp.path(), game;
 };
 
 std::string joined(const std::vector<std::string>& v) {
