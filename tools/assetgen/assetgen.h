@@ -1,5 +1,6 @@
 // The stand-in art generator: manifest lines in, pictures, sounds and videos out.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -46,9 +47,18 @@ bool normalisePath(const std::string& raw, std::string& out, std::string& why);
 // --- rendering (pure: no files) --------------------------------------------
 struct Picture {
   int width = 0, height = 0;
-  std::vector<uint8_t> rgba;   // width * height * 4
+  std::vector<uint8_t> rgba;      // width * height * 4
+  std::vector<uint32_t> exact;    // RGBA words a reduced palette must keep (label text)
 };
-// Columns of cells in a strip: left to right, wrapping at kMaxPictureWidth.
+// The same picture as palette indices.
+struct Indexed {
+  int width = 0, height = 0;
+  std::vector<std::array<uint8_t, 4>> palette;   // at most 256, translucent entries first
+  std::vector<uint8_t> index;                    // width * height
+};
+// Exact when the picture has at most 256 colours, else a median cut.
+void palettise(const Picture& p, Indexed& out);
+// Columns of cells in a strip: left to right, rows no wider than kMaxPictureWidth.
 int stripColumns(int cellW, int cells);
 Picture renderPicture(const Asset& a);
 // Mono 16-bit samples at kSoundRate.

@@ -133,8 +133,13 @@ void drawBackground(Canvas& cv, const Asset& a, int cell, int ox, int oy) {
 
 }  // namespace
 
+// As few rows as the width allows, then the rows filled evenly: a long strip
+// leaves no near-empty last row for the game to decode.
 int stripColumns(int cellW, int cells) {
-  return std::clamp(kMaxPictureWidth / std::max(1, cellW), 1, std::max(1, cells));
+  cells = std::max(1, cells);
+  int widest = std::clamp(kMaxPictureWidth / std::max(1, cellW), 1, cells);
+  int rows = (cells + widest - 1) / widest;
+  return (cells + rows - 1) / rows;
 }
 
 Picture renderPicture(const Asset& a) {
@@ -173,7 +178,7 @@ void pngError(png_structp png, png_const_charp) { std::longjmp(*static_cast<std:
 void pngWarning(png_structp, png_const_charp) {}
 
 // No C++ objects with destructors live across the setjmp.
-bool pngEncode(std::FILE* f, const Picture* p) {
+bool pngEncode(std::FILE* f, const Indexed* p) {
   std::jmp_buf jb;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &jb, pngError, pngWarning);
   if (!png) return false;
@@ -183,15 +188,26 @@ bool pngEncode(std::FILE* f, const Picture* p) {
     return false;
   }
   png_init_io(png, f);
-  // Flat colours: the Sub filter turns runs into zeros and RLE packs them fast.
-  png_set_filter(png, 0, PNG_FILTER_SUB);
+  // One byte a pixel, no filter (what palettes want), and the fastest deflate
+  // that still finds the repeats between the cells of a strip.
+  png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_IHDR(png, info, p->width, p->height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, p->width, p->height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color plte[256];
+  png_byte trns[256];
+  int translucent = 0;
+  const int entries = static_cast<int>(p->palette.size());
+  for (int i = 0; i < entries; ++i) {
+    plte[i] = {p->palette[i][0], p->palette[i][1], p->palette[i][2]};
+    trns[i] = p->palette[i][3];
+    if (trns[i] < 255) translucent = i + 1;
+  }
+  png_set_PLTE(png, info, plte, entries);
+  if (translucent) png_set_tRNS(png, info, trns, translucent, nullptr);
   png_write_info(png, info);
   for (int y = 0; y < p->height; ++y)
-    png_write_row(png, p->rgba.data() + static_cast<size_t>(y) * p->width * 4);
+    png_write_row(png, p->index.data() + static_cast<size_t>(y) * p->width);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -241,8 +257,10 @@ void put32(std::vector<uint8_t>& b, uint32_t v) { put16(b, v & 0xffff); put16(b,
 }  // namespace
 
 bool writePng(const std::filesystem::path& file, const Picture& p, std::string& err) {
+  Indexed ix;
+  palettise(p, ix);
   File f(file);
-  if (!f.f || !pngEncode(f.f, &p) || !f.close()) { err = "cannot write PNG"; return false; }
+  if (!f.f || !pngEncode(f.f, &ix) || !f.close()) { err = "cannot write PNG"; return false; }
   return true;
 }
 
