@@ -19,6 +19,9 @@ struct Asset {
   int cells = 1;        // pictures
   int ms = 400;         // sounds; videos: length in milliseconds
   int line = 0;         // manifest line number, for messages
+  // What else the picture depends on, filled in by the run.
+  std::string displayName;        // the game's name for the item, when it has one
+  int markerW = 0, markerH = 0;   // field middles: the grid marker's size
   // The canonical form of the line; a file is rewritten only when this changes.
   std::string key() const;
   bool isPicture() const { return kind == Kind::Png || kind == Kind::Jpeg || kind == Kind::Bmp; }
@@ -92,7 +95,12 @@ struct RunResult {
 
 // Generates every asset of the manifest that is missing in `gameDir` or whose
 // line changed since the last run. Removes nothing. `threads` 0: one per core.
+// `itemNames`: the game's item-name source, for the names pictures carry.
 RunResult run(const std::filesystem::path& manifest, const std::filesystem::path& gameDir,
-              unsigned threads = 0);
+              unsigned threads = 0, const std::filesystem::path& itemNames = {});
+
+// A contact sheet of every picture under `folder`: each strip's cells in a
+// row under its file name. False with `err` when nothing could be read.
+bool writeContactSheet(const std::filesystem::path& folder, const std::filesystem::path& out, std::string& err);
 
 }  // namespace assetgen

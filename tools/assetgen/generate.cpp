@@ -10,13 +10,14 @@
 #include <thread>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/names.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
 
 namespace {
 // Bump when the generated output changes, so every file is made anew.
-constexpr const char* kIndexHeader = "# ff_assetgen index 2";
+constexpr const char* kIndexHeader = "# ff_assetgen index 3";
 constexpr const char* kTempSuffix = ".assetgen-tmp";
 
 std::map<std::string, std::string> readIndex(const fs::path& file) {
@@ -72,7 +73,23 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
   return false;
 }
 
-RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads) {
+// What a picture needs beyond its line: the game's name for its item, and for
+// the field middles the grid marker's size (the grid is laid out from it).
+void addContext(std::vector<Asset>& assets, const ItemNames& names) {
+  const Asset* marker = nullptr;
+  for (const auto& a : assets)
+    if (a.path == "images/utama/placemarker.png") marker = &a;
+  for (auto& a : assets) {
+    if (!a.isPicture()) continue;
+    a.displayName = itemNameFor(a.path, names);
+    if (marker && a.path.rfind("images/utama/bg_tengah", 0) == 0) {
+      a.markerW = marker->width;
+      a.markerH = marker->height;
+    }
+  }
+}
+
+RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads, const fs::path& itemNames) {
   RunResult res;
   std::ifstream in(manifest, std::ios::binary);
   if (!in) {
@@ -87,6 +104,18 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
     res.errors = parsed.errors;
     return res;
   }
+  ItemNames names;
+  if (!itemNames.empty()) {
+    std::ifstream nin(itemNames, std::ios::binary);
+    if (!nin) {
+      res.errors.push_back("cannot read " + itemNames.string());
+      return res;
+    }
+    std::stringstream ntext;
+    ntext << nin.rdbuf();
+    names = parseItemNames(ntext.str());
+  }
+  addContext(parsed.assets, names);
 
   std::error_code ec;
   fs::create_directories(gameDir, ec);

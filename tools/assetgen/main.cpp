@@ -1,16 +1,28 @@
-// ff_assetgen <manifest> <game folder>: makes the stand-in art the game loads.
+// ff_assetgen <manifest> <game folder> [<item names source>]: makes the stand-in art the game loads.
+// ff_assetgen --sheet <folder> <out.png>: a contact sheet of the pictures under a folder.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "assetgen/assetgen.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: ff_assetgen <manifest> <game folder>\n");
+  if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
+    std::string err;
+    if (!assetgen::writeContactSheet(argv[2], argv[3], err)) {
+      std::fprintf(stderr, "ff_assetgen: %s\n", err.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: ff_assetgen <manifest> <game folder> [<item names source>]\n"
+                 "       ff_assetgen --sheet <folder> <out.png>\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
-  assetgen::RunResult r = assetgen::run(argv[1], argv[2]);
+  assetgen::RunResult r = assetgen::run(argv[1], argv[2], 0, argc == 4 ? argv[3] : "");
   for (const auto& w : r.warnings) std::fprintf(stderr, "ff_assetgen: warning: %s\n", w.c_str());
   for (const auto& e : r.errors) std::fprintf(stderr, "ff_assetgen: error: %s\n", e.c_str());
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

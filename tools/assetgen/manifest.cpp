@@ -77,6 +77,8 @@ std::string Asset::key() const {
   if (isPicture()) k << ' ' << width << 'x' << height << ' ' << cells;
   else if (kind == Kind::Ogv) k << ' ' << width << 'x' << height << ' ' << ms << "ms";
   else k << ' ' << ms;
+  if (!displayName.empty()) k << " | " << displayName;
+  if (markerW > 0) k << " | grid " << markerW << 'x' << markerH;
   return k.str();
 }
 

@@ -12,123 +12,37 @@
 #include <jpeglib.h>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/subject.h"
 
 namespace assetgen {
 namespace {
 
-struct Rgb {
-  uint8_t r, g, b;
-};
-
-// Hue in degrees; every channel stays well above black (JPEG masking turns
-// pure black transparent).
-Rgb hsv(float h, float s, float v) {
-  h = std::fmod(h, 360.0f);
-  if (h < 0) h += 360.0f;
-  float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
-  float r = 0, g = 0, b = 0;
-  switch (static_cast<int>(h / 60.0f)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
+  switch (s.family) {
+    case Family::Boar: drawBoar(cv, s, f); break;
+    case Family::BoarGear: drawBoarGear(cv, s, f); break;
+    case Family::Weapon: drawWeapon(cv, s, f); break;
+    case Family::Crop: drawCrop(cv, s, f); break;
+    case Family::Shot: drawShot(cv, s, f); break;
+    case Family::Effect: drawEffect(cv, s, f); break;
+    case Family::Bag: drawBag(cv, s, f); return;
+    case Family::Button: drawButton(cv, s, f); return;
+    case Family::Digits: drawDigits(cv, s, f); return;
+    case Family::Panel: drawPanel(cv, s, f); return;
+    case Family::Bar: drawBar(cv, s, f); break;
+    case Family::Icon: drawIconPicture(cv, s, f); break;
+    case Family::Cursor: drawCursor(cv, s, f); break;
+    case Family::Marker: drawMarker(cv, s, f); break;
+    case Family::Balloon: drawBalloon(cv, s, f); break;
+    case Family::Background: drawBackground(cv, s, f, a); return;
+    case Family::Figure: drawFigure(cv, s, f); break;
+    case Family::Title: drawTitle(cv, s, f); return;
+    case Family::Plain: drawPlain(cv, s, f); break;
   }
-  auto ch = [m](float f) { return static_cast<uint8_t>(std::clamp((f + m) * 255.0f + 0.5f, 24.0f, 255.0f)); };
-  return {ch(r), ch(g), ch(b)};
-}
-
-uint32_t pack(Rgb c, uint8_t a = 255) {
-  uint8_t px[4] = {c.r, c.g, c.b, a};
-  uint32_t v;
-  std::memcpy(&v, px, 4);
-  return v;
-}
-
-// 3x5 digits, one row a byte, bit 2 = left column.
-constexpr uint8_t kDigits[10][5] = {
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-};
-
-class Canvas {
- public:
-  Canvas(Picture& p) : w_(p.width), px_(reinterpret_cast<uint32_t*>(p.rgba.data())) {}
-  void fill(int x0, int x1, int y, uint32_t c) {
-    if (x1 > x0) std::fill(px_ + static_cast<size_t>(y) * w_ + x0, px_ + static_cast<size_t>(y) * w_ + x1, c);
-  }
-  void rect(int x, int y, int w, int h, uint32_t c) {
-    for (int j = 0; j < h; ++j) fill(x, x + w, y + j, c);
-  }
-  // A rounded rectangle at (x, y), size w x h, corner radius r.
-  void roundRect(int x, int y, int w, int h, int r, uint32_t c) {
-    for (int j = 0; j < h; ++j) {
-      float cy = 0;
-      if (j < r) cy = r - j - 0.5f;
-      else if (j >= h - r) cy = j + 0.5f - (h - r);
-      int in = 0;
-      if (cy > 0) in = static_cast<int>(std::ceil(r - 0.5f - std::sqrt(std::max(0.0f, r * r - cy * cy))));
-      fill(x + in, x + w - in, y + j, c);
-    }
-  }
-  // The number centred in the box; nothing when it does not fit.
-  void number(int n, int bx, int by, int bw, int bh, int cap, uint32_t c) {
-    std::string s = std::to_string(n);
-    int textW = static_cast<int>(s.size()) * 4 - 1;
-    int scale = std::min({(bw - 2) / textW, (bh - 2) / 5, std::max(1, cap)});
-    if (scale < 1) return;
-    int x = bx + (bw - textW * scale) / 2, y = by + (bh - 5 * scale) / 2;
-    for (char ch : s) {
-      const uint8_t* g = kDigits[ch - '0'];
-      for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 3; ++col)
-          if (g[row] & (4 >> col)) rect(x + col * scale, y + row * scale, scale, scale, c);
-      x += 4 * scale;
-    }
-  }
-
- private:
-  int w_;
-  uint32_t* px_;
-};
-
-float baseHue(const Asset& a) { return static_cast<float>(pathHash(a.path) % 360); }
-
-// Cells step round the colour wheel so neighbouring frames differ visibly.
-float cellHue(const Asset& a, int cell) { return baseHue(a) + 47.0f * cell; }
-
-void drawShape(Canvas& cv, const Asset& a, int cell, int ox, int oy) {
-  int cw = a.width, ch = a.height;
-  int ix = cw >= 5 ? 2 : cw >= 3 ? 1 : 0;
-  int iy = ch >= 5 ? 2 : ch >= 3 ? 1 : 0;
-  int bw = cw - 2 * ix, bh = ch - 2 * iy;
-  int r = std::min(bw, bh) / 4;
-  float hue = cellHue(a, cell);
-  Rgb body = hsv(hue, 0.55f, 0.9f);
-  if (std::min(bw, bh) >= 8) {
-    cv.roundRect(ox + ix, oy + iy, bw, bh, r, pack(hsv(hue, 0.7f, 0.45f)));
-    cv.roundRect(ox + ix + 1, oy + iy + 1, bw - 2, bh - 2, std::max(0, r - 1), pack(body));
-  } else {
-    cv.roundRect(ox + ix, oy + iy, bw, bh, r, pack(body));
-  }
-  cv.number(cell, ox + ix, oy + iy, bw, bh, std::min(cw, ch) / 12, pack({40, 40, 48}));
-}
-
-void drawBackground(Canvas& cv, const Asset& a, int cell, int ox, int oy) {
-  float hue = cellHue(a, cell);
-  Rgb top = hsv(hue, 0.5f, 0.9f), bottom = hsv(hue + 30.0f, 0.6f, 0.35f);
-  for (int j = 0; j < a.height; ++j) {
-    float t = a.height > 1 ? static_cast<float>(j) / (a.height - 1) : 0;
-    auto mix = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(p + (q - p) * t + 0.5f); };
-    Rgb c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
-    cv.fill(ox, ox + a.width, oy + j, pack(c));
-    // Faint stripes every 128 px, so panning and stretching show.
-    Rgb s{static_cast<uint8_t>(std::min(255, c.r + 24)), static_cast<uint8_t>(std::min(255, c.g + 24)),
-          static_cast<uint8_t>(std::min(255, c.b + 24))};
-    for (int x = 0; x < a.width; x += 128) cv.fill(ox + x, ox + std::min(a.width, x + 2), oy + j, pack(s));
-  }
-  if (a.cells > 1) cv.number(cell, ox, oy, a.width, a.height, std::min(a.width, a.height) / 16, pack({40, 40, 48}));
+  // The painters that draw their own words return above.
+  cv.setFade(1);
+  cv.setTint({}, 0);
+  drawLabel(cv, s);
 }
 
 }  // namespace
@@ -148,15 +62,14 @@ Picture renderPicture(const Asset& a) {
   int rows = (a.cells + cols - 1) / cols;
   p.width = cols * a.width;
   p.height = rows * a.height;
-  p.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
+  p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
+  const Subject s = classify(a);
   Canvas cv(p);
-  // JPEG has no alpha: a dark grey surround that masking leaves alone.
-  uint32_t surround = a.kind == Kind::Jpeg ? pack({16, 16, 16}) : pack({0, 0, 0}, 0);
-  cv.rect(0, 0, p.width, p.height, surround);
   for (int i = 0; i < a.cells; ++i) {
-    int ox = (i % cols) * a.width, oy = (i / cols) * a.height;
-    if (a.width >= kBackgroundWidth) drawBackground(cv, a, i, ox, oy);
-    else drawShape(cv, a, i, ox, oy);
+    cv.beginCell((i % cols) * a.width, (i / cols) * a.height, a.width, a.height);
+    // JPEG has no alpha: a dark grey surround that masking leaves alone.
+    if (a.kind == Kind::Jpeg) cv.fillRect(0, 0, a.width, a.height, rgb(16, 16, 16));
+    paint(cv, s, Frame{i, a.cells}, a);
   }
   return p;
 }

@@ -1,0 +1,111 @@
+// What a picture shows, read from its folder and file stem, and the painters
+// of each family. A cell of a strip is drawn at its place in the motion.
+#pragma once
+#include <string>
+
+#include "assetgen/assetgen.h"
+#include "assetgen/raster.h"
+
+namespace assetgen {
+
+enum class Family {
+  Boar,        // a boar kind's strip
+  BoarGear,    // a boar's hat, shield, chest, vest, wheel, thrown shot, skull, ship part
+  Weapon,      // a weapon plant's strip
+  Crop,        // a crop's growth strip
+  Shot,        // a projectile
+  Effect,      // hits, explosions, sparkles, smoke
+  Bag,         // seed and weapon bags (recharging buttons)
+  Button,
+  Digits,      // number fonts: one digit a cell
+  Panel,       // boards and dialogs with a title
+  Bar,         // HUD bars and gauges
+  Icon,        // stars, coins, ticks, badges, tool pictures
+  Cursor,      // the carried item at the pointer
+  Marker,      // grid marker, start mark, cross-hair
+  Balloon,     // hint balloons
+  Background,  // full-screen and side parts
+  Figure,      // other characters and objects (dwarf, ship, buildings)
+  Title,       // logos, titles and text pictures
+  Plain,       // anything else: a labelled plaque
+};
+
+enum class LabelAt { None, Top, Bottom, Centre };
+
+struct Subject {
+  Family family = Family::Plain;
+  std::string folder, stem;
+  std::string state;     // "Walk", "Idle", "Attack", "Dead", "Frozen", ... (strips)
+  std::string item;      // gear, icon or effect word: "Topi", "Star", "Burst", ...
+  std::string detail;    // second label line (the state)
+  std::string name;      // first label line
+  int kind = 0;          // per family: boar code, weapon 1-24, seed number, season, tool code
+  int variant = 1;       // the number after the state
+  bool gold = false, silver = false, disabled = false, alert = false;
+  Rgba colour;           // the kind's colour
+  int refW = 0, refH = 0;   // the cell the kind is sized by (0: this picture's own)
+  LabelAt labelAt = LabelAt::Bottom;
+};
+
+Subject classify(const Asset& a);
+
+// Where a cell stands in its strip's motion.
+struct Frame {
+  int cell = 0, cells = 1;
+  // 0 up to (not including) 1 round a loop: the last cell leads back to the first.
+  float cycle() const { return cells > 1 ? static_cast<float>(cell) / cells : 0.0f; }
+  // 0 to 1 through a one-way motion: the last cell is its end.
+  float progress() const { return cells > 1 ? static_cast<float>(cell) / (cells - 1) : 1.0f; }
+};
+
+// The painters; each draws one cell of its family into the canvas' cell.
+void drawBoar(Canvas& cv, const Subject& s, const Frame& f);
+void drawBoarGear(Canvas& cv, const Subject& s, const Frame& f);
+void drawWeapon(Canvas& cv, const Subject& s, const Frame& f);
+void drawCrop(Canvas& cv, const Subject& s, const Frame& f);
+void drawShot(Canvas& cv, const Subject& s, const Frame& f);
+void drawEffect(Canvas& cv, const Subject& s, const Frame& f);
+void drawBag(Canvas& cv, const Subject& s, const Frame& f);
+void drawButton(Canvas& cv, const Subject& s, const Frame& f);
+void drawDigits(Canvas& cv, const Subject& s, const Frame& f);
+void drawPanel(Canvas& cv, const Subject& s, const Frame& f);
+void drawBar(Canvas& cv, const Subject& s, const Frame& f);
+void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f);
+void drawCursor(Canvas& cv, const Subject& s, const Frame& f);
+void drawMarker(Canvas& cv, const Subject& s, const Frame& f);
+void drawBalloon(Canvas& cv, const Subject& s, const Frame& f);
+void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a);
+void drawFigure(Canvas& cv, const Subject& s, const Frame& f);
+void drawTitle(Canvas& cv, const Subject& s, const Frame& f);
+void drawPlain(Canvas& cv, const Subject& s, const Frame& f);
+
+// Small pictures shared by bags, cursors, balloons and buttons, drawn
+// centred at (x, y) within `size`.
+void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour);
+// A weapon plant's head and a crop's fruit, for bags and cursors.
+void drawWeaponHead(Canvas& cv, int weapon, float x, float y, float size);
+void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripeness);
+// A boar of `kind` standing with its feet at (x, y), `scale` pixels a body
+// unit (about 130 units long), walking (cycle 0-1) or striking.
+void paintBoarAt(Canvas& cv, float x, float y, float scale, int kind, float cycle, bool striking);
+// A burst at (x, y) growing to radius r as t goes 0 to 1: flash, fire, smoke.
+void explosion(Canvas& cv, float x, float y, float r, float t, Rgba tint);
+Rgba weaponColour(int weapon);
+Rgba fruitColour(int seed);
+Rgba boarColour(int code);
+
+// Label colours: near-white on a dark border; the palette keeps them exact.
+constexpr Rgba kLabelFill{250, 250, 235, 255};
+constexpr Rgba kLabelInk{30, 24, 20, 255};
+// The label of a cell, placed by the subject; nothing on cells under 24 px.
+void drawLabel(Canvas& cv, const Subject& s);
+
+// Lines of text centred on (cx, cy) within maxW x maxH, at scale 2 when that
+// fits, else 1; false when nothing readable fits.
+bool drawCentredText(Canvas& cv, const std::string& text, float cx, float cy, int maxW, int maxH);
+
+// Deterministic "random" numbers from a seed and an index, 0 to 1.
+float noise01(uint32_t seed, uint32_t i);
+uint32_t stemHash(const std::string& s);
+
+}  // namespace assetgen
