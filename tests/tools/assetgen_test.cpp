@@ -9,8 +9,14 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <sstream>
+
+#include <vorbis/vorbisfile.h>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/names.h"
+#include "assetgen/subject.h"
+#include "platform/common/font.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/vid.h"
@@ -131,9 +137,14 @@ class AssetGen : public ::testing::Test {
     fs::create_directories(game);
   }
 
-  assetgen::RunResult generate(const std::string& manifest) {
+  assetgen::RunResult generate(const std::string& manifest, const fs::path& names = {}) {
     std::ofstream(root / "manifest") << manifest;
-    return assetgen::run(root / "manifest", game, 2);
+    return assetgen::run(root / "manifest", game, 2, names);
+  }
+
+  // Loads a generated strip through the game's loader.
+  int load(const std::string& path, int cw, int ch, int cells) {
+    return imgLoadAnimImage((game / path).string(), cw, ch, 0, cells);
   }
 
   ff::TempDir tmp;
@@ -147,6 +158,56 @@ std::string joined(const std::vector<std::string>& v) {
 }
 
 uint8_t alphaOf(uint32_t rgba) { return rgba & 0xff; }
+uint8_t redOf(uint32_t rgba) { return rgba >> 24; }
+uint8_t greenOf(uint32_t rgba) { return (rgba >> 16) & 0xff; }
+uint8_t blueOf(uint32_t rgba) { return (rgba >> 8) & 0xff; }
+
+uint32_t packed(assetgen::Rgba c) {
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+long long alphaSum(int img, int frame) {
+  long long sum = 0;
+  for (int y = 0; y < imgHeight(img); ++y)
+    for (int x = 0; x < imgWidth(img); ++x) sum += alphaOf(imgPixel(img, frame, x, y));
+  return sum;
+}
+
+std::vector<uint32_t> cellPixels(int img, int frame) {
+  std::vector<uint32_t> px;
+  for (int y = 0; y < imgHeight(img); ++y)
+    for (int x = 0; x < imgWidth(img); ++x) px.push_back(imgPixel(img, frame, x, y));
+  return px;
+}
+
+// Where `text` stands in the 8x16 font at `scale`, drawn in `colour`: every
+// lit glyph pixel has that colour. Searches the whole cell.
+bool holdsText(int img, int frame, const std::string& text, int scale, uint32_t colour) {
+  const int tw = static_cast<int>(text.size()) * 8 * scale, th = 16 * scale;
+  for (int oy = 0; oy + th <= imgHeight(img); ++oy)
+    for (int ox = 0; ox + tw <= imgWidth(img); ++ox) {
+      bool all = true;
+      for (size_t i = 0; i < text.size() && all; ++i)
+        for (int row = 0; row < 16 && all; ++row)
+          for (int col = 0; col < 8 && all; ++col)
+            if (kFont8x16[static_cast<unsigned char>(text[i])][row] & (0x80 >> col))
+              all = imgPixel(img, frame, ox + (static_cast<int>(i) * 8 + col) * scale, oy + row * scale) == colour;
+      if (all) return true;
+    }
+  return false;
+}
+
+std::vector<int16_t> decodeVorbis(const fs::path& file) {
+  std::vector<int16_t> out;
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return out;
+  char buf[8192];
+  int section = 0;
+  for (long n; (n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0;)
+    for (long i = 0; i + 1 < n; i += 2) out.push_back(static_cast<int16_t>((buf[i] & 0xff) | (buf[i + 1] << 8)));
+  ov_clear(&vf);
+  return out;
+}
 
 // Every picture kind, read back through the game's own loader: cell layout,
 // transparent corners, opaque middles, distinct cells.
@@ -206,13 +267,17 @@ TEST_F(AssetGen, PicturesAreStripsOfDistinctOpaqueCellsOnTransparency) {
 // JPEG has no alpha and the loader's masking makes pure black transparent:
 // loaded masked, every pixel must still be opaque.
 TEST_F(AssetGen, JpegsStayOpaqueWhenMasked) {
-  auto r = generate("images/shape.jpg 64x48 5\nimages/full.jpeg 1024x768\n");
+  auto r = generate(
+      "images/shape.jpg 64x48 5\nimages/full.jpeg 1024x768\nimages/utama/bg_tengah4.jpg 1024x768\n"
+      "images/loading/BlackBG.jpg 1024x768\nimages/mainmenu/MenuUtamaBG_Kiri.jpg 168x768\n");
   ASSERT_TRUE(r.ok) << joined(r.errors);
   struct Case {
     const char* path;
     int cw, ch, cells;
   };
-  for (const Case& c : {Case{"images/shape.jpg", 64, 48, 5}, Case{"images/full.jpeg", 1024, 768, 1}}) {
+  for (const Case& c : {Case{"images/shape.jpg", 64, 48, 5}, Case{"images/full.jpeg", 1024, 768, 1},
+                        Case{"images/utama/bg_tengah4.jpg", 1024, 768, 1}, Case{"images/loading/BlackBG.jpg", 1024, 768, 1},
+                        Case{"images/mainmenu/MenuUtamaBG_Kiri.jpg", 168, 768, 1}}) {
     SCOPED_TRACE(c.path);
     int img = imgLoadAnimImage((game / c.path).string(), c.cw, c.ch, 0, c.cells, IMG_MASKED);
     ASSERT_NE(img, 0);
@@ -370,6 +435,232 @@ TEST_F(AssetGen, DuplicateLinesLastWinsAndConflictsWarn) {
   Rgba img = readPng(game / "images/twice.png");
   EXPECT_EQ(img.w, 24);
   EXPECT_EQ(img.h, 12);
+}
+
+// The subjects, as a player would tell them apart.
+TEST_F(AssetGen, BoarWalkCellsMoveAndItsDeathFallsAndFades) {
+  auto r = generate(
+      "images/enemy/musuh1/animMusuh_1_Walk_1.png 127x151 35\n"
+      "images/enemy/musuh1/animMusuh_1_Dead_1.png 197x155 55\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  int walk = load("images/enemy/musuh1/animMusuh_1_Walk_1.png", 127, 151, 35);
+  int dead = load("images/enemy/musuh1/animMusuh_1_Dead_1.png", 197, 155, 55);
+  ASSERT_NE(walk, 0);
+  ASSERT_NE(dead, 0);
+  std::set<std::vector<uint32_t>> cells;
+  for (int f = 0; f < 35; ++f) cells.insert(cellPixels(walk, f));
+  EXPECT_EQ(cells.size(), 35u) << "every walk cell is a step of its own";
+  // A walking boar stays solid; a dead one keels over and is gone by the end.
+  long long walk0 = alphaSum(walk, 0), dead0 = alphaSum(dead, 0);
+  for (int f : {9, 17, 26}) EXPECT_NEAR(alphaSum(walk, f), walk0, walk0 * 0.15) << "walk cell " << f;
+  EXPECT_GT(dead0, 0);
+  EXPECT_LT(alphaSum(dead, 54), dead0 / 5);
+  // Half-way down it lies on its back: its mass sits lower than when it stood.
+  auto centreY = [](int img, int f) {
+    double sum = 0, wsum = 0;
+    for (int y = 0; y < imgHeight(img); ++y)
+      for (int x = 0; x < imgWidth(img); ++x) {
+        double a = alphaOf(imgPixel(img, f, x, y));
+        if (y < 40) continue;   // the label
+        sum += a * y;
+        wsum += a;
+      }
+    return sum / std::max(1.0, wsum) / imgHeight(img);
+  };
+  EXPECT_GT(centreY(dead, 27), centreY(dead, 0) + 0.02);
+}
+
+TEST_F(AssetGen, ButtonsCarryTheirWordsAndLightUpWhenPointedAt) {
+  auto r = generate("images/mainmenu/btnExit.png 108x45 2\nimages/ButtonSet1.png 139x44 44\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  const uint32_t fill = packed(assetgen::kLabelFill);
+  int exitBtn = load("images/mainmenu/btnExit.png", 108, 45, 2);
+  ASSERT_NE(exitBtn, 0);
+  for (int f = 0; f < 2; ++f) EXPECT_TRUE(holdsText(exitBtn, f, "Exit", 2, fill)) << "cell " << f;
+  // The over cell is the lit one: brighter at the same place.
+  auto brightness = [](uint32_t p) { return redOf(p) + greenOf(p) + blueOf(p); };
+  EXPECT_GT(brightness(imgPixel(exitBtn, 1, 10, 30)), brightness(imgPixel(exitBtn, 0, 10, 30)));
+  // The shared strip: each pair carries the words the game uses it for.
+  int set = load("images/ButtonSet1.png", 139, 44, 44);
+  ASSERT_NE(set, 0);
+  for (auto [cell, words] : {std::pair{2, "Options"}, {13, "Cancel"}, {26, "Restart"}, {31, "Main Menu"}})
+    EXPECT_TRUE(holdsText(set, cell, words, 1, fill) || holdsText(set, cell, words, 2, fill)) << words;
+}
+
+TEST_F(AssetGen, CropsGrowAcrossTheirCellsAndFruitLate) {
+  auto r = generate("images/plant/plant2/animPlant_2.png 75x77 30\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  int crop = load("images/plant/plant2/animPlant_2.png", 75, 77, 30);
+  ASSERT_NE(crop, 0);
+  auto redPixels = [crop](int f) {
+    int n = 0;
+    for (auto p : cellPixels(crop, f)) n += alphaOf(p) > 200 && redOf(p) > 180 && greenOf(p) < 90 && blueOf(p) < 90;
+    return n;
+  };
+  long long prev = 0;
+  for (int f : {0, 8, 16, 24, 29}) {
+    long long mass = alphaSum(crop, f);
+    EXPECT_GT(mass, prev) << "cell " << f;
+    prev = mass;
+  }
+  EXPECT_EQ(redPixels(0), 0) << "no tomato on a sprout";
+  EXPECT_GT(redPixels(29), 20) << "ripe tomatoes at the end";
+}
+
+TEST_F(AssetGen, FieldMiddleShowsTheGridWhereTheGameLaysIt) {
+  // A marker of another size moves the cells: the grid follows it.
+  for (auto [mw, mh] : {std::pair{64, 70}, {50, 60}}) {
+    SCOPED_TRACE(mw);
+    auto r = generate("images/utama/placemarker.png " + std::to_string(mw) + "x" + std::to_string(mh) +
+                      "\nimages/utama/bg_tengah1.jpg 1024x768\n");
+    ASSERT_TRUE(r.ok) << joined(r.errors);
+    int bg = imgLoadImage((game / "images/utama/bg_tengah1.jpg").string());
+    ASSERT_NE(bg, 0);
+    auto soil = [](uint32_t p) { return redOf(p) > greenOf(p) + 15 && greenOf(p) > blueOf(p); };
+    auto grass = [](uint32_t p) { return greenOf(p) > redOf(p) + 15; };
+    // Most of a line of pixels (a flower or a tuft may stand in a gap).
+    auto mostly = [bg](auto is, int x0, int y0, int dx, int dy, int n) {
+      int hits = 0;
+      for (int i = 0; i < n; ++i) hits += is(imgPixel(bg, 0, x0 + i * dx, y0 + i * dy));
+      return hits * 4 >= n * 3;
+    };
+    for (int row = 0; row < 6; ++row)
+      for (int col = 0; col < 13; ++col) {
+        int x = 34 + col * (mw + 8), y = 120 + row * (mh + 24);
+        EXPECT_TRUE(mostly(soil, x + 4, y + mh / 2, 1, 0, mw - 8)) << row << "," << col;
+        EXPECT_TRUE(mostly(soil, x + mw / 2, y + 4, 0, 1, mh - 8)) << row << "," << col;
+        if (col < 12) {
+          EXPECT_TRUE(mostly(grass, x + mw + 4, y + 4, 0, 1, mh - 8)) << "gap after " << row << "," << col;
+        }
+        EXPECT_TRUE(mostly(grass, x, y + mh + 12, 1, 0, mw)) << "gap under " << row << "," << col;
+      }
+    fs::remove(game / assetgen::kIndexName);
+  }
+}
+
+// Pictures with more colours than a palette holds come back close to what
+// was drawn; ones with fewer come back exact.
+TEST_F(AssetGen, PalettePicturesDecodeToWhatWasDrawn) {
+  struct Case {
+    const char* line;
+    double meanTolerance;
+  };
+  for (const Case& c : {Case{"images/interface/btnMenu.png 109x59 2", 0.0},
+                        Case{"images/senjata/senjata21/bg_maskeffect_frozen.png 1024x768", 3.0},
+                        Case{"images/enemy/musuh6/animMusuh_6_Walk_1.png 134x140 35", 3.0}}) {
+    SCOPED_TRACE(c.line);
+    auto parsed = assetgen::parseManifest(c.line);
+    ASSERT_EQ(parsed.assets.size(), 1u);
+    const auto& a = parsed.assets[0];
+    ASSERT_TRUE(generate(std::string(c.line) + "\n").ok);
+    assetgen::Picture drawn = assetgen::renderPicture(a);
+    Rgba back = readPng(game / a.path);
+    ASSERT_EQ(back.w, drawn.width);
+    ASSERT_EQ(back.h, drawn.height);
+    double err = 0;
+    int worstAlpha = 0;
+    for (size_t i = 0; i < drawn.rgba.size(); i += 4) {
+      int da = drawn.rgba[i + 3], ba = back.px[i + 3];
+      worstAlpha = std::max(worstAlpha, std::abs(da - ba));
+      if (da == 0) continue;
+      for (int ch = 0; ch < 3; ++ch) err += std::abs(drawn.rgba[i + ch] - back.px[i + ch]) * da / 255.0;
+    }
+    EXPECT_LE(err / (drawn.rgba.size() / 4), c.meanTolerance);
+    EXPECT_LE(worstAlpha, c.meanTolerance == 0 ? 0 : 64);
+  }
+}
+
+TEST_F(AssetGen, MusicLoopsWithoutAStepAtTheSeam) {
+  const char* track = "sounds/bgm/battle/backSound_Level1_loop.ogg";
+  auto r = generate(std::string(track) + " 3000\nsounds/bgm/nightmare/backsound_nightmarelevel2(loop).ogg 3000\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  for (const char* path : {track, "sounds/bgm/nightmare/backsound_nightmarelevel2(loop).ogg"}) {
+    SCOPED_TRACE(path);
+    std::vector<int16_t> s = decodeVorbis(game / path);
+    ASSERT_GT(s.size(), 60000u);
+    // The ordinary step from one sample to the next, for scale.
+    std::vector<int> steps;
+    for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
+    const int typical = steps[steps.size() / 2];
+    EXPECT_GT(typical, 10) << "the track is not silent";
+    EXPECT_LE(std::abs(s.back() - s.front()), std::max(3 * typical, 120));
+    int loud = 0;
+    for (int16_t v : s) loud = std::max(loud, std::abs(static_cast<int>(v)));
+    EXPECT_GT(loud, 8000);
+  }
+  auto parsed = assetgen::parseManifest(std::string(track) + " 3000");
+  auto raw = assetgen::renderTone(parsed.assets[0]);
+  EXPECT_LE(std::abs(raw.back() - raw.front()), 2);
+}
+
+// Pictures carry the game's own names for their items, taken from the
+// item-name table; the generator finds the item each file belongs to.
+TEST_F(AssetGen, PicturesAreNamedFromTheGamesItemTable) {
+  std::ifstream in(std::string(FF_SOURCE_DIR) + "/src/shell/item_names.cpp");
+  std::stringstream text;
+  text << in.rdbuf();
+  const assetgen::ItemNames names = assetgen::parseItemNames(text.str());
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"images/senjata/senjata2/animSenjata_2_Idle_1.png", "Tomato Launcher"},
+      {"images/senjata/senjata24/btnSenjata_24_Loading.png", "Banana Cannon"},
+      {"images/plant/plant1/animPlant_1b.png", "Star Fruit"},
+      {"images/plant/plant1/btnBibit_1_Loading.png", "Star Fruit Seed"},
+      {"images/enemy/musuh4/animMusuh_4Awal_Walk_1.png", "Spear Boar"},   // the plain form of 332
+      {"images/enemy/musuh17/animMusuh_17b_Walk_1.png", "Stilts Boar"},
+      {"images/enemy/musuh16/animMusuh_16b_Idle_1.png", "Boomerang Boar"},
+      {"images/tool/curTool_2_Gold.png", "Golden Hoe"},
+      {"images/tool/curTool_3.png", "Sickle"},
+      {"images/garden/garden_curBibit_25.png", "Paddy Seed"},
+      {"images/interface/curPower_2.png", "Bomb"},
+      {"images/mainmenu/btnExit.png", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(assetgen::itemNameFor(c.path, names), c.name) << c.path;
+}
+
+// A changed name redraws only the pictures that carry it.
+TEST_F(AssetGen, AChangedItemNameRewritesOnlyItsPictures) {
+  const fs::path names = root / "names.cpp";
+  std::ofstream(names) << "{521, \"Tomato Launcher\"}, {511, \"Star Fruit Weapon\"}";
+  const std::string manifest =
+      "images/senjata/senjata1/animSenjata_1_Idle_1.png 75x94 15\n"
+      "images/senjata/senjata2/animSenjata_2_Idle_1.png 80x90 15\n"
+      "images/mainmenu/btnExit.png 108x45 2\n";
+  auto r = generate(manifest, names);
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  EXPECT_EQ(r.written, 3);
+  r = generate(manifest, names);
+  EXPECT_EQ(r.written, 0);
+  EXPECT_EQ(r.kept, 3);
+  std::ofstream(names) << "{521, \"Tomato Gun\"}, {511, \"Star Fruit Weapon\"}";
+  r = generate(manifest, names);
+  EXPECT_EQ(r.written, 1);
+  int img = load("images/senjata/senjata2/animSenjata_2_Idle_1.png", 80, 90, 15);
+  EXPECT_TRUE(holdsText(img, 0, "Gun", 1, packed(assetgen::kLabelFill)));
+  // A names file that cannot be read is an error, not a silent fallback.
+  r = generate(manifest, root / "missing.cpp");
+  EXPECT_FALSE(r.ok);
+}
+
+TEST_F(AssetGen, ContactSheetShowsEveryPictureOfAFolder) {
+  auto r = generate("images/enemy/musuh1/animMusuh_1_Walk_1.png 127x151 35\nimages/enemy/shot.png 24x24\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  std::string err;
+  const fs::path out = root / "sheet.png";
+  ASSERT_TRUE(assetgen::writeContactSheet(game / "images/enemy", out, err)) << err;
+  Rgba sheet = readPng(out);
+  ASSERT_GT(sheet.w, 0);
+  // Both names are written on it, and all 35 walk cells fit in one row.
+  int img = imgLoadImage(out.string());
+  const uint32_t fill = packed(assetgen::kLabelFill);
+  EXPECT_TRUE(holdsText(img, 0, "shot.png", 1, fill));
+  EXPECT_TRUE(holdsText(img, 0, "animMusuh_1_Walk_1.png", 1, fill));
+  EXPECT_LT(sheet.h, 400);
+  EXPECT_FALSE(assetgen::writeContactSheet(root / "nothing-here", root / "none.png", err));
 }
 
 }  // namespace

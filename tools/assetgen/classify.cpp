@@ -57,6 +57,7 @@ void splitState(const std::string& rest, Subject& s) {
     pos = us + 1;
   }
   s.state = parts.empty() ? "" : parts[0];
+  s.variant = 1;
   for (size_t i = 1; i < parts.size(); ++i) {
     if (!parts[i].empty() && std::isdigit(static_cast<unsigned char>(parts[i][0]))) s.variant = leadingNumber(parts[i]);
     else if (!parts[i].empty()) s.item = parts[i];
@@ -86,8 +87,7 @@ void boar(const std::string& rest, Subject& s, const Asset& a) {
     if (s.state == g) {
       s.family = Family::BoarGear;
       s.item = s.state;
-      std::vector<std::string> w = stemWords(g);
-      s.detail = joinWords(w);
+      s.detail = joinWords(stemWords(g));
     }
   if (s.state == "Dead" && s.item == "Skull") { s.family = Family::BoarGear; s.item = "Skull"; }
   if (s.state == "Frozen" && s.kind == 0) { s.family = Family::BoarGear; s.item = "Ice"; }
@@ -124,7 +124,11 @@ Subject classify(const Asset& a) {
   // Boars and what they wear, throw and leave behind.
   if (starts(st, "animMusuh_")) {
     boar(st.substr(10), s, a);
-    if (a.displayName.empty()) {
+    if (s.family == Family::BoarGear && s.item != "Skull") {
+      // A loose piece is called what it is; the wearer's name would mislead.
+      s.name = s.item == "Ship" ? s.detail : s.item == "Arrow" || s.item == "Snowball" ? s.item : s.detail;
+      s.detail.clear();
+    } else if (a.displayName.empty()) {
       int n = s.kind / 10;
       s.name = n ? "Boar " + std::to_string(n) : "Boar";
     }

@@ -416,7 +416,7 @@ void drawCrop(Canvas& cv, const Subject& s, const Frame& f) {
       fruit.push_back({top.x + 9, top.y + 16});
       if (seed == 2 || seed == 1 || seed == 8) fruit.push_back({top.x, top.y - 4});
     }
-    fruitSize = seed == 12 ? 22 : 14;
+    fruitSize = seed == 12 ? 24 : 19;
   }
   // Fruit appears late in the first growth and swells as it colours.
   float grownFruit = st == "Grow" ? std::clamp((p - 0.45f) / 0.55f, 0.0f, 1.0f) : st == "Regrow" ? 0.25f + 0.75f * p : 1;

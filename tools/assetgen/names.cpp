@@ -262,11 +262,14 @@ std::vector<std::string> fitLabel(const std::string& text, int maxChars, int max
       else w += c;
     }
   }
-  // A word is never cut: one too long for the line is left out.
+  static const std::vector<std::string> kGeneric = {"Boar", "Seed", "Weapon", "Panel", "The"};
+  auto generic = [](const std::string& w) { return std::find(kGeneric.begin(), kGeneric.end(), w) != kGeneric.end(); };
+  // A word is never cut: one too long for the line is left out. What is
+  // left must still tell something ("Treasure Boar" must not read "Boar").
   words.erase(std::remove_if(words.begin(), words.end(),
                              [maxChars](const std::string& w) { return w.size() > static_cast<size_t>(maxChars); }),
               words.end());
-  static const std::vector<std::string> kGeneric = {"Boar", "Seed", "Weapon", "Panel", "The"};
+  if (std::all_of(words.begin(), words.end(), generic) && text.find(' ') != std::string::npos) return {};
   while (!words.empty()) {
     std::vector<std::string> lines;
     for (const auto& w : words) {
@@ -275,9 +278,7 @@ std::vector<std::string> fitLabel(const std::string& text, int maxChars, int max
     }
     if (static_cast<int>(lines.size()) <= maxLines) return lines;
     // Too many lines: drop a generic word first, else the last word.
-    auto g = std::find_if(words.rbegin(), words.rend(), [](const std::string& w) {
-      return std::find(kGeneric.begin(), kGeneric.end(), w) != kGeneric.end();
-    });
+    auto g = std::find_if(words.rbegin(), words.rend(), generic);
     if (words.size() > 1 && g != words.rend()) words.erase(std::next(g).base());
     else words.pop_back();
   }

@@ -1,7 +1,9 @@
-// Stand-in sounds: a tone per file, written as PCM WAV or Ogg Vorbis.
+// Stand-in sounds by family (boar voices, shots and hits, chimes, ticks,
+// looping music), written as PCM WAV or Ogg Vorbis.
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -9,33 +11,258 @@
 
 namespace assetgen {
 
+namespace {
+
+enum class Voice { Music, Tick, Chime, Boom, Siren, Hit, Shot, Grunt, Squeal, Engine, Blip };
+
+bool anyOf(const std::string& s, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (s.find(w) != std::string::npos) return true;
+  return false;
+}
+
+// What a sound is, from its folder and name.
+Voice voiceOf(const Asset& a, const std::string& lo) {
+  if (lo.find("/bgm/") != std::string::npos || lo.rfind("cutscene/", 0) == 0) return Voice::Music;
+  const std::string name = lo.substr(lo.rfind('/') + 1);
+  if (anyOf(name, {"button", "rollover", "select", "popup", "klik", "bip", "dotready"})) return Voice::Tick;
+  if (anyOf(name, {"explode", "boom", "bomb"})) return Voice::Boom;
+  if (anyOf(name, {"sirene"})) return Voice::Siren;
+  if (anyOf(name, {"beat", "hit", "clamp", "bentur", "drop", "put", "plantdie", "trap", "metalhead", "chew", "jatuh", "tongkat"}))
+    return Voice::Hit;
+  if (anyOf(name, {"die", "death", "falling", "shock", "burning", "ditangkap"})) return Voice::Squeal;
+  if (anyOf(name, {"shoot", "open", "reload", "fly", "up", "attackplant"}) && !anyOf(name, {"pig", "boar"})) return Voice::Shot;
+  if (anyOf(name, {"pig", "boar", "algojo", "yeti", "zirah", "roar", "ketawa", "woarr", "kambing", "ayam", "comein", "snif",
+                   "attack", "gameover"}))
+    return Voice::Grunt;
+  if (anyOf(name, {"shoot", "lempar"})) return Voice::Shot;
+  if (anyOf(name, {"car", "drill", "skateboard", "roket", "rolling", "roling", "papan", "collector", "boomerang", "fan",
+                   "smoke", "moving", "turun", "transparan", "skydiving", "dropdown"}))
+    return Voice::Engine;
+  if (anyOf(name, {"take", "fruit", "coin", "star", "count", "complete", "target", "go", "harvest", "power", "treasure",
+                   "title", "ginseng", "radish", "sniff", "grass", "swallow", "eat", "disap", "jump", "spring"}))
+    return Voice::Chime;
+  (void)a;
+  return Voice::Blip;
+}
+
+struct Rng {
+  uint32_t s;
+  float next() {   // -1 to 1
+    s = s * 1664525u + 1013904223u;
+    return static_cast<float>(s >> 8) / 8388608.0f - 1.0f;
+  }
+};
+
+// A two-pole band-pass (state-variable filter), for shaping noise.
+struct BandPass {
+  float low = 0, band = 0;
+  float step(float in, float freq, float q) {
+    float f = 2 * std::sin(3.14159265f * std::min(freq, kSoundRate * 0.24f) / kSoundRate);
+    low += f * band;
+    float high = in - low - band / q;
+    band += f * high;
+    return band;
+  }
+};
+
+constexpr float kTwoPi = 6.283185307f;
+
+// A short effect into `out`: every voice starts and ends at silence.
+void effect(Voice v, uint32_t h, std::vector<float>& out) {
+  const size_t n = out.size();
+  const float rate = static_cast<float>(kSoundRate);
+  Rng rng{h | 1};
+  BandPass bp, bp2;
+  double phase = 0;
+  const float pitch = 0.85f + 0.3f * ((h >> 4) % 100) / 100.0f;   // a kind's own pitch
+  for (size_t i = 0; i < n; ++i) {
+    const float t = i / rate, u = static_cast<float>(i) / n;
+    float s = 0;
+    switch (v) {
+      case Voice::Tick: {   // a few milliseconds of bright click
+        float e = std::exp(-t * 900);
+        s = e * std::sin(kTwoPi * 3200 * pitch * t) * 0.8f;
+        break;
+      }
+      case Voice::Chime: {   // two bell notes a fifth apart
+        float e1 = std::exp(-t * 9), t2 = t - 0.09f, e2 = t2 > 0 ? std::exp(-t2 * 9) : 0;
+        float f = 880 * pitch;
+        s = 0.45f * e1 * (std::sin(kTwoPi * f * t) + 0.3f * std::sin(kTwoPi * f * 2.76f * t)) +
+            0.45f * e2 * (std::sin(kTwoPi * f * 1.5f * t2) + 0.3f * std::sin(kTwoPi * f * 1.5f * 2.76f * t2));
+        break;
+      }
+      case Voice::Boom: {   // low rumble and noise, falling
+        float e = std::exp(-t * 5);
+        s = e * (0.7f * bp.step(rng.next(), 300 * (1 - 0.7f * u) + 60, 0.8f) * 2.5f + 0.5f * std::sin(kTwoPi * (60 - 30 * u) * t));
+        break;
+      }
+      case Voice::Siren: {
+        float f = 700 + 350 * std::sin(kTwoPi * 2.5f * t);
+        phase += kTwoPi * f / rate;
+        s = 0.5f * static_cast<float>(std::sin(phase) > 0 ? 1 : -1) * 0.5f + 0.25f * static_cast<float>(std::sin(phase));
+        break;
+      }
+      case Voice::Hit: {   // a thump with a click on top
+        float e = std::exp(-t * 28);
+        phase += kTwoPi * (140 * pitch * (1 - 0.5f * std::min(1.0f, t * 10))) / rate;
+        s = e * (0.8f * static_cast<float>(std::sin(phase)) + 0.5f * std::exp(-t * 200) * rng.next());
+        break;
+      }
+      case Voice::Shot: {   // a pop: noise snap and a quick falling tone
+        float e = std::exp(-t * 22);
+        phase += kTwoPi * (900 * pitch * std::exp(-t * 18) + 150) / rate;
+        s = e * (0.5f * static_cast<float>(std::sin(phase)) + 0.5f * bp.step(rng.next(), 2500, 1.5f));
+        break;
+      }
+      case Voice::Grunt:
+      case Voice::Squeal: {
+        // Filtered noise in bursts: low and throaty for a grunt, a high
+        // sweep for a squeal.
+        bool squeal = v == Voice::Squeal;
+        float bursts = squeal ? 1.5f : 3 + (h % 3);
+        float b = std::sin(3.14159265f * std::fmod(u * bursts, 1.0f));
+        float centre = squeal ? (1400 + 900 * std::sin(3.14159265f * u)) * pitch : (260 + 120 * b) * pitch;
+        float voiced = 0.5f + 0.5f * std::sin(kTwoPi * (squeal ? 40 : 24) * t);
+        float x = bp.step(rng.next(), centre, squeal ? 6.0f : 3.0f);
+        x = bp2.step(x, centre * 1.8f, 2.0f) + x * 0.6f;
+        s = 1.6f * x * b * b * voiced * (squeal ? 1 : 1.3f);
+        break;
+      }
+      case Voice::Engine: {   // a buzzing motor or a rush of air
+        float f = (90 + 40 * std::sin(kTwoPi * 3 * t)) * pitch;
+        phase += kTwoPi * f / rate;
+        float saw = static_cast<float>(std::fmod(phase, kTwoPi) / kTwoPi) * 2 - 1;
+        s = 0.35f * saw + 0.4f * bp.step(rng.next(), 900 + 600 * u, 1.0f);
+        break;
+      }
+      default: {
+        float e = std::exp(-3.0f * u);
+        s = 0.5f * e * std::sin(kTwoPi * 520 * pitch * t);
+        break;
+      }
+    }
+    out[i] += s;
+  }
+}
+
+struct Style {
+  float bpm;
+  std::vector<int> scale;
+  float root;        // Hz of degree 0
+  float bright;      // overtones
+  bool drums;
+  int contour;       // 0 wander, 1 rising (fanfare), -1 falling (game over)
+};
+
+Style styleOf(const std::string& lo, int number) {
+  static const std::vector<int> kMajor{0, 2, 4, 5, 7, 9, 11}, kMinor{0, 2, 3, 5, 7, 8, 10}, kPenta{0, 2, 4, 7, 9},
+      kDorian{0, 2, 3, 5, 7, 9, 10}, kHarmonic{0, 2, 3, 5, 7, 8, 11};
+  const std::vector<int>* bySeason[] = {&kMajor, &kPenta, &kDorian, &kMinor, &kHarmonic};
+  const int season = std::clamp(number, 1, 10);
+  Style st{120, *bySeason[(season - 1) % 5], 220.0f * std::pow(2.0f, ((season - 1) % 5) * 2 / 12.0f), 0.4f, true, 0};
+  if (lo.find("nightmare") != std::string::npos) { st.bpm = 96; st.scale = kHarmonic; st.root *= 0.75f; st.bright = 0.7f; }
+  else if (lo.find("harvest") != std::string::npos) { st.bpm = 112; st.scale = kPenta; st.bright = 0.25f; }
+  else if (lo.find("catapult") != std::string::npos) { st.bpm = 138; st.bright = 0.5f; }
+  else if (lo.find("defense") != std::string::npos) { st.bpm = 128; st.bright = 0.45f; }
+  else if (lo.find("boarmania") != std::string::npos) { st.bpm = 150; st.scale = kDorian; st.bright = 0.6f; }
+  else if (lo.find("unlimited") != std::string::npos) { st.bpm = 132; st.scale = kMinor; }
+  else if (lo.find("extra") != std::string::npos || lo.find("special") != std::string::npos) { st.bpm = 116; st.scale = kMajor; }
+  else if (lo.find("gameover") != std::string::npos) { st = {72, kMinor, 196, 0.3f, false, -1}; }
+  else if (lo.find("levelcomplete") != std::string::npos) { st = {140, kMajor, 262, 0.5f, false, 1}; }
+  else if (lo.find("ending") != std::string::npos || lo.find("waiting") != std::string::npos) { st = {84, kMajor, 247, 0.2f, false, 0}; }
+  else if (lo.find("main") != std::string::npos) { st = {100, kMajor, 262, 0.3f, true, 0}; }
+  if (lo.find("boss") != std::string::npos) { st.scale = kHarmonic; st.bright = 0.8f; st.root *= 0.84f; }
+  return st;
+}
+
+// A note from `start` for `len` samples: a soft attack and a release that
+// reaches silence on its last sample.
+void note(std::vector<float>& out, size_t start, size_t len, float freq, float amp, float bright) {
+  const float rate = static_cast<float>(kSoundRate);
+  const size_t attack = std::min<size_t>(len / 4, static_cast<size_t>(0.006f * rate));
+  const size_t release = std::min<size_t>(len / 3, static_cast<size_t>(0.03f * rate));
+  for (size_t i = 0; i < len && start + i < out.size(); ++i) {
+    float t = i / rate;
+    float env = std::exp(-t * 2.5f);
+    if (i < attack) env *= static_cast<float>(i) / attack;
+    if (i + release >= len) env *= static_cast<float>(len - 1 - i) / std::max<size_t>(1, release);
+    float ph = kTwoPi * freq * t;
+    out[start + i] += amp * env * (std::sin(ph) + bright * 0.5f * std::sin(2 * ph) + bright * 0.25f * std::sin(3 * ph));
+  }
+}
+
+// A few bars of melody over a bass, filling the track exactly, so the end
+// of its last note meets the start of its first when it loops.
+void music(const std::string& lo, uint32_t h, std::vector<float>& out) {
+  const size_t n = out.size();
+  int number = 1;
+  for (size_t i = lo.rfind('/') + 1; i < lo.size(); ++i)
+    if (std::isdigit(static_cast<unsigned char>(lo[i]))) { number = lo[i] - '0'; if (i + 1 < lo.size() && lo[i + 1] == '0') number = 10; break; }
+  const Style st = styleOf(lo, number);
+  const float rate = static_cast<float>(kSoundRate);
+  const size_t beats = std::max<size_t>(1, static_cast<size_t>(std::lround(n / (rate * 60 / st.bpm))));
+  const size_t beat = n / beats;
+  Rng rng{h | 1};
+  int degree = 0;
+  const int steps = static_cast<int>(st.scale.size());
+  auto freqOf = [&](int d) {
+    int oct = d >= 0 ? d / steps : (d - steps + 1) / steps;
+    int idx = d - oct * steps;
+    return st.root * std::pow(2.0f, oct + st.scale[static_cast<size_t>(idx)] / 12.0f);
+  };
+  for (size_t b = 0; b < beats; ++b) {
+    const size_t at = b * beat, len = b + 1 == beats ? n - at : beat;
+    // Bass on the bar: root, then the fifth.
+    if (b % 4 == 0) {
+      size_t bar = std::min(n - at, 4 * beat);
+      if (b + 4 >= beats) bar = n - at;
+      note(out, at, bar, freqOf((b / 4) % 2 ? 4 : 0) / 2, 0.22f, 0.2f);
+    }
+    // Melody: a walk through the scale, one or two notes a beat.
+    int parts = (rng.next() > 0.2f) ? 1 : 2;
+    for (int k = 0; k < parts; ++k) {
+      if (st.contour > 0) degree = static_cast<int>(b * 2 + k) % (steps + 3);
+      else if (st.contour < 0) degree = steps - static_cast<int>(b) - k;
+      else degree = std::clamp(degree + static_cast<int>(std::lround(rng.next() * 2.2f)), -2, steps + 3);
+      size_t s0 = at + len * k / parts, l = len / parts;
+      if (k + 1 == parts) l = at + len - s0;
+      note(out, s0, l, freqOf(degree), 0.3f, st.bright);
+    }
+    if (st.drums) {   // a light tick on each beat
+      size_t l = std::min(len, static_cast<size_t>(0.03f * rate));
+      for (size_t i = 0; i < l; ++i) {
+        float env = std::min(1.0f, i / (0.002f * rate)) * (1 - static_cast<float>(i) / l);
+        out[at + i] += 0.12f * env * rng.next();
+      }
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<int16_t> renderTone(const Asset& a) {
   const uint32_t h = pathHash(a.path);
   const size_t n = static_cast<size_t>(a.ms) * kSoundRate / 1000;
-  const float rate = static_cast<float>(kSoundRate);
-  const float attack = std::min(0.008f * rate, n / 4.0f);
-  const float release = std::min(0.02f * rate, n / 4.0f);
-  const bool longSound = a.ms > 1500;   // music: a slow four-note figure
-  const float semis[4] = {0, 4, 7, 12};
-  float base = 220.0f + static_cast<float>(h % 660);
-  if (longSound) base = 110.0f + static_cast<float>(h % 220);
+  std::string lo = a.path;
+  std::transform(lo.begin(), lo.end(), lo.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::vector<float> mixBuf(n, 0.0f);
+  Voice v = voiceOf(a, lo);
+  if (v == Voice::Music) music(lo, h, mixBuf);
+  else effect(v, h, mixBuf);
+  // Effects fade in and out over a few milliseconds, so none starts or stops with a click.
+  const size_t edge = std::min<size_t>(n / 4, kSoundRate / 500);
+  float peak = 1e-6f;
+  for (float x : mixBuf) peak = std::max(peak, std::fabs(x));
+  const float gain = std::min(1.0f, 0.9f / peak) * 20000.0f;
   std::vector<int16_t> out(n);
-  double phase = 0;
   for (size_t i = 0; i < n; ++i) {
-    float t = i / rate;
-    float freq = base;
-    float env;
-    if (longSound) {
-      freq = base * std::pow(2.0f, semis[(static_cast<size_t>(t * 2) + (h >> 12)) % 4] / 12.0f);
-      env = 0.6f + 0.4f * std::sin(6.2831853f * 0.5f * t);
-    } else {
-      env = std::exp(-3.0f * i / std::max<float>(1, n));   // soft decay
+    float x = mixBuf[i];
+    if (v != Voice::Music) {
+      if (i < edge) x *= static_cast<float>(i) / edge;
+      if (i + edge >= n) x *= static_cast<float>(n - 1 - i) / edge;
     }
-    env *= std::min(1.0f, i / std::max(1.0f, attack));
-    env *= std::min(1.0f, (n - i) / std::max(1.0f, release));
-    phase += 6.283185307179586 * freq / rate;
-    if (phase > 6.283185307179586) phase -= 6.283185307179586;
-    out[i] = static_cast<int16_t>(std::lround(9000.0f * env * static_cast<float>(std::sin(phase))));
+    out[i] = static_cast<int16_t>(std::lround(std::clamp(x * gain, -32767.0f, 32767.0f)));
   }
   return out;
 }

@@ -1,4 +1,5 @@
-// Stand-in cut-scene videos: Ogg Theora with a drifting colour and a moving block.
+// Stand-in cut-scene videos: Ogg Theora, a title card with the video's name
+// over a field a boar trots across. Their sound is a separate .ogg.
 #include <theora/theoraenc.h>
 
 #include <algorithm>
@@ -6,6 +7,9 @@
 #include <cstdio>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/names.h"
+#include "assetgen/raster.h"
+#include "assetgen/subject.h"
 
 namespace assetgen {
 namespace {
@@ -75,25 +79,49 @@ bool writeOgv(const std::filesystem::path& file, const Asset& a, std::string& er
   std::vector<uint8_t> y(static_cast<size_t>(fw) * fh), cb(static_cast<size_t>(fw / 2) * (fh / 2)),
       cr(cb.size());
   const int frames = std::max(1, (a.ms * kVideoFps + 500) / 1000);
-  const float hue = static_cast<float>(h % 360) * 3.14159265f / 180.0f;
+  // The title card: the video's name ("cs2_boss_opening" -> "Boss Opening").
+  std::vector<std::string> words = stemWords(a.path.substr(a.path.rfind('/') + 1, a.path.rfind('.') - a.path.rfind('/') - 1));
+  if (!words.empty() && words[0] == "Cs") words.erase(words.begin(), words.begin() + std::min<size_t>(2, words.size()));
+  const std::string title = words.empty() ? "Farrowfield" : joinWords(words);
+  const float hue = static_cast<float>(h % 360);
+  Picture frame;
+  frame.width = fw;
+  frame.height = fh;
+  frame.rgba.assign(static_cast<size_t>(fw) * fh * 4, 0);
+  Canvas cv(frame);
   for (int n = 0; ok && n < frames; ++n) {
-    float t = static_cast<float>(n) / frames;
-    float ang = hue + 6.2831853f * t;
-    // Background: a vertical luma ramp under a colour that turns with time.
-    float u = 128 + 50 * std::cos(ang), v = 128 + 50 * std::sin(ang);
+    const float t = static_cast<float>(n) / frames;
+    const float W = static_cast<float>(a.width), H = static_cast<float>(a.height);
+    cv.beginCell(0, 0, fw, fh);
+    cv.verticalGradient(0, 0, fw, fh, hsv(hue + 40 * t, 0.45f, 0.85f), hsv(hue + 30 + 40 * t, 0.55f, 0.45f));
+    cv.fillRect(0, static_cast<int>(H * 0.78f), a.width, fh, rgb(96, 160, 64));
+    // The card fades in over the first few frames.
+    const float card = std::min(1.0f, t * 6 + 0.2f);
+    cv.setFade(card);
+    float gw = std::min(W * 0.8f / std::max<size_t>(1, title.size()), H * 0.12f);
+    cv.box(W / 2, H * 0.3f, std::min(W * 0.46f, gw * title.size() / 2 + 12), gw * 1.3f, 8, rgb(240, 226, 190), 2, rgb(110, 80, 50));
+    cv.bigText(title, (W - gw * title.size()) / 2, H * 0.3f - gw, gw, gw * 2, rgb(90, 50, 30), rgb(250, 240, 220));
+    cv.setFade(1);
+    // A boar trots across, right to left.
+    float scale = H / 400.0f;
+    paintBoarAt(cv, W * (1.1f - 1.2f * t), H * 0.86f, scale, 10 + static_cast<int>(h % 5) * 10, t * 8, false);
+    // RGB to BT.601 YCbCr 4:2:0.
     for (int j = 0; j < fh; ++j)
-      std::fill_n(y.begin() + static_cast<size_t>(j) * fw, fw, clamp8(60 + 120.0f * j / std::max(1, fh - 1)));
-    std::fill(cb.begin(), cb.end(), clamp8(u));
-    std::fill(cr.begin(), cr.end(), clamp8(v));
-    // A bright block crossing the picture left to right.
-    int bs = std::max(2, std::min(a.width, a.height) / 4) & ~1;
-    int bx = static_cast<int>(t * std::max(0, a.width - bs)) & ~1, by = ((a.height - bs) / 2) & ~1;
-    for (int j = std::max(0, by); j < std::min(fh, by + bs); ++j)
-      std::fill_n(y.begin() + static_cast<size_t>(j) * fw + bx, std::min(bs, fw - bx), uint8_t{235});
-    for (int j = std::max(0, by / 2); j < std::min(fh / 2, (by + bs) / 2); ++j) {
-      std::fill_n(cb.begin() + static_cast<size_t>(j) * (fw / 2) + bx / 2, std::min(bs, fw - bx) / 2, clamp8(256 - u));
-      std::fill_n(cr.begin() + static_cast<size_t>(j) * (fw / 2) + bx / 2, std::min(bs, fw - bx) / 2, clamp8(256 - v));
-    }
+      for (int i = 0; i < fw; ++i) {
+        const uint8_t* p = frame.rgba.data() + (static_cast<size_t>(j) * fw + i) * 4;
+        y[static_cast<size_t>(j) * fw + i] = clamp8(16 + 0.257f * p[0] + 0.504f * p[1] + 0.098f * p[2]);
+      }
+    for (int j = 0; j < fh / 2; ++j)
+      for (int i = 0; i < fw / 2; ++i) {
+        float r = 0, g = 0, b = 0;
+        for (int k = 0; k < 4; ++k) {
+          const uint8_t* p = frame.rgba.data() + (static_cast<size_t>(j * 2 + k / 2) * fw + i * 2 + k % 2) * 4;
+          r += p[0]; g += p[1]; b += p[2];
+        }
+        r /= 4; g /= 4; b /= 4;
+        cb[static_cast<size_t>(j) * (fw / 2) + i] = clamp8(128 - 0.148f * r - 0.291f * g + 0.439f * b);
+        cr[static_cast<size_t>(j) * (fw / 2) + i] = clamp8(128 + 0.439f * r - 0.368f * g - 0.071f * b);
+      }
     th_ycbcr_buffer buf;
     buf[0] = {fw, fh, fw, y.data()};
     buf[1] = {fw / 2, fh / 2, fw / 2, cb.data()};
