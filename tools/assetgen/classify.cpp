@@ -210,6 +210,13 @@ Subject classify(const Asset& a) {
   if (starts(lo, "btn") || has(st, "_btn") || has(st, "_Btn") || starts(st, "ButtonSet")) {
     s.family = Family::Button;
     s.labelAt = LabelAt::Centre;
+    // A button's words are what follows "btn" ("weaponSelect_btnClose" -> "Close").
+    auto at = st.find("btn");
+    if (a.displayName.empty() && at != std::string::npos) {
+      std::vector<std::string> w = stemWords(st.substr(at));
+      while (w.size() > 1 && (w[0] == "Panel" || w[0] == "Menu")) w.erase(w.begin());
+      s.name = joinWords(w);
+    }
     if (has(st, "Kurcaci")) { s.family = Family::Bag; s.item = "Dwarf"; s.name = "Dwarf"; s.labelAt = LabelAt::Bottom; }
     return s;
   }
@@ -297,10 +304,11 @@ Subject classify(const Asset& a) {
                                          "Cowhouse"};
       if (s.kind >= 1 && s.kind <= 8) s.name = kBuildings[s.kind - 1];
     }
-    std::string rest = st;
     for (const char* lead : {"animKurcaci_", "animDefender_", "animBoss_", "animTroop_"})
       if (starts(st, lead)) {
-        splitState(st.substr(std::string(lead).size()), s);
+        const std::string figure = s.item;
+        splitState(st.substr(std::string(lead).size()), s);   // the direction stays in the detail
+        s.item = figure;
         if (s.state == "1") s.state.clear();
       }
     if (s.item == "Dwarf") s.name = "Dwarf";

@@ -92,7 +92,7 @@ bool drawCentredText(Canvas& cv, const std::string& text, float cx, float cy, in
 
 void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c) {
   const float u = size / 40.0f;   // icons are drawn on a 40-unit square
-  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = rgb(196, 204, 214);
+  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = rgb(150, 160, 178);
   cv.save();
   cv.translate(x, y);
   cv.scale(u);
@@ -127,7 +127,8 @@ void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size,
     }
   } else if (icon == "Cutter" || icon == "Sickle") {
     cv.capsule(-8, 16, -2, 2, 3, wood);
-    cv.arc(4, -4, 11, 4, -kPi * 0.95f, 0.2f, steel);
+    cv.arc(4, -4, 11, 5.5f, -kPi * 0.95f, 0.2f, darker(steel, 0.5f));
+    cv.arc(4, -4, 11, 3, -kPi * 0.95f, 0.2f, lighter(steel, 0.2f));
   } else if (icon == "Hoe") {
     cv.capsule(-10, 16, 8, -12, 2.5f, wood);
     cv.polygon({{4, -16}, {16, -12}, {14, -4}, {6, -9}}, steel, 1, darker(steel, 0.5f));

@@ -218,7 +218,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   }
   if (lo.find("loading") != std::string::npos) {
     const int horizon = H * 60 / 100;
-    sky(cv, horizon, rgb(250, 190, 120), rgb(250, 230, 180));
+    sky(cv, horizon + 60, rgb(250, 190, 120), rgb(250, 236, 190));
     if (!left && !right) cv.circle(W * 0.75f, H * 0.25f, 60, rgb(255, 236, 150));
     hills(cv, horizon, rgb(110, 170, 76), seed, left ? 180.0f : right ? -900.0f : 0.0f);
     if (!left && !right) {

@@ -246,7 +246,7 @@ void drawCursor(Canvas& cv, const Subject& s, const Frame&) {
     drawIcon(cv, "Seed", cx, cy, size, fruitColour(s.kind));
     drawFruit(cv, s.kind, cx + size * 0.25f, cy - size * 0.2f, size * 0.4f, 1);
   } else if (s.item == "Hay") {
-    drawIcon(cv, "Hay", cx, cy, size, c);
+    drawIcon(cv, s.kind == 26 ? "Grass" : "Hay", cx, cy, size, c);
   } else if (s.item == "Power") {
     static const char* kPowers[] = {"Net", "Bomb", "Flame"};
     drawIcon(cv, s.kind >= 1 && s.kind <= 3 ? kPowers[s.kind - 1] : "Star", cx, cy, size, c);

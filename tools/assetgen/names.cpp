@@ -210,7 +210,7 @@ std::vector<std::string> stemWords(const std::string& stem) {
       {"kapal", "Ship"},   {"lumbung", "Barn"},   {"harga", "Price"},    {"baru", "New"},
       {"ballontext", "Hint"}, {"diklik", "Clicked"}, {"ternak", "Livestock"}, {"makan", "Feed"},
   };
-  static const std::vector<std::string> kDropped = {"anim", "btn", "cur", "img", "bg", "eff", "png", "jpg"};
+  static const std::vector<std::string> kDropped = {"anim", "btn", "cur", "img", "bg", "eff", "png", "jpg", "asset"};
   std::vector<std::string> raw;
   std::string word;
   auto flush = [&] {
@@ -262,7 +262,7 @@ std::vector<std::string> fitLabel(const std::string& text, int maxChars, int max
       else w += c;
     }
   }
-  static const std::vector<std::string> kGeneric = {"Boar", "Seed", "Weapon", "Panel", "The"};
+  static const std::vector<std::string> kGeneric = {"Boar", "Seed", "Weapon", "Panel", "The", "Gold", "Golden"};
   auto generic = [](const std::string& w) { return std::find(kGeneric.begin(), kGeneric.end(), w) != kGeneric.end(); };
   // A word is never cut: one too long for the line is left out. What is
   // left must still tell something ("Treasure Boar" must not read "Boar").
