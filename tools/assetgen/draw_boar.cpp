@@ -285,7 +285,9 @@ void paintBoar(Canvas& cv, Rgba body, const KindLook& look, const Pose& p, const
     cv.save();
     cv.translate(14, -62);
     cv.rotate(a);
+    cv.scale(1.5f);
     cv.polygon({{0, 0}, {30, -34}, {74, -30}, {64, -10}, {48, -14}, {40, 4}, {22, 0}, {10, 12}}, w, 1.5f, darker(w, 0.5f));
+    for (float x : {30.0f, 52.0f}) cv.capsule(8, 2, x, -30, 1.2f, darker(w, 0.5f));
     cv.restore();
   }
   heldGear(cv, g, p.swing);
@@ -549,7 +551,7 @@ void drawBoarGear(Canvas& cv, const Subject& s, const Frame& f) {
   } else if (it == "Ship") {
     cv.restore();
     cv.save();
-    const std::string part = s.detail;
+    const std::string part = s.name;   // "Ship Sails 1", "Ship Dragon Head 1", ...
     Rgba wood = rgb(140, 90, 50), woodInk = rgb(70, 40, 20);
     if (part.find("Shadow") != std::string::npos) {
       cv.ellipse(W / 2, H / 2, W * 0.46f, H * 0.38f, 0, rgb(20, 20, 30, 110));

@@ -173,11 +173,11 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   if (s.item == "Canopy") {   // the top layer over the left part: leaves, clear below
     const Season sn = seasonOf(s.kind, s.variant);
     Rgba leaf = sn.snow ? rgb(214, 228, 242) : darker(sn.grass, 0.3f);
+    cv.capsule(W * 0.8f, H * 0.3f, W * 0.85f, H * 0.05f, 8, rgb(120, 84, 50));
     for (int i = 0; i < 14; ++i) {
       float x = W * noise01(seed, i), y = H * 0.45f * noise01(seed + 1, i);
       cv.circle(x, y, 26 + 20 * noise01(seed + 2, i), i % 2 ? leaf : lighter(leaf, 0.1f), 2, darker(leaf, 0.3f));
     }
-    cv.capsule(W * 0.8f, H * 0.3f, W * 0.85f, H * 0.05f, 8, rgb(120, 84, 50));
     return;
   }
 

@@ -94,7 +94,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.polygon({{W / 2 + m, H / 2 - m}, {W / 2 + m, H / 2 + m}, {W / 2 - m, H / 2}}, kLabelFill, 1.5f, kLabelInk);
     return;
   }
-  if (!words.empty() && W >= 24 && H >= 18) drawCentredText(cv, words, W / 2, H / 2 + sink, static_cast<int>(W) - 10, static_cast<int>(H) - 4);
+  if (!words.empty() && W >= 24 && H >= 24) drawCentredText(cv, words, W / 2, H / 2 + sink, static_cast<int>(W) - 10, static_cast<int>(H) - 4);
 }
 
 void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
