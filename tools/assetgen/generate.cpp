@@ -73,6 +73,8 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
   return false;
 }
 
+namespace {
+
 // What a picture needs beyond its line: the game's name for its item, and for
 // the field middles the grid marker's size (the grid is laid out from it).
 void addContext(std::vector<Asset>& assets, const ItemNames& names) {
@@ -89,16 +91,25 @@ void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   }
 }
 
+bool readText(const fs::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+}  // namespace
+
 RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads, const fs::path& itemNames) {
   RunResult res;
-  std::ifstream in(manifest, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readText(manifest, text)) {
     res.errors.push_back("cannot read " + manifest.string());
     return res;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  ParseResult parsed = parseManifest(text.str(), manifest.filename().string());
+  ParseResult parsed = parseManifest(text, manifest.filename().string());
   res.warnings = parsed.warnings;
   if (!parsed.errors.empty()) {   // nothing is written from a faulty manifest
     res.errors = parsed.errors;
@@ -106,14 +117,12 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
   }
   ItemNames names;
   if (!itemNames.empty()) {
-    std::ifstream nin(itemNames, std::ios::binary);
-    if (!nin) {
+    std::string source;
+    if (!readText(itemNames, source)) {
       res.errors.push_back("cannot read " + itemNames.string());
       return res;
     }
-    std::stringstream ntext;
-    ntext << nin.rdbuf();
-    names = parseItemNames(ntext.str());
+    names = parseItemNames(source);
   }
   addContext(parsed.assets, names);
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include <jpeglib.h>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/jpeg_error.h"
 #include "assetgen/subject.h"
 
 namespace assetgen {
@@ -125,12 +125,6 @@ bool pngEncode(std::FILE* f, const Indexed* p) {
   png_destroy_write_struct(&png, &info);
   return true;
 }
-
-struct JpegErr {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jb;
-};
-void jpegError(j_common_ptr c) { std::longjmp(reinterpret_cast<JpegErr*>(c->err)->jb, 1); }
 
 bool jpegEncode(std::FILE* f, const Picture* p, uint8_t* row) {
   jpeg_compress_struct cinfo;

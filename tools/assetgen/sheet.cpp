@@ -11,9 +11,9 @@
 #include <map>
 #include <sstream>
 
-#include <jpeglib.h>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/jpeg_error.h"
 #include "assetgen/raster.h"
 #include "assetgen/subject.h"
 
@@ -42,18 +42,12 @@ bool readPngFile(const fs::path& file, Image& img) {
   return true;
 }
 
-struct JpegErr {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jb;
-};
-void jpegFail(j_common_ptr c) { std::longjmp(reinterpret_cast<JpegErr*>(c->err)->jb, 1); }
-
 // No C++ objects with destructors live across the setjmp.
 bool jpegDecode(std::FILE* f, Image* img) {
   jpeg_decompress_struct c;
   JpegErr err;
   c.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = jpegFail;
+  err.mgr.error_exit = jpegError;
   if (setjmp(err.jb)) {
     jpeg_destroy_decompress(&c);
     return false;
