@@ -20,10 +20,13 @@ float noise01(uint32_t seed, uint32_t i) {
 // list never look alike, and a kind keeps its colour in every strip.
 Rgba boarColour(int kind) {
   if (kind == 0) return rgb(150, 130, 120);
+  // A kind's plain and armoured forms are one boar: the same hue, the plain
+  // one a shade lighter.
   int number = kind / 10, form = kind % 10;
-  float hue = std::fmod(number * 137.508f + form * 19.0f, 360.0f);
+  float hue = std::fmod(number * 137.508f, 360.0f);
+  float plain = form == 1 || form == 3 ? 0.05f : 0.0f;
   // Muted, so they read as hides; browns and greys by turns.
-  Rgba tint = hsv(hue, 0.32f + 0.05f * (number % 3), 0.66f + 0.04f * (number % 4));
+  Rgba tint = hsv(hue, 0.32f + 0.05f * (number % 3), 0.66f + 0.04f * (number % 4) + plain);
   return mix(tint, rgb(150, 110, 84), 0.25f);
 }
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // Bump when the generated output changes, so every file is made anew.
-constexpr const char* kIndexHeader = "# ff_assetgen index 6";
+constexpr const char* kIndexHeader = "# ff_assetgen index 7";
 constexpr const char* kTempSuffix = ".assetgen-tmp";
 
 std::map<std::string, std::string> readIndex(const fs::path& file) {
