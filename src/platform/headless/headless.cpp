@@ -41,6 +41,9 @@ struct State {
   std::vector<std::string> folders;
   std::vector<std::string> printed;
   bool echo = true;
+  // Scenes load far more pictures than a test ever looks into, and drawing
+  // here needs no pixels: decode each only when something reads it.
+  bool decodeWhenNeeded = true;
 };
 State g;
 
@@ -144,6 +147,7 @@ bool printedLine(const std::string& line) {
   return false;
 }
 void echoToStdout(bool on) { g.echo = on; }
+void decodePicturesWhenNeeded(bool on) { g.decodeWhenNeeded = on; }
 }  // namespace hl
 
 // --- platform entry points ---------------------------------------------------
@@ -154,6 +158,7 @@ void platformInit() {
 }
 void platformShutdown() {}
 void backendImageReleased(int) {}
+bool backendDecodesPicturesWhenNeeded() { return g.decodeWhenNeeded; }
 
 bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   g.opens.push_back({width, height, depth, hz, g.ms, g.frame});
