@@ -54,11 +54,6 @@
 
 namespace {
 
-bool isBossLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
-         currSublevel == 10;
-}
-
 bool isStory(int season, int level) {
   return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
 }
@@ -132,12 +127,12 @@ void playFrame() {
     bool stepActive = isTutorActive == 1;
     if (isPaused == 1 || isBattleStop == 1 || stepActive) {
       if (!(stepActive && currLevel == 1 && (currSublevel == 1 || currSublevel == 2))) {
-        if (isBossLevel()) drawBattleObjects_5_10();
+        if (isFinalBossLevel()) drawBattleObjects_5_10();
         else drawBattleObjects();
       }
     } else {
       updateEnemySpawn();
-      if (isBossLevel()) updateBattleObjects_5_10();
+      if (isFinalBossLevel()) updateBattleObjects_5_10();
       else updateBattleObjects();
     }
     updateWeather();
@@ -164,7 +159,7 @@ void playFrame() {
     cekMouseAll();
     cekHotKey();
     if (isPaused == 0) {
-      if (isBossLevel()) checkLevelWon_5_10();
+      if (isFinalBossLevel()) checkLevelWon_5_10();
       else checkLevelWon();
       updateBGM();
     }
@@ -179,19 +174,11 @@ void playFrame() {
 }
 
 void gameOverFrame() {
-  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
-      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
-    // The treasure game pans on a clock that ran out too; boar mania never pans.
-    bool extra10RunOut =
-        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
-    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
-    if (extra10RunOut || notRunOut) updateGameOverPan();
-    else updateGameOverNoPan();
-    return;
+  switch (gameOverFrameKind()) {
+    case GameOverFrame::Pan: updateGameOverPan(); break;
+    case GameOverFrame::NoPan: updateGameOverNoPan(); break;
+    case GameOverFrame::Boss: updateGameOverBoss(); break;
   }
-  if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) updateGameOverPan();
-  else if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) updateGameOverNoPan();
-  else updateGameOverBoss();
 }
 
 void battleFrame() {
@@ -214,6 +201,25 @@ bool g_started = false;
 bool g_refused = false;
 
 }  // namespace
+
+bool isFinalBossLevel() {
+  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
+         currSublevel == 10;
+}
+
+GameOverFrame gameOverFrameKind() {
+  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
+      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
+    // The treasure game pans on a clock that ran out too; boar mania never pans.
+    bool extra10RunOut =
+        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
+    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
+    return extra10RunOut || notRunOut ? GameOverFrame::Pan : GameOverFrame::NoPan;
+  }
+  if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) return GameOverFrame::Pan;
+  if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) return GameOverFrame::NoPan;
+  return GameOverFrame::Boss;
+}
 
 void gameStartup() {
   if (sysUserDataFolder().empty()) {

@@ -41,13 +41,6 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-// Start-up, the splash and the whole first-run loading: the main menu shows.
-void toMainMenu(Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 100), 0);
-  ASSERT_GE(h.runUntil([] { return isFirstLoadingScreen == 0; }, 100), 0);
-}
-
 // A seed whose first draw gives the switch count.
 int seedFor(int count) {
   static constexpr int kCounts[] = {20, 40, 50, 80};
@@ -94,9 +87,7 @@ TEST(FirstRunLoading, DoesTheStartUpWorkInOrderAndEndsInTheMainMenu) {
 
 // For each switch count, the target's switch happens on that loading frame
 // and the target becomes the scene on the 96th (95 jumps to 99).
-void runSwitch(int count, int target) {
-  Harness h;
-  toMainMenu(h);
+void runSwitch(Harness& h, int count, int target) {
   int seed = seedFor(count);
   ASSERT_GT(seed, 0);
   gameTitle.levelSelected = target == LEV_UTAMA ? 0 : target;
@@ -118,15 +109,20 @@ void runSwitch(int count, int target) {
   EXPECT_EQ(bgLoadingScreen.counterLoading, 101);
 }
 
-TEST(LoadingSwitch, GardenAt20) { runSwitch(20, LEV_GARDEN); }
-TEST(LoadingSwitch, MainMenuAt40) { runSwitch(40, LEV_MAINMENU); }
-TEST(LoadingSwitch, BattleAt50) { runSwitch(50, LEV_UTAMA); }
-TEST(LoadingSwitch, HenhouseAt80) { runSwitch(80, LEV_RANCH_HENHOUSE); }
-TEST(LoadingSwitch, BattleAt80) { runSwitch(80, LEV_UTAMA); }
+TEST(LoadingSwitch, EachCountSwitchesToItsTargetThenShowsItAt96) {
+  const struct {
+    int count, target;
+  } cases[] = {{20, LEV_GARDEN}, {40, LEV_MAINMENU}, {50, LEV_UTAMA}, {80, LEV_RANCH_HENHOUSE}, {80, LEV_UTAMA}};
+  Harness h;
+  h.toMainMenu();
+  for (const auto& c : cases)
+    ff::inChild("scene " + std::to_string(c.target) + " at " + std::to_string(c.count),
+                [&] { runSwitch(h, c.count, c.target); });
+}
 
 TEST(LoadingScreen, EnteredFromTheMainMenuReleasesEveryLoadedAsset) {
   Harness h;
-  toMainMenu(h);
+  h.toMainMenu();
   auto baseline = loadedAssetSlots();
   int images = rtLiveHandles(RT_IMAGE), sounds = rtLiveHandles(RT_SOUND);
   ImageKontrolMusuh(311, "LOAD");

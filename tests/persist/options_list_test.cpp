@@ -186,17 +186,9 @@ TEST_F(PersistRun, ShorterListOverLongerOneReadsBack) {
   EXPECT_EQ(fftest::crlfLines(h.readFile(list())).size(), 14u);
 }
 
-namespace {
-// The real start-up, the splash and the whole first loading screen.
-void runToMainMenu(ff::Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0);
-}
-}  // namespace
-
 TEST_F(PersistRun, FirstRunThroughTheLoopWritesTheDefaultFiles) {
   stdfs::remove(h.workDir() + "/setting");
-  runToMainMenu(h);
+  h.toMainMenu();
   const std::string sp = h.savePath();
   const std::vector<std::string> order = {"SAVEPATH:" + sp, "Creating New Folder...", "CreateDir=1",
                                           "SAVEPATH = " + sp, "Creating New Folder...", "CreateDir=1",
@@ -244,7 +236,7 @@ TEST_F(PersistRun, SecondRunThroughTheLoopOpensTheListedProfileAndRewritesNothin
   const ino_t optIno = fftest::inodeOf("option.inf");
   const ino_t listIno = fftest::inodeOf(list());
 
-  runToMainMenu(h);
+  h.toMainMenu();
   EXPECT_TRUE(hl::printedLine("Folder already exists =>" + h.savePath()));
   EXPECT_TRUE(hl::printedLine("Folder already exists =>./setting/"));
   EXPECT_FALSE(hl::printedLine("Creating New Folder..."));

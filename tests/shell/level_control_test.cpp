@@ -39,8 +39,7 @@ using ff::Harness;
 namespace {
 
 void toMainMenuWithProfile(Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 200), 0);
+  h.toMainMenu();
   currProfileName = "Tester";
   arrProfileName[0] = "Tester";
   currProfileNo = 1;
