@@ -255,6 +255,7 @@ void gameStartup() {
 bool gameLoopPass() {
   if (g_refused) return false;
   if (quitRequested == 1) return false;
+  if (sysEndRequested()) return false;   // a terminate signal: as a confirmed close, no box
   if (sysAppTerminate() && sysConfirm("Exit Game?")) return false;
   switch (currLevelName) {
     case LEV_SPLASH: updateSplash(); break;

@@ -1,7 +1,9 @@
 // Start-up and the main loop on the headless backend.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -136,6 +138,23 @@ TEST(MainLoop, CloseAnsweredCancelGoesOnAndOkLeaves) {
   hl::pushConfirm(true);
   EXPECT_FALSE(h.step(3));
   EXPECT_EQ(hl::confirmPrompts().size(), 2u);
+}
+
+// A terminate signal leaves as a confirmed close does: at the next pass,
+// with the exit save of a running fight, and without asking.
+TEST(MainLoop, TerminateSignalLeavesAtTheNextPassWithoutABox) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 2, 4);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    ff::inChild(strsignal(sig), [&] {
+      ASSERT_TRUE(h.step());
+      std::raise(sig);
+      EXPECT_FALSE(h.step());
+      EXPECT_TRUE(hl::confirmPrompts().empty());
+      EXPECT_EQ(h.shutdown(), 0);
+      EXPECT_EQ(hl::printed().back(), "Save LEV_UTAMA");
+    });
+  }
 }
 
 TEST(MainLoop, LeavingFromTheMainMenuSavesNothing) {

@@ -22,7 +22,7 @@ TEST(Harness, ChildCasesStartFromTheParentsStateAndReportTheirFailures) {
   EXPECT_EQ(currLevel, 3) << "a child's globals leaked into the parent";
   EXPECT_NONFATAL_FAILURE(ff::inChild("sums", [] { EXPECT_EQ(1 + 1, 3); }), "[sums]");
   EXPECT_NONFATAL_FAILURE(ff::inChild("stops", [] { ASSERT_TRUE(false) << "told"; }), "told");
-  EXPECT_NONFATAL_FAILURE(ff::inChild("dies", [] { std::raise(SIGSEGV); }), "died of signal");
+  EXPECT_NONFATAL_FAILURE(ff::inChild("dies", [] { std::abort(); }), "[dies] the case died of signal");
 }
 
 TEST(HarnessDeathTest, RefusesASecondStartUpInOneProcess) {

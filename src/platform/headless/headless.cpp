@@ -152,6 +152,7 @@ void decodePicturesWhenNeeded(bool on) { g.decodeWhenNeeded = on; }
 
 // --- platform entry points ---------------------------------------------------
 void platformInit() {
+  catchEndSignals();
   // Events scripted for frame 0 are seen from the very first frame.
   applyScript(0);
   inpFrameBoundary();
