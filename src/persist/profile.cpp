@@ -320,8 +320,6 @@ void buildTree(const std::string& name) {
     for (int i = 1; i <= t.count; ++i) fsCreateFile(folder + name + t.suffix + txtFromInt(i) + ".lev");
   }
 }
-
-const bool g_started = (setStartProfileValues(), true);
 }  // namespace
 
 std::string profileFolderPath(const std::string& name) { return SAVEPATH + name + "/"; }
@@ -334,7 +332,6 @@ bool isProfileFolderUsable(const std::string& name) {
 std::string profileFilePath(const std::string& name) { return profileFolderPath(name) + name + ".player"; }
 
 void setStartProfileValues() {
-  (void)g_started;
   for (const auto& l : kLines) setStart(l, false);
 }
 

@@ -50,6 +50,7 @@
 #include "shell/sprites.h"
 #include "shell/startup_assets.h"
 #include "persist/options.h"
+#include "persist/profile.h"
 #include "persist/save_folder.h"
 
 namespace {
@@ -243,6 +244,7 @@ void gameStartup() {
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();
+  setStartProfileValues();   // the profile's arrays as the game starts them
   buildDemoGrid();
   allocSharedChannels();
   setupSaveFolder();

@@ -14,6 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
+#include "persist/profile.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -54,7 +55,12 @@ std::map<std::string, std::string> filesUnder(const std::string& dir) {
 
 TEST(StartUp, SetsTitleOpensFullScreenAndPrintsTheSaveFolder) {
   Harness h;
+  // The profile's start values are a step of the start-up, not of loading the program.
+  EXPECT_EQ(arrLevel_Mode[0], 0);
   h.startup();
+  EXPECT_EQ(arrLevel_Mode[0], 1);
+  EXPECT_EQ(arrResumeLevelName_Mode[0], 2);
+  EXPECT_EQ(arrResumeState_Mode[0], 1);
   EXPECT_EQ(hl::title(), "Farrowfield");
   ASSERT_FALSE(hl::displayOpens().empty());
   EXPECT_EQ(hl::displayOpens()[0].depth, 32);   // always full screen at first
