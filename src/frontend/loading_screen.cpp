@@ -520,14 +520,9 @@ void goToLoadingScreen(int kind, int stopMusic) {
 
 void generateLoadingScreen() {
   // Tab and right Alt with Enter reach the options from the very first
-  // loading frame: the sliders must be there, with the stops the file holds,
-  // before any hotkey can write the file.
-  if (sliderMoverMenuOption_List.empty()) {
-    generateOptionSliders();
-    int i = 0;
-    for (auto s : sliderMoverMenuOption_List) s->noPos = i++ == 0 ? 7 : 9;
-    loadOption();
-  }
+  // loading frame: the stops the file holds must be read before any hotkey
+  // can write the file.
+  if (isFirstLoadingScreen == 1) loadOption();
   loadingScreenMark_List.clear();
   bgLoadingScreen.init(static_cast<float>(wideOffsetX()), 0.0f);
   for (int t = 1; t <= 6; ++t) TLoadingScreenMark::Generate(t);

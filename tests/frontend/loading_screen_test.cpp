@@ -59,7 +59,6 @@ TEST(FirstRunLoading, DoesTheStartUpWorkInOrderAndEndsInTheMainMenu) {
   h.step(kSplashPasses);
   ASSERT_EQ(currLevelName, LEV_MAINMENU);
   ASSERT_EQ(bgLoadingScreen.isLoadingAssetFirstRT, 1);
-  EXPECT_FALSE(sliderMoverMenuOption_List.empty());   // before any hotkey can save
 
   h.step(7);   // counts 1-7: list B not yet
   EXPECT_EQ(loadingListLoaded('B'), 0);
