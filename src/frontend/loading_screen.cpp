@@ -326,9 +326,8 @@ int loadingListLoaded(char list) {
   return n;
 }
 
-void TBgLoadingScreen::ImageKontrol(int kind, const char* mode) {
-  std::string m = mode;
-  if (m == "LOAD") {
+void TBgLoadingScreen::ImageKontrol(int kind, AssetAction mode) {
+  if (mode == AssetAction::Load) {
     if (isFirstLoadingScreen == 1) {
       loadIfEmpty(imageLoadingBG, "./images//loading/BlackBG.jpg");
       if (kind == 2) {
@@ -347,7 +346,7 @@ void TBgLoadingScreen::ImageKontrol(int kind, const char* mode) {
       }
     }
     loadIfEmpty(imageLoadingMark, "./images//loading/loading_screen_light.png");
-  } else if (m == "UNLOAD") {
+  } else if (mode == AssetAction::Unload) {
     loadingScreenMark_List.clear();
     // The field's middle stands in for a released loading picture only.
     if (imageBGCurrent != 0 && imageBGCurrent == imageLoadingBG) imageBGCurrent = imageBGDefault;
@@ -362,7 +361,7 @@ void TBgLoadingScreen::ImageKontrol(int kind, const char* mode) {
 }
 
 void TBgLoadingScreen::init(float px, float py) {
-  ImageKontrol(isWideScreen == 1 ? 2 : 1, "LOAD");
+  ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Load);
   x = px;
   y = py;
   image = imageLoadingBG;
@@ -470,7 +469,7 @@ void TBgLoadingScreen::updateLoadingAsset() {
       loadPanelMenuOption();
       loadPanelMenuProfile();
       break;
-    case 56: ImageKontrolMainMenu("LOAD"); break;
+    case 56: ImageKontrolMainMenu(AssetAction::Load); break;
     case 60:
       MarkMuncul(6);
       counterLoading = 100;
@@ -540,7 +539,7 @@ void updateLoadingScreen() {
   gfxFlip(1);
   if (bgLoadingScreen.isLoadingAssetFirstRT == 0 && isFirstLoadingScreen == 1) {
     isFirstLoadingScreen = 0;
-    bgLoadingScreen.ImageKontrol(isWideScreen == 1 ? 2 : 1, "UNLOAD");
+    bgLoadingScreen.ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Unload);
     generateLoadingScreen();
   }
 }

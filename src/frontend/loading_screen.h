@@ -1,6 +1,7 @@
 // The loading screen between scenes, and the first-run variant that does the
 // game's one-time start-up loading step by step on its counter.
 #pragma once
+#include "shell/asset_action.h"
 #include <memory>
 
 #include "platform/lst.h"
@@ -16,8 +17,8 @@ struct TBgLoadingScreen {
   int imageBoard = 0;               // first-run variant only
 
   void init(float x, float y);
-  // kind 2 the wide layout, 1 narrow; mode "LOAD" or "UNLOAD".
-  void ImageKontrol(int kind, const char* mode);
+  // kind 2 the wide layout, 1 narrow.
+  void ImageKontrol(int kind, AssetAction mode);
   void MarkMuncul(int n);
   void update();
   void updateLoadingAsset();

@@ -376,7 +376,7 @@ void setDefaultDataPlayer() {
   resumeLevelName = LEV_UTAMA;
   resumeState = 1;
   isLoadLevel = 0;
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
 }
 
 void saveDataPlayer() {
@@ -412,7 +412,7 @@ void saveDataPlayer() {
 
 void loadDataPlayer() {
   if (!hasProfile()) {
-    ImageKontrolMainMenu("LOAD");
+    ImageKontrolMainMenu(AssetAction::Load);
     return;
   }
   const std::string name = currProfileName;
@@ -427,7 +427,7 @@ void loadDataPlayer() {
     fileStatusText = "File Data " + name + ", tidak dapat dibaca";
     sysDebugPrint("Cannot read => " + profileFilePath(name));
   }
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
 }
 
 void deleteProfileFolder() {

@@ -34,7 +34,7 @@ struct Pic {
   int w = 0, h = 0, n = 0;
   int flags = IMG_FILTERED;
   bool own = false;       // tested by itself
-  bool keep = false;      // filled at start-up; "UNLOAD" leaves it
+  bool keep = false;      // filled at start-up; AssetAction::Unload leaves it
   bool cropOnly = false;  // loaded only in the harvest special game
 };
 struct Snd {
@@ -252,8 +252,8 @@ void releaseSetPics(const Set& s) {
     if (!p.own && !p.keep) releaseSlot(p.slot);
 }
 
-bool isLoad(const std::string& a) { return a == "LOAD"; }
-bool isUnload(const std::string& a) { return a == "UNLOAD"; }
+bool isLoad(AssetAction a) { return a == AssetAction::Load; }
+bool isUnload(AssetAction a) { return a == AssetAction::Unload; }
 
 // A boar kind whose picture set is loaded (its mark is set).
 bool boarKindLoaded(int code) {
@@ -280,7 +280,7 @@ AssetUseHooks& assetUseHooks() {
   return h;
 }
 
-void ImageKontrolTanaman(int code, const std::string& action) {
+void ImageKontrolTanaman(int code, AssetAction action) {
   auto it = tables().seeds.find(code);
   if (isLoad(action)) {
     if (it != tables().seeds.end() && !assetSlotValue(it->second.mark())) loadSetPics(it->second);
@@ -291,7 +291,7 @@ void ImageKontrolTanaman(int code, const std::string& action) {
   }
 }
 
-void ImageKontrolSenjata(int code, const std::string& action) {
+void ImageKontrolSenjata(int code, AssetAction action) {
   const Tables& t = tables();
   if (isLoad(action)) {
     if (code == WEAPON_COVER_CODE) {
@@ -317,7 +317,7 @@ void ImageKontrolSenjata(int code, const std::string& action) {
   }
 }
 
-void ImageKontrolMusuh(int code, const std::string& action) {
+void ImageKontrolMusuh(int code, AssetAction action) {
   const Tables& t = tables();
   auto range = t.boarRows.equal_range(code);
   if (isLoad(action)) {
@@ -327,9 +327,9 @@ void ImageKontrolMusuh(int code, const std::string& action) {
       const Set& s = t.boars[it->second];
       if (!assetSlotValue(s.mark())) {
         loadSetPics(s);
-        if (s.also) ImageKontrolMusuh(s.also, "LOAD");
+        if (s.also) ImageKontrolMusuh(s.also, AssetAction::Load);
         if (s.hazard && assetUseHooks().disturberImageKontrol)
-          assetUseHooks().disturberImageKontrol(s.hazard, "LOAD");
+          assetUseHooks().disturberImageKontrol(s.hazard, AssetAction::Load);
       }
       for (const auto& p : s.pics)
         if (p.own && !assetSlotValue(p.slot)) loadPic(p);
@@ -340,7 +340,7 @@ void ImageKontrolMusuh(int code, const std::string& action) {
       const Set& s = t.boars[it->second];
       if (assetSlotValue(s.mark())) {
         releaseSetPics(s);
-        if (s.also) ImageKontrolMusuh(s.also, "UNLOAD");
+        if (s.also) ImageKontrolMusuh(s.also, AssetAction::Unload);
       }
       for (const auto& p : s.pics)
         if (p.own && !neededByOtherBoar(p.slot, code)) releaseSlot(p.slot);
@@ -358,12 +358,12 @@ void ImageKontrolMusuh(int code, const std::string& action) {
 }
 
 void UnloadAllTanaman() {
-  for (const auto& r : kSeeds) ImageKontrolTanaman(r.code, "UNLOAD");
+  for (const auto& r : kSeeds) ImageKontrolTanaman(r.code, AssetAction::Unload);
 }
 
 void UnloadAllSenjata() {
-  for (const auto& r : kWeapons) ImageKontrolSenjata(r.bag, "UNLOAD");
-  ImageKontrolSenjata(WEAPON_COVER_CODE, "UNLOAD");
+  for (const auto& r : kWeapons) ImageKontrolSenjata(r.bag, AssetAction::Unload);
+  ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Unload);
   // A plant loaded by its plant code alone (no bag strip) would outlive the
   // scene through the bag-code release; every set goes when the scene is left.
   for (const auto& [code, plant] : tables().weaponPlants) releaseSetPics(plant);
@@ -373,11 +373,11 @@ void UnloadAllSenjata() {
 void UnloadAllMusuh() {
   std::set<int> done;
   for (const auto& r : kBoars)
-    if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, "UNLOAD");
+    if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, AssetAction::Unload);
   // 334 goes with 333, but a 334 loaded without it (a restored level, the
   // demonstration field) would outlive the scene.
-  ImageKontrolMusuh(334, "UNLOAD");
-  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, "UNLOAD");
+  ImageKontrolMusuh(334, AssetAction::Unload);
+  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, AssetAction::Unload);
 }
 
 int boarPairFromTable(int tipe) {
@@ -401,10 +401,10 @@ void ReleaseAssetUnUsedMusuh() {
   for (int thrower : kThrowingBoars)
     if (kind == thrower && ask(h.boarShotWithTipe, kind)) inUse = true;
   if (!inUse) {
-    ImageKontrolMusuh(kind, "UNLOAD");
+    ImageKontrolMusuh(kind, AssetAction::Unload);
     sysDebugPrint("unload babi:" + std::to_string(kind));
     if (pair != 0) {
-      ImageKontrolMusuh(pair, "UNLOAD");
+      ImageKontrolMusuh(pair, AssetAction::Unload);
       sysDebugPrint("unload babi pasangan:" + std::to_string(pair));
     }
   }
@@ -419,7 +419,7 @@ void ReleaseAssetUnUsedTrap() {
     bool inUse = false;
     if (ask(h.weaponBagWithTipe, bag)) {
       inUse = true;
-      ImageKontrolSenjata(plant, "LOAD");
+      ImageKontrolSenjata(plant, AssetAction::Load);
     }
     if (ask(h.placedWeaponWithTipe, plant)) inUse = true;
     if (h.newItemShown && h.newItemShown() && ask(h.demoWeaponWithTipe, plant)) inUse = true;
@@ -429,10 +429,10 @@ void ReleaseAssetUnUsedTrap() {
     if (currGameMode == MODE_EXTRAGAMES && currModeExtra == kExtraChests &&
         ask(h.chestHoldingWeapon, bag))
       inUse = true;
-    if (!inUse) ImageKontrolSenjata(bag, "UNLOAD");
+    if (!inUse) ImageKontrolSenjata(bag, AssetAction::Unload);
   }
   if (!(h.weaponBagShowsCover && h.weaponBagShowsCover()))
-    ImageKontrolSenjata(WEAPON_COVER_CODE, "UNLOAD");
+    ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Unload);
 }
 
 namespace {

@@ -105,7 +105,7 @@ void enterScene(int scene) {
   if (scene == LEV_MAINMENU) {
     if (firstEntryMark == 0) {
       if (bgmMain == 0) bgmMain = sndLoadSound("./sounds//bgm/backsound_main.ogg", SND_LOOP);
-      ImageKontrolBgUtama("LOAD");
+      ImageKontrolBgUtama(AssetAction::Load);
       // The splash is over for good: its pictures go (the publisher logo's
       // side parts too, nothing shows them again).
       release(imageWhiteBG);
@@ -116,12 +116,12 @@ void enterScene(int scene) {
       rtCollectGarbage();
       bgLoadingScreen.isLoadingAssetFirstRT = 1;
     }
-    ImageKontrolMainMenu("LOAD");
+    ImageKontrolMainMenu(AssetAction::Load);
     sndPlaySound(bgmMain, bgmChannel);
   } else if (scene == LEV_UTAMA) {
     boundLevelPosition();
     resumeState = 2;
-    ImageKontrolBgUtama("LOAD");
+    ImageKontrolBgUtama(AssetAction::Load);
     getIsLoadLevelFlag();
     getLevelStars();
     if (isLoadLevel == 1) {
@@ -144,7 +144,7 @@ void enterScene(int scene) {
     isLoadingLevel = isLoadLevel == 1 ? 1 : 0;
     initRanchScene();
   }
-  if (scene != LEV_MAINMENU) ImageKontrolMainMenu("UNLOAD");
+  if (scene != LEV_MAINMENU) ImageKontrolMainMenu(AssetAction::Unload);
   if (firstEntryMark == 0) {
     firstEntryMark = -25;
   } else if (bgLoadingScreen.counterLoading < 100) {
@@ -165,7 +165,7 @@ void continueLevel(int kind) {
     v = validateScene(advanceLevel(currLevel, currSublevel, resumeLevelName, resumeState));
   } else if (kind == CONTINUE_RESUME) {
     if (currLevelName == LEV_MAINMENU) {
-      loadBGM("UNLOAD");
+      loadBGM(AssetAction::Unload);
       v = validateScene(resumeLevelName);
     } else {
       v = validateScene(currLevelName);
@@ -180,30 +180,30 @@ void unloadAllAssets() {
   UnloadAllSenjata();
   UnloadBallonText();
   unloadTutorAssets();
-  ImageKontrolAnimTextPlay("UNLOAD");
-  ImageKontrolGarden("UNLOAD");
-  ImageKontrolRanch("UNLOAD");
-  ImageKontrolMenuShop("UNLOAD");
-  ImageKontrolCutScene("UNLOAD");
-  ImageKontrolPanelGameOver("UNLOAD");
-  ImageKontrolGuideBook("UNLOAD");
+  ImageKontrolAnimTextPlay(AssetAction::Unload);
+  ImageKontrolGarden(AssetAction::Unload);
+  ImageKontrolRanch(AssetAction::Unload);
+  ImageKontrolMenuShop(AssetAction::Unload);
+  ImageKontrolCutScene(AssetAction::Unload);
+  ImageKontrolPanelGameOver(AssetAction::Unload);
+  ImageKontrolGuideBook(AssetAction::Unload);
   setSelectionPanelAktif(2);
-  ImageKontrolNewItem("UNLOAD");
-  ImageKontrolWaterCan("UNLOAD");
-  ImageKontrolFarmTools("UNLOAD");
-  ImageKontrolObstacles("UNLOAD");
-  ImageKontrolSnow("UNLOAD");
-  ImageKontrolRain("UNLOAD");
-  ImageKontrolDisturber("UNLOAD");
-  ImageKontrolCatapult("UNLOAD");
-  ImageKontrolBarnButton("UNLOAD");
-  ImageKontrolBtnBoar("UNLOAD");
-  ImageKontrolJackpot("UNLOAD");
-  ImageKontrolHammer("UNLOAD");
-  ImageKontrolTreasureChest("UNLOAD");
+  ImageKontrolNewItem(AssetAction::Unload);
+  ImageKontrolWaterCan(AssetAction::Unload);
+  ImageKontrolFarmTools(AssetAction::Unload);
+  ImageKontrolObstacles(AssetAction::Unload);
+  ImageKontrolSnow(AssetAction::Unload);
+  ImageKontrolRain(AssetAction::Unload);
+  ImageKontrolDisturber(AssetAction::Unload);
+  ImageKontrolCatapult(AssetAction::Unload);
+  ImageKontrolBarnButton(AssetAction::Unload);
+  ImageKontrolBtnBoar(AssetAction::Unload);
+  ImageKontrolJackpot(AssetAction::Unload);
+  ImageKontrolHammer(AssetAction::Unload);
+  ImageKontrolTreasureChest(AssetAction::Unload);
   if (currLevelName == LEV_UTAMA) {
-    ImageKontrolBgUtama("UNLOAD");
-    ImageKontrolMainMenu("UNLOAD");
+    ImageKontrolBgUtama(AssetAction::Unload);
+    ImageKontrolMainMenu(AssetAction::Unload);
   }
 }
 
@@ -218,8 +218,7 @@ std::string backgroundSetName() {
   return kSeason5Sets[currSublevel - 1];
 }
 
-void ImageKontrolBgUtama(const std::string& mode) {
-  if (mode != "LOAD" && mode != "UNLOAD") return;
+void ImageKontrolBgUtama(AssetAction mode) {
   // Unload first: a slot start-up or an earlier season filled is emptied
   // before it is filled again.
   bool current = imageBGCurrent == imageBGDefault;
@@ -233,9 +232,9 @@ void ImageKontrolBgUtama(const std::string& mode) {
   // The frozen overlay's picture has one owner, the weapon loader (its
   // Watermelon Frozen set); releasing it here too would leave that set
   // marked loaded with its picture gone.
-  loadBGM("UNLOAD");
+  loadBGM(AssetAction::Unload);
   rtCollectGarbage();
-  if (mode == "UNLOAD") return;
+  if (mode == AssetAction::Unload) return;
 
   std::string set = backgroundSetName();
   if (set.empty()) return;
@@ -258,7 +257,7 @@ void returnToMainMenu() {
   int left = loadingFromScene;
   currLevelName = LEV_MAINMENU;
   closeBattlePanels();
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
   if (isBackToSelectionPanel == 0) sndPlaySound(bgmMain, bgmChannel);
   resetLevel(currLevel, currSublevel);
   startTutor();
@@ -266,7 +265,7 @@ void returnToMainMenu() {
   unloadAllAssets();
   // Coming from a battle by a path that kept its backgrounds (the
   // statistics' main-menu button): the menu does not draw them.
-  if (left == LEV_UTAMA) ImageKontrolBgUtama("UNLOAD");
+  if (left == LEV_UTAMA) ImageKontrolBgUtama(AssetAction::Unload);
   isGuideEnabled = isGuideEnabledDefault;
   gameTitle.levelSelected = 0;
   gameTitle.counterLoad = 0;

@@ -2,6 +2,7 @@
 // table with the extra games slotted in, mode completion, won levels, the
 // unlocks each level grants, restarts and the return to the main menu.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 // 0 just before the splash enters the main menu (the first entry), else -25.
@@ -28,7 +29,7 @@ void continueLevel(int kind);
 // follows, else SCENE_NONE (and nothing changes).
 int advanceLevel(int season, int level, int resumeName, int resumeStateValue);
 void unloadAllAssets();
-void ImageKontrolBgUtama(const std::string& mode);
+void ImageKontrolBgUtama(AssetAction mode);
 int checkModeCompleted();
 void goToNextLevel();
 void finishMode();

@@ -124,10 +124,10 @@ TEST(LoadingScreen, EnteredFromTheMainMenuReleasesEveryLoadedAsset) {
   h.toMainMenu();
   auto baseline = loadedAssetSlots();
   int images = rtLiveHandles(RT_IMAGE), sounds = rtLiveHandles(RT_SOUND);
-  ImageKontrolMusuh(311, "LOAD");
-  ImageKontrolTanaman(411, "LOAD");
-  ImageKontrolSenjata(511, "LOAD");
-  ImageKontrolSenjata(211, "LOAD");
+  ImageKontrolMusuh(311, AssetAction::Load);
+  ImageKontrolTanaman(411, AssetAction::Load);
+  ImageKontrolSenjata(511, AssetAction::Load);
+  ImageKontrolSenjata(211, AssetAction::Load);
   balloonPicture(911);
   ASSERT_GT(rtLiveHandles(RT_IMAGE), images);
   sndPlaySound(bgmMain, bgmChannel);

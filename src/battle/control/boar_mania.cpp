@@ -21,4 +21,4 @@ int TBtnBoar::getID(const std::string& name) {
     if (k.settingName == name) return k.code;
   return 0;
 }
-void ImageKontrolBtnBoar(const std::string&) { PENDING("boar-button pictures"); }
+void ImageKontrolBtnBoar(AssetAction) { PENDING("boar-button pictures"); }

@@ -1,5 +1,6 @@
 // Boar mania: the player sends boars against preset weapons.
 #pragma once
+#include "shell/asset_action.h"
 #include <memory>
 #include <string>
 
@@ -18,4 +19,4 @@ struct TBtnBoar {
   static int getID(const std::string& name);
 };
 extern TList<TBtnBoar> btnBoar_List;
-void ImageKontrolBtnBoar(const std::string& mode);
+void ImageKontrolBtnBoar(AssetAction mode);
