@@ -2,9 +2,11 @@
 // game's one-time start-up loading step by step on its counter.
 #pragma once
 #include "shell/asset_action.h"
+#include <functional>
 #include <memory>
 
 #include "platform/lst.h"
+#include "shell/asset_table.h"
 
 struct TBgLoadingScreen {
   float x = 0, y = 0;
@@ -53,6 +55,8 @@ void updateLoadingScreen();
 // Loading fills only empty slots; releasing empties them.
 void loadLoadingList(char list);
 void releaseLoadingList(char list);
+// Every row of lists A to I and of the screen's own pictures.
+void forEachLoadingScreenRow(const std::function<void(const AssetRow&)>& fn);
 // How many files a list names, and how many of them are loaded now.
 int loadingListSize(char list);
 int loadingListLoaded(char list);
