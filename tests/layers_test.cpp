@@ -73,11 +73,16 @@ TEST(Layers, IncludesKeepToTheirLayers) {
   for (const auto& i : all) {
     const std::string at = i.file + ":" + std::to_string(i.line) + " includes " + i.what;
     const bool inPlatform = startsWith(i.file, "src/platform/");
-    if (isSdl(i.what)) EXPECT_TRUE(startsWith(i.file, "src/platform/sdl/")) << at << ": SDL outside its backend";
-    if (!inPlatform)
-      for (const char* inner : {"platform/common/", "platform/headless/", "platform/sdl/"})
+    if (isSdl(i.what)) {
+      EXPECT_TRUE(startsWith(i.file, "src/platform/sdl/")) << at << ": SDL outside its backend";
+    }
+    if (!inPlatform) {
+      for (const char* inner : {"platform/common/", "platform/headless/", "platform/sdl/"}) {
         EXPECT_FALSE(startsWith(i.what, inner)) << at << ": game code sees only platform/*.h";
-    if (inPlatform) EXPECT_FALSE(isUpperLayer(i.what)) << at << ": the platform knows no game";
+      }
+    } else {
+      EXPECT_FALSE(isUpperLayer(i.what)) << at << ": the platform knows no game";
+    }
     if (!startsWith(i.file, "src/persist/") || !isUpperLayer(i.what)) continue;
     const bool dataOrOptions = startsWith(i.file, "src/persist/level_design.") ||
                                startsWith(i.file, "src/persist/options.");
@@ -86,8 +91,11 @@ TEST(Layers, IncludesKeepToTheirLayers) {
       continue;
     }
     auto it = kPersistAllowed.find({i.file, i.what});
-    if (it == kPersistAllowed.end()) ADD_FAILURE() << at << ": not in the list of allowed ties";
-    else allowedSeen.insert(it->first);
+    if (it == kPersistAllowed.end()) {
+      ADD_FAILURE() << at << ": not in the list of allowed ties";
+    } else {
+      allowedSeen.insert(it->first);
+    }
   }
   // A tie that is gone leaves the list too, so the list stays the truth.
   for (const auto& [key, why] : kPersistAllowed)

@@ -58,18 +58,6 @@ const std::string& lineAt(const std::vector<std::string>& lines, size_t i) {
 
 }  // namespace
 
-LevelFileContext currentLevelFileContext(int season, int level) {
-  LevelFileContext c;
-  c.gameMode = currGameMode;
-  c.moreBattle = currMoreBattle;
-  c.modeExtra = currModeExtra;
-  c.modeSpecial = currModeSpecial;
-  c.season = season;
-  c.level = level;
-  c.unlimitedSet = unlimitedRandomSet;
-  return c;
-}
-
 std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c) {
   const std::string k = kindFolder(kind);
   const std::string sl = num(c.season) + "." + num(c.level);

@@ -20,8 +20,6 @@ struct LevelFileContext {
   int variant = 1;       // wave files: 1 the "a" files, 2 the "b" files
 };
 
-// The context of the running game for (season, level).
-LevelFileContext currentLevelFileContext(int season, int level);
 // "./setting/..." path of the file, or "" when the combination has none.
 std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c);
 std::string boarManiaStockPath(int card, int level);

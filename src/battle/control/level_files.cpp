@@ -4,6 +4,7 @@
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
@@ -16,6 +17,18 @@
 #include "shell/grid.h"
 
 int waveVariant = 0;
+
+LevelFileContext currentLevelFileContext(int season, int level) {
+  LevelFileContext c;
+  c.gameMode = currGameMode;
+  c.moreBattle = currMoreBattle;
+  c.modeExtra = currModeExtra;
+  c.modeSpecial = currModeSpecial;
+  c.season = season;
+  c.level = level;
+  c.unlimitedSet = unlimitedRandomSet;
+  return c;
+}
 
 void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
   std::vector<std::string> lines;

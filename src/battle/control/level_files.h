@@ -4,6 +4,11 @@
 #pragma once
 #include <string>
 
+#include "persist/level_design.h"
+
+// The level-file context of the running game for (season, level).
+LevelFileContext currentLevelFileContext(int season, int level);
+
 // The wave variant read at the last wave load (0 random, 1 "a", 2 "b").
 extern int waveVariant;
 
