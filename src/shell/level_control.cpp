@@ -31,6 +31,7 @@
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_table.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/frozen_effect.h"
@@ -44,7 +45,6 @@
 int firstEntryMark = -25;
 int isLoadingLevel = 0;
 int isLevelBySelectionMenu = 0;
-int imageBGLayerTop = 0;
 
 namespace {
 
@@ -53,7 +53,23 @@ void release(int& handle) {
   handle = 0;
 }
 
-int loadPicture(const std::string& path) { return imgLoadImage(path, IMG_FILTERED); }
+// The field's pictures of a background set; '@' in a path stands for the
+// set's name ("1" to "4", "5_1", ...).
+constexpr AssetRow kFieldSet[] = {
+    {"./images//utama/bg_tengah@.jpg", "imageBGDefault", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kanan@.jpg", "imageBGRight", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kiri@.jpg", "imageBGLeft", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kiri_layerAtas@.png", "imageBGLayerTop", 0, 0, 0, IMG_FILTERED},
+    {"./images//interface/panelBawah@.png", "imagePanelBottom", 0, 0, 0, IMG_FILTERED},
+};
+constexpr AssetRow kBoarStartMark{"./images//utama/bg_boar_startmark.png", "imageBoarStartMark", 0, 0, 0,
+                                  IMG_FILTERED};
+
+std::string withSet(std::string_view path, const std::string& set) {
+  std::string p(path);
+  size_t at = p.find('@');
+  return at == std::string::npos ? p : p.replace(at, 1, set);
+}
 
 bool isFiveCardMode(int mode) {
   return mode == MODE_NIGHTMARE || mode == MODE_HARVEST || mode == MODE_DEFENSE || mode == MODE_CATAPULT ||
@@ -207,6 +223,22 @@ void unloadAllAssets() {
   }
 }
 
+void forEachFieldSetRow(const std::function<void(const AssetRow&)>& fn) {
+  std::vector<std::string> sets = {"1", "2", "3", "4", "5_8"};
+  sets.insert(sets.end(), std::begin(kSeason5Sets), std::end(kSeason5Sets));
+  for (const auto& set : sets)
+    for (const auto& r : kFieldSet) {
+      for (const char* harvest : {"", "_6x6"}) {
+        if (*harvest && (set.size() != 1 || r.slot != "imageBGDefault")) continue;
+        AssetRow row = r;
+        const std::string path = withSet(r.path, set + harvest);
+        row.path = path;
+        fn(row);
+      }
+    }
+  fn(kBoarStartMark);
+}
+
 std::string backgroundSetName() {
   if (currLevel >= 1 && currLevel <= 4) return std::to_string(currLevel);
   if (currLevel != 5) return "";
@@ -222,13 +254,9 @@ void ImageKontrolBgUtama(AssetAction mode) {
   // Unload first: a slot start-up or an earlier season filled is emptied
   // before it is filled again.
   bool current = imageBGCurrent == imageBGDefault;
-  release(imageBGDefault);
+  for (const auto& r : kFieldSet) releaseAssetRow(r);
   if (current) imageBGCurrent = 0;
-  release(imageBGRight);
-  release(imageBGLeft);
-  release(imageBGLayerTop);
-  release(imagePanelBottom);
-  release(imageBoarStartMark);
+  releaseAssetRow(kBoarStartMark);
   // The frozen overlay's picture has one owner, the weapon loader (its
   // Watermelon Frozen set); releasing it here too would leave that set
   // marked loaded with its picture gone.
@@ -238,17 +266,19 @@ void ImageKontrolBgUtama(AssetAction mode) {
 
   std::string set = backgroundSetName();
   if (set.empty()) return;
+  // The harvest mode's field has a middle of its own (6 x 6).
   bool harvestMiddle = currGameMode == MODE_HARVEST && set.size() == 1;
-  imageBGDefault = loadPicture("./images//utama/bg_tengah" + set + (harvestMiddle ? "_6x6" : "") + ".jpg");
-  imageBGRight = loadPicture("./images//utama/bg_kanan" + set + ".jpg");
-  imageBGLeft = loadPicture("./images//utama/bg_kiri" + set + ".jpg");
-  imageBGLayerTop = loadPicture("./images//utama/bg_kiri_layerAtas" + set + ".png");
-  imagePanelBottom = loadPicture("./images//interface/panelBawah" + set + ".png");
+  for (const auto& r : kFieldSet) {
+    AssetRow row = r;
+    const std::string path = withSet(r.path, set + (harvestMiddle && r.slot == "imageBGDefault" ? "_6x6" : ""));
+    row.path = path;
+    loadAssetRow(row);
+  }
   imageBGCurrent = imageBGDefault;
   if (imageBGLayerTop) imgSetHandle(imageBGLayerTop, 0.0f, static_cast<float>(imgHeight(imageBGLayerTop)));
   generateTutorAddOn();
   if (currGameMode == MODE_BOARMANIA) {
-    imageBoarStartMark = loadPicture("./images//utama/bg_boar_startmark.png");
+    loadAssetRow(kBoarStartMark);
     if (imageBoarStartMark) imgMidHandle(imageBoarStartMark);
   }
 }

@@ -5,7 +5,6 @@
 #include "shell/asset_table.h"
 
 int imageBGCurrent = 0;
-int imageBGRight = 0;
 
 namespace {
 constexpr int F = IMG_FILTERED;

@@ -19,10 +19,10 @@ inline int& imageBGLeft = assetSlot("imageBGLeft");
 inline int& imagePanelBottom = assetSlot("imagePanelBottom");
 inline int& topPanelImage = assetSlot("topPanelImage");
 inline int& imageGridMarker = assetSlot("imageGridMarker");
-// Not loaded here: the field's current middle (one of the loaded pictures)
-// and its right part (the level control's).
+// Loaded by the level control: the field's right part.
+inline int& imageBGRight = assetSlot("imageBGRight");
+// The field's middle now shown: one of the loaded pictures' handles.
 extern int imageBGCurrent;
-extern int imageBGRight;
 
 // Loads them all, in the order start-up gives.
 void loadStartupPictures();

@@ -4,7 +4,6 @@
 #include "battle/boars/enemy_kinds.h"
 #include "shell/pending.h"
 
-int imageBoarStartMark = 0;
 TList<TBtnBoar> btnBoar_List;
 
 std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int, int, int) {

@@ -1,12 +1,13 @@
 // Boar mania: the player sends boars against preset weapons.
 #pragma once
+#include "shell/asset_slots.h"
 #include "shell/asset_action.h"
 #include <memory>
 #include <string>
 
 #include "platform/lst.h"
 
-extern int imageBoarStartMark;
+inline int& imageBoarStartMark = assetSlot("imageBoarStartMark");
 
 // One boar stock button of the top panel.
 struct TBtnBoar {
