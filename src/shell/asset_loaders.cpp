@@ -13,6 +13,7 @@
 #include "platform/sys.h"
 #include "shell/asset_loaders_tables.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
@@ -81,6 +82,22 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// What is wrong with one token of a picture entry, "" when nothing.
+std::string tokenFault(const std::string& t) {
+  if (t == "m" || t == "*" || t == "k" || t == "@") return "";
+  int w = 0, h = 0, n = 0, used = 0;
+  if (std::sscanf(t.c_str(), "%dx%d/%d%n", &w, &h, &n, &used) == 3 && used == static_cast<int>(t.size()) &&
+      w > 0 && h > 0 && n > 0)
+    return "";
+  return "'" + t + "' is neither a cell size WxH/n nor m, *, k or @";
+}
+
+// Faults found while the tables were read; the game refuses to start on any.
+std::vector<std::string>& tableFaults() {
+  static std::vector<std::string> f;
+  return f;
+}
+
 // "<name> [WxH/n] [m] [*] [k] [@]"; `place` turns a plain name into a path
 // under the image folder (without ".png").
 template <class Place>
@@ -98,7 +115,10 @@ Pic parsePic(const std::string& entry, int code, Place place) {
     else if (t == "k") p.keep = true;
     else if (t == "@") p.slot += "@" + std::to_string(code);
     else if (std::sscanf(t.c_str(), "%dx%d/%d", &p.w, &p.h, &p.n) != 3) p.w = p.h = p.n = 0;
+    std::string fault = tokenFault(t);
+    if (!fault.empty()) tableFaults().push_back("code " + std::to_string(code) + ", \"" + entry + "\": " + fault);
   }
+  if (rel.empty()) tableFaults().push_back("code " + std::to_string(code) + ": an empty picture entry");
   return p;
 }
 
@@ -219,22 +239,9 @@ const Tables& tables() {
 
 // A slot loaded again gives its old handle back first: the armour slots of
 // start-up, and the rest of a set whose mark failed to load last time.
-void loadPic(const Pic& p) {
-  int& slot = assetSlot(p.slot);
-  if (slot) rtReleaseHandle(slot);
-  slot = p.n ? imgLoadAnimImage(p.path, p.w, p.h, 0, p.n, p.flags) : imgLoadImage(p.path, p.flags);
-}
-void loadSnd(const Snd& s) {
-  int& slot = assetSlot(s.slot);
-  if (slot) rtReleaseHandle(slot);
-  slot = sndLoadSound(s.path, s.loop ? SND_LOOP : 0);
-}
-void releaseSlot(const std::string& key) {
-  int& slot = assetSlot(key);
-  if (!slot) return;
-  rtReleaseHandle(slot);
-  slot = 0;
-}
+void loadPic(const Pic& p) { loadAssetRow({p.path, p.slot, p.w, p.h, p.n, p.flags}); }
+void loadSnd(const Snd& s) { loadAssetRow({s.path, s.slot, 0, 0, 0, s.loop ? SND_LOOP : 0}); }
+void releaseSlot(const std::string& key) { releaseAssetSlot(key); }
 
 void loadSetPics(const Set& s) {
   for (const auto& p : s.pics)
@@ -274,6 +281,19 @@ bool neededByOtherBoar(const std::string& slot, int code) {
 bool ask(const std::function<bool(int)>& f, int v) { return f && f(v); }
 
 }  // namespace
+
+std::vector<std::string> loaderTableFaults() {
+  tables();
+  return tableFaults();
+}
+
+std::string pictureEntryFault(const std::string& entry) {
+  auto w = words(entry);
+  if (w.empty()) return "an empty picture entry";
+  for (size_t i = 1; i < w.size(); ++i)
+    if (std::string f = tokenFault(w[i]); !f.empty()) return f;
+  return "";
+}
 
 AssetUseHooks& assetUseHooks() {
   static AssetUseHooks h;

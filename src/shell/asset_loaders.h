@@ -3,6 +3,7 @@
 #include "shell/asset_action.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 // Seeds: seed-bag codes 411-489.
 void ImageKontrolTanaman(int code, AssetAction action);
@@ -69,3 +70,9 @@ struct LoaderAsset {
 void forEachLoaderAsset(int code, const std::function<void(const LoaderAsset&)>& fn);
 // Every seed, weapon (bag, plant, cover) and boar code the loaders know.
 void forEachLoaderCode(const std::function<void(int code)>& fn);
+
+// What is wrong in the loader tables' picture lists (a mistyped cell size,
+// an unknown mark), one line each; start-up refuses to run on any.
+std::vector<std::string> loaderTableFaults();
+// What is wrong with one picture entry of a table, "" when nothing.
+std::string pictureEntryFault(const std::string& entry);

@@ -29,8 +29,10 @@ int loadAssetRowIfEmpty(const AssetRow& r) {
   return held ? held : loadAssetRow(r);
 }
 
-bool releaseAssetRow(const AssetRow& r) {
-  int& slot = assetSlot(std::string(r.slot));
+bool releaseAssetRow(const AssetRow& r) { return releaseAssetSlot(r.slot); }
+
+bool releaseAssetSlot(std::string_view key) {
+  int& slot = assetSlot(std::string(key));
   if (!slot) return false;
   rtReleaseHandle(slot);
   slot = 0;

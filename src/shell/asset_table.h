@@ -28,3 +28,4 @@ int loadAssetRow(const AssetRow& r);
 int loadAssetRowIfEmpty(const AssetRow& r);
 // Empties the row's slot, giving its handle back; false when it was empty.
 bool releaseAssetRow(const AssetRow& r);
+bool releaseAssetSlot(std::string_view slot);

@@ -231,6 +231,12 @@ void gameStartup() {
     g_refused = true;
     return;
   }
+  // A mistyped loader table would load single pictures in place of strips.
+  if (auto faults = loaderTableFaults(); !faults.empty()) {
+    for (const auto& f : faults) std::fprintf(stderr, "Farrowfield: asset table: %s\n", f.c_str());
+    g_refused = true;
+    return;
+  }
   platformInit();
   sysAppTitle("Farrowfield");
   isGuideEnabledDefault = isGuideEnabled;

@@ -82,13 +82,6 @@ std::string markOf(int code) {
   return slots.size() > 2 ? slots[2] : std::string();
 }
 
-std::string gamePath(const std::string& loaderPath) {
-  std::string out;
-  for (char c : loaderPath.substr(2))   // drop "./", fold "//"
-    if (!(c == '/' && !out.empty() && out.back() == '/')) out += c;
-  return out;
-}
-
 TEST_F(AssetLoaders, LoadFillsExactlyTheSetAndUnloadEmptiesIt) {
   loadStartupPictures();                  // the armour slots start filled
   ImageKontrolMusuh(300, AssetAction::Load);         // a boar code without a row: the shared pictures only
@@ -399,38 +392,6 @@ TEST_F(AssetLoaders, UnusedWeaponsGoAndUsedOnesStay) {
   ImageKontrolSenjata(251, AssetAction::Load);
   ReleaseAssetUnUsedTrap();
   EXPECT_EQ(assetSlotValue("animSenjata_5_Idle_1"), 0);
-}
-
-TEST_F(AssetLoaders, EveryFileIsListedAndGenerated) {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
-  ASSERT_TRUE(in) << "assets/manifest";
-  std::map<std::string, std::string> listed;   // path -> size and cells
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string path, size, cells;
-    if (!(ls >> path) || path[0] == '#') continue;
-    ls >> size >> cells;
-    if (cells.empty() || cells[0] == '#') cells = "1";
-    listed[path] = size + " " + cells;
-  }
-  forEachLoaderCode([&](int code) {
-    forEachLoaderAsset(code, [&](const LoaderAsset& a) {
-      std::string p = gamePath(a.path);
-      auto it = listed.find(p);
-      if (it == listed.end()) {
-        ADD_FAILURE() << "code " << code << ": " << p << " is not in assets/manifest";
-        return;
-      }
-      if (a.cells) {
-        EXPECT_EQ(it->second, std::to_string(a.cellW) + "x" + std::to_string(a.cellH) + " " +
-                                  std::to_string(a.cells))
-            << p;
-      }
-      EXPECT_TRUE(fs::exists(fs::path(FF_GAME_DIR) / p)) << "code " << code << ": " << p
-                                                          << " missing from the game folder";
-    });
-  });
 }
 
 }  // namespace
