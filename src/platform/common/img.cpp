@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 // jpeglib.h needs size_t and FILE declared first.
 // clang-format off
@@ -512,6 +513,32 @@ bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint
 
 namespace {
 // A picture file as a sheet of cells; 0 when it cannot be read.
+// Files checked whole without keeping pixels, by path: the same bytes give
+// the same answer, so a file loaded again (scenes come and go) is not
+// decoded again only to be checked.
+struct Checked {
+  std::string bytes;
+  int w, h;
+  bool alpha;
+};
+std::map<std::string, Checked>& checkedFiles() {
+  static std::map<std::string, Checked> c;
+  return c;
+}
+
+bool checkPicture(const std::string& data, const std::string& path, int& w, int& h, bool& alpha) {
+  auto it = checkedFiles().find(path);
+  if (it != checkedFiles().end() && it->second.bytes == data) {
+    w = it->second.w;
+    h = it->second.h;
+    alpha = it->second.alpha;
+    return true;
+  }
+  if (!decodePictureData(data, path, w, h, nullptr, alpha)) return false;
+  checkedFiles()[path] = Checked{data, w, h, alpha};
+  return true;
+}
+
 int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int cellCount, int flags,
               bool wholeFile) {
   std::string data;
@@ -520,7 +547,9 @@ int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int 
   bool hasAlpha = false;
   auto img = std::make_shared<PlatformImage>();
   const bool later = backendDecodesPicturesWhenNeeded();
-  if (!decodePictureData(data, path, w, h, later ? nullptr : &img->sheet, hasAlpha)) return 0;
+  const bool ok = later ? checkPicture(data, path, w, h, hasAlpha)
+                        : decodePictureData(data, path, w, h, &img->sheet, hasAlpha);
+  if (!ok) return 0;
   img->flags = normalFlags(flags);
   img->maskBlack = (img->flags & IMG_MASKED) && !hasAlpha;
   if (later) img->encoded.swap(data);
