@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, skipping what is present.
 set -euo pipefail
-pkgs=(g++ clang cmake make pkg-config libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev
+pkgs=(g++ clang lld cmake make pkg-config libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev
       libogg-dev libvorbis-dev libtheora-dev unifont libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,5 +1,8 @@
 # The stand-in art generator's functions (all of tools/assetgen but its main),
 # compiled into the test binary so its tests call them directly.
+if(NOT TARGET ff_tests)
+  return()
+endif()
 file(GLOB FF_ASSETGEN_LIB CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/assetgen/*.cpp)
 list(FILTER FF_ASSETGEN_LIB EXCLUDE REGEX ".*/assetgen/main\\.cpp$")
 find_package(Threads REQUIRED)

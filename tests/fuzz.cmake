@@ -1,5 +1,6 @@
 # libFuzzer targets: tests/fuzz/<name>_fuzz.cpp becomes fuzz_<name>, built
-# only with clang and FF_FUZZ on; scripts/fuzz.sh runs each for a short time
+# only with clang and FF_FUZZ on (in the sanitizer build, from the same
+# objects as the test program); scripts/fuzz.sh runs each for a short time
 # from its corpus in tests/fuzz/corpus/<name>/.
 if(FF_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_custom_target(ff_fuzzers)
@@ -9,8 +10,8 @@ if(FF_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     string(REGEX REPLACE "_fuzz$" "" name ${stem})
     add_executable(fuzz_${name} ${src})
     target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE ff_game ff_platform_headless)
     set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(ff_fuzzers fuzz_${name})

@@ -5,6 +5,11 @@ if(TARGET farrowfield)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_smoke.sh
             $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
   set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 60)
+  # A terminate signal ends it as a confirmed close does, with no box.
+  add_test(NAME sdl_signal
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_signal.sh
+            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
+  set_tests_properties(sdl_signal PROPERTIES TIMEOUT 90)
 endif()
 
 # The SDL backend's drawing, read back from a software renderer.

@@ -12,4 +12,4 @@ void updateGardenScene() {
   gfxFlip(1);
 }
 void initGardenScene() { PENDING("garden scene"); }
-void ImageKontrolGarden(const std::string&) { PENDING("garden pictures"); }
+void ImageKontrolGarden(AssetAction) { PENDING("garden pictures"); }

@@ -1,7 +1,8 @@
 // The real-time garden scene.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 void updateGardenScene();
 void initGardenScene();
-void ImageKontrolGarden(const std::string& mode);
+void ImageKontrolGarden(AssetAction mode);

@@ -12,4 +12,4 @@ void updateRanchScene() {
   gfxFlip(1);
 }
 void initRanchScene() { PENDING("ranch pens"); }
-void ImageKontrolRanch(const std::string&) { PENDING("ranch pictures"); }
+void ImageKontrolRanch(AssetAction) { PENDING("ranch pictures"); }

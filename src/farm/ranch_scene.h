@@ -1,7 +1,8 @@
 // The three ranch pens.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 void updateRanchScene();
 void initRanchScene();
-void ImageKontrolRanch(const std::string& mode);
+void ImageKontrolRanch(AssetAction mode);

@@ -4,4 +4,4 @@
 #include "shell/pending.h"
 
 void updateGuideBook() { PENDING("guide book"); }
-void ImageKontrolGuideBook(const std::string&) { PENDING("guide-book pictures"); }
+void ImageKontrolGuideBook(AssetAction) { PENDING("guide-book pictures"); }

@@ -1,6 +1,7 @@
 // The guide book of the story battles.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 void updateGuideBook();
-void ImageKontrolGuideBook(const std::string& mode);
+void ImageKontrolGuideBook(AssetAction mode);

@@ -25,6 +25,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/input_dispatch.h"
@@ -41,12 +42,24 @@ int loadingFromScene = 0;
 
 namespace {
 
-// The loading screen's own pictures, loaded only while their handle is 0.
-int imageLoadingBG = 0;
-int imageLoadingLeft = 0;
-int imageLoadingRight = 0;
-int imageLoadingBoard = 0;
-int imageLoadingMark = 0;
+// The loading screen's own pictures, loaded only while their slot is empty.
+int& imageLoadingBG = assetSlot("imageLoadingBG");
+int& imageLoadingLeft = assetSlot("imageLoadingLeft");
+int& imageLoadingRight = assetSlot("imageLoadingRight");
+int& imageLoadingBoard = assetSlot("imageLoadingBoard");
+int& imageLoadingMark = assetSlot("imageLoadingMark");
+constexpr AssetRow kFirstRunBG{"./images//loading/BlackBG.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kFirstRunBoard{"./images//loading/loading_screen_asset.png", "imageLoadingBoard", 0, 0, 0,
+                                  IMG_FILTERED};
+constexpr AssetRow kLoadingBG{"./images//loading/loading_screen.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kLoadingLeft{"./images//loading/loading_screen_left.jpg", "imageLoadingLeft", 0, 0, 0,
+                                IMG_FILTERED};
+constexpr AssetRow kLoadingRight{"./images//loading/loading_screen_right.jpg", "imageLoadingRight", 0, 0, 0,
+                                 IMG_FILTERED};
+constexpr AssetRow kLoadingMark{"./images//loading/loading_screen_light.png", "imageLoadingMark", 0, 0, 0,
+                                IMG_FILTERED};
+constexpr AssetRow kOwnPictures[] = {kFirstRunBG, kFirstRunBoard, kLoadingBG, kLoadingLeft, kLoadingRight,
+                                     kLoadingMark};
 
 constexpr int F = IMG_FILTERED;
 constexpr int MF = IMG_MASKED | IMG_FILTERED;
@@ -56,190 +69,185 @@ enum Pick { PICK_ALWAYS, PICK_MORE_BATTLE, PICK_STORY };
 
 struct ListAsset {
   char list;
-  const char* slot;   // the asset slot the handle lands in (the owners name it)
-  const char* path;
-  int cellW, cellH, cells;
-  int flags;
-  bool sound;
-  bool loop;
+  AssetRow row;   // its slot named by the owner of the handle
   Pick pick;
 };
 
 // Lists A to I of the first-run loading, in loading order.
-const ListAsset kListAssets[] = {
-    {'A', "MenuUtamaBG", "./images//mainmenu/MenuUtamaBG.jpg", 1024, 768, 1, F, false, false, PICK_ALWAYS},
-    {'A', "MenuUtamaBG_Kiri", "./images//mainmenu/MenuUtamaBG_Kiri.jpg", 168, 768, 1, F, false, false, PICK_ALWAYS},
-    {'A', "MenuUtamaBG_Kanan", "./images//mainmenu/MenuUtamaBG_Kanan.jpg", 168, 768, 1, F, false, false, PICK_ALWAYS},
-    {'A', "GameTitleLoading", "./images//mainmenu/GameTitleLoading.png", 550, 200, 45, F, false, false, PICK_ALWAYS},
-    {'A', "GameTitle", "./images//mainmenu/GameTitle.png", 550, 200, 1, F, false, false, PICK_ALWAYS},
-    {'A', "newItem_notif", "./images//mainmenu/newItem_notif.png", 40, 40, 1, F, false, false, PICK_ALWAYS},
-    {'A', "btnBattleMore", "./images//mainmenu/btnBattleMore.png", 139, 61, 2, F, false, false, PICK_MORE_BATTLE},
-    {'A', "btnBattle", "./images//mainmenu/btnBattle.png", 139, 61, 2, F, false, false, PICK_STORY},
-    {'A', "btnNightmare", "./images//mainmenu/btnNightmare.png", 145, 52, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnHarvest", "./images//mainmenu/btnHarvest.png", 141, 53, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnDefense", "./images//mainmenu/btnDefense.png", 142, 53, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnCatapultDef", "./images//mainmenu/btnCatapultDef.png", 143, 54, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnBoarMania", "./images//mainmenu/btnBoarMania.png", 138, 54, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnUnlimited", "./images//mainmenu/btnUnlimited.png", 138, 60, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnBonus", "./images//mainmenu/btnBonus.png", 133, 51, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnExtraGames", "./images//mainmenu/btnExtraGames.png", 83, 64, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnSpecialGames", "./images//mainmenu/btnSpecialGames.png", 79, 69, 3, F, false, false, PICK_ALWAYS},
-    {'A', "btnChangePlayer", "./images//mainmenu/btnChangePlayer.png", 235, 86, 2, F, false, false, PICK_ALWAYS},
-    {'A', "btnOption", "./images//mainmenu/btnOption.png", 133, 58, 2, F, false, false, PICK_ALWAYS},
-    {'A', "btnExit", "./images//mainmenu/btnExit.png", 108, 45, 2, F, false, false, PICK_ALWAYS},
-    {'A', "btnBawahText", "./images//mainmenu/btnBawahText.png", 74, 28, 8, F, false, false, PICK_ALWAYS},
-    {'A', "animBox1_1", "./images//mainmenu/box/animBox1_1.png", 112, 91, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox1_2", "./images//mainmenu/box/animBox1_2.png", 112, 91, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox2_1", "./images//mainmenu/box/animBox2_1.png", 116, 97, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox2_2", "./images//mainmenu/box/animBox2_2.png", 116, 97, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox3_1", "./images//mainmenu/box/animBox3_1.png", 128, 88, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox3_2", "./images//mainmenu/box/animBox3_2.png", 128, 88, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox4_1", "./images//mainmenu/box/animBox4_1.png", 123, 94, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox4_2", "./images//mainmenu/box/animBox4_2.png", 123, 94, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox5_1", "./images//mainmenu/box/animBox5_1.png", 160, 99, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox5_2", "./images//mainmenu/box/animBox5_2.png", 160, 99, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox6_1", "./images//mainmenu/box/animBox6_1.png", 126, 101, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox6_2", "./images//mainmenu/box/animBox6_2.png", 126, 101, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox7_1", "./images//mainmenu/box/animBox7_1.png", 125, 99, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox7_2", "./images//mainmenu/box/animBox7_2.png", 125, 99, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox8_1", "./images//mainmenu/box/animBox8_1.png", 145, 97, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animBox8_2", "./images//mainmenu/box/animBox8_2.png", 145, 97, 50, F, false, false, PICK_ALWAYS},
-    {'A', "MainMenu_Ship", "./images//mainmenu/MainMenu_Ship.png", 300, 200, 1, F, false, false, PICK_ALWAYS},
-    {'A', "animSmoke", "./images//mainmenu/animSmoke.png", 79, 69, 100, F, false, false, PICK_ALWAYS},
-    {'A', "animBoat", "./images//mainmenu/animBoat.png", 146, 56, 50, F, false, false, PICK_ALWAYS},
-    {'A', "animWaterSpark", "./images//mainmenu/animWaterSpark.png", 373, 66, 35, F, false, false, PICK_ALWAYS},
-    {'A', "animBoss_Idle_1", "./images//mainmenu/animBoss_Idle_1.png", 355, 499, 40, F, false, false, PICK_ALWAYS},
-    {'A', "animBoss_Act_1", "./images//mainmenu/animBoss_Act_1.png", 435, 571, 20, F, false, false, PICK_ALWAYS},
-    {'A', "animTroop_Idle_1", "./images//mainmenu/animTroop_Idle_1.png", 472, 375, 10, F, false, false, PICK_ALWAYS},
-    {'A', "animTroop_Act_1", "./images//mainmenu/animTroop_Act_1.png", 472, 442, 7, F, false, false, PICK_ALWAYS},
-    {'A', "ButtonSet1", "./images/ButtonSet1.png", 139, 44, 44, F, false, false, PICK_ALWAYS},
-    {'B', "animDefender_1", "./images//defender/animDefender_1.png", 142, 106, 20, MF, false, false, PICK_ALWAYS},
-    {'B', "animDefender_timerBG", "./images//defender/animDefender_timerBG.png", 60, 10, 1, MF, false, false, PICK_ALWAYS},
-    {'B', "animDefender_timerFill", "./images//defender/animDefender_timerFill.png", 60, 10, 1, MF, false, false, PICK_ALWAYS},
-    {'B', "btnKurcaci", "./images//kurcaci/btnKurcaci.png", 64, 76, 30, F, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Idle_1", "./images//kurcaci/animKurcaci_Idle_1.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Harvest_1", "./images//kurcaci/animKurcaci_Harvest_1.png", 42, 73, 11, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Walk_Up", "./images//kurcaci/animKurcaci_Walk_Up.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Walk_Down", "./images//kurcaci/animKurcaci_Walk_Down.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Walk_Side", "./images//kurcaci/animKurcaci_Walk_Side.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Walk_Side_Up", "./images//kurcaci/animKurcaci_Walk_Side_Up.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "animKurcaci_Walk_Side_Down", "./images//kurcaci/animKurcaci_Walk_Side_Down.png", 42, 73, 8, MF, false, false, PICK_ALWAYS},
-    {'B', "itemDropPower_1", "./images//power/itemDropPower_1.png", 70, 96, 30, F, false, false, PICK_ALWAYS},
-    {'B', "itemDropPower_2", "./images//power/itemDropPower_2.png", 96, 112, 30, F, false, false, PICK_ALWAYS},
-    {'B', "itemDropPower_3", "./images//power/itemDropPower_3.png", 91, 96, 30, F, false, false, PICK_ALWAYS},
-    {'B', "panelPilihSenjata_BG", "./images//panel/weaponselect/panelPilihSenjata_BG.png", 600, 500, 1, F, false, false, PICK_ALWAYS},
-    {'B', "btnUnlockedWeapon", "./images//panel/weaponselect/btnUnlockedWeapon.png", 81, 90, 24, F, false, false, PICK_ALWAYS},
-    {'B', "weaponSelect_btnClose", "./images//panel/weaponselect/weaponSelect_btnClose.png", 120, 40, 2, F, false, false, PICK_ALWAYS},
-    {'B', "weaponSelect_btnBio", "./images//panel/weaponselect/weaponSelect_btnBio.png", 120, 40, 1, F, false, false, PICK_ALWAYS},
-    {'B', "btnPanelPilihSenjata", "./images//panel/weaponselect/btnPanelPilihSenjata.png", 248, 40, 2, F, false, false, PICK_ALWAYS},
-    {'B', "weaponSelect_btnArrow", "./images//panel/weaponselect/weaponSelect_btnArrow.png", 45, 54, 2, F, false, false, PICK_ALWAYS},
-    {'C', "menuMenuInGamePanel", "./images/menuMenuInGamePanel.png", 400, 450, 1, F, false, false, PICK_ALWAYS},
-    {'C', "btnResume", "./images/btnResume.png", 223, 57, 2, F, false, false, PICK_ALWAYS},
-    {'C', "menuOptionPanel", "./images/menuOptionPanel.png", 400, 400, 1, MF, false, false, PICK_ALWAYS},
-    {'C', "menuOptionCheckBox", "./images/menuOptionCheckBox.png", 31, 31, 2, MF, false, false, PICK_ALWAYS},
-    {'C', "menuOptionSliderMover", "./images/menuOptionSliderMover.png", 20, 30, 1, MF, false, false, PICK_ALWAYS},
-    {'C', "menuProfilPanel", "./images/menuProfilPanel.png", 400, 450, 1, F, false, false, PICK_ALWAYS},
-    {'C', "menuProfilSelectionMark", "./images/menuProfilSelectionMark.png", 313, 22, 2, F, false, false, PICK_ALWAYS},
-    {'C', "menuProfil_Btn", "./images/menuProfil_Btn.png", 122, 43, 4, F, false, false, PICK_ALWAYS},
-    {'C', "menuProfil_NewPlayer_Panel", "./images/menuProfil_NewPlayer_Panel.png", 400, 250, 1, F, false, false, PICK_ALWAYS},
-    {'D', "panelBawahNamaLevel", "./images//interface/panelBawahNamaLevel.png", 128, 15, 18, F, false, false, PICK_ALWAYS},
-    {'D', "Font1", "./images//interface/Font1.png", 15, 17, 10, F, false, false, PICK_ALWAYS},
-    {'D', "Font1_xSign", "./images//interface/Font1_xSign.png", 15, 17, 1, F, false, false, PICK_ALWAYS},
-    {'D', "fontLevel0_9", "./images//interface/fontLevel0_9.png", 16, 15, 11, F, false, false, PICK_ALWAYS},
-    {'D', "fontLevel1_10", "./images//interface/fontLevel1_10.png", 27, 15, 10, F, false, false, PICK_ALWAYS},
-    {'D', "fontScore", "./images//interface/fontScore.png", 23, 31, 10, F, false, false, PICK_ALWAYS},
-    {'D', "fontMoney", "./images//interface/fontMoney.png", 28, 30, 10, F, false, false, PICK_ALWAYS},
-    {'D', "animPanenBuah_Nilai", "./images//interface/animPanenBuah_Nilai.png", 44, 15, 5, F, false, false, PICK_ALWAYS},
-    {'D', "btnMenu", "./images//interface/btnMenu.png", 109, 59, 2, F, false, false, PICK_ALWAYS},
-    {'D', "targetTanam_Done", "./images//interface/targetTanam_Done.png", 26, 24, 1, F, false, false, PICK_ALWAYS},
-    {'D', "timerFill", "./images//interface/timerFill.png", 182, 18, 3, F, false, false, PICK_ALWAYS},
-    {'D', "timerStar", "./images//interface/timerStar.png", 17, 18, 2, F, false, false, PICK_ALWAYS},
-    {'D', "timerFrame", "./images//interface/timerFrame.png", 200, 30, 1, F, false, false, PICK_ALWAYS},
-    {'D', "effGetFruit", "./images//effect/effGetFruit.png", 115, 92, 14, F, false, false, PICK_ALWAYS},
-    {'E', "animPower_1", "./images//power/animPower_1.png", 156, 116, 24, F, false, false, PICK_ALWAYS},
-    {'E', "animPower_2", "./images//power/animPower_2.png", 156, 116, 24, F, false, false, PICK_ALWAYS},
-    {'E', "animPower_3_Rock", "./images//power/animPower_3_Rock.png", 80, 80, 1, MF, false, false, PICK_ALWAYS},
-    {'E', "animPower_3_Fire", "./images//power/animPower_3_Fire.png", 81, 70, 60, F, false, false, PICK_ALWAYS},
-    {'E', "animPower_3_Shadow", "./images//power/animPower_3_Shadow.png", 50, 11, 60, F, false, false, PICK_ALWAYS},
-    {'E', "powerMark", "./images//power/powerMark.png", 80, 80, 1, F, false, false, PICK_ALWAYS},
-    {'E', "curPower_1", "./images//interface/curPower_1.png", 64, 64, 1, F, false, false, PICK_ALWAYS},
-    {'E', "curPower_2", "./images//interface/curPower_2.png", 64, 64, 1, F, false, false, PICK_ALWAYS},
-    {'E', "curPower_3", "./images//interface/curPower_3.png", 64, 64, 1, MF, false, false, PICK_ALWAYS},
-    {'F', "Statistik_BG", "./images//statistik/Statistik_BG.png", 600, 500, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_DollarSign_1", "./images//statistik/Statistik_DollarSign_1.png", 30, 30, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_DollarSign_2", "./images//statistik/Statistik_DollarSign_2.png", 30, 30, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star", "./images//statistik/Statistik_Star.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star1", "./images//statistik/Statistik_Star1.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star2", "./images//statistik/Statistik_Star2.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_BigStarSpin", "./images//statistik/Statistik_BigStarSpin.png", 258, 258, 28, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_SmallStarSpin", "./images//statistik/Statistik_SmallStarSpin.png", 114, 113, 28, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_LightEff", "./images//statistik/Statistik_LightEff.png", 144, 72, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Font_1", "./images//statistik/Statistik_Font_1.png", 17, 18, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Font_2", "./images//statistik/Statistik_Font_2.png", 19, 19, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Font_3", "./images//statistik/Statistik_Font_3.png", 28, 31, 10, F, false, false, PICK_ALWAYS},
-    {'F', "btnNext", "./images//statistik/btnNext.png", 139, 44, 2, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_BG", "./images//statistik/Statistik_PanelNoLevel_BG.png", 107, 38, 2, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor", "./images//statistik/Statistik_PanelNoLevel_Nomor.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor_BW", "./images//statistik/Statistik_PanelNoLevel_Nomor_BW.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor2", "./images//statistik/Statistik_PanelNoLevel_Nomor2.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor_BW2", "./images//statistik/Statistik_PanelNoLevel_Nomor_BW2.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor3", "./images//statistik/Statistik_PanelNoLevel_Nomor3.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor_BW3", "./images//statistik/Statistik_PanelNoLevel_Nomor_BW3.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor4", "./images//statistik/Statistik_PanelNoLevel_Nomor4.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor_BW4", "./images//statistik/Statistik_PanelNoLevel_Nomor_BW4.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor5", "./images//statistik/Statistik_PanelNoLevel_Nomor5.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelNoLevel_Nomor_BW5", "./images//statistik/Statistik_PanelNoLevel_Nomor_BW5.png", 76, 38, 10, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_PanelBawah_Boar", "./images//statistik/Statistik_PanelBawah_Boar.png", 76, 38, 6, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star_Silver", "./images//statistik/Statistik_Star_Silver.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star1_Silver", "./images//statistik/Statistik_Star1_Silver.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_Star2_Silver", "./images//statistik/Statistik_Star2_Silver.png", 60, 60, 1, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_BigStarSpin_Silver", "./images//statistik/Statistik_BigStarSpin_Silver.png", 258, 258, 28, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_SmallStarSpin_Silver", "./images//statistik/Statistik_SmallStarSpin_Silver.png", 114, 113, 28, F, false, false, PICK_ALWAYS},
-    {'F', "Statistik_TextNextLevel", "./images//statistik/Statistik_TextNextLevel.png", 300, 60, 1, F, false, false, PICK_ALWAYS},
-    {'G', "backSound_waiting", "./sounds//bgm/backSound_waiting.ogg", 0, 0, 0, 0, true, true, PICK_ALWAYS},
-    {'G', "backSound_gameover", "./sounds//bgm/backSound_gameover.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'G', "backSound_ending", "./sounds//bgm/backSound_ending.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'G', "backSound_levelcomplete", "./sounds//bgm/backSound_levelcomplete.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "menubutton_rollover1", "./sounds//sfx/menubutton_rollover1.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "menubutton_rollover2", "./sounds//sfx/menubutton_rollover2.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "button1", "./sounds//sfx/common/button1.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "select", "./sounds//sfx/common/select.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "take", "./sounds//sfx/main/take.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "put", "./sounds//sfx/main/put.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "drop", "./sounds//sfx/main/drop.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "takeFruit", "./sounds//sfx/main/takeFruit.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "flystone", "./sounds//sfx/main/flystone.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "popup_tutorial", "./sounds//sfx/main/popup_tutorial.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "dotReady", "./sounds//sfx/main/dotReady.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "go", "./sounds//sfx/main/go.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "plantDie", "./sounds//sfx/main/plantDie.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "trapPig", "./sounds//sfx/main/trapPig.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "target1", "./sounds//sfx/main/target1.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'H', "targetComplete", "./sounds//sfx/main/targetComplete.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "sirene1", "./sounds//sfx/enemy/sirene1.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "sireneWave", "./sounds//sfx/enemy/sireneWave.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigsnif1", "./sounds//sfx/enemy/pigsnif1.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigsnif2", "./sounds//sfx/enemy/pigsnif2.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigAttackPlant", "./sounds//sfx/enemy/pigAttackPlant.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigDie", "./sounds//sfx/enemy/pigDie.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigfalling", "./sounds//sfx/enemy/pigfalling.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "pigBurning", "./sounds//sfx/enemy/pigBurning.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "beatPig", "./sounds//sfx/enemy/beatPig.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "countButton", "./sounds//sfx/stat/countButton.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "countStar", "./sounds//sfx/stat/countStar.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "countNumber", "./sounds//sfx/stat/countNumber.ogg", 0, 0, 0, 0, true, true, PICK_ALWAYS},
-    {'I', "countValue", "./sounds//sfx/stat/countValue.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "countTotal", "./sounds//sfx/stat/countTotal.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "star", "./sounds//sfx/stat/star.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "kambingjatuh", "./sounds//sfx/gameover/kambingjatuh.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "ayamjatuh", "./sounds//sfx/gameover/ayamjatuh.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "lemparayamkambing", "./sounds//sfx/gameover/lemparayamkambing.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "fireball_drop", "./sounds//sfx/power/fireball_drop.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "fireball_rolling", "./sounds//sfx/power/fireball_rolling.ogg", 0, 0, 0, 0, true, true, PICK_ALWAYS},
-    {'I', "bomb_explode", "./sounds//sfx/power/bomb_explode.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "trapPig_power", "./sounds//sfx/power/trapPig.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "title_farrowfield", "./sounds//sfx/main/title_farrowfield.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
-    {'I', "collector_movement", "./sounds//sfx/main/collector_movement.ogg", 0, 0, 0, 0, true, false, PICK_ALWAYS},
+constexpr ListAsset kListAssets[] = {
+    {'A', {"./images//mainmenu/MenuUtamaBG.jpg", "MenuUtamaBG", 1024, 768, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/MenuUtamaBG_Kiri.jpg", "MenuUtamaBG_Kiri", 168, 768, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/MenuUtamaBG_Kanan.jpg", "MenuUtamaBG_Kanan", 168, 768, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/GameTitleLoading.png", "GameTitleLoading", 550, 200, 45, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/GameTitle.png", "GameTitle", 550, 200, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/newItem_notif.png", "newItem_notif", 40, 40, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnBattleMore.png", "btnBattleMore", 139, 61, 2, F}, PICK_MORE_BATTLE},
+    {'A', {"./images//mainmenu/btnBattle.png", "btnBattle", 139, 61, 2, F}, PICK_STORY},
+    {'A', {"./images//mainmenu/btnNightmare.png", "btnNightmare", 145, 52, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnHarvest.png", "btnHarvest", 141, 53, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnDefense.png", "btnDefense", 142, 53, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnCatapultDef.png", "btnCatapultDef", 143, 54, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnBoarMania.png", "btnBoarMania", 138, 54, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnUnlimited.png", "btnUnlimited", 138, 60, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnBonus.png", "btnBonus", 133, 51, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnExtraGames.png", "btnExtraGames", 83, 64, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnSpecialGames.png", "btnSpecialGames", 79, 69, 3, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnChangePlayer.png", "btnChangePlayer", 235, 86, 2, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnOption.png", "btnOption", 133, 58, 2, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnExit.png", "btnExit", 108, 45, 2, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/btnBawahText.png", "btnBawahText", 74, 28, 8, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox1_1.png", "animBox1_1", 112, 91, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox1_2.png", "animBox1_2", 112, 91, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox2_1.png", "animBox2_1", 116, 97, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox2_2.png", "animBox2_2", 116, 97, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox3_1.png", "animBox3_1", 128, 88, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox3_2.png", "animBox3_2", 128, 88, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox4_1.png", "animBox4_1", 123, 94, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox4_2.png", "animBox4_2", 123, 94, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox5_1.png", "animBox5_1", 160, 99, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox5_2.png", "animBox5_2", 160, 99, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox6_1.png", "animBox6_1", 126, 101, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox6_2.png", "animBox6_2", 126, 101, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox7_1.png", "animBox7_1", 125, 99, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox7_2.png", "animBox7_2", 125, 99, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox8_1.png", "animBox8_1", 145, 97, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/box/animBox8_2.png", "animBox8_2", 145, 97, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/MainMenu_Ship.png", "MainMenu_Ship", 300, 200, 1, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animSmoke.png", "animSmoke", 79, 69, 100, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animBoat.png", "animBoat", 146, 56, 50, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animWaterSpark.png", "animWaterSpark", 373, 66, 35, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animBoss_Idle_1.png", "animBoss_Idle_1", 355, 499, 40, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animBoss_Act_1.png", "animBoss_Act_1", 435, 571, 20, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animTroop_Idle_1.png", "animTroop_Idle_1", 472, 375, 10, F}, PICK_ALWAYS},
+    {'A', {"./images//mainmenu/animTroop_Act_1.png", "animTroop_Act_1", 472, 442, 7, F}, PICK_ALWAYS},
+    {'A', {"./images/ButtonSet1.png", "ButtonSet1", 139, 44, 44, F}, PICK_ALWAYS},
+    {'B', {"./images//defender/animDefender_1.png", "animDefender_1", 142, 106, 20, MF}, PICK_ALWAYS},
+    {'B', {"./images//defender/animDefender_timerBG.png", "animDefender_timerBG", 60, 10, 1, MF}, PICK_ALWAYS},
+    {'B', {"./images//defender/animDefender_timerFill.png", "animDefender_timerFill", 60, 10, 1, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/btnKurcaci.png", "btnKurcaci", 64, 76, 30, F}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Idle_1.png", "animKurcaci_Idle_1", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Harvest_1.png", "animKurcaci_Harvest_1", 42, 73, 11, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Walk_Up.png", "animKurcaci_Walk_Up", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Walk_Down.png", "animKurcaci_Walk_Down", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Walk_Side.png", "animKurcaci_Walk_Side", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Walk_Side_Up.png", "animKurcaci_Walk_Side_Up", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//kurcaci/animKurcaci_Walk_Side_Down.png", "animKurcaci_Walk_Side_Down", 42, 73, 8, MF}, PICK_ALWAYS},
+    {'B', {"./images//power/itemDropPower_1.png", "itemDropPower_1", 70, 96, 30, F}, PICK_ALWAYS},
+    {'B', {"./images//power/itemDropPower_2.png", "itemDropPower_2", 96, 112, 30, F}, PICK_ALWAYS},
+    {'B', {"./images//power/itemDropPower_3.png", "itemDropPower_3", 91, 96, 30, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/panelPilihSenjata_BG.png", "panelPilihSenjata_BG", 600, 500, 1, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/btnUnlockedWeapon.png", "btnUnlockedWeapon", 81, 90, 24, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/weaponSelect_btnClose.png", "weaponSelect_btnClose", 120, 40, 2, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/weaponSelect_btnBio.png", "weaponSelect_btnBio", 120, 40, 1, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/btnPanelPilihSenjata.png", "btnPanelPilihSenjata", 248, 40, 2, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/weaponSelect_btnArrow.png", "weaponSelect_btnArrow", 45, 54, 2, F}, PICK_ALWAYS},
+    {'C', {"./images/menuMenuInGamePanel.png", "menuMenuInGamePanel", 400, 450, 1, F}, PICK_ALWAYS},
+    {'C', {"./images/btnResume.png", "btnResume", 223, 57, 2, F}, PICK_ALWAYS},
+    {'C', {"./images/menuOptionPanel.png", "menuOptionPanel", 400, 400, 1, MF}, PICK_ALWAYS},
+    {'C', {"./images/menuOptionCheckBox.png", "menuOptionCheckBox", 31, 31, 2, MF}, PICK_ALWAYS},
+    {'C', {"./images/menuOptionSliderMover.png", "menuOptionSliderMover", 20, 30, 1, MF}, PICK_ALWAYS},
+    {'C', {"./images/menuProfilPanel.png", "menuProfilPanel", 400, 450, 1, F}, PICK_ALWAYS},
+    {'C', {"./images/menuProfilSelectionMark.png", "menuProfilSelectionMark", 313, 22, 2, F}, PICK_ALWAYS},
+    {'C', {"./images/menuProfil_Btn.png", "menuProfil_Btn", 122, 43, 4, F}, PICK_ALWAYS},
+    {'C', {"./images/menuProfil_NewPlayer_Panel.png", "menuProfil_NewPlayer_Panel", 400, 250, 1, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/panelBawahNamaLevel.png", "panelBawahNamaLevel", 128, 15, 18, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/Font1.png", "Font1", 15, 17, 10, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/Font1_xSign.png", "Font1_xSign", 15, 17, 1, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/fontLevel0_9.png", "fontLevel0_9", 16, 15, 11, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/fontLevel1_10.png", "fontLevel1_10", 27, 15, 10, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/fontScore.png", "fontScore", 23, 31, 10, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/fontMoney.png", "fontMoney", 28, 30, 10, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/animPanenBuah_Nilai.png", "animPanenBuah_Nilai", 44, 15, 5, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/btnMenu.png", "btnMenu", 109, 59, 2, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/targetTanam_Done.png", "targetTanam_Done", 26, 24, 1, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/timerFill.png", "timerFill", 182, 18, 3, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/timerStar.png", "timerStar", 17, 18, 2, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/timerFrame.png", "timerFrame", 200, 30, 1, F}, PICK_ALWAYS},
+    {'D', {"./images//effect/effGetFruit.png", "effGetFruit", 115, 92, 14, F}, PICK_ALWAYS},
+    {'E', {"./images//power/animPower_1.png", "animPower_1", 156, 116, 24, F}, PICK_ALWAYS},
+    {'E', {"./images//power/animPower_2.png", "animPower_2", 156, 116, 24, F}, PICK_ALWAYS},
+    {'E', {"./images//power/animPower_3_Rock.png", "animPower_3_Rock", 80, 80, 1, MF}, PICK_ALWAYS},
+    {'E', {"./images//power/animPower_3_Fire.png", "animPower_3_Fire", 81, 70, 60, F}, PICK_ALWAYS},
+    {'E', {"./images//power/animPower_3_Shadow.png", "animPower_3_Shadow", 50, 11, 60, F}, PICK_ALWAYS},
+    {'E', {"./images//power/powerMark.png", "powerMark", 80, 80, 1, F}, PICK_ALWAYS},
+    {'E', {"./images//interface/curPower_1.png", "curPower_1", 64, 64, 1, F}, PICK_ALWAYS},
+    {'E', {"./images//interface/curPower_2.png", "curPower_2", 64, 64, 1, F}, PICK_ALWAYS},
+    {'E', {"./images//interface/curPower_3.png", "curPower_3", 64, 64, 1, MF}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_BG.png", "Statistik_BG", 600, 500, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_DollarSign_1.png", "Statistik_DollarSign_1", 30, 30, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_DollarSign_2.png", "Statistik_DollarSign_2", 30, 30, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star.png", "Statistik_Star", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star1.png", "Statistik_Star1", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star2.png", "Statistik_Star2", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_BigStarSpin.png", "Statistik_BigStarSpin", 258, 258, 28, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_SmallStarSpin.png", "Statistik_SmallStarSpin", 114, 113, 28, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_LightEff.png", "Statistik_LightEff", 144, 72, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Font_1.png", "Statistik_Font_1", 17, 18, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Font_2.png", "Statistik_Font_2", 19, 19, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Font_3.png", "Statistik_Font_3", 28, 31, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/btnNext.png", "btnNext", 139, 44, 2, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_BG.png", "Statistik_PanelNoLevel_BG", 107, 38, 2, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor.png", "Statistik_PanelNoLevel_Nomor", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor_BW.png", "Statistik_PanelNoLevel_Nomor_BW", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor2.png", "Statistik_PanelNoLevel_Nomor2", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor_BW2.png", "Statistik_PanelNoLevel_Nomor_BW2", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor3.png", "Statistik_PanelNoLevel_Nomor3", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor_BW3.png", "Statistik_PanelNoLevel_Nomor_BW3", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor4.png", "Statistik_PanelNoLevel_Nomor4", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor_BW4.png", "Statistik_PanelNoLevel_Nomor_BW4", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor5.png", "Statistik_PanelNoLevel_Nomor5", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelNoLevel_Nomor_BW5.png", "Statistik_PanelNoLevel_Nomor_BW5", 76, 38, 10, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_PanelBawah_Boar.png", "Statistik_PanelBawah_Boar", 76, 38, 6, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star_Silver.png", "Statistik_Star_Silver", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star1_Silver.png", "Statistik_Star1_Silver", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_Star2_Silver.png", "Statistik_Star2_Silver", 60, 60, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_BigStarSpin_Silver.png", "Statistik_BigStarSpin_Silver", 258, 258, 28, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_SmallStarSpin_Silver.png", "Statistik_SmallStarSpin_Silver", 114, 113, 28, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_TextNextLevel.png", "Statistik_TextNextLevel", 300, 60, 1, F}, PICK_ALWAYS},
+    {'G', {"./sounds//bgm/backSound_waiting.ogg", "backSound_waiting", 0, 0, 0, SND_LOOP}, PICK_ALWAYS},
+    {'G', {"./sounds//bgm/backSound_gameover.ogg", "backSound_gameover", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'G', {"./sounds//bgm/backSound_ending.ogg", "backSound_ending", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'G', {"./sounds//bgm/backSound_levelcomplete.ogg", "backSound_levelcomplete", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/menubutton_rollover1.ogg", "menubutton_rollover1", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/menubutton_rollover2.ogg", "menubutton_rollover2", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/common/button1.ogg", "button1", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/common/select.ogg", "select", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/take.ogg", "take", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/put.ogg", "put", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/drop.ogg", "drop", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/takeFruit.ogg", "takeFruit", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/flystone.ogg", "flystone", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/popup_tutorial.ogg", "popup_tutorial", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/dotReady.ogg", "dotReady", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/go.ogg", "go", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/plantDie.ogg", "plantDie", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/trapPig.ogg", "trapPig", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/target1.ogg", "target1", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'H', {"./sounds//sfx/main/targetComplete.ogg", "targetComplete", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/sirene1.ogg", "sirene1", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/sireneWave.ogg", "sireneWave", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigsnif1.ogg", "pigsnif1", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigsnif2.ogg", "pigsnif2", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigAttackPlant.ogg", "pigAttackPlant", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigDie.ogg", "pigDie", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigfalling.ogg", "pigfalling", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/pigBurning.ogg", "pigBurning", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/enemy/beatPig.ogg", "beatPig", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/countButton.ogg", "countButton", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/countStar.ogg", "countStar", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/countNumber.ogg", "countNumber", 0, 0, 0, SND_LOOP}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/countValue.ogg", "countValue", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/countTotal.ogg", "countTotal", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/stat/star.ogg", "star", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/gameover/kambingjatuh.ogg", "kambingjatuh", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/gameover/ayamjatuh.ogg", "ayamjatuh", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/gameover/lemparayamkambing.ogg", "lemparayamkambing", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/power/fireball_drop.ogg", "fireball_drop", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/power/fireball_rolling.ogg", "fireball_rolling", 0, 0, 0, SND_LOOP}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/power/bomb_explode.ogg", "bomb_explode", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/power/trapPig.ogg", "trapPig_power", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/main/title_farrowfield.ogg", "title_farrowfield", 0, 0, 0, 0}, PICK_ALWAYS},
+    {'I', {"./sounds//sfx/main/collector_movement.ogg", "collector_movement", 0, 0, 0, 0}, PICK_ALWAYS},
 };
 
 bool picked(const ListAsset& a) {
@@ -249,14 +257,6 @@ bool picked(const ListAsset& a) {
   return true;
 }
 
-void loadIfEmpty(int& slot, const char* path) {
-  if (slot == 0) slot = imgLoadImage(path, IMG_FILTERED);
-}
-
-void releaseSlot(int& slot) {
-  if (slot != 0) rtReleaseHandle(slot);
-  slot = 0;
-}
 
 float markOffset(int tipe) {
   static constexpr float kOffsets[] = {0, 44, 88, 135, 179, 226};
@@ -290,26 +290,22 @@ void switchToTarget() {
 
 void loadLoadingList(char list) {
   for (const auto& a : kListAssets) {
-    if (a.list != list || !picked(a)) continue;
-    int& slot = assetSlot(a.slot);
-    if (slot != 0) continue;   // loaded already (start-up or a loader): keep that handle
-    if (a.sound) slot = sndLoadSound(a.path, a.loop ? SND_LOOP : 0);
-    else if (a.cells > 1) slot = imgLoadAnimImage(a.path, a.cellW, a.cellH, 0, a.cells, a.flags);
-    else slot = imgLoadImage(a.path, a.flags);
+    // Loaded already (start-up or a loader): that handle is kept.
+    if (a.list == list && picked(a)) loadAssetRowIfEmpty(a.row);
   }
 }
 
 void releaseLoadingList(char list) {
   bool any = false;
   for (const auto& a : kListAssets) {
-    if (a.list != list) continue;
-    int& slot = assetSlot(a.slot);
-    if (slot == 0) continue;
-    rtReleaseHandle(slot);
-    slot = 0;
-    any = true;
+    if (a.list == list && releaseAssetRow(a.row)) any = true;
   }
   if (any) rtCollectGarbage();
+}
+
+void forEachLoadingScreenRow(const std::function<void(const AssetRow&)>& fn) {
+  for (const auto& a : kListAssets) fn(a.row);
+  for (const auto& r : kOwnPictures) fn(r);
 }
 
 int loadingListSize(char list) {
@@ -322,47 +318,42 @@ int loadingListSize(char list) {
 int loadingListLoaded(char list) {
   int n = 0;
   for (const auto& a : kListAssets)
-    if (a.list == list && assetSlotValue(a.slot) != 0) ++n;
+    if (a.list == list && assetSlotValue(std::string(a.row.slot)) != 0) ++n;
   return n;
 }
 
-void TBgLoadingScreen::ImageKontrol(int kind, const char* mode) {
-  std::string m = mode;
-  if (m == "LOAD") {
+void TBgLoadingScreen::ImageKontrol(int kind, AssetAction mode) {
+  if (mode == AssetAction::Load) {
     if (isFirstLoadingScreen == 1) {
-      loadIfEmpty(imageLoadingBG, "./images//loading/BlackBG.jpg");
+      loadAssetRowIfEmpty(kFirstRunBG);
       if (kind == 2) {
         // One black picture serves all three parts.
         imageWSKiri = imageLoadingBG;
         imageWSKanan = imageLoadingBG;
       }
-      loadIfEmpty(imageLoadingBoard, "./images//loading/loading_screen_asset.png");
+      loadAssetRowIfEmpty(kFirstRunBoard);
     } else {
-      loadIfEmpty(imageLoadingBG, "./images//loading/loading_screen.jpg");
+      loadAssetRowIfEmpty(kLoadingBG);
       if (kind == 2) {
-        loadIfEmpty(imageLoadingLeft, "./images//loading/loading_screen_left.jpg");
-        loadIfEmpty(imageLoadingRight, "./images//loading/loading_screen_right.jpg");
+        loadAssetRowIfEmpty(kLoadingLeft);
+        loadAssetRowIfEmpty(kLoadingRight);
         imageWSKiri = imageLoadingLeft;
         imageWSKanan = imageLoadingRight;
       }
     }
-    loadIfEmpty(imageLoadingMark, "./images//loading/loading_screen_light.png");
-  } else if (m == "UNLOAD") {
+    loadAssetRowIfEmpty(kLoadingMark);
+  } else if (mode == AssetAction::Unload) {
     loadingScreenMark_List.clear();
     // The field's middle stands in for a released loading picture only.
     if (imageBGCurrent != 0 && imageBGCurrent == imageLoadingBG) imageBGCurrent = imageBGDefault;
-    releaseSlot(imageLoadingBG);
-    releaseSlot(imageLoadingLeft);
-    releaseSlot(imageLoadingRight);
-    releaseSlot(imageLoadingBoard);
-    releaseSlot(imageLoadingMark);
+    for (const auto& r : kOwnPictures) releaseAssetRow(r);
     image = imageWSKiri = imageWSKanan = imageBoard = 0;
     rtCollectGarbage();
   }
 }
 
 void TBgLoadingScreen::init(float px, float py) {
-  ImageKontrol(isWideScreen == 1 ? 2 : 1, "LOAD");
+  ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Load);
   x = px;
   y = py;
   image = imageLoadingBG;
@@ -470,7 +461,7 @@ void TBgLoadingScreen::updateLoadingAsset() {
       loadPanelMenuOption();
       loadPanelMenuProfile();
       break;
-    case 56: ImageKontrolMainMenu("LOAD"); break;
+    case 56: ImageKontrolMainMenu(AssetAction::Load); break;
     case 60:
       MarkMuncul(6);
       counterLoading = 100;
@@ -520,14 +511,9 @@ void goToLoadingScreen(int kind, int stopMusic) {
 
 void generateLoadingScreen() {
   // Tab and right Alt with Enter reach the options from the very first
-  // loading frame: the sliders must be there, with the stops the file holds,
-  // before any hotkey can write the file.
-  if (sliderMoverMenuOption_List.empty()) {
-    generateOptionSliders();
-    int i = 0;
-    for (auto s : sliderMoverMenuOption_List) s->noPos = i++ == 0 ? 7 : 9;
-    loadOption();
-  }
+  // loading frame: the stops the file holds must be read before any hotkey
+  // can write the file.
+  if (isFirstLoadingScreen == 1) loadOption();
   loadingScreenMark_List.clear();
   bgLoadingScreen.init(static_cast<float>(wideOffsetX()), 0.0f);
   for (int t = 1; t <= 6; ++t) TLoadingScreenMark::Generate(t);
@@ -545,7 +531,7 @@ void updateLoadingScreen() {
   gfxFlip(1);
   if (bgLoadingScreen.isLoadingAssetFirstRT == 0 && isFirstLoadingScreen == 1) {
     isFirstLoadingScreen = 0;
-    bgLoadingScreen.ImageKontrol(isWideScreen == 1 ? 2 : 1, "UNLOAD");
+    bgLoadingScreen.ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Unload);
     generateLoadingScreen();
   }
 }

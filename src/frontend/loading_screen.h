@@ -1,9 +1,12 @@
 // The loading screen between scenes, and the first-run variant that does the
 // game's one-time start-up loading step by step on its counter.
 #pragma once
+#include "shell/asset_action.h"
+#include <functional>
 #include <memory>
 
 #include "platform/lst.h"
+#include "shell/asset_table.h"
 
 struct TBgLoadingScreen {
   float x = 0, y = 0;
@@ -16,8 +19,8 @@ struct TBgLoadingScreen {
   int imageBoard = 0;               // first-run variant only
 
   void init(float x, float y);
-  // kind 2 the wide layout, 1 narrow; mode "LOAD" or "UNLOAD".
-  void ImageKontrol(int kind, const char* mode);
+  // kind 2 the wide layout, 1 narrow.
+  void ImageKontrol(int kind, AssetAction mode);
   void MarkMuncul(int n);
   void update();
   void updateLoadingAsset();
@@ -52,6 +55,8 @@ void updateLoadingScreen();
 // Loading fills only empty slots; releasing empties them.
 void loadLoadingList(char list);
 void releaseLoadingList(char list);
+// Every row of lists A to I and of the screen's own pictures.
+void forEachLoadingScreenRow(const std::function<void(const AssetRow&)>& fn);
 // How many files a list names, and how many of them are loaded now.
 int loadingListSize(char list);
 int loadingListLoaded(char list);

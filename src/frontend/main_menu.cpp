@@ -26,12 +26,12 @@ void updateMainMenuScene() {
   gfxFlip(1);
 }
 
-void ImageKontrolMainMenu(const std::string& command) {
+void ImageKontrolMainMenu(AssetAction command) {
   PENDING("main-menu pictures: buttons, badges and boxes refreshed");
-  if (command == "LOAD") {
+  if (command == AssetAction::Load) {
     loadLoadingList('A');
     if (bgmMain == 0) bgmMain = sndLoadSound("./sounds//bgm/backsound_main.ogg", SND_LOOP);
-  } else if (command == "UNLOAD") {
+  } else if (command == AssetAction::Unload) {
     releaseLoadingList('A');
     for (int* h : {&bgmMain, &soundTitle_farrowfield, &soundCollector_movement}) {
       if (*h != 0) rtReleaseHandle(*h);

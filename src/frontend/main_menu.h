@@ -1,12 +1,13 @@
 // The title and the main menu scene.
 #pragma once
+#include "shell/asset_action.h"
 
 void updateMainMenuScene();
 
 #include <string>
 #include "shell/asset_slots.h"
 // Loads or releases the main menu's pictures.
-void ImageKontrolMainMenu(const std::string& command);
+void ImageKontrolMainMenu(AssetAction command);
 
 // The title over the main menu; it also carries the loading screen's target.
 struct TGameTitle {

@@ -31,5 +31,8 @@ void loadPanelMenuOption() {
   PENDING("options panel: slider positions");
   cbFullScreenMenuOption.currFrame = isFullScreen;
   applyVolume(volumeBGM, volumeSFX, 1);
-  for (auto s : sliderMoverMenuOption_List) s->value = s->tipe == 0 ? volumeBGM : volumeSFX;
+  for (auto s : sliderMoverMenuOption_List) {
+    if (s->tipe >= 0 && s->tipe < OPTION_SLIDERS) s->noPos = optionSliderStop[s->tipe];
+    s->value = s->tipe == 0 ? volumeBGM : volumeSFX;
+  }
 }

@@ -1,17 +1,8 @@
-// Level-design files: paths, parsers and loaders.
+// Level-design files: paths, parsers and reading.
 #include "persist/level_design.h"
 
 #include <algorithm>
 
-#include "battle/boars/enemy_anim.h"
-#include "battle/boars/waves.h"
-#include "battle/control/battle_frame.h"
-#include "battle/control/boar_mania.h"
-#include "battle/control/level_setup.h"
-#include "battle/control/level_timer.h"
-#include "battle/control/obstacles.h"
-#include "battle/plants/bag_plant.h"
-#include "battle/plants/trap_anim.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
@@ -19,8 +10,6 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/text_helpers.h"
-
-int waveVariant = 0;
 
 namespace {
 
@@ -68,18 +57,6 @@ const std::string& lineAt(const std::vector<std::string>& lines, size_t i) {
 }
 
 }  // namespace
-
-LevelFileContext currentLevelFileContext(int season, int level) {
-  LevelFileContext c;
-  c.gameMode = currGameMode;
-  c.moreBattle = currMoreBattle;
-  c.modeExtra = currModeExtra;
-  c.modeSpecial = currModeSpecial;
-  c.season = season;
-  c.level = level;
-  c.unlimitedSet = unlimitedRandomSet;
-  return c;
-}
 
 std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c) {
   const std::string k = kindFolder(kind);
@@ -228,10 +205,6 @@ int parseWaveVariant(const std::vector<std::string>& lines) {
   return v == 1 || v == 2 ? v : 0;
 }
 
-namespace {
-
-// Reads the level file of the kind for the running mode; false when the
-// combination has no file or it cannot be read.
 bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines) {
   std::string path = levelFilePath(kind, c);
   if (path.empty() || fsFileType(path) != FS_FILE) return false;
@@ -239,83 +212,8 @@ bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<st
   return true;
 }
 
-}  // namespace
-
-void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
-  std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, currentLevelFileContext(season, level), lines))
-    return;
-  TargetFile t = parseTargetFile(lines);
-  if (what == "ALL") {
-    for (const TargetSeed& s : t.seeds) {
-      int code = TBagPlant::getID2(s.name);
-      if (code > 0) TBagPlant::Generate(code, s.slot);
-      arrHarvestTarget[s.slot - 1] = s.target;
-    }
-  }
-  // A clock of no minutes would end the level at once and leave the timer
-  // bar nothing to divide by: the set-up's clock stands then.
-  if (t.minutes > 0) {
-    waktuGame = lamaGame = static_cast<float>(t.minutes) * 60.0f;
-  }
-  batasWaktuSilver = static_cast<float>(t.silverSeconds);
-}
-
-void loadRintanganPerLevel(int season, int level) {
-  LevelFileContext c = currentLevelFileContext(season, level);
-  std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::RintanganPerLevel, c, lines)) return;
-  for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c))) {
-    if (arrGrid[o.row][o.column] != 0) continue;   // never over what stands there
-    TObstacleTanam::Generate(o.row, o.column, TObstacleTanam::getID(o.name), o.frames, o.delay);
-  }
-}
-
-void loadMusuhAwal(int season, int level) {
-  std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::MusuhAwal, currentLevelFileContext(season, level), lines)) return;
-  for (const LineupRecord& r : parseLineup(lines))
-    TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.name), TEnemyAnim::getID("None"), 0, 0, 2525);
-}
-
-void loadMusuhWave(int season, int level) {
-  waveVariant = parseWaveVariant(fsReadLines(WAVE_VARIANT_PATH));
-  LevelFileContext c = currentLevelFileContext(season, level);
-  c.variant = waveVariant != 0 ? waveVariant : sysRandomInt(1, 2);
-  std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::MusuhWave, c, lines)) return;
-  for (const WaveBoarRecord& r : parseWaveBoars(lines)) {
-    auto boar = TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.boarName),
-                                          TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
-    if (boar) boar->isDraw = 0;
-  }
-}
-
-void loadWaveMuncul(int season, int level) {
-  std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::WaveMuncul, currentLevelFileContext(season, level), lines)) return;
-  WaveTiming w = parseWaveTiming(lines);
-  totWave = w.count;
-  for (int i = 0; i < w.count; ++i) arrWaveTime[i] = w.times[i];
-}
-
-void loadMusuhBoarMania(int card, int level) {
-  std::string path = boarManiaStockPath(card, level);
-  if (fsFileType(path) != FS_FILE) return;
-  for (const BoarStockRecord& r : parseBoarStock(fsReadLines(path)))
-    TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
-}
-
-void loadSenjataTrapBoarMania(int card, int level) {
-  std::string path = boarManiaWeaponPath(card, level);
-  if (fsFileType(path) != FS_FILE) return;
-  for (const PresetWeaponRecord& r : parsePresetWeapons(fsReadLines(path))) {
-    auto trap = TTrapAnim::Generate(r.row, r.column, TTrapAnim::getID2(r.name), r.slot);
-    if (!trap || r.poweredUp != 1) continue;
-    trap->hp = trap->maxhp;
-    trap->hp_powerup = 50;
-    trap->isPowerUp = 1;
-    auto ginseng = TTrapAnim::GenerateGinseng(trap->noBaris, trap->noKolom, 590, trap->noUrut);
-    if (ginseng) ginseng->idPowerUp = trap->id;
-  }
+bool readSettingFile(const std::string& path, std::vector<std::string>& lines) {
+  if (fsFileType(path) != FS_FILE) return false;
+  lines = fsReadLines(path);
+  return true;
 }

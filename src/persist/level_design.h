@@ -1,6 +1,6 @@
 // Level-design files under "./setting/": which file a mode, season or card and
-// level opens, what its lines hold (pure parsers), and the loaders that turn
-// the records into seed bags, obstacles, boars and the level's times.
+// level opens, what its lines hold (pure parsers), and reading them. What the
+// records become on the field is the battle's (battle/control/level_files.h).
 #pragma once
 #include <string>
 #include <vector>
@@ -20,8 +20,6 @@ struct LevelFileContext {
   int variant = 1;       // wave files: 1 the "a" files, 2 the "b" files
 };
 
-// The context of the running game for (season, level).
-LevelFileContext currentLevelFileContext(int season, int level);
 // "./setting/..." path of the file, or "" when the combination has none.
 std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c);
 std::string boarManiaStockPath(int card, int level);
@@ -86,15 +84,8 @@ std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string
 // Line 1 of "pilihan_wave.txt": 1 or 2, anything else 0 (choose at random).
 int parseWaveVariant(const std::vector<std::string>& lines);
 
-// The wave variant read at the last wave load (0 random, 1 "a", 2 "b").
-extern int waveVariant;
-
-// The loaders; each takes the season or card and the level as its caller
-// passes them. A file that cannot be opened changes nothing.
-void loadTargetTanamWaktuGame(int season, int level, const std::string& what);
-void loadRintanganPerLevel(int season, int level);
-void loadMusuhAwal(int season, int level);
-void loadMusuhWave(int season, int level);
-void loadWaveMuncul(int season, int level);
-void loadMusuhBoarMania(int card, int level);
-void loadSenjataTrapBoarMania(int card, int level);
+// Reads the level file of the kind for the context; false when the
+// combination has no file or it cannot be read.
+bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines);
+// Reads any file under "./setting/"; false when it is no readable file.
+bool readSettingFile(const std::string& path, std::vector<std::string>& lines);

@@ -1,10 +1,10 @@
-// The option file: six lines, volumes as nine-digit floats.
+// The option file: six lines, volumes as nine-digit floats, and the values
+// they hold.
 #include "persist/options.h"
 
 #include <cmath>
 #include <vector>
 
-#include "frontend/options_panel.h"
 #include "persist/save_file.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
@@ -13,12 +13,11 @@
 #include "shell/sound_control.h"
 
 int isOptionFileMissing = 0;
+int optionSliderStop[OPTION_SLIDERS] = {DEFAULT_SLIDER_STOPS[0], DEFAULT_SLIDER_STOPS[1]};
 
 namespace {
 constexpr float DEFAULT_BGM = 0.8f;
 constexpr float DEFAULT_SFX = 1.0f;
-
-int defaultSliderPos(int index) { return index == 0 ? 7 : 9; }
 
 float readVolume(const std::string& text, float fallback) {
   float v = txtToFloat(text);
@@ -47,7 +46,7 @@ void reportUnreadable() {
 // The whole file into the values; false (values untouched) when it
 // cannot be read.
 bool readOptionFile() {
-  int count = 4 + sliderMoverMenuOption_List.count();
+  int count = 4 + OPTION_SLIDERS;
   std::vector<std::string> lines;
   ReadStatus st = readSaveLines(OPTION_FILE, count, lines);
   if (st != ReadStatus::Ok) {
@@ -56,14 +55,11 @@ bool readOptionFile() {
     return false;
   }
   applyBasicLines(lines);
-  int i = 0;
-  for (auto s : sliderMoverMenuOption_List) {
-    const std::string& text = lines[4 + i];
-    int pos = txtToInt(text);
+  for (int i = 0; i < OPTION_SLIDERS; ++i) {
+    int pos = txtToInt(lines[4 + i]);
     // A missing line reads 0, as the game always did; a stop past the
     // slider's ends falls back to its default.
-    s->noPos = pos >= 0 && pos <= 9 ? pos : defaultSliderPos(i);
-    ++i;
+    optionSliderStop[i] = pos >= 0 && pos <= 9 ? pos : DEFAULT_SLIDER_STOPS[i];
   }
   fileStatusText = "File Option, berhasil dipanggil";
   return true;
@@ -84,7 +80,6 @@ void loadOptionBasic() {
 }
 
 void initOption() {
-  generateOptionSliders();
   int s = fsOpenStream(OPTION_FILE, FS_READWRITE);
   if (s != 0) {
     fsCloseStream(s);
@@ -109,14 +104,13 @@ void setDefaultOption() {
   volumeBGM = DEFAULT_BGM;
   volumeSFX = DEFAULT_SFX;
   isFullScreen = 1;
-  int i = 0;
-  for (auto s : sliderMoverMenuOption_List) s->noPos = defaultSliderPos(i++);
+  for (int i = 0; i < OPTION_SLIDERS; ++i) optionSliderStop[i] = DEFAULT_SLIDER_STOPS[i];
 }
 
 void saveOption() {
   std::vector<std::string> lines = {txtFromInt(isOptionFileMissing), txtFromFloat(volumeBGM),
                                     txtFromFloat(volumeSFX), txtFromInt(isFullScreen)};
-  for (auto s : sliderMoverMenuOption_List) lines.push_back(txtFromInt(s->noPos));
+  for (int stop : optionSliderStop) lines.push_back(txtFromInt(stop));
   switch (writeSaveLines(OPTION_FILE, lines)) {
     case WriteStatus::Saved: fileStatusText = "File Option, berhasil disimpan"; break;
     case WriteStatus::Missing: fileStatusText = "File Option, tidak ditemukan"; break;

@@ -9,8 +9,14 @@ extern int isOptionFileMissing;
 
 constexpr const char* OPTION_FILE = "option.inf";
 
-// Start-up: lines 1-4 only, before the sliders exist; missing or
-// unreadable leaves the defaults.
+// The options panel's two slider stops (0..9), music then effects: lines 5
+// and 6 of the file. The panel's sliders take them when it is loaded and
+// give them back whenever a knob moves, so every save writes what they show.
+constexpr int OPTION_SLIDERS = 2;
+constexpr int DEFAULT_SLIDER_STOPS[OPTION_SLIDERS] = {7, 9};
+extern int optionSliderStop[OPTION_SLIDERS];
+
+// Start-up: lines 1-4 only; missing or unreadable leaves the defaults.
 void loadOptionBasic();
 // First loading screen: creates the file with defaults when it is missing,
 // else reads it whole.

@@ -269,28 +269,28 @@ std::string joinLine(const ProfileLine& l) {
   return out;
 }
 
-int field(const std::string& line, int n) { return txtToInt(splitField(line, n, ",")); }
+int intField(const std::string& line, int n) { return txtToInt(splitField(line, n, ",")); }
 
 void readLine(const ProfileLine& l, const std::string& line) {
   switch (l.kind) {
     case Kind::Ints:
-      for (int i = 0; i < l.count; ++i) l.data[i] = std::clamp(field(line, i + 1), l.lo, l.hi);
+      for (int i = 0; i < l.count; ++i) l.data[i] = std::clamp(intField(line, i + 1), l.lo, l.hi);
       break;
     case Kind::Refs:
-      for (int i = 0; i < l.count; ++i) *l.refs[i] = field(line, i + 1);
+      for (int i = 0; i < l.count; ++i) *l.refs[i] = intField(line, i + 1);
       break;
     case Kind::Guarded:
       for (int i = 0; i < l.count; ++i) {
-        int v = field(line, 2 * i + 1);
-        int c = field(line, 2 * i + 2);
+        int v = intField(line, 2 * i + 1);
+        int c = intField(line, 2 * i + 2);
         // A pair that does not verify reads 0; the check stays as read.
         l.data[2 * i] = isCheckValueValid(v, c) && v >= l.lo && v <= l.hi ? v : 0;
         l.data[2 * i + 1] = c;
       }
       break;
     case Kind::Fruit: {
-      int v = field(line, 1);
-      *l.data = isCheckValueValid(v, field(line, 2)) && v >= l.lo && v <= l.hi ? v : 0;
+      int v = intField(line, 1);
+      *l.data = isCheckValueValid(v, intField(line, 2)) && v >= l.lo && v <= l.hi ? v : 0;
       break;
     }
   }
@@ -320,8 +320,6 @@ void buildTree(const std::string& name) {
     for (int i = 1; i <= t.count; ++i) fsCreateFile(folder + name + t.suffix + txtFromInt(i) + ".lev");
   }
 }
-
-const bool g_started = (setStartProfileValues(), true);
 }  // namespace
 
 std::string profileFolderPath(const std::string& name) { return SAVEPATH + name + "/"; }
@@ -334,7 +332,6 @@ bool isProfileFolderUsable(const std::string& name) {
 std::string profileFilePath(const std::string& name) { return profileFolderPath(name) + name + ".player"; }
 
 void setStartProfileValues() {
-  (void)g_started;
   for (const auto& l : kLines) setStart(l, false);
 }
 
@@ -379,7 +376,7 @@ void setDefaultDataPlayer() {
   resumeLevelName = LEV_UTAMA;
   resumeState = 1;
   isLoadLevel = 0;
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
 }
 
 void saveDataPlayer() {
@@ -415,7 +412,7 @@ void saveDataPlayer() {
 
 void loadDataPlayer() {
   if (!hasProfile()) {
-    ImageKontrolMainMenu("LOAD");
+    ImageKontrolMainMenu(AssetAction::Load);
     return;
   }
   const std::string name = currProfileName;
@@ -430,7 +427,7 @@ void loadDataPlayer() {
     fileStatusText = "File Data " + name + ", tidak dapat dibaca";
     sysDebugPrint("Cannot read => " + profileFilePath(name));
   }
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
 }
 
 void deleteProfileFolder() {

@@ -18,6 +18,9 @@ float sysRandomFloat(float lo = 0.0f, float hi = 1.0f);
 
 // Close request of the window since the last call (consumed).
 bool sysAppTerminate();
+// A terminate signal (SIGTERM, SIGINT or SIGHUP) has arrived: nobody is
+// there to answer a box, so the game leaves as after a confirmed close.
+bool sysEndRequested();
 // OK/Cancel box; true for OK.
 bool sysConfirm(const std::string& text);
 // Opens a local folder in the file browser; no shell is involved.

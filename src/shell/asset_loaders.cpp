@@ -13,6 +13,7 @@
 #include "platform/sys.h"
 #include "shell/asset_loaders_tables.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
@@ -34,7 +35,7 @@ struct Pic {
   int w = 0, h = 0, n = 0;
   int flags = IMG_FILTERED;
   bool own = false;       // tested by itself
-  bool keep = false;      // filled at start-up; "UNLOAD" leaves it
+  bool keep = false;      // filled at start-up; AssetAction::Unload leaves it
   bool cropOnly = false;  // loaded only in the harvest special game
 };
 struct Snd {
@@ -81,6 +82,22 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// What is wrong with one token of a picture entry, "" when nothing.
+std::string tokenFault(const std::string& t) {
+  if (t == "m" || t == "*" || t == "k" || t == "@") return "";
+  int w = 0, h = 0, n = 0, used = 0;
+  if (std::sscanf(t.c_str(), "%dx%d/%d%n", &w, &h, &n, &used) == 3 && used == static_cast<int>(t.size()) &&
+      w > 0 && h > 0 && n > 0)
+    return "";
+  return "'" + t + "' is neither a cell size WxH/n nor m, *, k or @";
+}
+
+// Faults found while the tables were read; the game refuses to start on any.
+std::vector<std::string>& tableFaults() {
+  static std::vector<std::string> f;
+  return f;
+}
+
 // "<name> [WxH/n] [m] [*] [k] [@]"; `place` turns a plain name into a path
 // under the image folder (without ".png").
 template <class Place>
@@ -98,7 +115,10 @@ Pic parsePic(const std::string& entry, int code, Place place) {
     else if (t == "k") p.keep = true;
     else if (t == "@") p.slot += "@" + std::to_string(code);
     else if (std::sscanf(t.c_str(), "%dx%d/%d", &p.w, &p.h, &p.n) != 3) p.w = p.h = p.n = 0;
+    std::string fault = tokenFault(t);
+    if (!fault.empty()) tableFaults().push_back("code " + std::to_string(code) + ", \"" + entry + "\": " + fault);
   }
+  if (rel.empty()) tableFaults().push_back("code " + std::to_string(code) + ": an empty picture entry");
   return p;
 }
 
@@ -219,22 +239,9 @@ const Tables& tables() {
 
 // A slot loaded again gives its old handle back first: the armour slots of
 // start-up, and the rest of a set whose mark failed to load last time.
-void loadPic(const Pic& p) {
-  int& slot = assetSlot(p.slot);
-  if (slot) rtReleaseHandle(slot);
-  slot = p.n ? imgLoadAnimImage(p.path, p.w, p.h, 0, p.n, p.flags) : imgLoadImage(p.path, p.flags);
-}
-void loadSnd(const Snd& s) {
-  int& slot = assetSlot(s.slot);
-  if (slot) rtReleaseHandle(slot);
-  slot = sndLoadSound(s.path, s.loop ? SND_LOOP : 0);
-}
-void releaseSlot(const std::string& key) {
-  int& slot = assetSlot(key);
-  if (!slot) return;
-  rtReleaseHandle(slot);
-  slot = 0;
-}
+void loadPic(const Pic& p) { loadAssetRow({p.path, p.slot, p.w, p.h, p.n, p.flags}); }
+void loadSnd(const Snd& s) { loadAssetRow({s.path, s.slot, 0, 0, 0, s.loop ? SND_LOOP : 0}); }
+void releaseSlot(const std::string& key) { releaseAssetSlot(key); }
 
 void loadSetPics(const Set& s) {
   for (const auto& p : s.pics)
@@ -252,8 +259,8 @@ void releaseSetPics(const Set& s) {
     if (!p.own && !p.keep) releaseSlot(p.slot);
 }
 
-bool isLoad(const std::string& a) { return a == "LOAD"; }
-bool isUnload(const std::string& a) { return a == "UNLOAD"; }
+bool isLoad(AssetAction a) { return a == AssetAction::Load; }
+bool isUnload(AssetAction a) { return a == AssetAction::Unload; }
 
 // A boar kind whose picture set is loaded (its mark is set).
 bool boarKindLoaded(int code) {
@@ -275,12 +282,25 @@ bool ask(const std::function<bool(int)>& f, int v) { return f && f(v); }
 
 }  // namespace
 
+std::vector<std::string> loaderTableFaults() {
+  tables();
+  return tableFaults();
+}
+
+std::string pictureEntryFault(const std::string& entry) {
+  auto w = words(entry);
+  if (w.empty()) return "an empty picture entry";
+  for (size_t i = 1; i < w.size(); ++i)
+    if (std::string f = tokenFault(w[i]); !f.empty()) return f;
+  return "";
+}
+
 AssetUseHooks& assetUseHooks() {
   static AssetUseHooks h;
   return h;
 }
 
-void ImageKontrolTanaman(int code, const std::string& action) {
+void ImageKontrolTanaman(int code, AssetAction action) {
   auto it = tables().seeds.find(code);
   if (isLoad(action)) {
     if (it != tables().seeds.end() && !assetSlotValue(it->second.mark())) loadSetPics(it->second);
@@ -291,7 +311,7 @@ void ImageKontrolTanaman(int code, const std::string& action) {
   }
 }
 
-void ImageKontrolSenjata(int code, const std::string& action) {
+void ImageKontrolSenjata(int code, AssetAction action) {
   const Tables& t = tables();
   if (isLoad(action)) {
     if (code == WEAPON_COVER_CODE) {
@@ -317,7 +337,7 @@ void ImageKontrolSenjata(int code, const std::string& action) {
   }
 }
 
-void ImageKontrolMusuh(int code, const std::string& action) {
+void ImageKontrolMusuh(int code, AssetAction action) {
   const Tables& t = tables();
   auto range = t.boarRows.equal_range(code);
   if (isLoad(action)) {
@@ -327,9 +347,9 @@ void ImageKontrolMusuh(int code, const std::string& action) {
       const Set& s = t.boars[it->second];
       if (!assetSlotValue(s.mark())) {
         loadSetPics(s);
-        if (s.also) ImageKontrolMusuh(s.also, "LOAD");
+        if (s.also) ImageKontrolMusuh(s.also, AssetAction::Load);
         if (s.hazard && assetUseHooks().disturberImageKontrol)
-          assetUseHooks().disturberImageKontrol(s.hazard, "LOAD");
+          assetUseHooks().disturberImageKontrol(s.hazard, AssetAction::Load);
       }
       for (const auto& p : s.pics)
         if (p.own && !assetSlotValue(p.slot)) loadPic(p);
@@ -340,7 +360,7 @@ void ImageKontrolMusuh(int code, const std::string& action) {
       const Set& s = t.boars[it->second];
       if (assetSlotValue(s.mark())) {
         releaseSetPics(s);
-        if (s.also) ImageKontrolMusuh(s.also, "UNLOAD");
+        if (s.also) ImageKontrolMusuh(s.also, AssetAction::Unload);
       }
       for (const auto& p : s.pics)
         if (p.own && !neededByOtherBoar(p.slot, code)) releaseSlot(p.slot);
@@ -358,12 +378,12 @@ void ImageKontrolMusuh(int code, const std::string& action) {
 }
 
 void UnloadAllTanaman() {
-  for (const auto& r : kSeeds) ImageKontrolTanaman(r.code, "UNLOAD");
+  for (const auto& r : kSeeds) ImageKontrolTanaman(r.code, AssetAction::Unload);
 }
 
 void UnloadAllSenjata() {
-  for (const auto& r : kWeapons) ImageKontrolSenjata(r.bag, "UNLOAD");
-  ImageKontrolSenjata(WEAPON_COVER_CODE, "UNLOAD");
+  for (const auto& r : kWeapons) ImageKontrolSenjata(r.bag, AssetAction::Unload);
+  ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Unload);
   // A plant loaded by its plant code alone (no bag strip) would outlive the
   // scene through the bag-code release; every set goes when the scene is left.
   for (const auto& [code, plant] : tables().weaponPlants) releaseSetPics(plant);
@@ -373,11 +393,11 @@ void UnloadAllSenjata() {
 void UnloadAllMusuh() {
   std::set<int> done;
   for (const auto& r : kBoars)
-    if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, "UNLOAD");
+    if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, AssetAction::Unload);
   // 334 goes with 333, but a 334 loaded without it (a restored level, the
   // demonstration field) would outlive the scene.
-  ImageKontrolMusuh(334, "UNLOAD");
-  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, "UNLOAD");
+  ImageKontrolMusuh(334, AssetAction::Unload);
+  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, AssetAction::Unload);
 }
 
 int boarPairFromTable(int tipe) {
@@ -401,10 +421,10 @@ void ReleaseAssetUnUsedMusuh() {
   for (int thrower : kThrowingBoars)
     if (kind == thrower && ask(h.boarShotWithTipe, kind)) inUse = true;
   if (!inUse) {
-    ImageKontrolMusuh(kind, "UNLOAD");
+    ImageKontrolMusuh(kind, AssetAction::Unload);
     sysDebugPrint("unload babi:" + std::to_string(kind));
     if (pair != 0) {
-      ImageKontrolMusuh(pair, "UNLOAD");
+      ImageKontrolMusuh(pair, AssetAction::Unload);
       sysDebugPrint("unload babi pasangan:" + std::to_string(pair));
     }
   }
@@ -419,7 +439,7 @@ void ReleaseAssetUnUsedTrap() {
     bool inUse = false;
     if (ask(h.weaponBagWithTipe, bag)) {
       inUse = true;
-      ImageKontrolSenjata(plant, "LOAD");
+      ImageKontrolSenjata(plant, AssetAction::Load);
     }
     if (ask(h.placedWeaponWithTipe, plant)) inUse = true;
     if (h.newItemShown && h.newItemShown() && ask(h.demoWeaponWithTipe, plant)) inUse = true;
@@ -429,10 +449,10 @@ void ReleaseAssetUnUsedTrap() {
     if (currGameMode == MODE_EXTRAGAMES && currModeExtra == kExtraChests &&
         ask(h.chestHoldingWeapon, bag))
       inUse = true;
-    if (!inUse) ImageKontrolSenjata(bag, "UNLOAD");
+    if (!inUse) ImageKontrolSenjata(bag, AssetAction::Unload);
   }
   if (!(h.weaponBagShowsCover && h.weaponBagShowsCover()))
-    ImageKontrolSenjata(WEAPON_COVER_CODE, "UNLOAD");
+    ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Unload);
 }
 
 namespace {

@@ -1,16 +1,18 @@
 // Loading and releasing the pictures and sounds of seeds, weapons and boars by item code.
 #pragma once
+#include "shell/asset_action.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 // Seeds: seed-bag codes 411-489.
-void ImageKontrolTanaman(int code, const std::string& action);
-// Weapons: bag codes 511-597 (the bag strip; "UNLOAD" also frees the plant),
+void ImageKontrolTanaman(int code, AssetAction action);
+// Weapons: bag codes 511-597 (the bag strip; AssetAction::Unload also frees the plant),
 // plant codes 211-297 (the plant's pictures and sounds), 500 (the bag cover).
-void ImageKontrolSenjata(int code, const std::string& action);
-// Boars: every boar code; "LOAD" of any code also loads the shared death and
-// frozen pictures, "UNLOAD" of BOAR_SHARED_RELEASE_CODE releases them.
-void ImageKontrolMusuh(int code, const std::string& action);
+void ImageKontrolSenjata(int code, AssetAction action);
+// Boars: every boar code; AssetAction::Load of any code also loads the shared death and
+// frozen pictures, AssetAction::Unload of BOAR_SHARED_RELEASE_CODE releases them.
+void ImageKontrolMusuh(int code, AssetAction action);
 
 // Outside every item-code range: releases what all boar kinds share.
 constexpr int BOAR_SHARED_RELEASE_CODE = 999;
@@ -44,7 +46,7 @@ struct AssetUseHooks {
   std::function<bool(int plantCode)> demoWeaponWithTipe;    // nitm_TrapAnim_List
   std::function<bool(int bagCode)> chestHoldingWeapon;  // treasureChest_List isiPeti
   // TDisturber.ImageKontrol: the boss loads the season-5 hazard with 5002.
-  std::function<void(int code, const std::string& action)> disturberImageKontrol;
+  std::function<void(int code, AssetAction action)> disturberImageKontrol;
 };
 AssetUseHooks& assetUseHooks();
 
@@ -63,8 +65,14 @@ struct LoaderAsset {
   int cellW = 0, cellH = 0, cells = 0;   // cells 0: a single picture
   bool sound = false;
 };
-// Every file a code's "LOAD" can ask for (seeds with their crop strips, boars
+// Every file a code's AssetAction::Load can ask for (seeds with their crop strips, boars
 // with the shared pictures), in loading order.
 void forEachLoaderAsset(int code, const std::function<void(const LoaderAsset&)>& fn);
 // Every seed, weapon (bag, plant, cover) and boar code the loaders know.
 void forEachLoaderCode(const std::function<void(int code)>& fn);
+
+// What is wrong in the loader tables' picture lists (a mistyped cell size,
+// an unknown mark), one line each; start-up refuses to run on any.
+std::vector<std::string> loaderTableFaults();
+// What is wrong with one picture entry of a table, "" when nothing.
+std::string pictureEntryFault(const std::string& entry);

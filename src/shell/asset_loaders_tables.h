@@ -4,12 +4,13 @@
 //   WxH/n  a strip of n cells of W x H (none: a single picture)
 //   m      default load flags (masked and filtered) instead of filtered
 //   *      its own slot, loaded and released by itself (two kinds may share it)
-//   k      a slot start-up fills; "UNLOAD" leaves it loaded
+//   k      a slot start-up fills; AssetAction::Unload leaves it loaded
 //   @      a file borrowed from another folder, held in a slot of this code's own
 // A name with a '/' is a path under the image folder, without ".png".
 // A sound list is ", "-separated names under the kind's sound folder; a name with
 // a '/' is under "./sounds//sfx/" ("enemy/beatPig"); "loop" after a name makes it loop.
 #pragma once
+#include "shell/asset_action.h"
 
 namespace asset_tables {
 

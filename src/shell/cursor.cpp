@@ -181,7 +181,7 @@ void TCursorObjek::update(float mx, float my) {
 void TCursorObjek::setCursor(int code) {
   currFrame = 0;
   tipe = code;
-  if (loadsWeaponOnPickUp(code)) ImageKontrolSenjata(code - 300, "LOAD");
+  if (loadsWeaponOnPickUp(code)) ImageKontrolSenjata(code - 300, AssetAction::Load);
   int frame = 0;
   int pic = cursorPictureFor(code, frame);
   if (!pic) return;

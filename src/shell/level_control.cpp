@@ -31,6 +31,7 @@
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_table.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/frozen_effect.h"
@@ -44,7 +45,6 @@
 int firstEntryMark = -25;
 int isLoadingLevel = 0;
 int isLevelBySelectionMenu = 0;
-int imageBGLayerTop = 0;
 
 namespace {
 
@@ -53,7 +53,23 @@ void release(int& handle) {
   handle = 0;
 }
 
-int loadPicture(const std::string& path) { return imgLoadImage(path, IMG_FILTERED); }
+// The field's pictures of a background set; '@' in a path stands for the
+// set's name ("1" to "4", "5_1", ...).
+constexpr AssetRow kFieldSet[] = {
+    {"./images//utama/bg_tengah@.jpg", "imageBGDefault", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kanan@.jpg", "imageBGRight", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kiri@.jpg", "imageBGLeft", 0, 0, 0, IMG_FILTERED},
+    {"./images//utama/bg_kiri_layerAtas@.png", "imageBGLayerTop", 0, 0, 0, IMG_FILTERED},
+    {"./images//interface/panelBawah@.png", "imagePanelBottom", 0, 0, 0, IMG_FILTERED},
+};
+constexpr AssetRow kBoarStartMark{"./images//utama/bg_boar_startmark.png", "imageBoarStartMark", 0, 0, 0,
+                                  IMG_FILTERED};
+
+std::string withSet(std::string_view path, const std::string& set) {
+  std::string p(path);
+  size_t at = p.find('@');
+  return at == std::string::npos ? p : p.replace(at, 1, set);
+}
 
 bool isFiveCardMode(int mode) {
   return mode == MODE_NIGHTMARE || mode == MODE_HARVEST || mode == MODE_DEFENSE || mode == MODE_CATAPULT ||
@@ -105,7 +121,7 @@ void enterScene(int scene) {
   if (scene == LEV_MAINMENU) {
     if (firstEntryMark == 0) {
       if (bgmMain == 0) bgmMain = sndLoadSound("./sounds//bgm/backsound_main.ogg", SND_LOOP);
-      ImageKontrolBgUtama("LOAD");
+      ImageKontrolBgUtama(AssetAction::Load);
       // The splash is over for good: its pictures go (the publisher logo's
       // side parts too, nothing shows them again).
       release(imageWhiteBG);
@@ -116,12 +132,12 @@ void enterScene(int scene) {
       rtCollectGarbage();
       bgLoadingScreen.isLoadingAssetFirstRT = 1;
     }
-    ImageKontrolMainMenu("LOAD");
+    ImageKontrolMainMenu(AssetAction::Load);
     sndPlaySound(bgmMain, bgmChannel);
   } else if (scene == LEV_UTAMA) {
     boundLevelPosition();
     resumeState = 2;
-    ImageKontrolBgUtama("LOAD");
+    ImageKontrolBgUtama(AssetAction::Load);
     getIsLoadLevelFlag();
     getLevelStars();
     if (isLoadLevel == 1) {
@@ -144,7 +160,7 @@ void enterScene(int scene) {
     isLoadingLevel = isLoadLevel == 1 ? 1 : 0;
     initRanchScene();
   }
-  if (scene != LEV_MAINMENU) ImageKontrolMainMenu("UNLOAD");
+  if (scene != LEV_MAINMENU) ImageKontrolMainMenu(AssetAction::Unload);
   if (firstEntryMark == 0) {
     firstEntryMark = -25;
   } else if (bgLoadingScreen.counterLoading < 100) {
@@ -165,7 +181,7 @@ void continueLevel(int kind) {
     v = validateScene(advanceLevel(currLevel, currSublevel, resumeLevelName, resumeState));
   } else if (kind == CONTINUE_RESUME) {
     if (currLevelName == LEV_MAINMENU) {
-      loadBGM("UNLOAD");
+      loadBGM(AssetAction::Unload);
       v = validateScene(resumeLevelName);
     } else {
       v = validateScene(currLevelName);
@@ -180,31 +196,47 @@ void unloadAllAssets() {
   UnloadAllSenjata();
   UnloadBallonText();
   unloadTutorAssets();
-  ImageKontrolAnimTextPlay("UNLOAD");
-  ImageKontrolGarden("UNLOAD");
-  ImageKontrolRanch("UNLOAD");
-  ImageKontrolMenuShop("UNLOAD");
-  ImageKontrolCutScene("UNLOAD");
-  ImageKontrolPanelGameOver("UNLOAD");
-  ImageKontrolGuideBook("UNLOAD");
+  ImageKontrolAnimTextPlay(AssetAction::Unload);
+  ImageKontrolGarden(AssetAction::Unload);
+  ImageKontrolRanch(AssetAction::Unload);
+  ImageKontrolMenuShop(AssetAction::Unload);
+  ImageKontrolCutScene(AssetAction::Unload);
+  ImageKontrolPanelGameOver(AssetAction::Unload);
+  ImageKontrolGuideBook(AssetAction::Unload);
   setSelectionPanelAktif(2);
-  ImageKontrolNewItem("UNLOAD");
-  ImageKontrolWaterCan("UNLOAD");
-  ImageKontrolFarmTools("UNLOAD");
-  ImageKontrolObstacles("UNLOAD");
-  ImageKontrolSnow("UNLOAD");
-  ImageKontrolRain("UNLOAD");
-  ImageKontrolDisturber("UNLOAD");
-  ImageKontrolCatapult("UNLOAD");
-  ImageKontrolBarnButton("UNLOAD");
-  ImageKontrolBtnBoar("UNLOAD");
-  ImageKontrolJackpot("UNLOAD");
-  ImageKontrolHammer("UNLOAD");
-  ImageKontrolTreasureChest("UNLOAD");
+  ImageKontrolNewItem(AssetAction::Unload);
+  ImageKontrolWaterCan(AssetAction::Unload);
+  ImageKontrolFarmTools(AssetAction::Unload);
+  ImageKontrolObstacles(AssetAction::Unload);
+  ImageKontrolSnow(AssetAction::Unload);
+  ImageKontrolRain(AssetAction::Unload);
+  ImageKontrolDisturber(AssetAction::Unload);
+  ImageKontrolCatapult(AssetAction::Unload);
+  ImageKontrolBarnButton(AssetAction::Unload);
+  ImageKontrolBtnBoar(AssetAction::Unload);
+  ImageKontrolJackpot(AssetAction::Unload);
+  ImageKontrolHammer(AssetAction::Unload);
+  ImageKontrolTreasureChest(AssetAction::Unload);
   if (currLevelName == LEV_UTAMA) {
-    ImageKontrolBgUtama("UNLOAD");
-    ImageKontrolMainMenu("UNLOAD");
+    ImageKontrolBgUtama(AssetAction::Unload);
+    ImageKontrolMainMenu(AssetAction::Unload);
   }
+}
+
+void forEachFieldSetRow(const std::function<void(const AssetRow&)>& fn) {
+  std::vector<std::string> sets = {"1", "2", "3", "4", "5_8"};
+  sets.insert(sets.end(), std::begin(kSeason5Sets), std::end(kSeason5Sets));
+  for (const auto& set : sets)
+    for (const auto& r : kFieldSet) {
+      for (const char* harvest : {"", "_6x6"}) {
+        if (*harvest && (set.size() != 1 || r.slot != "imageBGDefault")) continue;
+        AssetRow row = r;
+        const std::string path = withSet(r.path, set + harvest);
+        row.path = path;
+        fn(row);
+      }
+    }
+  fn(kBoarStartMark);
 }
 
 std::string backgroundSetName() {
@@ -218,38 +250,35 @@ std::string backgroundSetName() {
   return kSeason5Sets[currSublevel - 1];
 }
 
-void ImageKontrolBgUtama(const std::string& mode) {
-  if (mode != "LOAD" && mode != "UNLOAD") return;
+void ImageKontrolBgUtama(AssetAction mode) {
   // Unload first: a slot start-up or an earlier season filled is emptied
   // before it is filled again.
   bool current = imageBGCurrent == imageBGDefault;
-  release(imageBGDefault);
+  for (const auto& r : kFieldSet) releaseAssetRow(r);
   if (current) imageBGCurrent = 0;
-  release(imageBGRight);
-  release(imageBGLeft);
-  release(imageBGLayerTop);
-  release(imagePanelBottom);
-  release(imageBoarStartMark);
+  releaseAssetRow(kBoarStartMark);
   // The frozen overlay's picture has one owner, the weapon loader (its
   // Watermelon Frozen set); releasing it here too would leave that set
   // marked loaded with its picture gone.
-  loadBGM("UNLOAD");
+  loadBGM(AssetAction::Unload);
   rtCollectGarbage();
-  if (mode == "UNLOAD") return;
+  if (mode == AssetAction::Unload) return;
 
   std::string set = backgroundSetName();
   if (set.empty()) return;
+  // The harvest mode's field has a middle of its own (6 x 6).
   bool harvestMiddle = currGameMode == MODE_HARVEST && set.size() == 1;
-  imageBGDefault = loadPicture("./images//utama/bg_tengah" + set + (harvestMiddle ? "_6x6" : "") + ".jpg");
-  imageBGRight = loadPicture("./images//utama/bg_kanan" + set + ".jpg");
-  imageBGLeft = loadPicture("./images//utama/bg_kiri" + set + ".jpg");
-  imageBGLayerTop = loadPicture("./images//utama/bg_kiri_layerAtas" + set + ".png");
-  imagePanelBottom = loadPicture("./images//interface/panelBawah" + set + ".png");
+  for (const auto& r : kFieldSet) {
+    AssetRow row = r;
+    const std::string path = withSet(r.path, set + (harvestMiddle && r.slot == "imageBGDefault" ? "_6x6" : ""));
+    row.path = path;
+    loadAssetRow(row);
+  }
   imageBGCurrent = imageBGDefault;
   if (imageBGLayerTop) imgSetHandle(imageBGLayerTop, 0.0f, static_cast<float>(imgHeight(imageBGLayerTop)));
   generateTutorAddOn();
   if (currGameMode == MODE_BOARMANIA) {
-    imageBoarStartMark = loadPicture("./images//utama/bg_boar_startmark.png");
+    loadAssetRow(kBoarStartMark);
     if (imageBoarStartMark) imgMidHandle(imageBoarStartMark);
   }
 }
@@ -258,7 +287,7 @@ void returnToMainMenu() {
   int left = loadingFromScene;
   currLevelName = LEV_MAINMENU;
   closeBattlePanels();
-  ImageKontrolMainMenu("LOAD");
+  ImageKontrolMainMenu(AssetAction::Load);
   if (isBackToSelectionPanel == 0) sndPlaySound(bgmMain, bgmChannel);
   resetLevel(currLevel, currSublevel);
   startTutor();
@@ -266,7 +295,7 @@ void returnToMainMenu() {
   unloadAllAssets();
   // Coming from a battle by a path that kept its backgrounds (the
   // statistics' main-menu button): the menu does not draw them.
-  if (left == LEV_UTAMA) ImageKontrolBgUtama("UNLOAD");
+  if (left == LEV_UTAMA) ImageKontrolBgUtama(AssetAction::Unload);
   isGuideEnabled = isGuideEnabledDefault;
   gameTitle.levelSelected = 0;
   gameTitle.counterLoad = 0;

@@ -2,7 +2,12 @@
 // table with the extra games slotted in, mode completion, won levels, the
 // unlocks each level grants, restarts and the return to the main menu.
 #pragma once
+#include "shell/asset_action.h"
+#include <functional>
 #include <string>
+
+#include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 
 // 0 just before the splash enters the main menu (the first entry), else -25.
 extern int firstEntryMark;
@@ -11,7 +16,7 @@ extern int isLoadingLevel;
 // 1 when the running level was started from a mode's selection card.
 extern int isLevelBySelectionMenu;
 // The field's top layer over the left part (handle at (0, its height)).
-extern int imageBGLayerTop;
+inline int& imageBGLayerTop = assetSlot("imageBGLayerTop");
 
 // continueLevel kinds.
 constexpr int CONTINUE_RESUME = 1;   // enter the scene of the saved progress
@@ -28,7 +33,7 @@ void continueLevel(int kind);
 // follows, else SCENE_NONE (and nothing changes).
 int advanceLevel(int season, int level, int resumeName, int resumeStateValue);
 void unloadAllAssets();
-void ImageKontrolBgUtama(const std::string& mode);
+void ImageKontrolBgUtama(AssetAction mode);
 int checkModeCompleted();
 void goToNextLevel();
 void finishMode();
@@ -37,6 +42,9 @@ void returnToMainMenu();
 void restartLevel();
 void unlockByLevel();
 
+// Every field picture row of every background set (and the boar-mania
+// start mark), with the set's name filled in.
+void forEachFieldSetRow(const std::function<void(const AssetRow&)>& fn);
 // The background set of the current mode and season ("1" ... "5_8"), "" when
 // currLevel is no season.
 std::string backgroundSetName();

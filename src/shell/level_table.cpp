@@ -161,7 +161,7 @@ int checkModeCompleted() {
       modeHarvestUnlocked = MARK_MODE_HARVEST;
       lastGameMode = 0;
       lastModeExtra = 0;
-      ImageKontrolMainMenu("LOAD");
+      ImageKontrolMainMenu(AssetAction::Load);
       for (auto& row : arrIsGetStar)
         for (int& v : row) v = 0;
       for (auto& row : arrIsGetStar_Battle)

@@ -50,14 +50,10 @@
 #include "shell/sprites.h"
 #include "shell/startup_assets.h"
 #include "persist/options.h"
+#include "persist/profile.h"
 #include "persist/save_folder.h"
 
 namespace {
-
-bool isBossLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
-         currSublevel == 10;
-}
 
 bool isStory(int season, int level) {
   return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
@@ -132,12 +128,12 @@ void playFrame() {
     bool stepActive = isTutorActive == 1;
     if (isPaused == 1 || isBattleStop == 1 || stepActive) {
       if (!(stepActive && currLevel == 1 && (currSublevel == 1 || currSublevel == 2))) {
-        if (isBossLevel()) drawBattleObjects_5_10();
+        if (isFinalBossLevel()) drawBattleObjects_5_10();
         else drawBattleObjects();
       }
     } else {
       updateEnemySpawn();
-      if (isBossLevel()) updateBattleObjects_5_10();
+      if (isFinalBossLevel()) updateBattleObjects_5_10();
       else updateBattleObjects();
     }
     updateWeather();
@@ -164,7 +160,7 @@ void playFrame() {
     cekMouseAll();
     cekHotKey();
     if (isPaused == 0) {
-      if (isBossLevel()) checkLevelWon_5_10();
+      if (isFinalBossLevel()) checkLevelWon_5_10();
       else checkLevelWon();
       updateBGM();
     }
@@ -179,19 +175,11 @@ void playFrame() {
 }
 
 void gameOverFrame() {
-  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
-      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
-    // The treasure game pans on a clock that ran out too; boar mania never pans.
-    bool extra10RunOut =
-        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
-    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
-    if (extra10RunOut || notRunOut) updateGameOverPan();
-    else updateGameOverNoPan();
-    return;
+  switch (gameOverFrameKind()) {
+    case GameOverFrame::Pan: updateGameOverPan(); break;
+    case GameOverFrame::NoPan: updateGameOverNoPan(); break;
+    case GameOverFrame::Boss: updateGameOverBoss(); break;
   }
-  if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) updateGameOverPan();
-  else if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) updateGameOverNoPan();
-  else updateGameOverBoss();
 }
 
 void battleFrame() {
@@ -215,12 +203,37 @@ bool g_refused = false;
 
 }  // namespace
 
+bool isFinalBossLevel() {
+  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
+         currSublevel == 10;
+}
+
+GameOverFrame gameOverFrameKind() {
+  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
+      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
+    // The treasure game pans on a clock that ran out too; boar mania never pans.
+    bool extra10RunOut =
+        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
+    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
+    return extra10RunOut || notRunOut ? GameOverFrame::Pan : GameOverFrame::NoPan;
+  }
+  if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) return GameOverFrame::Pan;
+  if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) return GameOverFrame::NoPan;
+  return GameOverFrame::Boss;
+}
+
 void gameStartup() {
   if (sysUserDataFolder().empty()) {
     // Without a home for the saves we would write to the file-system root.
     std::fprintf(stderr,
                  "Farrowfield: neither XDG_DATA_HOME nor HOME is set; there is no place for the "
                  "save files, so the game will not start.\n");
+    g_refused = true;
+    return;
+  }
+  // A mistyped loader table would load single pictures in place of strips.
+  if (auto faults = loaderTableFaults(); !faults.empty()) {
+    for (const auto& f : faults) std::fprintf(stderr, "Farrowfield: asset table: %s\n", f.c_str());
     g_refused = true;
     return;
   }
@@ -237,6 +250,7 @@ void gameStartup() {
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();
+  setStartProfileValues();   // the profile's arrays as the game starts them
   buildDemoGrid();
   allocSharedChannels();
   setupSaveFolder();
@@ -249,6 +263,7 @@ void gameStartup() {
 bool gameLoopPass() {
   if (g_refused) return false;
   if (quitRequested == 1) return false;
+  if (sysEndRequested()) return false;   // a terminate signal: as a confirmed close, no box
   if (sysAppTerminate() && sysConfirm("Exit Game?")) return false;
   switch (currLevelName) {
     case LEV_SPLASH: updateSplash(); break;

@@ -9,3 +9,10 @@ bool gameLoopPass();
 int gameShutdown();
 // The whole program: start-up, the loop, leaving. A second entry returns at once.
 int gameMain();
+
+// The final boss level (5-10 of the story or more battle): the battle frame
+// runs the boss variants of the objects' update, draw and win check.
+bool isFinalBossLevel();
+// Which game-over frame an ended level runs.
+enum class GameOverFrame { Pan, NoPan, Boss };
+GameOverFrame gameOverFrameKind();

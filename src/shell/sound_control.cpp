@@ -191,15 +191,15 @@ void battleMusicFiles(std::string& intro, bool& introLoops, std::string& loop) {
   }
 }
 
-void loadBGM(const std::string& mode) {
-  if (mode == "LOAD") {
+void loadBGM(AssetAction mode) {
+  if (mode == AssetAction::Load) {
     std::string intro, loop;
     bool introLoops = false;
     battleMusicFiles(intro, introLoops, loop);
     int s = season();
     if (bgmIntro[s] == 0 && !intro.empty()) bgmIntro[s] = sndLoadSound(intro, introLoops ? SND_LOOP : 0);
     if (bgmLoop[s] == 0 && !loop.empty()) bgmLoop[s] = sndLoadSound(loop, SND_LOOP);
-  } else if (mode == "UNLOAD") {
+  } else if (mode == AssetAction::Unload) {
     for (int s = 1; s <= 5; ++s) {
       rtReleaseHandle(bgmIntro[s]);
       rtReleaseHandle(bgmLoop[s]);

@@ -1,6 +1,7 @@
 // Music and effect control: volumes, pausing and stopping everything that
 // sounds, and the battle music per mode and season.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 extern float volumeBGM;   // music 0..1
@@ -65,7 +66,7 @@ void applyVolume(float music, float effects, int store);
 void pauseAllSound(int music, int effects);
 void updateVolumeSFXAll(int flag);
 void stopAllSFX();
-void loadBGM(const std::string& mode);
+void loadBGM(AssetAction mode);
 void playBGM(int scene, int part);
 void updateBGM();
 // The intro and loop files of the current mode and season ("" for none).

@@ -5,4 +5,4 @@ TBgPanelMenuShop_Main bgPanelMenuShop_Main;
 
 #include "shell/pending.h"
 
-void ImageKontrolMenuShop(const std::string&) { PENDING("shop pictures"); }
+void ImageKontrolMenuShop(AssetAction) { PENDING("shop pictures"); }

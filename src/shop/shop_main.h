@@ -1,5 +1,6 @@
 // The shop's frame and its tab chooser.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 struct TBgPanelMenuShop_Main {
@@ -7,4 +8,4 @@ struct TBgPanelMenuShop_Main {
   int isShopAktif = 0;
 };
 extern TBgPanelMenuShop_Main bgPanelMenuShop_Main;
-void ImageKontrolMenuShop(const std::string& mode);
+void ImageKontrolMenuShop(AssetAction mode);

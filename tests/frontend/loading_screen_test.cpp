@@ -41,13 +41,6 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-// Start-up, the splash and the whole first-run loading: the main menu shows.
-void toMainMenu(Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 100), 0);
-  ASSERT_GE(h.runUntil([] { return isFirstLoadingScreen == 0; }, 100), 0);
-}
-
 // A seed whose first draw gives the switch count.
 int seedFor(int count) {
   static constexpr int kCounts[] = {20, 40, 50, 80};
@@ -66,7 +59,6 @@ TEST(FirstRunLoading, DoesTheStartUpWorkInOrderAndEndsInTheMainMenu) {
   h.step(kSplashPasses);
   ASSERT_EQ(currLevelName, LEV_MAINMENU);
   ASSERT_EQ(bgLoadingScreen.isLoadingAssetFirstRT, 1);
-  EXPECT_FALSE(sliderMoverMenuOption_List.empty());   // before any hotkey can save
 
   h.step(7);   // counts 1-7: list B not yet
   EXPECT_EQ(loadingListLoaded('B'), 0);
@@ -94,9 +86,7 @@ TEST(FirstRunLoading, DoesTheStartUpWorkInOrderAndEndsInTheMainMenu) {
 
 // For each switch count, the target's switch happens on that loading frame
 // and the target becomes the scene on the 96th (95 jumps to 99).
-void runSwitch(int count, int target) {
-  Harness h;
-  toMainMenu(h);
+void runSwitch(Harness& h, int count, int target) {
   int seed = seedFor(count);
   ASSERT_GT(seed, 0);
   gameTitle.levelSelected = target == LEV_UTAMA ? 0 : target;
@@ -118,21 +108,26 @@ void runSwitch(int count, int target) {
   EXPECT_EQ(bgLoadingScreen.counterLoading, 101);
 }
 
-TEST(LoadingSwitch, GardenAt20) { runSwitch(20, LEV_GARDEN); }
-TEST(LoadingSwitch, MainMenuAt40) { runSwitch(40, LEV_MAINMENU); }
-TEST(LoadingSwitch, BattleAt50) { runSwitch(50, LEV_UTAMA); }
-TEST(LoadingSwitch, HenhouseAt80) { runSwitch(80, LEV_RANCH_HENHOUSE); }
-TEST(LoadingSwitch, BattleAt80) { runSwitch(80, LEV_UTAMA); }
+TEST(LoadingSwitch, EachCountSwitchesToItsTargetThenShowsItAt96) {
+  const struct {
+    int count, target;
+  } cases[] = {{20, LEV_GARDEN}, {40, LEV_MAINMENU}, {50, LEV_UTAMA}, {80, LEV_RANCH_HENHOUSE}, {80, LEV_UTAMA}};
+  Harness h;
+  h.toMainMenu();
+  for (const auto& c : cases)
+    ff::inChild("scene " + std::to_string(c.target) + " at " + std::to_string(c.count),
+                [&] { runSwitch(h, c.count, c.target); });
+}
 
 TEST(LoadingScreen, EnteredFromTheMainMenuReleasesEveryLoadedAsset) {
   Harness h;
-  toMainMenu(h);
+  h.toMainMenu();
   auto baseline = loadedAssetSlots();
   int images = rtLiveHandles(RT_IMAGE), sounds = rtLiveHandles(RT_SOUND);
-  ImageKontrolMusuh(311, "LOAD");
-  ImageKontrolTanaman(411, "LOAD");
-  ImageKontrolSenjata(511, "LOAD");
-  ImageKontrolSenjata(211, "LOAD");
+  ImageKontrolMusuh(311, AssetAction::Load);
+  ImageKontrolTanaman(411, AssetAction::Load);
+  ImageKontrolSenjata(511, AssetAction::Load);
+  ImageKontrolSenjata(211, AssetAction::Load);
   balloonPicture(911);
   ASSERT_GT(rtLiveHandles(RT_IMAGE), images);
   sndPlaySound(bgmMain, bgmChannel);

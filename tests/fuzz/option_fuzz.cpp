@@ -1,6 +1,5 @@
 // Fuzzes the option-file readers: whatever "option.inf" holds, volumes
 // stay in 0..1, the screen flag 0 or 1 and the slider stops in 0..9.
-#include "frontend/options_panel.h"
 #include "fuzz/fuzz_files.h"
 #include "persist/options.h"
 #include "shell/screen_mode.h"
@@ -8,13 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzfiles::scratch();
-  generateOptionSliders();
   fuzzfiles::put("option.inf", data, size);
   loadOptionBasic();
   initOption();
   fuzzfiles::check(volumeBGM >= 0.0f && volumeBGM <= 1.0f);
   fuzzfiles::check(volumeSFX >= 0.0f && volumeSFX <= 1.0f);
   fuzzfiles::check(isFullScreen == 0 || isFullScreen == 1);
-  for (auto s : sliderMoverMenuOption_List) fuzzfiles::check(s->noPos >= 0 && s->noPos <= 9);
+  for (int stop : optionSliderStop) fuzzfiles::check(stop >= 0 && stop <= 9);
   return 0;
 }

@@ -29,7 +29,7 @@ using K = LevelFileKind;
 std::string onDisk(const std::string& gamePath) {   // "./setting/x" -> built folder
   return std::string(FF_GAME_DIR) + gamePath.substr(1);
 }
-std::vector<std::string> lines(const std::string& gamePath) { return fsReadLines(onDisk(gamePath)); }
+std::vector<std::string> settingLines(const std::string& gamePath) { return fsReadLines(onDisk(gamePath)); }
 
 struct Reached {
   std::string what;    // for messages: "story 2-3"
@@ -90,7 +90,7 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
           ADD_FAILURE() << r.what << ": missing " << path;
           continue;
         }
-        auto f = lines(path);
+        auto f = settingLines(path);
         switch (kind) {
           case K::TargetTanamWaktuGame: {
             TargetFile t = parseTargetFile(f);
@@ -135,7 +135,7 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
       std::string stock = boarManiaStockPath(card, l), traps = boarManiaWeaponPath(card, l);
       ASSERT_TRUE(fileThere(stock)) << "missing " << stock;
       ASSERT_TRUE(fileThere(traps)) << "missing " << traps;
-      auto buttons = parseBoarStock(lines(stock));
+      auto buttons = parseBoarStock(settingLines(stock));
       EXPECT_TRUE(buttons.size() >= 4 && buttons.size() <= 8) << stock;
       // Only these kinds have a picture on the boar-mania button strip.
       static const std::set<int> withButton = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
@@ -144,7 +144,7 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
         EXPECT_TRUE(withButton.count(TBtnBoar::getID(b.name))) << stock << ": no button for " << b.name;
         EXPECT_GT(b.count, 0) << stock;
       }
-      for (const auto& w : parsePresetWeapons(lines(traps)))
+      for (const auto& w : parsePresetWeapons(settingLines(traps)))
         EXPECT_GT(TTrapAnim::getID2(w.name), 0) << traps << ": weapon " << w.name;
     }
 }
@@ -160,7 +160,7 @@ std::vector<Stats> statsIn(const std::vector<std::string>& folders, const std::s
   for (const auto& folder : folders) {
     std::string p = "./setting/" + folder + name + ".txt";
     EXPECT_TRUE(fileThere(p)) << "missing " << p;
-    out.push_back({p, lines(p)});
+    out.push_back({p, settingLines(p)});
   }
   return out;
 }
@@ -245,9 +245,9 @@ std::set<int> kindsOf(K kind, LevelFileContext c) {
     std::string p = levelFilePath(kind, c);
     if (p.empty()) continue;
     if (kind == K::MusuhAwal)
-      for (const auto& b : parseLineup(lines(p))) out.insert(TEnemyAnim::getID(b.name));
+      for (const auto& b : parseLineup(settingLines(p))) out.insert(TEnemyAnim::getID(b.name));
     else
-      for (const auto& b : parseWaveBoars(lines(p))) out.insert(TEnemyAnim::getID(b.boarName));
+      for (const auto& b : parseWaveBoars(settingLines(p))) out.insert(TEnemyAnim::getID(b.boarName));
   }
   return out;
 }
@@ -258,7 +258,7 @@ TEST(LevelDesignData, StoryKeepsWhatTutorialsAndFirstEncountersNeed) {
     c.gameMode = MODE_BATTLE;
     c.season = s;
     c.level = l;
-    return parseTargetFile(lines(levelFilePath(K::TargetTanamWaktuGame, c)));
+    return parseTargetFile(settingLines(levelFilePath(K::TargetTanamWaktuGame, c)));
   };
   auto seedTarget = [](const TargetFile& t, int bag) {
     int best = 0;
@@ -317,17 +317,17 @@ TEST(LevelDesignData, YetiAndBossFitTheLevelClock) {
       std::string wave = levelFilePath(K::MusuhWave, c), target = levelFilePath(K::TargetTanamWaktuGame, c);
       if (wave.empty() || !fileThere(wave)) continue;
       int lastOther = -1, lastYeti = -1;
-      for (const auto& b : parseWaveBoars(lines(wave))) {
+      for (const auto& b : parseWaveBoars(settingLines(wave))) {
         if (TEnemyAnim::getID(b.boarName) == 394) lastYeti = std::max(lastYeti, b.appearTime);
         else lastOther = std::max(lastOther, b.appearTime);
-        if (!target.empty()) { EXPECT_LT(b.appearTime, parseTargetFile(lines(target)).minutes * 60) << wave; }
+        if (!target.empty()) { EXPECT_LT(b.appearTime, parseTargetFile(settingLines(target)).minutes * 60) << wave; }
       }
       if (lastYeti >= 0) {
         ASSERT_GE(lastOther, 0) << wave << ": Yetis alone";
         EXPECT_LE(lastYeti, lastOther + 120) << wave << ": a Yeti held back past the lone-boar limit";
       }
     }
-  auto boss = lines("./setting/musuh_wave/boss_5.10.txt");
+  auto boss = settingLines("./setting/musuh_wave/boss_5.10.txt");
   ASSERT_GE(boss.size(), 24u);
   for (int mode : {MODE_BATTLE, MODE_MORE_BATTLE}) {
     LevelFileContext c;
@@ -335,7 +335,7 @@ TEST(LevelDesignData, YetiAndBossFitTheLevelClock) {
     c.moreBattle = MODE_MORE_BATTLE_1;
     c.season = 5;
     c.level = 10;
-    int seconds = parseTargetFile(lines(levelFilePath(K::TargetTanamWaktuGame, c))).minutes * 60;
+    int seconds = parseTargetFile(settingLines(levelFilePath(K::TargetTanamWaktuGame, c))).minutes * 60;
     for (int a = 0; a < 6; ++a) {
       int n = txtToInt(boss[4 * a + 1]);
       EXPECT_TRUE(n >= 1 && n <= 20) << "boss action " << a;
@@ -357,7 +357,7 @@ TEST(LevelDesignData, StoryRisesSeasonBySeason) {
   std::map<std::string, float> hp;
   for (const auto& k : kEnemyKinds) {
     std::string name(k.settingName);
-    hp[name] = txtToFloat(lines("./setting/musuh/" + name + ".txt").at(1));
+    hp[name] = txtToFloat(settingLines("./setting/musuh/" + name + ".txt").at(1));
   }
   for (int variant = 1; variant <= 2; ++variant) {
     int lastCount = 0;
@@ -371,7 +371,7 @@ TEST(LevelDesignData, StoryRisesSeasonBySeason) {
         c.season = s;
         c.level = l;
         c.variant = variant;
-        for (const auto& b : parseWaveBoars(lines(levelFilePath(K::MusuhWave, c)))) {
+        for (const auto& b : parseWaveBoars(settingLines(levelFilePath(K::MusuhWave, c)))) {
           ++count;
           total += hp[b.boarName];
         }

@@ -72,19 +72,14 @@ TEST_F(PersistRun, SecondRunFindsFoldersAndRewritesNothing) {
 
   ino_t optIno = fftest::inodeOf("option.inf");
   ino_t listIno = fftest::inodeOf(list());
-  generateOptionSliders();
   initOption();
   initProfileList();
   EXPECT_EQ(h.readFile("option.inf"), options);
   EXPECT_EQ(h.readFile(list()), listText);
   EXPECT_EQ(fftest::inodeOf("option.inf"), optIno);
   EXPECT_EQ(fftest::inodeOf(list()), listIno);
-  auto sliders = sliderMoverMenuOption_List.toVector();
-  ASSERT_EQ(sliders.size(), 2u);
-  EXPECT_EQ(sliders[0]->tipe, 0);
-  EXPECT_EQ(sliders[1]->tipe, 1);
-  EXPECT_EQ(sliders[0]->noPos, 3);
-  EXPECT_EQ(sliders[1]->noPos, 4);
+  EXPECT_EQ(optionSliderStop[0], 3);
+  EXPECT_EQ(optionSliderStop[1], 4);
   EXPECT_EQ(currProfileNo, 1);
   EXPECT_EQ(arrProfileValue[0], 12);
   EXPECT_EQ(currProfileName, "Farmer1");
@@ -104,7 +99,6 @@ TEST_F(PersistRun, OptionFileValuesAreBounded) {
       {"", 0.0f, 0.0f, 0, 0, 0},                                         // empty file
   };
   start();
-  generateOptionSliders();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     h.writeFile("option.inf", c.text);
@@ -112,9 +106,8 @@ TEST_F(PersistRun, OptionFileValuesAreBounded) {
     EXPECT_FLOAT_EQ(volumeBGM, c.bgm);
     EXPECT_FLOAT_EQ(volumeSFX, c.sfx);
     EXPECT_EQ(isFullScreen, c.full);
-    auto s = sliderMoverMenuOption_List.toVector();
-    EXPECT_EQ(s[0]->noPos, c.pos0);
-    EXPECT_EQ(s[1]->noPos, c.pos1);
+    EXPECT_EQ(optionSliderStop[0], c.pos0);
+    EXPECT_EQ(optionSliderStop[1], c.pos1);
     EXPECT_EQ(h.readFile("option.inf"), c.text);   // read, never rewritten
   }
 }
@@ -124,7 +117,6 @@ TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
   stdfs::create_directories(h.savePath() + "profileList.data");
   start();
   EXPECT_TRUE(hl::printedLine("Cannot read => option.inf"));
-  generateOptionSliders();
   initOption();
   initProfileList();
   saveOption();
@@ -134,9 +126,8 @@ TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
   EXPECT_TRUE(hl::printedLine("Cannot read => " + list()));
   EXPECT_EQ(currProfileName, "Empty");   // the game runs on with the empty list
   // ... and on the default options, whose save is reported as failed.
-  auto s = sliderMoverMenuOption_List.toVector();
-  EXPECT_EQ(s[0]->noPos, 7);
-  EXPECT_EQ(s[1]->noPos, 9);
+  EXPECT_EQ(optionSliderStop[0], 7);
+  EXPECT_EQ(optionSliderStop[1], 9);
   EXPECT_FLOAT_EQ(volumeBGM, 0.8f);
   EXPECT_TRUE(hl::printedLine("Save failed => option.inf"));
   EXPECT_TRUE(hl::printedLine("Save failed => " + list()));
@@ -186,17 +177,9 @@ TEST_F(PersistRun, ShorterListOverLongerOneReadsBack) {
   EXPECT_EQ(fftest::crlfLines(h.readFile(list())).size(), 14u);
 }
 
-namespace {
-// The real start-up, the splash and the whole first loading screen.
-void runToMainMenu(ff::Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0);
-}
-}  // namespace
-
 TEST_F(PersistRun, FirstRunThroughTheLoopWritesTheDefaultFiles) {
   stdfs::remove(h.workDir() + "/setting");
-  runToMainMenu(h);
+  h.toMainMenu();
   const std::string sp = h.savePath();
   const std::vector<std::string> order = {"SAVEPATH:" + sp, "Creating New Folder...", "CreateDir=1",
                                           "SAVEPATH = " + sp, "Creating New Folder...", "CreateDir=1",
@@ -244,7 +227,7 @@ TEST_F(PersistRun, SecondRunThroughTheLoopOpensTheListedProfileAndRewritesNothin
   const ino_t optIno = fftest::inodeOf("option.inf");
   const ino_t listIno = fftest::inodeOf(list());
 
-  runToMainMenu(h);
+  h.toMainMenu();
   EXPECT_TRUE(hl::printedLine("Folder already exists =>" + h.savePath()));
   EXPECT_TRUE(hl::printedLine("Folder already exists =>./setting/"));
   EXPECT_FALSE(hl::printedLine("Creating New Folder..."));

@@ -17,6 +17,7 @@
 // clang-format on
 
 #include "platform/common/image.h"
+#include "platform/headless/headless.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/rt.h"
@@ -28,14 +29,21 @@ uint32_t rgbaOf(int r, int g, int b, int a) {
          static_cast<uint32_t>(b) << 8 | static_cast<uint32_t>(a);
 }
 
-class ImgFiles : public ::testing::Test {
+// Every file case runs twice: decoded at load as the game does, and checked
+// at load but decoded when first read as the headless backend does; the two
+// must never differ.
+class ImgFiles : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/ff_img_test_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
+    hl::decodePicturesWhenNeeded(GetParam());
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    hl::decodePicturesWhenNeeded(true);
+    std::filesystem::remove_all(dir_);
+  }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
   // Raw rows in the PNG's own layout (colour type and bit depth as given).
@@ -115,10 +123,12 @@ class ImgFiles : public ::testing::Test {
 
   std::string dir_;
 };
+INSTANTIATE_TEST_SUITE_P(Decode, ImgFiles, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "WhenRead" : "AtLoad"; });
 
 // --- strips -------------------------------------------------------------------
 
-TEST_F(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
+TEST_P(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
   // 3 x 2 cells of 4x3, red = 10 * (cell + 1), green = x within the cell.
   const int cw = 4, ch = 3, w = 12, h = 6;
   std::vector<uint8_t> rgba(w * h * 4);
@@ -163,7 +173,7 @@ TEST_F(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
   EXPECT_EQ(imgPixel(wide, 1, 0, 0), rgbaOf(40, 0, 0, 255));   // second row, cell 3
 }
 
-TEST_F(ImgFiles, StripRejectsNonsenseCells) {
+TEST_P(ImgFiles, StripRejectsNonsenseCells) {
   std::string file = writeRgbaPng("one.png", 2, 2, std::vector<uint8_t>(16, 255));
   struct Case { int cw, ch, first, count; } cases[] = {
       {0, 2, 0, 1}, {2, -1, 0, 1}, {2, 2, -1, 1}, {2, 2, 0, 0}, {2, 2, 0, -5}, {2, 2, 0, 1 << 30}};
@@ -174,7 +184,7 @@ TEST_F(ImgFiles, StripRejectsNonsenseCells) {
 
 // --- decoding and masking ---------------------------------------------------------
 
-TEST_F(ImgFiles, PngColourKindsAllDecodeToRgba) {
+TEST_P(ImgFiles, PngColourKindsAllDecodeToRgba) {
   // Every kind holds the same two pixels: pure black, then (200, 100, 50).
   struct Kind {
     const char* name;
@@ -207,7 +217,7 @@ TEST_F(ImgFiles, PngColourKindsAllDecodeToRgba) {
   }
 }
 
-TEST_F(ImgFiles, AlphaChannelAndTrnsAreKeptAndNeverMasked) {
+TEST_P(ImgFiles, AlphaChannelAndTrnsAreKeptAndNeverMasked) {
   // RGBA: opaque black stays opaque, partial alpha survives.
   std::string rgbaFile = writeRgbaPng("a.png", 2, 1, {0, 0, 0, 255, 10, 20, 30, 77});
   int a = imgLoadImage(rgbaFile);
@@ -231,7 +241,7 @@ TEST_F(ImgFiles, AlphaChannelAndTrnsAreKeptAndNeverMasked) {
   EXPECT_EQ(imgPixel(t, 0, 1, 0), rgbaOf(9, 8, 7, 128));
 }
 
-TEST_F(ImgFiles, MaskingFollowsTheFlagsForPngAndJpeg) {
+TEST_P(ImgFiles, MaskingFollowsTheFlagsForPngAndJpeg) {
   std::vector<uint8_t> rgb = blackAndNearBlack();
   std::string png = writePng("m.png", 16, 8, PNG_COLOR_TYPE_RGB, 8, rgb);
   std::string jpg = writeJpeg("m.jpg", 16, 8, rgb);
@@ -254,7 +264,7 @@ TEST_F(ImgFiles, MaskingFollowsTheFlagsForPngAndJpeg) {
   }
 }
 
-TEST_F(ImgFiles, BmpAndTgaRowsLandTheRightWayUp) {
+TEST_P(ImgFiles, BmpAndTgaRowsLandTheRightWayUp) {
   // 2x2: top row red, green; bottom row blue, white. Stored bottom-up unless flagged.
   const uint8_t top[2][3] = {{255, 0, 0}, {0, 255, 0}}, bottom[2][3] = {{0, 0, 255}, {255, 255, 255}};
   auto le = [](std::string& s, uint32_t v, int n) {
@@ -307,7 +317,7 @@ TEST_F(ImgFiles, BmpAndTgaRowsLandTheRightWayUp) {
   }
 }
 
-TEST_F(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
+TEST_P(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
   std::vector<uint8_t> rgba(32 * 32 * 4, 200);
   std::string png = readBytes(writeRgbaPng("good.png", 32, 32, rgba));
   std::vector<uint8_t> rgb(32 * 32 * 3);
@@ -349,7 +359,7 @@ TEST_F(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
 
 // --- handles, blank images, released images ------------------------------------------
 
-TEST_F(ImgFiles, HandlePointsAndGettersFollowTheImage) {
+TEST_P(ImgFiles, HandlePointsAndGettersFollowTheImage) {
   std::string file = writeRgbaPng("h.png", 15, 10, std::vector<uint8_t>(15 * 10 * 4, 255));
   int img = imgLoadAnimImage(file, 5, 10, 0, 3);
   ASSERT_TRUE(imgValid(img));
@@ -528,8 +538,7 @@ TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
     double ix = s.p->handleX + (c * dx + sn * dy) / p.sx;
     double iy = s.p->handleY + (-sn * dx + c * dy) / p.sy;
     if (ix < 0 || iy < 0 || ix >= s.p->width || iy >= s.p->height) return false;
-    size_t at = (static_cast<size_t>(iy) * s.p->width + static_cast<size_t>(ix)) * 4 + 3;
-    return s.p->pixels[0][at] >= 128;
+    return (imgPixel(s.img, 0, static_cast<int>(ix), static_cast<int>(iy)) & 0xff) >= 128;
   };
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> pos(-30.3f, 30.3f), rot(-180, 180), scale(0.4f, 2.2f);

@@ -20,15 +20,10 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF,
 
 // A 4 x 2 picture: left half red, right half green; frame 1 adds blue.
 std::shared_ptr<PlatformImage> twoTone() {
-  auto img = std::make_shared<PlatformImage>();
-  img->width = 4;
-  img->height = 2;
-  img->frames = 2;
-  img->pixels.resize(2);
+  auto img = makePlatformImage(4, 2, 2, -1);
   for (int f = 0; f < 2; ++f) {
-    img->pixels[f].resize(4 * 2 * 4);
     for (int i = 0; i < 8; ++i) {
-      uint8_t* p = &img->pixels[f][static_cast<size_t>(i) * 4];
+      uint8_t* p = img->framePixels(f) + static_cast<size_t>(i) * 4;
       bool left = i % 4 < 2;
       p[0] = left ? 255 : 0;
       p[1] = left ? 0 : 255;
@@ -154,8 +149,8 @@ TEST_F(SdlRender, PicturesSurviveAReopenedDisplayAndFollowNewPixels) {
   EXPECT_EQ(sdlReadPixel(10, 10), kRed);
 
   // New pixels (a video frame) replace the old texture.
-  img->pixels[0][0] = 0;
-  img->pixels[0][2] = 255;
+  img->framePixels(0)[0] = 0;
+  img->framePixels(0)[2] = 255;
   ++img->version;
   gfxDrawImage(handle, 10, 10);
   EXPECT_EQ(sdlReadPixel(10, 10), kBlue);
@@ -174,8 +169,8 @@ TEST_F(SdlRender, AReleasedHandleGivenToAnotherPictureShowsTheNewOne) {
   rtReleaseHandle(handle);   // drops its textures
   rtCollectGarbage();
   img = twoTone();
-  img->pixels[0][0] = 0;   // first pixel blue now
-  img->pixels[0][2] = 255;
+  img->framePixels(0)[0] = 0;   // first pixel blue now
+  img->framePixels(0)[2] = 255;
   handle = rtObjectToHandle(img, RT_IMAGE);
   gfxDrawImage(handle, 10, 10);
   EXPECT_EQ(sdlReadPixel(10, 10), kBlue);

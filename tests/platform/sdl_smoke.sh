@@ -49,8 +49,8 @@ if [ "$seen" -ne 1 ]; then
   exit 1
 fi
 
-# Reached: now stop it. SIGTERM becomes a close request, which the game may
-# answer by leaving normally; SIGKILL when it does not go in time.
+# Reached: now stop it. SIGTERM ends the game as a confirmed close does
+# (sdl_signal.sh holds it to that); SIGKILL when it does not go in time.
 killed=0
 if kill -0 "$pid" 2>/dev/null; then
   kill -TERM "$pid" 2>/dev/null

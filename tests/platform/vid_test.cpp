@@ -165,10 +165,8 @@ class Vid : public ::testing::Test {
 
 // The pixel of the frame image at (x, y), read back from its RGBA buffer.
 Rgb pixel(int image, int x, int y) {
-  auto img = platformImage(image);
-  const auto& px = img->pixels[0];
-  const size_t i = (size_t(y) * size_t(img->width) + size_t(x)) * 4;
-  return {px[i], px[i + 1], px[i + 2]};
+  uint32_t p = imgPixel(image, 0, x, y);
+  return {uint8_t(p >> 24), uint8_t(p >> 16), uint8_t(p >> 8)};
 }
 
 void expectColour(int image, int x, int y, Rgb want) {
@@ -281,7 +279,7 @@ TEST_F(Vid, FrameImageShowsThePictureInEveryChromaLayout) {
       for (int q = 0; q < 4; ++q) expectColour(image, xs[q & 1], ys[q >> 1], kRgb[colourAt(q, frame)]);
       expectColour(image, 0, 0, kRgb[colourAt(0, frame)]);
       expectColour(image, v.width - 1, v.height - 1, kRgb[colourAt(3, frame)]);
-      EXPECT_EQ(platformImage(image)->pixels[0][3], 255) << "the frame is opaque";
+      EXPECT_EQ(imgPixel(image, 0, 0, 0) & 0xff, 255u) << "the frame is opaque";
     }
     vidCloseVideo(h);
     rtReleaseHandle(image);

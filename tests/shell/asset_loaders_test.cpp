@@ -56,7 +56,7 @@ class AssetLoaders : public ::testing::Test {
   }
   static int live() { return rtLiveHandles(RT_IMAGE) + rtLiveHandles(RT_SOUND); }
 
-  // The slots one "LOAD" of a code should fill, with the plain form of an
+  // The slots one AssetAction::Load of a code should fill, with the plain form of an
   // armoured kind and (in the harvest special game) the crop strips.
   std::set<std::string> expectedSlots(int code) const {
     std::set<std::string> out;
@@ -82,16 +82,9 @@ std::string markOf(int code) {
   return slots.size() > 2 ? slots[2] : std::string();
 }
 
-std::string gamePath(const std::string& loaderPath) {
-  std::string out;
-  for (char c : loaderPath.substr(2))   // drop "./", fold "//"
-    if (!(c == '/' && !out.empty() && out.back() == '/')) out += c;
-  return out;
-}
-
 TEST_F(AssetLoaders, LoadFillsExactlyTheSetAndUnloadEmptiesIt) {
   loadStartupPictures();                  // the armour slots start filled
-  ImageKontrolMusuh(300, "LOAD");         // a boar code without a row: the shared pictures only
+  ImageKontrolMusuh(300, AssetAction::Load);         // a boar code without a row: the shared pictures only
   ASSERT_NE(assetSlotValue("animMusuh_Dead_Skull"), 0);
   ASSERT_NE(assetSlotValue("animMusuh_Frozen_1"), 0);
   for (int mode : {MODE_BATTLE, MODE_SPECIALGAMES}) {
@@ -101,11 +94,11 @@ TEST_F(AssetLoaders, LoadFillsExactlyTheSetAndUnloadEmptiesIt) {
       SCOPED_TRACE("code " + std::to_string(code) + " mode " + std::to_string(mode));
       auto before = loaded();
       int liveBefore = live();
-      void (*kontrol)(int, const std::string&) = code >= 400 && code < 500 ? ImageKontrolTanaman
+      void (*kontrol)(int, AssetAction) = code >= 400 && code < 500 ? ImageKontrolTanaman
                                                  : code >= 200 && code < 300 ? ImageKontrolSenjata
                                                  : code >= 500 && code < 600 ? ImageKontrolSenjata
                                                                              : ImageKontrolMusuh;
-      kontrol(code, "LOAD");
+      kontrol(code, AssetAction::Load);
       auto want = before;
       want.merge(expectedSlots(code));
       auto after = loaded();
@@ -117,18 +110,18 @@ TEST_F(AssetLoaders, LoadFillsExactlyTheSetAndUnloadEmptiesIt) {
 
       std::map<std::string, int> handles;
       for (const auto& s : after) handles[s] = assetSlotValue(s);
-      kontrol(code, "LOAD");
+      kontrol(code, AssetAction::Load);
       for (const auto& [s, h] : handles) EXPECT_EQ(assetSlotValue(s), h) << s;
       EXPECT_EQ(live(), liveBefore + added);
 
       // A plant code releases nothing; its bag code frees the plant.
       int unloadCode = code >= 211 && code <= 297 ? code + 300 : code;
       if (unloadCode != code) {
-        kontrol(code, "UNLOAD");
+        kontrol(code, AssetAction::Unload);
         EXPECT_EQ(loaded(), after);
-        kontrol(unloadCode, "LOAD");
+        kontrol(unloadCode, AssetAction::Load);
       }
-      kontrol(unloadCode, "UNLOAD");
+      kontrol(unloadCode, AssetAction::Unload);
       EXPECT_EQ(loaded(), before);
       EXPECT_EQ(live(), liveBefore);
     });
@@ -143,13 +136,13 @@ TEST_F(AssetLoaders, UnloadAllGivesEverythingBack) {
   currGameMode = MODE_SPECIALGAMES;
   currModeSpecial = kSpecialHarvest;
   forEachLoaderCode([](int code) {
-    ImageKontrolTanaman(code, "LOAD");
-    ImageKontrolSenjata(code, "LOAD");
-    ImageKontrolMusuh(code, "LOAD");
+    ImageKontrolTanaman(code, AssetAction::Load);
+    ImageKontrolSenjata(code, AssetAction::Load);
+    ImageKontrolMusuh(code, AssetAction::Load);
   });
   // A plant loaded by its plant code alone goes with the scene too.
-  ImageKontrolSenjata(511, "UNLOAD");
-  ImageKontrolSenjata(211, "LOAD");
+  ImageKontrolSenjata(511, AssetAction::Unload);
+  ImageKontrolSenjata(211, AssetAction::Load);
   ASSERT_NE(assetSlotValue("animSenjata_1_Idle_1"), 0);
   UnloadAllMusuh();
   UnloadAllTanaman();
@@ -159,7 +152,7 @@ TEST_F(AssetLoaders, UnloadAllGivesEverythingBack) {
   for (const auto& s : startup) EXPECT_TRUE(imgValid(assetSlotValue(s))) << s;
 
   // The skateboard's plain form loaded on its own (a restored level) goes too.
-  ImageKontrolMusuh(334, "LOAD");
+  ImageKontrolMusuh(334, AssetAction::Load);
   ASSERT_NE(assetSlotValue("animMusuh_5a_Walk_1"), 0);
   UnloadAllMusuh();
   EXPECT_EQ(loaded(), startup);
@@ -168,42 +161,42 @@ TEST_F(AssetLoaders, UnloadAllGivesEverythingBack) {
 }
 
 TEST_F(AssetLoaders, SharedSlotsGoOnlyWhenNeitherKindNeedsThem) {
-  ImageKontrolMusuh(332, "LOAD");
+  ImageKontrolMusuh(332, AssetAction::Load);
   ASSERT_NE(assetSlotValue("animMusuh_4Awal_Walk_1"), 0);   // the plain form came along
   int frozen = assetSlotValue("animMusuh_4_Frozen_1");
   ASSERT_NE(frozen, 0);
-  ImageKontrolMusuh(331, "UNLOAD");
+  ImageKontrolMusuh(331, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animMusuh_4Awal_Walk_1"), 0);
   EXPECT_EQ(assetSlotValue("animMusuh_4_Frozen_1"), frozen);   // 332 still shows it
-  ImageKontrolMusuh(332, "UNLOAD");
+  ImageKontrolMusuh(332, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animMusuh_4_Frozen_1"), 0);
 
   // 334 has a slot of its own for the same file.
-  ImageKontrolMusuh(333, "LOAD");
+  ImageKontrolMusuh(333, AssetAction::Load);
   EXPECT_NE(itemAssetSlot(334, "animMusuh_4_Frozen_1"), 0);
   EXPECT_EQ(assetSlotValue("animMusuh_4_Frozen_1"), 0);
 
   if (!soundsDecode_) GTEST_SKIP() << "no sound decoder yet";
-  ImageKontrolMusuh(387, "LOAD");
+  ImageKontrolMusuh(387, AssetAction::Load);
   int boomerang = assetSlotValue("boomerang");
   ASSERT_NE(boomerang, 0);
-  ImageKontrolMusuh(386, "UNLOAD");
+  ImageKontrolMusuh(386, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("boomerang"), boomerang);
-  ImageKontrolMusuh(387, "UNLOAD");
+  ImageKontrolMusuh(387, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("boomerang"), 0);
 }
 
 TEST_F(AssetLoaders, BorrowedFilesHaveSlotsOfTheirOwn) {
-  ImageKontrolSenjata(211, "LOAD");
-  ImageKontrolSenjata(286, "LOAD");
+  ImageKontrolSenjata(211, AssetAction::Load);
+  ImageKontrolSenjata(286, AssetAction::Load);
   int own = itemAssetSlot(211, "effKena_Senjata_1");
   int borrowed = itemAssetSlot(286, "effKena_Senjata_1");
   ASSERT_NE(own, 0);
   ASSERT_NE(borrowed, 0);
   EXPECT_NE(own, borrowed);
   EXPECT_EQ(itemAssetSlot(586, "effKena_Senjata_1"), borrowed);   // the bag code reads its plant
-  ImageKontrolSenjata(586, "LOAD");
-  ImageKontrolSenjata(586, "UNLOAD");
+  ImageKontrolSenjata(586, AssetAction::Load);
+  ImageKontrolSenjata(586, AssetAction::Unload);
   EXPECT_TRUE(imgValid(assetSlotValue("effKena_Senjata_1")));     // weapon 1 keeps its own
 
   // No two files ever land in one slot.
@@ -218,72 +211,69 @@ TEST_F(AssetLoaders, BorrowedFilesHaveSlotsOfTheirOwn) {
 }
 
 TEST_F(AssetLoaders, CropStripsOnlyWhenFirstLoadedInTheHarvestGame) {
-  ImageKontrolTanaman(411, "LOAD");
+  ImageKontrolTanaman(411, AssetAction::Load);
   EXPECT_NE(assetSlotValue("animPlant_1"), 0);
   EXPECT_EQ(assetSlotValue("animCrop_1"), 0);
   currGameMode = MODE_SPECIALGAMES;
   currModeSpecial = kSpecialHarvest;
-  ImageKontrolTanaman(411, "LOAD");   // already loaded: keeps no crop strip
+  ImageKontrolTanaman(411, AssetAction::Load);   // already loaded: keeps no crop strip
   EXPECT_EQ(assetSlotValue("animCrop_1"), 0);
-  ImageKontrolTanaman(411, "UNLOAD");
-  ImageKontrolTanaman(411, "LOAD");
+  ImageKontrolTanaman(411, AssetAction::Unload);
+  ImageKontrolTanaman(411, AssetAction::Load);
   EXPECT_EQ(imgFrames(assetSlotValue("animCrop_1")), 30);
   EXPECT_EQ(imgWidth(assetSlotValue("animCrop_1")), 47);
-  ImageKontrolTanaman(411, "UNLOAD");
+  ImageKontrolTanaman(411, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animCrop_1"), 0);
   EXPECT_EQ(assetSlotValue("btnBibit_1_Loading"), 0);
 }
 
 TEST_F(AssetLoaders, BagUnloadWithoutItsStripKeepsThePlantButDropsTheSounds) {
-  ImageKontrolSenjata(211, "LOAD");
+  ImageKontrolSenjata(211, AssetAction::Load);
   int idle = assetSlotValue("animSenjata_1_Idle_1");
   ASSERT_NE(idle, 0);
-  ImageKontrolSenjata(511, "UNLOAD");
+  ImageKontrolSenjata(511, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animSenjata_1_Idle_1"), idle);
   EXPECT_EQ(assetSlotValue("shoot"), 0);
   EXPECT_EQ(assetSlotValue("beatPig"), 0);
   if (!soundsDecode_) return;
-  ImageKontrolSenjata(211, "LOAD");
+  ImageKontrolSenjata(211, AssetAction::Load);
   EXPECT_NE(assetSlotValue("shoot"), 0);
-  ImageKontrolSenjata(282, "LOAD");
+  ImageKontrolSenjata(282, AssetAction::Load);
   EXPECT_TRUE(sndSoundLoops(assetSlotValue("predatorFlowerChew")));
   EXPECT_FALSE(sndSoundLoops(assetSlotValue("predatorFlowerEat")));
 }
 
 TEST_F(AssetLoaders, BossLoadsTheHazardWithItsSet) {
-  std::vector<std::pair<int, std::string>> calls;
-  assetUseHooks().disturberImageKontrol = [&](int code, const std::string& a) {
+  std::vector<std::pair<int, AssetAction>> calls;
+  assetUseHooks().disturberImageKontrol = [&](int code, AssetAction a) {
     calls.emplace_back(code, a);
   };
-  ImageKontrolMusuh(398, "LOAD");
-  ImageKontrolMusuh(398, "LOAD");
-  EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{5002, "LOAD"}}));
+  ImageKontrolMusuh(398, AssetAction::Load);
+  ImageKontrolMusuh(398, AssetAction::Load);
+  EXPECT_EQ(calls, (std::vector<std::pair<int, AssetAction>>{{5002, AssetAction::Load}}));
   EXPECT_NE(assetSlotValue("animMusuh_25_Ship_Body_1"), 0);
   EXPECT_NE(assetSlotValue("bossHP_bar"), 0);
-  ImageKontrolMusuh(398, "UNLOAD");
+  ImageKontrolMusuh(398, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animMusuh_25_Ship_Body_1"), 0);
   EXPECT_EQ(assetSlotValue("animMusuh_25_Frozen_1"), 0);
 }
 
-TEST_F(AssetLoaders, UnknownCodesAndActions) {
+TEST_F(AssetLoaders, UnknownCodesLoadNothing) {
   int liveBefore = live();
   const auto before = loaded();
-  ImageKontrolSenjata(211, "load");
-  ImageKontrolTanaman(411, "Load");
-  ImageKontrolMusuh(311, "");
-  ImageKontrolSenjata(219, "LOAD");   // a second form: no branch of its own
-  ImageKontrolTanaman(402, "LOAD");
+  ImageKontrolSenjata(219, AssetAction::Load);   // a second form: no branch of its own
+  ImageKontrolTanaman(402, AssetAction::Load);
   EXPECT_EQ(live(), liveBefore);
   EXPECT_EQ(loaded(), before);
-  ImageKontrolMusuh(12345, "LOAD");   // only the shared pictures
+  ImageKontrolMusuh(12345, AssetAction::Load);   // only the shared pictures
   auto shared = before;
   shared.insert({"animMusuh_Dead_Skull", "animMusuh_Frozen_1"});
   EXPECT_EQ(loaded(), shared);
   EXPECT_EQ(imgFrames(assetSlotValue("animMusuh_Dead_Skull")), 22);
-  ImageKontrolMusuh(311, "UNLOAD");   // not loaded: nothing to release
+  ImageKontrolMusuh(311, AssetAction::Unload);   // not loaded: nothing to release
   EXPECT_EQ(loaded(), shared);
   assetSlot("btnBoar") = imgCreateImage(4, 4);
-  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, "UNLOAD");
+  ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, AssetAction::Unload);
   EXPECT_EQ(loaded(), before);
   EXPECT_EQ(live(), liveBefore);
 }
@@ -339,8 +329,8 @@ TEST_F(AssetLoaders, BoarKindGoesOnceNothingOfItOrItsPairIsLeft) {
     c.setUp(field);
     currGameMode = c.mode;
     int pair = boarPairFromTable(c.kind);
-    ImageKontrolMusuh(c.kind, "LOAD");
-    if (pair) ImageKontrolMusuh(pair, "LOAD");
+    ImageKontrolMusuh(c.kind, AssetAction::Load);
+    if (pair) ImageKontrolMusuh(pair, AssetAction::Load);
     lastRemovedEnemyTipe = c.kind;
     ReleaseAssetUnUsedMusuh();
     EXPECT_EQ(lastRemovedEnemyTipe, 0);
@@ -351,7 +341,7 @@ TEST_F(AssetLoaders, BoarKindGoesOnceNothingOfItOrItsPairIsLeft) {
     UnloadAllMusuh();
   }
   // Nothing reported: nothing happens.
-  ImageKontrolMusuh(311, "LOAD");
+  ImageKontrolMusuh(311, AssetAction::Load);
   ReleaseAssetUnUsedMusuh();
   EXPECT_NE(assetSlotValue("animMusuh_1_Idle_1"), 0);
 }
@@ -360,11 +350,11 @@ TEST_F(AssetLoaders, UnusedWeaponsGoAndUsedOnesStay) {
   FakeField field;
   field.install();
   for (int bag : {511, 521, 531, 541, 551, 561}) {
-    ImageKontrolSenjata(bag, "LOAD");
-    ImageKontrolSenjata(bag - 300, "LOAD");
+    ImageKontrolSenjata(bag, AssetAction::Load);
+    ImageKontrolSenjata(bag - 300, AssetAction::Load);
   }
-  ImageKontrolSenjata(571, "LOAD");        // a bag whose plant is not loaded yet
-  ImageKontrolSenjata(WEAPON_COVER_CODE, "LOAD");
+  ImageKontrolSenjata(571, AssetAction::Load);        // a bag whose plant is not loaded yet
+  ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Load);
   field.bags = {571};
   field.placed = {231};
   field.demoWeapons = {251};
@@ -389,51 +379,19 @@ TEST_F(AssetLoaders, UnusedWeaponsGoAndUsedOnesStay) {
   field = FakeField{};
   field.install();
   field.cover = true;
-  ImageKontrolSenjata(541, "LOAD");
-  ImageKontrolSenjata(241, "LOAD");
-  ImageKontrolSenjata(WEAPON_COVER_CODE, "LOAD");
+  ImageKontrolSenjata(541, AssetAction::Load);
+  ImageKontrolSenjata(241, AssetAction::Load);
+  ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Load);
   ReleaseAssetUnUsedTrap();
   EXPECT_NE(assetSlotValue("animSenjata_4_Idle_1"), 0);
   EXPECT_NE(assetSlotValue("btnSenjata_Cover"), 0);
   EXPECT_EQ(assetSlotValue("animSenjata_3_Idle_1"), 0);
   // The demonstration field counts only while the new item is shown.
   field.demoWeapons = {251};
-  ImageKontrolSenjata(551, "LOAD");
-  ImageKontrolSenjata(251, "LOAD");
+  ImageKontrolSenjata(551, AssetAction::Load);
+  ImageKontrolSenjata(251, AssetAction::Load);
   ReleaseAssetUnUsedTrap();
   EXPECT_EQ(assetSlotValue("animSenjata_5_Idle_1"), 0);
-}
-
-TEST_F(AssetLoaders, EveryFileIsListedAndGenerated) {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
-  ASSERT_TRUE(in) << "assets/manifest";
-  std::map<std::string, std::string> listed;   // path -> size and cells
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string path, size, cells;
-    if (!(ls >> path) || path[0] == '#') continue;
-    ls >> size >> cells;
-    if (cells.empty() || cells[0] == '#') cells = "1";
-    listed[path] = size + " " + cells;
-  }
-  forEachLoaderCode([&](int code) {
-    forEachLoaderAsset(code, [&](const LoaderAsset& a) {
-      std::string p = gamePath(a.path);
-      auto it = listed.find(p);
-      if (it == listed.end()) {
-        ADD_FAILURE() << "code " << code << ": " << p << " is not in assets/manifest";
-        return;
-      }
-      if (a.cells) {
-        EXPECT_EQ(it->second, std::to_string(a.cellW) + "x" + std::to_string(a.cellH) + " " +
-                                  std::to_string(a.cells))
-            << p;
-      }
-      EXPECT_TRUE(fs::exists(fs::path(FF_GAME_DIR) / p)) << "code " << code << ": " << p
-                                                          << " missing from the game folder";
-    });
-  });
 }
 
 }  // namespace

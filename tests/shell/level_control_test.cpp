@@ -39,8 +39,7 @@ using ff::Harness;
 namespace {
 
 void toMainMenuWithProfile(Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 200), 0);
+  h.toMainMenu();
   currProfileName = "Tester";
   arrProfileName[0] = "Tester";
   currProfileNo = 1;
@@ -365,7 +364,7 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
       {MODE_CATAPULT, 4, 5, 1, "4", false},       {MODE_BOARMANIA, 4, 5, 3, "4", false},
       {MODE_UNLIMITED, 0, 5, 1, "4", false},
   };
-  ImageKontrolBgUtama("UNLOAD");
+  ImageKontrolBgUtama(AssetAction::Unload);
   const int images = rtLiveHandles(RT_IMAGE);
   for (const auto& c : cases) {
     std::string name = std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level);
@@ -373,7 +372,7 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
     currModeExtra = c.extra;
     currLevel = c.season;
     currSublevel = c.level;
-    ImageKontrolBgUtama("LOAD");   // over the last set: the old handles go first
+    ImageKontrolBgUtama(AssetAction::Load);   // over the last set: the old handles go first
     std::string set = c.set;
     EXPECT_TRUE(endsWith(fileOf(imageBGDefault), "utama/bg_tengah" + set + (c.sixBySix ? "_6x6" : "") + ".jpg"))
         << name << ": " << fileOf(imageBGDefault);
@@ -392,13 +391,13 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
   // No season: nothing is loaded.
   currGameMode = MODE_BATTLE;
   currLevel = 0;
-  ImageKontrolBgUtama("LOAD");
+  ImageKontrolBgUtama(AssetAction::Load);
   EXPECT_EQ(imageBGDefault, 0);
   EXPECT_EQ(imageBGCurrent, 0);
   currLevel = 2;
   currGameMode = MODE_BOARMANIA;
-  ImageKontrolBgUtama("LOAD");
-  ImageKontrolBgUtama("UNLOAD");
+  ImageKontrolBgUtama(AssetAction::Load);
+  ImageKontrolBgUtama(AssetAction::Unload);
   for (int slot : {imageBGDefault, imageBGRight, imageBGLeft, imageBGLayerTop, imagePanelBottom, imageBoarStartMark,
                    imageBGCurrent, assetSlotValue(kFrozenMaskStem)})
     EXPECT_EQ(slot, 0);
@@ -408,7 +407,7 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
   // The frozen overlay's picture belongs to the weapon loader alone.
   int mask = imgCreateImage(8, 8);
   assetSlot(kFrozenMaskStem) = mask;
-  ImageKontrolBgUtama("UNLOAD");
+  ImageKontrolBgUtama(AssetAction::Unload);
   EXPECT_EQ(assetSlotValue(kFrozenMaskStem), mask);
   EXPECT_TRUE(imgValid(mask));
 }

@@ -1,7 +1,12 @@
 // Start-up and the main loop on the headless backend.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "battle/boars/boss_ship.h"
 #include "battle/control/level_timer.h"
@@ -9,9 +14,11 @@
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
+#include "persist/profile.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/level_control.h"
 #include "shell/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
@@ -31,11 +38,29 @@ bool fieldDrawn() {
   }
   return cleared && field;
 }
+
+// Every file under a folder with its contents: a save written shows here.
+std::map<std::string, std::string> filesUnder(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::ifstream f(it->path(), std::ios::binary);
+    out[it->path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  return out;
+}
 }  // namespace
 
 TEST(StartUp, SetsTitleOpensFullScreenAndPrintsTheSaveFolder) {
   Harness h;
+  // The profile's start values are a step of the start-up, not of loading the program.
+  EXPECT_EQ(arrLevel_Mode[0], 0);
   h.startup();
+  EXPECT_EQ(arrLevel_Mode[0], 1);
+  EXPECT_EQ(arrResumeLevelName_Mode[0], 2);
+  EXPECT_EQ(arrResumeState_Mode[0], 1);
   EXPECT_EQ(hl::title(), "Farrowfield");
   ASSERT_FALSE(hl::displayOpens().empty());
   EXPECT_EQ(hl::displayOpens()[0].depth, 32);   // always full screen at first
@@ -121,6 +146,23 @@ TEST(MainLoop, CloseAnsweredCancelGoesOnAndOkLeaves) {
   EXPECT_EQ(hl::confirmPrompts().size(), 2u);
 }
 
+// A terminate signal leaves as a confirmed close does: at the next pass,
+// with the exit save of a running fight, and without asking.
+TEST(MainLoop, TerminateSignalLeavesAtTheNextPassWithoutABox) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 2, 4);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    ff::inChild(strsignal(sig), [&] {
+      ASSERT_TRUE(h.step());
+      std::raise(sig);
+      EXPECT_FALSE(h.step());
+      EXPECT_TRUE(hl::confirmPrompts().empty());
+      EXPECT_EQ(h.shutdown(), 0);
+      EXPECT_EQ(hl::printed().back(), "Save LEV_UTAMA");
+    });
+  }
+}
+
 TEST(MainLoop, LeavingFromTheMainMenuSavesNothing) {
   Harness h;
   h.startup();
@@ -146,15 +188,19 @@ TEST(MainLoop, LeavingABattleOrTheGarden) {
        "Save LEV_GARDEN / LEV_RANCH_SHEEPFOLD / LEV_RANCH_COWHOUSE / LEV_RANCH_HENHOUSE"},
       {LEV_GARDEN, 1, 1, 1, "NOT KILLED"},
   };
+  Harness h;
+  h.startup();
   for (auto& c : cases) {
-    Harness h;
-    h.startup();
-    currLevelName = c.scene;
-    isBattleStop = c.stop;
-    isBattlePrepare = c.prepare;
-    quitRequested = c.quit;
-    h.shutdown();
-    EXPECT_EQ(hl::printed().back(), c.line) << c.scene << " " << c.stop << c.prepare << c.quit;
+    ff::inChild(std::to_string(c.scene) + " " + std::to_string(c.stop) + std::to_string(c.prepare) +
+                    std::to_string(c.quit),
+                [&] {
+                  currLevelName = c.scene;
+                  isBattleStop = c.stop;
+                  isBattlePrepare = c.prepare;
+                  quitRequested = c.quit;
+                  h.shutdown();
+                  EXPECT_EQ(hl::printed().back(), c.line);
+                });
   }
 }
 
@@ -204,21 +250,26 @@ TEST(MainLoop, CloseInTheMainMenuCancelRunsTheFrameOkLeavesUnsaved) {
   ASSERT_TRUE(h.step());
   EXPECT_FALSE(h.step());     // OK ends the loop before any frame
   EXPECT_EQ(hl::frame(), f + 3);
+  const auto saves = filesUnder(h.savePath());
   EXPECT_EQ(h.shutdown(), 0);
   EXPECT_EQ(hl::printed().back(), "NOT KILLED");
-  EXPECT_FALSE(hl::printedLine("PENDING saveOnQuit: level save on quitting"));
+  EXPECT_EQ(filesUnder(h.savePath()), saves) << "leaving the menu wrote a save";
 }
 
-TEST(MainLoop, CloseCancelledInABattleSavesNothing) {
+TEST(MainLoop, CloseCancelledInABattleSavesNothingAndTheFightGoesOn) {
   Harness h;
-  h.startup();
-  runningBattle(MODE_BATTLE, 2, 4);
+  h.toLevel(MODE_BATTLE, 2, 4);
+  const auto saves = filesUnder(h.savePath());
   hl::closeRequestAt(hl::frame() + 1);
   hl::pushConfirm(false);
+  const int f = hl::frame();
   ASSERT_TRUE(h.step(3));
   EXPECT_EQ(hl::confirmPrompts().size(), 1u);
+  EXPECT_EQ(hl::frame(), f + 3);
+  EXPECT_EQ(currLevelName, LEV_UTAMA);
+  EXPECT_TRUE(fieldDrawn());
   EXPECT_FALSE(hl::printedLine("Save LEV_UTAMA"));
-  EXPECT_FALSE(hl::printedLine("PENDING saveOnQuit: level save on quitting"));
+  EXPECT_EQ(filesUnder(h.savePath()), saves) << "a cancelled close wrote a save";
 }
 
 TEST(BattleFrame, OpenPausePanelFreezesTheFieldUnlessTheWindowIsInactive) {
@@ -269,26 +320,23 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
       {MODE_BATTLE, 4, 10, false},
       {MODE_NIGHTMARE, 5, 10, false},
   };
-  const std::string update = "PENDING updateBattleObjects: battle objects";
-  const std::string update510 = "PENDING updateBattleObjects_5_10: boss level objects";
-  const std::string draw = "PENDING drawBattleObjects: battle objects";
-  const std::string draw510 = "PENDING drawBattleObjects_5_10: boss level objects";
-  const std::string won = "PENDING checkLevelWon: win checks";
-  const std::string won510 = "PENDING checkLevelWon_5_10: boss level win checks";
+  Harness h;
+  h.toMainMenu();
   for (auto& c : cases) {
-    Harness h;
-    h.startup();
-    runningBattle(c.mode, c.season, c.level);
-    ASSERT_TRUE(h.step());
-    isPaused = 1;   // paused: the objects are only drawn
-    ASSERT_TRUE(h.step());
-    const std::string at = std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level);
-    EXPECT_EQ(hl::printedLine(update510), c.boss) << at;
-    EXPECT_EQ(hl::printedLine(update), !c.boss) << at;
-    EXPECT_EQ(hl::printedLine(won510), c.boss) << at;
-    EXPECT_EQ(hl::printedLine(won), !c.boss) << at;
-    EXPECT_EQ(hl::printedLine(draw510), c.boss) << at;
-    EXPECT_EQ(hl::printedLine(draw), !c.boss) << at;
+    ff::inChild(std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level), [&] {
+      currGameMode = c.mode;
+      currLevel = c.season;
+      currSublevel = c.level;
+      enterScene(LEV_UTAMA);
+      runningBattle(c.mode, c.season, c.level);
+      EXPECT_EQ(isFinalBossLevel(), c.boss);
+      // Both variants keep the frame: running and paused.
+      ASSERT_TRUE(h.step());
+      EXPECT_TRUE(fieldDrawn());
+      isPaused = 1;
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(currLevelName, LEV_UTAMA);
+    });
   }
 }
 
@@ -314,23 +362,27 @@ TEST(BattleFrame, GameOverFrameChoice) {
       {MODE_BATTLE, 0, 0, 1, 0, 5, BOSS},     // the boss ship's own ending
       {MODE_BATTLE, 0, 0, 0, 0, 0, BOSS},     // a counter at 0 that never ran
   };
-  const char* lines[] = {"PENDING updateGameOverPan: game-over pan", "PENDING updateGameOverNoPan: game-over panel",
-                         "PENDING updateGameOverBoss: boss game-over"};
+  Harness h;
+  h.startup();
   int n = 0;
   for (auto& c : cases) {
-    Harness h;
-    h.startup();
-    currLevelName = LEV_UTAMA;
-    currGameMode = c.mode;
-    currModeExtra = c.extra;
-    isBattleStop = 1;
-    isBattlePrepare = 0;
-    timerGame.isRunOut = c.runOut;
-    shipEnemyBoss.isPlayAnimGameOver = c.shipAnim;
-    timerGame.isTimerPPU_On = c.ppuOn;
-    timerGame.timerPPU_counter = c.ppuCounter;
-    ASSERT_TRUE(h.step());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(hl::printedLine(lines[k]), k == c.want) << "case " << n << " " << lines[k];
-    ++n;
+    ff::inChild("case " + std::to_string(n++), [&] {
+      currLevelName = LEV_UTAMA;
+      currGameMode = c.mode;
+      currModeExtra = c.extra;
+      isBattleStop = 1;
+      isBattlePrepare = 0;
+      timerGame.isRunOut = c.runOut;
+      shipEnemyBoss.isPlayAnimGameOver = c.shipAnim;
+      timerGame.isTimerPPU_On = c.ppuOn;
+      timerGame.timerPPU_counter = c.ppuCounter;
+      const GameOverFrame kinds[] = {GameOverFrame::Pan, GameOverFrame::NoPan, GameOverFrame::Boss};
+      EXPECT_EQ(gameOverFrameKind(), kinds[c.want]);
+      // The ended level's frame keeps the pace and the scene.
+      const int f = hl::frame();
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(hl::frame(), f + 1);
+      EXPECT_EQ(currLevelName, LEV_UTAMA);
+    });
   }
 }

@@ -147,7 +147,7 @@ TEST(SoundControl, IntroHandsOverToTheLoopOnTheClock) {
   ff::Harness h;
   h.startup();
   ff::runningBattle(MODE_BATTLE, 2, 4);
-  loadBGM("LOAD");
+  loadBGM(AssetAction::Load);
   ASSERT_NE(bgmIntro[2], 0);
   ASSERT_NE(bgmLoop[2], 0);
   int introLen = sndSoundLengthMs(bgmIntro[2]);
@@ -169,7 +169,7 @@ TEST(SoundControl, IntroHandsOverToTheLoopOnTheClock) {
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmLoop[2]);
 
   int before = rtLiveHandles(RT_SOUND);
-  loadBGM("UNLOAD");
+  loadBGM(AssetAction::Unload);
   EXPECT_EQ(bgmLoop[2], 0);
   EXPECT_EQ(rtLiveHandles(RT_SOUND), before - 1);
 }
@@ -178,7 +178,7 @@ TEST(SoundControl, SingleTracksAreNeverSwitchedAndPausesHold) {
   ff::Harness h;
   h.startup();
   ff::runningBattle(MODE_DEFENSE, 1, 1);
-  loadBGM("LOAD");
+  loadBGM(AssetAction::Load);
   ASSERT_NE(bgmIntro[1], 0);
   EXPECT_EQ(bgmLoop[1], 0);
   playBGM(LEV_UTAMA, 1);
@@ -190,9 +190,9 @@ TEST(SoundControl, SingleTracksAreNeverSwitchedAndPausesHold) {
   EXPECT_TRUE(sndChannelPlaying(bgmChannel));
 
   // A story battle paused during its intro does not jump to the loop.
-  loadBGM("UNLOAD");
+  loadBGM(AssetAction::Unload);
   ff::runningBattle(MODE_BATTLE, 1, 2);
-  loadBGM("LOAD");
+  loadBGM(AssetAction::Load);
   playBGM(LEV_UTAMA, 1);
   pauseAllSound(1, 1);
   isPaused = 1;

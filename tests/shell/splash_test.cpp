@@ -27,7 +27,6 @@ int passesUntilReopen(Harness& h, std::vector<int>& phases) {
   return passes;
 }
 
-// One start-up per process: the game's globals live for the whole run.
 struct Case {
   const char* options;   // "" = no option file
   int depth;
@@ -72,10 +71,11 @@ void runSplash(const Case& c) {
 
 }  // namespace
 
-TEST(Splash, FullScreenOptionReopensFullScreenAfterThirtyFrames) { runSplash({"", 32}); }
-
-TEST(Splash, WindowOptionOpensTheWindowOnlyAfterTheLogos) {
-  runSplash({"0\r\n0.8\r\n1.0\r\n0\r\n7\r\n9\r\n", 0});
+// Full screen reopens full screen after thirty frames; a window option
+// opens the window only after the logos. Each case starts its own game.
+TEST(Splash, ReopensTheDisplayInTheOptionsModeAfterThirtyFrames) {
+  const Case cases[] = {{"", 32}, {"0\r\n0.8\r\n1.0\r\n0\r\n7\r\n9\r\n", 0}};
+  for (const auto& c : cases) ff::inChild("depth " + std::to_string(c.depth), [&] { runSplash(c); });
 }
 
 TEST(Splash, MissingLogosKeepTheTiming) {

@@ -242,7 +242,7 @@ TEST(CursorArt, EverySeedWeaponAndBoarCursorIsAPictureItsLoaderFills) {
   int frame = 0;
   const int seeds[] = {411, 421, 431, 441, 451, 461, 471, 481, 482, 483, 484, 485, 486, 487, 488, 489};
   for (int code : seeds) {
-    ImageKontrolTanaman(code, "LOAD");
+    ImageKontrolTanaman(code, AssetAction::Load);
     EXPECT_NE(cursorPictureFor(code, frame), 0) << code;
   }
   // The first six bags load their weapon themselves when picked up.
@@ -254,14 +254,14 @@ TEST(CursorArt, EverySeedWeaponAndBoarCursorIsAPictureItsLoaderFills) {
   }
   for (int bag = 571; bag <= 597; ++bag) {
     if (bag > 571 && bag < 581) continue;
-    ImageKontrolSenjata(bag - 300, "LOAD");
+    ImageKontrolSenjata(bag - 300, AssetAction::Load);
     EXPECT_NE(cursorPictureFor(bag, frame), 0) << bag;
   }
   const int boars[] = {311, 321, 313, 332, 331, 333, 334, 322, 323, 341, 382, 381, 362,
                        361, 372, 371, 376, 375, 379, 378, 383, 384, 385, 387, 386, 352,
                        351, 389, 388, 391, 390, 392, 393, 394, 395, 397, 398, 326, 327};
   for (int code : boars) {
-    ImageKontrolMusuh(code, "LOAD");
+    ImageKontrolMusuh(code, AssetAction::Load);
     EXPECT_NE(cursorPictureFor(code, frame), 0) << code;
   }
 }
@@ -521,8 +521,8 @@ TEST_F(SpritesTest, FrozenOverlayCoversTheSidePiecesInTheWideLayout) {
 TEST(FrozenOverlayArt, TheWeaponLoaderLoadsAndReleasesTheOverlayPicture) {
   ff::Harness h;
   isWideScreen = 0;   // one copy of the picture, no side pieces
-  ImageKontrolSenjata(594, "LOAD");
-  ImageKontrolSenjata(294, "LOAD");
+  ImageKontrolSenjata(594, AssetAction::Load);
+  ImageKontrolSenjata(294, AssetAction::Load);
   int mask = assetSlotValue(kFrozenMaskStem);
   ASSERT_NE(mask, 0) << "the weapon's set holds the overlay picture";
   TFrozenMaskedEffect::Generate(0, 0);
@@ -533,7 +533,7 @@ TEST(FrozenOverlayArt, TheWeaponLoaderLoadsAndReleasesTheOverlayPicture) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].image, mask);
 
-  ImageKontrolSenjata(594, "UNLOAD");
+  ImageKontrolSenjata(594, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue(kFrozenMaskStem), 0);
   EXPECT_FALSE(imgValid(mask));
   hl::reset();

@@ -1,15 +1,21 @@
 // The scenario harness (see harness.h).
 #include "support/harness.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "shell/game_ids.h"
+#include "frontend/loading_screen.h"
 #include "shell/game_state.h"
+#include "shell/level_control.h"
 #include "shell/main_loop.h"
 #include "shell/pending.h"
 
@@ -18,6 +24,70 @@ namespace stdfs = std::filesystem;
 namespace ff {
 
 std::string gameDir() { return FF_GAME_DIR; }
+
+namespace {
+bool g_gameStarted = false;
+
+// Sends a child's failed checks up the pipe as "file\x1fline\x1fmessage\x1e".
+void sendFailures(int fd, const testing::TestPartResultArray& results) {
+  std::string all;
+  for (int i = 0; i < results.size(); ++i) {
+    const testing::TestPartResult& r = results.GetTestPartResult(i);
+    if (!r.failed()) continue;
+    all += std::string(r.file_name() ? r.file_name() : "") + '\x1f' + std::to_string(r.line_number()) +
+           '\x1f' + r.message() + '\x1e';
+  }
+  for (size_t at = 0; at < all.size();) {
+    ssize_t n = write(fd, all.data() + at, all.size() - at);
+    if (n <= 0) break;
+    at += static_cast<size_t>(n);
+  }
+}
+}  // namespace
+
+void inChild(const std::string& name, const std::function<void()>& body) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    testing::TestPartResultArray results;
+    {
+      testing::ScopedFakeTestPartResultReporter catchAll(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      body();
+    }
+    sendFailures(fds[1], results);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Nothing of the parent's test may run on in here: leave at once.
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  for (size_t at = 0; at < got.size();) {
+    size_t end = got.find('\x1e', at);
+    if (end == std::string::npos) end = got.size();
+    std::string rec = got.substr(at, end - at);
+    size_t a = rec.find('\x1f'), b = rec.find('\x1f', a == std::string::npos ? a : a + 1);
+    if (a != std::string::npos && b != std::string::npos)
+      ADD_FAILURE_AT(rec.substr(0, a).c_str(), std::atoi(rec.substr(a + 1, b - a - 1).c_str()))
+          << "[" << name << "] " << rec.substr(b + 1);
+    at = end + 1;
+  }
+  if (WIFSIGNALED(status))
+    ADD_FAILURE() << "[" << name << "] the case died of signal " << WTERMSIG(status);
+  else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    ADD_FAILURE() << "[" << name << "] the case ended with status " << status;
+}
 
 void runningBattle(int mode, int season, int level) {
   currLevelName = LEV_UTAMA;
@@ -73,7 +143,48 @@ Harness::~Harness() {
 
 std::string Harness::savePath() const { return saveRoot_ + "/Quillnest Entertainment/Farrowfield/"; }
 
-void Harness::startup() { gameStartup(); }
+void Harness::startup() {
+  if (g_gameStarted) {
+    std::fprintf(stderr,
+                 "harness: the game was already started in this process, so its globals are not "
+                 "fresh. Run one test per process (ctest does; by hand: --gtest_filter=Suite.Name), "
+                 "and run the cases of one test with ff::inChild after a single start-up.\n");
+    std::abort();
+  }
+  g_gameStarted = true;
+  gameStartup();
+}
+
+void Harness::toMainMenu() {
+  startup();
+  // The splash (about 32 passes) and the first-run loading (about 60).
+  ASSERT_GE(runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0)
+      << "the main menu never showed";
+}
+
+void Harness::toLevel(int mode, int season, int level) {
+  toMainMenu();
+  if (testing::Test::HasFatalFailure()) return;
+  currGameMode = mode;
+  currLevel = season;
+  currSublevel = level;
+  // Leave the menu for the loading screen as its buttons do; the level
+  // control's entry is the switch, so the screen's own must not fire again.
+  goToLoadingScreen(1, 1);
+  enterScene(LEV_UTAMA);
+  bgLoadingScreen.angkaLakukanLoading = 0;
+  ASSERT_GE(runUntil([] { return currLevelName == LEV_UTAMA; }, 200), 0) << "the level was not entered";
+  runningBattle(mode, season, level);
+}
+
+std::string Harness::privateSetting() {
+  stdfs::path link = stdfs::path(work_) / "setting";
+  std::error_code ec;
+  stdfs::remove(link, ec);
+  stdfs::copy(stdfs::path(gameDir()) / "setting", link, stdfs::copy_options::recursive, ec);
+  if (ec) ADD_FAILURE() << "copying the level data: " << ec.message();
+  return link.string();
+}
 
 bool Harness::step(int passes) {
   for (int i = 0; i < passes && !ended_; ++i)

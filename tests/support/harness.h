@@ -1,5 +1,10 @@
 // The scenario harness: a fresh working folder and save root, the real
-// start-up on the headless backend, and stepping the real loop.
+// start-up on the headless backend, stepping the real loop, the scenes a
+// test starts from, and cases run in child processes of one prepared start.
+//
+// The game's globals are fresh once per process: the harness starts the game
+// at most once in a process and refuses a second start-up. A test of many
+// cases prepares its start once and runs each case with inChild().
 #pragma once
 #include <functional>
 #include <string>
@@ -24,7 +29,19 @@ class Harness {
   // Where the game keeps profiles: saveRoot + "/Quillnest Entertainment/Farrowfield/".
   std::string savePath() const;
 
-  void startup();                 // the real start-up
+  // The real start-up; a second one in the same process stops the run with
+  // a message (the globals would not be fresh).
+  void startup();
+  // Start-up, the splash and the whole first-run loading: the main menu shows.
+  void toMainMenu();
+  // toMainMenu, then the level entered as the level control enters it
+  // (enterScene(LEV_UTAMA)) with the fight running: no preparation, pause or
+  // tutorial step.
+  void toLevel(int mode, int season, int level);
+  // Replaces the setting/ link with a private copy of the built level data,
+  // for tests that write level files of their own; gives its path. Call it
+  // before whatever reads the files.
+  std::string privateSetting();
   bool step(int passes = 1);      // passes of the loop; false once it ended
   // Steps until cond() holds (checked before each pass); the passes taken,
   // or -1 when maxPasses ran out or the loop ended first.
@@ -51,5 +68,11 @@ std::string gameDir();
 // Puts the globals in a running fight of the given mode and level, with no
 // pause and no tutorial step (nothing is set up on the field).
 void runningBattle(int mode, int season, int level);
+
+// Runs body in a child process: a copy of this one as it stands, so each
+// case starts from what the test prepared, with globals no other case has
+// touched. The child's failed checks are reported here under `name`, as is
+// a child that crashes.
+void inChild(const std::string& name, const std::function<void()>& body);
 
 }  // namespace ff

@@ -4,7 +4,6 @@
 #include "battle/boars/enemy_kinds.h"
 #include "shell/pending.h"
 
-int imageBoarStartMark = 0;
 TList<TBtnBoar> btnBoar_List;
 
 std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int, int, int) {
@@ -21,4 +20,4 @@ int TBtnBoar::getID(const std::string& name) {
     if (k.settingName == name) return k.code;
   return 0;
 }
-void ImageKontrolBtnBoar(const std::string&) { PENDING("boar-button pictures"); }
+void ImageKontrolBtnBoar(AssetAction) { PENDING("boar-button pictures"); }

@@ -1,11 +1,13 @@
 // Boar mania: the player sends boars against preset weapons.
 #pragma once
+#include "shell/asset_slots.h"
+#include "shell/asset_action.h"
 #include <memory>
 #include <string>
 
 #include "platform/lst.h"
 
-extern int imageBoarStartMark;
+inline int& imageBoarStartMark = assetSlot("imageBoarStartMark");
 
 // One boar stock button of the top panel.
 struct TBtnBoar {
@@ -18,4 +20,4 @@ struct TBtnBoar {
   static int getID(const std::string& name);
 };
 extern TList<TBtnBoar> btnBoar_List;
-void ImageKontrolBtnBoar(const std::string& mode);
+void ImageKontrolBtnBoar(AssetAction mode);

@@ -3,5 +3,5 @@
 
 #include "shell/pending.h"
 
-void ImageKontrolCatapult(const std::string&) { PENDING("catapult pictures"); }
-void ImageKontrolBarnButton(const std::string&) { PENDING("barn-button pictures"); }
+void ImageKontrolCatapult(AssetAction) { PENDING("catapult pictures"); }
+void ImageKontrolBarnButton(AssetAction) { PENDING("barn-button pictures"); }

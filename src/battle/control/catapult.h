@@ -1,6 +1,7 @@
 // Catapult defence: the catapults and the barn button.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
-void ImageKontrolCatapult(const std::string& mode);
-void ImageKontrolBarnButton(const std::string& mode);
+void ImageKontrolCatapult(AssetAction mode);
+void ImageKontrolBarnButton(AssetAction mode);

@@ -3,9 +3,9 @@
 
 #include "shell/pending.h"
 
-void ImageKontrolJackpot(const std::string&) { PENDING("jackpot pictures"); }
-void ImageKontrolHammer(const std::string&) { PENDING("hammer pictures"); }
-void ImageKontrolTreasureChest(const std::string&) { PENDING("treasure-chest pictures"); }
+void ImageKontrolJackpot(AssetAction) { PENDING("jackpot pictures"); }
+void ImageKontrolHammer(AssetAction) { PENDING("hammer pictures"); }
+void ImageKontrolTreasureChest(AssetAction) { PENDING("treasure-chest pictures"); }
 
 TList<TAnimHammerExtra> animHammerExtra_List;
 void TAnimHammerExtra::update() { PENDING("hammer game"); }

@@ -1,11 +1,12 @@
 // The extra mini-games: jackpot, hammer and treasure chests.
 #pragma once
+#include "shell/asset_action.h"
 #include "platform/lst.h"
 #include <string>
 
-void ImageKontrolJackpot(const std::string& mode);
-void ImageKontrolHammer(const std::string& mode);
-void ImageKontrolTreasureChest(const std::string& mode);
+void ImageKontrolJackpot(AssetAction mode);
+void ImageKontrolHammer(AssetAction mode);
+void ImageKontrolTreasureChest(AssetAction mode);
 
 struct TAnimHammerExtra {
   int noBaris = 0;

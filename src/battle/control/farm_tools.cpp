@@ -3,8 +3,8 @@
 
 #include "shell/pending.h"
 
-void ImageKontrolWaterCan(const std::string&) { PENDING("water-can pictures"); }
-void ImageKontrolFarmTools(const std::string&) { PENDING("farm-tool pictures"); }
+void ImageKontrolWaterCan(AssetAction) { PENDING("water-can pictures"); }
+void ImageKontrolFarmTools(AssetAction) { PENDING("farm-tool pictures"); }
 
 TList<TAnimFarmTool> animFarmTool_List;
 void TAnimFarmTool::update() { PENDING("farm tools"); }

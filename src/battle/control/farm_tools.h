@@ -1,10 +1,11 @@
 // Farm tools and the water-can button of the battle.
 #pragma once
+#include "shell/asset_action.h"
 #include "platform/lst.h"
 #include <string>
 
-void ImageKontrolWaterCan(const std::string& mode);
-void ImageKontrolFarmTools(const std::string& mode);
+void ImageKontrolWaterCan(AssetAction mode);
+void ImageKontrolFarmTools(AssetAction mode);
 
 struct TAnimFarmTool {
   void update();

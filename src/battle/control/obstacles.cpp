@@ -21,5 +21,5 @@ std::string TObstacleTanam::getName(int code) {
     if (k.code == code) return std::string(k.name);
   return "";
 }
-void ImageKontrolObstacles(const std::string&) { PENDING("obstacle pictures"); }
-void ImageKontrolDisturber(const std::string&) { PENDING("disturber pictures"); }
+void ImageKontrolObstacles(AssetAction) { PENDING("obstacle pictures"); }
+void ImageKontrolDisturber(AssetAction) { PENDING("disturber pictures"); }

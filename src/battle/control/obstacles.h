@@ -1,5 +1,6 @@
 // Field obstacles (grass, snow, stone, wood) and the season-5 disturbers.
 #pragma once
+#include "shell/asset_action.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,5 +25,5 @@ struct TObstacleTanam {
   static std::string getName(int code);
 };
 extern TList<TObstacleTanam> obstacleTanam_List;
-void ImageKontrolObstacles(const std::string& mode);
-void ImageKontrolDisturber(const std::string& mode);
+void ImageKontrolObstacles(AssetAction mode);
+void ImageKontrolDisturber(AssetAction mode);

@@ -23,4 +23,4 @@ void TCutScene::Init(const std::string& kind) {
   PENDING("start banners");
   tipeCutScene = kind;
 }
-void ImageKontrolCutScene(const std::string&) { PENDING("cut-scene pictures"); }
+void ImageKontrolCutScene(AssetAction) { PENDING("cut-scene pictures"); }

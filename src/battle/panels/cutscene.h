@@ -1,5 +1,6 @@
 // Cut scenes, the demonstration clip and the videos.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 struct TCutScene {
@@ -16,4 +17,4 @@ extern TCutScene cutScene;
 void updateCutScene();
 // Plays a cut-scene video whole (1 = the opening video).
 void playCutSceneVideo(int which);
-void ImageKontrolCutScene(const std::string& mode);
+void ImageKontrolCutScene(AssetAction mode);

@@ -16,4 +16,4 @@ void updateGameOverPan() { PENDING("game-over pan"); endedFrame(); }
 void updateGameOverNoPan() { PENDING("game-over panel"); endedFrame(); }
 void updateGameOverBoss() { PENDING("boss game-over"); endedFrame(); }
 void generatePanelGameOver() { PENDING("game-over panel"); }
-void ImageKontrolPanelGameOver(const std::string&) { PENDING("game-over pictures"); }
+void ImageKontrolPanelGameOver(AssetAction) { PENDING("game-over pictures"); }

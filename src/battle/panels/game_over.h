@@ -1,5 +1,6 @@
 // The game-over pan and panel.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 #include "shell/asset_slots.h"
 
@@ -11,7 +12,7 @@ void updateGameOverPan();
 void updateGameOverNoPan();
 void updateGameOverBoss();
 void generatePanelGameOver();
-void ImageKontrolPanelGameOver(const std::string& mode);
+void ImageKontrolPanelGameOver(AssetAction mode);
 
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.

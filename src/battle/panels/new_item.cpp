@@ -5,4 +5,4 @@
 
 TNewItem newItem;
 void TNewItem::update() { PENDING("new-item reward"); }
-void ImageKontrolNewItem(const std::string&) { PENDING("new-item pictures"); }
+void ImageKontrolNewItem(AssetAction) { PENDING("new-item pictures"); }

@@ -1,5 +1,6 @@
 // The new-item reward panel.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 struct TNewItem {
@@ -8,4 +9,4 @@ struct TNewItem {
   void update();
 };
 extern TNewItem newItem;
-void ImageKontrolNewItem(const std::string& mode);
+void ImageKontrolNewItem(AssetAction mode);

@@ -5,4 +5,4 @@
 
 TAnimTextPlay animTextPlay;
 void TAnimTextPlay::update() { PENDING("ready/go text"); }
-void ImageKontrolAnimTextPlay(const std::string&) { PENDING("ready/go pictures"); }
+void ImageKontrolAnimTextPlay(AssetAction) { PENDING("ready/go pictures"); }

@@ -1,5 +1,6 @@
 // The ready/go text and banners.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 struct TAnimTextPlay {
@@ -7,4 +8,4 @@ struct TAnimTextPlay {
   void update();
 };
 extern TAnimTextPlay animTextPlay;
-void ImageKontrolAnimTextPlay(const std::string& mode);
+void ImageKontrolAnimTextPlay(AssetAction mode);

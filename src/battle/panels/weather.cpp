@@ -4,5 +4,5 @@
 #include "shell/pending.h"
 
 void updateWeather() { PENDING("weather"); }
-void ImageKontrolSnow(const std::string&) { PENDING("snow pictures"); }
-void ImageKontrolRain(const std::string&) { PENDING("rain pictures"); }
+void ImageKontrolSnow(AssetAction) { PENDING("snow pictures"); }
+void ImageKontrolRain(AssetAction) { PENDING("rain pictures"); }

@@ -1,7 +1,8 @@
 // Snow and rain over the field.
 #pragma once
+#include "shell/asset_action.h"
 #include <string>
 
 void updateWeather();
-void ImageKontrolSnow(const std::string& mode);
-void ImageKontrolRain(const std::string& mode);
+void ImageKontrolSnow(AssetAction mode);
+void ImageKontrolRain(AssetAction mode);

@@ -1,5 +1,6 @@
 // Inside the platform layer: the decoded picture behind an image handle.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,14 +12,47 @@ struct PlatformImage {
   int frames = 0;
   int flags = 0;
   float handleX = 0, handleY = 0;
-  std::vector<std::vector<uint8_t>> pixels;   // one RGBA buffer per frame
   uint32_t version = 0;                       // bumped when pixels change
   std::string path;
+
+  // All frames share one RGBA sheet: the whole file as decoded, or for a
+  // made picture its frames one under the other. Frame f is the cell
+  // firstCell + f, counted left to right and top to bottom in cells of
+  // width x height; what of a cell lies outside the sheet is clear.
+  int sheetW = 0, sheetH = 0;
+  int firstCell = 0;
+  std::vector<uint8_t> sheet;
+
+  // Until its pixels are first needed, a picture loaded for the headless
+  // backend keeps only the file it was read from (checked whole at load).
+  std::string encoded;
+  bool maskBlack = false;   // make pure black clear once decoded
+
+  struct Cell {
+    const uint8_t* px = nullptr;   // the cell's top-left pixel (null: all clear)
+    size_t stride = 0;             // bytes from one row to the next
+    int w = 0, h = 0;              // the part of the cell inside the sheet
+  };
+  // Where frame f lies (decoding the file first when it waits).
+  Cell cell(int frame);
+  // The frame's pixels as one width x height block, for a picture whose
+  // frames lie one under the other (made pictures); null otherwise.
+  uint8_t* framePixels(int frame);
+  // Decodes the kept file into the sheet, once.
+  void decode();
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);
+// A blank picture of `frames` cells of width x height, its frames one under
+// the other, clear; null when the size is out of bounds.
+std::shared_ptr<PlatformImage> makePlatformImage(int width, int height, int frames, int flags);
 
 // Decodes a whole picture file to RGBA (PNG, JPEG, BMP, TGA). `hasAlpha`
 // tells whether the file carried an alpha channel. False when it cannot.
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
                        bool& hasAlpha);
+// The same for bytes in memory; `path` names the file (TGA has no
+// signature). With a null `rgba` the file is read and checked exactly as
+// for decoding, but no pixels are kept.
+bool decodePictureData(const std::string& data, const std::string& path, int& w, int& h,
+                       std::vector<uint8_t>* rgba, bool& hasAlpha);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 // jpeglib.h needs size_t and FILE declared first.
 // clang-format off
@@ -17,6 +18,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/common/backend.h"
 #include "platform/common/image.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
@@ -49,7 +51,7 @@ void pngRead(png_structp png, png_bytep out, png_size_t n) {
 void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarning(png_structp, png_const_charp) {}
 
-bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba,
+bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>* rgba,
                bool& hasAlpha) {
   PngSource src{reinterpret_cast<const unsigned char*>(file.data()), file.size(), 0};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
@@ -62,9 +64,10 @@ bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>& rg
   // Everything the error path touches lives before setjmp and is only
   // changed through memory, so the jump leaves it in a known state.
   std::vector<png_bytep> rows;
+  std::vector<uint8_t> scratch;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    rgba.clear();
+    if (rgba) rgba->clear();
     return false;
   }
   png_set_user_limits(png, kMaxSide, kMaxSide);
@@ -81,14 +84,21 @@ bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>& rg
   png_set_strip_16(png);
   if (!(colorType & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
   if (!(colorType & PNG_COLOR_MASK_ALPHA) && !trns) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(pw) * 4) png_error(png, "layout");
 
-  rgba.assign(static_cast<size_t>(pw) * ph * 4, 0);
-  rows.resize(ph);
-  for (png_uint_32 y = 0; y < ph; ++y) rows[y] = rgba.data() + static_cast<size_t>(y) * pw * 4;
-  png_read_image(png, rows.data());
+  if (rgba) {
+    rgba->resize(static_cast<size_t>(pw) * ph * 4);
+    rows.resize(ph);
+    for (png_uint_32 y = 0; y < ph; ++y) rows[y] = rgba->data() + static_cast<size_t>(y) * pw * 4;
+    png_read_image(png, rows.data());
+  } else {
+    // Every row through one scratch row: the same reads and checks, no picture.
+    scratch.resize(static_cast<size_t>(pw) * 4);
+    for (int pass = 0; pass < passes; ++pass)
+      for (png_uint_32 y = 0; y < ph; ++y) png_read_row(png, scratch.data(), nullptr);
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   w = static_cast<int>(pw);
@@ -113,7 +123,7 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 }
 void jpegSilent(j_common_ptr) {}
 
-bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>& rgba) {
+bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>* rgba) {
   jpeg_decompress_struct cinfo;
   JpegError err;
   cinfo.err = jpeg_std_error(&err.mgr);
@@ -124,7 +134,7 @@ bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>& r
   std::vector<uint8_t> line;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    rgba.clear();
+    if (rgba) rgba->clear();
     return false;
   }
   jpeg_create_decompress(&cinfo);
@@ -144,13 +154,14 @@ bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>& r
     return false;
   }
   const size_t pw = cinfo.output_width, ph = cinfo.output_height;
-  rgba.assign(pw * ph * 4, 0);
+  if (rgba) rgba->assign(pw * ph * 4, 0);
   line.resize(pw * cinfo.output_components);
   while (cinfo.output_scanline < cinfo.output_height && !err.truncated) {
     size_t y = cinfo.output_scanline;
     JSAMPROW row = line.data();
     if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
-    uint8_t* out = rgba.data() + y * pw * 4;
+    if (!rgba) continue;
+    uint8_t* out = rgba->data() + y * pw * 4;
     for (size_t x = 0; x < pw; ++x) {
       if (cmyk) {
         // Adobe writes CMYK inverted; that is the only kind in the wild.
@@ -170,7 +181,7 @@ bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>& r
   if (ok) jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
   if (!ok) {
-    rgba.clear();
+    if (rgba) rgba->clear();
     return false;
   }
   w = static_cast<int>(pw);
@@ -275,7 +286,7 @@ bool decodeTga(const std::string& d, int& w, int& h, std::vector<uint8_t>& rgba,
 }
 
 // Pictures without alpha use pure black as their see-through colour.
-void maskBlack(std::vector<uint8_t>& rgba) {
+void maskBlackOf(std::vector<uint8_t>& rgba) {
   for (size_t i = 0; i < rgba.size(); i += 4)
     if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) rgba[i + 3] = 0;
 }
@@ -299,20 +310,26 @@ std::shared_ptr<PlatformImage> frameOf(int image, int frame) {
 // One frame placed on screen: screen = pos + R(rot) * S * (p - handle).
 struct Placed {
   const uint8_t* px;
-  int w, h;
+  size_t stride;
+  int w, h;     // the cell
+  int vw, vh;   // the part of it with pixels; the rest is clear
   // Inverse map: image point = o + X * dX + Y * dY for screen point (X, Y).
   float ox, oy, xdx, ydx, xdy, ydy;
   float minX, minY, maxX, maxY;   // screen bounding box
 };
 
-bool place(const PlatformImage& img, int frame, float x, float y, float rot, float sx, float sy,
+bool place(PlatformImage& img, int frame, float x, float y, float rot, float sx, float sy,
            Placed& out) {
   if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(rot) ||
       !std::isfinite(x) || !std::isfinite(y))
     return false;
   const float rad = rot * 3.14159265358979f / 180.0f;
   const float c = std::cos(rad), s = std::sin(rad);
-  out.px = img.pixels[frame].data();
+  const PlatformImage::Cell cell = img.cell(frame);
+  out.px = cell.px;
+  out.stride = cell.stride;
+  out.vw = cell.px ? cell.w : 0;
+  out.vh = cell.px ? cell.h : 0;
   out.w = img.width;
   out.h = img.height;
   // Forward corners for the bounding box.
@@ -353,7 +370,8 @@ void clampSpan(float o, float d, int size, float& lo, float& hi) {
 bool solid(const Placed& p, float fx, float fy) {
   if (!(fx >= 0 && fy >= 0 && fx < p.w && fy < p.h)) return false;
   int ix = std::min(static_cast<int>(fx), p.w - 1), iy = std::min(static_cast<int>(fy), p.h - 1);
-  return p.px[(static_cast<size_t>(iy) * p.w + ix) * 4 + 3] >= 128;
+  if (ix >= p.vw || iy >= p.vh) return false;
+  return p.px[static_cast<size_t>(iy) * p.stride + static_cast<size_t>(ix) * 4 + 3] >= 128;
 }
 
 bool collidePlaced(const Placed& a, const Placed& b) {
@@ -396,31 +414,85 @@ bool collidePlaced(const Placed& a, const Placed& b) {
 
 }  // namespace
 
+PlatformImage::Cell PlatformImage::cell(int frame) {
+  Cell c;
+  if (frame < 0 || frame >= frames || width <= 0 || height <= 0) return c;
+  decode();
+  if (sheet.empty() || sheetW <= 0) return c;
+  const long long perRow = std::max(1, sheetW / width);
+  const long long at = static_cast<long long>(firstCell) + frame;
+  const long long left = (at % perRow) * width, top = (at / perRow) * height;
+  if (top >= sheetH || left >= sheetW) return c;
+  c.stride = static_cast<size_t>(sheetW) * 4;
+  c.px = sheet.data() + static_cast<size_t>(top) * c.stride + static_cast<size_t>(left) * 4;
+  c.w = static_cast<int>(std::min<long long>(width, sheetW - left));
+  c.h = static_cast<int>(std::min<long long>(height, sheetH - top));
+  return c;
+}
+
+uint8_t* PlatformImage::framePixels(int frame) {
+  if (frame < 0 || frame >= frames || sheetW != width || firstCell != 0 ||
+      static_cast<long long>(sheetH) < static_cast<long long>(height) * frames)
+    return nullptr;
+  decode();
+  if (sheet.size() < static_cast<size_t>(width) * height * 4 * frames) return nullptr;
+  return sheet.data() + static_cast<size_t>(frame) * width * height * 4;
+}
+
+void PlatformImage::decode() {
+  if (encoded.empty()) return;
+  std::string data;
+  data.swap(encoded);
+  int w = 0, h = 0;
+  bool alpha = false;
+  // Checked whole at load, so this only fails if memory does.
+  if (!decodePictureData(data, path, w, h, &sheet, alpha) || w != sheetW || h != sheetH) {
+    sheet.clear();
+    return;
+  }
+  if (maskBlack) maskBlackOf(sheet);
+}
+
 std::shared_ptr<PlatformImage> platformImage(int handle) {
   return rtGet<PlatformImage>(handle, RT_IMAGE);
 }
 
-bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
-                       bool& hasAlpha) {
-  std::string data;
-  if (!fsReadAll(path, data) || data.size() < 4) return false;
+std::shared_ptr<PlatformImage> makePlatformImage(int width, int height, int frames, int flags) {
+  if (!sizeOk(width, height) || frames < 1 || frames > kMaxFrames ||
+      static_cast<long long>(width) * height * frames > kMaxPixels)
+    return nullptr;
+  auto img = std::make_shared<PlatformImage>();
+  img->width = width;
+  img->height = height;
+  img->frames = frames;
+  img->flags = normalFlags(flags);
+  img->sheetW = width;
+  img->sheetH = height * frames;
+  img->sheet.assign(static_cast<size_t>(width) * height * frames * 4, 0);
+  return img;
+}
+
+bool decodePictureData(const std::string& data, const std::string& path, int& w, int& h,
+                       std::vector<uint8_t>* rgba, bool& hasAlpha) {
+  if (data.size() < 4) return false;
   int dw = 0, dh = 0;
   bool alpha = false;
   bool ok;
   const auto* u = reinterpret_cast<const uint8_t*>(data.data());
+  std::vector<uint8_t> whole;   // BMP and TGA are small and rare: checked by decoding
   if (png_sig_cmp(u, 0, 8) == 0) {
     ok = decodePng(data, dw, dh, rgba, alpha);
   } else if (u[0] == 0xff && u[1] == 0xd8 && u[2] == 0xff) {
     ok = decodeJpeg(data, dw, dh, rgba);
   } else if (u[0] == 'B' && u[1] == 'M') {
-    ok = decodeBmp(data, dw, dh, rgba, alpha);
+    ok = decodeBmp(data, dw, dh, rgba ? *rgba : whole, alpha);
   } else if (hasTgaName(path)) {
-    ok = decodeTga(data, dw, dh, rgba, alpha);   // TGA has no signature
+    ok = decodeTga(data, dw, dh, rgba ? *rgba : whole, alpha);   // TGA has no signature
   } else {
     ok = false;
   }
   if (!ok) {
-    rgba.clear();
+    if (rgba) rgba->clear();
     return false;
   }
   w = dw;
@@ -429,76 +501,91 @@ bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint
   return true;
 }
 
+bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
+                       bool& hasAlpha) {
+  std::string data;
+  if (!fsReadAll(path, data)) {
+    rgba.clear();
+    return false;
+  }
+  return decodePictureData(data, path, w, h, &rgba, hasAlpha);
+}
+
+namespace {
+// A picture file as a sheet of cells; 0 when it cannot be read.
+// Files checked whole without keeping pixels, by path: the same bytes give
+// the same answer, so a file loaded again (scenes come and go) is not
+// decoded again only to be checked.
+struct Checked {
+  std::string bytes;
+  int w, h;
+  bool alpha;
+};
+std::map<std::string, Checked>& checkedFiles() {
+  static std::map<std::string, Checked> c;
+  return c;
+}
+
+bool checkPicture(const std::string& data, const std::string& path, int& w, int& h, bool& alpha) {
+  auto it = checkedFiles().find(path);
+  if (it != checkedFiles().end() && it->second.bytes == data) {
+    w = it->second.w;
+    h = it->second.h;
+    alpha = it->second.alpha;
+    return true;
+  }
+  if (!decodePictureData(data, path, w, h, nullptr, alpha)) return false;
+  checkedFiles()[path] = Checked{data, w, h, alpha};
+  return true;
+}
+
+int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int cellCount, int flags,
+              bool wholeFile) {
+  std::string data;
+  if (!fsReadAll(path, data)) return 0;
+  int w = 0, h = 0;
+  bool hasAlpha = false;
+  auto img = std::make_shared<PlatformImage>();
+  const bool later = backendDecodesPicturesWhenNeeded();
+  const bool ok = later ? checkPicture(data, path, w, h, hasAlpha)
+                        : decodePictureData(data, path, w, h, &img->sheet, hasAlpha);
+  if (!ok) return 0;
+  img->flags = normalFlags(flags);
+  img->maskBlack = (img->flags & IMG_MASKED) && !hasAlpha;
+  if (later) img->encoded.swap(data);
+  else if (img->maskBlack) maskBlackOf(img->sheet);
+  img->sheetW = w;
+  img->sheetH = h;
+  img->width = wholeFile ? w : cellW;
+  img->height = wholeFile ? h : cellH;
+  img->frames = wholeFile ? 1 : cellCount;
+  img->firstCell = wholeFile ? 0 : firstCell;
+  img->path = path;
+  return rtObjectToHandle(img, RT_IMAGE);
+}
+}  // namespace
+
 int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCell, int cellCount,
                      int flags) {
   if (!sizeOk(cellW, cellH) || firstCell < 0 || cellCount < 1 || cellCount > kMaxFrames ||
       static_cast<long long>(cellW) * cellH * cellCount > kMaxPixels)
     return 0;
-  int w = 0, h = 0;
-  bool hasAlpha = false;
-  std::vector<uint8_t> rgba;
-  if (!decodePictureFile(path, w, h, rgba, hasAlpha)) return 0;
-  flags = normalFlags(flags);
-  if ((flags & IMG_MASKED) && !hasAlpha) maskBlack(rgba);
-  auto img = std::make_shared<PlatformImage>();
-  img->width = cellW;
-  img->height = cellH;
-  img->frames = cellCount;
-  img->flags = flags;
-  img->path = path;
-  img->pixels.resize(cellCount);
-  const long long perRow = std::max(1, w / cellW);
-  for (int f = 0; f < cellCount; ++f) {
-    auto& out = img->pixels[f];
-    out.assign(static_cast<size_t>(cellW) * cellH * 4, 0);
-    const long long cell = static_cast<long long>(firstCell) + f;
-    const long long left = (cell % perRow) * cellW, top = (cell / perRow) * cellH;
-    if (top >= h || left >= w) continue;
-    const int copyW = static_cast<int>(std::min<long long>(cellW, w - left));
-    const int copyH = static_cast<int>(std::min<long long>(cellH, h - top));
-    for (int y = 0; y < copyH; ++y)
-      std::memcpy(&out[static_cast<size_t>(y) * cellW * 4],
-                  &rgba[(static_cast<size_t>(top + y) * w + left) * 4],
-                  static_cast<size_t>(copyW) * 4);
-  }
-  return rtObjectToHandle(img, RT_IMAGE);
+  return loadSheet(path, cellW, cellH, firstCell, cellCount, flags, false);
 }
 
-int imgLoadImage(const std::string& path, int flags) {
-  int w = 0, h = 0;
-  bool hasAlpha = false;
-  std::vector<uint8_t> rgba;
-  if (!decodePictureFile(path, w, h, rgba, hasAlpha)) return 0;
-  flags = normalFlags(flags);
-  if ((flags & IMG_MASKED) && !hasAlpha) maskBlack(rgba);
-  auto img = std::make_shared<PlatformImage>();
-  img->width = w;
-  img->height = h;
-  img->frames = 1;
-  img->flags = flags;
-  img->path = path;
-  img->pixels.push_back(std::move(rgba));
-  return rtObjectToHandle(img, RT_IMAGE);
-}
+int imgLoadImage(const std::string& path, int flags) { return loadSheet(path, 0, 0, 0, 1, flags, true); }
 
 int imgCreateImage(int width, int height, int frames, int flags) {
-  if (!sizeOk(width, height) || frames < 1 || frames > kMaxFrames ||
-      static_cast<long long>(width) * height * frames > kMaxPixels)
-    return 0;
-  auto img = std::make_shared<PlatformImage>();
-  img->width = width;
-  img->height = height;
-  img->frames = frames;
-  img->flags = normalFlags(flags);
-  img->pixels.assign(frames, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0));
-  return rtObjectToHandle(img, RT_IMAGE);
+  auto img = makePlatformImage(width, height, frames, flags);
+  return img ? rtObjectToHandle(img, RT_IMAGE) : 0;
 }
 
 void imgWritePixels(int image, int frame, const uint8_t* rgba) {
-  auto img = frameOf(image, frame);
+  auto img = platformImage(image);
   if (!img || !rgba) return;
-  auto& px = img->pixels[frame];
-  std::memcpy(px.data(), rgba, px.size());
+  uint8_t* px = img->framePixels(frame);
+  if (!px) return;
+  std::memcpy(px, rgba, static_cast<size_t>(img->width) * img->height * 4);
   ++img->version;
 }
 
@@ -537,7 +624,9 @@ bool imgValid(int image) { return platformImage(image) != nullptr; }
 uint32_t imgPixel(int image, int frame, int x, int y) {
   auto img = frameOf(image, frame);
   if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
-  const uint8_t* p = &img->pixels[frame][(static_cast<size_t>(y) * img->width + x) * 4];
+  const PlatformImage::Cell c = img->cell(frame);
+  if (!c.px || x >= c.w || y >= c.h) return 0;
+  const uint8_t* p = c.px + static_cast<size_t>(y) * c.stride + static_cast<size_t>(x) * 4;
   return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
          static_cast<uint32_t>(p[2]) << 8 | p[3];
 }

@@ -15,7 +15,7 @@ namespace {
 // Bounds on what a file may ask of us; anything outside is refused.
 constexpr int kMaxRate = 384000;
 constexpr int kMaxFileChannels = 8;
-constexpr int64_t kMaxFrames = int64_t(48000) * 60 * 30;   // half an hour
+constexpr int64_t kMaxSoundFrames = int64_t(48000) * 60 * 30;   // half an hour
 
 uint32_t le32(const unsigned char* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -68,7 +68,7 @@ bool decodeWav(const std::string& data, PlatformSound& out) {
       if (size > avail) size = avail;
       const int bytesPer = bits / 8;
       int64_t frames = int64_t(size / size_t(bytesPer * channels));
-      if (frames > kMaxFrames) frames = kMaxFrames;
+      if (frames > kMaxSoundFrames) frames = kMaxSoundFrames;
       std::vector<int16_t> tmp(size_t(frames * channels));
       const unsigned char* d = p + body;
       for (size_t i = 0; i < tmp.size(); ++i) {
@@ -134,9 +134,9 @@ bool decodeVorbis(const std::string& data, PlatformSound& out) {
       vorbis_info* cur = ov_info(&vf, section);
       if (!cur || cur->channels != fileChannels || cur->rate != rate) break;
       int64_t frames = got / (2 * fileChannels);
-      if (out.frames + frames > kMaxFrames) frames = kMaxFrames - out.frames;
+      if (out.frames + frames > kMaxSoundFrames) frames = kMaxSoundFrames - out.frames;
       storeFrames(out, reinterpret_cast<const int16_t*>(buf.data()), frames, fileChannels);
-      if (out.frames >= kMaxFrames) break;
+      if (out.frames >= kMaxSoundFrames) break;
     }
   }
   ov_clear(&vf);

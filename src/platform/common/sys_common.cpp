@@ -1,4 +1,5 @@
 // The parts of sys.h that do not depend on the backend.
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -55,3 +56,18 @@ std::string formatTime(const std::tm& t) {
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
   return buf;
 }
+
+namespace {
+volatile std::sig_atomic_t g_endSignal = 0;
+void onEndSignal(int) { g_endSignal = 1; }
+}  // namespace
+
+void catchEndSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = onEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+bool sysEndRequested() { return g_endSignal != 0; }

@@ -6,3 +6,6 @@
 std::string formatDate(const std::tm& t);   // "%d %b %Y", English months
 std::string formatTime(const std::tm& t);   // "%H:%M:%S"
 std::string stripTrailingSlash(std::string s);
+// Both backends' platformInit: SIGTERM, SIGINT and SIGHUP only mark the
+// game as asked to end (sysEndRequested); the loop then leaves on its own.
+void catchEndSignals();

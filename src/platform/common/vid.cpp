@@ -17,7 +17,7 @@
 
 namespace {
 // Larger pictures are refused: the decoder would allocate several frames.
-constexpr uint32_t kMaxSide = 4096;
+constexpr uint32_t kMaxVideoSide = 4096;
 
 struct Video {
   std::FILE* file = nullptr;
@@ -145,9 +145,9 @@ struct Video {
       havePending = true;
       break;
     }
-    if (info.pic_width == 0 || info.pic_height == 0 || info.pic_width > kMaxSide ||
-        info.pic_height > kMaxSide || info.frame_width > kMaxSide + 16 ||
-        info.frame_height > kMaxSide + 16 || info.pixel_fmt == TH_PF_RSVD)
+    if (info.pic_width == 0 || info.pic_height == 0 || info.pic_width > kMaxVideoSide ||
+        info.pic_height > kMaxVideoSide || info.frame_width > kMaxVideoSide + 16 ||
+        info.frame_height > kMaxVideoSide + 16 || info.pixel_fmt == TH_PF_RSVD)
       return false;
     if (info.fps_numerator == 0 || info.fps_denominator == 0) {
       info.fps_numerator = 25;   // undefined rate: play at a common one

@@ -41,6 +41,9 @@ struct State {
   std::vector<std::string> folders;
   std::vector<std::string> printed;
   bool echo = true;
+  // Scenes load far more pictures than a test ever looks into, and drawing
+  // here needs no pixels: decode each only when something reads it.
+  bool decodeWhenNeeded = true;
 };
 State g;
 
@@ -144,16 +147,19 @@ bool printedLine(const std::string& line) {
   return false;
 }
 void echoToStdout(bool on) { g.echo = on; }
+void decodePicturesWhenNeeded(bool on) { g.decodeWhenNeeded = on; }
 }  // namespace hl
 
 // --- platform entry points ---------------------------------------------------
 void platformInit() {
+  catchEndSignals();
   // Events scripted for frame 0 are seen from the very first frame.
   applyScript(0);
   inpFrameBoundary();
 }
 void platformShutdown() {}
 void backendImageReleased(int) {}
+bool backendDecodesPicturesWhenNeeded() { return g.decodeWhenNeeded; }
 
 bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   g.opens.push_back({width, height, depth, hz, g.ms, g.frame});

@@ -76,4 +76,9 @@ const std::vector<std::string>& printed();
 bool printedLine(const std::string& line);   // printed exactly, at least once
 void echoToStdout(bool on);                  // on by default
 
+// --- pictures ----------------------------------------------------------------
+// On (the default): a loaded picture is checked whole but decoded only when
+// its pixels are first read. Off: decoded at load, as the game does.
+void decodePicturesWhenNeeded(bool on);
+
 }  // namespace hl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -96,11 +97,8 @@ SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>&
   if (!d.renderer) return nullptr;
   img = platformImage(handle);
   if (!img || img->width <= 0 || img->height <= 0) return nullptr;
-  int frames = std::min(img->frames, static_cast<int>(img->pixels.size()));
+  const int frames = img->frames;
   if (frame < 0 || frame >= frames) return nullptr;
-  const auto& px = img->pixels[static_cast<size_t>(frame)];
-  size_t need = static_cast<size_t>(img->width) * static_cast<size_t>(img->height) * 4;
-  if (px.size() < need) return nullptr;
 
   auto& c = (*d.cache)[handle];
   auto held = c.image.lock();
@@ -124,7 +122,17 @@ SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>&
     bool filtered = img->flags < 0 || (img->flags & IMG_FILTERED);
     SDL_SetTextureScaleMode(f.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(f.tex, nullptr, px.data(), img->width * 4);
+  const PlatformImage::Cell cell = img->cell(frame);
+  if (cell.px && cell.w == img->width && cell.h == img->height) {
+    SDL_UpdateTexture(f.tex, nullptr, cell.px, static_cast<int>(cell.stride));
+  } else {
+    // A cell reaching past the sheet's edge: the rest of it is clear.
+    std::vector<uint8_t> px(static_cast<size_t>(img->width) * img->height * 4, 0);
+    for (int y = 0; y < cell.h && cell.px; ++y)
+      std::memcpy(&px[static_cast<size_t>(y) * img->width * 4], cell.px + y * cell.stride,
+                  static_cast<size_t>(cell.w) * 4);
+    SDL_UpdateTexture(f.tex, nullptr, px.data(), img->width * 4);
+  }
   f.version = img->version;
   return f.tex;
 }
@@ -208,6 +216,8 @@ void sdlCloseDisplay() {
   if (d.window) SDL_DestroyWindow(d.window);
   d.window = nullptr;
 }
+
+bool backendDecodesPicturesWhenNeeded() { return false; }
 
 void backendImageReleased(int handle) {
   auto it = d.cache->find(handle);

@@ -57,6 +57,10 @@ std::string absolutePath(const std::string& path) {
 const std::string& sdlTitle() { return gTitle; }
 
 void platformInit() {
+  // SDL would turn SIGINT and SIGTERM into a window close, which asks the
+  // player first; the game catches them itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catchEndSignals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Cannot start the display: %s\n", SDL_GetError());
     std::exit(1);

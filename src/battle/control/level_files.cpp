@@ -1,0 +1,112 @@
+// Level set-up from the level-design files: the records persistence reads
+// become seed bags, obstacles, boars, power-ups and the level's times.
+#include "battle/control/level_files.h"
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/trap_anim.h"
+#include "persist/level_design.h"
+#include "platform/sys.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+
+int waveVariant = 0;
+
+LevelFileContext currentLevelFileContext(int season, int level) {
+  LevelFileContext c;
+  c.gameMode = currGameMode;
+  c.moreBattle = currMoreBattle;
+  c.modeExtra = currModeExtra;
+  c.modeSpecial = currModeSpecial;
+  c.season = season;
+  c.level = level;
+  c.unlimitedSet = unlimitedRandomSet;
+  return c;
+}
+
+void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, currentLevelFileContext(season, level), lines))
+    return;
+  TargetFile t = parseTargetFile(lines);
+  if (what == "ALL") {
+    for (const TargetSeed& s : t.seeds) {
+      int code = TBagPlant::getID2(s.name);
+      if (code > 0) TBagPlant::Generate(code, s.slot);
+      arrHarvestTarget[s.slot - 1] = s.target;
+    }
+  }
+  // A clock of no minutes would end the level at once and leave the timer
+  // bar nothing to divide by: the set-up's clock stands then.
+  if (t.minutes > 0) {
+    waktuGame = lamaGame = static_cast<float>(t.minutes) * 60.0f;
+  }
+  batasWaktuSilver = static_cast<float>(t.silverSeconds);
+}
+
+void loadRintanganPerLevel(int season, int level) {
+  LevelFileContext c = currentLevelFileContext(season, level);
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::RintanganPerLevel, c, lines)) return;
+  for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c))) {
+    if (arrGrid[o.row][o.column] != 0) continue;   // never over what stands there
+    TObstacleTanam::Generate(o.row, o.column, TObstacleTanam::getID(o.name), o.frames, o.delay);
+  }
+}
+
+void loadMusuhAwal(int season, int level) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::MusuhAwal, currentLevelFileContext(season, level), lines)) return;
+  for (const LineupRecord& r : parseLineup(lines))
+    TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.name), TEnemyAnim::getID("None"), 0, 0, 2525);
+}
+
+void loadMusuhWave(int season, int level) {
+  std::vector<std::string> variant;
+  readSettingFile(WAVE_VARIANT_PATH, variant);
+  waveVariant = parseWaveVariant(variant);
+  LevelFileContext c = currentLevelFileContext(season, level);
+  c.variant = waveVariant != 0 ? waveVariant : sysRandomInt(1, 2);
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::MusuhWave, c, lines)) return;
+  for (const WaveBoarRecord& r : parseWaveBoars(lines)) {
+    auto boar = TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.boarName),
+                                          TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
+    if (boar) boar->isDraw = 0;
+  }
+}
+
+void loadWaveMuncul(int season, int level) {
+  std::vector<std::string> lines;
+  if (!readLevelFile(LevelFileKind::WaveMuncul, currentLevelFileContext(season, level), lines)) return;
+  WaveTiming w = parseWaveTiming(lines);
+  totWave = w.count;
+  for (int i = 0; i < w.count; ++i) arrWaveTime[i] = w.times[i];
+}
+
+void loadMusuhBoarMania(int card, int level) {
+  std::vector<std::string> lines;
+  if (!readSettingFile(boarManiaStockPath(card, level), lines)) return;
+  for (const BoarStockRecord& r : parseBoarStock(lines))
+    TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
+}
+
+void loadSenjataTrapBoarMania(int card, int level) {
+  std::vector<std::string> lines;
+  if (!readSettingFile(boarManiaWeaponPath(card, level), lines)) return;
+  for (const PresetWeaponRecord& r : parsePresetWeapons(lines)) {
+    auto trap = TTrapAnim::Generate(r.row, r.column, TTrapAnim::getID2(r.name), r.slot);
+    if (!trap || r.poweredUp != 1) continue;
+    trap->hp = trap->maxhp;
+    trap->hp_powerup = 50;
+    trap->isPowerUp = 1;
+    auto ginseng = TTrapAnim::GenerateGinseng(trap->noBaris, trap->noKolom, 590, trap->noUrut);
+    if (ginseng) ginseng->idPowerUp = trap->id;
+  }
+}

@@ -1,0 +1,8 @@
+// Fuzzes the BMP decoder: every input is a file that begins "BM".
+#include "fuzz/picture_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzfiles::scratch();
+  fuzzfiles::checkPicture("f.bmp", "BM" + std::string(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
