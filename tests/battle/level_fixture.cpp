@@ -1,0 +1,58 @@
+// Battle levels for scenario tests (see level_fixture.h).
+#include "battle/level_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frontend/loading_screen.h"
+#include "persist/profile.h"
+#include "persist/profile_list.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/level_control.h"
+
+namespace stdfs = std::filesystem;
+
+namespace ff {
+
+void toMainMenuWithProfile(Harness& h) {
+  h.startup();
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 200), 0);
+  currProfileName = "Tester";
+  arrProfileName[0] = "Tester";
+  currProfileNo = 1;
+  totalProfile = 1;
+  saveProfileList();
+  openProfile();
+}
+
+void usePrivateSetting(Harness& h) {
+  stdfs::path link = stdfs::path(h.workDir()) / "setting";
+  stdfs::remove(link);
+  stdfs::copy(stdfs::path(gameDir()) / "setting", link, stdfs::copy_options::recursive);
+}
+
+std::string describe(const LevelAt& at) {
+  return std::to_string(at.mode) + "/" + std::to_string(at.game) + " " + std::to_string(at.season) + "-" +
+         std::to_string(at.level);
+}
+
+void enterLevel(const LevelAt& at) {
+  currGameMode = at.mode;
+  if (at.mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[at.game - 1];
+  if (at.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[at.game - 1];
+  currLevel = at.season;
+  currSublevel = at.level;
+  enterScene(LEV_UTAMA);
+  currLevelName = LEV_UTAMA;
+}
+
+void startFight() {
+  isBattleStop = 0;
+  isBattlePrepare = 0;
+  isPaused = 0;
+  isTutorActive = 0;
+}
+
+}  // namespace ff
