@@ -40,7 +40,11 @@ std::string describe(const LevelAt& at) {
 
 void enterLevel(const LevelAt& at) {
   currGameMode = at.mode;
-  if (at.mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[at.game - 1];
+  // The five-card modes keep their card's index where the extra games keep
+  // the game.
+  bool cards = at.mode == MODE_NIGHTMARE || at.mode == MODE_HARVEST || at.mode == MODE_DEFENSE ||
+               at.mode == MODE_CATAPULT || at.mode == MODE_BOARMANIA;
+  currModeExtra = at.mode == MODE_EXTRAGAMES ? kModeExtra[at.game - 1] : cards ? at.season - 1 : 0;
   if (at.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[at.game - 1];
   currLevel = at.season;
   currSublevel = at.level;

@@ -46,6 +46,31 @@ constexpr int kRecordFields = 17;
 
 bool isStarGold(const std::string& t) { return t == "GOLD"; }
 
+// A number as the writer writes it: sign, digits, a fraction, an exponent.
+// Anything else would read as 0 and pass for a value.
+bool isNumberText(const std::string& text) {
+  const std::string s = txtTrim(text);
+  size_t i = 0;
+  auto digits = [&] {
+    size_t from = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  bool any = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    any = digits() || any;
+  }
+  if (!any) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    if (!digits()) return false;
+  }
+  return i == s.size();
+}
+
 int barWidth() { return imgWidth(imageTimerFill); }
 
 bool hiddenBarMode() {
@@ -278,6 +303,8 @@ bool parseTimerRecord(const std::string& line, TimerRecord& r) {
   for (char c : line)
     if (c == ',') ++fields;
   if (fields != kRecordFields) return false;
+  for (int n = 1; n <= kRecordFields; ++n)
+    if (n != 10 && !isNumberText(splitField(line, n, ","))) return false;
   auto f = [&](int n) { return txtToFloat(splitField(line, n, ",")); };
   auto i = [&](int n) { return txtToInt(splitField(line, n, ",")); };
   TimerRecord t;
@@ -362,7 +389,7 @@ bool loadTimerGame(SectionReader& in) {
   TimerRecord r;
   float left = txtToFloat(clock);
   TTimerGame& t = timerGame;
-  if (!std::isfinite(left) || left < 0.0f || left > t.world->lamaGame || !parseTimerRecord(fields, r)) return false;
+  if (!isNumberText(clock) || !isNumberText(gold) || !std::isfinite(left) || left < 0.0f || left > t.world->lamaGame || !parseTimerRecord(fields, r)) return false;
   const float shift = isWideScreen == 1 ? 0.0f : kNarrowShift;
   t.world->waktuGame = left;
   t.xFill = r.xFill - shift;
