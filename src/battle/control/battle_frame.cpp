@@ -103,7 +103,7 @@ bool isSingleTrackMode() {
 bool hasTutorAddOn() { return isStorySeason1Upto(3); }
 
 void showShovel(int shown) {
-  for (auto t : farmTool_List)
+  for (auto t : battleWorld.farmTool_List)
     if (t->tipe == 661) t->isDraw = shown;
 }
 
@@ -161,7 +161,7 @@ void startOpening() {
   runOpening();
 }
 
-bool bagsFilled() { return bagTrap_List.count() >= totalBagTrapSlot; }
+bool bagsFilled() { return battleWorld.bagTrap_List.count() >= totalBagTrapSlot; }
 
 void openChoiceWhenShort() {
   if (bgPanelPilihSenjata.isMuncul == 0 && !bagsFilled()) {
@@ -384,6 +384,9 @@ const char* const kTutorBackgrounds[] = {"tutorBGTengah_Sand_1", "tutorBGTengah_
 
 // --- reset and build --------------------------------------------------------------
 
+// In the level's order. Each list still to come takes its place here as it
+// comes (knocked-off armour, boar shots, the digit sprites, disturbers,
+// catapults and their shots too, debris, chests, weather particles).
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -410,8 +413,8 @@ void clearBattleLists(TWorld& w) {
 }
 
 void setIsDrawBagPlant(int flag) {
-  for (auto b : bagPlant_List) b->isDraw = flag;
-  for (auto c : panenCounter_List) c->isDraw = flag;
+  for (auto b : battleWorld.bagPlant_List) b->isDraw = flag;
+  for (auto c : battleWorld.panenCounter_List) c->isDraw = flag;
 }
 
 void levelInit() {
@@ -587,11 +590,11 @@ void updateBattlePreparation() {
     startOpening();
     if (currGameMode == MODE_HARVEST && !clip) {
       // A seed bag the level does not use withers its crops when its delay runs out.
-      for (auto b : bagPlant_List) {
+      for (auto b : battleWorld.bagPlant_List) {
         if (b->isDipakai != 0) continue;
         if (b->loadingCounter > 0) b->loadingCounter -= 1.0f;
         if (b->loadingCounter <= 0)
-          for (auto p : plantAnim_List)
+          for (auto p : battleWorld.plantAnim_List)
             if (p->tipe == b->tipe - 300) p->state = 6;
       }
     }
@@ -605,7 +608,7 @@ void updateBattlePreparationPan() {
   drawField();
   bool returned = xBGBattle >= home && cameraPanPhase == 1;
   if (!returned)
-    for (auto e : enemyAnimPreview_List) {
+    for (auto e : battleWorld.enemyAnimPreview_List) {
       e->x = xBGBattle + e->xAwal;
       e->update();
     }

@@ -338,7 +338,7 @@ void giveBags(const int (&bags)[8]) {
   for (int code : bags)
     if (code != 0) TBagTrap::Generate(code, ++slot);
   if (slot == 0) return;
-  for (auto b : bagTrap_List) ImageKontrolSenjata(TBagTrap::getTipeTrap(b->tipe), AssetAction::Load);
+  for (auto b : battleWorld.bagTrap_List) ImageKontrolSenjata(TBagTrap::getTipeTrap(b->tipe), AssetAction::Load);
 }
 
 void giveTools(const Tool (&tools)[4]) {
@@ -389,7 +389,7 @@ void apply(const Pieces& p) {
   if (p.glow) TNewItem::ImageKontrol(0, 0, "LOAD_CAHAYA");
   if (p.chests) {
     generateTreasureChests();
-    for (auto b : btnPower_List) b->jmlItem = 1;
+    for (auto b : battleWorld.btnPower_List) b->jmlItem = 1;
   }
   if (p.checkpoint) restoreCheckpoint();
   setTargets(p.targets);
@@ -425,7 +425,7 @@ int slotCount() {
       if (arrUnlockSlot[i] == MARK_BOUGHT) n = 6 + i;
   }
   if (currGameMode == MODE_BOARMANIA) {
-    int buttons = btnBoar_List.count();
+    int buttons = battleWorld.btnBoar_List.count();
     return buttons < 4 || buttons > 9 ? 9 : buttons;
   }
   for (const SlotRule& r : kSlotRules)

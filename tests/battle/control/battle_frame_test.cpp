@@ -17,18 +17,22 @@
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
+#include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "persist/profile.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/inp.h"
+#include "platform/snd.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/level_control.h"
 #include "shell/screen_mode.h"
+#include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
 
@@ -119,15 +123,6 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
     }
   }
 
-  // A position below 1 is taken as 1: the level played is 1-1.
-  currGameMode = MODE_BATTLE;
-  resetLevel(0, 0);
-  EXPECT_EQ(currLevel, 1);
-  EXPECT_EQ(currSublevel, 1);
-  EXPECT_EQ(arrHarvestTarget[0], 3);   // 1-1's own target file
-  EXPECT_EQ(isGuideEnabled, 0);
-  EXPECT_EQ(bgStatistik.isMuncul, 0);
-  EXPECT_EQ(isPaused, 0);
 }
 
 TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
@@ -176,7 +171,7 @@ TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
   EXPECT_FLOAT_EQ(waktuGame, clock);   // the clock stands through the preparation
 }
 
-TEST(LevelPreparation, PauseAskedWhileLoadingDoesNotStartTheLevelPaused) {
+TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   currGameMode = MODE_BATTLE;
@@ -195,4 +190,38 @@ TEST(LevelPreparation, PauseAskedWhileLoadingDoesNotStartTheLevelPaused) {
   EXPECT_EQ(isPaused, 0);
   EXPECT_EQ(bgPanelInGame.isMuncul, 0);
   ASSERT_GE(h.runUntil(fighting, 10), 0);
+
+  // A restored level resumes at once with its music's loop part; a mode
+  // with a single track keeps playing that track.
+  struct Restored {
+    LevelAt at;
+    int* isLoad;
+    bool singleTrack;
+  } restored[] = {
+      {{MODE_BATTLE, 2, 1}, &arrIsLoadLevel_Mode[0], false},
+      {{MODE_DEFENSE, 1, 1}, &arrIsLoadLevel_Defense[0], true},
+  };
+  for (const auto& r : restored) {
+    const std::string at = ff::describe(r.at);
+    *r.isLoad = 1;
+    ff::enterLevel(r.at);
+    *r.isLoad = 0;
+    EXPECT_TRUE(fighting()) << at;
+    const int s = r.at.season;
+    ASSERT_NE(r.singleTrack ? bgmIntro[s] : bgmLoop[s], 0) << at;
+    EXPECT_EQ(sndChannelSound(bgmChannel), r.singleTrack ? bgmIntro[s] : bgmLoop[s]) << at;
+    EXPECT_TRUE(sndChannelPlaying(bgmChannel)) << at;
+    for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 1) << at;
+  }
+
+  // A position below 1 is taken as 1: the level played is 1-1.
+  currGameMode = MODE_BATTLE;
+  resetLevel(0, 0);
+  EXPECT_EQ(currLevel, 1);
+  EXPECT_EQ(currSublevel, 1);
+  EXPECT_EQ(arrHarvestTarget[0], 3);   // 1-1's own target file
+  EXPECT_EQ(isGuideEnabled, 0);
+  EXPECT_EQ(bgStatistik.isMuncul, 0);
+  EXPECT_EQ(isPaused, 0);
+
 }
