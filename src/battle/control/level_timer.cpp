@@ -298,42 +298,52 @@ void TTimerGame::setPosition() {
 
 // --- the save section -------------------------------------------------------
 
+namespace {
+
+// The record's fields in stored order: a float, an int, or (neither) the
+// star kind.
+using R = TimerRecord;
+struct StoredField {
+  float R::*f = nullptr;
+  int R::*i = nullptr;
+};
+constexpr StoredField kStored[kRecordFields] = {
+    {&R::xFill},        {&R::yFill},       {nullptr, &R::isRunOut}, {&R::delayTimer},
+    {&R::xFillSilver},  {&R::yFillSilver}, {&R::xStar},             {&R::yStar},
+    {nullptr, &R::isDrawStar},             {},                      {&R::xSmallStarSpinAnim},
+    {&R::ySmallStarSpinAnim},              {nullptr, &R::currFrameSmallStarSpinAnim},
+    {nullptr, &R::isDrawSmallStarSpinAnim}, {nullptr, &R::stepAnimSmallStarSpinAnim},
+    {nullptr, &R::timerPPU_counter},       {nullptr, &R::isTimerPPU_On},
+};
+
+}  // namespace
+
 bool parseTimerRecord(const std::string& line, TimerRecord& r) {
   int fields = 1;
   for (char c : line)
     if (c == ',') ++fields;
   if (fields != kRecordFields) return false;
-  for (int n = 1; n <= kRecordFields; ++n)
-    if (n != 10 && !isNumberText(splitField(line, n, ","))) return false;
-  auto f = [&](int n) { return txtToFloat(splitField(line, n, ",")); };
-  auto i = [&](int n) { return txtToInt(splitField(line, n, ",")); };
   TimerRecord t;
-  t.xFill = f(1);
-  t.yFill = f(2);
-  t.isRunOut = i(3);
-  t.delayTimer = f(4);
-  t.xFillSilver = f(5);
-  t.yFillSilver = f(6);
-  t.xStar = f(7);
-  t.yStar = f(8);
-  t.isDrawStar = i(9);
-  t.tipeStar = splitField(line, 10, ",");
-  t.xSmallStarSpinAnim = f(11);
-  t.ySmallStarSpinAnim = f(12);
-  t.currFrameSmallStarSpinAnim = i(13);
-  t.isDrawSmallStarSpinAnim = i(14);
-  t.stepAnimSmallStarSpinAnim = i(15);
-  t.timerPPU_counter = i(16);
-  t.isTimerPPU_On = i(17);
+  for (int n = 0; n < kRecordFields; ++n) {
+    const std::string text = splitField(line, n + 1, ",");
+    const StoredField& s = kStored[n];
+    if (!s.f && !s.i) {
+      t.tipeStar = text;
+      continue;
+    }
+    if (!isNumberText(text)) return false;
+    if (s.f) {
+      t.*s.f = txtToFloat(text);
+      if (!std::isfinite(t.*s.f)) return false;
+    } else {
+      t.*s.i = txtToInt(text);
+    }
+  }
   auto flag = [](int v) { return v == 0 || v == 1; };
-  bool finite = true;
-  for (float v : {t.xFill, t.yFill, t.delayTimer, t.xFillSilver, t.yFillSilver, t.xStar, t.yStar,
-                  t.xSmallStarSpinAnim, t.ySmallStarSpinAnim})
-    finite = finite && std::isfinite(v);
   // The spin frame indexes a 28-cell strip; the lone-boar counter never
   // holds more than its 120 seconds.
-  if (!finite || !flag(t.isRunOut) || !flag(t.isDrawStar) || !flag(t.isDrawSmallStarSpinAnim) ||
-      !flag(t.isTimerPPU_On) || (t.tipeStar != "NONE" && t.tipeStar != "SILVER" && t.tipeStar != "GOLD") ||
+  if (!flag(t.isRunOut) || !flag(t.isDrawStar) || !flag(t.isDrawSmallStarSpinAnim) || !flag(t.isTimerPPU_On) ||
+      (t.tipeStar != "NONE" && t.tipeStar != "SILVER" && t.tipeStar != "GOLD") ||
       t.currFrameSmallStarSpinAnim < 0 || t.currFrameSmallStarSpinAnim > 27 ||
       t.stepAnimSmallStarSpinAnim < 1 || t.stepAnimSmallStarSpinAnim > 4 || t.timerPPU_counter > 120 ||
       t.delayTimer > 1000.0f)
@@ -343,40 +353,60 @@ bool parseTimerRecord(const std::string& line, TimerRecord& r) {
 }
 
 std::string timerRecordLine(const TimerRecord& r) {
-  auto f = [](float v) { return txtFromFloat(v); };
-  auto i = [](int v) { return txtFromInt(v); };
-  const std::string parts[kRecordFields] = {
-      f(r.xFill),        f(r.yFill),       i(r.isRunOut),   f(r.delayTimer),
-      f(r.xFillSilver),  f(r.yFillSilver), f(r.xStar),      f(r.yStar),
-      i(r.isDrawStar),   r.tipeStar,       f(r.xSmallStarSpinAnim), f(r.ySmallStarSpinAnim),
-      i(r.currFrameSmallStarSpinAnim),     i(r.isDrawSmallStarSpinAnim),
-      i(r.stepAnimSmallStarSpinAnim),      i(r.timerPPU_counter), i(r.isTimerPPU_On)};
   std::string line;
-  for (int k = 0; k < kRecordFields; ++k) line += (k ? "," : "") + parts[k];
+  for (int n = 0; n < kRecordFields; ++n) {
+    const StoredField& s = kStored[n];
+    if (n) line += ",";
+    line += s.f ? txtFromFloat(r.*s.f) : s.i ? txtFromInt(r.*s.i) : r.tipeStar;
+  }
   return line;
 }
 
+namespace {
+
+// The record's fields and the timer's; `shifted` ones are x positions kept
+// in wide-layout coordinates.
+struct FloatField {
+  float TimerRecord::*record;
+  float TTimerGame::*timer;
+  bool shifted;
+};
+constexpr FloatField kFloatFields[] = {
+    {&TimerRecord::xFill, &TTimerGame::xFill, true},
+    {&TimerRecord::yFill, &TTimerGame::yFill, false},
+    {&TimerRecord::delayTimer, &TTimerGame::delayTimer, false},
+    {&TimerRecord::xFillSilver, &TTimerGame::xFillSilver, true},
+    {&TimerRecord::yFillSilver, &TTimerGame::yFillSilver, false},
+    {&TimerRecord::xStar, &TTimerGame::xStar, true},
+    {&TimerRecord::yStar, &TTimerGame::yStar, false},
+    {&TimerRecord::xSmallStarSpinAnim, &TTimerGame::xSmallStarSpinAnim, true},
+    {&TimerRecord::ySmallStarSpinAnim, &TTimerGame::ySmallStarSpinAnim, false},
+};
+struct IntField {
+  int TimerRecord::*record;
+  int TTimerGame::*timer;
+};
+constexpr IntField kIntFields[] = {
+    {&TimerRecord::isRunOut, &TTimerGame::isRunOut},
+    {&TimerRecord::isDrawStar, &TTimerGame::isDrawStar},
+    {&TimerRecord::currFrameSmallStarSpinAnim, &TTimerGame::currFrameSmallStarSpinAnim},
+    {&TimerRecord::isDrawSmallStarSpinAnim, &TTimerGame::isDrawSmallStarSpinAnim},
+    {&TimerRecord::stepAnimSmallStarSpinAnim, &TTimerGame::stepAnimSmallStarSpinAnim},
+    {&TimerRecord::timerPPU_counter, &TTimerGame::timerPPU_counter},
+    {&TimerRecord::isTimerPPU_On, &TTimerGame::isTimerPPU_On},
+};
+
+float layoutShift() { return isWideScreen == 1 ? 0.0f : kNarrowShift; }
+
+}  // namespace
+
 void saveTimerGame(SectionWriter& out) {
   const TTimerGame& t = timerGame;
-  const float shift = isWideScreen == 1 ? 0.0f : kNarrowShift;
+  const float shift = layoutShift();
   TimerRecord r;
-  r.xFill = t.xFill + shift;
-  r.yFill = t.yFill;
-  r.isRunOut = t.isRunOut;
-  r.delayTimer = t.delayTimer;
-  r.xFillSilver = t.xFillSilver + shift;
-  r.yFillSilver = t.yFillSilver;
-  r.xStar = t.xStar + shift;
-  r.yStar = t.yStar;
-  r.isDrawStar = t.isDrawStar;
+  for (const auto& f : kFloatFields) r.*f.record = t.*f.timer + (f.shifted ? shift : 0.0f);
+  for (const auto& f : kIntFields) r.*f.record = t.*f.timer;
   r.tipeStar = t.tipeStar;
-  r.xSmallStarSpinAnim = t.xSmallStarSpinAnim + shift;
-  r.ySmallStarSpinAnim = t.ySmallStarSpinAnim;
-  r.currFrameSmallStarSpinAnim = t.currFrameSmallStarSpinAnim;
-  r.isDrawSmallStarSpinAnim = t.isDrawSmallStarSpinAnim;
-  r.stepAnimSmallStarSpinAnim = t.stepAnimSmallStarSpinAnim;
-  r.timerPPU_counter = t.timerPPU_counter;
-  r.isTimerPPU_On = t.isTimerPPU_On;
   out.put(txtFromFloat(t.world->waktuGame));
   out.put(timerRecordLine(r));
   out.put(txtFromInt(bgStatistik.totalTimeTarget));
@@ -389,26 +419,14 @@ bool loadTimerGame(SectionReader& in) {
   TimerRecord r;
   float left = txtToFloat(clock);
   TTimerGame& t = timerGame;
-  if (!isNumberText(clock) || !isNumberText(gold) || !std::isfinite(left) || left < 0.0f || left > t.world->lamaGame || !parseTimerRecord(fields, r)) return false;
-  const float shift = isWideScreen == 1 ? 0.0f : kNarrowShift;
+  if (!isNumberText(clock) || !isNumberText(gold) || !std::isfinite(left) || left < 0.0f ||
+      left > t.world->lamaGame || !parseTimerRecord(fields, r))
+    return false;
+  const float shift = layoutShift();
   t.world->waktuGame = left;
-  t.xFill = r.xFill - shift;
-  t.yFill = r.yFill;
-  t.isRunOut = r.isRunOut;
-  t.delayTimer = r.delayTimer;
-  t.xFillSilver = r.xFillSilver - shift;
-  t.yFillSilver = r.yFillSilver;
-  t.xStar = r.xStar - shift;
-  t.yStar = r.yStar;
-  t.isDrawStar = r.isDrawStar;
+  for (const auto& f : kFloatFields) t.*f.timer = r.*f.record - (f.shifted ? shift : 0.0f);
+  for (const auto& f : kIntFields) t.*f.timer = r.*f.record;
   t.tipeStar = r.tipeStar;
-  t.xSmallStarSpinAnim = r.xSmallStarSpinAnim - shift;
-  t.ySmallStarSpinAnim = r.ySmallStarSpinAnim;
-  t.currFrameSmallStarSpinAnim = r.currFrameSmallStarSpinAnim;
-  t.isDrawSmallStarSpinAnim = r.isDrawSmallStarSpinAnim;
-  t.stepAnimSmallStarSpinAnim = r.stepAnimSmallStarSpinAnim;
-  t.timerPPU_counter = r.timerPPU_counter;
-  t.isTimerPPU_On = r.isTimerPPU_On;
   if (t.isDrawSmallStarSpinAnim == 1) t.setSmallStarSpinAnim();
   bgStatistik.totalTimeTarget = std::max(0, txtToInt(gold));
   return true;
