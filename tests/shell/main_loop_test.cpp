@@ -315,8 +315,9 @@ TEST(BattleFrame, OpenPausePanelFreezesTheFieldUnlessTheWindowIsInactive) {
 }
 
 TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
-  // Row 3: a weapon, a balloon, a boar and a late weapon (229); row 5: a
-  // balloon and a boar. Each is told apart by its x.
+  // Row 2: a boar; row 3: a weapon, a balloon, a boar and a late weapon
+  // (229); row 5: a balloon and a boar. Each is told apart by its x. On the
+  // final level rows 0-2 stand behind the boss ship, rows 3-5 before it.
   auto field = [] {
     auto w = TTrapAnim::Generate(3, 4, 511, 1);
     w->image = imageGridMarker, w->x = 300, w->y = 400;
@@ -324,6 +325,8 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
     late->image = imageGridMarker, late->x = 360, late->y = 400;
     auto b3 = TEnemyAnim::GenerateEnemy(3, 311, 0, 0, 0, 0);
     b3->image = imageGridMarker, b3->x = 320, b3->y = 400;
+    auto b2 = TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
+    b2->image = imageGridMarker, b2->x = 330, b2->y = 400;
     auto b5 = TEnemyAnim::GenerateEnemy(5, 311, 0, 0, 0, 0);
     b5->image = imageGridMarker, b5->x = 380, b5->y = 400;
     TBallonTextPlant::Generate(3, 4, 310, 400, 911)->isDraw = 1;
@@ -336,9 +339,9 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
         xs.push_back(static_cast<int>(d.x));
     return xs;
   };
-  const std::vector<int> plain = {300, 310, 320, 360, 370, 380};
-  const std::vector<int> bossRun = {310, 370, 300, 320, 380, 360};    // 229 after the last row
-  const std::vector<int> bossDrawn = {310, 370, 300, 320, 360, 380};  // 229 with its row
+  const std::vector<int> plain = {330, 300, 310, 320, 360, 370, 380};
+  const std::vector<int> bossRun = {330, 310, 370, 300, 320, 380, 360};    // 229 after the last row
+  const std::vector<int> bossDrawn = {330, 310, 370, 300, 320, 360, 380};  // 229 with its row
   struct Case {
     int mode, season, level;
     bool boss;

@@ -24,6 +24,7 @@
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
@@ -131,6 +132,15 @@ TEST(LevelSetup, PiecesOfTheLevels) {
   ff::enterLevel({HV, 1, 1});
   ASSERT_FALSE(bagPlant_List.empty());
   for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 1);
+
+  // From season 2 on the player picks the bags (the stand-in panel takes
+  // the first tiles); the fight starts once every slot is filled.
+  ff::enterLevel({B, 2, 1});
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 0; }, 5), 0);
+  bags.clear();
+  for (auto b : bagTrap_List) bags.push_back({b->tipe, b->noUrut});
+  EXPECT_EQ(bags, (std::vector<std::pair<int, int>>{{511, 1}, {531, 2}, {551, 3}, {521, 4}, {541, 5}}));
+  EXPECT_EQ(isPaused, 0);
 
   // Ripe crops: defense card 1 one kind per cell, card 2 one per row;
   // boar mania card 2 per row around its preset weapons.
