@@ -3,34 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "frontend/loading_screen.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
 
-namespace stdfs = std::filesystem;
-
 namespace ff {
 
 void toMainMenuWithProfile(Harness& h) {
-  h.startup();
-  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 200), 0);
+  h.toMainMenu();
+  if (testing::Test::HasFatalFailure()) return;
   currProfileName = "Tester";
   arrProfileName[0] = "Tester";
   currProfileNo = 1;
   totalProfile = 1;
   saveProfileList();
   openProfile();
-}
-
-void usePrivateSetting(Harness& h) {
-  stdfs::path link = stdfs::path(h.workDir()) / "setting";
-  stdfs::remove(link);
-  stdfs::copy(stdfs::path(gameDir()) / "setting", link, stdfs::copy_options::recursive);
 }
 
 std::string describe(const LevelAt& at) {

@@ -1,5 +1,6 @@
-// Battle levels for scenario tests: the first-run loading with a profile,
-// a private setting/ copy for level-file fixtures, entering a level.
+// Battle levels for scenario tests: the main menu with a profile open, and
+// entering a level as the level control does while keeping its preparation
+// (Harness::toLevel skips to the running fight).
 #pragma once
 #include <string>
 
@@ -7,13 +8,8 @@
 
 namespace ff {
 
-// Starts the game and runs the first-run loading into the main menu, with
-// the profile "Tester" open.
+// Harness::toMainMenu with the profile "Tester" open.
 void toMainMenuWithProfile(Harness& h);
-
-// Replaces the working folder's setting/ link by a private copy of the
-// built level data, so a test may change its files.
-void usePrivateSetting(Harness& h);
 
 // A mode and position; `game` is the extra or special game 1-10.
 struct LevelAt {
@@ -23,8 +19,9 @@ struct LevelAt {
 };
 std::string describe(const LevelAt& at);
 
-// Enters the level as the loading screen does (enterScene), and shows the
-// battle scene at once instead of the rest of the loading screen.
+// Enters the level as the loading screen does (enterScene) and shows the
+// battle scene at once instead of the rest of the loading screen; the level
+// waits in its preparation.
 void enterLevel(const LevelAt& at);
 
 // The preparation is over: the fight runs.

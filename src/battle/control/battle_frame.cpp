@@ -41,6 +41,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_table.h"
 #include "shell/balloons.h"
 #include "shell/btn_menu.h"
 #include "shell/cursor.h"
@@ -456,7 +457,9 @@ void resetLevel(int season, int level) {
   const bool battleScene = currLevelName == LEV_UTAMA;
 
   if (imageBGDefault == 0) {
-    imageBGDefault = imgLoadImage("./images//utama/bg_tengah1.jpg", IMG_FILTERED);
+    forEachStartupPicture([](const AssetRow& r) {
+      if (r.slot == "imageBGDefault") loadAssetRow(r);
+    });
     imageBGCurrent = imageBGDefault;
   }
   isGuideEnabled = isStory(1, 1) ? 0 : isGuideEnabledDefault;
@@ -533,11 +536,7 @@ void resetLevel(int season, int level) {
 
 void unloadTutorAssets() {
   tutor_AnimPanah.ImageKontrol(AssetAction::Unload);
-  for (const char* stem : kTutorBackgrounds) {
-    int& slot = assetSlot(stem);
-    if (slot) rtReleaseHandle(slot);
-    slot = 0;
-  }
+  for (const char* stem : kTutorBackgrounds) releaseAssetSlot(stem);
   rtCollectGarbage();
 }
 

@@ -30,6 +30,7 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
@@ -262,14 +263,18 @@ constexpr SlotRule kSlotRules[] = {
 // The top panel of each slot count; any other count takes "_1" (five slots).
 struct TopPanel {
   int slots;
-  const char* path;
+  AssetRow row;
 };
 constexpr TopPanel kTopPanels[] = {
-    {0, "./images//interface/panelAtas1_0.png"}, {4, "./images//interface/panelAtas1_6.png"},
-    {6, "./images//interface/panelAtas1_2.png"}, {7, "./images//interface/panelAtas1_3.png"},
-    {8, "./images//interface/panelAtas1_4.png"}, {9, "./images//interface/panelAtas1_5.png"},
+    {0, {"./images//interface/panelAtas1_0.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {4, {"./images//interface/panelAtas1_6.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {5, {"./images//interface/panelAtas1_1.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {6, {"./images//interface/panelAtas1_2.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {7, {"./images//interface/panelAtas1_3.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {8, {"./images//interface/panelAtas1_4.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
+    {9, {"./images//interface/panelAtas1_5.png", "topPanelImage", 0, 0, 0, IMG_FILTERED}},
 };
-constexpr const char* kFivePanel = "./images//interface/panelAtas1_1.png";
+constexpr int kDefaultPanel = 2;   // five slots
 
 // The unlock arrays' order of seed codes.
 constexpr int kPlantUnlockOrder[18] = {411, 431, 421, 441, 451, 461, 471, 481, 482,
@@ -519,18 +524,18 @@ void setupSpecialGame8() { applyRows(MODE_SPECIALGAMES, 8); }
 void setupSpecialGame9() { applyRows(MODE_SPECIALGAMES, 9); }
 void setupSpecialGame10() { applyRows(MODE_SPECIALGAMES, 10); }
 
-const char* topPanelPath(int count) {
-  for (const TopPanel& p : kTopPanels)
-    if (p.slots == count) return p.path;
-  return kFivePanel;
+void forEachTopPanelRow(const std::function<void(const AssetRow&)>& fn) {
+  for (const TopPanel& p : kTopPanels) fn(p.row);
 }
 
 void setTotalBagTrapSlot(int count) {
-  if (topPanelImage) rtReleaseHandle(topPanelImage);
-  topPanelImage = 0;
+  releaseAssetSlot("topPanelImage");
   rtCollectGarbage();
   totalBagTrapSlot = count;
-  topPanelImage = imgLoadImage(topPanelPath(count), IMG_FILTERED);
+  const TopPanel* panel = &kTopPanels[kDefaultPanel];
+  for (const TopPanel& p : kTopPanels)
+    if (p.slots == count) panel = &p;
+  loadAssetRow(panel->row);
 }
 
 void setupLevelByMode() {

@@ -1,6 +1,9 @@
 // Level set-up per game mode: the pieces a level starts with, its harvest
 // targets, weapon-bag slots and clock.
 #pragma once
+#include <functional>
+
+#include "shell/asset_table.h"
 
 // Harvest targets and harvested counts per seed-bag slot (index 0 = slot 1),
 // and the targets as the level began.
@@ -45,5 +48,5 @@ void setupSpecialGame10();
 
 // Stores the slot count and loads the top panel that has that many slots.
 void setTotalBagTrapSlot(int count);
-// The top-panel picture of a slot count.
-const char* topPanelPath(int count);
+// Every top-panel row, one per slot count.
+void forEachTopPanelRow(const std::function<void(const AssetRow&)>& fn);

@@ -56,7 +56,7 @@ std::shared_ptr<TBagTrap> bagOf(int code) {
 TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::usePrivateSetting(h);
+  h.privateSetting();
   for (const char* f : {"wave_muncul/battle/1.3.txt", "musuh_wave/battle/1.3a.txt", "musuh_wave/battle/1.3b.txt",
                         "musuh_awal/battle/1.3.txt"})
     std::filesystem::remove(h.workDir() + "/setting/" + f);
@@ -97,32 +97,32 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
        [] { bagOf(581)->jmlPanen = 3; }},
   };
   for (const auto& c : cases) {
-    const std::string at = ff::describe(c.at);
-    ff::enterLevel(c.at);
-    ASSERT_GE(h.runUntil(fighting, 10), 0) << at;
-    if (c.holdBack) {
-      c.holdBack();
-      ASSERT_TRUE(h.step(30));
-      EXPECT_EQ(bgStatistik.isMuncul, 0) << at;
-    }
-    c.win();
-    ASSERT_TRUE(h.step(5));
-    if (c.at.mode == MODE_BOARMANIA) TPlantAnim::Generate(0, 0, 411, 1);   // a win holds once found
-    ASSERT_TRUE(h.step(15));
-    EXPECT_EQ(bgStatistik.isMuncul, 0) << at << ": before the 20-frame wait";
-    ASSERT_TRUE(h.step());
-    EXPECT_EQ(bgStatistik.isMuncul, 1) << at;
-    EXPECT_EQ(isPaused, 1) << at;
-    if (c.at.mode == MODE_EXTRAGAMES) {
-      EXPECT_TRUE(enemyAnim_List.empty());
-      EXPECT_EQ(totalEnemyLeft, 0);
-    }
-    if (c.at.mode == MODE_SPECIALGAMES) {
-      EXPECT_EQ(enemyAnim_List.count(), 1);
-      EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1);
-    }
+    ff::inChild(ff::describe(c.at), [&] {
+      ff::enterLevel(c.at);
+      ASSERT_GE(h.runUntil(fighting, 10), 0);
+      if (c.holdBack) {
+        c.holdBack();
+        ASSERT_TRUE(h.step(30));
+        EXPECT_EQ(bgStatistik.isMuncul, 0);
+      }
+      c.win();
+      ASSERT_TRUE(h.step(5));
+      if (c.at.mode == MODE_BOARMANIA) TPlantAnim::Generate(0, 0, 411, 1);   // a win holds once found
+      ASSERT_TRUE(h.step(15));
+      EXPECT_EQ(bgStatistik.isMuncul, 0) << "before the 20-frame wait";
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(bgStatistik.isMuncul, 1);
+      EXPECT_EQ(isPaused, 1);
+      if (c.at.mode == MODE_EXTRAGAMES) {
+        EXPECT_TRUE(enemyAnim_List.empty());
+        EXPECT_EQ(totalEnemyLeft, 0);
+      }
+      if (c.at.mode == MODE_SPECIALGAMES) {
+        EXPECT_EQ(enemyAnim_List.count(), 1);
+        EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1);
+      }
+    });
   }
-
 }
 
 TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
@@ -202,16 +202,16 @@ TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {
       {{MODE_DEFENSE, 1, 1}, &arrIsLoadLevel_Defense[0], true},
   };
   for (const auto& r : restored) {
-    const std::string at = ff::describe(r.at);
-    *r.isLoad = 1;
-    ff::enterLevel(r.at);
-    *r.isLoad = 0;
-    EXPECT_TRUE(fighting()) << at;
-    const int s = r.at.season;
-    ASSERT_NE(r.singleTrack ? bgmIntro[s] : bgmLoop[s], 0) << at;
-    EXPECT_EQ(sndChannelSound(bgmChannel), r.singleTrack ? bgmIntro[s] : bgmLoop[s]) << at;
-    EXPECT_TRUE(sndChannelPlaying(bgmChannel)) << at;
-    for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 1) << at;
+    ff::inChild(ff::describe(r.at), [&] {
+      *r.isLoad = 1;
+      ff::enterLevel(r.at);
+      EXPECT_TRUE(fighting());
+      const int s = r.at.season;
+      ASSERT_NE(r.singleTrack ? bgmIntro[s] : bgmLoop[s], 0);
+      EXPECT_EQ(sndChannelSound(bgmChannel), r.singleTrack ? bgmIntro[s] : bgmLoop[s]);
+      EXPECT_TRUE(sndChannelPlaying(bgmChannel));
+      for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 1);
+    });
   }
 
   // A position below 1 is taken as 1: the level played is 1-1.
@@ -223,5 +223,4 @@ TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {
   EXPECT_EQ(isGuideEnabled, 0);
   EXPECT_EQ(bgStatistik.isMuncul, 0);
   EXPECT_EQ(isPaused, 0);
-
 }

@@ -62,7 +62,7 @@ std::shared_ptr<TPlantAnim> cropAt(int row, int column) {
 TEST(LevelSetup, SlotsTopPanelAndClock) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::usePrivateSetting(h);
+  h.privateSetting();
   h.writeFile("setting/musuh_boar_mania/1.1.txt", stockFile(3));
   h.writeFile("setting/musuh_boar_mania/1.2.txt", stockFile(10));
   h.writeFile("setting/musuh_boar_mania/1.3.txt", stockFile(6));
@@ -82,8 +82,8 @@ TEST(LevelSetup, SlotsTopPanelAndClock) {
       {{B, 1, 2}, false, false, 5, "panelAtas1_1.png", 0, 0, {}},
       {{HV, 1, 1}, false, false, 0, "panelAtas1_0.png", 0, 0, {}},
       {{B, 2, 2}, true, false, 8, "panelAtas1_4.png", 420.0f, 50.0f, {8, 0, 0, 0}},
-      // No target file: the set-up's clock and fallback targets, and no
-      // silver threshold left over from the level before.
+      // No target file: the set-up's clock and fallback targets, and none of
+      // the silver threshold the level before left.
       {{B, 2, 1}, true, false, 8, "panelAtas1_4.png", 600.0f, 0.0f, {40, 30, 20, 10}},
       {{B, 3, 1}, false, true, 7, "panelAtas1_3.png", 0, 0, {}},
       {{CD, 1, 1}, true, false, 8, "panelAtas1_4.png", 0, 0, {}},
@@ -94,30 +94,31 @@ TEST(LevelSetup, SlotsTopPanelAndClock) {
       {{SP, 4, 9, 9}, false, false, 8, "panelAtas1_4.png", 0, 0, {}},
   };
   for (const auto& c : cases) {
-    const std::string at = ff::describe(c.at);
-    for (int& s : arrUnlockSlot) s = 0;
-    if (c.bought68) arrUnlockSlot[0] = arrUnlockSlot[2] = MARK_BOUGHT;
-    currProfileName = c.developer ? DEV_PROFILE_NAME : "Tester";
-    ff::enterLevel(c.at);
-    EXPECT_EQ(totalBagTrapSlot, c.slots) << at;
-    EXPECT_EQ(topPanelFile(), c.panel) << at;
-    if (c.clock > 0) {
-      EXPECT_FLOAT_EQ(waktuGame, c.clock) << at;
-      EXPECT_FLOAT_EQ(lamaGame, c.clock) << at;
-      EXPECT_FLOAT_EQ(batasWaktuSilver, c.silver) << at;
-    }
-    if (c.at.mode == B && c.clock > 0) {
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(arrHarvestTarget[i], c.targets[i]) << at << " slot " << i + 1;
-    }
-    // Boar mania's clock earns no star by time.
-    EXPECT_EQ(timerGame.isRunOut, c.at.mode == BM ? 1 : 0) << at;
+    ff::inChild(ff::describe(c.at), [&] {
+      if (c.bought68) arrUnlockSlot[0] = arrUnlockSlot[2] = MARK_BOUGHT;
+      if (c.developer) currProfileName = DEV_PROFILE_NAME;
+      batasWaktuSilver = 75.0f;   // as the level before left it
+      ff::enterLevel(c.at);
+      EXPECT_EQ(totalBagTrapSlot, c.slots);
+      EXPECT_EQ(topPanelFile(), c.panel);
+      if (c.clock > 0) {
+        EXPECT_FLOAT_EQ(waktuGame, c.clock);
+        EXPECT_FLOAT_EQ(lamaGame, c.clock);
+        EXPECT_FLOAT_EQ(batasWaktuSilver, c.silver);
+      }
+      if (c.at.mode == B && c.clock > 0) {
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(arrHarvestTarget[i], c.targets[i]) << "slot " << i + 1;
+      }
+      // Boar mania's clock earns no star by time.
+      EXPECT_EQ(timerGame.isRunOut, c.at.mode == BM ? 1 : 0);
+    });
   }
 }
 
 TEST(LevelSetup, PiecesOfTheLevels) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::usePrivateSetting(h);
+  h.privateSetting();
   // Two preset weapons on cells where ripe crops would stand.
   h.writeFile("setting/senjata_trap_boar_mania/2.1.txt", "2\n1,2,Star Fruit,0\n3,1,Hawthorn,0\n");
 
@@ -154,38 +155,39 @@ TEST(LevelSetup, PiecesOfTheLevels) {
       {{BM, 2, 1}, {151, 171, 181}, true, true},
   };
   for (const auto& c : crops) {
-    const std::string at = ff::describe(c.at);
-    ff::enterLevel(c.at);
-    int n = 0;
-    for (int row = 0; row < GRID_ROWS; ++row)
-      for (int column = 0; column < 3; ++column) {
-        const std::string cell = at + " cell " + std::to_string(row) + "," + std::to_string(column);
-        bool taken = c.boarMania && ((row == 0 && column == 1) || (row == 2 && column == 0));
-        auto p = cropAt(row, column);
-        if (taken) {
-          EXPECT_EQ(p, nullptr) << cell;
-          EXPECT_EQ(arrGrid[row][column], row == 0 ? 211 : 251) << cell;
-          continue;
+    ff::inChild(ff::describe(c.at), [&] {
+      ff::enterLevel(c.at);
+      int n = 0;
+      for (int row = 0; row < GRID_ROWS; ++row)
+        for (int column = 0; column < 3; ++column) {
+          const std::string cell = "cell " + std::to_string(row) + "," + std::to_string(column);
+          bool taken = c.boarMania && ((row == 0 && column == 1) || (row == 2 && column == 0));
+          auto p = cropAt(row, column);
+          if (taken) {
+            EXPECT_EQ(p, nullptr) << cell;
+            EXPECT_EQ(arrGrid[row][column], row == 0 ? 211 : 251) << cell;
+            continue;
+          }
+          ASSERT_NE(p, nullptr) << cell;
+          ++n;
+          int k = c.perRow ? row : row * 3 + column;
+          EXPECT_EQ(p->tipe, c.kinds[k % c.kinds.size()]) << cell;
+          EXPECT_EQ(arrGrid[row][column], p->tipe) << cell;
+          EXPECT_EQ(p->state, 3) << cell;
+          EXPECT_EQ(p->currFrame, 22) << cell;
+          EXPECT_EQ(p->maxFrame, 30) << cell;
+          EXPECT_EQ(p->stepTumbuh, 2) << cell;
+          if (c.boarMania) {
+            EXPECT_FLOAT_EQ(p->growCounter, 5.0f) << cell;
+          } else {
+            EXPECT_GE(p->growCounter, 0.0f) << cell;
+            EXPECT_LE(p->growCounter, 5.0f) << cell;
+            EXPECT_FLOAT_EQ(p->growCounter, static_cast<float>(static_cast<int>(p->growCounter))) << cell;
+          }
         }
-        ASSERT_NE(p, nullptr) << cell;
-        ++n;
-        int k = c.perRow ? row : row * 3 + column;
-        EXPECT_EQ(p->tipe, c.kinds[k % c.kinds.size()]) << cell;
-        EXPECT_EQ(arrGrid[row][column], p->tipe) << cell;
-        EXPECT_EQ(p->state, 3) << cell;
-        EXPECT_EQ(p->currFrame, 22) << cell;
-        EXPECT_EQ(p->maxFrame, 30) << cell;
-        EXPECT_EQ(p->stepTumbuh, 2) << cell;
-        if (c.boarMania) {
-          EXPECT_FLOAT_EQ(p->growCounter, 5.0f) << cell;
-        } else {
-          EXPECT_GE(p->growCounter, 0.0f) << cell;
-          EXPECT_LE(p->growCounter, 5.0f) << cell;
-          EXPECT_FLOAT_EQ(p->growCounter, static_cast<float>(static_cast<int>(p->growCounter))) << cell;
-        }
-      }
-    EXPECT_EQ(n, c.boarMania ? 16 : 18) << at;
-    EXPECT_EQ(plantAnim_List.count(), n) << at;
+      EXPECT_EQ(n, c.boarMania ? 16 : 18);
+      EXPECT_EQ(plantAnim_List.count(), n);
+    });
   }
 
   // Catapult defence card 2 allows stone only.
@@ -218,10 +220,10 @@ TEST(LevelSetup, PiecesOfTheLevels) {
       {{EX, 4, 3, 8}, 13, 487, "WATER MELON (UNLOCK PLANT)"},
   };
   for (const auto& u : unlocks) {
-    for (int& p : arrUnlockPlant) p = 0;
-    ff::enterLevel(u.at);
-    for (int i = 0; i < 18; ++i)
-      EXPECT_EQ(arrUnlockPlant[i], i == u.index ? unlockMarkOfCode(u.seed) : 0) << ff::describe(u.at) << " " << i;
-    EXPECT_TRUE(hl::printedLine(u.line)) << u.line;
+    ff::inChild(ff::describe(u.at), [&] {
+      ff::enterLevel(u.at);
+      for (int i = 0; i < 18; ++i) EXPECT_EQ(arrUnlockPlant[i], i == u.index ? unlockMarkOfCode(u.seed) : 0) << i;
+      EXPECT_TRUE(hl::printedLine(u.line)) << u.line;
+    });
   }
 }

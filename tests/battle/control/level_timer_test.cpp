@@ -125,16 +125,18 @@ TEST(LevelTimer, RunningOutRefillsOrLoses) {
   // Where the clock is the level, running out loses it.
   const LevelAt losers[] = {{MODE_HARVEST, 1, 1}, {MODE_EXTRAGAMES, 2, 3, 3}, {MODE_SPECIALGAMES, 4, 4, 4}};
   for (const LevelAt& at : losers) {
-    fightIn(at);
-    for (auto b : bagTrap_List) b->maxPanen = 3;   // extra game 3's quotas stay unmet
-    TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
-    waktuGame = 0.0f;
-    ASSERT_TRUE(h.step(SECOND - 1));
-    EXPECT_EQ(isBattleStop, 0) << ff::describe(at);
-    ASSERT_TRUE(h.step());
-    EXPECT_EQ(isBattleStop, 1) << ff::describe(at);
-    EXPECT_EQ(timerGame.isRunOut, 1) << ff::describe(at);
-    EXPECT_EQ(bgPanelGameOver.isMuncul, 1) << ff::describe(at);
+    ff::inChild(ff::describe(at), [&] {
+      fightIn(at);
+      for (auto b : bagTrap_List) b->maxPanen = 3;   // extra game 3's quotas stay unmet
+      TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
+      waktuGame = 0.0f;
+      ASSERT_TRUE(h.step(SECOND - 1));
+      EXPECT_EQ(isBattleStop, 0);
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(isBattleStop, 1);
+      EXPECT_EQ(timerGame.isRunOut, 1);
+      EXPECT_EQ(bgPanelGameOver.isMuncul, 1);
+    });
   }
 }
 
