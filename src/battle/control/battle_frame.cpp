@@ -51,6 +51,7 @@
 #include "shell/grid.h"
 #include "shell/input_dispatch.h"
 #include "shell/level_control.h"
+#include "shell/main_loop.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/planting_tick.h"
@@ -80,10 +81,6 @@ bool isStory(int season, int level) {
 }
 bool isStorySeason1Upto(int last) {
   return currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= last;
-}
-bool isBossLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
-         currSublevel == 10;
 }
 bool isExtra(int mode) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == mode; }
 bool isSpecial(int mode) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == mode; }
@@ -544,7 +541,7 @@ void unloadTutorAssets() {
 
 void updateBattleObjects() { runLayers(battleWorld, kLayers, true); }
 void drawBattleObjects() {
-  if (isBossLevel()) shipEnemyBoss.draw();
+  if (isFinalBossLevel()) shipEnemyBoss.draw();
   runLayers(battleWorld, kLayers, false);
 }
 void updateBattleObjects_5_10() { runLayers(battleWorld, kLayers_5_10, true); }

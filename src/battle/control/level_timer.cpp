@@ -27,6 +27,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -87,10 +88,6 @@ void loseLevel() {
   if (bgPanelGameOver.isMuncul == 0) bgPanelGameOver.kontrolPanel(1);
 }
 
-bool isBossLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
-         currSublevel == 10;
-}
 
 }  // namespace
 
@@ -153,7 +150,7 @@ void TTimerGame::update() {
                      (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4);
         if (loses) {
           loseLevel();
-        } else if (isBossLevel()) {
+        } else if (isFinalBossLevel()) {
           for (auto e : w.enemyAnim_List) {
             if (e->tipe != kBossKind || e->hp < 1) continue;
             shipEnemyBoss.isPlayAnimGameOver = 1;
