@@ -5,3 +5,4 @@
 
 void updateGuideBook() { PENDING("guide book"); }
 void ImageKontrolGuideBook(AssetAction) { PENDING("guide-book pictures"); }
+void TBtnGuide::Init() { PENDING("guide button"); }

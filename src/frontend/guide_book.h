@@ -4,4 +4,9 @@
 #include <string>
 
 void updateGuideBook();
+
+// The guide button on the battle field.
+struct TBtnGuide {
+  static void Init();
+};
 void ImageKontrolGuideBook(AssetAction mode);

@@ -4,3 +4,6 @@
 #include "shell/pending.h"
 
 void saveContinue() { PENDING("level checkpoint"); }
+void loadContinue() { PENDING("level checkpoint restore"); }
+void loadLevelState() { PENDING("level save restore"); }
+void loadClipTeaser() { PENDING("demonstration clip"); }

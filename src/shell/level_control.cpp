@@ -88,9 +88,7 @@ void startBanner() {
 
 // Nothing of the battle stays open over the next field.
 void closeBattlePanels() {
-  bgPanelInGame.isMuncul = 0;
-  bgPanelInGame.counterPause = bgPanelInGame.counterPauseTime;
-  isPaused = 0;
+  bgPanelInGame.close();
   bgPanelMenuOption.isMuncul = 0;
   bgStatistik.isMuncul = 0;
   newItem.isDraw = 0;

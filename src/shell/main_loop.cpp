@@ -24,6 +24,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
 #include "battle/panels/weather.h"
+#include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
@@ -247,6 +248,7 @@ void gameStartup() {
   sysSeedRandom(sysMillisecs());
 
   createSharedSprites();
+  hookBagTrapAssets();
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "battle/control/level_setup.h"
 #include "frontend/loading_screen.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
@@ -72,6 +73,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachStartupPicture([&](const AssetRow& r) { check("start-up", r); });
   forEachLoadingScreenRow([&](const AssetRow& r) { check("loading screen", r); });
   forEachFieldSetRow([&](const AssetRow& r) { check("field sets", r); });
+  forEachTopPanelRow([&](const AssetRow& r) { check("top panels", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

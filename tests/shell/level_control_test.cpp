@@ -32,21 +32,14 @@
 #include "shell/level_control.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
+#include "battle/level_fixture.h"
 #include "support/harness.h"
 
 using ff::Harness;
 
 namespace {
 
-void toMainMenuWithProfile(Harness& h) {
-  h.toMainMenu();
-  currProfileName = "Tester";
-  arrProfileName[0] = "Tester";
-  currProfileNo = 1;
-  totalProfile = 1;
-  saveProfileList();
-  openProfile();
-}
+using ff::toMainMenuWithProfile;
 
 // Runs the loading screen until it hands over.
 void finishLoading(Harness& h) {

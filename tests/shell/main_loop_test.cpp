@@ -9,14 +9,19 @@
 #include <map>
 
 #include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
 #include "battle/control/level_timer.h"
 #include "battle/panels/pause_panel.h"
+#include "battle/plants/trap_anim.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "persist/profile.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/balloons.h"
 #include "shell/grid.h"
 #include "shell/level_control.h"
 #include "shell/main_loop.h"
@@ -310,6 +315,33 @@ TEST(BattleFrame, OpenPausePanelFreezesTheFieldUnlessTheWindowIsInactive) {
 }
 
 TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
+  // Row 2: a boar; row 3: a weapon, a balloon, a boar and a late weapon
+  // (229); row 5: a balloon and a boar. Each is told apart by its x. On the
+  // final level rows 0-2 stand behind the boss ship, rows 3-5 before it.
+  auto field = [] {
+    auto w = TTrapAnim::Generate(3, 4, 511, 1);
+    w->image = imageGridMarker, w->x = 300, w->y = 400;
+    auto late = TTrapAnim::Generate(3, 5, 529, 1);
+    late->image = imageGridMarker, late->x = 360, late->y = 400;
+    auto b3 = TEnemyAnim::GenerateEnemy(3, 311, 0, 0, 0, 0);
+    b3->image = imageGridMarker, b3->x = 320, b3->y = 400;
+    auto b2 = TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
+    b2->image = imageGridMarker, b2->x = 330, b2->y = 400;
+    auto b5 = TEnemyAnim::GenerateEnemy(5, 311, 0, 0, 0, 0);
+    b5->image = imageGridMarker, b5->x = 380, b5->y = 400;
+    TBallonTextPlant::Generate(3, 4, 310, 400, 911)->isDraw = 1;
+    TBallonTextPlant::Generate(5, 4, 370, 400, 911)->isDraw = 1;
+  };
+  auto order = [] {
+    std::vector<int> xs;
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Image && d.y >= 300 && d.x >= 300 && d.x <= 380)
+        xs.push_back(static_cast<int>(d.x));
+    return xs;
+  };
+  const std::vector<int> plain = {330, 300, 310, 320, 360, 370, 380};
+  const std::vector<int> bossRun = {330, 310, 370, 300, 320, 380, 360};    // 229 after the last row
+  const std::vector<int> bossDrawn = {330, 310, 370, 300, 320, 360, 380};  // 229 with its row
   struct Case {
     int mode, season, level;
     bool boss;
@@ -330,12 +362,22 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
       enterScene(LEV_UTAMA);
       runningBattle(c.mode, c.season, c.level);
       EXPECT_EQ(isFinalBossLevel(), c.boss);
-      // Both variants keep the frame: running and paused.
+      field();
+      totalEnemyLeft = 1;
       ASSERT_TRUE(h.step());
       EXPECT_TRUE(fieldDrawn());
-      isPaused = 1;
+      EXPECT_EQ(order(), c.boss ? bossRun : plain);
+      isPaused = 1;   // paused: the objects are only drawn
       ASSERT_TRUE(h.step());
       EXPECT_EQ(currLevelName, LEV_UTAMA);
+      EXPECT_EQ(order(), c.boss ? bossDrawn : plain);
+
+      // Won with nothing left: only the final level's check gives the gold star.
+      isPaused = 0;
+      totalEnemyLeft = 0;
+      enemyAnim_List.clear();
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(timerGame.tipeStar, c.boss ? "GOLD" : "NONE");
     });
   }
 }

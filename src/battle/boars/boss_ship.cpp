@@ -1,4 +1,8 @@
 // The boss ship of the final level.
 #include "battle/boars/boss_ship.h"
 
+#include "shell/pending.h"
+
 TShipEnemyBoss shipEnemyBoss;
+void TShipEnemyBoss::update() { PENDING("boss ship"); }
+void TShipEnemyBoss::draw() { PENDING("boss ship"); }

@@ -3,5 +3,7 @@
 
 struct TShipEnemyBoss {
   int isPlayAnimGameOver = 0;
+  void update();
+  void draw();
 };
 extern TShipEnemyBoss shipEnemyBoss;

@@ -2,13 +2,24 @@
 #include "battle/boars/enemy_anim.h"
 
 #include "battle/boars/enemy_kinds.h"
+#include "platform/gfx.h"
 #include "shell/pending.h"
 
 TList<TEnemyAnim> enemyAnim_List;
 
-std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int, int, int, int, int, int) {
-  PENDING("boar construction");
-  return nullptr;
+std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int itemDrop, int wave,
+                                                     int appearDelay, int listCode, TWorld& world) {
+  PENDING("boar construction: kind, pictures, place");
+  auto e = std::make_shared<TEnemyAnim>();
+  e->world = &world;
+  e->noBaris = row;
+  e->tipe = kind;
+  e->itemDrop = itemDrop;
+  e->noWave = wave;
+  e->munculCounter = appearDelay;
+  if (listCode == 0) world.enemyAnim_List.addLast(e);
+  else if (listCode == ENEMY_LIST_PREVIEW) world.enemyAnimPreview_List.addLast(e);
+  return e;
 }
 
 int TEnemyAnim::getID(const std::string& name) { return enemyCodeOfName(name); }
@@ -21,5 +32,12 @@ std::string TEnemyAnim::getName(int code) {
   return k ? std::string(k->settingName) : std::string();
 }
 
-void TEnemyAnim::update() { PENDING("boar behaviour"); }
-void TEnemyAnim::draw() { PENDING("boar drawing"); }
+void TEnemyAnim::stopKanalSFX() { PENDING("boar sounds"); }
+void TEnemyAnim::update() {
+  PENDING("boar behaviour");
+  draw();
+}
+void TEnemyAnim::draw() {
+  PENDING("boar drawing");
+  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
+}

@@ -10,3 +10,7 @@ TList<TEnemyAnim> enemyAnimPreview_List;
 void updateEnemySpawn() { PENDING("spawn timer"); }
 
 int currWave = 0;
+int arrPreviewSlot[6] = {};
+int waveTimeCounter = 0;
+void setupWaves() { PENDING("waves"); }
+void setupPreviewEnemies() { PENDING("boar line-up"); }

@@ -6,9 +6,15 @@
 
 TList<TBtnBoar> btnBoar_List;
 
-std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int, int, int) {
-  PENDING("boar stock button");
-  return nullptr;
+std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int kind, int place, int count, TWorld& world) {
+  PENDING("boar stock button: pictures, place and count");
+  auto b = std::make_shared<TBtnBoar>();
+  b->world = &world;
+  b->tipe = kind;
+  b->noUrut = place;
+  b->jmlItem = count;
+  world.btnBoar_List.addLast(b);
+  return b;
 }
 
 int TBtnBoar::getID(const std::string& name) {
@@ -21,3 +27,4 @@ int TBtnBoar::getID(const std::string& name) {
   return 0;
 }
 void ImageKontrolBtnBoar(AssetAction) { PENDING("boar-button pictures"); }
+void autoAimBananaCannon() { PENDING("banana cannon aim"); }

@@ -5,19 +5,23 @@
 #include <memory>
 #include <string>
 
+#include "battle/control/world.h"
 #include "platform/lst.h"
 
 inline int& imageBoarStartMark = assetSlot("imageBoarStartMark");
 
 // One boar stock button of the top panel.
 struct TBtnBoar {
+  TWorld* world = &battleWorld;
   int tipe = 0;     // boar kind
   int noUrut = 0;   // place 1-8
   int jmlItem = 0;  // boars left
 
-  static std::shared_ptr<TBtnBoar> Generate(int kind, int place, int count);
+  static std::shared_ptr<TBtnBoar> Generate(int kind, int place, int count, TWorld& world = battleWorld);
   // "None", "Jaring", "Bom", "Api" and the boar setting names; 0 unknown.
   static int getID(const std::string& name);
 };
 extern TList<TBtnBoar> btnBoar_List;
 void ImageKontrolBtnBoar(AssetAction mode);
+// The preset banana cannons aim at the boars.
+void autoAimBananaCannon();

@@ -1,7 +1,20 @@
-// Catapult defence: the catapults and the barn button.
+// Catapult defence: the catapults and the barn buttons.
 #include "battle/control/catapult.h"
 
 #include "shell/pending.h"
 
+TList<TBtnLumbung> btnLumbung_List;
+
+std::shared_ptr<TBtnLumbung> TBtnLumbung::Generate(int kind, int place, TWorld& world) {
+  PENDING("barn button: picture, place and count");
+  auto b = std::make_shared<TBtnLumbung>();
+  b->world = &world;
+  b->tipe = kind;
+  b->noUrut = place;
+  world.btnLumbung_List.addLast(b);
+  return b;
+}
+
+void generateCatapults() { PENDING("catapults"); }
 void ImageKontrolCatapult(AssetAction) { PENDING("catapult pictures"); }
 void ImageKontrolBarnButton(AssetAction) { PENDING("barn-button pictures"); }

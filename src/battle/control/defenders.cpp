@@ -7,3 +7,6 @@ TList<TDefender> defender_List;
 TList<TItemDrop> itemDrop_List;
 void TDefender::update() { PENDING("defenders"); }
 void TItemDrop::update() { PENDING("item drops"); }
+void TDefender::draw() { PENDING("defenders"); }
+void TItemDrop::draw() { PENDING("item drops"); }
+void generateDefenders() { PENDING("defenders"); }

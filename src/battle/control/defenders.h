@@ -15,10 +15,16 @@ inline int& imageItemDropPower_3 = assetSlot("itemDropPower_3");
 struct TDefender {
   int noBaris = 0;
   void update();
+  void draw();
 };
+// One defender for each row whose first cell is open.
+void generateDefenders();
 extern TList<TDefender> defender_List;
 
 struct TItemDrop {
+  int noBaris = 0;
+  int playAnim = 0;   // 1 once collected and flying
   void update();
+  void draw();
 };
 extern TList<TItemDrop> itemDrop_List;

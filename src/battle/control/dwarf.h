@@ -12,3 +12,11 @@ inline int& imageAnimKurcaci_Walk_Down = assetSlot("animKurcaci_Walk_Down");
 inline int& imageAnimKurcaci_Walk_Side = assetSlot("animKurcaci_Walk_Side");
 inline int& imageAnimKurcaci_Walk_Side_Up = assetSlot("animKurcaci_Walk_Side_Up");
 inline int& imageAnimKurcaci_Walk_Side_Down = assetSlot("animKurcaci_Walk_Side_Down");
+
+// The dwarf's button in the top panel.
+struct TBtnKurcaci {
+  int isDraw = 1;
+  // A fresh button (and dwarf) replaces btnKurcaci.
+  static void Generate();
+};
+extern TBtnKurcaci btnKurcaci;

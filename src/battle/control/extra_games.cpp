@@ -9,3 +9,7 @@ void ImageKontrolTreasureChest(AssetAction) { PENDING("treasure-chest pictures")
 
 TList<TAnimHammerExtra> animHammerExtra_List;
 void TAnimHammerExtra::update() { PENDING("hammer game"); }
+void TAnimHammerExtra::draw() { PENDING("hammer game"); }
+TBgPanelJackpot bgPanelJackpot;
+void TBgPanelJackpot::init(float, float) { PENDING("jackpot machine"); }
+void generateTreasureChests() { PENDING("treasure chests"); }

@@ -11,5 +11,14 @@ void ImageKontrolTreasureChest(AssetAction mode);
 struct TAnimHammerExtra {
   int noBaris = 0;
   void update();
+  void draw();
 };
+
+// The jackpot machine of extra game 1.
+struct TBgPanelJackpot {
+  void init(float x, float y);
+};
+extern TBgPanelJackpot bgPanelJackpot;
+// The treasure chests of extra game 10.
+void generateTreasureChests();
 extern TList<TAnimHammerExtra> animHammerExtra_List;

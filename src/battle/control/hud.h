@@ -2,9 +2,24 @@
 #pragma once
 
 #include <string>
+
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
 void drawPanelUtama(const std::string& part);
 void generatePanelUtama();
+void generateMoneyGame();
+void generateNilaiLevel();
+void generateNomorLevel();
+
+// A harvest counter of a seed-bag slot.
+struct TPanenCounter {
+  int noUrut = 0;
+  int isDraw = 1;
+};
+extern TList<TPanenCounter> panenCounter_List;
+// The counters of the slots whose flag is 1.
+void generatePanenCounter(const int (&flags)[4]);
 
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.

@@ -1,5 +1,52 @@
-// Level set-up per game mode: the harvest targets of the level.
+// Level set-up per game mode: the pieces a level starts with, its harvest
+// targets, weapon-bag slots and clock.
 #pragma once
+#include <functional>
 
-// Harvest targets per seed-bag slot (index 0 = slot 1).
+#include "shell/asset_table.h"
+
+// Harvest targets and harvested counts per seed-bag slot (index 0 = slot 1),
+// and the targets as the level began.
 extern int arrHarvestTarget[4];
+extern int arrHarvestCount[4];
+extern int arrHarvestTargetStart[4];
+// Weapon-bag slots of the top panel: 0 or 4-9.
+extern int totalBagTrapSlot;
+
+// Builds the level of the current mode and position (once per start).
+void setupLevelByMode();
+
+// The set-ups of the modes, called by setupLevelByMode.
+void setupLevelBattle();
+void setupLevelMoreBattle();
+void setupLevelNightmare();
+void setupLevelHarvest();
+void setupLevelDefense();
+void setupLevelCatapult();
+void setupLevelBoarMania();
+void setupLevelUnlimited();
+void setupExtraGame1();
+void setupExtraGame2();
+void setupExtraGame3();
+void setupExtraGame4();
+void setupExtraGame5();
+void setupExtraGame6();
+void setupExtraGame7();
+void setupExtraGame8();
+void setupExtraGame9();
+void setupExtraGame10();
+void setupSpecialGame1();
+void setupSpecialGame2();
+void setupSpecialGame3();
+void setupSpecialGame4();
+void setupSpecialGame5();
+void setupSpecialGame6();
+void setupSpecialGame7();
+void setupSpecialGame8();
+void setupSpecialGame9();
+void setupSpecialGame10();
+
+// Stores the slot count and loads the top panel that has that many slots.
+void setTotalBagTrapSlot(int count);
+// Every top-panel row, one per slot count.
+void forEachTopPanelRow(const std::function<void(const AssetRow&)>& fn);

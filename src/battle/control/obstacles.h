@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/control/world.h"
 #include "platform/lst.h"
 
 struct ObstacleKindInfo {
@@ -16,14 +17,24 @@ inline constexpr ObstacleKindInfo kObstacleKinds[] = {
 };
 
 struct TObstacleTanam {
+  TWorld* world = &battleWorld;
   int noBaris = 0, noKolom = 0, tipe = 0;
+  int currFrame = 0;
+  float delayTumbuhTime = 0;
+  int isDraw = 1;
 
+  void update();
+  void draw();
   // An obstacle on (row, column) with `frames` stages and a regrow delay in seconds.
   static std::shared_ptr<TObstacleTanam> Generate(int row, int column, int code, int frames,
-                                                  float delaySeconds);
+                                                  float delaySeconds, TWorld& world = battleWorld);
   static int getID(const std::string& name);
   static std::string getName(int code);
 };
 extern TList<TObstacleTanam> obstacleTanam_List;
 void ImageKontrolObstacles(AssetAction mode);
 void ImageKontrolDisturber(AssetAction mode);
+// The hidden obstacles a level starts with (season 5, catapult defence).
+void generateHiddenObstacles();
+// The season-5 disturbers of the level.
+void generateDisturbers();

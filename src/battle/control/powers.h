@@ -1,5 +1,7 @@
 // Powers: net, bomb and fire.
 #pragma once
+#include <memory>
+
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -20,6 +22,17 @@ inline int& soundBomb_explode = assetSlot("bomb_explode");
 inline int& soundPowerTrapPig = assetSlot("trapPig_power");
 
 struct TPowerAnim {
+  int noBaris = 0;
   void update();
+  void draw();
 };
 extern TList<TPowerAnim> powerAnim_List;
+
+// A power button of the top panel: net 711, bomb 721, fire 731.
+struct TBtnPower {
+  int tipe = 0;
+  int noUrut = 0;
+  int jmlItem = 0;
+  static std::shared_ptr<TBtnPower> Generate(int kind, int place);
+};
+extern TList<TBtnPower> btnPower_List;

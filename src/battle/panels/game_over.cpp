@@ -5,6 +5,7 @@
 
 #include "platform/gfx.h"
 #include "platform/sys.h"
+#include "shell/game_state.h"
 TBgPanelGameOver bgPanelGameOver;
 void TBgPanelGameOver::updateBGHitam() { PENDING("game-over fade"); }
 static void endedFrame() {
@@ -16,4 +17,13 @@ void updateGameOverPan() { PENDING("game-over pan"); endedFrame(); }
 void updateGameOverNoPan() { PENDING("game-over panel"); endedFrame(); }
 void updateGameOverBoss() { PENDING("boss game-over"); endedFrame(); }
 void generatePanelGameOver() { PENDING("game-over panel"); }
+void resetPanelGameOver() {
+  PENDING("game-over panel: pictures and animals");
+  bgPanelGameOver.isMuncul = 0;
+}
+void startLoseSequence() { PENDING("lose sequence"); }
+void TBgPanelGameOver::kontrolPanel(int show) {
+  isMuncul = show;
+  isPaused = show;
+}
 void ImageKontrolPanelGameOver(AssetAction) { PENDING("game-over pictures"); }

@@ -5,13 +5,19 @@
 #include "shell/asset_slots.h"
 
 struct TBgPanelGameOver {
+  int isMuncul = 0;
   void updateBGHitam();
+  void kontrolPanel(int show);
 };
 extern TBgPanelGameOver bgPanelGameOver;
 void updateGameOverPan();
 void updateGameOverNoPan();
 void updateGameOverBoss();
 void generatePanelGameOver();
+// Puts the panel and its animals back for a new level.
+void resetPanelGameOver();
+// The level is lost: the pan toward the farmhouse begins.
+void startLoseSequence();
 void ImageKontrolPanelGameOver(AssetAction mode);
 
 // Shared pictures and sounds the first loading screen loads; each names

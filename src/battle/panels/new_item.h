@@ -5,8 +5,14 @@
 
 struct TNewItem {
   int isDraw = 0;
-  int tipe = 0;   // the pending new item's code, 0 none
+  int tipe = 0;          // the pending new item's code, 0 none
+  int isAdaNewItem = 0;  // 1 when the level gives a reward
   void update();
+  // Opens the reward's panel.
+  void panelTampil();
+  static void ImageKontrol(int column, int row, const std::string& mode);
+  // A fresh reward object for the level replaces newItem.
+  static void Generate();
 };
 extern TNewItem newItem;
 void ImageKontrolNewItem(AssetAction mode);

@@ -14,6 +14,11 @@ void TBgPanelInGame::kontrolPanel(int show) {
   if (show == 1) cursorObjek.isDraw = 0;
   counterPause = counterPauseTime;
 }
+void TBgPanelInGame::close() {
+  isMuncul = 0;
+  counterPause = counterPauseTime;
+  isPaused = 0;
+}
 void drawPanelInGame() { PENDING("pause panel"); }
 void saveOnQuit() { PENDING("level save on quitting"); }
 void generatePanelInGame() { PENDING("pause panel"); }

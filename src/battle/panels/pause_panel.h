@@ -8,6 +8,8 @@ struct TBgPanelInGame {
   int counterPause = 90;
   int counterPauseTime = 90;
   void kontrolPanel(int show);
+  // Hidden at once (leaving or starting a level): nothing paused, nothing resumed.
+  void close();
 };
 extern TBgPanelInGame bgPanelInGame;
 void drawPanelInGame();

@@ -6,6 +6,8 @@
 struct TAnimTextPlay {
   int isPlaying = 0;
   void update();
+  // A fresh text replaces animTextPlay.
+  static void Generate();
 };
 extern TAnimTextPlay animTextPlay;
 void ImageKontrolAnimTextPlay(AssetAction mode);

@@ -1,7 +1,14 @@
 // The end-of-level statistics panel.
 #include "battle/panels/statistics.h"
 
+#include "shell/game_state.h"
 #include "shell/pending.h"
 
 TBgStatistik bgStatistik;
 void updateStatistik() { PENDING("statistics panel"); }
+void generateStatistik() { PENDING("statistics panel"); }
+void TBgStatistik::kontrolPanel(int show) {
+  PENDING("statistics tally");
+  isMuncul = show;
+  isPaused = show;
+}

@@ -4,9 +4,13 @@
 
 struct TBgStatistik {
   int isMuncul = 0;
+  int totalTimeTarget = 0;   // the gold time of the level, 0 none yet
+  void kontrolPanel(int show);
 };
 extern TBgStatistik bgStatistik;
 void updateStatistik();
+// A fresh panel for the level.
+void generateStatistik();
 
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.

@@ -1,6 +1,9 @@
 // The tutorial scripts and their arrow.
 #include "battle/panels/tutorial.h"
 
+#include "battle/panels/start_texts.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/pending.h"
 
 TTutorAddOn tutor_AddOn;
@@ -13,5 +16,18 @@ void TTutorAnimPanah::update2() { PENDING("tutorial arrow"); }
 int isTutorNext = 0;
 int tutorStep = 0;
 void TTutorAnimPanah::Generate() { PENDING("tutorial arrow"); tutor_AnimPanah = TTutorAnimPanah(); }
-void startTutor() { PENDING("tutorial"); }
+void TTutorAnimPanah::ImageKontrol(AssetAction) { PENDING("tutorial pictures"); }
+
+void startTutor() {
+  PENDING("tutorial: scripted levels start their texts at once");
+  if (currLevelName != LEV_UTAMA) return;
+  bool scripted = (currGameMode == MODE_BATTLE && currLevel == 1 && (currSublevel == 3 || currSublevel == 7)) ||
+                  (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3);
+  if (scripted) animTextPlay.isPlaying = 1;
+}
+int isTutorActionAllowed(int, int, int) {
+  PENDING("tutorial gate");
+  return 1;
+}
+void triggerTutorStep(int, int, int) { PENDING("tutorial steps"); }
 void generateTutorAddOn() { PENDING("tutorial add-on"); }

@@ -1,13 +1,17 @@
 // The tutorial scripts and their arrow.
 #pragma once
+#include "shell/asset_action.h"
 
 struct TTutorAddOn {
+  float xBGTambahan = 0;        // the extra ground piece follows the field
+  int isDrawPlantingArea = 0;
   void update();
 };
 struct TTutorAnimPanah {
   void draw();
   void update();
   void update2();
+  void ImageKontrol(AssetAction mode);
   // A fresh arrow replaces tutor_AnimPanah.
   static void Generate();
 };
@@ -20,3 +24,8 @@ extern int tutorStep;
 
 void startTutor();
 void generateTutorAddOn();
+// The tutorial gate: 1 when the action (column, row first; -1, -1 off the
+// field) may go ahead.
+int isTutorActionAllowed(int column, int row, int code);
+// Game events report here; the step waiting for one goes on.
+void triggerTutorStep(int column, int row, int code);

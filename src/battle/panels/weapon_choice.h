@@ -2,6 +2,17 @@
 #pragma once
 #include "shell/asset_slots.h"
 
+struct TBgPanelPilihSenjata {
+  int isMuncul = 0;       // shown
+  int isAllowClick = 0;   // the tiles react
+  int isSeeFarm = 0;      // the player is looking at the field
+  // Hidden and not clickable; the tiles reassigned for the level.
+  void reInit();
+  // 1 opens; 0 closes, refused while fewer bags than slots stand.
+  void kontrolPanel(int show);
+};
+extern TBgPanelPilihSenjata bgPanelPilihSenjata;
+
 void updatePanelPilihSenjata();
 void generatePanelPilihSenjata();
 // Closes the panel when it shows.

@@ -4,5 +4,6 @@
 #include "shell/pending.h"
 
 void updateWeather() { PENDING("weather"); }
+void generateWeather() { PENDING("weather"); }
 void ImageKontrolSnow(AssetAction) { PENDING("snow pictures"); }
 void ImageKontrolRain(AssetAction) { PENDING("rain pictures"); }

@@ -4,5 +4,6 @@
 #include <string>
 
 void updateWeather();
+void generateWeather();
 void ImageKontrolSnow(AssetAction mode);
 void ImageKontrolRain(AssetAction mode);

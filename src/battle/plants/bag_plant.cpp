@@ -6,9 +6,14 @@
 
 TList<TBagPlant> bagPlant_List;
 
-std::shared_ptr<TBagPlant> TBagPlant::Generate(int, int) {
-  PENDING("seed bag construction");
-  return nullptr;
+std::shared_ptr<TBagPlant> TBagPlant::Generate(int code, int slot, TWorld& world) {
+  PENDING("seed bag construction: pictures, place and loading");
+  auto b = std::make_shared<TBagPlant>();
+  b->world = &world;
+  b->tipe = code;
+  b->noUrut = slot;
+  world.bagPlant_List.addLast(b);
+  return b;
 }
 
 int TBagPlant::getID(const std::string& name) { return plantBagOfName(name); }

@@ -7,3 +7,5 @@ TList<TAnimPanenBuah> animPanenBuah_List;
 TList<TEffEnemy> effEnemy_List;
 void TAnimPanenBuah::update() { PENDING("harvest flights"); }
 void TEffEnemy::draw() { PENDING("hit effects"); }
+void TEffEnemy::update() { PENDING("hit effects"); }
+void TAnimPanenBuah::draw() { PENDING("harvest flights"); }

@@ -4,10 +4,12 @@
 
 struct TAnimPanenBuah {
   void update();
+  void draw();
 };
 extern TList<TAnimPanenBuah> animPanenBuah_List;
 
 struct TEffEnemy {
+  void update();
   void draw();
 };
 extern TList<TEffEnemy> effEnemy_List;

@@ -5,3 +5,4 @@
 
 TList<TNinjaWeapon> ninjaWeapon_List;
 void TNinjaWeapon::draw() { PENDING("weapon projectiles"); }
+void TNinjaWeapon::update() { PENDING("weapon projectiles"); }

@@ -1,0 +1,11 @@
+// The helper dwarf.
+#include "battle/control/dwarf.h"
+
+#include "shell/pending.h"
+
+TBtnKurcaci btnKurcaci;
+
+void TBtnKurcaci::Generate() {
+  PENDING("helper dwarf");
+  btnKurcaci = TBtnKurcaci{};
+}

@@ -1,0 +1,96 @@
+// The world a battle object lives in: its lists, its grid, its clock and
+// its right edge.
+//
+// How worlds work:
+// - The globals keep their own names (plantAnim_List, arrGrid, arrRowY,
+//   waktuGame, timerGame, ...) in the headers of the subsystems that own
+//   them. A world owns nothing: it refers to them.
+// - battleWorld refers to the battle's globals. The new-item demonstration
+//   field will be a second TWorld of the same types, bound to its own
+//   lists (nitm_..._List), its grid (arrRowYNitm / arrColXNitm, no
+//   occupancy grid) and its clock (nitm_TimerGame with its own seconds).
+//   A list a world has no use for is bound to an empty one of its own.
+// - Every battle object is made in a world (a factory's last argument,
+//   battleWorld by default), keeps a pointer to it and reaches lists, cells,
+//   row and column lines, game seconds and the right edge only through it,
+//   never through the globals. That is what lets the demonstration field
+//   run the battle's own types instead of copies of them.
+// - Code that runs a whole world (clearing it, the per-frame layering)
+//   takes the world as an argument too.
+#pragma once
+
+#include "platform/lst.h"
+#include "shell/game_ids.h"
+
+struct TPlantAnim;
+struct TBagPlant;
+struct TTrapAnim;
+struct TBagTrap;
+struct TNinjaWeapon;
+struct TEnemyAnim;
+struct TObstacleTanam;
+struct TFarmTool;
+struct TAnimFarmTool;
+struct TAnimPanenBuah;
+struct TEffEnemy;
+struct TPowerAnim;
+struct TItemDrop;
+struct TDefender;
+struct TBallonTextPlant;
+struct TTargetTanamDone;
+struct TBtnBoar;
+struct TBtnPower;
+struct TPanenCounter;
+struct TBtnLumbung;
+struct TAnimHammerExtra;
+struct TTimerGame;
+
+struct TWorld {
+  // Lists.
+  TList<TEnemyAnim>& enemyAnimPreview_List;   // the line-up before the fight
+  TList<TItemDrop>& itemDrop_List;
+  TList<TAnimPanenBuah>& animPanenBuah_List;
+  TList<TAnimFarmTool>& animFarmTool_List;
+  TList<TObstacleTanam>& obstacleTanam_List;
+  TList<TEnemyAnim>& enemyAnim_List;
+  TList<TTrapAnim>& trapAnim_List;
+  TList<TBtnPower>& btnPower_List;
+  TList<TPlantAnim>& plantAnim_List;
+  TList<TBallonTextPlant>& ballonTextPlant_List;
+  TList<TBagPlant>& bagPlant_List;
+  TList<TBagTrap>& bagTrap_List;
+  TList<TTargetTanamDone>& targetTanamDone_List;
+  TList<TFarmTool>& farmTool_List;
+  TList<TPowerAnim>& powerAnim_List;
+  TList<TNinjaWeapon>& ninjaWeapon_List;
+  TList<TDefender>& defender_List;
+  TList<TEffEnemy>& effEnemy_List;
+  TList<TPanenCounter>& panenCounter_List;
+  TList<TBtnLumbung>& btnLumbung_List;
+  TList<TBtnBoar>& btnBoar_List;
+  TList<TAnimHammerExtra>& animHammerExtra_List;
+
+  // Grid: rows r lie between arrRowY[r] and arrRowY[r + 1], columns alike.
+  int (&arrRowY)[GRID_ROWS + 1];
+  int (&arrColX)[GRID_COLS + 1];
+  // What stands in each cell; null in a world without occupancy.
+  int (*arrGrid)[GRID_COLS];
+
+  // Clock: the game seconds left, the level's full time, the silver
+  // threshold and the timer that runs them.
+  float& waktuGame;
+  float& lamaGame;
+  float& batasWaktuSilver;
+  TTimerGame& timerGame;
+
+  // The x past which nothing of the field is seen.
+  float (*rightEdge)();
+
+  // The cell's content; 0 outside the grid or without occupancy.
+  int cell(int row, int column) const;
+  // Writes a cell; nothing outside the grid or without occupancy.
+  void setCell(int row, int column, int value) const;
+  void clearGrid() const;
+};
+
+extern TWorld battleWorld;

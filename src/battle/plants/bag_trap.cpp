@@ -1,0 +1,25 @@
+// Weapon bags of the battle HUD.
+#include "battle/plants/bag_trap.h"
+
+#include "shell/asset_loaders.h"
+#include "shell/pending.h"
+
+TList<TBagTrap> bagTrap_List;
+
+std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) {
+  PENDING("weapon bag construction: pictures, place, price and loading");
+  auto b = std::make_shared<TBagTrap>();
+  b->world = &world;
+  b->tipe = code;
+  b->noUrut = slot;
+  world.bagTrap_List.addLast(b);
+  return b;
+}
+
+void hookBagTrapAssets() {
+  assetUseHooks().weaponBagWithTipe = [](int bagCode) {
+    for (auto b : bagTrap_List)
+      if (b->tipe == bagCode) return true;
+    return false;
+  };
+}

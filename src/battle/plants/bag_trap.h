@@ -1,0 +1,27 @@
+// Weapon bags of the battle HUD.
+#pragma once
+#include <memory>
+
+#include "battle/control/world.h"
+#include "platform/lst.h"
+
+struct TBagTrap {
+  TWorld* world = &battleWorld;
+  int tipe = 0;         // bag code 511-597
+  int noUrut = 0;       // slot 1-9
+  int isDraw = 1;
+  int isAvaiable = 0;
+  float currFrame = 0;
+  int jmlItem = 0;
+  int jmlPanen = 0;     // harvests received (extra game 3)
+  float maxPanen = 0;   // harvests it needs there
+
+  // A bag for bag code `code` in slot `slot`.
+  static std::shared_ptr<TBagTrap> Generate(int code, int slot, TWorld& world = battleWorld);
+  // The weapon plant a bag code plants.
+  static int getTipeTrap(int code) { return code - 300; }
+};
+extern TList<TBagTrap> bagTrap_List;
+
+// Tells the asset release checks which weapons the bags still need.
+void hookBagTrapAssets();
