@@ -8,8 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzfiles::scratch();
   fuzzfiles::put("option.inf", data, size);
+  // The two readers; what the start-up does with a damaged file (write the
+  // defaults whole) is a save, not reading.
   loadOptionBasic();
-  initOption();
+  loadOption();
   fuzzfiles::check(volumeBGM >= 0.0f && volumeBGM <= 1.0f);
   fuzzfiles::check(volumeSFX >= 0.0f && volumeSFX <= 1.0f);
   fuzzfiles::check(isFullScreen == 0 || isFullScreen == 1);

@@ -14,6 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzfiles::check(totalProfile >= 0 && totalProfile <= PROFILE_SLOTS);
   fuzzfiles::check(currProfileNo >= 0 && currProfileNo <= PROFILE_SLOTS);
   fuzzfiles::check(currProfileName == NO_PROFILE_NAME || isProfileNameSafe(currProfileName));
-  for (const auto& n : arrProfileName) fuzzfiles::check(n == FREE_SLOT_NAME || isProfileNameSafe(n));
+  int used = 0;
+  for (const auto& n : arrProfileName) {
+    fuzzfiles::check(n == FREE_SLOT_NAME || isProfileNameSafe(n));
+    used += n == FREE_SLOT_NAME ? 0 : 1;
+  }
+  fuzzfiles::check(totalProfile == used);
   return 0;
 }

@@ -44,6 +44,15 @@ inline std::string repeat(const std::string& v, int n) {
   return s;
 }
 
+// A profile the menus would have made in slot 1.
+inline void createProfile(const std::string& name) {
+  arrProfileName[0] = name;
+  totalProfile = 1;
+  currProfileNo = 1;
+  currProfileName = name;
+  openProfile();
+}
+
 class PersistRun : public ::testing::Test {
  protected:
   ff::Harness h;
@@ -56,14 +65,7 @@ class PersistRun : public ::testing::Test {
     initProfileList();
     openProfile();
   }
-  // A profile the menus would have made in slot 1.
-  void makeProfile(const std::string& name) {
-    arrProfileName[0] = name;
-    totalProfile = 1;
-    currProfileNo = 1;
-    currProfileName = name;
-    openProfile();
-  }
+  void makeProfile(const std::string& name) { createProfile(name); }
   std::string list() const { return h.savePath() + "profileList.data"; }
   std::vector<std::string> profileFileLines(const std::string& name) const {
     return crlfLines(h.readFile(profileFilePath(name)));

@@ -227,32 +227,37 @@ TEST_F(Vid, FilesThatAreNoTheoraVideoGiveNoHandle) {
 }
 
 TEST_F(Vid, FramesFollowTheClockAndTheVideoEnds) {
-  VideoSpec v;   // 5 frames at 10 per second: 500 ms
-  int h = open(v);
-  ASSERT_NE(h, 0);
-  EXPECT_FALSE(vidProcessFrame(h)) << "nothing before the start";
-  EXPECT_FALSE(vidEnded(h));
-  hl::advance(1000);   // time before the start does not count
-  vidStartVideo(h);
-  const struct { int advance; bool fresh, ended; } steps[] = {
-      {0, true, false},     // frame 0 at once
-      {0, false, false},
-      {99, false, false},
-      {1, true, false},     // frame 1 at 100 ms
-      {250, true, false},   // 350 ms: frame 3, frame 2 skipped
-      {149, true, false},   // 499 ms: frame 4
-      {0, false, false},    // the last frame still shows
-      {1, false, true},     // 500 ms: over
-      {1000, false, true},
-  };
-  int i = 0;
-  for (const auto& s : steps) {
-    SCOPED_TRACE(testing::Message() << "step " << i++ << " at " << hl::now());
-    hl::advance(s.advance);
-    EXPECT_EQ(vidProcessFrame(h), s.fresh);
-    EXPECT_EQ(vidEnded(h), s.ended);
+  // Once early in a run and once across the 2^31 ms a 32-bit clock wraps at.
+  for (int startAt : {1000, 2147483647 - 120}) {
+    SCOPED_TRACE(testing::Message() << "started at " << startAt);
+    hl::reset();
+    VideoSpec v;   // 5 frames at 10 per second: 500 ms
+    int h = open(v);
+    ASSERT_NE(h, 0);
+    EXPECT_FALSE(vidProcessFrame(h)) << "nothing before the start";
+    EXPECT_FALSE(vidEnded(h));
+    hl::advance(startAt);   // time before the start does not count
+    vidStartVideo(h);
+    const struct { int advance; bool fresh, ended; } steps[] = {
+        {0, true, false},     // frame 0 at once
+        {0, false, false},
+        {99, false, false},
+        {1, true, false},     // frame 1 at 100 ms
+        {250, true, false},   // 350 ms: frame 3, frame 2 skipped
+        {149, true, false},   // 499 ms: frame 4
+        {0, false, false},    // the last frame still shows
+        {1, false, true},     // 500 ms: over
+        {1000, false, true},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+      SCOPED_TRACE(testing::Message() << "step " << i++ << " at " << hl::now());
+      hl::advance(s.advance);
+      EXPECT_EQ(vidProcessFrame(h), s.fresh);
+      EXPECT_EQ(vidEnded(h), s.ended);
+    }
+    vidCloseVideo(h);
   }
-  vidCloseVideo(h);
 }
 
 TEST_F(Vid, FrameImageShowsThePictureInEveryChromaLayout) {
