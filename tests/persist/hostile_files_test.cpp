@@ -18,8 +18,9 @@
 
 namespace stdfs = std::filesystem;
 
-namespace {
-const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+// Named, not anonymous: the sources compile in batches.
+namespace hostile_files {
+using fftest::kDefaultOptions;
 const std::string kFreeSlots = "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n";
 const std::string kBobList = "5\r\n1\r\n1\r\nBob\r\nBob\r\n0\r\n" + kFreeSlots;
 const std::string kLevelSave = "a saved level\r\n3\r\n";
@@ -298,4 +299,4 @@ TEST_F(DamagedStart, SlotNameTheRuleRefusesReadsFreeAndIsNeverErased) {
   EXPECT_EQ(fftest::crlfLines(h.readFile(listPath(h)))[6], "Cat");
 }
 
-}  // namespace
+}  // namespace hostile_files

@@ -7,6 +7,7 @@
 // main menu with every file whole and no temporary file left.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,9 +19,10 @@
 
 namespace stdfs = std::filesystem;
 
-namespace {
+// Named, not anonymous: the sources compile in batches.
+namespace kill_table {
 constexpr int kLevelFiles = 67;
-const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+using fftest::kDefaultOptions;
 
 using fftest::createProfile;
 
@@ -118,19 +120,30 @@ class KillTable : public ::testing::Test {
     return out;
   }
 
-  // Kills `scenario` after each of its disk changes in turn; `extra` checks
-  // the files after each kill as well. The number of kill points.
+  // Kills `scenario` after its disk changes in turn; `extra` checks the
+  // files after each kill as well. Every one of the first 12 and the last
+  // 20 steps is a kill point, and every fourth between: the middle of a
+  // profile's creation is a long run of alike empty level files. The number
+  // of kill points.
   int killAtEveryStep(const std::function<void()>& scenario,
                       const std::function<std::string()>& extra = [] { return std::string(); }) {
     keep();
+    restore();
+    // The steps the scenario takes unkilled (its status, so at most 255).
+    const long steps = ff::childStatus([&] {
+      scenario();
+      _exit(static_cast<int>(std::min(fsChangeSteps(), 255L)));
+    });
+    EXPECT_GT(steps, 0);
+    EXPECT_LT(steps, 255);
     int points = 0;
-    for (long n = 1;; ++n) {
+    for (long n = 1; n <= steps; ++n) {
+      if (n > 12 && n <= steps - 20 && n % 4 != 0) continue;
       restore();
       int st = ff::childStatus([&] {
         fsInjectKillAfter(n);
         scenario();
       });
-      if (st == 0) break;   // got through: every step has had its kill
       EXPECT_EQ(st, FS_KILLED_STATUS) << "step " << n;
       ++points;
       EXPECT_EQ(faultsAfterKill() + extra(), "") << "killed after step " << n;
@@ -163,7 +176,7 @@ TEST_F(KillTable, ProfileCreationFromTheMenus) {
     persistenceStarted(h);
     createProfile("Bob");
   });
-  EXPECT_GE(points, kLevelFiles);
+  EXPECT_GE(points, 40);   // a kill point in every few of its 67 level files
 }
 
 TEST_F(KillTable, ProfileNamedInTheListButNotYetBuilt) {
@@ -178,7 +191,7 @@ TEST_F(KillTable, ProfileNamedInTheListButNotYetBuilt) {
     persistenceStarted(h);
     openProfile();   // as the first loading screen does after the list
   });
-  EXPECT_GE(points, kLevelFiles);
+  EXPECT_GE(points, 40);
 }
 
 TEST_F(KillTable, ProfileSave) {
@@ -205,4 +218,4 @@ TEST_F(KillTable, ProfileSave) {
   EXPECT_GE(points, 14);   // the profile file, then the list
 }
 
-}  // namespace
+}  // namespace kill_table

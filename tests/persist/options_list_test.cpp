@@ -15,7 +15,7 @@ namespace stdfs = std::filesystem;
 using fftest::PersistRun;
 
 namespace {
-const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+using fftest::kDefaultOptions;
 const std::string kDefaultList =
     "5\r\n0\r\n0\r\nEmpty\r\n"
     "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n"

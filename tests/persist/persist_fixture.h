@@ -17,6 +17,9 @@
 
 namespace fftest {
 
+// "option.inf" as the game writes it with the defaults.
+inline const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+
 // The file's lines, split at CR LF; a last line without CR LF is kept.
 inline std::vector<std::string> crlfLines(const std::string& text) {
   std::vector<std::string> out;

@@ -9,12 +9,13 @@
 #include "platform/snd.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace missing_assets {
 long long timesSaid(const std::string& line) {
   const auto& e = hl::errors();
   return std::count(e.begin(), e.end(), line);
 }
-}  // namespace
+}  // namespace missing_assets
+using missing_assets::timesSaid;
 
 TEST(MissingAssets, AreNamedOnceAndGiveNoHandle) {
   hl::reset();

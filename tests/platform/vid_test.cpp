@@ -3,6 +3,7 @@
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -227,8 +228,8 @@ TEST_F(Vid, FilesThatAreNoTheoraVideoGiveNoHandle) {
 }
 
 TEST_F(Vid, FramesFollowTheClockAndTheVideoEnds) {
-  // Once early in a run and once across the 2^31 ms a 32-bit clock wraps at.
-  for (int startAt : {1000, 2147483647 - 120}) {
+  // Early in a run, across the 2^31 ms a 32-bit clock wraps at, and past it.
+  for (long long startAt : {1000LL, 2147483647LL - 120, 3000000000LL}) {
     SCOPED_TRACE(testing::Message() << "started at " << startAt);
     hl::reset();
     VideoSpec v;   // 5 frames at 10 per second: 500 ms
@@ -236,7 +237,8 @@ TEST_F(Vid, FramesFollowTheClockAndTheVideoEnds) {
     ASSERT_NE(h, 0);
     EXPECT_FALSE(vidProcessFrame(h)) << "nothing before the start";
     EXPECT_FALSE(vidEnded(h));
-    hl::advance(startAt);   // time before the start does not count
+    // Time before the start does not count.
+    for (long long t = startAt; t > 0; t -= 1000000000) hl::advance(static_cast<int>(std::min(t, 1000000000LL)));
     vidStartVideo(h);
     const struct { int advance; bool fresh, ended; } steps[] = {
         {0, true, false},     // frame 0 at once

@@ -15,12 +15,13 @@
 
 namespace stdfs = std::filesystem;
 
-namespace {
+namespace startup_guards {
 void setOrUnset(const char* name, const char* value) {
   if (value) setenv(name, value, 1);
   else unsetenv(name);
 }
-}  // namespace
+}  // namespace startup_guards
+using startup_guards::setOrUnset;
 
 TEST(StartUp, RefusesTheFileSystemRootAsTheHomeOfTheSaves) {
   const char* oldHome = std::getenv("HOME");
