@@ -2,6 +2,7 @@
 #include "persist/level_design.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/fs.h"
 #include "platform/sys.h"
@@ -114,6 +115,14 @@ bool obstacleDelayRead(const LevelFileContext& c) {
   return c.season == 5 && (c.level == 1 || c.level == 6 || c.level == 9);
 }
 
+namespace {
+// Level files hold plain seconds: a NaN or an infinity reads 0, as junk does.
+float seconds(const std::string& text) {
+  float v = txtToFloat(text);
+  return std::isfinite(v) ? v : 0.0f;
+}
+}  // namespace
+
 TargetFile parseTargetFile(const std::vector<std::string>& lines) {
   static constexpr int kSlotOrder[4] = {1, 3, 2, 4};
   TargetFile t;
@@ -124,7 +133,7 @@ TargetFile parseTargetFile(const std::vector<std::string>& lines) {
   }
   t.minutes = txtToInt(lineAt(lines, 9));
   t.silverSeconds = txtToInt(lineAt(lines, 11));
-  t.witherTime = txtToFloat(lineAt(lines, 13));
+  t.witherTime = seconds(lineAt(lines, 13));
   return t;
 }
 
@@ -142,7 +151,7 @@ std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines
     // Stages 0-2 only: a stage below 0 could never be cleared, one above 2
     // has no picture.
     o.frames = std::clamp(txtToInt(field(rec, 4)), 1, 3);
-    o.delay = readDelay ? txtToFloat(field(rec, 5)) : 0.0f;
+    o.delay = readDelay ? seconds(field(rec, 5)) : 0.0f;
     out.push_back(o);
   }
   return out;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "persist/save_file.h"
-#include "platform/fs.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/screen_mode.h"
@@ -18,6 +17,7 @@ int optionSliderStop[OPTION_SLIDERS] = {DEFAULT_SLIDER_STOPS[0], DEFAULT_SLIDER_
 namespace {
 constexpr float DEFAULT_BGM = 0.8f;
 constexpr float DEFAULT_SFX = 1.0f;
+constexpr int OPTION_LINES = 4 + OPTION_SLIDERS;   // four values and the two slider stops
 
 float readVolume(const std::string& text, float fallback) {
   float v = txtToFloat(text);
@@ -38,22 +38,7 @@ void applyBasicLines(const std::vector<std::string>& lines) {
   isFullScreen = readFlag(lines[3], 1);
 }
 
-void reportUnreadable() {
-  fileStatusText = "File Option, tidak dapat dibaca";
-  sysDebugPrint("Cannot read => " + std::string(OPTION_FILE));
-}
-
-// The whole file into the values; false (values untouched) when it
-// cannot be read.
-bool readOptionFile() {
-  int count = 4 + OPTION_SLIDERS;
-  std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(OPTION_FILE, count, lines);
-  if (st != ReadStatus::Ok) {
-    if (st == ReadStatus::Missing) fileStatusText = "File Option, tidak ditemukan";
-    else reportUnreadable();
-    return false;
-  }
+void applyLines(const std::vector<std::string>& lines) {
   applyBasicLines(lines);
   for (int i = 0; i < OPTION_SLIDERS; ++i) {
     int pos = txtToInt(lines[4 + i]);
@@ -61,42 +46,48 @@ bool readOptionFile() {
     // slider's ends falls back to its default.
     optionSliderStop[i] = pos >= 0 && pos <= 9 ? pos : DEFAULT_SLIDER_STOPS[i];
   }
-  fileStatusText = "File Option, berhasil dipanggil";
-  return true;
+}
+
+// Reads the file once, with the status text of what was found.
+ReadStatus readOptionLines(std::vector<std::string>& lines) {
+  ReadStatus st = readSaveLines(OPTION_FILE, OPTION_LINES, lines);
+  noteRead("File Option", st);
+  return st;
+}
+
+void writeOptions(SaveMode mode) {
+  std::vector<std::string> lines = {txtFromInt(isOptionFileMissing), txtFromFloat(volumeBGM),
+                                    txtFromFloat(volumeSFX), txtFromInt(isFullScreen)};
+  for (int stop : optionSliderStop) lines.push_back(txtFromInt(stop));
+  noteWrite("File Option", writeSaveLines(OPTION_FILE, lines, mode));
 }
 }  // namespace
 
 void loadOptionBasic() {
   std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(OPTION_FILE, 4, lines);
-  if (st == ReadStatus::Ok) {
-    applyBasicLines(lines);
-    fileStatusText = "File Option, berhasil dipanggil";
-  } else if (st == ReadStatus::Missing) {
-    fileStatusText = "File Option, tidak ditemukan";
-  } else {
-    reportUnreadable();
-  }
+  // A damaged file leaves the defaults; the first loading screen writes it whole.
+  if (readOptionLines(lines) == ReadStatus::Ok) applyBasicLines(lines);
 }
 
 void initOption() {
-  int s = fsOpenStream(OPTION_FILE, FS_READWRITE);
-  if (s != 0) {
-    fsCloseStream(s);
-    isOptionFileMissing = 0;
-    loadOption();
-    return;
+  std::vector<std::string> lines;
+  switch (readOptionLines(lines)) {
+    case ReadStatus::Ok:
+      isOptionFileMissing = 0;
+      applyLines(lines);
+      break;
+    case ReadStatus::Unreadable:
+      // There but not ours to read: kept as it is, the game runs on the defaults.
+      setDefaultOption();
+      break;
+    case ReadStatus::Missing:
+    case ReadStatus::Damaged:
+      // Missing, or left empty or cut short: the defaults, written whole at once.
+      isOptionFileMissing = 1;
+      setDefaultOption();
+      writeOptions(SaveMode::Create);
+      break;
   }
-  isOptionFileMissing = 1;
-  if (!isFileMissing(OPTION_FILE)) {
-    // There but not ours to write: keep it, take what can be read, else
-    // run on the defaults without touching the file.
-    if (!readOptionFile()) setDefaultOption();
-    return;
-  }
-  setDefaultOption();
-  fsCreateFile(OPTION_FILE);
-  saveOption();
 }
 
 void setDefaultOption() {
@@ -107,15 +98,11 @@ void setDefaultOption() {
   for (int i = 0; i < OPTION_SLIDERS; ++i) optionSliderStop[i] = DEFAULT_SLIDER_STOPS[i];
 }
 
-void saveOption() {
-  std::vector<std::string> lines = {txtFromInt(isOptionFileMissing), txtFromFloat(volumeBGM),
-                                    txtFromFloat(volumeSFX), txtFromInt(isFullScreen)};
-  for (int stop : optionSliderStop) lines.push_back(txtFromInt(stop));
-  switch (writeSaveLines(OPTION_FILE, lines)) {
-    case WriteStatus::Saved: fileStatusText = "File Option, berhasil disimpan"; break;
-    case WriteStatus::Missing: fileStatusText = "File Option, tidak ditemukan"; break;
-    case WriteStatus::Failed: fileStatusText = "File Option, gagal disimpan"; break;
-  }
-}
+void saveOption() { writeOptions(SaveMode::Existing); }
 
-void loadOption() { readOptionFile(); }
+void loadOption() {
+  std::vector<std::string> lines;
+  // The plain reader: whatever lines there are, missing ones read as 0.
+  ReadStatus st = readOptionLines(lines);
+  if (st == ReadStatus::Ok || st == ReadStatus::Damaged) applyLines(lines);
+}

@@ -16,10 +16,11 @@ constexpr int OPTION_SLIDERS = 2;
 constexpr int DEFAULT_SLIDER_STOPS[OPTION_SLIDERS] = {7, 9};
 extern int optionSliderStop[OPTION_SLIDERS];
 
-// Start-up: lines 1-4 only; missing or unreadable leaves the defaults.
+// Start-up: lines 1-4 only; missing, damaged or unreadable leaves the
+// defaults.
 void loadOptionBasic();
-// First loading screen: creates the file with defaults when it is missing,
-// else reads it whole.
+// First loading screen: writes the file whole with the defaults when it is
+// missing or damaged (empty, cut short, oversized), else reads it whole.
 void initOption();
 void setDefaultOption();
 void saveOption();

@@ -308,16 +308,69 @@ bool isPlace(int scene) {
          scene == LEV_RANCH_HENHOUSE;
 }
 
+// The level files of the tree that are missing, created empty. Nothing
+// that stands is touched, and a subfolder that is a link or no folder is
+// never followed.
 void buildTree(const std::string& name) {
   std::string root = profileFolderPath(name);
   for (const auto& t : kTree) {
     std::string folder = root + t.folder;
-    if (t.folder[0] != '\0') fsCreateDir(folder, true);
+    if (t.folder[0] != '\0') {
+      if (fsIsSymlink(folder.substr(0, folder.size() - 1))) continue;
+      fsCreateDir(folder, false);
+      if (!fsDirExists(folder)) continue;
+    }
     if (t.count == 0) {
       fsCreateFile(folder + name + t.suffix + ".lev");
       continue;
     }
     for (int i = 1; i <= t.count; ++i) fsCreateFile(folder + name + t.suffix + txtFromInt(i) + ".lev");
+  }
+}
+
+// What a read of the profile file found, into the values and the status text.
+void takeProfileRead(const std::string& name, ReadStatus st, const std::vector<std::string>& lines) {
+  switch (st) {
+    case ReadStatus::Ok:
+    case ReadStatus::Damaged:
+      // The plain reader takes what lines there are; missing ones read 0.
+      applyProfileLines(lines);
+      fileStatusText = st == ReadStatus::Ok ? "Data " + name + ", berhasil dipanggil" : "Data " + name + ", rusak";
+      break;
+    case ReadStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
+    case ReadStatus::Unreadable: fileStatusText = "File Data " + name + ", tidak dapat dibaca"; break;
+  }
+  ImageKontrolMainMenu(AssetAction::Load);
+}
+
+void saveProfile(SaveMode mode) {
+  if (!hasProfile()) return;
+  const std::string name = currProfileName;
+  const std::string path = profileFilePath(name);
+  // Nothing is taken back unless the file can be written.
+  switch (checkSaveTarget(path, mode)) {
+    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return;
+    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return;
+    case WriteStatus::Saved: break;
+  }
+  if (isPlace(currLevelName)) {
+    SetIsLoadGarden(currLevelName);
+  } else {
+    bool panel = menuPanelShowing();
+    if (resumeLevelName == LEV_UTAMA && !panel) SetIsLoadLevel();
+    if (!panel && (currGameMode == MODE_BATTLE ||
+                   (currGameMode == MODE_EXTRAGAMES && isLevelBySelectionMenu == 0))) {
+      lastGameMode = currGameMode;
+      lastModeExtra = currModeExtra;
+    }
+  }
+  switch (writeSaveLines(path, profileLines(), mode)) {
+    case WriteStatus::Saved:
+      fileStatusText = "Data " + name + ", berhasil disimpan";
+      saveProfileList();
+      break;
+    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
+    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; break;
   }
 }
 }  // namespace
@@ -349,24 +402,23 @@ void applyProfileLines(const std::vector<std::string>& lines) {
 void openProfile() {
   if (!hasProfile()) return;
   const std::string name = currProfileName;
-  const std::string path = profileFilePath(name);
-  int s = fsOpenStream(path, FS_READWRITE);
-  if (s != 0) {
-    fsCloseStream(s);
-    loadDataPlayer();
+  std::vector<std::string> lines;
+  ReadStatus st = readSaveLines(profileFilePath(name), PROFILE_LINES, lines);
+  if (st == ReadStatus::Ok || st == ReadStatus::Unreadable) {
+    // A file there but not ours to read is left alone, and nothing is
+    // built beside it; a good one gets back any level file gone missing.
+    takeProfileRead(name, st, lines);
+    if (st == ReadStatus::Ok) buildTree(name);
     return;
   }
-  if (!isFileMissing(path)) {
-    // There but not ours to write: nothing is rebuilt over it; it is read
-    // when it can be, else the profile is left alone (the reader says so).
-    loadDataPlayer();
-    return;
-  }
+  // Missing, or left empty or cut short: a new player. The tree comes
+  // first and the profile file, written whole, next; its save then names
+  // the profile in the list, so a kill at any moment leaves the list naming
+  // no profile whose files are not all there.
   fsCreateDir(profileFolderPath(name), true);
   setDefaultDataPlayer();
-  fsCreateFile(path);
-  saveDataPlayer();
   buildTree(name);
+  saveProfile(SaveMode::Create);
 }
 
 void setDefaultDataPlayer() {
@@ -379,36 +431,7 @@ void setDefaultDataPlayer() {
   ImageKontrolMainMenu(AssetAction::Load);
 }
 
-void saveDataPlayer() {
-  if (!hasProfile()) return;
-  const std::string name = currProfileName;
-  const std::string path = profileFilePath(name);
-  // Nothing is taken back unless the file can be written.
-  switch (checkSaveTarget(path)) {
-    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return;
-    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return;
-    case WriteStatus::Saved: break;
-  }
-  if (isPlace(currLevelName)) {
-    SetIsLoadGarden(currLevelName);
-  } else {
-    bool panel = menuPanelShowing();
-    if (resumeLevelName == LEV_UTAMA && !panel) SetIsLoadLevel();
-    if (!panel && (currGameMode == MODE_BATTLE ||
-                   (currGameMode == MODE_EXTRAGAMES && isLevelBySelectionMenu == 0))) {
-      lastGameMode = currGameMode;
-      lastModeExtra = currModeExtra;
-    }
-  }
-  switch (writeSaveLines(path, profileLines())) {
-    case WriteStatus::Saved:
-      fileStatusText = "Data " + name + ", berhasil disimpan";
-      saveProfileList();
-      break;
-    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
-    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; break;
-  }
-}
+void saveDataPlayer() { saveProfile(SaveMode::Existing); }
 
 void loadDataPlayer() {
   if (!hasProfile()) {
@@ -417,17 +440,7 @@ void loadDataPlayer() {
   }
   const std::string name = currProfileName;
   std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(profileFilePath(name), PROFILE_LINES, lines);
-  if (st == ReadStatus::Ok) {
-    applyProfileLines(lines);
-    fileStatusText = "Data " + name + ", berhasil dipanggil";
-  } else if (st == ReadStatus::Missing) {
-    fileStatusText = "File Data " + name + ", tidak ditemukan";
-  } else {
-    fileStatusText = "File Data " + name + ", tidak dapat dibaca";
-    sysDebugPrint("Cannot read => " + profileFilePath(name));
-  }
-  ImageKontrolMainMenu(AssetAction::Load);
+  takeProfileRead(name, readSaveLines(profileFilePath(name), PROFILE_LINES, lines), lines);
 }
 
 void deleteProfileFolder() {

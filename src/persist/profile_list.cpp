@@ -25,58 +25,77 @@ namespace {
 constexpr int LIST_LINES = 4 + 2 * PROFILE_SLOTS;
 constexpr int MARKER_LINE = 62;   // the profile file's mode markers
 
-// The list into the slot values; anything but Ok leaves them untouched.
-ReadStatus readListFile() {
-  std::vector<std::string> lines;
-  ReadStatus st = readSaveLines(profileListPath(), LIST_LINES, lines);
-  if (st != ReadStatus::Ok) {
-    if (st == ReadStatus::Missing) {
-      fileStatusText = "File Profile List, tidak ditemukan";
-    } else {
-      fileStatusText = "File Profile List, tidak dapat dibaca";
-      sysDebugPrint("Cannot read => " + profileListPath());
-    }
-    return st;
-  }
+// The name and value lines of a slot whose name the game does not trust
+// (it reads as free): written back as they were, so that a name the rule
+// refuses is never erased from the file by a save.
+struct KeptSlot {
+  std::string name, value;
+};
+KeptSlot keptSlot[PROFILE_SLOTS];
+
+void applyListLines(const std::vector<std::string>& lines) {
   // The slot arrays never grow: line 1 is read but the count stays.
   maxProfile = PROFILE_SLOTS;
-  totalProfile = std::clamp(txtToInt(lines[1]), 0, PROFILE_SLOTS);
   currProfileNo = txtToInt(lines[2]);
   if (currProfileNo < 0 || currProfileNo > PROFILE_SLOTS) currProfileNo = 0;
   currProfileName = isProfileNameSafe(lines[3]) ? lines[3] : std::string(NO_PROFILE_NAME);
+  totalProfile = 0;
   for (int i = 0; i < PROFILE_SLOTS; ++i) {
     const std::string& name = lines[4 + 2 * i];
+    keptSlot[i] = {};
     if (isProfileNameSafe(name)) {
       arrProfileName[i] = name;
       arrProfileValue[i] = txtToInt(lines[5 + 2 * i]);
-    } else {
-      arrProfileName[i] = FREE_SLOT_NAME;
-      arrProfileValue[i] = 0;
+      ++totalProfile;   // the count follows the slots in use, whatever line 2 says
+      continue;
     }
+    if (!name.empty() && name != FREE_SLOT_NAME) keptSlot[i] = {name, lines[5 + 2 * i]};
+    arrProfileName[i] = FREE_SLOT_NAME;
+    arrProfileValue[i] = 0;
   }
-  fileStatusText = "File Profile List, berhasil dipanggil";
-  return ReadStatus::Ok;
+}
+
+// Reads the list once, with the status text of what was found.
+ReadStatus readListLines(std::vector<std::string>& lines) {
+  ReadStatus st = readSaveLines(profileListPath(), LIST_LINES, lines);
+  noteRead("File Profile List", st);
+  return st;
+}
+
+void writeList(SaveMode mode) {
+  std::vector<std::string> lines = {txtFromInt(maxProfile), txtFromInt(totalProfile),
+                                    txtFromInt(currProfileNo), currProfileName};
+  for (int i = 0; i < PROFILE_SLOTS; ++i) {
+    if (arrProfileName[i] == FREE_SLOT_NAME && !keptSlot[i].name.empty()) {
+      lines.push_back(keptSlot[i].name);
+      lines.push_back(keptSlot[i].value);
+      continue;
+    }
+    keptSlot[i] = {};   // the slot is taken again: its old line goes
+    lines.push_back(arrProfileName[i]);
+    lines.push_back(txtFromInt(arrProfileValue[i]));
+  }
+  noteWrite("File Profile List", writeSaveLines(profileListPath(), lines, mode));
 }
 }  // namespace
 
 std::string profileListPath() { return SAVEPATH + "profileList.data"; }
 
 void initProfileList() {
-  int s = fsOpenStream(profileListPath(), FS_READWRITE);
-  if (s != 0) {
-    fsCloseStream(s);
-    loadProfileList();
-    return;
+  std::vector<std::string> lines;
+  switch (readListLines(lines)) {
+    case ReadStatus::Ok: applyListLines(lines); break;
+    case ReadStatus::Unreadable:
+      // There but not ours to read: left be, the game runs on the empty list.
+      setDefaultProfileList();
+      break;
+    case ReadStatus::Missing:
+    case ReadStatus::Damaged:
+      // Missing, or left empty or cut short: the empty list, written whole at once.
+      setDefaultProfileList();
+      writeList(SaveMode::Create);
+      break;
   }
-  if (!isFileMissing(profileListPath())) {
-    // There but not ours to write: leave the file be, take what can be
-    // read, else run on the empty list.
-    if (readListFile() != ReadStatus::Ok) setDefaultProfileList();
-    return;
-  }
-  setDefaultProfileList();
-  fsCreateFile(profileListPath());
-  saveProfileList();
 }
 
 void setDefaultProfileList() {
@@ -87,24 +106,18 @@ void setDefaultProfileList() {
   for (int i = 0; i < PROFILE_SLOTS; ++i) {
     arrProfileName[i] = FREE_SLOT_NAME;
     arrProfileValue[i] = 0;
+    keptSlot[i] = {};
   }
 }
 
-void saveProfileList() {
-  std::vector<std::string> lines = {txtFromInt(maxProfile), txtFromInt(totalProfile),
-                                    txtFromInt(currProfileNo), currProfileName};
-  for (int i = 0; i < PROFILE_SLOTS; ++i) {
-    lines.push_back(arrProfileName[i]);
-    lines.push_back(txtFromInt(arrProfileValue[i]));
-  }
-  switch (writeSaveLines(profileListPath(), lines)) {
-    case WriteStatus::Saved: fileStatusText = "File Profile List, berhasil disimpan"; break;
-    case WriteStatus::Missing: fileStatusText = "File Profile List, tidak ditemukan"; break;
-    case WriteStatus::Failed: fileStatusText = "File Profile List, gagal disimpan"; break;
-  }
-}
+void saveProfileList() { writeList(SaveMode::Existing); }
 
-void loadProfileList() { readListFile(); }
+void loadProfileList() {
+  std::vector<std::string> lines;
+  // The plain reader: whatever lines there are, missing ones read as free.
+  ReadStatus st = readListLines(lines);
+  if (st == ReadStatus::Ok || st == ReadStatus::Damaged) applyListLines(lines);
+}
 
 void selectLastProfile() {
   if (currProfileName.empty() || currProfileName == NO_PROFILE_NAME) return;
@@ -117,6 +130,6 @@ void selectLastProfile() {
     return;
   }
   std::vector<std::string> lines;
-  if (readSaveLines(profileFilePath(currProfileName), MARKER_LINE, lines) == ReadStatus::Ok)
+  if (readSaveLines(profileFilePath(currProfileName), PROFILE_LINES, lines) == ReadStatus::Ok)
     moreBattleUnlocked = txtToInt(splitField(lines[MARKER_LINE - 1], 1, ","));
 }

@@ -1,46 +1,115 @@
 // Reading and atomic writing of the save files.
 #include "persist/save_file.h"
 
+#include <set>
+
 #include "platform/fs.h"
 #include "platform/sys.h"
 
 std::string fileStatusText;
 
-bool isFileMissing(const std::string& path) {
-  return fsFileType(path) == FS_NONE && !fsIsSymlink(path);
-}
-
-ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines) {
-  int s = fsOpenStream(path, FS_READ);
-  if (s == 0) return isFileMissing(path) ? ReadStatus::Missing : ReadStatus::Unreadable;
-  lines.clear();
-  for (int i = 0; i < count; ++i) lines.push_back(fsReadLine(s));
-  fsCloseStream(s);
-  return ReadStatus::Ok;
-}
-
 namespace {
-WriteStatus reportFailed(const std::string& path) {
-  sysDebugPrint("Save failed => " + path);
-  return WriteStatus::Failed;
+// Lines already printed this run: a file that stays broken is named once,
+// not at every read or save.
+std::set<std::string>& reported() {
+  static std::set<std::string> lines;
+  return lines;
+}
+
+constexpr const char* kCannotRead = "Cannot read => ";
+constexpr const char* kDamaged = "Damaged => ";
+constexpr const char* kSaveFailed = "Save failed => ";
+
+void reportOnce(const std::string& line, bool toStderr = false) {
+  if (!reported().insert(line).second) return;
+  if (toStderr) sysErrorPrint(line);
+  else sysDebugPrint(line);
+}
+
+// Whole again: a later fault of the file is news.
+void forgetReports(const std::string& path) {
+  for (const char* what : {kCannotRead, kDamaged, kSaveFailed}) reported().erase(what + path);
+}
+
+int lineCount(const std::string& data) {
+  int n = 0;
+  for (char c : data) n += c == '\n' ? 1 : 0;
+  return n + (!data.empty() && data.back() != '\n' ? 1 : 0);
 }
 }  // namespace
 
-WriteStatus checkSaveTarget(const std::string& path) {
-  if (isFileMissing(path)) return WriteStatus::Missing;
-  // The file must open for reading and writing, as the game's writers
-  // always did: a file we may not read is never overwritten.
-  int s = fsOpenStream(path, FS_READWRITE);
-  if (s == 0) return reportFailed(path);
-  fsCloseStream(s);
-  return WriteStatus::Saved;
+void noteRead(const std::string& label, ReadStatus st) {
+  switch (st) {
+    case ReadStatus::Ok: fileStatusText = label + ", berhasil dipanggil"; break;
+    case ReadStatus::Missing: fileStatusText = label + ", tidak ditemukan"; break;
+    case ReadStatus::Unreadable: fileStatusText = label + ", tidak dapat dibaca"; break;
+    case ReadStatus::Damaged: fileStatusText = label + ", rusak"; break;
+  }
 }
 
-WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines) {
-  WriteStatus st = checkSaveTarget(path);
+void noteWrite(const std::string& label, WriteStatus st) {
+  switch (st) {
+    case WriteStatus::Saved: fileStatusText = label + ", berhasil disimpan"; break;
+    case WriteStatus::Missing: fileStatusText = label + ", tidak ditemukan"; break;
+    case WriteStatus::Failed: fileStatusText = label + ", gagal disimpan"; break;
+  }
+}
+
+bool isFileMissing(const std::string& path) { return !fsExists(path); }
+
+ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines) {
+  std::string data;
+  int st = fsReadFile(path, data, FS_TEXT_FILE_CAP);
+  if (st == FS_READ_MISSING && isFileMissing(path)) return ReadStatus::Missing;
+  if (st == FS_READ_MISSING || st == FS_READ_UNREADABLE) {
+    reportOnce(kCannotRead + path);
+    return ReadStatus::Unreadable;
+  }
+  lines.assign(count, std::string());
+  ReadStatus result = ReadStatus::Ok;
+  if (st == FS_READ_TOO_BIG || lineCount(data) < count) {
+    reportOnce(kDamaged + path, true);
+    result = ReadStatus::Damaged;
+  }
+  if (st == FS_READ_TOO_BIG) return result;
+  size_t pos = 0;
+  for (int i = 0; i < count && pos < data.size(); ++i) {
+    size_t end = data.find('\n', pos);
+    if (end == std::string::npos) end = data.size();
+    std::string& line = lines[i];
+    for (size_t k = pos; k < end; ++k)
+      if (data[k] != '\r') line += data[k];
+    pos = end + 1;
+  }
+  return result;
+}
+
+WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
+  if (isFileMissing(path)) return mode == SaveMode::Create ? WriteStatus::Saved : WriteStatus::Missing;
+  // A regular file we may read and write, as the game's writers always
+  // required: a file we may not read, a link to nowhere or a FIFO is never
+  // replaced.
+  if (fsIsReadWritable(path)) return WriteStatus::Saved;
+  reportOnce(kSaveFailed + path);
+  return WriteStatus::Failed;
+}
+
+WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines, SaveMode mode) {
+  WriteStatus st = checkSaveTarget(path, mode);
   if (st != WriteStatus::Saved) return st;
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
-  if (!fsReplaceFile(path, text)) return reportFailed(path);
+  if (!fsReplaceFile(path, text)) {
+    // A write that fails part-way (a full disk) is said every time.
+    sysDebugPrint(kSaveFailed + path);
+    return WriteStatus::Failed;
+  }
+  forgetReports(path);
   return WriteStatus::Saved;
+}
+
+void removeWriterTemps(const std::string& saveFolder) {
+  fsRemoveWriterTemps(".");
+  // Profile folders and their level-save subfolders lie two levels down.
+  fsRemoveWriterTemps(saveFolder, 2);
 }

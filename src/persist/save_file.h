@@ -1,31 +1,53 @@
 // The one door every save file of the game goes through: reading a file's
-// lines with "missing" told apart from "there but unreadable", and writing
-// a whole file atomically.
+// lines with "missing", "damaged" and "there but unreadable" told apart,
+// and writing a whole file atomically.
 #pragma once
 #include <string>
 #include <vector>
 
-enum class ReadStatus { Ok, Missing, Unreadable };
+enum class ReadStatus { Ok, Missing, Unreadable, Damaged };
 enum class WriteStatus { Saved, Missing, Failed };
+// Existing: a save that only replaces a file that is there (the game's
+// writers never create one). Create: the file is written whole whether it
+// is there or not (a first run, a repair).
+enum class SaveMode { Existing, Create };
 
 // Status text of the last read or write, for the developer overlay.
 extern std::string fileStatusText;
+// Sets it for a read or write of the file the label names ("File Option"):
+// the label, ", " and what happened ("berhasil dipanggil", "tidak
+// ditemukan", ...).
+void noteRead(const std::string& label, ReadStatus st);
+void noteWrite(const std::string& label, WriteStatus st);
 
-// Missing means nothing at all stands at the path (a dangling link is not
-// missing: creating a file there would follow it).
+// Missing means nothing at all stands at the path (a dangling link or a
+// FIFO is not missing: creating a file there would follow or block on it).
 bool isFileMissing(const std::string& path);
 
-// Reads exactly `count` lines (lines past the end read as ""). Ok only when
-// the file opens; `lines` is untouched otherwise.
+// Reads the file once into exactly `count` lines (lines past the end read
+// as ""), `count` being the whole file's line count.
+// Ok: the file was read. Damaged: it was read but is empty or shorter than
+// `count` lines (a crash, a full disk, an older version), or is too big to
+// be a save (then nothing of it is read); printed once on standard error
+// as "Damaged => " + path. Unreadable: it is there but cannot be read (a
+// folder, a FIFO, no permission); printed once as "Cannot read => " + path.
+// `lines` is untouched for Missing and Unreadable.
 ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines);
 
-// Whether the file may be saved: Missing (nothing is to be written), Failed
-// when it is there but cannot be opened for reading and writing (printed as
-// "Save failed => " + path), else Saved.
-WriteStatus checkSaveTarget(const std::string& path);
+// Whether the file may be saved: Missing (nothing is to be written unless
+// the mode is Create), Failed when it is there but is no regular file that
+// may be read and written (printed once as "Save failed => " + path), else
+// Saved.
+WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::Existing);
 
-// Replaces the file with `lines` (each ending in CR LF). A missing file is
-// not created and nothing is written. A file that cannot be opened for
-// reading and writing, or a write that fails part-way, leaves the old file
-// whole and prints "Save failed => " + path.
-WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines);
+// Replaces the file with `lines` (each ending in CR LF) through the atomic
+// writer. In the Existing mode a missing file is not created and nothing is
+// written. A target that cannot be written, or a write that fails part-way,
+// leaves the old file whole and prints "Save failed => " + path.
+WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines,
+                           SaveMode mode = SaveMode::Existing);
+
+// Removes what a writer killed mid-save left behind in the game folder and
+// the save tree under `saveFolder` (its profile folders and their
+// subfolders; links are never followed).
+void removeWriterTemps(const std::string& saveFolder);

@@ -1,6 +1,7 @@
 // The save folder under the user's data folder.
 #include "persist/save_folder.h"
 
+#include "persist/save_file.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
@@ -35,4 +36,6 @@ void initSavePath() {
 void setupSaveFolder() {
   makeFolder(SAVEPATH, "SAVEPATH = ");
   makeFolder("./setting/", "SETTINGPATH = ");
+  // What a save killed half-way left behind; the files it was for are whole.
+  removeWriterTemps(SAVEPATH);
 }

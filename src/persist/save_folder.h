@@ -11,5 +11,6 @@ extern std::string SAVEPATH;
 std::string getSpecialFolder(int csidl);
 // Builds SAVEPATH and prints "SAVEPATH:" + it.
 void initSavePath();
-// Creates SAVEPATH and "./setting/" (with parents) when missing.
+// Creates SAVEPATH and "./setting/" (with parents) when missing, and
+// removes the temporary files of saves that were killed half-way.
 void setupSaveFolder();

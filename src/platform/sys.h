@@ -7,7 +7,8 @@
 void platformInit();
 void platformShutdown();
 
-int sysMillisecs();
+// Milliseconds since the start, 64-bit: a run of any length never wraps.
+long long sysMillisecs();
 void sysDelay(int ms);
 std::string sysCurrentDate();   // "%d %b %Y" with English months: "14 Dec 2026"
 std::string sysCurrentTime();   // "%H:%M:%S"
@@ -27,11 +28,16 @@ bool sysConfirm(const std::string& text);
 void sysOpenFolder(const std::string& path);
 // One developer line to standard output.
 void sysDebugPrint(const std::string& line);
+// One line for the player or maintainer to standard error: what is missing
+// or damaged.
+void sysErrorPrint(const std::string& line);
 void sysAppTitle(const std::string& title);
 int sysDesktopWidth();
 int sysDesktopHeight();
 // Non-zero while the game window is the active window.
 int GetActiveWindow();
 // The per-user application-data folder ($XDG_DATA_HOME, else
-// $HOME/.local/share), without a trailing "/"; "" when neither is set.
+// $HOME/.local/share), without a trailing "/"; "" when neither is set
+// (a variable that is not an absolute path, or is the file-system root
+// itself, counts as unset).
 std::string sysUserDataFolder();

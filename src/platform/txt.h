@@ -10,6 +10,10 @@ std::string txtFromInt(long long v);
 std::string txtFromFloat(float v);
 // The leading number of the text after blanks, or 0 (junk, empty).
 int txtToInt(const std::string& s);
+// The leading decimal number of the text after blanks; 0 for none (junk,
+// empty, hex). "nan" gives NaN, and "inf" or a number past the float range
+// ("1e999") an infinity of its sign, so a reader can fall back or clamp;
+// "-0" gives 0.
 float txtToFloat(const std::string& s);
 // 1-based; count < 0 takes the rest. Out-of-range parts are clipped.
 std::string txtMid(const std::string& s, int start, int count = -1);

@@ -36,6 +36,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel_frame.h"
+#include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/sys.h"
@@ -226,9 +227,16 @@ GameOverFrame gameOverFrameKind() {
 void gameStartup() {
   if (sysUserDataFolder().empty()) {
     // Without a home for the saves we would write to the file-system root.
-    std::fprintf(stderr,
-                 "Farrowfield: neither XDG_DATA_HOME nor HOME is set; there is no place for the "
-                 "save files, so the game will not start.\n");
+    sysErrorPrint("Farrowfield: neither XDG_DATA_HOME nor HOME is set to a folder other than "
+                  "the file-system root; there is no place for the save files, so the game will "
+                  "not start.");
+    g_refused = true;
+    return;
+  }
+  if (!fsDirExists("./images")) {
+    // Started from another folder: a black window, and the option file and
+    // "./setting/" would be made where they do not belong.
+    sysErrorPrint("images/ not found: start the game from its folder, or use ./run.sh");
     g_refused = true;
     return;
   }
@@ -245,7 +253,7 @@ void gameStartup() {
   setScreenMode();
   gfxOpenGraphics(screenWidth, screenHeight, 32, 60);
   gfxSetBlend(BLEND_ALPHA);
-  sysSeedRandom(sysMillisecs());
+  sysSeedRandom(static_cast<int>(sysMillisecs()));
 
   createSharedSprites();
   hookBagTrapAssets();

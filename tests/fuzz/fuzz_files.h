@@ -1,24 +1,57 @@
-// A scratch folder for the save-file fuzzers: the input becomes a real file
-// that the game's own reader opens.
+// A scratch folder for the file fuzzers: the input becomes a real file that
+// the game's own reader opens.
 #pragma once
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "platform/headless/headless.h"
 
 namespace fuzzfiles {
 
+// The scratch folder's path, ending in "/"; made once.
 inline const std::string& scratch() {
   static std::string dir = [] {
     char tmpl[] = "/tmp/ff-fuzz-XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
-    std::string d = tmpl;
-    if (chdir(d.c_str()) != 0) std::abort();
-    return d + "/";
+    // Gone when the fuzzer ends normally; after a crash it stays to look at.
+    static std::string made = tmpl;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(made, ec);
+    });
+    return made + "/";
   }();
   return dir;
+}
+
+// The working folder is the scratch folder while one input runs (the game
+// reads "option.inf" and the like from it), and the fuzzer's own again
+// after: a corpus or an artifact path given relative stays where it was.
+class InScratch {
+ public:
+  InScratch() {
+    if (!getcwd(back_, sizeof back_) || chdir(scratch().c_str()) != 0) std::abort();
+  }
+  ~InScratch() {
+    if (chdir(back_) != 0) std::abort();
+  }
+  InScratch(const InScratch&) = delete;
+  InScratch& operator=(const InScratch&) = delete;
+
+ private:
+  char back_[4096];
+};
+
+// The headless backend as at start, silent: nothing it records (printed
+// lines, draw calls) piles up from one input to the next.
+inline void quietBackend() {
+  hl::reset();
+  hl::echoToStdout(false);
 }
 
 inline void put(const std::string& path, const uint8_t* data, size_t size) {

@@ -5,21 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_files.h"
 #include "persist/level_design.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Through the game's own reader of setting files, from a real file.
+  fuzzfiles::InScratch in;
+  fuzzfiles::put("level.txt", data, size);
   std::vector<std::string> lines;
-  std::string cur;
-  for (size_t i = 0; i < size; ++i) {
-    char c = static_cast<char>(data[i]);
-    if (c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-    } else if (c != '\r') {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
+  if (!readSettingFile("level.txt", lines)) std::abort();
+  for (const auto& l : lines)
+    if (l.find('\n') != std::string::npos || l.find('\r') != std::string::npos) std::abort();
 
   auto inField = [](int row, int col) { return row >= 0 && row < 6 && col >= 0 && col < 13; };
   TargetFile t = parseTargetFile(lines);

@@ -2,7 +2,7 @@
 #include "fuzz/picture_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzfiles::scratch();
+  fuzzfiles::InScratch in;
   fuzzfiles::checkPicture("f.tga", std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -1,5 +1,6 @@
 // The save folder, "option.inf" and "profileList.data" across a first and
 // a second run, and what their readers make of odd files.
+#include <cmath>
 #include <filesystem>
 
 #include "frontend/loading_screen.h"
@@ -14,7 +15,7 @@ namespace stdfs = std::filesystem;
 using fftest::PersistRun;
 
 namespace {
-const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+using fftest::kDefaultOptions;
 const std::string kDefaultList =
     "5\r\n0\r\n0\r\nEmpty\r\n"
     "Empty Profile\r\n0\r\nEmpty Profile\r\n0\r\nEmpty Profile\r\n0\r\n"
@@ -92,11 +93,12 @@ TEST_F(PersistRun, OptionFileValuesAreBounded) {
     int full, pos0, pos1;
   };
   const Case cases[] = {
-      {"0\r\n0.5\r\n0.25\r\n0\r\n", 0.5f, 0.25f, 0, 0, 0},              // four lines: sliders read 0
       {"0\r\n7.5\r\n-3\r\n5\r\n12\r\n-1\r\n", 1.0f, 0.0f, 1, 7, 9},      // out of range
       {"0\n0.3\n0.6\n1\n2\n5\n", 0.3f, 0.6f, 1, 2, 5},                  // LF only
       {"0\r\nabc\r\n\r\n0\r\n9\r\n0\r\n", 0.0f, 0.0f, 0, 9, 0},         // junk reads 0
-      {"", 0.0f, 0.0f, 0, 0, 0},                                         // empty file
+      {"0\r\n1e999\r\nnan\r\n1\r\n1\r\n1\r\n", 1.0f, 1.0f, 1, 1, 1},    // too big clamps, NaN is the default
+      {"0\r\n0.5\r\n0.25\r\n0\r\n3\r\n4", 0.5f, 0.25f, 0, 3, 4},       // no CR LF after the last line
+      {"0\r\n-0\r\n-inf\r\n1\r\n1\r\n1\r\n", 0.0f, 0.0f, 1, 1, 1},     // last: saved below
   };
   start();
   for (const auto& c : cases) {
@@ -105,11 +107,28 @@ TEST_F(PersistRun, OptionFileValuesAreBounded) {
     initOption();
     EXPECT_FLOAT_EQ(volumeBGM, c.bgm);
     EXPECT_FLOAT_EQ(volumeSFX, c.sfx);
+    EXPECT_FALSE(std::signbit(volumeBGM));
     EXPECT_EQ(isFullScreen, c.full);
     EXPECT_EQ(optionSliderStop[0], c.pos0);
     EXPECT_EQ(optionSliderStop[1], c.pos1);
     EXPECT_EQ(h.readFile("option.inf"), c.text);   // read, never rewritten
   }
+  // The save after them writes the values in range, "-0" as a plain 0.
+  saveOption();
+  EXPECT_EQ(fftest::crlfLines(h.readFile("option.inf"))[1], "0.00000000");
+  EXPECT_EQ(fftest::crlfLines(h.readFile("option.inf"))[2], "0.00000000");
+}
+
+TEST_F(PersistRun, PlainOptionReaderReadsMissingLinesAsZero) {
+  // Only the start-up treats a short file as damaged; the reader itself
+  // takes the lines there are.
+  start();
+  h.writeFile("option.inf", "0\r\n0.5\r\n0.25\r\n0\r\n");
+  loadOption();
+  EXPECT_FLOAT_EQ(volumeBGM, 0.5f);
+  EXPECT_EQ(optionSliderStop[0], 0);
+  EXPECT_EQ(optionSliderStop[1], 0);
+  EXPECT_EQ(h.readFile("option.inf"), "0\r\n0.5\r\n0.25\r\n0\r\n");
 }
 
 TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
@@ -141,9 +160,11 @@ TEST_F(PersistRun, ProfileListNumbersAreBounded) {
     const char* noLine;
     int total, no;
   };
+  // The count of slots in use follows the named slots (all five here),
+  // whatever line 2 says.
   const Case cases[] = {
-      {"5", "1", "1", 1, 1}, {"99", "9", "6", 5, 0}, {"-4", "-2", "-1", 0, 0},
-      {"0", "3", "5", 3, 5}, {"x", "", "abc", 0, 0},
+      {"5", "1", "1", 5, 1}, {"99", "9", "6", 5, 0}, {"-4", "-2", "-1", 5, 0},
+      {"0", "3", "5", 5, 5}, {"x", "", "abc", 5, 0},
   };
   start();
   for (const auto& c : cases) {
@@ -235,10 +256,13 @@ TEST_F(PersistRun, SecondRunThroughTheLoopOpensTheListedProfileAndRewritesNothin
   EXPECT_EQ(h.readFile(list()), listText);
   EXPECT_EQ(fftest::inodeOf("option.inf"), optIno);
   EXPECT_EQ(fftest::inodeOf(list()), listIno);
-  // The profile named on line 4 is read, not rebuilt.
+  // The profile named on line 4 is read, not rebuilt; only the level
+  // files it lacked are added, empty.
   EXPECT_EQ(currProfileName, "Farmer1");
   EXPECT_EQ(moneygame, 4321);
-  EXPECT_FALSE(stdfs::exists(h.savePath() + "Farmer1/cata"));
+  EXPECT_EQ(h.readFile(h.savePath() + "Farmer1/Farmer1.player"), player);
+  EXPECT_TRUE(stdfs::is_regular_file(h.savePath() + "Farmer1/cata/Farmer1_catadef1.lev"));
+  EXPECT_EQ(stdfs::file_size(h.savePath() + "Farmer1/spc/Farmer1_spc10.lev"), 0u);
   EXPECT_FLOAT_EQ(volumeBGM, 0.25f);
   auto s = sliderMoverMenuOption_List.toVector();
   ASSERT_EQ(s.size(), 2u);

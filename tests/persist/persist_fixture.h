@@ -17,6 +17,9 @@
 
 namespace fftest {
 
+// "option.inf" as the game writes it with the defaults.
+inline const std::string kDefaultOptions = "0\r\n0.800000012\r\n1.00000000\r\n1\r\n7\r\n9\r\n";
+
 // The file's lines, split at CR LF; a last line without CR LF is kept.
 inline std::vector<std::string> crlfLines(const std::string& text) {
   std::vector<std::string> out;
@@ -44,6 +47,15 @@ inline std::string repeat(const std::string& v, int n) {
   return s;
 }
 
+// A profile the menus would have made in slot 1.
+inline void createProfile(const std::string& name) {
+  arrProfileName[0] = name;
+  totalProfile = 1;
+  currProfileNo = 1;
+  currProfileName = name;
+  openProfile();
+}
+
 class PersistRun : public ::testing::Test {
  protected:
   ff::Harness h;
@@ -56,14 +68,7 @@ class PersistRun : public ::testing::Test {
     initProfileList();
     openProfile();
   }
-  // A profile the menus would have made in slot 1.
-  void makeProfile(const std::string& name) {
-    arrProfileName[0] = name;
-    totalProfile = 1;
-    currProfileNo = 1;
-    currProfileName = name;
-    openProfile();
-  }
+  void makeProfile(const std::string& name) { createProfile(name); }
   std::string list() const { return h.savePath() + "profileList.data"; }
   std::vector<std::string> profileFileLines(const std::string& name) const {
     return crlfLines(h.readFile(profileFilePath(name)));

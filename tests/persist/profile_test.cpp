@@ -378,7 +378,9 @@ TEST(ProfileName, RuleAcceptsLettersAndDigitsUpToTen) {
 
 TEST_F(PersistRun, DeveloperProfileCanBeSelectedFromAnEditedList) {
   start();
-  h.writeFile(list(), std::string("5\r\n1\r\n1\r\n") + DEV_PROFILE_NAME + "\r\n" + DEV_PROFILE_NAME + "\r\n0\r\n");
+  std::string text = std::string("5\r\n1\r\n1\r\n") + DEV_PROFILE_NAME + "\r\n" + DEV_PROFILE_NAME + "\r\n0\r\n";
+  for (int i = 1; i < 5; ++i) text += "Empty Profile\r\n0\r\n";
+  h.writeFile(list(), text);
   initProfileList();
   openProfile();
   EXPECT_TRUE(stdfs::is_regular_file(profileFilePath(DEV_PROFILE_NAME)));

@@ -110,3 +110,68 @@ TEST(Files, CreateDirWithParentsAndFileTypes) {
   EXPECT_EQ(fsFileType(d / "nope"), FS_NONE);
   EXPECT_FALSE(fsCreateDir(d / "x/y", false));
 }
+
+TEST(Files, CreateFileNeverTruncatesFollowsOrBlocks) {
+  TempDir d;
+  d.file("full.lev", "a saved level");
+  d.file("outside/target.lev", "outside");
+  stdfs::create_symlink(d / "outside/target.lev", d / "link.lev");
+  stdfs::create_symlink(d / "outside/none.lev", d / "dangling.lev");
+  ASSERT_EQ(mkfifo((d / "pipe.lev").c_str(), 0600), 0);
+  stdfs::create_directory(d / "folder.lev");
+  for (const char* name : {"full.lev", "link.lev", "dangling.lev", "pipe.lev", "folder.lev"})
+    EXPECT_FALSE(fsCreateFile(d / name)) << name;
+  EXPECT_EQ(slurp(d / "full.lev"), "a saved level");
+  EXPECT_EQ(slurp(d / "outside/target.lev"), "outside");
+  EXPECT_FALSE(stdfs::exists(d / "outside/none.lev"));
+  EXPECT_TRUE(fsCreateFile(d / "new.lev"));
+  EXPECT_EQ(stdfs::file_size(d / "new.lev"), 0u);
+}
+
+TEST(Files, ReadsAreCappedAndNeverBlock) {
+  TempDir d;
+  std::string out = "untouched";
+  d.file("exact.txt", std::string(100, 'x'));
+  d.file("over.txt", std::string(101, 'x'));
+  EXPECT_EQ(fsReadFile(d / "exact.txt", out, 100), FS_READ_OK);
+  EXPECT_EQ(out.size(), 100u);
+  out = "untouched";
+  EXPECT_EQ(fsReadFile(d / "over.txt", out, 100), FS_READ_TOO_BIG);
+  EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(fsReadFile(d / "none.txt", out, 100), FS_READ_MISSING);
+  EXPECT_EQ(fsReadFile(d.path().string(), out, 100), FS_READ_UNREADABLE);
+  ASSERT_EQ(mkfifo((d / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(fsReadFile(d / "pipe", out, 100), FS_READ_UNREADABLE);
+  EXPECT_EQ(fsFileType(d / "pipe"), FS_OTHER);
+  // A huge file (sparse, so it costs nothing) is refused without reading it.
+  std::string huge = d.file("huge.txt", "1\r\n");
+  ASSERT_EQ(truncate(huge.c_str(), 300LL << 20), 0);
+  EXPECT_TRUE(fsReadLines(huge).empty());
+  EXPECT_EQ(fsReadLines(d / "exact.txt").size(), 1u);
+}
+
+TEST(Files, AtomicWriterCreatesAMissingFileWhole) {
+  TempDir d;
+  EXPECT_TRUE(fsReplaceFile(d / "new.inf", "0\r\n1\r\n"));
+  EXPECT_EQ(slurp(d / "new.inf"), "0\r\n1\r\n");
+  EXPECT_EQ(entries(d.path().string()), 1u);
+}
+
+TEST(Files, LeftoverWriterTemporariesGoLinkedFoldersAreNotEntered) {
+  TempDir d;
+  d.file(".a.inf.tmp-Xy12Zz", "half");
+  d.file("p/.p.player.tmp-123456", "half");
+  d.file("p/cata/.p_catadef1.lev.tmp-abcdef", "half");
+  d.file("p/cata/deeper/.x.lev.tmp-abcdef", "out of reach");
+  TempDir elsewhere;
+  const std::string foreign = elsewhere.file(".o.lev.tmp-abcdef", "someone else's");
+  stdfs::create_directory_symlink(elsewhere.path(), d / "p/linked");
+  d.file("p/.hidden", "kept");
+  d.file("p/name.tmp-abc", "kept");
+  EXPECT_EQ(fsRemoveWriterTemps(d.path().string(), 2), 3);
+  EXPECT_FALSE(stdfs::exists(d / ".a.inf.tmp-Xy12Zz"));
+  EXPECT_FALSE(stdfs::exists(d / "p/cata/.p_catadef1.lev.tmp-abcdef"));
+  for (const char* kept : {"p/cata/deeper/.x.lev.tmp-abcdef", "p/.hidden", "p/name.tmp-abc"})
+    EXPECT_TRUE(stdfs::exists(d / kept)) << kept;
+  EXPECT_TRUE(stdfs::exists(foreign));
+}

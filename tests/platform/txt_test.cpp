@@ -27,12 +27,23 @@ TEST(Txt, ToNumberTakesTheLeadingNumberOrZero) {
       {"42", 42, 42.0f},        {"  7", 7, 7.0f},        {"-3abc", -3, -3.0f},
       {"", 0, 0.0f},            {"abc", 0, 0.0f},        {"0.800000012", 0, 0.8f},
       {"1.5e2", 1, 150.0f},     {"+9", 9, 9.0f},         {"99999999999", INT_MAX, 99999999999.0f},
-      {"nan", 0, 0.0f},         {"inf", 0, 0.0f},        {"0x10", 0, 0.0f},
+      {"0x10", 0, 0.0f},
       {"\t12,5", 12, 12.0f},    {"-", 0, 0.0f},
   };
   for (auto& c : cases) {
     EXPECT_EQ(txtToInt(c.text), c.i) << c.text;
     EXPECT_FLOAT_EQ(txtToFloat(c.text), c.f) << c.text;
+  }
+}
+
+TEST(Txt, ToFloatTellsValuesNoFloatCanHoldFromZero) {
+  // A reader falls back on NaN and clamps an infinity; neither is a silent 0.
+  for (const char* t : {"nan", "NaN", "-nan", " nan(1)"}) EXPECT_TRUE(std::isnan(txtToFloat(t))) << t;
+  for (const char* t : {"inf", "Infinity", "1e999", "+3.5e39"}) EXPECT_EQ(txtToFloat(t), HUGE_VALF) << t;
+  for (const char* t : {"-inf", "-1e999"}) EXPECT_EQ(txtToFloat(t), -HUGE_VALF) << t;
+  for (const char* t : {"-0", "-0.0", "1e-999"}) {
+    EXPECT_EQ(txtToFloat(t), 0.0f) << t;
+    EXPECT_FALSE(std::signbit(txtToFloat(t))) << t;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -227,32 +228,38 @@ TEST_F(Vid, FilesThatAreNoTheoraVideoGiveNoHandle) {
 }
 
 TEST_F(Vid, FramesFollowTheClockAndTheVideoEnds) {
-  VideoSpec v;   // 5 frames at 10 per second: 500 ms
-  int h = open(v);
-  ASSERT_NE(h, 0);
-  EXPECT_FALSE(vidProcessFrame(h)) << "nothing before the start";
-  EXPECT_FALSE(vidEnded(h));
-  hl::advance(1000);   // time before the start does not count
-  vidStartVideo(h);
-  const struct { int advance; bool fresh, ended; } steps[] = {
-      {0, true, false},     // frame 0 at once
-      {0, false, false},
-      {99, false, false},
-      {1, true, false},     // frame 1 at 100 ms
-      {250, true, false},   // 350 ms: frame 3, frame 2 skipped
-      {149, true, false},   // 499 ms: frame 4
-      {0, false, false},    // the last frame still shows
-      {1, false, true},     // 500 ms: over
-      {1000, false, true},
-  };
-  int i = 0;
-  for (const auto& s : steps) {
-    SCOPED_TRACE(testing::Message() << "step " << i++ << " at " << hl::now());
-    hl::advance(s.advance);
-    EXPECT_EQ(vidProcessFrame(h), s.fresh);
-    EXPECT_EQ(vidEnded(h), s.ended);
+  // Early in a run, across the 2^31 ms a 32-bit clock wraps at, and past it.
+  for (long long startAt : {1000LL, 2147483647LL - 120, 3000000000LL}) {
+    SCOPED_TRACE(testing::Message() << "started at " << startAt);
+    hl::reset();
+    VideoSpec v;   // 5 frames at 10 per second: 500 ms
+    int h = open(v);
+    ASSERT_NE(h, 0);
+    EXPECT_FALSE(vidProcessFrame(h)) << "nothing before the start";
+    EXPECT_FALSE(vidEnded(h));
+    // Time before the start does not count.
+    for (long long t = startAt; t > 0; t -= 1000000000) hl::advance(static_cast<int>(std::min(t, 1000000000LL)));
+    vidStartVideo(h);
+    const struct { int advance; bool fresh, ended; } steps[] = {
+        {0, true, false},     // frame 0 at once
+        {0, false, false},
+        {99, false, false},
+        {1, true, false},     // frame 1 at 100 ms
+        {250, true, false},   // 350 ms: frame 3, frame 2 skipped
+        {149, true, false},   // 499 ms: frame 4
+        {0, false, false},    // the last frame still shows
+        {1, false, true},     // 500 ms: over
+        {1000, false, true},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+      SCOPED_TRACE(testing::Message() << "step " << i++ << " at " << hl::now());
+      hl::advance(s.advance);
+      EXPECT_EQ(vidProcessFrame(h), s.fresh);
+      EXPECT_EQ(vidEnded(h), s.ended);
+    }
+    vidCloseVideo(h);
   }
-  vidCloseVideo(h);
 }
 
 TEST_F(Vid, FrameImageShowsThePictureInEveryChromaLayout) {

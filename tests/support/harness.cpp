@@ -89,6 +89,20 @@ void inChild(const std::string& name, const std::function<void()>& body) {
     ADD_FAILURE() << "[" << name << "] the case ended with status " << status;
 }
 
+int childStatus(const std::function<void()>& body) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    hl::echoToStdout(false);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void runningBattle(int mode, int season, int level) {
   currLevelName = LEV_UTAMA;
   currGameMode = mode;
@@ -184,6 +198,15 @@ std::string Harness::privateSetting() {
   stdfs::copy(stdfs::path(gameDir()) / "setting", link, stdfs::copy_options::recursive, ec);
   if (ec) ADD_FAILURE() << "copying the level data: " << ec.message();
   return link.string();
+}
+
+void Harness::withoutArt() {
+  for (const char* sub : {"images", "sounds", "cutscene"}) {
+    stdfs::path p = stdfs::path(work_) / sub;
+    std::error_code ec;
+    stdfs::remove(p, ec);
+    stdfs::create_directory(p, ec);
+  }
 }
 
 bool Harness::step(int passes) {

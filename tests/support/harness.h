@@ -42,6 +42,9 @@ class Harness {
   // for tests that write level files of their own; gives its path. Call it
   // before whatever reads the files.
   std::string privateSetting();
+  // Replaces the links to the built art with empty folders: every picture
+  // and sound is then missing, and a start costs only its frames.
+  void withoutArt();
   bool step(int passes = 1);      // passes of the loop; false once it ended
   // Steps until cond() holds (checked before each pass); the passes taken,
   // or -1 when maxPasses ran out or the loop ended first.
@@ -74,5 +77,11 @@ void runningBattle(int mode, int season, int level);
 // touched. The child's failed checks are reported here under `name`, as is
 // a child that crashes.
 void inChild(const std::string& name, const std::function<void()>& body);
+
+// Runs body in a child process that may end itself early (a kill armed in
+// the file layer): its exit status, 0 when the body returned, -1 when it
+// died of a signal. Its checks are not reported; the caller looks at what
+// it left.
+int childStatus(const std::function<void()>& body);
 
 }  // namespace ff

@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/rt.h"
 
@@ -25,6 +25,14 @@ struct Stream {
   bool wrote = false;
 };
 int g_injectedFailures = 0;
+long g_steps = 0;
+long g_killAt = 0;   // 0: no kill armed
+
+// One step that changes the disk has been taken.
+void changed() {
+  ++g_steps;
+  if (g_killAt > 0 && g_steps >= g_killAt) ::_exit(FS_KILLED_STATUS);
+}
 
 bool writeAllFd(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -38,23 +46,63 @@ bool writeAllFd(int fd, const char* p, size_t n) {
   }
   return true;
 }
-}  // namespace
 
-bool fsReadAll(const std::string& path, std::string& out) {
-  // Only regular files: a FIFO or device named like a save would block or never end.
-  if (fsFileType(path) != FS_FILE) return false;
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
+// ".<name>.tmp-" and the letters and digits mkstemp puts after it.
+bool isWriterTemp(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  size_t at = name.rfind(".tmp-");
+  if (at == std::string::npos || at < 2 || at + 5 >= name.size()) return false;
+  for (size_t i = at + 5; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   return true;
 }
+}  // namespace
 
-std::vector<std::string> fsReadLines(const std::string& path) {
+int fsReadFile(const std::string& path, std::string& out, size_t maxBytes) {
+  // Non-blocking, so that opening a FIFO named like a save returns at once;
+  // only regular files are read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FS_READ_MISSING : FS_READ_UNREADABLE;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FS_READ_UNREADABLE;
+  }
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return FS_READ_TOO_BIG;
+  }
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return FS_READ_UNREADABLE;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is held to the same cap.
+    if (data.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      return FS_READ_TOO_BIG;
+    }
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  out = std::move(data);
+  return FS_READ_OK;
+}
+
+bool fsReadAll(const std::string& path, std::string& out) {
+  return fsReadFile(path, out, SIZE_MAX) == FS_READ_OK;
+}
+
+std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes) {
   std::vector<std::string> lines;
   std::string data;
-  if (!fsReadAll(path, data)) return lines;
+  if (fsReadFile(path, data, maxBytes) != FS_READ_OK) return lines;
   std::string cur;
   for (char c : data) {
     if (c == '\n') {
@@ -113,9 +161,11 @@ bool fsCloseStream(int stream) {
 }
 
 bool fsCreateFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
+  // O_EXCL: never truncates what is there and never follows a link.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  changed();
   return true;
 }
 
@@ -123,18 +173,22 @@ bool fsCreateDir(const std::string& path, bool withParents) {
   std::error_code ec;
   if (path.empty()) return false;
   if (fsDirExists(path)) return true;
-  if (withParents) return stdfs::create_directories(path, ec) || fsDirExists(path);
-  return stdfs::create_directory(path, ec);
+  bool made = withParents ? stdfs::create_directories(path, ec) : stdfs::create_directory(path, ec);
+  if (made) changed();
+  return made || (withParents && fsDirExists(path));
 }
 
 bool fsDeleteDir(const std::string& path, bool recursive) {
   std::error_code ec;
   auto st = stdfs::symlink_status(path, ec);
   if (ec || st.type() == stdfs::file_type::not_found) return false;
-  if (st.type() == stdfs::file_type::symlink) return stdfs::remove(path, ec);
-  if (st.type() != stdfs::file_type::directory) return false;
-  if (recursive) return stdfs::remove_all(path, ec) != static_cast<std::uintmax_t>(-1) && !ec;
-  return stdfs::remove(path, ec);
+  bool ok;
+  if (st.type() == stdfs::file_type::symlink) ok = stdfs::remove(path, ec);
+  else if (st.type() != stdfs::file_type::directory) return false;
+  else if (recursive) ok = stdfs::remove_all(path, ec) != static_cast<std::uintmax_t>(-1) && !ec;
+  else ok = stdfs::remove(path, ec);
+  if (ok) changed();
+  return ok;
 }
 
 bool fsDirExists(const std::string& path) { return fsFileType(path) == FS_DIR; }
@@ -144,7 +198,12 @@ int fsFileType(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return FS_NONE;
   if (S_ISDIR(st.st_mode)) return FS_DIR;
   if (S_ISREG(st.st_mode)) return FS_FILE;
-  return FS_NONE;
+  return FS_OTHER;
+}
+
+bool fsExists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool fsIsSymlink(const std::string& path) {
@@ -154,7 +213,15 @@ bool fsIsSymlink(const std::string& path) {
 
 bool fsIsReadable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
+bool fsIsReadWritable(const std::string& path) {
+  return fsFileType(path) == FS_FILE && ::access(path.c_str(), R_OK | W_OK) == 0;
+}
+
 void fsInjectWriteFailures(int n) { g_injectedFailures = n; }
+
+void fsInjectKillAfter(long n) { g_killAt = n > 0 ? g_steps + n : 0; }
+
+long fsChangeSteps() { return g_steps; }
 
 bool fsReplaceFile(const std::string& path, const std::string& content) {
   stdfs::path target(path);
@@ -166,28 +233,60 @@ bool fsReplaceFile(const std::string& path, const std::string& content) {
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
+  changed();
   bool ok;
+  const size_t half = content.size() / 2;
   if (g_injectedFailures > 0) {
     --g_injectedFailures;
-    writeAllFd(fd, content.data(), content.size() / 2);   // as a disk that fills up
+    writeAllFd(fd, content.data(), half);   // as a disk that fills up
     ok = false;
   } else {
-    ok = writeAllFd(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    // In two halves, so that a kill can also land inside the text.
+    ok = writeAllFd(fd, content.data(), half);
+    changed();
+    ok = ok && writeAllFd(fd, content.data() + half, content.size() - half);
+    changed();
+    ok = ok && ::fsync(fd) == 0;
+    changed();
   }
   // Keep the old file's permission bits where there was one.
   struct stat st;
   if (ok && ::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
   else if (ok) ::fchmod(fd, 0644);
   if (::close(fd) != 0) ok = false;
+  if (ok) changed();
   if (ok && ::rename(name.data(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(name.data());
     return false;
   }
-  int dfd = ::open(dirStr.c_str(), O_RDONLY | O_DIRECTORY);
+  changed();
+  int dfd = ::open(dirStr.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  changed();
   return true;
+}
+
+int fsRemoveWriterTemps(const std::string& folder, int depth) {
+  std::error_code ec;
+  int removed = 0;
+  std::vector<std::string> subfolders;
+  for (stdfs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code stEc;
+    auto type = it->symlink_status(stEc).type();
+    if (stEc) continue;
+    if (type == stdfs::file_type::directory) subfolders.push_back(it->path().string());
+    if (type != stdfs::file_type::regular || !isWriterTemp(it->path().filename().string())) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      changed();
+      ++removed;
+    }
+  }
+  if (depth > 0)
+    for (const auto& sub : subfolders) removed += fsRemoveWriterTemps(sub, depth - 1);
+  return removed;
 }

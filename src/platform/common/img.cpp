@@ -20,6 +20,7 @@
 
 #include "platform/common/backend.h"
 #include "platform/common/image.h"
+#include "platform/common/sys_common.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/rt.h"
@@ -542,14 +543,16 @@ bool checkPicture(const std::string& data, const std::string& path, int& w, int&
 int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int cellCount, int flags,
               bool wholeFile) {
   std::string data;
-  if (!fsReadAll(path, data)) return 0;
   int w = 0, h = 0;
   bool hasAlpha = false;
   auto img = std::make_shared<PlatformImage>();
   const bool later = backendDecodesPicturesWhenNeeded();
-  const bool ok = later ? checkPicture(data, path, w, h, hasAlpha)
-                        : decodePictureData(data, path, w, h, &img->sheet, hasAlpha);
-  if (!ok) return 0;
+  const bool ok = fsReadAll(path, data) && (later ? checkPicture(data, path, w, h, hasAlpha)
+                                                  : decodePictureData(data, path, w, h, &img->sheet, hasAlpha));
+  if (!ok) {
+    errorOnce("Cannot load picture => " + path);
+    return 0;
+  }
   img->flags = normalFlags(flags);
   img->maskBlack = (img->flags & IMG_MASKED) && !hasAlpha;
   if (later) img->encoded.swap(data);

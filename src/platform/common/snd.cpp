@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/common/sound.h"
+#include "platform/common/sys_common.h"
 #include "platform/fs.h"
 #include "platform/rt.h"
 
@@ -150,7 +151,11 @@ std::shared_ptr<const PlatformSound> platformSound(int handle) {
 
 int sndLoadSound(const std::string& path, int flags) {
   std::string data;
-  if (path.empty() || !fsReadAll(path, data)) return 0;
+  if (path.empty()) return 0;
+  if (!fsReadAll(path, data)) {
+    errorOnce("Cannot load sound => " + path);
+    return 0;
+  }
   auto s = std::make_shared<PlatformSound>();
   // The content decides the decoder, not the file's extension.
   bool ok = false;
@@ -158,7 +163,10 @@ int sndLoadSound(const std::string& path, int flags) {
     ok = decodeWav(data, *s);
   else if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0)
     ok = decodeVorbis(data, *s);
-  if (!ok) return 0;
+  if (!ok) {
+    errorOnce("Cannot load sound => " + path);
+    return 0;
+  }
   s->pcm.shrink_to_fit();
   s->loop = (flags & SND_LOOP) != 0;
   return rtObjectToHandle(std::static_pointer_cast<void>(s), RT_SOUND);

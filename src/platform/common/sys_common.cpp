@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include "platform/sys.h"
 #include "platform/common/sys_common.h"
@@ -28,12 +29,27 @@ float sysRandomFloat(float lo, float hi) {
   return v < hi ? v : lo;
 }
 
+namespace {
+// An absolute folder other than the file-system root, else "": a save tree
+// at "/" is never what a user wants.
+std::string usableFolder(const char* value) {
+  if (!value || value[0] != '/') return "";
+  std::string s = stripTrailingSlash(value);
+  return s == "/" ? std::string() : s;
+}
+}  // namespace
+
 std::string sysUserDataFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return stripTrailingSlash(xdg);
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return stripTrailingSlash(std::string(home) + "/.local/share");
+  std::string xdg = usableFolder(std::getenv("XDG_DATA_HOME"));
+  if (!xdg.empty()) return xdg;
+  std::string home = usableFolder(std::getenv("HOME"));
+  if (!home.empty()) return home + "/.local/share";
   return "";
+}
+
+void errorOnce(const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(line).second) sysErrorPrint(line);
 }
 
 std::string stripTrailingSlash(std::string s) {

@@ -9,3 +9,6 @@ std::string stripTrailingSlash(std::string s);
 // Both backends' platformInit: SIGTERM, SIGINT and SIGHUP only mark the
 // game as asked to end (sysEndRequested); the loop then leaves on its own.
 void catchEndSignals();
+// Prints the line to standard error the first time it comes in a run:
+// a missing picture asked for every frame is named once.
+void errorOnce(const std::string& line);

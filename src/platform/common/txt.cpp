@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 std::string txtConcat(const std::string& a, const std::string& b) { return a + b; }
 
@@ -49,15 +50,25 @@ int txtToInt(const std::string& s) {
 
 float txtToFloat(const std::string& s) {
   size_t i = skipBlanks(s);
-  // Only plain decimal forms: no hex, no "inf" or "nan" from a save file.
   size_t j = i;
-  if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+  bool neg = false;
+  if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+    neg = s[j] == '-';
+    ++j;
+  }
+  const std::string word = txtLower(s.substr(j, 3));
+  // A value the file cannot mean is told apart from 0, so the reader's own
+  // fallback or clamp decides: NaN stays NaN, an infinity or a number past
+  // the float range is an infinity of its sign.
+  if (word == "nan") return std::numeric_limits<float>::quiet_NaN();
+  if (word == "inf") return neg ? -HUGE_VALF : HUGE_VALF;
+  // Otherwise only plain decimal forms: no hex.
   if (j >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) return 0.0f;
   if (j + 1 < s.size() && s[j] == '0' && (s[j + 1] == 'x' || s[j + 1] == 'X')) return 0.0f;
-  errno = 0;
   char* end = nullptr;
   float f = std::strtof(s.c_str() + i, &end);
-  if (end == s.c_str() + i || !std::isfinite(f)) return 0.0f;
+  if (end == s.c_str() + i) return 0.0f;
+  if (f == 0.0f) return 0.0f;   // "-0" and values too small for a float read 0
   return f;
 }
 

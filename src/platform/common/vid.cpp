@@ -37,7 +37,7 @@ struct Video {
   bool havePending = false;
 
   bool started = false;
-  int startMs = 0;
+  long long startMs = 0;   // the 64-bit clock: a video started late in a long run
   long long decoded = -1;   // index of the last frame fed to the decoder
   bool exhausted = false;   // no packet is left in the file
 

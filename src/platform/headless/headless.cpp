@@ -21,7 +21,7 @@ struct Event {
   int a = 0, b = 0, c = 0;
 };
 struct State {
-  int ms = 0;
+  long long ms = 0;   // never wraps: runs of any virtual length
   int frame = 0;
   bool retraceWait = false;
   std::time_t wallBase = 1797206400;   // 15 Dec 2026 00:00:00 UTC
@@ -40,6 +40,7 @@ struct State {
   std::string title;
   std::vector<std::string> folders;
   std::vector<std::string> printed;
+  std::vector<std::string> errors;
   bool echo = true;
   // Scenes load far more pictures than a test ever looks into, and drawing
   // here needs no pixels: decode each only when something reads it.
@@ -78,6 +79,14 @@ void record(hl::DrawRecord r) {
   g.cur.push_back(std::move(r));
 }
 
+void recordLine(std::vector<std::string>& into, FILE* echo, const std::string& line) {
+  into.push_back(line);
+  if (!g.echo) return;
+  std::fputs(line.c_str(), echo);
+  std::fputc('\n', echo);
+  std::fflush(echo);
+}
+
 std::tm wallNow() {
   std::time_t t = g.wallBase + g.ms / 1000;
   std::tm out{};
@@ -93,7 +102,7 @@ void reset() {
   mixerResetAll();
   gfxState() = GfxState();
 }
-int now() { return g.ms; }
+long long now() { return g.ms; }
 void advance(int ms) {
   if (ms <= 0) return;
   g.ms += ms;
@@ -144,6 +153,12 @@ const std::vector<std::string>& printed() { return g.printed; }
 bool printedLine(const std::string& line) {
   for (auto& p : g.printed)
     if (p == line) return true;
+  return false;
+}
+const std::vector<std::string>& errors() { return g.errors; }
+bool errorLine(const std::string& line) {
+  for (auto& e : g.errors)
+    if (e == line) return true;
   return false;
 }
 void echoToStdout(bool on) { g.echo = on; }
@@ -232,7 +247,7 @@ void gfxDrawText(const std::string& text, float x, float y) {
   record(r);
 }
 
-int sysMillisecs() { return g.ms; }
+long long sysMillisecs() { return g.ms; }
 void sysDelay(int ms) { hl::advance(ms); }
 std::string sysCurrentDate() { return formatDate(wallNow()); }
 std::string sysCurrentTime() { return formatTime(wallNow()); }
@@ -247,14 +262,8 @@ bool sysConfirm(const std::string& text) {
   return false;
 }
 void sysOpenFolder(const std::string& path) { g.folders.push_back(path); }
-void sysDebugPrint(const std::string& line) {
-  g.printed.push_back(line);
-  if (g.echo) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-  }
-}
+void sysDebugPrint(const std::string& line) { recordLine(g.printed, stdout, line); }
+void sysErrorPrint(const std::string& line) { recordLine(g.errors, stderr, line); }
 void sysAppTitle(const std::string& t) { g.title = t; }
 int sysDesktopWidth() { return g.deskW; }
 int sysDesktopHeight() { return g.deskH; }

@@ -21,7 +21,7 @@ struct DrawRecord {
 
 struct DisplayOpen {
   int width, height, depth, hz;
-  int atMs;      // virtual time of the call
+  long long atMs;   // virtual time of the call
   int atFrame;   // flips before the call
 };
 
@@ -29,7 +29,7 @@ struct DisplayOpen {
 void reset();
 
 // --- clock ---------------------------------------------------------------
-int now();                   // virtual milliseconds
+long long now();             // virtual milliseconds (64-bit: never wraps)
 void advance(int ms);        // as a sleep would
 // Wall-clock date and time at virtual time 0; it moves with the clock.
 void setWallClock(int year, int month, int day, int hour, int minute, int second);
@@ -74,7 +74,11 @@ const std::vector<std::string>& openedFolders();
 // --- printed lines ----------------------------------------------------------
 const std::vector<std::string>& printed();
 bool printedLine(const std::string& line);   // printed exactly, at least once
-void echoToStdout(bool on);                  // on by default
+// Lines to standard error (sysErrorPrint), recorded the same way.
+const std::vector<std::string>& errors();
+bool errorLine(const std::string& line);
+// Echo of both kinds of lines to the real streams; on by default.
+void echoToStdout(bool on);
 
 // --- pictures ----------------------------------------------------------------
 // On (the default): a loaded picture is checked whole but decoded only when

@@ -76,7 +76,7 @@ void platformShutdown() {
   SDL_Quit();
 }
 
-int sysMillisecs() { return static_cast<int>(SDL_GetTicks64() - gStart); }
+long long sysMillisecs() { return static_cast<long long>(SDL_GetTicks64() - gStart); }
 
 void sysDelay(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
@@ -138,6 +138,12 @@ void sysDebugPrint(const std::string& line) {
   std::fputs(line.c_str(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+void sysErrorPrint(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
 }
 
 void sysAppTitle(const std::string& title) {
