@@ -1,6 +1,7 @@
 // The extra mini-games: jackpot, hammer and treasure chests.
 #include "battle/control/extra_games.h"
 
+#include "shell/asset_loaders.h"
 #include "shell/pending.h"
 
 void ImageKontrolJackpot(AssetAction) { PENDING("jackpot pictures"); }
@@ -26,6 +27,13 @@ std::shared_ptr<TAnimHammerExtra> TAnimHammerExtra::Generate(int row, int column
 }
 TList<TTreasureChest> treasureChest_List;
 void TTreasureChest::cekMouseEvent(const TMouseTester&) { PENDING("treasure chest pointer"); }
+void hookTreasureChestAssets() {
+  assetUseHooks().chestHoldingWeapon = [](int bagCode) {
+    for (auto c : treasureChest_List)
+      if (c->isiPeti == bagCode) return true;
+    return false;
+  };
+}
 TBgPanelJackpot bgPanelJackpot;
 void TBgPanelJackpot::cekMouseEvent(const TMouseTester&) { PENDING("jackpot machine click"); }
 void TBgPanelJackpot::init(float, float) { PENDING("jackpot machine"); }

@@ -34,11 +34,14 @@ extern TBgPanelJackpot bgPanelJackpot;
 // A treasure chest of extra game 10.
 struct TTreasureChest {
   int noBaris = 0, noKolom = 0;
+  int isiPeti = 0;    // content: a weapon bag, a boar or the pot
   int tipeTool = 0;   // the chest tool sent to it, 0 none
   int isDiklik = 0;   // the pointer is on it with the chest tool ready
   void cekMouseEvent(const TMouseTester& probe);
 };
 extern TList<TTreasureChest> treasureChest_List;
+// Tells the asset release checks which weapons the chests still hold.
+void hookTreasureChestAssets();
 // The treasure chests of extra game 10.
 void generateTreasureChests();
 extern TList<TAnimHammerExtra> animHammerExtra_List;
