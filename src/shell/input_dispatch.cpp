@@ -53,7 +53,10 @@
 #include "shop/shop_main.h"
 #include "shop/trophy_room.h"
 
+// The helpers' names are common ones (isStory, isExtra): their own namespace
+// keeps them apart from those of files compiled in the same batch.
 namespace {
+namespace dispatch {
 
 // --- offering the mouse ------------------------------------------------------
 
@@ -882,9 +885,11 @@ void ranchInput() {
   }
 }
 
+}  // namespace dispatch
 }  // namespace
 
 void cekMouseAll() {
+  using namespace dispatch;
   mouseTester.x = static_cast<float>(inpMouseX());
   mouseTester.y = static_cast<float>(inpMouseY());
   cursorObjek.update(mouseTester.x, mouseTester.y);

@@ -15,6 +15,8 @@
 #include "battle/control/farm_tools.h"
 #include "battle/control/obstacles.h"
 #include "battle/control/powers.h"
+#include "battle/control/battle_frame.h"
+#include "battle/plants/bag_trap.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
@@ -409,9 +411,11 @@ TEST(FieldHover, ClearingToolsByStoryPositionAndHarvest) {
   }
 }
 
-// Boar mania sends the held boar from column 10; a net catches the boar on
-// its cell.
-TEST(FieldClicks, SendingBoarsAndThrowingTheNet) {
+// The rules of some modes and weapons: boar mania sends the held boar from
+// column 10, a net catches the boar on its cell, 5-5 plants in pots, special
+// game 4 revives its prickly grass, Mighty Ginseng powers a weapon up and the
+// banana cannon is picked up and aimed.
+TEST(FieldClicks, ModeAndWeaponRules) {
   Harness h;
   h.startup();
   for (int kind : {311, 384}) {
@@ -454,6 +458,88 @@ TEST(FieldClicks, SendingBoarsAndThrowingTheNet) {
     EXPECT_FLOAT_EQ(boar->delayFrozenTimeTomato, 25.0f);
     EXPECT_FLOAT_EQ(waiting->delayFrozenTimeTomato, 0.0f);
     EXPECT_EQ(farmerAnim.tipeBag, 0);
+  });
+  ff::inChild("pots on 5-5", [&] {
+    ff::runningBattle(MODE_BATTLE, 5, 5);
+    hold(411, 1);
+    dispatchAt(battleCell(1, 1), Mouse::LEFT_CLICK);
+    EXPECT_TRUE(plantAnim_List.empty()) << "no pot there";
+    EXPECT_EQ(placeMarker.isBolehTanam, 0);
+    hold(687, 1);
+    dispatchAt(battleCell(1, 1), Mouse::LEFT_CLICK);
+    ASSERT_TRUE(onCell(animFarmTool_List, 1, 1));
+    hold(687, 1);
+    dispatchAt(battleCell(1, 1), Mouse::LEFT_CLICK);
+    EXPECT_EQ(animFarmTool_List.count(), 1) << "one pot a cell";
+    hold(411, 1);
+    dispatchAt(battleCell(1, 1), Mouse::LEFT_CLICK);
+    EXPECT_TRUE(onCell(plantAnim_List, 1, 1)) << "the seed goes into the pot";
+  });
+  ff::inChild("special 4 revives its prickly grass", [&] {
+    ff::runningBattle(MODE_SPECIALGAMES, 1, 1);
+    currModeSpecial = MODE_SPECIAL_4;
+    moneyLevel = 500;
+    auto bag = TBagTrap::Generate(588, 1);
+    bag->hargaBeli = 75;
+    auto grass = TTrapAnim::Generate(2, 8, 588, 1);
+    grass->hp = 0;
+    grass->maxhp = 12;
+    grass->state = 8;
+    grass->transparanLevel = 0.3f;
+    arrGrid[2][8] = 0;   // withered, its cell free
+    hold(588, 1);
+    dispatchAt(battleCell(2, 8), Mouse::LEFT_CLICK);
+    EXPECT_EQ(arrGrid[2][8], 288);
+    EXPECT_EQ(grass->hp, 12);
+    EXPECT_EQ(grass->state, 0);
+    EXPECT_FLOAT_EQ(grass->transparanLevel, 1.0f);
+    EXPECT_EQ(moneyLevel, 425);
+    EXPECT_EQ(trapAnim_List.count(), 1) << "no second weapon";
+    EXPECT_EQ(farmerAnim.tipeBag, 0);
+  });
+  ff::inChild("Mighty Ginseng", [&] {
+    ff::runningBattle(MODE_BATTLE, 2, 4);
+    struct Target {
+      int bag, hp, powerUp;
+      bool takes;
+    } targets[] = {{511, 3, 0, true}, {511, 0, 0, false}, {511, 3, 5, false}, {561, 3, 0, false},
+                   {588, 3, 0, false}};
+    int row = 0;
+    for (const auto& t : targets) {
+      auto weapon = TTrapAnim::Generate(row, 4, t.bag, 1);
+      weapon->hp = t.hp;
+      weapon->maxhp = 10;
+      weapon->hp_powerup = t.powerUp;
+      hold(590, 2);
+      dispatchAt(battleCell(row, 4), Mouse::LEFT_CLICK);
+      EXPECT_EQ(weapon->isPowerUp == 1, t.takes) << "weapon " << t.bag - 300 << " hp " << t.hp;
+      if (t.takes) {
+        EXPECT_EQ(weapon->hp, 10);
+        EXPECT_EQ(weapon->hp_powerup, 30);
+      }
+      EXPECT_EQ(farmerAnim.tipeBag, t.takes ? 0 : 590);
+      ++row;
+    }
+  });
+  ff::inChild("the banana cannon", [&] {
+    ff::runningBattle(MODE_BATTLE, 3, 4);
+    auto cannon = TTrapAnim::Generate(1, 5, 597, 1);
+    cannon->tembakCounter = 10;
+    farmerAnim.reset();
+    dispatchAt(battleCell(1, 5), Mouse::LEFT_CLICK);
+    EXPECT_EQ(farmerAnim.tipeBag, 0) << "still reloading";
+    cannon->tembakCounter = 0;
+    dispatchAt(battleCell(1, 5), Mouse::LEFT_CLICK);
+    EXPECT_EQ(farmerAnim.tipeBag, 297);
+    EXPECT_EQ(farmerAnim.idObjDiKlik, cannon->id);
+    dispatchAt(battleCell(4, 9));
+    EXPECT_EQ(farmerAnim.isAllowTargetBanana, 1);
+    EXPECT_EQ(placeMarker.tipe, 297);
+    EXPECT_EQ(farmerAnim.isTargetSelected, 0);
+    dispatchAt(battleCell(4, 9), Mouse::LEFT_CLICK);
+    EXPECT_EQ(farmerAnim.isTargetSelected, 1);
+    EXPECT_EQ(farmerAnim.noBaris, 4);
+    EXPECT_EQ(farmerAnim.noKolom, 9);
   });
 }
 
