@@ -368,22 +368,31 @@ void chooseBananaTarget(const Cell& c) {
 // The hammer game and the treasure chests act on what the pointer found.
 void extraGameActions(const Cell& c) {
   if (isExtra(MODE_EXTRA_3) && held() == HAMMER) {
-    for (auto e : battleWorld.enemyAnim_List) {
-      if (e->isDiklik != 1 || !allowed(c.column, c.row, HAMMER)) continue;
-      TAnimHammerExtra::Generate(c.row, c.column, static_cast<int>(e->x), static_cast<int>(e->y), HAMMER, e->id);
+    std::shared_ptr<TEnemyAnim> struck;
+    for (auto e : battleWorld.enemyAnim_List)
+      if (e->isDiklik == 1) {
+        struck = e;
+        break;
+      }
+    if (struck && allowed(c.column, c.row, HAMMER)) {
+      TAnimHammerExtra::Generate(c.row, c.column, static_cast<int>(struck->x), static_cast<int>(struck->y), HAMMER,
+                                 struck->id);
       dropHeld();
-      return;
     }
   }
   if (isExtra(MODE_EXTRA_10) && held() == CHEST_TOOL) {
-    for (auto chest : treasureChest_List) {
-      if (chest->isDiklik != 1 || chest->tipeTool != 0 || !allowed(c.column, c.row, CHEST_TOOL)) continue;
+    std::shared_ptr<TTreasureChest> chest;
+    for (auto t : treasureChest_List)
+      if (t->isDiklik == 1 && t->tipeTool == 0) {
+        chest = t;
+        break;
+      }
+    if (chest && allowed(c.column, c.row, CHEST_TOOL)) {
       chest->tipeTool = CHEST_TOOL;
       // The tool opens the chest of its own cell, so it goes where the
       // chest stands even when the pointer reached it from the next cell.
       TAnimFarmTool::Generate(chest->noBaris, chest->noKolom, CHEST_TOOL);
       dropHeld();
-      return;
     }
   }
 }
