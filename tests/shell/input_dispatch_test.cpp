@@ -137,33 +137,29 @@ TEST(FieldCells, EdgesOfTheBattleAndGardenGrids) {
       currLevelName = s.level;
       farmerAnim.reset();
       const int midY = (arrRowY[2] + arrRowY[3]) / 2 + s.dy;
+      const int midX = (arrColX[4] + arrColX[5]) / 2 + s.dx;
       auto columnAt = [&](int x) {
         dispatchAt({x, midY});
         return placeMarker.noKolom;
       };
-      EXPECT_EQ(columnAt(arrColX[0] + s.dx - 1), -1);
-      EXPECT_EQ(columnAt(arrColX[0] + s.dx), 0);
-      for (int k = 1; k <= 10; ++k) {
-        EXPECT_EQ(columnAt(arrColX[k] + s.dx), k - 1) << "shared edge of " << k;
-        EXPECT_EQ(columnAt(arrColX[k] + s.dx + 1), k);
-      }
-      EXPECT_EQ(columnAt(arrColX[11] + s.dx), 10);
-      EXPECT_EQ(columnAt(arrColX[11] + s.dx + 1), -1) << "column 11";
-      EXPECT_EQ(columnAt(arrColX[12] + s.dx + 5), -1) << "column 12";
-
-      const int midX = (arrColX[4] + arrColX[5]) / 2 + s.dx;
       auto rowAt = [&](int y) {
         dispatchAt({midX, y});
         return placeMarker.noBaris;
       };
-      EXPECT_EQ(rowAt(arrRowY[0] + s.dy - 1), -1);
-      EXPECT_EQ(rowAt(arrRowY[0] + s.dy), 0);
-      for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(rowAt(arrRowY[r] + s.dy), r - 1) << "shared edge of row " << r;
-        EXPECT_EQ(rowAt(arrRowY[r] + s.dy + 1), r);
-      }
-      EXPECT_EQ(rowAt(arrRowY[6] + s.dy), 5);
-      EXPECT_EQ(rowAt(arrRowY[6] + s.dy + 1), -1);
+      // Along one axis: the lines, the cells the pointer can reach, the shift.
+      auto edges = [](const char* axis, const int* lines, int cells, int d, auto cellAt) {
+        EXPECT_EQ(cellAt(lines[0] + d - 1), -1) << axis << " before the first";
+        EXPECT_EQ(cellAt(lines[0] + d), 0) << axis;
+        for (int k = 1; k < cells; ++k) {
+          EXPECT_EQ(cellAt(lines[k] + d), k - 1) << axis << " edge shared by " << k - 1 << " and " << k;
+          EXPECT_EQ(cellAt(lines[k] + d + 1), k) << axis << " " << k;
+        }
+        EXPECT_EQ(cellAt(lines[cells] + d), cells - 1) << axis;
+        EXPECT_EQ(cellAt(lines[cells] + d + 1), -1) << axis << " past the last";
+      };
+      edges("column", arrColX, 11, s.dx, columnAt);
+      EXPECT_EQ(columnAt(arrColX[12] + s.dx + 5), -1) << "column 12";
+      edges("row", arrRowY, 6, s.dy, rowAt);
       // The marker sits on the cell's corner.
       dispatchAt({midX, (arrRowY[3] + arrRowY[4]) / 2 + s.dy});
       EXPECT_FLOAT_EQ(placeMarker.x, static_cast<float>(arrColX[4]));
@@ -257,25 +253,23 @@ TEST(FieldClicks, PlantPlaceHoldAndPutBack) {
   for (int r = 0; r < GRID_ROWS; ++r)
     for (int k = 0; k < GRID_COLS; ++k) arrGrid[r][k] = 0;
 
-  ff::inChild("a seed clicked on a free cell", [&] {
-    hold(411, 1);
-    playWith(h, battleCell(0, 0), Mouse::LEFT_CLICK);
-    auto crop = onCell(plantAnim_List, 0, 0);
-    ASSERT_TRUE(crop);
-    EXPECT_EQ(crop->tipe, 111);
-    EXPECT_EQ(crop->noUrut, 1);
-    EXPECT_EQ(farmerAnim.tipeBag, 0);
-    EXPECT_EQ(sndChannelSound(sfxChannelCommon), soundPut);
-  });
-  ff::inChild("a weapon bag clicked on a free cell", [&] {
-    hold(511, 2);
-    playWith(h, battleCell(2, 5), Mouse::LEFT_CLICK);
-    auto weapon = onCell(trapAnim_List, 2, 5);
-    ASSERT_TRUE(weapon);
-    EXPECT_EQ(weapon->tipe, 211);
-    EXPECT_EQ(farmerAnim.tipeBag, 0);
-    EXPECT_EQ(sndChannelSound(sfxChannelCommon), soundDrop);
-  });
+  // A seed on a free cell of columns 0-2 becomes a crop, a weapon bag in
+  // columns 3 and up a weapon.
+  auto placedOnCell = [&](const char* what, int code, int slot, int row, int column, auto& list, int tipe,
+                          int sound) {
+    ff::inChild(what, [&] {
+      hold(code, slot);
+      playWith(h, battleCell(row, column), Mouse::LEFT_CLICK);
+      auto placed = onCell(list, row, column);
+      ASSERT_TRUE(placed);
+      EXPECT_EQ(placed->tipe, tipe);
+      EXPECT_EQ(placed->noUrut, slot);
+      EXPECT_EQ(farmerAnim.tipeBag, 0);
+      EXPECT_EQ(sndChannelSound(sfxChannelCommon), sound);
+    });
+  };
+  placedOnCell("a seed clicked on a free cell", 411, 1, 0, 0, plantAnim_List, 111, soundPut);
+  placedOnCell("a weapon bag clicked on a free cell", 511, 2, 2, 5, trapAnim_List, 211, soundDrop);
   ff::inChild("neither goes where it does not belong", [&] {
     hold(411, 1);
     playWith(h, battleCell(1, 3), Mouse::LEFT_CLICK);
