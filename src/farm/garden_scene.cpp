@@ -5,6 +5,34 @@
 
 #include "platform/gfx.h"
 #include "platform/sys.h"
+#include "shell/game_ids.h"
+#include "shell/grid.h"
+
+TList<TGarden_PlantAnim> garden_PlantAnim_List;
+TList<TGarden_FarmTool> garden_FarmTool_List;
+TList<TGarden_BagPlant> garden_BagPlant_List;
+TList<TGarden_BtnArrowPlant> garden_BtnArrowPlant_List;
+TList<TGarden_BtnPanelBawah> garden_BtnPanelBawah_List;
+TGarden_BtnKurcaci garden_BtnKurcaci;
+
+std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int column, int seedCode, int position) {
+  PENDING("garden crop construction: pictures, values and growth");
+  auto p = std::make_shared<TGarden_PlantAnim>();
+  p->tipe = seedCode - 300;
+  p->noBaris = row;
+  p->noKolom = column;
+  p->noUrut = position;
+  garden_PlantAnim_List.addLast(p);
+  if (row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS) arrGrid[row][column] = p->tipe;
+  return p;
+}
+void TGarden_PlantAnim::changeState(int) { PENDING("garden crop states"); }
+void TGarden_PlantAnim::tambahBioCounter() { PENDING("garden harvest counters"); }
+void TGarden_FarmTool::cekMouseEvent(const TMouseTester&) { PENDING("garden tool buttons"); }
+void TGarden_BagPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed bags"); }
+void TGarden_BtnArrowPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed page arrows"); }
+void TGarden_BtnPanelBawah::cekMouseEvent(const TMouseTester&) { PENDING("garden bottom buttons"); }
+void TGarden_BtnKurcaci::cekMouseEvent(const TMouseTester&) { PENDING("garden dwarf hire"); }
 void updateGardenScene() {
   PENDING("garden scene");
   gfxClearScreen();

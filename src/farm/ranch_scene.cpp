@@ -5,6 +5,19 @@
 
 #include "platform/gfx.h"
 #include "platform/sys.h"
+
+TList<TRanch_Fodder> ranch_Fodder_List;
+TList<TRanch_TernakAnim> ranch_TernakAnim_List;
+TList<TRanch_Product> ranch_Product_List;
+TRanch_LevUtama ranch_LevUtama;
+TList<TRanch_FarmTool> ranch_FarmTool_List;
+TList<TRanch_BtnPanelBawah> ranch_BtnPanelBawah_List;
+void TRanch_Fodder::cekMouseEvent(const TMouseTester&) { PENDING("pen troughs"); }
+void TRanch_TernakAnim::cekMouseEvent(const TMouseTester&) { PENDING("pen animals"); }
+void TRanch_Product::cekMouseEvent(const TMouseTester&) { PENDING("pen products"); }
+void TRanch_LevUtama::cekMouseEvent(const TMouseTester&) { PENDING("pen task button"); }
+void TRanch_FarmTool::cekMouseEvent(const TMouseTester&) { PENDING("pen tools"); }
+void TRanch_BtnPanelBawah::cekMouseEvent(const TMouseTester&) { PENDING("pen bottom buttons"); }
 void updateRanchScene() {
   PENDING("ranch pens");
   gfxClearScreen();

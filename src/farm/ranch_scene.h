@@ -3,6 +3,37 @@
 #include "shell/asset_action.h"
 #include <string>
 
+#include "platform/lst.h"
+
+struct TMouseTester;
+
 void updateRanchScene();
 void initRanchScene();
 void ImageKontrolRanch(AssetAction mode);
+
+// A pen's troughs, animals, products, panel, tools and bottom buttons.
+struct TRanch_Fodder {
+  int isHover = 0;
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TRanch_Fodder> ranch_Fodder_List;
+struct TRanch_TernakAnim {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TRanch_TernakAnim> ranch_TernakAnim_List;
+struct TRanch_Product {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TRanch_Product> ranch_Product_List;
+struct TRanch_LevUtama {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TRanch_LevUtama ranch_LevUtama;
+struct TRanch_FarmTool {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TRanch_FarmTool> ranch_FarmTool_List;
+struct TRanch_BtnPanelBawah {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TRanch_BtnPanelBawah> ranch_BtnPanelBawah_List;

@@ -6,6 +6,10 @@
 void cekBackToSelectionPanel() { PENDING("level-selection panel"); }
 
 TBgSelectionPanel bgSelectionPanel;
+TList<TBtnSelectionPanel> btnSelectionPanel_List;
+TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
+void TBtnSelectionPanel::cekMouseEvent(const TMouseTester&) { PENDING("level-selection cards"); }
+void TSelectionPanel_BtnNavigasi::cekMouseEvent(const TMouseTester&) { PENDING("level-selection close button"); }
 
 int isBackToSelectionPanel = 0;
 int backToSelectionPanelKind = 0;

@@ -1,6 +1,10 @@
 // The level-selection panel of the side modes.
 #pragma once
 
+#include "platform/lst.h"
+
+struct TMouseTester;
+
 void cekBackToSelectionPanel();
 
 struct TBgSelectionPanel {
@@ -8,6 +12,15 @@ struct TBgSelectionPanel {
   int isSelectionPanelAktif = 0;
 };
 extern TBgSelectionPanel bgSelectionPanel;
+// The cards and the close button.
+struct TBtnSelectionPanel {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnSelectionPanel> btnSelectionPanel_List;
+struct TSelectionPanel_BtnNavigasi {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 
 // 1 opens the panel, 2 closes and unloads it, 3 returns to the main menu.
 void setSelectionPanelAktif(int k);

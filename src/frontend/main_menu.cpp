@@ -13,6 +13,8 @@
 #include "shell/sound_control.h"
 
 TGameTitle gameTitle;
+TList<TBtnMenuUtama> btnMenuUtama_List;
+void TBtnMenuUtama::cekMouseEvent(const TMouseTester&) { PENDING("main-menu buttons"); }
 
 void updateMainMenuScene() {
   // The first entry runs the start-up loading inside this scene.

@@ -5,7 +5,10 @@
 void updateMainMenuScene();
 
 #include <string>
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 // Loads or releases the main menu's pictures.
 void ImageKontrolMainMenu(AssetAction command);
 
@@ -17,6 +20,12 @@ struct TGameTitle {
   void Init();
 };
 extern TGameTitle gameTitle;
+
+// The mode and system buttons and the picture boxes, in the order they take the mouse.
+struct TBtnMenuUtama {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnMenuUtama> btnMenuUtama_List;
 
 // The loading screen's switch into a battle chosen in the menu.
 void startLevelFromMenu();

@@ -1,6 +1,8 @@
 // The options panel's volume sliders.
 #include "frontend/options_panel.h"
 
+#include "shell/pending.h"
+
 TList<TSliderMoverMenuOption> sliderMoverMenuOption_List;
 
 std::shared_ptr<TSliderMoverMenuOption> TSliderMoverMenuOption::Generate(int x, int y, int tipe) {
@@ -11,6 +13,8 @@ std::shared_ptr<TSliderMoverMenuOption> TSliderMoverMenuOption::Generate(int x, 
   sliderMoverMenuOption_List.addLast(s);
   return s;
 }
+
+void TSliderMoverMenuOption::cekMouseEvent(const TMouseTester&) { PENDING("options: volume sliders"); }
 
 void generateOptionSliders() {
   if (!sliderMoverMenuOption_List.empty()) return;

@@ -4,6 +4,8 @@
 
 #include "platform/lst.h"
 
+struct TMouseTester;
+
 struct TSliderMoverMenuOption {
   int x = 0, y = 0;
   int image = 0;
@@ -14,6 +16,7 @@ struct TSliderMoverMenuOption {
   int isDiklik = 0;
   float xHandle = 0.0f, yHandle = 0.0f;
 
+  void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TSliderMoverMenuOption> Generate(int x, int y, int tipe);
 };
 

@@ -12,6 +12,9 @@ void updatePanelMenuOption() { PENDING("options panel"); }
 
 TBgPanelMenuOption bgPanelMenuOption;
 TCBFullScreenMenuOption cbFullScreenMenuOption;
+TList<TBtnPanelMenuOption> btnPanelMenuOption_List;
+void TCBFullScreenMenuOption::cekMouseEvent(const TMouseTester&) { PENDING("options: full-screen check box"); }
+void TBtnPanelMenuOption::cekMouseEvent(const TMouseTester&) { PENDING("options: apply, cancel and credits"); }
 
 void TCBFullScreenMenuOption::SetFullscreen_HotKey() {
   isFullScreen = isFullScreen == 1 ? 0 : 1;

@@ -1,6 +1,9 @@
 // The options panel's frame in the battle and the menu.
 #pragma once
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 void updatePanelMenuOption();
 
@@ -13,8 +16,15 @@ struct TCBFullScreenMenuOption {
   int currFrame = 1;   // 1 ticked
   // Right Alt with Enter: full screen or window, saved at once.
   void SetFullscreen_HotKey();
+  void cekMouseEvent(const TMouseTester& probe);
 };
 extern TCBFullScreenMenuOption cbFullScreenMenuOption;
+
+// Apply, cancel and credits.
+struct TBtnPanelMenuOption {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnPanelMenuOption> btnPanelMenuOption_List;
 
 void generatePanelMenuOption();
 // The panel takes the values read from the option file.

@@ -257,6 +257,7 @@ void gameStartup() {
 
   createSharedSprites();
   hookBagTrapAssets();
+  hookTreasureChestAssets();
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();

@@ -6,3 +6,8 @@ TBgTrophyRoom bgTrophyRoom;
 #include "shell/pending.h"
 
 void cekTrophyUnlocked(int) { PENDING("trophies"); }
+
+TList<TBtnTrophyRoom> btnTrophyRoom_List;
+TList<TTrophyRoom_BtnNavigasi> trophyRoom_BtnNavigasi_List;
+void TBtnTrophyRoom::cekMouseEvent(const TMouseTester&) { PENDING("trophy shelf"); }
+void TTrophyRoom_BtnNavigasi::cekMouseEvent(const TMouseTester&) { PENDING("trophy room close button"); }

@@ -3,6 +3,7 @@
 
 struct TShipEnemyBoss {
   int isPlayAnimGameOver = 0;
+  float transHead = 1.0f;   // the dragon head's alpha; see-through while pointed at
   void update();
   void draw();
 };

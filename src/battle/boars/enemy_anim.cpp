@@ -33,6 +33,8 @@ std::string TEnemyAnim::getName(int code) {
 }
 
 void TEnemyAnim::stopKanalSFX() { PENDING("boar sounds"); }
+void TEnemyAnim::cekMouseEvent(const TMouseTester&) { PENDING("boar bio-book click"); }
+void TEnemyAnim::cekMouseEvent2(const TMouseTester&) { PENDING("hammer game: the boar hands over the hammer"); }
 void TEnemyAnim::update() {
   PENDING("boar behaviour");
   draw();

@@ -6,8 +6,11 @@
 #include "battle/control/world.h"
 #include "platform/lst.h"
 
+struct TMouseTester;
+
 struct TEnemyAnim {
   TWorld* world = &battleWorld;
+  int id = 0;
   int tipe = 0;
   int noBaris = 0, noKolom = 0;
   int itemDrop = 0;
@@ -21,11 +24,17 @@ struct TEnemyAnim {
   int currFrame = 0, lastFrame = 0;
   float hp = 0;
   float delayFrozenTimeTomato = 0;
+  float delayFrozenCounterTomato = 0;
+  int isFrozenTomato = 0;
+  int isDiklik = 0;
 
   // Drawn by update too.
   void update();
   void draw();
   void stopKanalSFX();
+  // The bio-book click on a boar, and the hammer game's (which hands over the hammer).
+  void cekMouseEvent(const TMouseTester& probe);
+  void cekMouseEvent2(const TMouseTester& probe);
 
   // Builds a boar: list code 0 the battle list (hidden until its appear
   // delay runs out), 2525 the pre-battle line-up, anything else no list.

@@ -17,6 +17,9 @@ std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int kind, int place, int count, TWo
   return b;
 }
 
+void TBtnBoar::setCounter(int) { PENDING("boar button count digits"); }
+void TBtnBoar::cekMouseEvent(const TMouseTester&) { PENDING("boar button click"); }
+
 int TBtnBoar::getID(const std::string& name) {
   if (name == "None") return 0;
   if (name == "Jaring") return 711;

@@ -8,6 +8,8 @@
 #include "battle/control/world.h"
 #include "platform/lst.h"
 
+struct TMouseTester;
+
 inline int& imageBoarStartMark = assetSlot("imageBoarStartMark");
 
 // One boar stock button of the top panel.
@@ -17,6 +19,9 @@ struct TBtnBoar {
   int noUrut = 0;   // place 1-8
   int jmlItem = 0;  // boars left
 
+  // Shows the count left.
+  void setCounter(int n);
+  void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TBtnBoar> Generate(int kind, int place, int count, TWorld& world = battleWorld);
   // "None", "Jaring", "Bom", "Api" and the boar setting names; 0 unknown.
   static int getID(const std::string& name);

@@ -15,6 +15,11 @@ std::shared_ptr<TBtnLumbung> TBtnLumbung::Generate(int kind, int place, TWorld& 
   return b;
 }
 
+TList<TCatapult> catapult_List;
+
+void TBtnLumbung::cekMouseEvent(const TMouseTester&) { PENDING("barn button click"); }
+void TCatapult::isiPeluru(int) { PENDING("catapult loading"); }
+
 void generateCatapults() { PENDING("catapults"); }
 void ImageKontrolCatapult(AssetAction) { PENDING("catapult pictures"); }
 void ImageKontrolBarnButton(AssetAction) { PENDING("barn-button pictures"); }

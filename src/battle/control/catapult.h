@@ -7,6 +7,8 @@
 #include "platform/lst.h"
 #include "shell/asset_action.h"
 
+struct TMouseTester;
+
 void ImageKontrolCatapult(AssetAction mode);
 void ImageKontrolBarnButton(AssetAction mode);
 
@@ -20,9 +22,19 @@ struct TBtnLumbung {
   int isDraw = 1;
   int isDipakai = 1;  // usable on this card
 
+  void cekMouseEvent(const TMouseTester& probe);
+
   static std::shared_ptr<TBtnLumbung> Generate(int kind, int place, TWorld& world = battleWorld);
 };
 extern TList<TBtnLumbung> btnLumbung_List;
+
+// A catapult of column 3.
+struct TCatapult {
+  int noBaris = 0, noKolom = 3;
+  // Loads ammunition of an obstacle kind into its first free slot.
+  void isiPeluru(int kind);
+};
+extern TList<TCatapult> catapult_List;
 
 // The six catapults of column 3.
 void generateCatapults();

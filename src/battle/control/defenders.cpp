@@ -6,6 +6,7 @@
 TList<TDefender> defender_List;
 TList<TItemDrop> itemDrop_List;
 void TDefender::update() { PENDING("defenders"); }
+void TItemDrop::cekMouseEvent(const TMouseTester&) { PENDING("item drop collection"); }
 void TItemDrop::update() { PENDING("item drops"); }
 void TDefender::draw() { PENDING("defenders"); }
 void TItemDrop::draw() { PENDING("item drops"); }

@@ -3,6 +3,8 @@
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
+struct TMouseTester;
+
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.
 inline int& imageAnimDefender_1 = assetSlot("animDefender_1");
@@ -24,6 +26,7 @@ extern TList<TDefender> defender_List;
 struct TItemDrop {
   int noBaris = 0;
   int playAnim = 0;   // 1 once collected and flying
+  void cekMouseEvent(const TMouseTester& probe);
   void update();
   void draw();
 };

@@ -5,6 +5,8 @@
 
 TBtnKurcaci btnKurcaci;
 
+void TBtnKurcaci::cekMouseEvent(const TMouseTester&) { PENDING("dwarf button click"); }
+
 void TBtnKurcaci::Generate() {
   PENDING("helper dwarf");
   btnKurcaci = TBtnKurcaci{};

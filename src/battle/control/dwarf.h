@@ -2,6 +2,8 @@
 #pragma once
 #include "shell/asset_slots.h"
 
+struct TMouseTester;
+
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.
 inline int& imageBtnKurcaci = assetSlot("btnKurcaci");
@@ -16,6 +18,7 @@ inline int& imageAnimKurcaci_Walk_Side_Down = assetSlot("animKurcaci_Walk_Side_D
 // The dwarf's button in the top panel.
 struct TBtnKurcaci {
   int isDraw = 1;
+  void cekMouseEvent(const TMouseTester& probe);
   // A fresh button (and dwarf) replaces btnKurcaci.
   static void Generate();
 };

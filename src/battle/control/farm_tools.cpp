@@ -18,5 +18,18 @@ void TBtnWaterCan::Generate() {
   PENDING("watering-can button");
   btnWaterCan = TBtnWaterCan{};
 }
+void TFarmTool::cekMouseEvent(const TMouseTester&) { PENDING("tool button click"); }
+void TBtnWaterCan::cekMouseEvent(const TMouseTester&) { PENDING("watering-can button click"); }
+
+std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int code, TWorld& world) {
+  PENDING("tool at work: pictures, sound and its effect");
+  auto t = std::make_shared<TAnimFarmTool>();
+  t->world = &world;
+  t->noBaris = row;
+  t->noKolom = column;
+  t->tipe = code;
+  world.animFarmTool_List.addLast(t);
+  return t;
+}
 void TAnimFarmTool::update() { PENDING("farm tools"); }
 void TAnimFarmTool::draw() { PENDING("farm tools"); }

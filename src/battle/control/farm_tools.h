@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/control/world.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
+
+struct TMouseTester;
 
 void ImageKontrolWaterCan(AssetAction mode);
 void ImageKontrolFarmTools(AssetAction mode);
@@ -13,6 +16,7 @@ void ImageKontrolFarmTools(AssetAction mode);
 struct TFarmTool {
   int tipe = 0;   // tool code 611-687
   int isDraw = 1;
+  void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TFarmTool> Generate(int code);
 };
 extern TList<TFarmTool> farmTool_List;
@@ -20,15 +24,20 @@ extern TList<TFarmTool> farmTool_List;
 // The watering-can button.
 struct TBtnWaterCan {
   int isDraw = 1;
+  void cekMouseEvent(const TMouseTester& probe);
   // A fresh button replaces btnWaterCan.
   static void Generate();
 };
 extern TBtnWaterCan btnWaterCan;
 
 struct TAnimFarmTool {
-  int noBaris = 0;
+  TWorld* world = &battleWorld;
+  float x = 0, y = 0;
+  int noBaris = 0, noKolom = 0;
   int tipe = 0;   // tool code; 687 the planting pot
   void update();
   void draw();
+  // A tool at work on (row, column).
+  static std::shared_ptr<TAnimFarmTool> Generate(int row, int column, int code, TWorld& world = battleWorld);
 };
 extern TList<TAnimFarmTool> animFarmTool_List;

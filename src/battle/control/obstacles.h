@@ -18,10 +18,14 @@ inline constexpr ObstacleKindInfo kObstacleKinds[] = {
 
 struct TObstacleTanam {
   TWorld* world = &battleWorld;
+  float x = 0, y = 0;
+  int image = 0;
   int noBaris = 0, noKolom = 0, tipe = 0;
   int currFrame = 0;
+  int tipeTool = 600;     // the tool offered or sent to it (600 none)
   float delayTumbuhTime = 0;
   int isDraw = 1;
+  int isDitebang = 0;     // a tool is at work on it
 
   void update();
   void draw();

@@ -2,8 +2,11 @@
 #pragma once
 #include <memory>
 
+#include "battle/control/world.h"
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 // Shared pictures and sounds the first loading screen loads; each names
 // the asset slot that holds its handle.
@@ -22,9 +25,16 @@ inline int& soundBomb_explode = assetSlot("bomb_explode");
 inline int& soundPowerTrapPig = assetSlot("trapPig_power");
 
 struct TPowerAnim {
-  int noBaris = 0;
+  TWorld* world = &battleWorld;
+  float x = 0, y = 0;
+  int noBaris = 0, noKolom = 0;
+  int tipe = 0;
+  int isRoot = 0;   // 1 the power the player used
   void update();
   void draw();
+  // A power of `kind` used on (row, column) at (x, y), after `delay` frames.
+  static std::shared_ptr<TPowerAnim> Generate(float x, float y, int row, int column, int kind, int root,
+                                              float delay, TWorld& world = battleWorld);
 };
 extern TList<TPowerAnim> powerAnim_List;
 
@@ -33,6 +43,7 @@ struct TBtnPower {
   int tipe = 0;
   int noUrut = 0;
   int jmlItem = 0;
+  void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TBtnPower> Generate(int kind, int place);
 };
 extern TList<TBtnPower> btnPower_List;

@@ -8,6 +8,7 @@
 #include "shell/splash.h"
 TCutScene cutScene;
 void TCutScene::updateTeaser() { PENDING("demonstration clip"); }
+void TCutScene::cekMouseEvent(const TMouseTester&) { PENDING("demonstration clip click"); }
 void updateCutScene() {
   PENDING("cut scenes");
   cutScene.isMuncul = 0;

@@ -3,6 +3,8 @@
 #include "shell/asset_action.h"
 #include <string>
 
+struct TMouseTester;
+
 struct TCutScene {
   int isMuncul = 0;
   int currFrameObj = 0;
@@ -10,6 +12,8 @@ struct TCutScene {
   int isAdaTeaser = 0;
   std::string tipeCutScene;   // "INTRO", "BOSS_COMING", "EXT", "SPC" or "OTHER"
   void updateTeaser();
+  // Skipping the demonstration clip.
+  void cekMouseEvent(const TMouseTester& probe);
   // Queues the start banner of a kind.
   void Init(const std::string& kind);
 };

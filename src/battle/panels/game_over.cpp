@@ -7,6 +7,8 @@
 #include "platform/sys.h"
 #include "shell/game_state.h"
 TBgPanelGameOver bgPanelGameOver;
+TList<TBtnPanelGameOver> btnPanelGameOver_List;
+void TBtnPanelGameOver::cekMouseEvent(const TMouseTester&) { PENDING("game-over buttons"); }
 void TBgPanelGameOver::updateBGHitam() { PENDING("game-over fade"); }
 static void endedFrame() {
   gfxClearScreen();

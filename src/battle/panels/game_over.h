@@ -2,7 +2,10 @@
 #pragma once
 #include "shell/asset_action.h"
 #include <string>
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 struct TBgPanelGameOver {
   int isMuncul = 0;
@@ -10,6 +13,11 @@ struct TBgPanelGameOver {
   void kontrolPanel(int show);
 };
 extern TBgPanelGameOver bgPanelGameOver;
+// The panel's buttons (retry, main menu).
+struct TBtnPanelGameOver {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnPanelGameOver> btnPanelGameOver_List;
 void updateGameOverPan();
 void updateGameOverNoPan();
 void updateGameOverBoss();

@@ -5,6 +5,7 @@
 
 TNewItem newItem;
 void TNewItem::update() { PENDING("new-item reward"); }
+void TNewItem::cekMouseEvent(const TMouseTester&) { PENDING("new-item reward click"); }
 void TNewItem::panelTampil() { PENDING("new-item panel"); }
 void TNewItem::ImageKontrol(int, int, const std::string&) { PENDING("new-item glow"); }
 void TNewItem::Generate() { PENDING("new-item reward of the level"); }

@@ -3,11 +3,14 @@
 #include "shell/asset_action.h"
 #include <string>
 
+struct TMouseTester;
+
 struct TNewItem {
   int isDraw = 0;
   int tipe = 0;          // the pending new item's code, 0 none
   int isAdaNewItem = 0;  // 1 when the level gives a reward
   void update();
+  void cekMouseEvent(const TMouseTester& probe);
   // Opens the reward's panel.
   void panelTampil();
   static void ImageKontrol(int column, int row, const std::string& mode);

@@ -7,6 +7,8 @@
 #include "shell/sound_control.h"
 
 TBgPanelInGame bgPanelInGame;
+TList<TBtnPanelInGame> btnPanelInGame_List;
+void TBtnPanelInGame::cekMouseEvent(const TMouseTester&) { PENDING("pause panel buttons"); }
 void TBgPanelInGame::kontrolPanel(int show) {
   isMuncul = show;
   isPaused = show;

@@ -1,7 +1,10 @@
 // The in-battle pause panel and the save on quitting.
 #pragma once
 #include <string>
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 struct TBgPanelInGame {
   int isMuncul = 0;
@@ -12,6 +15,11 @@ struct TBgPanelInGame {
   void close();
 };
 extern TBgPanelInGame bgPanelInGame;
+// Resume, options, restart, save and quit.
+struct TBtnPanelInGame {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnPanelInGame> btnPanelInGame_List;
 void drawPanelInGame();
 // Saves the battle, garden or pen in progress when the game is closed.
 void saveOnQuit();

@@ -1,13 +1,25 @@
 // The end-of-level statistics panel.
 #pragma once
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 struct TBgStatistik {
   int isMuncul = 0;
   int totalTimeTarget = 0;   // the gold time of the level, 0 none yet
+  int playAnim = 0;          // 1 while the tally runs
   void kontrolPanel(int show);
+  // A click on the panel skips the tally.
+  void cekMouseEvent(const TMouseTester& probe);
 };
 extern TBgStatistik bgStatistik;
+
+// The panel's buttons (main menu, next level).
+struct TBtnStatistik {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnStatistik> btnStatistik_List;
 void updateStatistik();
 // A fresh panel for the level.
 void generateStatistik();

@@ -12,6 +12,7 @@ void TTutorAddOn::update() { PENDING("tutorial"); }
 void TTutorAnimPanah::draw() { PENDING("tutorial arrow"); }
 void TTutorAnimPanah::update() { PENDING("tutorial arrow"); }
 void TTutorAnimPanah::update2() { PENDING("tutorial arrow"); }
+void TTutorAnimPanah::cekMouseEvent(const TMouseTester&) { PENDING("tutorial hint click"); }
 
 int isTutorNext = 0;
 int tutorStep = 0;

@@ -2,6 +2,8 @@
 #pragma once
 #include "shell/asset_action.h"
 
+struct TMouseTester;
+
 struct TTutorAddOn {
   float xBGTambahan = 0;        // the extra ground piece follows the field
   int isDrawPlantingArea = 0;
@@ -11,6 +13,8 @@ struct TTutorAnimPanah {
   void draw();
   void update();
   void update2();
+  // The hint picture's click.
+  void cekMouseEvent(const TMouseTester& probe);
   void ImageKontrol(AssetAction mode);
   // A fresh arrow replaces tutor_AnimPanah.
   static void Generate();

@@ -7,6 +7,8 @@
 #include "shell/pending.h"
 
 TBgPanelPilihSenjata bgPanelPilihSenjata;
+TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
+void TBtnPanelPilihSenjata::cekMouseEvent(const TMouseTester&) { PENDING("weapon-choice tiles and buttons"); }
 
 namespace {
 // The weapon tiles' bags, in tile order.

@@ -1,6 +1,9 @@
 // The weapon-choice panel before the fight.
 #pragma once
+#include "platform/lst.h"
 #include "shell/asset_slots.h"
+
+struct TMouseTester;
 
 struct TBgPanelPilihSenjata {
   int isMuncul = 0;       // shown
@@ -12,6 +15,11 @@ struct TBgPanelPilihSenjata {
   void kontrolPanel(int show);
 };
 extern TBgPanelPilihSenjata bgPanelPilihSenjata;
+// The panel's weapon tiles and buttons.
+struct TBtnPanelPilihSenjata {
+  void cekMouseEvent(const TMouseTester& probe);
+};
+extern TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
 
 void updatePanelPilihSenjata();
 void generatePanelPilihSenjata();

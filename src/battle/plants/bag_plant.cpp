@@ -16,6 +16,8 @@ std::shared_ptr<TBagPlant> TBagPlant::Generate(int code, int slot, TWorld& world
   return b;
 }
 
+void TBagPlant::cekMouseEvent(const TMouseTester&) { PENDING("seed bag click"); }
+
 int TBagPlant::getID(const std::string& name) { return plantBagOfName(name); }
 int TBagPlant::getID2(const std::string& name) { return plantBagOfBracketedName(name); }
 

@@ -6,6 +6,8 @@
 #include "battle/control/world.h"
 #include "platform/lst.h"
 
+struct TMouseTester;
+
 struct TBagPlant {
   TWorld* world = &battleWorld;
   int tipe = 0;     // seed-bag code 411-489
@@ -13,6 +15,9 @@ struct TBagPlant {
   int isDraw = 1;
   int isDipakai = 1;
   float loadingCounter = 0;
+
+  // The battle click: a ready bag puts its seed in the farmer's hand.
+  void cekMouseEvent(const TMouseTester& probe);
 
   // A bag for seed-bag code `code` in panel slot `slot` (1-4).
   static std::shared_ptr<TBagPlant> Generate(int code, int slot, TWorld& world = battleWorld);

@@ -16,6 +16,10 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
   return b;
 }
 
+void TBagTrap::cekMouseEvent(const TMouseTester&) { PENDING("weapon bag click"); }
+void TBagTrap::cekMouseEvent2(const TMouseTester&) { PENDING("weapon bag click in the weapon-choice panel"); }
+void TBagTrap::goLoading() { PENDING("weapon bag recharge"); }
+
 void hookBagTrapAssets() {
   assetUseHooks().weaponBagWithTipe = [](int bagCode) {
     for (auto b : bagTrap_List)

@@ -5,6 +5,8 @@
 #include "battle/control/world.h"
 #include "platform/lst.h"
 
+struct TMouseTester;
+
 struct TBagTrap {
   TWorld* world = &battleWorld;
   int tipe = 0;         // bag code 511-597
@@ -15,6 +17,13 @@ struct TBagTrap {
   int jmlItem = 0;
   int jmlPanen = 0;     // harvests received (extra game 3)
   float maxPanen = 0;   // harvests it needs there
+  int hargaBeli = 0;    // price in level money
+
+  // The battle click, and the weapon-choice panel's (which gives the weapon back).
+  void cekMouseEvent(const TMouseTester& probe);
+  void cekMouseEvent2(const TMouseTester& probe);
+  // Starts the recharge after a planting.
+  void goLoading();
 
   // A bag for bag code `code` in slot `slot`.
   static std::shared_ptr<TBagTrap> Generate(int code, int slot, TWorld& world = battleWorld);

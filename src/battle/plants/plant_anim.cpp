@@ -23,6 +23,12 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   return p;
 }
 
+void TPlantAnim::changeState(int s) {
+  PENDING("crop states: watering and harvest");
+  state = s == 4 ? 3 : s;
+}
+void TPlantAnim::tambahBioCounter() { PENDING("crop harvest counters"); }
+
 void TPlantAnim::update() {
   PENDING("crops");
   draw();

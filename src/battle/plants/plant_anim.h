@@ -15,12 +15,18 @@ struct TPlantAnim {
   int state = 3;
   int currFrame = 1, maxFrame = 9;
   int stepTumbuh = 1;
+  int currFrameKilau2 = 0, maxFrameKilau2 = 15;   // the ripening sparkle
+  int tipeTool = 600;                             // a tool set on the crop (600 none)
+  int toolDibutuhkan = 671;                       // the tool it waits for in state 1
   float growCounter = 0;
   int isDraw = 1;
 
   // Drawn by update too.
   void update();
   void draw();
+  // 1 waits for a tool, 3 grows on, 4 harvested, 6 withered.
+  void changeState(int s);
+  void tambahBioCounter();
 
   // A crop of seed code `seedCode` on (row, column) from bag slot `slot`.
   static std::shared_ptr<TPlantAnim> Generate(int row, int column, int seedCode, int slot,

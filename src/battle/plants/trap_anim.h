@@ -5,6 +5,7 @@
 
 #include "battle/control/world.h"
 #include "platform/lst.h"
+#include "shell/asset_slots.h"
 
 struct TTrapAnim {
   TWorld* world = &battleWorld;
@@ -13,6 +14,9 @@ struct TTrapAnim {
   int tipe = 0;                  // weapon code 211-299
   int noBaris = 0, noKolom = 0, noUrut = 0;
   int hp = 0, maxhp = 0, hp_powerup = 0, isPowerUp = 0;
+  int tipeTool = 600;            // a tool set on the weapon (600 none)
+  float tembakCounter = 0;       // frames until it may act again
+  int sfxkanal1 = 0;             // its own sound channel
   float x = 0, y = 0;
   int image = 0;
   int currFrame = 0;
@@ -35,3 +39,8 @@ struct TTrapAnim {
   static int getID2(const std::string& name);
 };
 extern TList<TTrapAnim> trapAnim_List;
+
+// Sounds of weapon kinds the mouse dispatcher plays; each names the asset
+// slot the kind's loader fills.
+inline int& soundGinsengPower = assetSlot("ginsengPower");
+inline int& soundBananaKlik = assetSlot("bananaKlik");
