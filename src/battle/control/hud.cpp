@@ -101,14 +101,18 @@ std::string digitsOf(int value, int count) {
   return std::to_string(std::clamp(value, 0, most));
 }
 
+// The sprite shows the digit at its index; past the number's length it hides.
+template <class T>
+void showDigitAt(T& s, const std::string& digits) {
+  s.isTampil = s.index >= 0 && s.index < static_cast<int>(digits.size()) ? 1 : 0;
+  if (s.isTampil == 1) s.currFrame = digits[static_cast<size_t>(s.index)] - '0';
+}
+
 // One digit per sprite from the left (by its index); the rest hidden.
 template <class T>
 void showDigits(const TList<T>& sprites, int value, int count) {
   const std::string d = digitsOf(value, count);
-  for (auto s : sprites) {
-    s->isTampil = s->index >= 0 && s->index < static_cast<int>(d.size()) ? 1 : 0;
-    if (s->isTampil == 1) s->currFrame = d[static_cast<size_t>(s->index)] - '0';
-  }
+  for (auto s : sprites) showDigitAt(*s, d);
 }
 
 template <class T>
@@ -118,8 +122,9 @@ void drawAll(const TList<T>& sprites) {
 
 // A digit sprite of a font, appended to its list.
 template <class T>
-std::shared_ptr<T> newSprite(TList<T>& list, float x, float y, int image) {
+std::shared_ptr<T> newSprite(TList<T>& list, TWorld& world, float x, float y, int image) {
   auto s = std::make_shared<T>();
+  s->world = &world;
   s->x = x;
   s->y = y;
   s->image = image;
@@ -183,8 +188,8 @@ void TPanelUtamaVardel::setNamaLevel() {
   for (const ModeName& m : kModeNames)
     if (m.mode == currGameMode) currFrameNamaMode = m.frame;
 
-  auto season = spriteOf(nomorLevel_List, 1);
-  auto level = spriteOf(nomorLevel_List, 2);
+  auto season = spriteOf(battleWorld.nomorLevel_List, 1);
+  auto level = spriteOf(battleWorld.nomorLevel_List, 2);
   auto follow = [this](const TNomorLevel& s) { xNamaMode = s.x + cellWidth(s.image) + kNameGap; };
 
   switch (currGameMode) {
@@ -298,8 +303,8 @@ void drawPanelUtama(const std::string& part) {
 
 // --- harvest counters -------------------------------------------------------------
 
-std::shared_ptr<TPanenCounter> TPanenCounter::Generate(float x, float y, int index, int slot) {
-  auto c = newSprite(panenCounter_List, x, y, imageFont1);
+std::shared_ptr<TPanenCounter> TPanenCounter::Generate(float x, float y, int index, int slot, TWorld& world) {
+  auto c = newSprite(world.panenCounter_List, world, x, y, imageFont1);
   c->xAwal = x;
   c->yAwal = y;
   c->index = index;
@@ -307,14 +312,14 @@ std::shared_ptr<TPanenCounter> TPanenCounter::Generate(float x, float y, int ind
   return c;
 }
 
-void TPanenCounter::hapus() { panenCounter_List.remove(this); }
+void TPanenCounter::hapus() { world->panenCounter_List.remove(this); }
 
 void TPanenCounter::draw() {
   if (isTampil == 1 && isDraw == 1) gfxDrawImage(image, x + 6.0f, y + 4.0f, currFrame);
 }
 
 void generatePanenCounter(const int (&flags)[4]) {
-  panenCounter_List.clear();
+  battleWorld.panenCounter_List.clear();
   const float w = cellWidth(imageFont1);
   for (int slot = 1; slot <= 4; ++slot) {
     if (flags[slot - 1] == 0) continue;
@@ -327,7 +332,7 @@ void generatePanenCounter(const int (&flags)[4]) {
 
 void updatePanenCounter() {
   const float w = cellWidth(imageFont1);
-  for (auto c : panenCounter_List) {
+  for (auto c : battleWorld.panenCounter_List) {
     int slot = c->noUrutPanel;
     if (slot < 1 || slot > 4) {
       c->isTampil = 0;
@@ -336,48 +341,47 @@ void updatePanenCounter() {
     int left = arrHarvestTarget[slot - 1];
     const std::string d = digitsOf(left, 2);
     c->x = c->index == 0 && d.size() == 1 ? c->xAwal + w - 2.0f : c->xAwal;
-    c->isTampil = c->index >= 0 && c->index < static_cast<int>(d.size()) ? 1 : 0;
-    if (c->isTampil == 1) c->currFrame = d[static_cast<size_t>(c->index)] - '0';
+    showDigitAt(*c, d);
     if (hudClipPresent() && left < 1) c->isTampil = 0;
     // A slot the level began without a target has no counter, whatever the
     // set-up flagged before the level's file replaced the targets.
     if (arrHarvestTargetStart[slot - 1] < 1) c->isTampil = 0;
   }
-  drawAll(panenCounter_List);
+  drawAll(battleWorld.panenCounter_List);
 }
 
 // --- level points -------------------------------------------------------------------
 
-std::shared_ptr<TNilaiLevel> TNilaiLevel::Generate(float x, float y, int index) {
-  auto s = newSprite(nilaiLevel_List, x, y, imageFontScore);
+std::shared_ptr<TNilaiLevel> TNilaiLevel::Generate(float x, float y, int index, TWorld& world) {
+  auto s = newSprite(world.nilaiLevel_List, world, x, y, imageFontScore);
   s->index = index;
   return s;
 }
 
-void TNilaiLevel::hapus() { nilaiLevel_List.remove(this); }
+void TNilaiLevel::hapus() { world->nilaiLevel_List.remove(this); }
 
 void TNilaiLevel::draw() { drawShown(*this); }
 
 void generateNilaiLevel() {
-  nilaiLevel_List.clear();
+  battleWorld.nilaiLevel_List.clear();
   const float step = cellWidth(imageFontScore) / 2.0f + 8.0f;
   for (int i = 0; i < 5; ++i) TNilaiLevel::Generate(xPanelBag + 330.0f + static_cast<float>(i) * step, 40.0f, i);
 }
 
 void updateNilaiLevel() {
-  showDigits(nilaiLevel_List, moneyLevel, 5);
-  drawAll(nilaiLevel_List);
+  showDigits(battleWorld.nilaiLevel_List, moneyLevel, 5);
+  drawAll(battleWorld.nilaiLevel_List);
 }
 
 // --- level number ----------------------------------------------------------------------
 
-std::shared_ptr<TNomorLevel> TNomorLevel::Generate(float x, float y, int digit) {
-  auto s = newSprite(nomorLevel_List, x, y, digit == 1 ? imageFontLevel0_9 : imageFontLevel1_10);
+std::shared_ptr<TNomorLevel> TNomorLevel::Generate(float x, float y, int digit, TWorld& world) {
+  auto s = newSprite(world.nomorLevel_List, world, x, y, digit == 1 ? imageFontLevel0_9 : imageFontLevel1_10);
   s->digit = digit;
   return s;
 }
 
-void TNomorLevel::hapus() { nomorLevel_List.remove(this); }
+void TNomorLevel::hapus() { world->nomorLevel_List.remove(this); }
 
 void TNomorLevel::draw() { drawShown(*this); }
 
@@ -394,30 +398,30 @@ void TNomorLevel::setDigit() {
 }
 
 void generateNomorLevel() {
-  nomorLevel_List.clear();
+  battleWorld.nomorLevel_List.clear();
   const float x = xBGBattleCenter + 442.0f;
   const float y = fieldHeight() - barHeight() - 34.0f;
   TNomorLevel::Generate(x, y, 1);
   TNomorLevel::Generate(x + cellWidth(imageFontLevel0_9) + 14.0f, y, 2);
-  for (auto s : nomorLevel_List) s->setDigit();
+  for (auto s : battleWorld.nomorLevel_List) s->setDigit();
   panelUtamaVardel.setNamaLevel();
 }
 
 // --- profile money -----------------------------------------------------------------------
 
-std::shared_ptr<TMoneyGame> TMoneyGame::Generate(float x, float y, int index) {
-  auto s = newSprite(moneyGame_List, x, y, imageFontMoney);
+std::shared_ptr<TMoneyGame> TMoneyGame::Generate(float x, float y, int index, TWorld& world) {
+  auto s = newSprite(world.moneyGame_List, world, x, y, imageFontMoney);
   s->index = index;
   return s;
 }
 
-void TMoneyGame::hapus() { moneyGame_List.remove(this); }
+void TMoneyGame::hapus() { world->moneyGame_List.remove(this); }
 
 void TMoneyGame::draw() { drawShown(*this); }
 
 void generateMoneyGame() {
   // The shop and the farm scenes call this again: the row is replaced, not doubled.
-  moneyGame_List.clear();
+  battleWorld.moneyGame_List.clear();
   float x = xBGBattleCenter + 117.0f;
   const float y = fieldHeight() - kMoneyAboveBase;
   const float w = cellWidth(imageFontMoney);
@@ -428,6 +432,6 @@ void generateMoneyGame() {
 }
 
 void updateMoneyGame() {
-  showDigits(moneyGame_List, moneygame, 7);
-  drawAll(moneyGame_List);
+  showDigits(battleWorld.moneyGame_List, moneygame, 7);
+  drawAll(battleWorld.moneyGame_List);
 }

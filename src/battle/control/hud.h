@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/control/world.h"
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -46,6 +47,7 @@ void generatePanelUtama();
 
 // Harvest targets left, two digits per seed-bag slot.
 struct TPanenCounter {
+  TWorld* world = &battleWorld;
   float x = 0, y = 0, xAwal = 0, yAwal = 0;
   int image = 0;
   int currFrame = 0;
@@ -56,7 +58,7 @@ struct TPanenCounter {
 
   void hapus();
   void draw();
-  static std::shared_ptr<TPanenCounter> Generate(float x, float y, int index, int slot);
+  static std::shared_ptr<TPanenCounter> Generate(float x, float y, int index, int slot, TWorld& world = battleWorld);
 };
 extern TList<TPanenCounter> panenCounter_List;
 // Two digit sprites for each slot whose flag is 1.
@@ -65,6 +67,7 @@ void updatePanenCounter();
 
 // The level points (moneyLevel), five digits.
 struct TNilaiLevel {
+  TWorld* world = &battleWorld;
   float x = 0, y = 0;
   int image = 0;
   int currFrame = 0;
@@ -73,7 +76,7 @@ struct TNilaiLevel {
 
   void hapus();
   void draw();
-  static std::shared_ptr<TNilaiLevel> Generate(float x, float y, int index);
+  static std::shared_ptr<TNilaiLevel> Generate(float x, float y, int index, TWorld& world = battleWorld);
 };
 extern TList<TNilaiLevel> nilaiLevel_List;
 void generateNilaiLevel();
@@ -81,6 +84,7 @@ void updateNilaiLevel();
 
 // The season (digit 1) and level (digit 2) number of the bottom bar.
 struct TNomorLevel {
+  TWorld* world = &battleWorld;
   float x = 0, y = 0;
   int image = 0;
   int currFrame = 0;
@@ -91,7 +95,7 @@ struct TNomorLevel {
   void draw();
   // Season and level of the current position; the level shows at most 10.
   void setDigit();
-  static std::shared_ptr<TNomorLevel> Generate(float x, float y, int digit);
+  static std::shared_ptr<TNomorLevel> Generate(float x, float y, int digit, TWorld& world = battleWorld);
 };
 extern TList<TNomorLevel> nomorLevel_List;
 void generateNomorLevel();
@@ -99,6 +103,7 @@ void generateNomorLevel();
 // The profile money (moneygame), seven digits; the shop, garden and ranch
 // show it too.
 struct TMoneyGame {
+  TWorld* world = &battleWorld;
   float x = 0, y = 0;
   int image = 0;
   int currFrame = 0;
@@ -107,7 +112,7 @@ struct TMoneyGame {
 
   void hapus();
   void draw();
-  static std::shared_ptr<TMoneyGame> Generate(float x, float y, int index);
+  static std::shared_ptr<TMoneyGame> Generate(float x, float y, int index, TWorld& world = battleWorld);
 };
 extern TList<TMoneyGame> moneyGame_List;
 void generateMoneyGame();
