@@ -21,3 +21,4 @@ void TGuideNoLevel_BtnLevel::cekMouseEvent(const TMouseTester&) { PENDING("guide
 void TGuide_Slider_Bar::cekMouseEvent(const TMouseTester&) { PENDING("guide book slider"); }
 void TGuide_Slider_Arrow::cekMouseEvent(const TMouseTester&) { PENDING("guide book slider arrows"); }
 void TGuideBook_BtnNavigasi::cekMouseEvent(const TMouseTester&) { PENDING("guide book close button"); }
+void TBtnGuide::update() { PENDING("guide button"); }

@@ -12,6 +12,8 @@ void updateGuideBook();
 // The guide button on the battle field.
 struct TBtnGuide {
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's bottom bar; it also draws.
+  void update();
   static void Init();
 };
 extern TBtnGuide btnGuide;

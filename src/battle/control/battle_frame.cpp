@@ -383,7 +383,7 @@ const char* const kTutorBackgrounds[] = {"tutorBGTengah_Sand_1", "tutorBGTengah_
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it
-// comes (knocked-off armour, boar shots, the digit sprites, disturbers,
+// comes (knocked-off armour, boar shots, disturbers,
 // catapults and their shots too, debris, chests, weather particles).
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
@@ -404,6 +404,9 @@ void clearBattleLists(TWorld& w) {
   w.ninjaWeapon_List.clear();
   w.defender_List.clear();
   w.effEnemy_List.clear();
+  w.nomorLevel_List.clear();
+  w.moneyGame_List.clear();
+  w.nilaiLevel_List.clear();
   w.panenCounter_List.clear();
   w.btnLumbung_List.clear();
   w.btnBoar_List.clear();

@@ -19,6 +19,7 @@ std::shared_ptr<TBtnBoar> TBtnBoar::Generate(int kind, int place, int count, TWo
 
 void TBtnBoar::setCounter(int) { PENDING("boar button count digits"); }
 void TBtnBoar::cekMouseEvent(const TMouseTester&) { PENDING("boar button click"); }
+void TBtnBoar::update() { PENDING("boar stock button"); }
 
 int TBtnBoar::getID(const std::string& name) {
   if (name == "None") return 0;

@@ -22,6 +22,8 @@ struct TBtnBoar {
   // Shows the count left.
   void setCounter(int n);
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's top part; it also draws.
+  void update();
   static std::shared_ptr<TBtnBoar> Generate(int kind, int place, int count, TWorld& world = battleWorld);
   // "None", "Jaring", "Bom", "Api" and the boar setting names; 0 unknown.
   static int getID(const std::string& name);

@@ -4,6 +4,7 @@
 #include "shell/pending.h"
 
 TList<TBtnLumbung> btnLumbung_List;
+TList<TAnimPanenObs> animPanenObs_List;
 
 std::shared_ptr<TBtnLumbung> TBtnLumbung::Generate(int kind, int place, TWorld& world) {
   PENDING("barn button: picture, place and count");
@@ -19,6 +20,8 @@ TList<TCatapult> catapult_List;
 
 void TBtnLumbung::cekMouseEvent(const TMouseTester&) { PENDING("barn button click"); }
 void TCatapult::isiPeluru(int) { PENDING("catapult loading"); }
+void TBtnLumbung::update() { PENDING("barn button"); }
+void TAnimPanenObs::drawBag() { PENDING("debris flights"); }
 
 void generateCatapults() { PENDING("catapults"); }
 void ImageKontrolCatapult(AssetAction) { PENDING("catapult pictures"); }

@@ -23,6 +23,8 @@ struct TBtnLumbung {
   int isDipakai = 1;  // usable on this card
 
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's top part; it also draws.
+  void update();
 
   static std::shared_ptr<TBtnLumbung> Generate(int kind, int place, TWorld& world = battleWorld);
 };
@@ -35,6 +37,12 @@ struct TCatapult {
   void isiPeluru(int kind);
 };
 extern TList<TCatapult> catapult_List;
+// Debris flying from a cleared obstacle to its barn button.
+struct TAnimPanenObs {
+  // The glow at the barn button, drawn by the HUD over the top panel.
+  void drawBag();
+};
+extern TList<TAnimPanenObs> animPanenObs_List;
 
 // The six catapults of column 3.
 void generateCatapults();

@@ -6,6 +6,7 @@
 TBtnKurcaci btnKurcaci;
 
 void TBtnKurcaci::cekMouseEvent(const TMouseTester&) { PENDING("dwarf button click"); }
+void TBtnKurcaci::update() { PENDING("helper dwarf button"); }
 
 void TBtnKurcaci::Generate() {
   PENDING("helper dwarf");

@@ -19,6 +19,8 @@ inline int& imageAnimKurcaci_Walk_Side_Down = assetSlot("animKurcaci_Walk_Side_D
 struct TBtnKurcaci {
   int isDraw = 1;
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's bottom bar; it also draws.
+  void update();
   // A fresh button (and dwarf) replaces btnKurcaci.
   static void Generate();
 };

@@ -37,4 +37,5 @@ void hookTreasureChestAssets() {
 TBgPanelJackpot bgPanelJackpot;
 void TBgPanelJackpot::cekMouseEvent(const TMouseTester&) { PENDING("jackpot machine click"); }
 void TBgPanelJackpot::init(float, float) { PENDING("jackpot machine"); }
+void TBgPanelJackpot::update() { PENDING("jackpot machine"); }
 void generateTreasureChests() { PENDING("treasure chests"); }

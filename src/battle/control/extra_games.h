@@ -29,6 +29,8 @@ struct TAnimHammerExtra {
 struct TBgPanelJackpot {
   void init(float x, float y);
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's top part; it also draws.
+  void update();
 };
 extern TBgPanelJackpot bgPanelJackpot;
 // A treasure chest of extra game 10.

@@ -31,5 +31,7 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   world.animFarmTool_List.addLast(t);
   return t;
 }
+void TFarmTool::update() { PENDING("tool buttons"); }
+void TBtnWaterCan::draw() { PENDING("watering-can button"); }
 void TAnimFarmTool::update() { PENDING("farm tools"); }
 void TAnimFarmTool::draw() { PENDING("farm tools"); }

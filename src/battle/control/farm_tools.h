@@ -17,6 +17,8 @@ struct TFarmTool {
   int tipe = 0;   // tool code 611-687
   int isDraw = 1;
   void cekMouseEvent(const TMouseTester& probe);
+  // Draws the button while shown.
+  void update();
   static std::shared_ptr<TFarmTool> Generate(int code);
 };
 extern TList<TFarmTool> farmTool_List;
@@ -25,6 +27,7 @@ extern TList<TFarmTool> farmTool_List;
 struct TBtnWaterCan {
   int isDraw = 1;
   void cekMouseEvent(const TMouseTester& probe);
+  void draw();
   // A fresh button replaces btnWaterCan.
   static void Generate();
 };

@@ -1,18 +1,437 @@
-// The battle HUD: top panel and bottom bar.
+// The battle HUD: the top panel, the bottom bar with the level's name, and
+// the digit sprites of the harvest counters, level points, level number and
+// profile money.
 #include "battle/control/hud.h"
 
+#include <algorithm>
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/catapult.h"
+#include "battle/control/dwarf.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/farm_tools.h"
+#include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
+#include "battle/control/world.h"
+#include "battle/panels/cutscene.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/harvest_flight.h"
+#include "frontend/guide_book.h"
+#include "persist/profile.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "shell/btn_menu.h"
+#include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
+#include "shell/grid.h"
+#include "shell/planting_tick.h"
+#include "shell/screen_mode.h"
+#include "shell/startup_assets.h"
+
+TPanelUtamaVardel panelUtamaVardel;
+TList<TPanenCounter> panenCounter_List;
+TList<TNilaiLevel> nilaiLevel_List;
+TList<TNomorLevel> nomorLevel_List;
+TList<TMoneyGame> moneyGame_List;
+
+namespace {
+
+// Frames of the name strip ("panelBawahNamaLevel"): seasons 0-4, then the
+// mode names, then the three difficulty words.
+struct ModeName {
+  int mode;
+  int frame;
+};
+constexpr ModeName kModeNames[] = {
+    {MODE_BATTLE, 5},     {MODE_NIGHTMARE, 6},  {MODE_HARVEST, 7},    {MODE_DEFENSE, 8},
+    {MODE_CATAPULT, 9},   {MODE_BOARMANIA, 10}, {MODE_UNLIMITED, 11}, {MODE_EXTRAGAMES, 12},
+    {MODE_SPECIALGAMES, 13}, {MODE_MORE_BATTLE, 14},
+};
+constexpr int kFirstDifficultyFrame = 15;
+constexpr int kDashFrame = 10;   // of the 0-9 level font
+
+// The season names differ in length: the mode name stands after each.
+constexpr float kSeasonShift[5] = {86, 74, 107, 81, 19};
+// Boar mania's difficulty word on the bar, by level 1-3: cards 1 and 5,
+// then cards 2-4.
+constexpr float kDifficultyX[2][3] = {{188, 218, 196}, {189, 219, 197}};
+// Our choice: where the mode name follows a level-number sprite, it stands
+// this far after the sprite's cell.
+constexpr float kNameGap = 5;
+
+// Our choice: the money row stands on the field's bottom edge.
+constexpr float kMoneyAboveBase = 30;
+
+float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
+float barHeight() { return static_cast<float>(imgHeight(imagePanelBottom)); }
+float cellWidth(int image) { return static_cast<float>(imgWidth(image)); }
+
+bool hudExtraGame(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
+bool hudGameNumberMode() { return currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES; }
+bool hudFirstStoryLevel() { return currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 1; }
+bool hudClipPresent() { return hudFirstStoryLevel() && cutScene.isAdaTeaser == 1; }
+bool hudClipPreparing() { return hudClipPresent() && cutScene.isTeaserPlay == 0; }
+
+bool harvestCountersHidden() {
+  switch (currGameMode) {
+    case MODE_NIGHTMARE:
+    case MODE_DEFENSE:
+    case MODE_UNLIMITED:
+    case MODE_EXTRAGAMES: return true;
+    case MODE_SPECIALGAMES:
+      for (int g : {2, 3, 4, 5, 6, 7, 9})
+        if (specialGameNumber(currModeSpecial) == g) return true;
+      return false;
+    default: return hudClipPreparing();
+  }
+}
+
+// Until the small star has landed on the clock bar it flies over the top
+// panel; once landed it is drawn with the bar.
+bool smallStarLanded() { return timerGame.stepAnimSmallStarSpinAnim >= 3; }
+
+// The decimal digits of a value, held to what `count` sprites can show:
+// no sign, no digit past the last sprite.
+std::string digitsOf(int value, int count) {
+  int most = 0;
+  for (int i = 0; i < count; ++i) most = most * 10 + 9;
+  return std::to_string(std::clamp(value, 0, most));
+}
+
+// The sprite shows the digit at its index; past the number's length it hides.
+template <class T>
+void showDigitAt(T& s, const std::string& digits) {
+  s.isTampil = s.index >= 0 && s.index < static_cast<int>(digits.size()) ? 1 : 0;
+  if (s.isTampil == 1) s.currFrame = digits[static_cast<size_t>(s.index)] - '0';
+}
+
+// One digit per sprite from the left (by its index); the rest hidden.
+template <class T>
+void showDigits(const TList<T>& sprites, int value, int count) {
+  const std::string d = digitsOf(value, count);
+  for (auto s : sprites) showDigitAt(*s, d);
+}
+
+template <class T>
+void drawAll(const TList<T>& sprites) {
+  for (auto s : sprites) s->draw();
+}
+
+// A digit sprite of a font, appended to its list.
+template <class T>
+std::shared_ptr<T> newSprite(TList<T>& list, TWorld& world, float x, float y, int image) {
+  auto s = std::make_shared<T>();
+  s->world = &world;
+  s->x = x;
+  s->y = y;
+  s->image = image;
+  list.addLast(s);
+  return s;
+}
+
+template <class T>
+void drawShown(const T& s) {
+  if (s.isTampil == 1) gfxDrawImage(s.image, s.x, s.y, s.currFrame);
+}
+
+template <class T>
+std::shared_ptr<T> spriteOf(const TList<T>& sprites, int digit) {
+  for (auto s : sprites)
+    if (s->digit == digit) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+// --- the panel ------------------------------------------------------------------
+
+TPanelUtamaVardel TPanelUtamaVardel::Generate(float x, float y) {
+  TPanelUtamaVardel p;
+  p.x = p.xAsli = x;
+  p.y = p.yAsli = y;
+  p.image = topPanelImage;
+  p.isMuncul = 1;
+  p.imagePanelBawah = imagePanelBottom;
+  p.xPanelBawah = xBGBattleCenter + 297.0f;
+  p.yPanelBawah = fieldHeight() - barHeight() + 18.0f;
+  p.imageNoLvl_DashSign = imageFontLevel0_9;
+  p.currFrameNoLvl_DashSign = kDashFrame;
+  p.xNoLvl_DashSign = p.xPanelBawah + 159.0f;
+  p.yNoLvl_DashSign = p.yPanelBawah - 51.0f;
+  p.imageNamaMode = p.imageNamaSeason = p.imageDificult = imagePanelBawahNamaLevel;
+  p.currFrameNamaMode = kModeNames[0].frame;
+  p.xNamaMode = p.xPanelBawah + 86.0f;
+  p.yNamaMode = p.yPanelBawah - 45.0f;
+  p.currFrameNamaSeason = currLevel - 1;
+  p.xNamaSeason = p.xPanelBawah + 147.0f;
+  p.yNamaSeason = p.yPanelBawah - 45.0f;
+  p.currFrameDificult = kFirstDifficultyFrame;
+  p.xDificult = p.xPanelBawah + 188.0f;
+  p.yDificult = p.yPanelBawah - 45.0f;
+  return p;
+}
+
+void generatePanelUtama() {
+  panelUtamaVardel = TPanelUtamaVardel::Generate(388.0f, fieldHeight() - barHeight() + 28.0f);
+}
+
+void TPanelUtamaVardel::setNamaLevel() {
+  isDrawNoLevel = isDrawDash = isDrawSeason = 1;
+  isDrawDificult = 0;
+  // The names are placed whole from the bar.
+  xNamaMode = xPanelBawah + 86.0f;
+  xNamaSeason = xPanelBawah + 147.0f;
+  if (currLevel >= 1 && currLevel <= 5) xNamaMode += kSeasonShift[currLevel - 1];
+  for (const ModeName& m : kModeNames)
+    if (m.mode == currGameMode) currFrameNamaMode = m.frame;
+
+  auto season = spriteOf(battleWorld.nomorLevel_List, 1);
+  auto level = spriteOf(battleWorld.nomorLevel_List, 2);
+  auto follow = [this](const TNomorLevel& s) { xNamaMode = s.x + cellWidth(s.image) + kNameGap; };
+
+  switch (currGameMode) {
+    case MODE_CATAPULT:
+      isDrawNoLevel = isDrawDash = 0;
+      xNamaMode += 38.0f;
+      xNamaSeason += 38.0f;
+      break;
+    case MODE_BOARMANIA:
+      isDrawNoLevel = isDrawDash = 0;
+      if (currSublevel >= 1 && currSublevel <= 3) {
+        bool middleCard = currLevel >= 2 && currLevel <= 4;
+        isDrawDificult = 1;
+        currFrameDificult = kFirstDifficultyFrame + currSublevel - 1;
+        xDificult = xPanelBawah + kDifficultyX[middleCard ? 1 : 0][currSublevel - 1];
+      }
+      break;
+    case MODE_UNLIMITED: {
+      isDrawDash = isDrawSeason = 0;
+      if (!season || !level) break;
+      const std::string d = digitsOf(currSublevel, 2);
+      season->image = imageFontLevel0_9;
+      season->currFrame = d[0] - '0';
+      season->x += 15.0f;
+      level->isTampil = d.size() > 1 ? 1 : 0;
+      if (level->isTampil == 0) {
+        follow(*season);
+        break;
+      }
+      level->x = season->x + 14.0f;
+      // The level font starts at 1: a 0 comes from the 0-9 font.
+      int second = d[1] - '0';
+      level->image = second == 0 ? imageFontLevel0_9 : imageFontLevel1_10;
+      level->currFrame = second == 0 ? 0 : second - 1;
+      follow(*level);
+      break;
+    }
+    case MODE_EXTRAGAMES:
+    case MODE_SPECIALGAMES: {
+      isDrawDash = isDrawSeason = 0;
+      if (!level) break;
+      int game = currGameMode == MODE_EXTRAGAMES ? extraGameNumber(currModeExtra) : specialGameNumber(currModeSpecial);
+      level->image = imageFontLevel1_10;
+      level->currFrame = std::clamp(game, 1, 10) - 1;
+      level->x -= 15.0f;
+      follow(*level);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TPanelUtamaVardel::draw() {
+  TWorld& w = battleWorld;
+  // From here on the panel base is the panel's own; set-up placed the
+  // widgets from the wide offset.
+  xPanelBag = xPanelUtama + 6.0f;
+  yPanelBag = 41.0f;
+  // The slot, not a kept handle: the set-up swaps the picture by slot count.
+  image = topPanelImage;
+  gfxDrawImage(image, static_cast<float>(wideOffsetX()), 0.0f);
+
+  if (hudExtraGame(MODE_EXTRA_1)) bgPanelJackpot.update();
+  if (currGameMode == MODE_CATAPULT) {
+    for (auto b : w.btnLumbung_List) b->update();
+    for (auto d : animPanenObs_List) d->drawBag();
+  } else {
+    for (auto b : w.bagPlant_List) b->update();
+    for (auto f : w.animPanenBuah_List) f->drawBag();
+    for (auto t : w.targetTanamDone_List) t->update();
+  }
+  if (currGameMode != MODE_BOARMANIA)
+    for (auto b : w.bagTrap_List) b->update();
+  btnWaterCan.draw();
+  for (auto t : w.farmTool_List) t->update();
+  if (!smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
+  updateNilaiLevel();
+  if (currGameMode == MODE_BOARMANIA)
+    for (auto b : w.btnBoar_List) b->update();
+  if (!harvestCountersHidden()) updatePanenCounter();
+}
+
+void TPanelUtamaVardel::drawPanelBawah() {
+  if (isBattleStop == 1 && isBattlePrepare == 1) return;
+  TWorld& w = battleWorld;
+  w.timerGame.update();
+  // The slot, not a kept handle: the level control reloads it per season.
+  imagePanelBawah = imagePanelBottom;
+  gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);
+  if (isDrawDash == 1) gfxDrawImage(imageNoLvl_DashSign, xNoLvl_DashSign, yNoLvl_DashSign, currFrameNoLvl_DashSign);
+  gfxDrawImage(imageNamaMode, xNamaMode, yNamaMode, currFrameNamaMode);
+  if (isDrawSeason == 1) gfxDrawImage(imageNamaSeason, xNamaSeason, yNamaSeason, currFrameNamaSeason);
+  if (isDrawDificult == 1) gfxDrawImage(imageDificult, xDificult, yDificult, currFrameDificult);
+  w.timerGame.drawFrame();
+  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+  w.timerGame.drawStar();
+  if (smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
+  updateMoneyGame();
+  if (isDrawNoLevel == 1)
+    for (auto n : w.nomorLevel_List)
+      if (!(hudGameNumberMode() && n->digit == 1)) n->draw();
+  if (currGameMode != MODE_HARVEST) btnKurcaci.update();
+  for (auto b : w.btnPower_List) b->update();
+  btnMenu.update();
+}
 
 void drawPanelUtama(const std::string& part) {
-  PENDING("battle HUD");
-  // The bottom bar carries the level clock; the preparation does not run it.
-  if (part == "BAWAH" && isBattlePrepare == 0) timerGame.update();
+  if (part == "ATAS") panelUtamaVardel.draw();
+  else if (part == "BAWAH") panelUtamaVardel.drawPanelBawah();
 }
-void generatePanelUtama() { PENDING("battle HUD"); }
-void generateMoneyGame() { PENDING("money counter"); }
-void generateNilaiLevel() { PENDING("level points"); }
-void generateNomorLevel() { PENDING("level number"); }
-TList<TPanenCounter> panenCounter_List;
-void generatePanenCounter(const int (&)[4]) { PENDING("harvest counters"); }
+
+// --- harvest counters -------------------------------------------------------------
+
+std::shared_ptr<TPanenCounter> TPanenCounter::Generate(float x, float y, int index, int slot, TWorld& world) {
+  auto c = newSprite(world.panenCounter_List, world, x, y, imageFont1);
+  c->xAwal = x;
+  c->yAwal = y;
+  c->index = index;
+  c->noUrutPanel = slot;
+  return c;
+}
+
+void TPanenCounter::hapus() { world->panenCounter_List.remove(this); }
+
+void TPanenCounter::draw() {
+  if (isTampil == 1 && isDraw == 1) gfxDrawImage(image, x + 6.0f, y + 4.0f, currFrame);
+}
+
+void generatePanenCounter(const int (&flags)[4]) {
+  battleWorld.panenCounter_List.clear();
+  const float w = cellWidth(imageFont1);
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (flags[slot - 1] == 0) continue;
+    float x = xPanelBag + (slot % 2 == 1 ? 146.0f : 211.0f);
+    float y = slot <= 2 ? 30.0f : 72.0f;
+    TPanenCounter::Generate(x, y, 0, slot);
+    TPanenCounter::Generate(x + w - 5.0f, y, 1, slot);
+  }
+}
+
+void updatePanenCounter() {
+  const float w = cellWidth(imageFont1);
+  for (auto c : battleWorld.panenCounter_List) {
+    int slot = c->noUrutPanel;
+    if (slot < 1 || slot > 4) {
+      c->isTampil = 0;
+      continue;
+    }
+    int left = arrHarvestTarget[slot - 1];
+    const std::string d = digitsOf(left, 2);
+    c->x = c->index == 0 && d.size() == 1 ? c->xAwal + w - 2.0f : c->xAwal;
+    showDigitAt(*c, d);
+    if (hudClipPresent() && left < 1) c->isTampil = 0;
+    // A slot the level began without a target has no counter, whatever the
+    // set-up flagged before the level's file replaced the targets.
+    if (arrHarvestTargetStart[slot - 1] < 1) c->isTampil = 0;
+  }
+  drawAll(battleWorld.panenCounter_List);
+}
+
+// --- level points -------------------------------------------------------------------
+
+std::shared_ptr<TNilaiLevel> TNilaiLevel::Generate(float x, float y, int index, TWorld& world) {
+  auto s = newSprite(world.nilaiLevel_List, world, x, y, imageFontScore);
+  s->index = index;
+  return s;
+}
+
+void TNilaiLevel::hapus() { world->nilaiLevel_List.remove(this); }
+
+void TNilaiLevel::draw() { drawShown(*this); }
+
+void generateNilaiLevel() {
+  battleWorld.nilaiLevel_List.clear();
+  const float step = cellWidth(imageFontScore) / 2.0f + 8.0f;
+  for (int i = 0; i < 5; ++i) TNilaiLevel::Generate(xPanelBag + 330.0f + static_cast<float>(i) * step, 40.0f, i);
+}
+
+void updateNilaiLevel() {
+  showDigits(battleWorld.nilaiLevel_List, moneyLevel, 5);
+  drawAll(battleWorld.nilaiLevel_List);
+}
+
+// --- level number ----------------------------------------------------------------------
+
+std::shared_ptr<TNomorLevel> TNomorLevel::Generate(float x, float y, int digit, TWorld& world) {
+  auto s = newSprite(world.nomorLevel_List, world, x, y, digit == 1 ? imageFontLevel0_9 : imageFontLevel1_10);
+  s->digit = digit;
+  return s;
+}
+
+void TNomorLevel::hapus() { world->nomorLevel_List.remove(this); }
+
+void TNomorLevel::draw() { drawShown(*this); }
+
+void TNomorLevel::setDigit() {
+  isTampil = 1;
+  if (digit == 1) {
+    image = imageFontLevel0_9;
+    currFrame = std::clamp(currLevel, 0, 9);
+  } else {
+    // The level font holds 1-10, frame = level - 1.
+    image = imageFontLevel1_10;
+    currFrame = std::clamp(currSublevel, 1, 10) - 1;
+  }
+}
+
+void generateNomorLevel() {
+  battleWorld.nomorLevel_List.clear();
+  const float x = xBGBattleCenter + 442.0f;
+  const float y = fieldHeight() - barHeight() - 34.0f;
+  TNomorLevel::Generate(x, y, 1);
+  TNomorLevel::Generate(x + cellWidth(imageFontLevel0_9) + 14.0f, y, 2);
+  for (auto s : battleWorld.nomorLevel_List) s->setDigit();
+  panelUtamaVardel.setNamaLevel();
+}
+
+// --- profile money -----------------------------------------------------------------------
+
+std::shared_ptr<TMoneyGame> TMoneyGame::Generate(float x, float y, int index, TWorld& world) {
+  auto s = newSprite(world.moneyGame_List, world, x, y, imageFontMoney);
+  s->index = index;
+  return s;
+}
+
+void TMoneyGame::hapus() { world->moneyGame_List.remove(this); }
+
+void TMoneyGame::draw() { drawShown(*this); }
+
+void generateMoneyGame() {
+  // The shop and the farm scenes call this again: the row is replaced, not doubled.
+  battleWorld.moneyGame_List.clear();
+  float x = xBGBattleCenter + 117.0f;
+  const float y = fieldHeight() - kMoneyAboveBase;
+  const float w = cellWidth(imageFontMoney);
+  for (int i = 0; i < 7; ++i) {
+    TMoneyGame::Generate(x, y, i);
+    x = static_cast<float>(static_cast<int>(x + w - 1.9f));   // truncated at every step
+  }
+}
+
+void updateMoneyGame() {
+  showDigits(battleWorld.moneyGame_List, moneygame, 7);
+  drawAll(battleWorld.moneyGame_List);
+}

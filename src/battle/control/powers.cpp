@@ -26,5 +26,6 @@ std::shared_ptr<TPowerAnim> TPowerAnim::Generate(float x, float y, int row, int 
   world.powerAnim_List.addLast(p);
   return p;
 }
+void TBtnPower::update() { PENDING("power buttons"); }
 void TPowerAnim::update() { PENDING("powers"); }
 void TPowerAnim::draw() { PENDING("powers"); }

@@ -44,6 +44,8 @@ struct TBtnPower {
   int noUrut = 0;
   int jmlItem = 0;
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's bottom bar; it also draws.
+  void update();
   static std::shared_ptr<TBtnPower> Generate(int kind, int place);
 };
 extern TList<TBtnPower> btnPower_List;

@@ -40,6 +40,9 @@ struct TBallonTextPlant;
 struct TTargetTanamDone;
 struct TBtnBoar;
 struct TBtnPower;
+struct TNomorLevel;
+struct TMoneyGame;
+struct TNilaiLevel;
 struct TPanenCounter;
 struct TBtnLumbung;
 struct TAnimHammerExtra;
@@ -65,6 +68,10 @@ struct TWorld {
   TList<TNinjaWeapon>& ninjaWeapon_List;
   TList<TDefender>& defender_List;
   TList<TEffEnemy>& effEnemy_List;
+  // The HUD's digit sprites.
+  TList<TNomorLevel>& nomorLevel_List;
+  TList<TMoneyGame>& moneyGame_List;
+  TList<TNilaiLevel>& nilaiLevel_List;
   TList<TPanenCounter>& panenCounter_List;
   TList<TBtnLumbung>& btnLumbung_List;
   TList<TBtnBoar>& btnBoar_List;

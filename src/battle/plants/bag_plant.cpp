@@ -17,6 +17,7 @@ std::shared_ptr<TBagPlant> TBagPlant::Generate(int code, int slot, TWorld& world
 }
 
 void TBagPlant::cekMouseEvent(const TMouseTester&) { PENDING("seed bag click"); }
+void TBagPlant::update() { PENDING("seed bag frame"); }
 
 int TBagPlant::getID(const std::string& name) { return plantBagOfName(name); }
 int TBagPlant::getID2(const std::string& name) { return plantBagOfBracketedName(name); }

@@ -18,6 +18,8 @@ struct TBagPlant {
 
   // The battle click: a ready bag puts its seed in the farmer's hand.
   void cekMouseEvent(const TMouseTester& probe);
+  // Once a frame from the HUD's top part: loading, then drawing.
+  void update();
 
   // A bag for seed-bag code `code` in panel slot `slot` (1-4).
   static std::shared_ptr<TBagPlant> Generate(int code, int slot, TWorld& world = battleWorld);

@@ -19,6 +19,7 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
 void TBagTrap::cekMouseEvent(const TMouseTester&) { PENDING("weapon bag click"); }
 void TBagTrap::cekMouseEvent2(const TMouseTester&) { PENDING("weapon bag click in the weapon-choice panel"); }
 void TBagTrap::goLoading() { PENDING("weapon bag recharge"); }
+void TBagTrap::update() { PENDING("weapon bag frame"); }
 
 void hookBagTrapAssets() {
   assetUseHooks().weaponBagWithTipe = [](int bagCode) {

@@ -25,6 +25,9 @@ struct TBagTrap {
   // Starts the recharge after a planting.
   void goLoading();
 
+  // Once a frame from the HUD's top part: loading, then drawing.
+  void update();
+
   // A bag for bag code `code` in slot `slot`.
   static std::shared_ptr<TBagTrap> Generate(int code, int slot, TWorld& world = battleWorld);
   // The weapon plant a bag code plants.

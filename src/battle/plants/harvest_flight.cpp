@@ -9,3 +9,4 @@ void TAnimPanenBuah::update() { PENDING("harvest flights"); }
 void TEffEnemy::draw() { PENDING("hit effects"); }
 void TEffEnemy::update() { PENDING("hit effects"); }
 void TAnimPanenBuah::draw() { PENDING("harvest flights"); }
+void TAnimPanenBuah::drawBag() { PENDING("harvest flights"); }

@@ -5,6 +5,8 @@
 struct TAnimPanenBuah {
   void update();
   void draw();
+  // The glow at the bag, drawn by the HUD over the top panel.
+  void drawBag();
 };
 extern TList<TAnimPanenBuah> animPanenBuah_List;
 

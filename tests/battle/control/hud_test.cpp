@@ -1,0 +1,438 @@
+// The battle HUD in real battle frames: level points, money, the level
+// number and mode names, the harvest counters, the clock and the bottom
+// bar's order, and both layouts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/hud.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "battle/level_fixture.h"
+#include "battle/panels/cutscene.h"
+#include "persist/profile.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/screen_mode.h"
+#include "shell/startup_assets.h"
+#include "support/harness.h"
+
+using ff::Harness;
+using ff::LevelAt;
+
+// Named, so that its short mode names win over those of the other tests
+// compiled in the same batch.
+namespace hud_test {
+
+constexpr int B = MODE_BATTLE, MB = MODE_MORE_BATTLE, NM = MODE_NIGHTMARE, HV = MODE_HARVEST,
+              DF = MODE_DEFENSE, CD = MODE_CATAPULT, BM = MODE_BOARMANIA, UL = MODE_UNLIMITED,
+              EX = MODE_EXTRAGAMES, SP = MODE_SPECIALGAMES;
+
+constexpr const char* FONT1 = "/interface/Font1.png";
+constexpr const char* SCORE = "/interface/fontScore.png";
+constexpr const char* MONEY = "/interface/fontMoney.png";
+constexpr const char* LEVEL0_9 = "/interface/fontLevel0_9.png";
+constexpr const char* LEVEL1_10 = "/interface/fontLevel1_10.png";
+constexpr const char* NAMES = "/interface/panelBawahNamaLevel.png";
+constexpr const char* BAR = "/interface/panelBawah";   // the season's bar
+constexpr int DASH = 10;
+
+bool isFile(const hl::DrawRecord& d, const std::string& file) {
+  if (d.kind != hl::Draw::Image || d.path.find(file) == std::string::npos) return false;
+  return file != BAR || d.path.find(NAMES) == std::string::npos;
+}
+
+std::vector<hl::DrawRecord> drawn(const std::string& file, const std::vector<hl::DrawRecord>& frame) {
+  std::vector<hl::DrawRecord> out;
+  for (const auto& d : frame)
+    if (isFile(d, file)) out.push_back(d);
+  return out;
+}
+std::vector<hl::DrawRecord> drawn(const std::string& file) { return drawn(file, hl::lastFlipped()); }
+
+std::vector<int> framesOf(const std::vector<hl::DrawRecord>& ds) {
+  std::vector<int> f;
+  for (const auto& d : ds) f.push_back(d.frame);
+  return f;
+}
+
+// Where the HUD puts things, from the field's pictures.
+float centre() { return static_cast<float>(wideOffsetX() + imgWidth(imageBGCurrent) / 2); }
+float bar() { return centre() + 297.0f; }
+float barY() { return static_cast<float>(imgHeight(imageBGCurrent) - imgHeight(imagePanelBottom) + 18); }
+float offset() { return static_cast<float>(wideOffsetX()); }
+
+// A running fight of the level, one frame drawn, the bags and counters shown.
+void oneFrameOf(Harness& h, const LevelAt& at) {
+  ff::enterLevel(at);
+  ff::startFight();
+  totalEnemyLeft = 1;
+  setIsDrawBagPlant(1);
+  ASSERT_TRUE(h.step());
+}
+
+// Story 3-7 (its file: slot 1 Pineapple 10) in the current layout: every
+// kind of place the HUD has, against the layout's offset.
+void expectPlacesOfStory3_7(Harness& h) {
+  moneygame = 5;
+  moneyLevel = 7;
+  oneFrameOf(h, {B, 3, 7});
+  const float off = offset(), c = centre();
+
+  auto top = drawn("/interface/panelAtas1_");
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_FLOAT_EQ(top[0].x, off);
+  EXPECT_FLOAT_EQ(top[0].y, 0.0f);
+  auto bars = drawn(BAR);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_FLOAT_EQ(bars[0].x, c + 297.0f);
+  EXPECT_FLOAT_EQ(bars[0].y, barY());
+
+  auto counters = drawn(FONT1);
+  ASSERT_GE(counters.size(), 2u);
+  EXPECT_FLOAT_EQ(counters[0].x, off + 152.0f);
+  EXPECT_FLOAT_EQ(counters[1].x, off + 162.0f);
+  auto points = drawn(SCORE);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_FLOAT_EQ(points[0].x, off + 330.0f);
+  auto money = drawn(MONEY);
+  ASSERT_EQ(money.size(), 1u);
+  EXPECT_FLOAT_EQ(money[0].x, c + 117.0f);
+  auto season = drawn(LEVEL0_9);
+  ASSERT_EQ(season.size(), 2u);   // the dash, then the season digit
+  EXPECT_FLOAT_EQ(season[0].x, c + 297.0f + 159.0f);
+  EXPECT_FLOAT_EQ(season[1].x, c + 442.0f);
+  auto names = drawn(NAMES);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_FLOAT_EQ(names[0].x, c + 297.0f + 86.0f + 107.0f);
+  EXPECT_FLOAT_EQ(names[1].x, c + 297.0f + 147.0f);
+  // The set-up's widgets: placed from the wide offset.
+  auto menu = drawn("/interface/btnMenu.png");
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_FLOAT_EQ(menu[0].x, off + 41.0f);
+}
+
+TEST(BattleHud, LevelPointsAndMoneyShowTheirDigits) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  oneFrameOf(h, {B, 1, 5});
+
+  struct Case {
+    int value;
+    std::vector<int> frames;
+  };
+  // Level points: index 0 at offset + 330, y 40, each next half a cell + 8 on.
+  const Case points[] = {
+      {0, {0}}, {120, {1, 2, 0}}, {99999, {9, 9, 9, 9, 9}},
+      {123456, {9, 9, 9, 9, 9}},   // held to what five sprites show
+      {-5, {0}},                   // no sign
+  };
+  const float step = static_cast<float>(imgWidth(imageFontScore)) / 2.0f + 8.0f;
+  for (const auto& c : points) {
+    moneyLevel = c.value;
+    ASSERT_TRUE(h.step());
+    auto d = drawn(SCORE);
+    EXPECT_EQ(framesOf(d), c.frames) << c.value;
+    for (size_t i = 0; i < d.size(); ++i) {
+      EXPECT_FLOAT_EQ(d[i].x, offset() + 330.0f + static_cast<float>(i) * step) << c.value;
+      EXPECT_FLOAT_EQ(d[i].y, 40.0f);
+    }
+  }
+
+  // Money: from the field's centre + 117, 26 px apart (28 - 1.9 truncated).
+  const Case money[] = {
+      {1234, {1, 2, 3, 4}},
+      {9999999, {9, 9, 9, 9, 9, 9, 9}},
+      {0, {0}},
+  };
+  for (const auto& c : money) {
+    moneygame = c.value;
+    ASSERT_TRUE(h.step());
+    auto d = drawn(MONEY);
+    EXPECT_EQ(framesOf(d), c.frames) << c.value;
+    for (size_t i = 0; i < d.size(); ++i) EXPECT_FLOAT_EQ(d[i].x, centre() + 117.0f + 26.0f * i) << c.value;
+  }
+
+  // The shop and farm scenes make the row again: still seven digits.
+  generateMoneyGame();
+  generateMoneyGame();
+  EXPECT_EQ(moneyGame_List.count(), 7);
+  // A new level starts its digit rows afresh.
+  oneFrameOf(h, {B, 1, 6});
+  EXPECT_EQ(nilaiLevel_List.count(), 5);
+  EXPECT_EQ(nomorLevel_List.count(), 2);
+  EXPECT_EQ(moneyGame_List.count(), 7);
+
+  // The narrow layout's places; the wide test below finds them 168 on.
+  ASSERT_EQ(wideOffsetX(), 0);
+  expectPlacesOfStory3_7(h);
+}
+
+TEST(BattleHud, LevelNumberAndNamesPerMode) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+
+  struct Sprite {
+    const char* font;
+    int frame;
+    float x;   // from the field's centre
+  };
+  constexpr float S1 = 442, S2 = 442 + 16 + 14;   // the season digit, the level digit
+  struct Case {
+    LevelAt at;
+    std::vector<Sprite> numbers;
+    bool dash, season;
+    int modeFrame;
+    float modeX;          // from the bar; 0: follows the last number
+    int difficulty = 0;   // frame, 0 none
+    float difficultyX = 0;
+  } cases[] = {
+      {{B, 3, 7}, {{LEVEL0_9, 3, S1}, {LEVEL1_10, 6, S2}}, true, true, 5, 86 + 107},
+      {{B, 5, 10}, {{LEVEL0_9, 5, S1}, {LEVEL1_10, 9, S2}}, true, true, 5, 86 + 19},
+      {{MB, 2, 4}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 3, S2}}, true, true, 14, 86 + 74},
+      {{NM, 1, 2}, {{LEVEL0_9, 1, S1}, {LEVEL1_10, 1, S2}}, true, true, 6, 86 + 86},
+      {{HV, 4, 1}, {{LEVEL0_9, 4, S1}, {LEVEL1_10, 0, S2}}, true, true, 7, 86 + 81},
+      {{DF, 2, 3}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 2, S2}}, true, true, 8, 86 + 74},
+      // No number and no dash; name and season 38 further right.
+      {{CD, 2, 1}, {}, false, true, 9, 86 + 74 + 38},
+      // The difficulty word by level, at its card's place.
+      {{BM, 3, 2}, {}, false, true, 10, 86 + 107, 16, 219},
+      {{BM, 1, 3}, {}, false, true, 10, 86 + 86, 17, 196},
+      {{BM, 5, 1}, {}, false, true, 10, 86 + 19, 15, 188},
+      // The level's own digits, the first moved 15 right; the level font
+      // has no 0, so a 0 comes from the 0-9 font.
+      {{UL, 1, 7}, {{LEVEL0_9, 7, S1 + 15}}, false, false, 11, 0},
+      {{UL, 1, 12}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL1_10, 1, S1 + 29}}, false, false, 11, 0},
+      {{UL, 1, 10}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11, 0},
+      {{UL, 1, 20}, {{LEVEL0_9, 2, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11, 0},
+      {{UL, 1, 123}, {{LEVEL0_9, 9, S1 + 15}, {LEVEL1_10, 8, S1 + 29}}, false, false, 11, 0},
+      // Only the game's number, 15 left of the level digit's place.
+      {{EX, 1, 1, 4}, {{LEVEL1_10, 3, S2 - 15}}, false, false, 12, 0},
+      {{EX, 1, 1, 10}, {{LEVEL1_10, 9, S2 - 15}}, false, false, 12, 0},
+      {{SP, 1, 1, 5}, {{LEVEL1_10, 4, S2 - 15}}, false, false, 13, 0},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(ff::describe(c.at), [&] {
+      oneFrameOf(h, c.at);
+      const float numbersY = static_cast<float>(imgHeight(imageBGCurrent) - imgHeight(imagePanelBottom) - 34);
+      std::vector<hl::DrawRecord> numbers, dashes;
+      for (const auto& d : hl::lastFlipped()) {
+        if (!isFile(d, LEVEL0_9) && !isFile(d, LEVEL1_10)) continue;
+        (isFile(d, LEVEL0_9) && d.frame == DASH ? dashes : numbers).push_back(d);
+      }
+      ASSERT_EQ(numbers.size(), c.numbers.size());
+      for (size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_TRUE(isFile(numbers[i], c.numbers[i].font)) << i << ": " << numbers[i].path;
+        EXPECT_EQ(numbers[i].frame, c.numbers[i].frame) << i;
+        EXPECT_FLOAT_EQ(numbers[i].x, centre() + c.numbers[i].x) << i;
+        EXPECT_FLOAT_EQ(numbers[i].y, numbersY) << i;
+      }
+      EXPECT_EQ(dashes.size(), c.dash ? 1u : 0u);
+      if (c.dash) {
+        EXPECT_FLOAT_EQ(dashes[0].x, bar() + 159.0f);
+        EXPECT_FLOAT_EQ(dashes[0].y, barY() - 51.0f);
+      }
+
+      const auto names = drawn(NAMES);
+      const hl::DrawRecord *mode = nullptr, *season = nullptr, *difficulty = nullptr;
+      for (const auto& d : names) {
+        EXPECT_FLOAT_EQ(d.y, barY() - 45.0f);
+        if (d.frame <= 4) season = &d;
+        else if (d.frame <= 14) mode = &d;
+        else difficulty = &d;
+        if (d.frame <= 4) {
+          EXPECT_EQ(d.frame, c.at.season - 1);
+          EXPECT_FLOAT_EQ(d.x, bar() + 147.0f + (c.at.mode == CD ? 38.0f : 0.0f));
+        }
+      }
+      EXPECT_EQ(season != nullptr, c.season);
+      ASSERT_NE(mode, nullptr);
+      EXPECT_EQ(mode->frame, c.modeFrame);
+      if (c.modeX > 0) {
+        EXPECT_FLOAT_EQ(mode->x, bar() + c.modeX);
+      } else {
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_GE(mode->x, numbers.back().x + numbers.back().w) << "the name follows the number";
+      }
+      EXPECT_EQ(difficulty ? difficulty->frame : 0, c.difficulty);
+      if (difficulty) EXPECT_FLOAT_EQ(difficulty->x, bar() + c.difficultyX);
+    });
+  }
+}
+
+TEST(BattleHud, HarvestCountersPerSlotAndMode) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  // Slots in the file's order 1, 3, 2, 4.
+  h.writeFile("setting/target_tanam_waktu_game/battle/1.9.txt",
+              "[Star Fruit]\n15\n[Tomato]\n7\nNone\n0\nNone\n0\nWaktu Game (menit)\n5\n"
+              "Batas Waktu Silver (detik)\n120\nWaktu Layu (detik)\n0\n");
+
+  struct Digit {
+    int frame;
+    float x, y;   // x from the offset
+  };
+  auto expectCounters = [](const std::vector<Digit>& want, const std::string& what) {
+    auto d = drawn(FONT1);
+    ASSERT_EQ(d.size(), want.size()) << what;
+    for (size_t i = 0; i < d.size(); ++i) {
+      EXPECT_EQ(d[i].frame, want[i].frame) << what << " " << i;
+      EXPECT_FLOAT_EQ(d[i].x, offset() + want[i].x) << what << " " << i;
+      EXPECT_FLOAT_EQ(d[i].y, want[i].y) << what << " " << i;
+    }
+  };
+
+  ff::inChild("story 1-9 targets 15, 0, 7, 0", [&] {
+    oneFrameOf(h, {B, 1, 9});
+    // Story 1-9's set-up flagged all four slots; those without a target
+    // in the level's file show nothing.
+    expectCounters({{1, 152, 34}, {5, 162, 34}, {7, 165, 76}}, "at the start");
+    arrHarvestTarget[0] = 9;
+    ASSERT_TRUE(h.step());
+    expectCounters({{9, 165, 34}, {7, 165, 76}}, "slot 1 down to 9");
+    arrHarvestTarget[0] = 0;
+    arrHarvestTarget[2] = 123;   // two digits at most
+    ASSERT_TRUE(h.step());
+    expectCounters({{0, 165, 34}, {9, 152, 76}, {9, 162, 76}}, "slot 1 done, slot 3 above 99");
+    // Hidden with the seed bags.
+    setIsDrawBagPlant(0);
+    ASSERT_TRUE(h.step());
+    expectCounters({}, "bags hidden");
+  });
+
+  // Harvest 1-1's file gives slot 1 only.
+  ff::inChild("harvest 1-1", [&] {
+    oneFrameOf(h, {HV, 1, 1});
+    auto d = drawn(FONT1);
+    EXPECT_EQ(framesOf(d), (std::vector<int>{9})) << "its target 9";
+  });
+
+  struct Shown {
+    LevelAt at;
+    bool shown;
+  } modes[] = {
+      {{NM, 1, 1}, false}, {{DF, 1, 1}, false}, {{UL, 1, 1}, false}, {{EX, 1, 1, 4}, false},
+      {{SP, 1, 1, 2}, false}, {{SP, 1, 1, 9}, false}, {{SP, 1, 1, 8}, true}, {{SP, 1, 1, 1}, true},
+      {{B, 1, 4}, true},
+  };
+  for (const auto& m : modes)
+    ff::inChild(ff::describe(m.at), [&] {
+      oneFrameOf(h, m.at);
+      EXPECT_EQ(!drawn(FONT1).empty(), m.shown);
+    });
+
+  // Story 1-1 while its demonstration clip waits: no counters; once it
+  // plays, a finished slot's counters stay hidden.
+  ff::inChild("story 1-1 with its clip", [&] {
+    oneFrameOf(h, {B, 1, 1});
+    ASSERT_FALSE(drawn(FONT1).empty());
+    cutScene.isAdaTeaser = 1;
+    cutScene.isTeaserPlay = 0;
+    ASSERT_TRUE(h.step());
+    EXPECT_TRUE(drawn(FONT1).empty()) << "preparing";
+    cutScene.isTeaserPlay = 1;
+    ASSERT_TRUE(h.step());
+    EXPECT_FALSE(drawn(FONT1).empty()) << "playing";
+    arrHarvestTarget[0] = 0;
+    ASSERT_TRUE(h.step());
+    EXPECT_TRUE(drawn(FONT1).empty()) << "slot 1 done";
+  });
+}
+
+TEST(BattleHud, ClockRunsWithTheBottomBarInItsOrder) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+
+  ff::enterLevel({B, 1, 5});
+  ASSERT_EQ(isBattlePrepare, 1);
+  // A boar waiting in the line-up keeps the camera pan going.
+  totalEnemyLeft = 5;
+  TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, ENEMY_LIST_PREVIEW)->xAwal = 900.0f;
+  // Set-up places the widgets from the wide offset; the first top draw
+  // makes the panel base the panel's own.
+  EXPECT_FLOAT_EQ(xPanelBag, offset());
+  EXPECT_FLOAT_EQ(yPanelBag, 0.0f);
+  ASSERT_TRUE(h.step());
+  EXPECT_FLOAT_EQ(xPanelBag, xPanelUtama + 6.0f);
+  EXPECT_FLOAT_EQ(yPanelBag, 41.0f);
+
+  // The preparation draws no bottom bar, and so the clock stands.
+  const float clock = waktuGame;
+  int preparing = 0;
+  for (; isBattlePrepare == 1 && preparing < 60; ++preparing) {
+    EXPECT_TRUE(drawn(BAR).empty()) << preparing;
+    EXPECT_TRUE(drawn("/interface/timerFill.png").empty()) << preparing;
+    EXPECT_FLOAT_EQ(waktuGame, clock);
+    ASSERT_TRUE(h.step());
+  }
+  EXPECT_GE(preparing, 10) << "the camera pan";
+
+  // From the fight on: a game second every 19 frames.
+  ff::startFight();
+  totalEnemyLeft = 1;
+  waktuGame = 600.0f;
+  ASSERT_TRUE(h.step(18));
+  EXPECT_FLOAT_EQ(waktuGame, 600.0f);
+  ASSERT_TRUE(h.step());
+  EXPECT_FLOAT_EQ(waktuGame, 599.0f);
+
+  // The bottom bar's order, the star and the landed small star included.
+  timerGame.isDrawStar = 1;
+  timerGame.isDrawSmallStarSpinAnim = 1;
+  timerGame.stepAnimSmallStarSpinAnim = 3;
+  timerGame.currFrameSmallStarSpinAnim = 0;
+  ASSERT_TRUE(h.step());
+  const auto& f = hl::lastFlipped();
+  auto at = [&](const std::function<bool(const hl::DrawRecord&)>& is, const char* what) {
+    for (size_t i = 0; i < f.size(); ++i)
+      if (is(f[i])) return static_cast<int>(i);
+    ADD_FAILURE() << what << " not drawn";
+    return -1;
+  };
+  auto file = [](const char* name, int frame = -1) {
+    return [=](const hl::DrawRecord& d) { return isFile(d, name) && (frame < 0 || d.frame == frame); };
+  };
+  const int order[] = {
+      at(file("/interface/timerFill.png", 0), "clock bar"),
+      at(file(BAR), "bottom bar"),
+      at(file(LEVEL0_9, DASH), "dash"),
+      at([](const hl::DrawRecord& d) { return isFile(d, NAMES) && d.frame >= 5; }, "mode name"),
+      at([](const hl::DrawRecord& d) { return isFile(d, NAMES) && d.frame <= 4; }, "season name"),
+      at(file("/interface/timerFrame.png"), "clock frame"),
+      at(file("/interface/timerStar.png"), "star"),
+      at(file("/statistik/Statistik_SmallStarSpin.png"), "landed small star"),
+      at(file(MONEY), "money"),
+      at([](const hl::DrawRecord& d) { return isFile(d, LEVEL0_9) && d.frame != DASH; }, "season digit"),
+      at(file(LEVEL1_10), "level digit"),
+      at(file("/interface/btnMenu.png"), "menu button"),
+  };
+  for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << "step " << i;
+  EXPECT_EQ(order[std::size(order) - 1], static_cast<int>(f.size()) - 1) << "the menu button is last";
+
+  // Until it lands, the small star flies over the top panel.
+  timerGame.stepAnimSmallStarSpinAnim = 1;
+  ASSERT_TRUE(h.step());
+  const int star = at(file("/statistik/Statistik_SmallStarSpin.png"), "flying small star");
+  EXPECT_LT(star, at(file("/interface/timerFill.png", 0), "clock bar"));
+  EXPECT_GT(star, at(file("/interface/panelAtas1_"), "top panel"));
+}
+
+TEST(BattleHud, WideLayoutMovesEveryPlaceBy168) {
+  Harness h;
+  hl::setDesktop(1920, 1080);
+  hl::setModes({{1024, 768}, {1360, 768}});
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(wideOffsetX(), 168);
+  expectPlacesOfStory3_7(h);
+}
+
+}  // namespace hud_test
