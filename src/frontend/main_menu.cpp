@@ -298,8 +298,7 @@ void TGameTitle::update() {
   draw();
   switch (stepAnim) {
     case 1: {
-      if (sfxkanal2 && !sndChannelPlaying(sfxkanal2) && !sndChannelPaused(sfxkanal2))
-        sndPlaySound(soundCollector_movement, sfxkanal2);
+      if (sfxkanal2 && !sndChannelPlaying(sfxkanal2)) sndPlaySound(soundCollector_movement, sfxkanal2);
       btnChangePlayer.update();
       bool arrived = false;
       for (auto b : btnMenuUtama_List)
