@@ -111,10 +111,23 @@ bool clicked(B& b, const TMouseTester& probe) {
   return false;
 }
 
+// A button of a panel's list: up and over cells of a strip.
 template <class B>
-void drawButton(const B& b) {
-  gfxDrawImage(b.image, b.x, b.y, b.currFrame);
+std::shared_ptr<B> makeButton(TList<B>& list, float x, float y, int tipe, int upFrame, std::string_view strip) {
+  auto b = std::make_shared<B>();
+  b->x = x;
+  b->y = y;
+  b->tipe = tipe;
+  b->upFrame = upFrame;
+  b->overFrame = upFrame + 1;
+  b->currFrame = upFrame;
+  b->image = centredPicture(strip);
+  list.addLast(b);
+  return b;
 }
+
+// The shared strip's OK (16) and Cancel (12) cells.
+int okOrCancel(int tipe) { return tipe == 1 ? 16 : 12; }
 
 void drawScaledText(const std::string& text, float x, float y, float scale, int r, int g, int b) {
   gfxSetScale(scale, scale);
@@ -207,23 +220,13 @@ TBgPanelMenuProfile_List& TBgPanelMenuProfile_List::Generate(float px, float py)
 
 void TBgPanelMenuProfile_List::ImageKontrol(AssetAction command) { image = take(command, "menuProfilPanel"); }
 
-std::shared_ptr<TBtnPanelMenuProfile_List> TBtnPanelMenuProfile_List::Generate(float px, float py, int t) {
-  auto b = std::make_shared<TBtnPanelMenuProfile_List>();
-  b->x = px;
-  b->y = py;
-  b->tipe = t;
-  // New player and delete have their own strip; select is the shared OK.
-  static constexpr int kFrames[][2] = {{2, 3}, {0, 1}, {16, 17}};
-  int k = t >= 1 && t <= 3 ? t - 1 : 2;
-  b->upFrame = kFrames[k][0];
-  b->overFrame = kFrames[k][1];
-  b->currFrame = b->upFrame;
-  b->image = centredPicture(t == 3 ? "ButtonSet1" : "menuProfil_Btn");
-  btnPanelMenuProfileList_List.addLast(b);
-  return b;
-}
+void TBtnPanelMenuProfile::draw() { gfxDrawImage(image, x, y, currFrame); }
 
-void TBtnPanelMenuProfile_List::draw() { drawButton(*this); }
+std::shared_ptr<TBtnPanelMenuProfile_List> TBtnPanelMenuProfile_List::Generate(float px, float py, int t) {
+  // New player (cells 2, 3) and delete (0, 1) have their own strip; select is the shared OK.
+  if (t == 3) return makeButton(btnPanelMenuProfileList_List, px, py, t, 16, "ButtonSet1");
+  return makeButton(btnPanelMenuProfileList_List, px, py, t, t == 1 ? 2 : 0, "menuProfil_Btn");
+}
 
 void TBtnPanelMenuProfile_List::cekMouseEvent(const TMouseTester& probe) {
   if (bgPanelMenuProfileList.isMuncul != 1 || !clicked(*this, probe)) return;
@@ -347,19 +350,8 @@ void TBgPanelMenuProfile_NewPlayer::cekKeyStroke() {
 
 std::shared_ptr<TBtnPanelMenuProfile_NewPlayer> TBtnPanelMenuProfile_NewPlayer::Generate(float px, float py,
                                                                                          int t) {
-  auto b = std::make_shared<TBtnPanelMenuProfile_NewPlayer>();
-  b->x = px;
-  b->y = py;
-  b->tipe = t;
-  b->upFrame = t == 1 ? 16 : 12;
-  b->overFrame = b->upFrame + 1;
-  b->currFrame = b->upFrame;
-  b->image = centredPicture("ButtonSet1");
-  btnPanelMenuProfile_NewPlayer_List.addLast(b);
-  return b;
+  return makeButton(btnPanelMenuProfile_NewPlayer_List, px, py, t, okOrCancel(t), "ButtonSet1");
 }
-
-void TBtnPanelMenuProfile_NewPlayer::draw() { drawButton(*this); }
 
 void TBtnPanelMenuProfile_NewPlayer::cekMouseEvent(const TMouseTester& probe) {
   TBgPanelMenuProfile_NewPlayer& panel = bgPanelMenuProfile_NewPlayer;
@@ -412,20 +404,10 @@ void TBgPanelMenuProfile_DeleteConfirm::ImageKontrol(AssetAction command) {
 void TBgPanelMenuProfile_DeleteConfirm::draw() { gfxDrawImage(image, x, y, 0); }
 
 std::shared_ptr<TBtnPanelMenuProfile_DeleteConfirm> TBtnPanelMenuProfile_DeleteConfirm::Generate(int t) {
-  auto b = std::make_shared<TBtnPanelMenuProfile_DeleteConfirm>();
   const TBgPanelMenuProfile_DeleteConfirm& panel = bgPanelMenuProfile_DeleteConfirm;
-  b->tipe = t;
-  b->x = t == 1 ? panel.x - 84.0f : panel.x + 80.0f;
-  b->y = panel.y + 50.0f;
-  b->upFrame = t == 1 ? 16 : 12;
-  b->overFrame = b->upFrame + 1;
-  b->currFrame = b->upFrame;
-  b->image = centredPicture("ButtonSet1");
-  btnPanelMenuProfile_DeleteConfirm_List.addLast(b);
-  return b;
+  return makeButton(btnPanelMenuProfile_DeleteConfirm_List, t == 1 ? panel.x - 84.0f : panel.x + 80.0f,
+                    panel.y + 50.0f, t, okOrCancel(t), "ButtonSet1");
 }
-
-void TBtnPanelMenuProfile_DeleteConfirm::draw() { drawButton(*this); }
 
 void TBtnPanelMenuProfile_DeleteConfirm::cekMouseEvent(const TMouseTester& probe) {
   if (bgPanelMenuProfile_DeleteConfirm.isMuncul != 1 || !clicked(*this, probe)) return;

@@ -35,14 +35,20 @@ struct TBgPanelMenuProfile_List {
 };
 extern TBgPanelMenuProfile_List bgPanelMenuProfileList;
 
-struct TBtnPanelMenuProfile_List {
+// What the buttons of the three panels share: a strip with an up and an
+// over cell, pressed and clicked as a standard button.
+struct TBtnPanelMenuProfile {
   float x = 0, y = 0;
   int image = 0;
   int currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0;   // 1 new player, 2 delete, 3 select
+  int tipe = 0;
   int isDiklik = 0;
 
   void draw();
+};
+
+// tipe 1 new player, 2 delete, 3 select.
+struct TBtnPanelMenuProfile_List : TBtnPanelMenuProfile {
   void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TBtnPanelMenuProfile_List> Generate(float x, float y, int tipe);
 };
@@ -83,14 +89,8 @@ struct TBgPanelMenuProfile_NewPlayer {
 };
 extern TBgPanelMenuProfile_NewPlayer bgPanelMenuProfile_NewPlayer;
 
-struct TBtnPanelMenuProfile_NewPlayer {
-  float x = 0, y = 0;
-  int image = 0;
-  int currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0;   // 1 create, 2 cancel
-  int isDiklik = 0;
-
-  void draw();
+// tipe 1 create, 2 cancel.
+struct TBtnPanelMenuProfile_NewPlayer : TBtnPanelMenuProfile {
   void cekMouseEvent(const TMouseTester& probe);
   static void createNewProfile(const std::string& name);
   static std::shared_ptr<TBtnPanelMenuProfile_NewPlayer> Generate(float x, float y, int tipe);
@@ -108,14 +108,8 @@ struct TBgPanelMenuProfile_DeleteConfirm {
 };
 extern TBgPanelMenuProfile_DeleteConfirm bgPanelMenuProfile_DeleteConfirm;
 
-struct TBtnPanelMenuProfile_DeleteConfirm {
-  float x = 0, y = 0;
-  int image = 0;
-  int currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0;   // 1 yes, 2 no
-  int isDiklik = 0;
-
-  void draw();
+// tipe 1 yes, 2 no.
+struct TBtnPanelMenuProfile_DeleteConfirm : TBtnPanelMenuProfile {
   void cekMouseEvent(const TMouseTester& probe);
   static std::shared_ptr<TBtnPanelMenuProfile_DeleteConfirm> Generate(int tipe);
 };
