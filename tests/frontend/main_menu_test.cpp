@@ -224,17 +224,21 @@ TEST(MainMenu, ARequestedSelectionPanelThatCannotShowLeavesTheMenuAtRest) {
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmMain);
 }
 
-TEST(MainMenu, DISABLED_ExitTakesNoClickBeforeTheMenuIsReadyThenLeavesWithoutSaving) {
+TEST(MainMenu, ExitTakesNoClickBeforeTheMenuIsReadyThenLeavesWithoutSaving) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
   h.toMainMenu();
   auto exitBtn = menuButton(10);
   ASSERT_TRUE(exitBtn);
   h.step(6);   // the column in place
-  while (gameTitle.stepAnim != 5) {
+  // A press every other frame until step 3; the frame whose title update
+  // turns 3 into 5 already takes the mouse.
+  while (gameTitle.stepAnim < 3) {
     ff::clickAt(h, exitBtn->x, exitBtn->y);
     EXPECT_EQ(quitRequested, 0) << "title step " << gameTitle.stepAnim;
   }
+  if (gameTitle.stepAnim == 3) h.step();
+  ASSERT_EQ(gameTitle.stepAnim, 5);
   const auto saves = ff::filesUnder(h.savePath());
   ff::clickAt(h, exitBtn->x, exitBtn->y);
   EXPECT_EQ(quitRequested, 1);
@@ -244,7 +248,7 @@ TEST(MainMenu, DISABLED_ExitTakesNoClickBeforeTheMenuIsReadyThenLeavesWithoutSav
   EXPECT_EQ(ff::filesUnder(h.savePath()), saves) << "leaving the menu wrote a save";
 }
 
-TEST(MainMenu, DISABLED_BattleRunsTheTitleAnimationThenStartsTheStory) {
+TEST(MainMenu, BattleRunsTheTitleAnimationThenStartsTheStory) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
   h.toMainMenu();
@@ -288,7 +292,7 @@ TEST(MainMenu, DISABLED_BattleRunsTheTitleAnimationThenStartsTheStory) {
   EXPECT_EQ(currSublevel, 1);
 }
 
-TEST(MainMenu, DISABLED_TheBattleButtonAfterTheStoryStartsMoreBattles) {
+TEST(MainMenu, TheBattleButtonAfterTheStoryStartsMoreBattles) {
   const struct {
     int more, conti;
     int mode;
@@ -318,7 +322,7 @@ TEST(MainMenu, DISABLED_TheBattleButtonAfterTheStoryStartsMoreBattles) {
 }
 
 // What a click on a button that opens no battle leaves behind.
-TEST(MainMenu, DISABLED_SideModesWithoutAPanelAndThePlacesLeaveTheMenuAtRestOrGoToTheGarden) {
+TEST(MainMenu, SideModesWithoutAPanelAndThePlacesLeaveTheMenuAtRestOrGoToTheGarden) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
   h.toMainMenu();
@@ -363,7 +367,7 @@ TEST(MainMenu, DISABLED_SideModesWithoutAPanelAndThePlacesLeaveTheMenuAtRestOrGo
 
 // The battle button's tooltip from the story slot (level, state, the last
 // mode played) and the unlimited one's from its slot.
-TEST(MainMenu, DISABLED_TooltipsNameTheNextLevel) {
+TEST(MainMenu, TooltipsNameTheNextLevel) {
   const struct {
     int tipe, season, level, state, lastMode, lastExtra;
     bool storyDone;

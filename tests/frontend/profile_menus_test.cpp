@@ -58,7 +58,7 @@ std::shared_ptr<TMenuProfilSelectionMark> lineOfSlot(int slot) {
 
 }  // namespace
 
-TEST(ProfileMenus, DISABLED_AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys) {
+TEST(ProfileMenus, AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys) {
   Harness h;
   h.toMainMenu();
   EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
@@ -127,7 +127,7 @@ TEST(ProfileMenus, DISABLED_AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys)
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Bob"), texts.end());
 }
 
-TEST(ProfileMenus, DISABLED_RefusedNamesMakeNoProfileAndTheNameStays) {
+TEST(ProfileMenus, RefusedNamesMakeNoProfileAndTheNameStays) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
   h.toMainMenu();
@@ -157,7 +157,7 @@ TEST(ProfileMenus, DISABLED_RefusedNamesMakeNoProfileAndTheNameStays) {
   EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 1);
 }
 
-TEST(ProfileMenus, DISABLED_FiveProfilesFillTheListAndAnotherLineIsOpenedBySelect) {
+TEST(ProfileMenus, FiveProfilesFillTheListAndAnotherLineIsOpenedBySelect) {
   Harness h;
   ff::writeProfileList(h, {"Ann", "Ben", "Cid", "Dan", "Eve"}, 1);
   h.toMainMenu();
@@ -183,7 +183,7 @@ TEST(ProfileMenus, DISABLED_FiveProfilesFillTheListAndAnotherLineIsOpenedBySelec
   EXPECT_TRUE(h.exists(h.savePath() + "Cid/Cid.player"));
 }
 
-TEST(ProfileMenus, DISABLED_DeletingTheOpenProfileRemovesItForGood) {
+TEST(ProfileMenus, DeletingTheOpenProfileRemovesItForGood) {
   Harness h;
   ff::writeProfileList(h, {"Bob", "Ann"}, 1);
   h.toMainMenu();
@@ -232,4 +232,32 @@ TEST(ProfileMenus, DISABLED_DeletingTheOpenProfileRemovesItForGood) {
   EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 0);
   EXPECT_EQ(currProfileName, "Ann");
   EXPECT_TRUE(h.exists(h.savePath() + "Ann/Ann.player"));
+}
+
+// Every line taken and none open (the list names no current profile): the
+// new-player panel opens, but a new name has no slot to go to.
+TEST(ProfileMenus, WithEveryLineTakenANewNameMakesNothingAndCancelLetsThePlayerChoose) {
+  Harness h;
+  ff::writeProfileList(h, {"Ann", "Ben", "Cid", "Dan", "Eve"}, 0);
+  h.toMainMenu();
+  ASSERT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+  ff::toMenuReady(h);
+  const auto listBefore = h.readFile(h.savePath() + "profileList.data");
+  ff::inChild("create", [&] {
+    ff::typeName(h, "Zed");
+    click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 1));
+    EXPECT_EQ(currProfileName, NO_PROFILE_NAME);
+    EXPECT_EQ(currProfileNo, 0);
+    EXPECT_EQ(totalProfile, 5);
+    for (const auto& name : arrProfileName) EXPECT_NE(name, "Zed");
+    EXPECT_EQ(h.readFile(h.savePath() + "profileList.data"), listBefore);
+    EXPECT_FALSE(h.exists(h.savePath() + "Zed"));
+  });
+  click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 2));
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0) << "cancel with five profiles there";
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  click(h, lineOfSlot(4));
+  click(h, withTipe(btnPanelMenuProfileList_List, 3));
+  EXPECT_EQ(currProfileName, "Eve");
 }
