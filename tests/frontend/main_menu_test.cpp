@@ -16,6 +16,7 @@
 #include "platform/gfx.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
+#include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/sound_control.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/inp.h"
+#include "shell/game_ids.h"
 #include "shell/game_state.h"
 
 namespace ff {
