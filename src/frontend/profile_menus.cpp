@@ -91,9 +91,12 @@ std::shared_ptr<TMenuProfilSelectionMark> markOfSlot(int slot) {
 
 // The standard button of the panels: over shows the over frame, a press the
 // up frame and arms it, a click while armed sounds and answers true.
+// `over`, when given, tells whether the probe was on it.
 template <class B>
-bool clicked(B& b, const TMouseTester& probe) {
-  if (!probe.hits(b.image, b.x, b.y, b.currFrame)) {
+bool clicked(B& b, const TMouseTester& probe, bool* over = nullptr) {
+  const bool on = probe.hits(b.image, b.x, b.y, b.currFrame);
+  if (over) *over = on;
+  if (!on) {
     b.currFrame = b.upFrame;
     b.isDiklik = 0;
     return false;
@@ -291,24 +294,11 @@ void TMenuProfilSelectionMark::draw() {
 
 void TMenuProfilSelectionMark::cekMouseEvent(const TMouseTester& probe) {
   if (noProfile == currProfileNo - 1 || namaProfil == FREE_SLOT_NAME) return;
-  if (!probe.hits(image, x, y, currFrame)) {
-    currFrame = upFrame;
-    isDiklik = 0;
-    isDrawMark = 0;
-    return;
-  }
-  currFrame = overFrame;
-  isDrawMark = 1;
-  if (inpMouseDown(MOUSE_LEFT)) {
-    currFrame = upFrame;
-    isDiklik = 1;
-  }
-  if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
-    isDiklik = 0;
-    sndPlaySound(soundButton1, sfxChannelCommon);
-    // Taken up by the select button.
-    currProfileNo = noProfile + 1;
-  }
+  bool over = false;
+  const bool hit = clicked(*this, probe, &over);
+  isDrawMark = over ? 1 : 0;
+  // Taken up by the select button.
+  if (hit) currProfileNo = noProfile + 1;
 }
 
 // --- new-player panel ----------------------------------------------------------
