@@ -3,8 +3,6 @@
 
 #include "shell/pending.h"
 
-void cekBackToSelectionPanel() { PENDING("level-selection panel"); }
-
 TBgSelectionPanel bgSelectionPanel;
 TList<TBtnSelectionPanel> btnSelectionPanel_List;
 TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
@@ -13,6 +11,10 @@ void TSelectionPanel_BtnNavigasi::cekMouseEvent(const TMouseTester&) { PENDING("
 
 int isBackToSelectionPanel = 0;
 int backToSelectionPanelKind = 0;
+
+// Builds nothing yet: the panel keeps no picture, so the menu never opens it.
+void generateSelectionPanel(int, int) { PENDING("level-selection panel"); }
+void updateSelectionPanel() { PENDING("level-selection panel"); }
 
 void setSelectionPanelAktif(int k) {
   PENDING("level-selection panel");

@@ -150,6 +150,7 @@ constexpr ListAsset kListAssets[] = {
     {'C', {"./images/menuProfilSelectionMark.png", "menuProfilSelectionMark", 313, 22, 2, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfil_Btn.png", "menuProfil_Btn", 122, 43, 4, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfil_NewPlayer_Panel.png", "menuProfil_NewPlayer_Panel", 400, 250, 1, F}, PICK_ALWAYS},
+    {'C', {"./images/menuProfil_Delete_Panel.png", "menuProfil_Delete_Panel", 400, 250, 1, F}, PICK_ALWAYS},
     {'D', {"./images//interface/panelBawahNamaLevel.png", "panelBawahNamaLevel", 128, 15, 18, F}, PICK_ALWAYS},
     {'D', {"./images//interface/Font1.png", "Font1", 15, 17, 10, F}, PICK_ALWAYS},
     {'D', {"./images//interface/Font1_xSign.png", "Font1_xSign", 15, 17, 1, F}, PICK_ALWAYS},
@@ -289,10 +290,21 @@ void switchToTarget() {
 }  // namespace
 
 void loadLoadingList(char list) {
+  bool released = false;
   for (const auto& a : kListAssets) {
+    if (a.list != list) continue;
     // Loaded already (start-up or a loader): that handle is kept.
-    if (a.list == list && picked(a)) loadAssetRowIfEmpty(a.row);
+    if (picked(a)) loadAssetRowIfEmpty(a.row);
+    // The battle button the unlock no longer picks goes.
+    else if (releaseAssetRow(a.row)) released = true;
   }
+  if (released) rtCollectGarbage();
+}
+
+const AssetRow* loadingListRow(std::string_view slot) {
+  for (const auto& a : kListAssets)
+    if (a.row.slot == slot) return &a.row;
+  return nullptr;
 }
 
 void releaseLoadingList(char list) {
@@ -459,7 +471,7 @@ void TBgLoadingScreen::updateLoadingAsset() {
       break;
     case 55:
       loadPanelMenuOption();
-      loadPanelMenuProfile();
+      refreshProfileMarks();
       break;
     case 56: ImageKontrolMainMenu(AssetAction::Load); break;
     case 60:

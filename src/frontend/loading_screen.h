@@ -4,6 +4,7 @@
 #include "shell/asset_action.h"
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/lst.h"
 #include "shell/asset_table.h"
@@ -52,9 +53,12 @@ void generateLoadingScreen();
 void updateLoadingScreen();
 
 // The shared picture and sound lists of the first-run loading ('A' to 'I').
-// Loading fills only empty slots; releasing empties them.
+// Loading fills only empty slots and gives back a picture the unlocks no
+// longer pick (one battle button of two); releasing empties them.
 void loadLoadingList(char list);
 void releaseLoadingList(char list);
+// The row of a list that fills a slot, null when no list names it.
+const AssetRow* loadingListRow(std::string_view slot);
 // Every row of lists A to I and of the screen's own pictures.
 void forEachLoadingScreenRow(const std::function<void(const AssetRow&)>& fn);
 // How many files a list names, and how many of them are loaded now.

@@ -9,6 +9,9 @@
 #include "shell/sound_control.h"
 
 void updatePanelMenuOption() { PENDING("options panel"); }
+// Sets no shown flag while the panel has no widgets: an invisible panel
+// would take every click of the menu.
+void showPanelMenuOption() { PENDING("options panel"); }
 
 TBgPanelMenuOption bgPanelMenuOption;
 TCBFullScreenMenuOption cbFullScreenMenuOption;

@@ -27,6 +27,8 @@ struct TBtnPanelMenuOption {
 extern TList<TBtnPanelMenuOption> btnPanelMenuOption_List;
 
 void generatePanelMenuOption();
+// The main menu's options button: shows the panel.
+void showPanelMenuOption();
 // The panel takes the values read from the option file.
 void loadPanelMenuOption();
 

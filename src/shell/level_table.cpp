@@ -75,6 +75,12 @@ bool isLastLevelOfCard(const ModeShape& m, int level) { return m.levels > 0 && l
 
 }  // namespace
 
+int storyExtraGameAt(int season, int level) {
+  for (const auto& e : kExtraPlaces)
+    if (e.season == season && e.level == level) return e.game;
+  return 0;
+}
+
 void boundLevelPosition() {
   const ModeShape* m = shapeOf(currGameMode);
   if (!m) {
@@ -115,14 +121,12 @@ int advanceLevel(int s, int l, int n, int p) {
   if (n != LEV_UTAMA || p != 3 || s < 1 || s > 5) return SCENE_NONE;
 
   if (currGameMode == MODE_BATTLE) {
-    for (const auto& e : kExtraPlaces) {
-      if (e.season == s && e.level == l) {
-        currGameMode = MODE_EXTRAGAMES;
-        currModeExtra = e.game;
-        currLevel = s;
-        currSublevel = l;
-        return LEV_UTAMA;
-      }
+    if (int game = storyExtraGameAt(s, l)) {
+      currGameMode = MODE_EXTRAGAMES;
+      currModeExtra = game;
+      currLevel = s;
+      currSublevel = l;
+      return LEV_UTAMA;
     }
   } else if (currGameMode == MODE_EXTRAGAMES) {
     if (isLevelBySelectionMenu == 1) return LEV_UTAMA;   // a card's game keeps its place

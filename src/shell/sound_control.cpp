@@ -30,9 +30,16 @@ struct Registered {
   SoundingObject* obj;
   int order;
 };
+// Objects with static storage (the title) may unregister after the registry
+// itself is gone at exit; they must find it gone rather than touch it.
+bool registryGone = false;
+struct Registry {
+  std::vector<Registered> list;
+  ~Registry() { registryGone = true; }
+};
 std::vector<Registered>& registry() {
-  static std::vector<Registered> r;
-  return r;
+  static Registry r;
+  return r.list;
 }
 
 int season() { return std::clamp(currLevel, 1, 5); }
@@ -81,6 +88,7 @@ void registerSounding(SoundingObject* obj, int order) {
 }
 
 void unregisterSounding(SoundingObject* obj) {
+  if (registryGone) return;
   auto& r = registry();
   r.erase(std::remove_if(r.begin(), r.end(), [&](const Registered& x) { return x.obj == obj; }), r.end());
 }

@@ -32,3 +32,7 @@ void TMenuShopTools_BtnBuyTool::cekMouseEvent(const TMouseTester&) { PENDING("sh
 void TMenuShopChicken_BtnBuyChicken::cekMouseEvent(const TMouseTester&) { PENDING("shop: henhouse goods"); }
 void TMenuShopSheep_BtnBuySheep::cekMouseEvent(const TMouseTester&) { PENDING("shop: sheepfold goods"); }
 void TMenuShopCow_BtnBuyCow::cekMouseEvent(const TMouseTester&) { PENDING("shop: cowhouse goods"); }
+// Nothing is built and nothing opens, so no invisible shop takes the mouse.
+void generateMenuShop() { PENDING("shop"); }
+void setMenuShopAktif(int) { PENDING("shop"); }
+void updateMenuShop() { PENDING("shop"); }

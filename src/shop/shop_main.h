@@ -79,3 +79,9 @@ extern TList<TMenuShopChicken_BtnBuyChicken> menuShopChicken_BtnBuyChicken_List;
 extern TList<TMenuShopSheep_BtnBuySheep> menuShopSheep_BtnBuySheep_List;
 extern TList<TMenuShopCow_BtnBuyCow> menuShopCow_BtnBuyCow_List;
 void ImageKontrolMenuShop(AssetAction mode);
+// Builds the whole shop.
+void generateMenuShop();
+// 1 opens the shop, 2 closes it.
+void setMenuShopAktif(int mode);
+// Every frame of the scenes that hold the shop: draws and runs it while open.
+void updateMenuShop();

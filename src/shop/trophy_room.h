@@ -21,3 +21,10 @@ struct TTrophyRoom_BtnNavigasi {
 extern TList<TTrophyRoom_BtnNavigasi> trophyRoom_BtnNavigasi_List;
 // Grants trophy n (1-16) when its condition holds.
 void cekTrophyUnlocked(int n);
+// 1 when a trophy was won since the room was last opened.
+int isNewTrophy();
+void generateTrophyRoom();
+// 1 opens the room, 2 closes it.
+void setTrophyRoomAktif(int mode);
+// Every main-menu frame: draws and runs the room while it is open.
+void updateTrophyRoom();

@@ -12,6 +12,7 @@
 
 #include "battle/control/level_setup.h"
 #include "frontend/loading_screen.h"
+#include "frontend/main_menu.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/level_control.h"
@@ -72,6 +73,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   };
   forEachStartupPicture([&](const AssetRow& r) { check("start-up", r); });
   forEachLoadingScreenRow([&](const AssetRow& r) { check("loading screen", r); });
+  forEachMainMenuRow([&](const AssetRow& r) { check("main menu", r); });
   forEachFieldSetRow([&](const AssetRow& r) { check("field sets", r); });
   forEachTopPanelRow([&](const AssetRow& r) { check("top panels", r); });
   forEachLoaderCode([&](int code) {

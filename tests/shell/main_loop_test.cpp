@@ -29,6 +29,7 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
+#include "support/temp_dir.h"
 
 using ff::Harness;
 using ff::runningBattle;
@@ -44,19 +45,9 @@ bool fieldDrawn() {
   return cleared && field;
 }
 
-// Every file under a folder with its contents: a save written shows here.
-std::map<std::string, std::string> filesUnder(const std::string& dir) {
-  std::map<std::string, std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    std::ifstream f(it->path(), std::ios::binary);
-    out[it->path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  return out;
-}
 }  // namespace
+
+using ff::filesUnder;
 
 TEST(StartUp, SetsTitleOpensFullScreenAndPrintsTheSaveFolder) {
   Harness h;

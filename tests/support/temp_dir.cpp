@@ -31,4 +31,16 @@ std::string TempDir::file(const std::string& name, const std::string& bytes) con
   return p.string();
 }
 
+std::map<std::string, std::string> filesUnder(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (auto it = stdfs::recursive_directory_iterator(dir, ec); !ec && it != stdfs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    std::ifstream f(it->path(), std::ios::binary);
+    out[it->path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  return out;
+}
+
 }  // namespace ff

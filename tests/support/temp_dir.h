@@ -1,6 +1,7 @@
 // A fresh temporary folder for one test, removed with everything in it.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace ff {
@@ -20,5 +21,8 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Every file under a folder with its contents: a save written shows here.
+std::map<std::string, std::string> filesUnder(const std::string& dir);
 
 }  // namespace ff

@@ -1,0 +1,263 @@
+// The profile menus on the headless harness: the first run's new player,
+// name entry from the keys, the names refused, the five slots, selecting and
+// deleting, and what the profile list and folders hold afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "frontend/menu_fixture.h"
+#include "frontend/profile_menus.h"
+#include "persist/persist_fixture.h"
+#include "persist/profile.h"
+#include "persist/profile_list.h"
+#include "persist/profile_name.h"
+#include "platform/inp.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "support/harness.h"
+
+using ff::Harness;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> listLines(const Harness& h) {
+  return fftest::crlfLines(h.readFile(h.savePath() + "profileList.data"));
+}
+
+// The folders under the save folder: one per profile made.
+std::set<std::string> profileFolders(const Harness& h) {
+  std::set<std::string> out;
+  for (const auto& e : stdfs::directory_iterator(h.savePath()))
+    if (e.is_directory()) out.insert(e.path().filename().string());
+  return out;
+}
+
+template <class T>
+std::shared_ptr<T> withTipe(const TList<T>& list, int tipe) {
+  for (auto b : list)
+    if (b->tipe == tipe) return b;
+  return nullptr;
+}
+
+template <class W>
+void click(Harness& h, const W& w) {
+  ASSERT_TRUE(w);
+  ff::clickAt(h, w->x, w->y);
+}
+
+void clickChangePlayer(Harness& h) { ff::clickAt(h, btnChangePlayer.x, btnChangePlayer.y); }
+
+std::shared_ptr<TMenuProfilSelectionMark> lineOfSlot(int slot) {
+  for (auto m : menuProfilSelectionMark_List)
+    if (m->noProfile == slot) return m;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ProfileMenus, AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys) {
+  Harness h;
+  h.toMainMenu();
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+  ff::toMenuReady(h);
+  TBgPanelMenuProfile_NewPlayer& panel = bgPanelMenuProfile_NewPlayer;
+  auto create = withTipe(btnPanelMenuProfile_NewPlayer_List, 1);
+  auto cancel = withTipe(btnPanelMenuProfile_NewPlayer_List, 2);
+  click(h, cancel);
+  EXPECT_EQ(panel.isMuncul, 1) << "cancel with no profile at all";
+
+  ff::inChild("an eleventh letter", [&] {
+    ff::typeName(h, "abcdefghijk");
+    EXPECT_EQ(panel.txtNamaPlayer, "abcdefghij");
+    h.step();
+    auto texts = ff::textsDrawn();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "abcdefghij"), texts.end()) << "no cursor once full";
+  });
+  ff::inChild("two letters in one frame", [&] {
+    const int f = hl::frame() + 1;
+    hl::keyAt(f, 'A');
+    hl::keyAt(f, 'C');
+    h.step(2);
+    EXPECT_EQ(panel.txtNamaPlayer, "c");
+  });
+  ff::inChild("backspace held three frames", [&] {
+    ff::typeName(h, "abcde");
+    const int f = hl::frame() + 1;
+    hl::keyDownAt(f, VK_BACK);
+    hl::keyUpAt(f + 3, VK_BACK);
+    h.step(5);
+    EXPECT_EQ(panel.txtNamaPlayer, "ab");
+  });
+  ff::inChild("digits, spaces and typed characters", [&] {
+    ff::typeName(h, "a1");
+    const int f = hl::frame() + 1;
+    hl::keyAt(f, VK_SPACE);
+    hl::charAt(f, 'x');
+    h.step(2);
+    EXPECT_EQ(panel.txtNamaPlayer, "a");
+  });
+
+  ff::typeName(h, "Bob");
+  EXPECT_EQ(panel.txtNamaPlayer, "Bob");
+  h.step();
+  auto texts = ff::textsDrawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Bob_"), texts.end());
+  click(h, create);
+  EXPECT_EQ(panel.isMuncul, 0);
+  EXPECT_EQ(panel.txtNamaPlayer, "");
+  auto lines = listLines(h);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6),
+            (std::vector<std::string>{"1", "1", "Bob", "Bob", "0"}));
+  const std::string root = h.savePath() + "Bob/";
+  EXPECT_EQ(fftest::crlfLines(h.readFile(root + "Bob.player")).size(), 92u);
+  int folders = 0, levelFiles = 0;
+  for (const auto& e : stdfs::recursive_directory_iterator(root)) {
+    folders += e.is_directory();
+    levelFiles += e.is_regular_file() && e.path().extension() == ".lev";
+  }
+  EXPECT_EQ(folders, 8);
+  EXPECT_EQ(levelFiles, 67);
+  // The change-player button shows the name from then on.
+  h.step();
+  texts = ff::textsDrawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Bob"), texts.end());
+}
+
+TEST(ProfileMenus, RefusedNamesMakeNoProfileAndTheNameStays) {
+  Harness h;
+  ff::writeProfileList(h, {"Bob"});
+  h.toMainMenu();
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0);
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  click(h, withTipe(btnPanelMenuProfileList_List, 1));
+  ASSERT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+  const auto listBefore = h.readFile(h.savePath() + "profileList.data");
+  for (const std::string& name : std::vector<std::string>{"empty", "EMPTY", "bob", DEV_PROFILE_NAME, ""}) {
+    ff::inChild("\"" + name + "\"", [&] {
+      ff::typeName(h, name);
+      ASSERT_EQ(bgPanelMenuProfile_NewPlayer.txtNamaPlayer, name);
+      click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 1));
+      EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+      EXPECT_EQ(bgPanelMenuProfile_NewPlayer.txtNamaPlayer, name);
+      EXPECT_EQ(currProfileName, "Bob");
+      EXPECT_EQ(arrProfileName[1], FREE_SLOT_NAME);
+      EXPECT_EQ(h.readFile(h.savePath() + "profileList.data"), listBefore);
+      EXPECT_EQ(profileFolders(h), std::set<std::string>{"Bob"});
+    });
+  }
+  // With a profile there, cancel leaves the panel.
+  click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 2));
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0);
+  EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+}
+
+TEST(ProfileMenus, FiveProfilesFillTheListAndAnotherLineIsOpenedBySelect) {
+  Harness h;
+  ff::writeProfileList(h, {"Ann", "Ben", "Cid", "Dan", "Eve"}, 1);
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  click(h, withTipe(btnPanelMenuProfileList_List, 1));
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0) << "no slot is free";
+
+  auto cid = lineOfSlot(2);
+  ASSERT_TRUE(cid);
+  EXPECT_EQ(cid->namaProfil, "Cid");
+  click(h, cid);
+  EXPECT_EQ(currProfileNo, 3);
+  EXPECT_EQ(currProfileName, "Ann");   // only select opens it
+  click(h, withTipe(btnPanelMenuProfileList_List, 3));
+  EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 0);
+  EXPECT_EQ(currProfileName, "Cid");
+  auto lines = listLines(h);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[2], "3");
+  EXPECT_EQ(lines[3], "Cid");
+  EXPECT_TRUE(h.exists(h.savePath() + "Cid/Cid.player"));
+}
+
+TEST(ProfileMenus, DeletingTheOpenProfileRemovesItForGood) {
+  Harness h;
+  ff::writeProfileList(h, {"Bob", "Ann"}, 1);
+  h.toMainMenu();
+  ASSERT_TRUE(h.exists(h.savePath() + "Bob/Bob.player"));
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  auto del = withTipe(btnPanelMenuProfileList_List, 2), select = withTipe(btnPanelMenuProfileList_List, 3);
+  click(h, del);
+  ASSERT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 1);
+  ff::inChild("no", [&] {
+    click(h, withTipe(btnPanelMenuProfile_DeleteConfirm_List, 2));
+    EXPECT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 0);
+    EXPECT_TRUE(h.exists(h.savePath() + "Bob/Bob.player"));
+  });
+  click(h, withTipe(btnPanelMenuProfile_DeleteConfirm_List, 1));
+  EXPECT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 0);
+  EXPECT_FALSE(h.exists(h.savePath() + "Bob"));
+  auto lines = listLines(h);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 7),
+            (std::vector<std::string>{"1", "0", "Empty", "Empty Profile", "0", "Ann"}));
+  EXPECT_EQ(lineOfSlot(0)->namaProfil, FREE_SLOT_NAME);
+
+  // Select and delete wait for a line to be chosen.
+  click(h, del);
+  EXPECT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 0);
+  click(h, select);
+  EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  EXPECT_EQ(currProfileName, NO_PROFILE_NAME);
+
+  ff::inChild("the next start", [&] {
+    // What the first loading does with the list as it was left.
+    setDefaultProfileList();
+    bgPanelMenuProfile_NewPlayer.isMuncul = 0;
+    selectLastProfile();
+    initProfileList();
+    openProfile();
+    refreshProfileMarks();
+    EXPECT_EQ(currProfileName, NO_PROFILE_NAME);
+    EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+    EXPECT_EQ(profileFolders(h), std::set<std::string>{});
+  });
+
+  click(h, lineOfSlot(1));
+  click(h, select);
+  EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 0);
+  EXPECT_EQ(currProfileName, "Ann");
+  EXPECT_TRUE(h.exists(h.savePath() + "Ann/Ann.player"));
+}
+
+// Every line taken and none open (the list names no current profile): the
+// new-player panel opens, but a new name has no slot to go to.
+TEST(ProfileMenus, WithEveryLineTakenANewNameMakesNothingAndCancelLetsThePlayerChoose) {
+  Harness h;
+  ff::writeProfileList(h, {"Ann", "Ben", "Cid", "Dan", "Eve"}, 0);
+  h.toMainMenu();
+  ASSERT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+  ff::toMenuReady(h);
+  const auto listBefore = h.readFile(h.savePath() + "profileList.data");
+  ff::inChild("create", [&] {
+    ff::typeName(h, "Zed");
+    click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 1));
+    EXPECT_EQ(currProfileName, NO_PROFILE_NAME);
+    EXPECT_EQ(currProfileNo, 0);
+    EXPECT_EQ(totalProfile, 5);
+    for (const auto& name : arrProfileName) EXPECT_NE(name, "Zed");
+    EXPECT_EQ(h.readFile(h.savePath() + "profileList.data"), listBefore);
+    EXPECT_FALSE(h.exists(h.savePath() + "Zed"));
+  });
+  click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 2));
+  EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0) << "cancel with five profiles there";
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  click(h, lineOfSlot(4));
+  click(h, withTipe(btnPanelMenuProfileList_List, 3));
+  EXPECT_EQ(currProfileName, "Eve");
+}
