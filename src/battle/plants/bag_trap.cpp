@@ -20,6 +20,10 @@ void TBagTrap::cekMouseEvent(const TMouseTester&) { PENDING("weapon bag click");
 void TBagTrap::cekMouseEvent2(const TMouseTester&) { PENDING("weapon bag click in the weapon-choice panel"); }
 void TBagTrap::goLoading() { PENDING("weapon bag recharge"); }
 void TBagTrap::update() { PENDING("weapon bag frame"); }
+void TBagTrap::isiBagTrap(int) { PENDING("extra game 3 harvest charging"); }
+
+void addTrapBagItem(int, int) { PENDING("a weapon bag item given in battle"); }
+void addTrapBagSlot(int, int, int) { PENDING("a weapon bag slot given in battle"); }
 
 void hookBagTrapAssets() {
   assetUseHooks().weaponBagWithTipe = [](int bagCode) {

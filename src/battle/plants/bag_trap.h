@@ -24,6 +24,8 @@ struct TBagTrap {
   void cekMouseEvent2(const TMouseTester& probe);
   // Starts the recharge after a planting.
   void goLoading();
+  // Extra game 3: a harvested crop charges the Tomato or Carrot bag.
+  void isiBagTrap(int cropCode);
 
   // Once a frame from the HUD's top part: loading, then drawing.
   void update();
@@ -34,6 +36,11 @@ struct TBagTrap {
   static int getTipeTrap(int code) { return code - 300; }
 };
 extern TList<TBagTrap> bagTrap_List;
+
+// Weapon bags given during a battle (harvests, drops, mini-games): one more
+// item in the bag of `code`, or a new bag in a free slot; flag 1 shows it.
+void addTrapBagItem(int code, int flag);
+void addTrapBagSlot(int code, int slot, int flag);
 
 // Tells the asset release checks which weapons the bags still need.
 void hookBagTrapAssets();
