@@ -3,6 +3,8 @@
 
 #include "shell/pending.h"
 
+#include "persist/save_file.h"
+
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "shell/game_ids.h"
@@ -41,3 +43,8 @@ void updateGardenScene() {
 }
 void initGardenScene() { PENDING("garden scene"); }
 void ImageKontrolGarden(AssetAction) { PENDING("garden pictures"); }
+
+void saveGarden(int) {
+  PENDING("garden save");
+  noteWrite("File Garden", WriteStatus::Missing);
+}

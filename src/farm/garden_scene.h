@@ -11,6 +11,8 @@ struct TMouseTester;
 void updateGardenScene();
 void initGardenScene();
 void ImageKontrolGarden(AssetAction mode);
+// Saves the garden (flag 1: left by quitting).
+void saveGarden(int flag);
 
 // A garden crop.
 struct TGarden_PlantAnim {

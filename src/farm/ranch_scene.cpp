@@ -3,6 +3,8 @@
 
 #include "shell/pending.h"
 
+#include "persist/save_file.h"
+
 #include "platform/gfx.h"
 #include "platform/sys.h"
 
@@ -26,3 +28,8 @@ void updateRanchScene() {
 }
 void initRanchScene() { PENDING("ranch pens"); }
 void ImageKontrolRanch(AssetAction) { PENDING("ranch pictures"); }
+
+void saveRanch(int) {
+  PENDING("pen save");
+  noteWrite("File Ranch", WriteStatus::Missing);
+}

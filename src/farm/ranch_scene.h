@@ -10,6 +10,8 @@ struct TMouseTester;
 void updateRanchScene();
 void initRanchScene();
 void ImageKontrolRanch(AssetAction mode);
+// Saves the pen being shown (flag 1: left by quitting).
+void saveRanch(int flag);
 
 // A pen's troughs, animals, products, panel, tools and bottom buttons.
 struct TRanch_Fodder {

@@ -310,6 +310,9 @@ const AssetRow* loadingListRow(std::string_view slot) {
 void releaseLoadingList(char list) {
   bool any = false;
   for (const auto& a : kListAssets) {
+    // The shared button strip stays: the pause, game-over and statistics
+    // panels draw from it in the battle, the garden and the pens.
+    if (a.row.slot == "ButtonSet1") continue;
     if (a.list == list && releaseAssetRow(a.row)) any = true;
   }
   if (any) rtCollectGarbage();

@@ -16,6 +16,9 @@ struct SectionReader {
   std::string get() { return pos < lines.size() ? lines[pos++] : std::string(); }
 };
 
+// Saves the level in progress (flag 1: left by quitting) into the mode's
+// level save.
+void saveLevel(int flag);
 // Writes the checkpoint of a won level (nightmare, harvest, defense, unlimited).
 void saveContinue();
 // Restores the checkpoint of the card's level before this one.

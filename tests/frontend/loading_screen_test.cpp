@@ -142,7 +142,8 @@ TEST(LoadingScreen, EnteredFromTheMainMenuReleasesEveryLoadedAsset) {
   EXPECT_LE(rtLiveHandles(RT_SOUND), sounds);
   // Entering the garden lets the main menu's pictures and music go too.
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_GARDEN; }, 120), 0);
-  EXPECT_EQ(loadingListLoaded('A'), 0);
+  EXPECT_EQ(loadingListLoaded('A'), 1);   // all but the shared button strip
+  EXPECT_NE(imageButtonSet1, 0);
   EXPECT_EQ(bgmMain, 0);
   EXPECT_EQ(rtDoubleReleases(), 0);
 }

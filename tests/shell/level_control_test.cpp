@@ -211,7 +211,8 @@ TEST(LevelControl, BattleRoundTripsKeepOnlyTheNextScenesPicturesAndLeakNothing) 
   toBattle();
   ASSERT_EQ(currLevelName, LEV_UTAMA);
   EXPECT_EQ(cutScene.tipeCutScene, "INTRO");
-  EXPECT_EQ(loadingListLoaded('A'), 0);   // the menu's pictures went
+  EXPECT_EQ(loadingListLoaded('A'), 1);   // the menu's pictures went, but the shared button strip
+  EXPECT_NE(imageButtonSet1, 0);
   EXPECT_EQ(bgmMain, 0);
   EXPECT_NE(imageBGDefault, 0);
   EXPECT_EQ(imageBGCurrent, imageBGDefault);

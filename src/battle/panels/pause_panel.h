@@ -1,5 +1,6 @@
 // The in-battle pause panel and the save on quitting.
 #pragma once
+#include <memory>
 #include <string>
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
@@ -7,17 +8,31 @@
 struct TMouseTester;
 
 struct TBgPanelInGame {
+  float x = 0, y = 0;   // the panel's centre
+  int image = 0;
   int isMuncul = 0;
   int counterPause = 90;
   int counterPauseTime = 90;
   void kontrolPanel(int show);
   // Hidden at once (leaving or starting a level): nothing paused, nothing resumed.
   void close();
+  void draw();
 };
 extern TBgPanelInGame bgPanelInGame;
-// Resume, options, restart, save and quit.
+
+// tipe 1 resume, 2 options, 3 restart, 4 save and quit.
 struct TBtnPanelInGame {
+  float x = 0, y = 0, yAsli = 0;
+  int image = 0;
+  int currFrame = 0, upFrame = 0, overFrame = 1;
+  int tipe = 0;
+  int isDiklik = 0;
   void cekMouseEvent(const TMouseTester& probe);
+  void draw();
+  // Where the button stands in the current scene; false where it has none
+  // (the restart button in the garden and the pens).
+  bool placed(float& px, float& py) const;
+  static std::shared_ptr<TBtnPanelInGame> Generate(float x, float y, int tipe);
 };
 extern TList<TBtnPanelInGame> btnPanelInGame_List;
 void drawPanelInGame();

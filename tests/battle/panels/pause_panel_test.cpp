@@ -1,0 +1,205 @@
+// The pause panel on the real loop: Tab opens and closes it, the clock and
+// the field stand while it shows, its buttons in the battle and the garden,
+// and which scene the save on quitting writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/control/level_timer.h"
+#include "battle/control/world.h"
+#include "battle/level_fixture.h"
+#include "battle/panels/game_over.h"
+#include "battle/panels/pause_panel.h"
+#include "battle/panels/statistics.h"
+#include "persist/save_file.h"
+#include "platform/headless/headless.h"
+#include "platform/inp.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/input_dispatch.h"
+#include "shell/startup_assets.h"
+#include "support/harness.h"
+#include "support/temp_dir.h"
+
+using ff::Harness;
+
+namespace {
+
+bool fieldDrawn() {
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.image == imageBGCurrent) return true;
+  return false;
+}
+
+// The button of a kind, or null.
+std::shared_ptr<TBtnPanelInGame> button(int tipe) {
+  for (auto b : btnPanelInGame_List)
+    if (b->tipe == tipe) return b;
+  return nullptr;
+}
+
+// A press and click at (x, y). The garden and pen frames do not read the
+// mouse yet: there the dispatcher is run by hand in the frame of the press.
+void clickNow(Harness& h, float x, float y) {
+  hl::pressAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y));
+  ASSERT_TRUE(h.step());   // the press is seen from here on
+  if (currLevelName != LEV_UTAMA) cekMouseAll();
+  else ASSERT_TRUE(h.step());
+  hl::releaseAt(hl::frame() + 1);
+  ASSERT_TRUE(h.step());
+}
+
+// Tab, read by the frame after the one that presents it.
+void tab(Harness& h) {
+  hl::keyAt(hl::frame() + 1, VK_TAB);
+  ASSERT_TRUE(h.step(2));
+}
+
+}  // namespace
+
+TEST(PausePanel, TabPausesTheClockAndRedrawsTheField90Frames) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  ff::startFight();
+  ASSERT_TRUE(h.step(3));
+  ASSERT_TRUE(fieldDrawn());
+
+  tab(h);
+  EXPECT_EQ(bgPanelInGame.isMuncul, 1);
+  EXPECT_EQ(isPaused, 1);
+  const float clock = waktuGame;
+  int redrawn = 0;
+  for (int i = 0; i < 150; ++i) {
+    ASSERT_TRUE(h.step());
+    if (fieldDrawn()) ++redrawn;
+  }
+  EXPECT_EQ(redrawn, 90);
+  EXPECT_EQ(bgPanelInGame.counterPause, 0);
+  EXPECT_FLOAT_EQ(waktuGame, clock);
+
+  tab(h);
+  EXPECT_EQ(bgPanelInGame.isMuncul, 0);
+  EXPECT_EQ(isPaused, 0);
+  EXPECT_EQ(bgPanelInGame.counterPause, 90);
+  ASSERT_TRUE(h.step());
+  EXPECT_TRUE(fieldDrawn());
+
+  // Opened again, the countdown starts from the top.
+  tab(h);
+  ASSERT_TRUE(h.step(10));
+  EXPECT_EQ(bgPanelInGame.counterPause, 80);
+}
+
+// Statistics or game over under the pause panel: closing the pause panel
+// keeps the battle paused, so Tab twice cannot run the clock under them.
+TEST(PausePanel, ClosingOverAnEndPanelKeepsTheBattlePaused) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_HARVEST, 1, 1});
+  ff::startFight();
+  for (int which : {0, 1}) {
+    ff::inChild(which == 0 ? "statistics" : "game over", [&] {
+      if (which == 0) bgStatistik.isMuncul = 1;
+      else bgPanelGameOver.isMuncul = 1;
+      isPaused = 1;
+      bgPanelInGame.kontrolPanel(1);
+      bgPanelInGame.kontrolPanel(0);
+      EXPECT_EQ(isPaused, 1);
+    });
+  }
+}
+
+TEST(PausePanel, ButtonsInTheBattleAndTheGarden) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(btnPanelInGame_List.count(), 4);
+  const float cx = bgPanelInGame.x, cy = bgPanelInGame.y;
+  struct Case {
+    int scene;
+    bool restartDrawn;
+    float optionsY, quitY;
+    int shownAfter;   // the panel after a click on the restart button's place
+  } cases[] = {
+      {LEV_UTAMA, true, cy + 10, cy + 150, 0},   // restarted: the panel goes
+      {LEV_GARDEN, false, cy + 30, cy + 135, 1},
+      {LEV_RANCH_HENHOUSE, false, cy + 30, cy + 135, 1},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(std::to_string(c.scene), [&] {
+      if (c.scene == LEV_UTAMA) {
+        ff::enterLevel({MODE_BATTLE, 2, 4});
+        ff::startFight();
+      }
+      currLevelName = c.scene;
+      bgPanelInGame.kontrolPanel(1);
+      drawPanelInGame();
+      bool restartDrawn = false;
+      float optionsY = -1, quitY = -1;
+      for (const auto& d : hl::current()) {
+        if (d.kind != hl::Draw::Image || d.image != button(3)->image) continue;
+        if (d.frame == 26) restartDrawn = true;
+        if (d.frame == 2) optionsY = d.y;
+        if (d.frame == 30) quitY = d.y;
+      }
+      EXPECT_EQ(restartDrawn, c.restartDrawn);
+      EXPECT_FLOAT_EQ(optionsY, c.optionsY);
+      EXPECT_FLOAT_EQ(quitY, c.quitY);
+      clickNow(h, cx, cy + 80);
+      EXPECT_EQ(isRestartLevel, 0);
+      EXPECT_EQ(bgPanelInGame.isMuncul, c.shownAfter);
+    });
+  }
+  // Resume closes the panel.
+  currLevelName = LEV_GARDEN;
+  bgPanelInGame.kontrolPanel(1);
+  clickNow(h, cx, cy - 70);
+  EXPECT_EQ(bgPanelInGame.isMuncul, 0);
+  EXPECT_EQ(isPaused, 0);
+}
+
+TEST(PausePanel, SaveOnQuitWritesTheScenesOwnSave) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  struct Case {
+    int scene, mode, season, level, tutor;
+    const char* status;   // the writer that ran; "" none
+  } cases[] = {
+      {LEV_UTAMA, MODE_BATTLE, 1, 1, 0, ""},
+      {LEV_UTAMA, MODE_BATTLE, 1, 2, 0, ""},
+      {LEV_UTAMA, MODE_BATTLE, 1, 3, 1, ""},   // a tutorial step
+      {LEV_UTAMA, MODE_BATTLE, 1, 3, 0, "File Level, tidak ditemukan"},
+      {LEV_UTAMA, MODE_MORE_BATTLE, 1, 1, 0, "File Level, tidak ditemukan"},
+      {LEV_GARDEN, MODE_NONE, 1, 1, 0, "File Garden, tidak ditemukan"},
+      {LEV_RANCH_COWHOUSE, MODE_NONE, 1, 1, 0, "File Ranch, tidak ditemukan"},
+      {LEV_MAINMENU, MODE_NONE, 1, 1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(std::to_string(c.scene) + " " + std::to_string(c.mode) + " " + std::to_string(c.season) + "-" +
+                    std::to_string(c.level) + (c.tutor ? " tutorial" : ""),
+                [&] {
+                  ff::runningBattle(c.mode, c.season, c.level);
+                  currLevelName = c.scene;
+                  isTutorActive = c.tutor;
+                  fileStatusText.clear();
+                  const auto before = ff::filesUnder(h.savePath());
+                  saveOnQuit();
+                  EXPECT_EQ(fileStatusText, c.status);
+                  EXPECT_EQ(ff::filesUnder(h.savePath()), before);
+                });
+  }
+}
+
+// Save and quit leaves for the main menu through the loading screen.
+TEST(PausePanel, SaveAndQuitGoesToTheMainMenu) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  bgPanelInGame.kontrolPanel(1);
+  fileStatusText.clear();
+  clickNow(h, bgPanelInGame.x, bgPanelInGame.y + 150);
+  EXPECT_EQ(fileStatusText, "File Level, tidak ditemukan");
+  EXPECT_EQ(currLevelName, LEV_LOADING);
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 200), 0);
+}
