@@ -67,7 +67,7 @@ bool isCardMode() {
          isMode(MODE_BOARMANIA);
 }
 bool extraFromPanel() { return isMode(MODE_EXTRAGAMES) && isLevelBySelectionMenu == 1; }
-bool storyExtra() { return isMode(MODE_EXTRAGAMES) && isLevelBySelectionMenu != 1; }
+bool isStoryExtraGame() { return isMode(MODE_EXTRAGAMES) && isLevelBySelectionMenu != 1; }
 bool isStoryLike() { return isMode(MODE_BATTLE) || isMode(MODE_MORE_BATTLE); }
 // Special games, extra games from the panel, nightmare and defense: the
 // grade is always gold and the star comes without growing.
@@ -120,9 +120,9 @@ bool waitsForVideo(const char* event) {
   return cutScene.isMuncul == 1 || s.pendingEvent != "NONE";
 }
 
-void play(int sound) { sndPlaySound(sound, sfxChannelCommon); }
+void playStatSound(int sound) { sndPlaySound(sound, sfxChannelCommon); }
 
-int dist(float x1, float y1, float x2, float y2) {
+int starDistance(float x1, float y1, float x2, float y2) {
   float dx = x2 - x1, dy = y2 - y1;
   return rtFloatToInt(rtSqrt(dx * dx + dy * dy));
 }
@@ -132,7 +132,7 @@ int flyStep(float& x, float& y, float tx, float ty) {
   float angle = rtAtan2Deg(ty - y, tx - x);
   x += static_cast<float>(rtFloatToInt(40.0f * rtCosDeg(angle)));
   y += static_cast<float>(rtFloatToInt(40.0f * rtSinDeg(angle)));
-  return dist(x, y, tx, ty);
+  return starDistance(x, y, tx, ty);
 }
 
 // A number right-aligned at xRight in cells of a digit strip.
@@ -159,7 +159,7 @@ void startLight(float x, float y) {
 
 void valueShown(int value, float x, float y) {
   if (value != 0) startLight(x, y);
-  play(soundCountValue);
+  playStatSound(soundCountValue);
 }
 
 // Counter places, from the panel's centre.
@@ -178,7 +178,7 @@ void refreshTiles() {
 
 // The small star at the level's tile, shown at once or after its flight.
 bool smallStarAtOnce() { return alwaysGold(); }
-bool noSmallStar() { return isMode(MODE_UNLIMITED) || storyExtra(); }
+bool noSmallStar() { return isMode(MODE_UNLIMITED) || isStoryExtraGame(); }
 
 void startMoneyFlight() {
   TBgStatistik& s = bgStatistik;
@@ -187,7 +187,7 @@ void startMoneyFlight() {
   s.xMoney = s.xMoneyAwal;
   s.yMoney = s.yMoneyAwal;
   s.alphaMoney = 1;
-  play(soundCollectorMovement);
+  playStatSound(soundCollectorMovement);
 }
 
 void endTally() {
@@ -199,7 +199,7 @@ void endTally() {
   s.stepTally = ST_DONE;
   moneygame = static_cast<int>(std::min<long long>(kMoneyCap, static_cast<long long>(moneygame) + s.nilaiMoney));
   cekTrophyUnlocked(8);
-  play(soundCountStar);
+  playStatSound(soundCountStar);
 }
 
 void computeMoney() {
@@ -252,7 +252,7 @@ void updateBigStar() {
     if (left < 120 && s.skalaBigStar > 0.8f) s.skalaBigStar -= 0.02f;
     if (left < 40) {
       bigStarLanded();
-      play(soundCountStar);
+      playStatSound(soundCountStar);
       s.playAnimBigStarSpin = 1;
       s.currFrameBigStarSpinAnim = 0;
     }
@@ -268,11 +268,11 @@ void updateBigStar() {
   }
 }
 
-void smallStarLanded() {
+void smallStarAtTile() {
   TBgStatistik& s = bgStatistik;
   s.isTampilBigStar2 = 0;
   refreshTiles();
-  play(soundCountStar);
+  playStatSound(soundCountStar);
   s.isDrawSmallStar = 1;
   s.playAnimSmallStar = 1;
   s.currFrameSmallStar = 0;
@@ -306,7 +306,7 @@ void updateSmallStar() {
   if (s.isTampilBigStar2 == 1) {
     int left = flyStep(s.xBigStar2, s.yBigStar2, s.xSmallStar, s.ySmallStar);
     if (s.skalaBigStar2 > 0.28f) s.skalaBigStar2 -= 0.05f;
-    if (left < 40) smallStarLanded();
+    if (left < 40) smallStarAtTile();
     return;
   }
   if (s.playAnimSmallStar == 1 && ++s.currFrameSmallStar >= s.maxFrameSmallStar - 1) {
@@ -327,7 +327,7 @@ void updateMoneyFlight() {
 void updateNextLevelSign() {
   TBgStatistik& s = bgStatistik;
   if (s.stepAnimTextNextLevel == 1) {
-    if (s.skalaTextNextLevel == 0.0f) play(soundCountStar);
+    if (s.skalaTextNextLevel == 0.0f) playStatSound(soundCountStar);
     s.skalaTextNextLevel += 0.2f;
     if (s.skalaTextNextLevel >= 1.5f) {
       s.skalaTextNextLevel = 1.5f;
@@ -374,7 +374,7 @@ void afterRows() {
 
 bool countStep(int& shown, int target, int digits) {
   if (shown >= target) return true;
-  if (shown == 0) play(soundCountNumber);
+  if (shown == 0) playStatSound(soundCountNumber);
   int step = target < 4 ? digits * digits : target / 4;
   shown = std::min(shown + step, target);
   return shown >= target;
@@ -386,7 +386,7 @@ bool TBagPlantStatistik::update() {
   if (isHitungTotalTanam == 0) return true;
   if (playAnim == 0) {
     playAnim = 1;
-    play(soundCountNumber);
+    playStatSound(soundCountNumber);
   }
   if (!countStep(totalTanam, totalTanamTarget, 3)) return false;
   sndStopChannel(sfxChannelCommon);
@@ -547,7 +547,7 @@ void TBgStatistik::kontrolPanel(int show) {
   totalEnemyTarget = totalEnemyKilled + carriedKills;
 
   if (alwaysGold() || isMode(MODE_CATAPULT)) timerGame.tipeStar = "GOLD";
-  else if (isMode(MODE_UNLIMITED) || storyExtra()) timerGame.tipeStar = "NONE";
+  else if (isMode(MODE_UNLIMITED) || isStoryExtraGame()) timerGame.tipeStar = "NONE";
   tipeStar = timerGame.tipeStar;
   const bool gold = isGold(tipeStar);
   imageBigStarSpinAnim = gold ? imageStatistik_BigStarSpin : imageStatistik_BigStarSpin_Silver;
@@ -556,7 +556,7 @@ void TBgStatistik::kontrolPanel(int show) {
 
   if (alwaysGold()) nilaiTanam = 300;
   else if (isMode(MODE_BOARMANIA) || isMode(MODE_CATAPULT)) nilaiTanam = gold ? 300 : 0;
-  else if (storyExtra()) nilaiTanam = 0;
+  else if (isStoryExtraGame()) nilaiTanam = 0;
 
   refreshTiles();
   skalaTextNextLevel = 0;
@@ -576,7 +576,7 @@ bool TBgStatistik::cekIsGetBigStar() {
   bool granted;
   if (alwaysGold()) {
     granted = true;
-  } else if (isMode(MODE_UNLIMITED) || storyExtra()) {
+  } else if (isMode(MODE_UNLIMITED) || isStoryExtraGame()) {
     granted = false;
   } else if (isMode(MODE_BOARMANIA) || isMode(MODE_CATAPULT)) {
     granted = isGold(tipeStar);
@@ -588,9 +588,9 @@ bool TBgStatistik::cekIsGetBigStar() {
   }
   isGetBigStar = granted ? 1 : 0;
   if (!granted) return false;
-  int grade = alwaysGold() ? 2 : storyExtra() ? 0 : isGold(tipeStar) ? 2 : 1;
+  int grade = alwaysGold() ? 2 : isStoryExtraGame() ? 0 : isGold(tipeStar) ? 2 : 1;
   gradeCell(currSublevel) = grade;
-  play(soundCountStar);
+  playStatSound(soundCountStar);
   return true;
 }
 
@@ -700,7 +700,7 @@ void TBgStatistik::update() {
           break;
         case ST_TOTAL:
           computeMoney();
-          play(soundCountTotal);
+          playStatSound(soundCountTotal);
           startSmallStar();
           break;
         case ST_SMALL_STAR: updateSmallStar(); break;

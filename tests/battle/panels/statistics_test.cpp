@@ -29,7 +29,7 @@ using ff::LevelAt;
 
 namespace {
 
-struct Won {
+struct StatWon {
   LevelAt at;
   int fromPanel = 0;      // an extra game started from its selection panel
   int carriedK = 0, carriedT = 0;
@@ -38,7 +38,7 @@ struct Won {
 // A won level as the win leaves it: two seed bags (slots 1 and 2, 5 and 7
 // harvested, no targets), 9 boars beaten, 1234 level points, 60 gold
 // seconds left; then the panel opens.
-void winLevel(const Won& w, float clock = 100, float silver = 40) {
+void statWin(const StatWon& w, float clock = 100, float silver = 40) {
   ff::enterLevel(w.at);
   ff::startFight();
   isLevelBySelectionMenu = w.fromPanel;
@@ -61,23 +61,23 @@ void winLevel(const Won& w, float clock = 100, float silver = 40) {
   bgStatistik.kontrolPanel(1);
 }
 
-bool tallyOver() { return bgStatistik.playAnim == 0; }
+bool statTallyOver() { return bgStatistik.playAnim == 0; }
 
 // A press on (x, y), seen by the battle's dispatcher a frame later.
-void click(Harness& h, float x, float y) {
+void statClick(Harness& h, float x, float y) {
   hl::pressAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y));
   ASSERT_TRUE(h.step(2));
   hl::releaseAt(hl::frame() + 1);
   ASSERT_TRUE(h.step());
 }
 
-std::shared_ptr<TBtnStatistik> button(int tipe) {
+std::shared_ptr<TBtnStatistik> statButton(int tipe) {
   for (auto b : btnStatistik_List)
     if (b->tipe == tipe) return b;
   return nullptr;
 }
 
-std::string profileField(Harness& h, int line, int field) {
+std::string statProfileField(Harness& h, int line, int field) {
   auto lines = fftest::crlfLines(h.readFile(h.savePath() + "Tester/Tester.player"));
   return line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
 }
@@ -92,7 +92,7 @@ TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
   ff::toMainMenuWithProfile(h);
   struct Case {
     const char* name;
-    Won won;
+    StatWon won;
     int tanam, kills, seconds;
   } cases[] = {
       {"story", {{MODE_BATTLE, 2, 4}}, 12, 9, 60},
@@ -107,14 +107,14 @@ TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
     for (bool skip : {false, true}) {
       ff::inChild(std::string(c.name) + (skip ? " skipped" : ""), [&] {
         moneygame = 1000;
-        winLevel(c.won);
+        statWin(c.won);
         const int want = c.tanam + c.kills + 1234 / 10 + 2 * c.seconds;
         if (skip) {
           ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
-          click(h, bgStatistik.x, bgStatistik.y);
+          statClick(h, bgStatistik.x, bgStatistik.y);
           EXPECT_EQ(bgStatistik.isSkipAnim, 1);
         }
-        while (!tallyOver()) {
+        while (!statTallyOver()) {
           EXPECT_EQ(moneygame, 1000) << "paid before the money landed";
           ASSERT_TRUE(h.step());
           if (hl::frame() > 2000) FAIL() << "the tally never ended";
@@ -130,8 +130,8 @@ TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
   }
   ff::inChild("capped", [&] {
     moneygame = 9999990;
-    winLevel({{MODE_BATTLE, 2, 4}});
-    ASSERT_GE(h.runUntil(tallyOver, 600), 0);
+    statWin({{MODE_BATTLE, 2, 4}});
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
     EXPECT_EQ(moneygame, 9999999);
   });
 }
@@ -145,7 +145,7 @@ TEST(Statistics, CountsClimbByAQuarterOrByTheDigitSquare) {
   const int frames[] = {0, 1, 4, 7, 4, 5};
   for (int i = 0; i < 6; ++i) {
     ff::inChild("target " + std::to_string(targets[i]), [&] {
-      winLevel({{MODE_BATTLE, 2, 4}});
+      statWin({{MODE_BATTLE, 2, 4}});
       totalEnemyKilled = targets[i];
       bgStatistik.totalEnemyTarget = targets[i];
       int rose = 0, last = bgStatistik.totalEnemy;
@@ -161,7 +161,7 @@ TEST(Statistics, CountsClimbByAQuarterOrByTheDigitSquare) {
   }
 }
 
-// Won below the silver threshold: the time counts nothing, skipped or not,
+// StatWon below the silver threshold: the time counts nothing, skipped or not,
 // and the money never falls.
 TEST(Statistics, ANegativeTimeTargetTalliesZero) {
   Harness h;
@@ -169,13 +169,13 @@ TEST(Statistics, ANegativeTimeTargetTalliesZero) {
   for (bool skip : {false, true}) {
     ff::inChild(skip ? "skipped" : "counted", [&] {
       moneygame = 500;
-      winLevel({{MODE_BATTLE, 2, 4}}, 30, 40);
+      statWin({{MODE_BATTLE, 2, 4}}, 30, 40);
       EXPECT_EQ(bgStatistik.totalTimeTarget, -10);
       if (skip) {
         ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
         bgStatistik.skipAnim();
       }
-      ASSERT_GE(h.runUntil(tallyOver, 600), 0);
+      ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
       EXPECT_EQ(bgStatistik.totalTime, 0);
       EXPECT_EQ(bgStatistik.nilaiTime, 0);
       EXPECT_EQ(moneygame, 500 + 12 + 9 + 123);
@@ -187,10 +187,10 @@ TEST(Statistics, ANegativeTimeTargetTalliesZero) {
 TEST(Statistics, SpecialGamesOfferOnlyTheNextButton) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  winLevel({{MODE_SPECIALGAMES, 1, 1, 1}});
-  ASSERT_GE(h.runUntil(tallyOver, 600), 0);
+  statWin({{MODE_SPECIALGAMES, 1, 1, 1}});
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
   ASSERT_TRUE(h.step());
-  auto back = button(1), next = button(2);
+  auto back = statButton(1), next = statButton(2);
   bool backDrawn = false, nextDrawn = false;
   for (const auto& d : hl::lastFlipped()) {
     if (d.kind != hl::Draw::Image) continue;
@@ -199,10 +199,10 @@ TEST(Statistics, SpecialGamesOfferOnlyTheNextButton) {
   }
   EXPECT_FALSE(backDrawn);
   EXPECT_TRUE(nextDrawn);
-  click(h, static_cast<float>(back->x), static_cast<float>(back->y));
+  statClick(h, static_cast<float>(back->x), static_cast<float>(back->y));
   EXPECT_EQ(currLevelName, LEV_UTAMA);
   EXPECT_EQ(bgStatistik.isMuncul, 1);
-  click(h, static_cast<float>(next->x), static_cast<float>(next->y));
+  statClick(h, static_cast<float>(next->x), static_cast<float>(next->y));
   EXPECT_EQ(currLevelName, LEV_LOADING);
 }
 
@@ -212,7 +212,7 @@ TEST(Statistics, AnIntermediateCardLevelCarriesItsCountsOn) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   moneygame = 700;
-  winLevel({{MODE_NIGHTMARE, 1, 2}, 0, 3, 7}, 60, 40);
+  statWin({{MODE_NIGHTMARE, 1, 2}, 0, 3, 7}, 60, 40);
   hl::keepFrames(true);
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_LOADING; }, 200), 0);
   bool sign = false;
@@ -232,32 +232,32 @@ TEST(Statistics, MainMenuButtonSavesTheProgress) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   auto toMenu = [&] {
-    ASSERT_GE(h.runUntil(tallyOver, 600), 0);
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
     ASSERT_TRUE(h.step());
-    click(h, static_cast<float>(button(1)->x), static_cast<float>(button(1)->y));
+    statClick(h, static_cast<float>(statButton(1)->x), static_cast<float>(statButton(1)->y));
   };
   ff::inChild("story 1-3", [&] {
-    winLevel({{MODE_BATTLE, 1, 3}});
+    statWin({{MODE_BATTLE, 1, 3}});
     toMenu();
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(isLoadLevel, 0);
-    EXPECT_EQ(profileField(h, 2, 1), "4");
-    EXPECT_EQ(profileField(h, 21, 1), "2");
+    EXPECT_EQ(statProfileField(h, 2, 1), "4");
+    EXPECT_EQ(statProfileField(h, 21, 1), "2");
   });
   ff::inChild("boar mania 1", [&] {
-    winLevel({{MODE_BOARMANIA, 1, 1}});
+    statWin({{MODE_BOARMANIA, 1, 1}});
     timerGame.tipeStar = "GOLD";
     bgStatistik.kontrolPanel(1);
     toMenu();
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(arrIsGetStar_Boarman[0][0], 2);
-    EXPECT_EQ(profileField(h, 41, 1), "2");
+    EXPECT_EQ(statProfileField(h, 41, 1), "2");
   });
   ff::inChild("story 5-10", [&] {
-    winLevel({{MODE_BATTLE, 5, 10}});
-    ASSERT_GE(h.runUntil(tallyOver, 600), 0);
+    statWin({{MODE_BATTLE, 5, 10}});
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
     ASSERT_TRUE(h.step());
-    hl::pressAt(hl::frame() + 1, button(1)->x, button(1)->y);
+    hl::pressAt(hl::frame() + 1, statButton(1)->x, statButton(1)->y);
     ASSERT_TRUE(h.step(2));
     // The action waits for the final video.
     EXPECT_EQ(cutScene.isMuncul, 1);
