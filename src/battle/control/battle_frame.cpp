@@ -380,6 +380,8 @@ const char* const kTutorBackgrounds[] = {"tutorBGTengah_Sand_1", "tutorBGTengah_
 
 }  // namespace
 
+bool isLevelWon() { return levelWon; }
+
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it

@@ -30,6 +30,8 @@ void updateBattleObjects();
 void updateBattleObjects_5_10();
 void checkLevelWon();
 void checkLevelWon_5_10();
+// Once won, a level stays won until the next reset.
+bool isLevelWon();
 
 // Empties the battle and builds the level (season or card, level); values
 // below 1 are taken as 1 and become the position played.

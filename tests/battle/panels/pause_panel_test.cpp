@@ -25,14 +25,14 @@ using ff::Harness;
 
 namespace {
 
-bool fieldDrawn() {
+bool pauseFieldDrawn() {
   for (const auto& d : hl::lastFlipped())
     if (d.kind == hl::Draw::Image && d.image == imageBGCurrent) return true;
   return false;
 }
 
 // The button of a kind, or null.
-std::shared_ptr<TBtnPanelInGame> button(int tipe) {
+std::shared_ptr<TBtnPanelInGame> pauseButton(int tipe) {
   for (auto b : btnPanelInGame_List)
     if (b->tipe == tipe) return b;
   return nullptr;
@@ -40,7 +40,7 @@ std::shared_ptr<TBtnPanelInGame> button(int tipe) {
 
 // A press and click at (x, y). The garden and pen frames do not read the
 // mouse yet: there the dispatcher is run by hand in the frame of the press.
-void clickNow(Harness& h, float x, float y) {
+void pauseClick(Harness& h, float x, float y) {
   hl::pressAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y));
   ASSERT_TRUE(h.step());   // the press is seen from here on
   if (currLevelName != LEV_UTAMA) cekMouseAll();
@@ -50,7 +50,7 @@ void clickNow(Harness& h, float x, float y) {
 }
 
 // Tab, read by the frame after the one that presents it.
-void tab(Harness& h) {
+void pauseTab(Harness& h) {
   hl::keyAt(hl::frame() + 1, VK_TAB);
   ASSERT_TRUE(h.step(2));
 }
@@ -63,30 +63,30 @@ TEST(PausePanel, TabPausesTheClockAndRedrawsTheField90Frames) {
   ff::enterLevel({MODE_BATTLE, 2, 4});
   ff::startFight();
   ASSERT_TRUE(h.step(3));
-  ASSERT_TRUE(fieldDrawn());
+  ASSERT_TRUE(pauseFieldDrawn());
 
-  tab(h);
+  pauseTab(h);
   EXPECT_EQ(bgPanelInGame.isMuncul, 1);
   EXPECT_EQ(isPaused, 1);
   const float clock = waktuGame;
   int redrawn = 0;
   for (int i = 0; i < 150; ++i) {
     ASSERT_TRUE(h.step());
-    if (fieldDrawn()) ++redrawn;
+    if (pauseFieldDrawn()) ++redrawn;
   }
   EXPECT_EQ(redrawn, 90);
   EXPECT_EQ(bgPanelInGame.counterPause, 0);
   EXPECT_FLOAT_EQ(waktuGame, clock);
 
-  tab(h);
+  pauseTab(h);
   EXPECT_EQ(bgPanelInGame.isMuncul, 0);
   EXPECT_EQ(isPaused, 0);
   EXPECT_EQ(bgPanelInGame.counterPause, 90);
   ASSERT_TRUE(h.step());
-  EXPECT_TRUE(fieldDrawn());
+  EXPECT_TRUE(pauseFieldDrawn());
 
   // Opened again, the countdown starts from the top.
-  tab(h);
+  pauseTab(h);
   ASSERT_TRUE(h.step(10));
   EXPECT_EQ(bgPanelInGame.counterPause, 80);
 }
@@ -137,7 +137,7 @@ TEST(PausePanel, ButtonsInTheBattleAndTheGarden) {
       bool restartDrawn = false;
       float optionsY = -1, quitY = -1;
       for (const auto& d : hl::current()) {
-        if (d.kind != hl::Draw::Image || d.image != button(3)->image) continue;
+        if (d.kind != hl::Draw::Image || d.image != pauseButton(3)->image) continue;
         if (d.frame == 26) restartDrawn = true;
         if (d.frame == 2) optionsY = d.y;
         if (d.frame == 30) quitY = d.y;
@@ -145,7 +145,7 @@ TEST(PausePanel, ButtonsInTheBattleAndTheGarden) {
       EXPECT_EQ(restartDrawn, c.restartDrawn);
       EXPECT_FLOAT_EQ(optionsY, c.optionsY);
       EXPECT_FLOAT_EQ(quitY, c.quitY);
-      clickNow(h, cx, cy + 80);
+      pauseClick(h, cx, cy + 80);
       EXPECT_EQ(isRestartLevel, 0);
       EXPECT_EQ(bgPanelInGame.isMuncul, c.shownAfter);
     });
@@ -153,7 +153,7 @@ TEST(PausePanel, ButtonsInTheBattleAndTheGarden) {
   // Resume closes the panel.
   currLevelName = LEV_GARDEN;
   bgPanelInGame.kontrolPanel(1);
-  clickNow(h, cx, cy - 70);
+  pauseClick(h, cx, cy - 70);
   EXPECT_EQ(bgPanelInGame.isMuncul, 0);
   EXPECT_EQ(isPaused, 0);
 }
@@ -198,7 +198,7 @@ TEST(PausePanel, SaveAndQuitGoesToTheMainMenu) {
   ff::startFight();
   bgPanelInGame.kontrolPanel(1);
   fileStatusText.clear();
-  clickNow(h, bgPanelInGame.x, bgPanelInGame.y + 150);
+  pauseClick(h, bgPanelInGame.x, bgPanelInGame.y + 150);
   EXPECT_EQ(fileStatusText, "File Level, tidak ditemukan");
   EXPECT_EQ(currLevelName, LEV_LOADING);
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 200), 0);

@@ -1,0 +1,275 @@
+// The statistics panel on the real loop: what each mode's tally pays, the
+// counting pace, skipping, the intermediate card levels, and the main-menu
+// and next buttons with what they leave in the profile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "battle/level_fixture.h"
+#include "battle/panels/cutscene.h"
+#include "battle/panels/statistics.h"
+#include "battle/plants/bag_plant.h"
+#include "frontend/main_menu.h"
+#include "persist/persist_fixture.h"
+#include "persist/profile.h"
+#include "persist/progress_slots.h"
+#include "platform/headless/headless.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/input_dispatch.h"
+#include "shell/level_control.h"
+#include "shell/text_helpers.h"
+#include "support/harness.h"
+
+using ff::Harness;
+using ff::LevelAt;
+
+namespace {
+
+struct StatWon {
+  LevelAt at;
+  int fromPanel = 0;      // an extra game started from its selection panel
+  int carriedK = 0, carriedT = 0;
+};
+
+// A won level as the win leaves it: two seed bags (slots 1 and 2, 5 and 7
+// harvested, no targets), 9 boars beaten, 1234 level points, 60 gold
+// seconds left; then the panel opens.
+void statWin(const StatWon& w, float clock = 100, float silver = 40) {
+  ff::enterLevel(w.at);
+  ff::startFight();
+  isLevelBySelectionMenu = w.fromPanel;
+  bagPlant_List.clear();
+  TBagPlant::Generate(411, 1);
+  TBagPlant::Generate(421, 2);
+  generateStatistik();
+  for (int i = 0; i < 4; ++i) {
+    arrHarvestTargetStart[i] = 0;
+    arrHarvestCount[i] = 0;
+  }
+  arrHarvestCount[0] = 5;
+  arrHarvestCount[1] = 7;
+  totalEnemyKilled = 9;
+  moneyLevel = 1234;
+  waktuGame = clock;
+  batasWaktuSilver = silver;
+  carriedKills = w.carriedK;
+  carriedTime = w.carriedT;
+  bgStatistik.kontrolPanel(1);
+}
+
+bool statTallyOver() { return bgStatistik.playAnim == 0; }
+
+// A press on (x, y), seen by the battle's dispatcher a frame later.
+void statClick(Harness& h, float x, float y) {
+  hl::pressAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y));
+  ASSERT_TRUE(h.step(2));
+  hl::releaseAt(hl::frame() + 1);
+  ASSERT_TRUE(h.step());
+}
+
+std::shared_ptr<TBtnStatistik> statButton(int tipe) {
+  for (auto b : btnStatistik_List)
+    if (b->tipe == tipe) return b;
+  return nullptr;
+}
+
+std::string statProfileField(Harness& h, int line, int field) {
+  auto lines = fftest::crlfLines(h.readFile(h.savePath() + "Tester/Tester.player"));
+  return line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
+}
+
+}  // namespace
+
+// The money of a tally: the harvest value, one per boar, a tenth of the
+// level points and two per gold second, with each mode's forced harvest
+// value; paid once, when the money lands, and the same when skipped.
+TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  struct Case {
+    const char* name;
+    StatWon won;
+    int tanam, kills, seconds;
+  } cases[] = {
+      {"story", {{MODE_BATTLE, 2, 4}}, 12, 9, 60},
+      {"special", {{MODE_SPECIALGAMES, 1, 1, 1}}, 300, 9, 60},
+      {"panel extra", {{MODE_EXTRAGAMES, 2, 3, 2}, 1}, 300, 9, 60},
+      {"story extra", {{MODE_EXTRAGAMES, 2, 3, 2}, 0}, 0, 9, 60},
+      {"nightmare 5", {{MODE_NIGHTMARE, 1, 5}, 0, 4, 10}, 300, 13, 70},
+      {"catapult", {{MODE_CATAPULT, 1, 1}}, 300, 9, 60},
+      {"unlimited", {{MODE_UNLIMITED, 1, 1}}, 12, 9, 60},
+  };
+  for (const auto& c : cases) {
+    for (bool skip : {false, true}) {
+      ff::inChild(std::string(c.name) + (skip ? " skipped" : ""), [&] {
+        moneygame = 1000;
+        statWin(c.won);
+        const int want = c.tanam + c.kills + 1234 / 10 + 2 * c.seconds;
+        if (skip) {
+          ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+          statClick(h, bgStatistik.x, bgStatistik.y);
+          EXPECT_EQ(bgStatistik.isSkipAnim, 1);
+        }
+        while (!statTallyOver()) {
+          EXPECT_EQ(moneygame, 1000) << "paid before the money landed";
+          ASSERT_TRUE(h.step());
+          if (hl::frame() > 2000) FAIL() << "the tally never ended";
+        }
+        EXPECT_EQ(bgStatistik.nilaiMoney, want);
+        EXPECT_EQ(moneygame, 1000 + want);
+        ASSERT_TRUE(h.step(30));
+        EXPECT_EQ(moneygame, 1000 + want) << "paid twice";
+        EXPECT_EQ(carriedKills, c.kills);
+        EXPECT_EQ(carriedTime, c.seconds);
+      });
+    }
+  }
+  ff::inChild("capped", [&] {
+    moneygame = 9999990;
+    statWin({{MODE_BATTLE, 2, 4}});
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+    EXPECT_EQ(moneygame, 9999999);
+  });
+}
+
+// A count climbs by a quarter of its target a frame, or by 25 when the
+// target is below 4; a target of 0 stands at once.
+TEST(Statistics, CountsClimbByAQuarterOrByTheDigitSquare) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const int targets[] = {0, 3, 4, 7, 100, 101};
+  const int frames[] = {0, 1, 4, 7, 4, 5};
+  for (int i = 0; i < 6; ++i) {
+    ff::inChild("target " + std::to_string(targets[i]), [&] {
+      statWin({{MODE_BATTLE, 2, 4}});
+      totalEnemyKilled = targets[i];
+      bgStatistik.totalEnemyTarget = targets[i];
+      int rose = 0, last = bgStatistik.totalEnemy;
+      while (bgStatistik.isTampilEnemy == 0) {
+        ASSERT_TRUE(h.step());
+        if (bgStatistik.totalEnemy != last) ++rose;
+        last = bgStatistik.totalEnemy;
+        ASSERT_LT(hl::frame(), 2000);
+      }
+      EXPECT_EQ(rose, frames[i]);
+      EXPECT_EQ(bgStatistik.nilaiEnemy, targets[i]);
+    });
+  }
+}
+
+// StatWon below the silver threshold: the time counts nothing, skipped or not,
+// and the money never falls.
+TEST(Statistics, ANegativeTimeTargetTalliesZero) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (bool skip : {false, true}) {
+    ff::inChild(skip ? "skipped" : "counted", [&] {
+      moneygame = 500;
+      statWin({{MODE_BATTLE, 2, 4}}, 30, 40);
+      EXPECT_EQ(bgStatistik.totalTimeTarget, -10);
+      if (skip) {
+        ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+        bgStatistik.skipAnim();
+      }
+      ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+      EXPECT_EQ(bgStatistik.totalTime, 0);
+      EXPECT_EQ(bgStatistik.nilaiTime, 0);
+      EXPECT_EQ(moneygame, 500 + 12 + 9 + 123);
+    });
+  }
+}
+
+// In a special game only the next button is drawn and answers.
+TEST(Statistics, SpecialGamesOfferOnlyTheNextButton) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  statWin({{MODE_SPECIALGAMES, 1, 1, 1}});
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+  ASSERT_TRUE(h.step());
+  auto back = statButton(1), next = statButton(2);
+  bool backDrawn = false, nextDrawn = false;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (d.image == back->image && d.x == back->x && d.y == back->y) backDrawn = true;
+    if (d.image == next->image && d.x == next->x && d.y == next->y) nextDrawn = true;
+  }
+  EXPECT_FALSE(backDrawn);
+  EXPECT_TRUE(nextDrawn);
+  statClick(h, static_cast<float>(back->x), static_cast<float>(back->y));
+  EXPECT_EQ(currLevelName, LEV_UTAMA);
+  EXPECT_EQ(bgStatistik.isMuncul, 1);
+  statClick(h, static_cast<float>(next->x), static_cast<float>(next->y));
+  EXPECT_EQ(currLevelName, LEV_LOADING);
+}
+
+// Nightmare's second level: the sign, then the next level at once; no money
+// is paid, the card carries the level's counts and the level's star is gold.
+TEST(Statistics, AnIntermediateCardLevelCarriesItsCountsOn) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  moneygame = 700;
+  statWin({{MODE_NIGHTMARE, 1, 2}, 0, 3, 7}, 60, 40);
+  hl::keepFrames(true);
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_LOADING; }, 200), 0);
+  bool sign = false;
+  for (const auto& f : hl::keptFrames())
+    for (const auto& d : f)
+      if (d.kind == hl::Draw::Image && d.image == imageStatistik_TextNextLevel) sign = true;
+  EXPECT_TRUE(sign);
+  EXPECT_EQ(moneygame, 700);
+  EXPECT_EQ(carriedKills, 9 + 3);
+  EXPECT_EQ(carriedTime, 20 + 7);
+  EXPECT_EQ(arrIsGetStar_Nightmare[0][1], 2);
+}
+
+// The main-menu button: the story moves on to 1-4 and the profile says so;
+// a boar-mania star won stays won; the final level waits for its video.
+TEST(Statistics, MainMenuButtonSavesTheProgress) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  auto toMenu = [&] {
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+    ASSERT_TRUE(h.step());
+    statClick(h, static_cast<float>(statButton(1)->x), static_cast<float>(statButton(1)->y));
+  };
+  ff::inChild("story 1-3", [&] {
+    statWin({{MODE_BATTLE, 1, 3}});
+    toMenu();
+    EXPECT_EQ(currLevelName, LEV_LOADING);
+    EXPECT_EQ(isLoadLevel, 0);
+    EXPECT_EQ(statProfileField(h, 2, 1), "4");
+    EXPECT_EQ(statProfileField(h, 21, 1), "2");
+  });
+  ff::inChild("boar mania 1", [&] {
+    statWin({{MODE_BOARMANIA, 1, 1}});
+    timerGame.tipeStar = "GOLD";
+    bgStatistik.kontrolPanel(1);
+    toMenu();
+    EXPECT_EQ(currLevelName, LEV_LOADING);
+    EXPECT_EQ(arrIsGetStar_Boarman[0][0], 2);
+    EXPECT_EQ(statProfileField(h, 41, 1), "2");
+  });
+  ff::inChild("story 5-10", [&] {
+    statWin({{MODE_BATTLE, 5, 10}});
+    ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+    ASSERT_TRUE(h.step());
+    hl::pressAt(hl::frame() + 1, statButton(1)->x, statButton(1)->y);
+    ASSERT_TRUE(h.step(2));
+    // The action waits for the final video.
+    EXPECT_EQ(cutScene.isMuncul, 1);
+    EXPECT_EQ(bgStatistik.pendingEvent, "MAIN_MENU");
+    EXPECT_EQ(currLevelName, LEV_UTAMA);
+    EXPECT_EQ(currGameMode, MODE_BATTLE);
+    EXPECT_EQ(bgStatistik.isMuncul, 1);
+    // The video's end finishes the action.
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(bgStatistik.pendingEvent, "NONE");
+    EXPECT_EQ(cutScene.isMuncul, 0);
+    EXPECT_EQ(currLevelName, LEV_LOADING);
+    EXPECT_EQ(currGameMode, MODE_MORE_BATTLE);
+  });
+}
