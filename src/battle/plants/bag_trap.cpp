@@ -130,6 +130,7 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
     ImageKontrolSenjata(code, AssetAction::Load);
     if (currGameMode == MODE_CATAPULT) ImageKontrolSenjata(getTipeTrap(code), AssetAction::Load);
     if (k != 0) b->image = itemAssetSlot(code, "btnSenjata_" + std::to_string(k) + "_Loading");
+    if (b->image != 0) imgMidHandle(b->image);   // x, y is the bag's centre
   }
   b->sfxkanal1 = sndAllocChannel();
   sndSetChannelVolume(b->sfxkanal1, volumeSFX);
@@ -318,6 +319,10 @@ void TBagTrap::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void TBagTrap::cekMouseEvent2(const TMouseTester& probe) {
+  if (waitRelease == 1) {
+    if (inpMouseDown(MOUSE_LEFT) || inpMouseHit(MOUSE_LEFT)) return;
+    waitRelease = 0;
+  }
   if (!probe.hits(image, x, y, rtFloatToInt(currFrame))) {
     isDiklik = 0;
     return;
@@ -348,6 +353,8 @@ void TBagTrap::removeAndClose() {
     std::swap(slot, b->noUrut);
     std::swap(slotX, b->x);
     b->xTujuan = b->x;
+    b->isDiklik = 0;
+    b->waitRelease = 1;
     if (cover || counters) b->layoutCover();
   }
 }

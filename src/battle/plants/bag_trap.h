@@ -39,6 +39,8 @@ struct TBagTrap : SoundingObject {
   int jmlPanen = 0;             // harvests received there
   float maxPanen = 0;           // harvests it needs there
   float xHandle = 0, yHandle = 0;
+  // A bag moved into a given-back bag's place ignores the click that moved it.
+  int waitRelease = 0;
 
   ~TBagTrap() override = default;
   void updateVolumeSFX(int flag) override;

@@ -250,7 +250,8 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
     if (tipe == 281) shiftCarrotBagLoading(10, world);
   }
   enlist(t);
-  if (!kind || !kind->cellless) world.setCell(row, column, tipe);
+  // A code outside the table (an unknown name in a preset file) stands on no cell.
+  if (kind && !kind->cellless) world.setCell(row, column, tipe);
   return t;
 }
 
