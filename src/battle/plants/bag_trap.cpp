@@ -151,6 +151,7 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
   b->isAvaiable = 1;
   b->slowCurrFrame = 0;
   b->jmlPanen = 0;
+  b->currWaktuGame = world.waktuGame;
   const BagGame* g = bagGame();
   if (!g || !g->itemsFromFile) b->jmlItem = 0;
   if (!g || g->recharge) b->calculateLoading();

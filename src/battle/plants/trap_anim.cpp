@@ -233,6 +233,7 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   t->isFrozenSnow = 0;
   t->delayFrozenTimeSnow = 12;
   t->transparanLevel = 1.0f;
+  t->currWaktuGame = world.waktuGame;   // its first frame is no new game second
   if (tipe == 294) TFrozenMaskedEffect::Generate(0, 0);
 
   if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {
@@ -268,6 +269,7 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->state = 4;
   t->hp_powerup = 0;
   t->idPowerUp = 0;
+  t->currWaktuGame = world.waktuGame;
   if (isLoadingLevel == 0) {
     auto bag = bagTrapInSlot(slot, world);
     if (isSpecial(MODE_SPECIAL_5)) {
