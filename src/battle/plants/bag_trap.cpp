@@ -9,6 +9,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
 #include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_games.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_stats.h"
 #include "battle/control/hud.h"
@@ -35,18 +36,16 @@ TList<TBagTrap> bagTrap_List;
 
 namespace {
 
-bool isExtra(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
-bool isSpecial(int game) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == game; }
 
 // How each game sets its bags up.
-struct BagGame {
+struct BagGameRow {
   int mode;        // MODE_EXTRAGAMES or MODE_SPECIALGAMES
   int game;
   bool recharge;   // recharged by time after each planting
   bool counted;    // holds items, shown by the counter
   bool itemsFromFile;
 };
-constexpr BagGame kBagGames[] = {
+constexpr BagGameRow kBagGameRows[] = {
     {MODE_EXTRAGAMES, MODE_EXTRA_1, false, false, false},
     {MODE_EXTRAGAMES, MODE_EXTRA_10, false, false, false},
     {MODE_EXTRAGAMES, MODE_EXTRA_3, true, false, false},
@@ -59,22 +58,15 @@ constexpr BagGame kBagGames[] = {
     {MODE_SPECIALGAMES, MODE_SPECIAL_5, true, true, true},
 };
 // The game's row; null for every mode whose bags recharge by time, uncovered.
-const BagGame* bagGame() {
-  for (const auto& g : kBagGames)
+const BagGameRow* bagGameRow() {
+  for (const auto& g : kBagGameRows)
     if (currGameMode == g.mode && (g.mode == MODE_EXTRAGAMES ? currModeExtra : currModeSpecial) == g.game)
       return &g;
   return nullptr;
 }
 
-// Games whose bags always show their full strip (and may always be taken).
-bool showsFullStrip() {
-  return isExtra(MODE_EXTRA_1) || isExtra(MODE_EXTRA_10) || isSpecial(MODE_SPECIAL_1) ||
-         isSpecial(MODE_SPECIAL_2) || isSpecial(MODE_SPECIAL_6) || isSpecial(MODE_SPECIAL_7) ||
-         isSpecial(MODE_SPECIAL_8) || isSpecial(MODE_SPECIAL_10);
-}
-
-constexpr float kReadyFrame = 29;
-constexpr float kSlideStep = 16;
+constexpr float kBagReadyFrame = 29;
+constexpr float kBagSlideStep = 16;
 
 int bagPictureIndex(int code) {
   for (const auto& w : kWeaponKinds)
@@ -116,8 +108,8 @@ void TBagTrap::loadFileSetting(const std::string& name) {
   WeaponStats s = readWeaponStats(name);
   hargaBeli = s.hargaBeli;
   loadingTime = s.loadingTime;
-  if (isExtra(MODE_EXTRA_3)) maxPanen = s.extra;
-  if (isSpecial(MODE_SPECIAL_5)) jmlItem = std::clamp(rtFloatToInt(s.extra), 0, 99);
+  if (inExtraGame(MODE_EXTRA_3)) maxPanen = s.extra;
+  if (inSpecialGame(MODE_SPECIAL_5)) jmlItem = std::clamp(rtFloatToInt(s.extra), 0, 99);
 }
 
 std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) {
@@ -144,15 +136,15 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
   b->xTujuan = b->x;
   if (code != WEAPON_BAG_EMPTY) b->loadFileSetting(getName(code));
 
-  b->currFrame = kReadyFrame;
-  b->maxFrame = kReadyFrame + 1;
+  b->currFrame = kBagReadyFrame;
+  b->maxFrame = kBagReadyFrame + 1;
   b->isDiklik = 0;
   b->isDraw = 1;
   b->isAvaiable = 1;
   b->slowCurrFrame = 0;
   b->jmlPanen = 0;
   b->currWaktuGame = world.waktuGame;
-  const BagGame* g = bagGame();
+  const BagGameRow* g = bagGameRow();
   if (!g || !g->itemsFromFile) b->jmlItem = 0;
   if (!g || g->recharge) b->calculateLoading();
   if (g) {
@@ -249,12 +241,12 @@ void TBagTrap::update() {
           isAnimSlide = 0;
         } else {
           const int angle = rtFloatToInt(rtAtan2Deg(0, xTujuan - x));
-          x += static_cast<float>(rtFloatToInt(kSlideStep * rtCosDeg(static_cast<float>(angle))));
+          x += static_cast<float>(rtFloatToInt(kBagSlideStep * rtCosDeg(static_cast<float>(angle))));
         }
         xCover += x - before;
       }
     }
-    if (!isExtra(MODE_EXTRA_3)) {
+    if (!inExtraGame(MODE_EXTRA_3)) {
       if (isAvaiable == 0 && isDraw == 1) {
         if (world->waktuGame != currWaktuGame && loadingCounter > 0) loadingCounter -= 1;
         if (currFrame < maxFrame - 1) currFrame += 1;
@@ -263,16 +255,16 @@ void TBagTrap::update() {
           maxFrame = currFrame + 6;
           loadingCounter = loadingTime;
         }
-        if (currFrame >= kReadyFrame) {
+        if (currFrame >= kBagReadyFrame) {
           isAvaiable = 1;
-          maxFrame = kReadyFrame + 1;
+          maxFrame = kBagReadyFrame + 1;
         }
       }
       if (isAvaiable == 1) {
         // A weapon-choice bag is made ready with its step bound still low:
         // ready shows the whole strip.
-        currFrame = moneyLevel - hargaBeli < 0 ? 0 : kReadyFrame;
-        if (showsFullStrip() || isSpecial(MODE_SPECIAL_5)) currFrame = kReadyFrame;
+        currFrame = moneyLevel - hargaBeli < 0 ? 0 : kBagReadyFrame;
+        if (weaponsComeFree() || inSpecialGame(MODE_SPECIAL_5)) currFrame = kBagReadyFrame;
       }
     }
   }
@@ -300,9 +292,9 @@ void TBagTrap::cekMouseEvent(const TMouseTester& probe) {
   if (tipe != WEAPON_BAG_EMPTY)
     showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), isAvaiable == 1 ? "" : "Loading", tipe);
   bool may;
-  if (isExtra(MODE_EXTRA_3)) may = false;
-  else if (showsFullStrip()) may = true;
-  else if (isSpecial(MODE_SPECIAL_5)) may = isAvaiable == 1;
+  if (inExtraGame(MODE_EXTRA_3)) may = false;
+  else if (weaponsComeFree()) may = true;
+  else if (inSpecialGame(MODE_SPECIAL_5)) may = isAvaiable == 1;
   else may = moneyLevel - hargaBeli >= 0;
   if (tipe == WEAPON_BAG_EMPTY) may = false;
   if (inpMouseDown(MOUSE_LEFT) && may && isAvaiable == 1) isDiklik = 1;
@@ -385,14 +377,14 @@ void TBagTrap::isiBagTrap(int cropCode) {
   if (!((tipe == 521 && cropCode == 121) || (tipe == 581 && cropCode == 161))) return;
   auto ready = [this] {
     isAvaiable = 1;
-    currFrame = kReadyFrame;
-    maxFrame = kReadyFrame + 1;
+    currFrame = kBagReadyFrame;
+    maxFrame = kBagReadyFrame + 1;
   };
   if (maxPanen > 0) {
     slowCurrFrame += 30 / maxPanen;
-    currFrame = std::min(static_cast<float>(rtFloatToInt(slowCurrFrame)), kReadyFrame);
-    if (currFrame >= kReadyFrame && slowCurrFrame < 30) currFrame = kReadyFrame - 1;
-    if (currFrame >= kReadyFrame && slowCurrFrame >= 30) ready();
+    currFrame = std::min(static_cast<float>(rtFloatToInt(slowCurrFrame)), kBagReadyFrame);
+    if (currFrame >= kBagReadyFrame && slowCurrFrame < 30) currFrame = kBagReadyFrame - 1;
+    if (currFrame >= kBagReadyFrame && slowCurrFrame >= 30) ready();
   }
   jmlPanen += 1;
   // With no quota in the file the first harvest readies the bag.

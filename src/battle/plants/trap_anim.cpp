@@ -10,6 +10,7 @@
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
+#include "battle/plants/weapon_games.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_stats.h"
 #include "platform/gfx.h"
@@ -66,33 +67,24 @@ void kena(E&, long) {
 
 namespace {
 
-bool isSpecial(int game) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == game; }
-bool isExtra(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
-
-// Games whose bags are counted and give their weapons for nothing.
-bool countedFree() {
-  return isExtra(MODE_EXTRA_1) || isExtra(MODE_EXTRA_10) || isSpecial(MODE_SPECIAL_1) ||
-         isSpecial(MODE_SPECIAL_2) || isSpecial(MODE_SPECIAL_6) || isSpecial(MODE_SPECIAL_7) ||
-         isSpecial(MODE_SPECIAL_8) || isSpecial(MODE_SPECIAL_10);
-}
 
 // The loader code whose set holds a kind's pictures.
-int pictureSetOf(int code) {
+int trapPictureSet(int code) {
   for (const auto& s : kWeaponSecondForms)
     if (s.weaponCode == code) return s.parentCode;
   return code;
 }
 
-int picture(const TrapKind& kind, const TrapPic& p) {
+int kindPicture(const TrapKind& kind, const TrapPic& p) {
   if (!p.name) return 0;
   std::string stem = p.name;
   if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind.k) + "_" + stem;
-  return itemAssetSlot(pictureSetOf(kind.code), stem);
+  return itemAssetSlot(trapPictureSet(kind.code), stem);
 }
 
 // Every picture's handle at the middle of its bottom edge, but those the
 // handle table names.
-void setHandles(int image, const std::string& stem) {
+void setTrapHandles(int image, const std::string& stem) {
   if (image == 0) return;
   const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
   for (const auto& t : kTrapHandles)
@@ -103,7 +95,7 @@ void setHandles(int image, const std::string& stem) {
   imgSetHandle(image, w / 2, h);
 }
 
-void takePictures(TTrapAnim& t, const TrapKind& kind) {
+void takeTrapPictures(TTrapAnim& t, const TrapKind& kind) {
   int* idle[3] = {&t.imageIdle, &t.imageIdle2, &t.imageIdle3};
   int* idleN[3] = {&t.maxFrameIdle, &t.maxFrameIdle2, &t.maxFrameIdle3};
   int* act[9] = {&t.imageAction,  &t.imageAction2, &t.imageAction3, &t.imageAction4, &t.imageAction5,
@@ -112,12 +104,12 @@ void takePictures(TTrapAnim& t, const TrapKind& kind) {
                   &t.maxFrameAction4, &t.maxFrameAction5, &t.maxFrameAction6,
                   &t.maxFrameAction7, &t.maxFrameAction8, &t.maxFrameAction9};
   auto take = [&](const TrapPic& p, int& image, int& frames) {
-    image = picture(kind, p);
+    image = kindPicture(kind, p);
     frames = p.frames;
     if (p.name) {
       std::string stem = p.name;
       if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind.k) + "_" + stem;
-      setHandles(image, stem);
+      setTrapHandles(image, stem);
     }
   };
   for (int i = 0; i < 3; ++i) take(kind.idle[i], *idle[i], *idleN[i]);
@@ -126,13 +118,13 @@ void takePictures(TTrapAnim& t, const TrapKind& kind) {
   take(kind.shadow, t.imageShadow, t.maxFrameShadow);
 }
 
-std::shared_ptr<TTrapAnim> selfIn(TTrapAnim* t) {
+std::shared_ptr<TTrapAnim> trapSelf(TTrapAnim* t) {
   for (auto p : t->world->trapAnim_List)
     if (p.get() == t) return p;
   return nullptr;
 }
 
-std::shared_ptr<TTrapAnim> newWeapon(int row, int column, int tipe, TWorld& world) {
+std::shared_ptr<TTrapAnim> newTrapAnim(int row, int column, int tipe, TWorld& world) {
   auto t = std::make_shared<TTrapAnim>();
   t->world = &world;
   t->tipe = tipe;
@@ -146,9 +138,9 @@ std::shared_ptr<TTrapAnim> newWeapon(int row, int column, int tipe, TWorld& worl
   return t;
 }
 
-void place(TTrapAnim& t, const TrapKind* kind) {
+void placeOnAnchor(TTrapAnim& t, const TrapKind* kind) {
   if (!kind) return;
-  takePictures(t, *kind);
+  takeTrapPictures(t, *kind);
   const float ax = t.x, ay = t.y;
   t.xIdle = ax + kind->offX;
   t.yIdle = ay + kind->offY;
@@ -164,15 +156,15 @@ void place(TTrapAnim& t, const TrapKind* kind) {
   t.showIdle();
 }
 
-void setVolume(TTrapAnim& t) {
+void setTrapVolume(TTrapAnim& t) {
   for (int ch : {t.sfxkanal1, t.sfxkanal2, t.sfxkanal3}) {
     sndSetChannelVolume(ch, volumeSFX);
     sndResumeChannel(ch);
   }
 }
 
-void enlist(const std::shared_ptr<TTrapAnim>& t) {
-  setVolume(*t);
+void enlistTrap(const std::shared_ptr<TTrapAnim>& t) {
+  setTrapVolume(*t);
   registerSounding(t.get(), t->world == &battleWorld ? SOUND_ORDER_WEAPON : SOUND_ORDER_DEMO_WEAPON);
   t->world->trapAnim_List.addLast(t);
 }
@@ -210,12 +202,12 @@ void TTrapAnim::loadFileSetting(const std::string& name) {
 std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode, int slot, TWorld& world) {
   int tipe = weaponCodeOfBag(bagCode);
   if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing
-  auto t = newWeapon(row, column, tipe, world);
+  auto t = newTrapAnim(row, column, tipe, world);
   t->noUrut = slot;
-  if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(pictureSetOf(tipe), AssetAction::Load);
+  if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
   const TrapKind* kind = trapKindOf(tipe);
   t->id = kind && kind->cellless ? 0 : row * 11 + column + 1;
-  place(*t, kind);
+  placeOnAnchor(*t, kind);
   if (kind) t->loadingTime = kind->loadingTime;
   if (tipe == 290) {
     t->maxhp = 1000;
@@ -238,9 +230,9 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
 
   if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {
     auto bag = bagTrapInSlot(slot, world);
-    if (countedFree()) {
+    if (weaponsComeFree()) {
       takeBagItem(bag);
-    } else if (isSpecial(MODE_SPECIAL_5)) {
+    } else if (inSpecialGame(MODE_SPECIAL_5)) {
       if (bag) bag->goLoading();
       takeBagItem(bag);
     } else if (bag) {
@@ -250,18 +242,18 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
     }
     if (tipe == 281) shiftCarrotBagLoading(10, world);
   }
-  enlist(t);
+  enlistTrap(t);
   // A code outside the table (an unknown name in a preset file) stands on no cell.
   if (kind && !kind->cellless) world.setCell(row, column, tipe);
   return t;
 }
 
 std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int bagCode, int slot, TWorld& world) {
-  auto t = newWeapon(row, column, 290, world);
+  auto t = newTrapAnim(row, column, 290, world);
   t->noUrut = slot;
   t->id = row * 11 + column + 1;
   if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(290, AssetAction::Load);
-  place(*t, trapKindOf(290));
+  placeOnAnchor(*t, trapKindOf(290));
   t->maxhp = 1000;
   t->hp = t->maxhp;
   t->att = 0;
@@ -272,10 +264,10 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->currWaktuGame = world.waktuGame;
   if (isLoadingLevel == 0) {
     auto bag = bagTrapInSlot(slot, world);
-    if (isSpecial(MODE_SPECIAL_5)) {
+    if (inSpecialGame(MODE_SPECIAL_5)) {
       if (bag) bag->goLoading();
       takeBagItem(bag);
-    } else if (isExtra(MODE_EXTRA_10)) {
+    } else if (inExtraGame(MODE_EXTRA_10)) {
       takeBagItem(bag);
     } else if (bag && bag->tipe == bagCode) {
       t->hargaBeli = bag->hargaBeli;
@@ -283,7 +275,7 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
       moneyLevel = std::max(0, moneyLevel - bag->hargaBeli);
     }
   }
-  enlist(t);
+  enlistTrap(t);
   return t;
 }
 
@@ -406,15 +398,15 @@ void TTrapAnim::standardFrame() {
 }
 
 namespace {
-using Behaviour = void (TTrapAnim::*)();
-struct Dispatch {
+using TrapBehaviour = void (TTrapAnim::*)();
+struct TrapDispatch {
   int code;
-  Behaviour usual;
-  Behaviour boarMania;   // null: the usual one
-  Behaviour special7;
-  Behaviour catapult;
+  TrapBehaviour usual;
+  TrapBehaviour boarMania;   // null: the usual one
+  TrapBehaviour special7;
+  TrapBehaviour catapult;
 };
-constexpr Dispatch kDispatch[] = {
+constexpr TrapDispatch kTrapDispatch[] = {
     {211, &TTrapAnim::update_trap_1, nullptr, nullptr, nullptr},
     {221, &TTrapAnim::update_trap_2, nullptr, nullptr, nullptr},
     {231, &TTrapAnim::update_trap_3, &TTrapAnim::update_trap_3_BM, nullptr, nullptr},
@@ -449,16 +441,16 @@ constexpr Dispatch kDispatch[] = {
 void TTrapAnim::update() {
   // Behind the reward and the statistics the field stands still; so does a
   // faded prickly-grass ghost of special game 4.
-  const bool ghost = tipe == 288 && isSpecial(MODE_SPECIAL_4) && transparanLevel < 1.0f;
+  const bool ghost = tipe == 288 && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
   if (newItem.isDraw == 1 || bgStatistik.isMuncul == 1 || ghost) {
     draw();
     return;
   }
-  for (const auto& d : kDispatch) {
+  for (const auto& d : kTrapDispatch) {
     if (d.code != tipe) continue;
-    Behaviour b = d.usual;
+    TrapBehaviour b = d.usual;
     if (currGameMode == MODE_BOARMANIA && d.boarMania) b = d.boarMania;
-    if (isSpecial(MODE_SPECIAL_7) && d.special7) b = d.special7;
+    if (inSpecialGame(MODE_SPECIAL_7) && d.special7) b = d.special7;
     if (currGameMode == MODE_CATAPULT && d.catapult) b = d.catapult;
     (this->*b)();
     return;
@@ -501,7 +493,7 @@ void TTrapAnim::draw() {
 
 void TTrapAnim::hapus() {
   TWorld& w = *world;
-  auto keep = selfIn(this);   // alive to the end of its removal
+  auto keep = trapSelf(this);   // alive to the end of its removal
   if (tipe == 282 || (tipe == 283 && state == 0) || tipe == 295) stopKanalSFX();
   const bool own = tipe != 290 && !isWeaponSecondForm(tipe);
   // Boar mania counts the weapons the boars destroy, not shells or bursts.
@@ -517,7 +509,7 @@ void TTrapAnim::hapus() {
       farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0 && state == 0 &&
       tembakCounter <= 0)
     farmerAnim.reset();
-  if (tipe == 288 && isSpecial(MODE_SPECIAL_4)) {
+  if (tipe == 288 && inSpecialGame(MODE_SPECIAL_4)) {
     transparanLevel = 0.25f;
     currFrame = lastFrame = 0;
     state = 0;
@@ -555,7 +547,7 @@ void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar) {
 void hookTrapAnimAssets() {
   assetUseHooks().placedWeaponWithTipe = [](int plantCode) {
     for (auto t : trapAnim_List)
-      if (t->tipe == plantCode || pictureSetOf(t->tipe) == plantCode) return true;   // a burst draws from its parent's set
+      if (t->tipe == plantCode || trapPictureSet(t->tipe) == plantCode) return true;   // a burst draws from its parent's set
     return false;
   };
 }

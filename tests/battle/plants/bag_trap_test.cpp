@@ -32,13 +32,13 @@ using ff::Harness;
 
 namespace {
 
-void clickAt(Harness& h, float x, float y) {
+void clickBag(Harness& h, float x, float y) {
   hl::clickAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y), MOUSE_LEFT);
   h.step(2);
 }
 
 // A running story level with no bag and an empty field.
-void emptyField() {
+void storyFieldNoBags() {
   ff::runningBattle(MODE_BATTLE, 1, 4);
   bagTrap_List.clear();
   trapAnim_List.clear();
@@ -46,7 +46,7 @@ void emptyField() {
   farmerAnim.reset();
 }
 
-void inGame(int mode, int game) {
+void inWeaponGame(int mode, int game) {
   ff::runningBattle(mode, 1, 1);
   if (mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[game - 1];
   else currModeSpecial = kModeSpecial[game - 1];
@@ -69,7 +69,7 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
     } slots[] = {{1, 473}, {2, 536}, {3, 599.2f}, {9, 977.8f}};
     for (int wide : {0, 1}) {
       isWideScreen = wide;
-      emptyField();
+      storyFieldNoBags();
       for (const auto& s : slots) {
         auto b = TBagTrap::Generate(511, s.slot);
         ASSERT_EQ(imgWidth(b->image), 61);
@@ -80,7 +80,7 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
   });
 
   ff::inChild("the counter: two digits, one digit, none", [&] {
-    inGame(MODE_SPECIALGAMES, 2);
+    inWeaponGame(MODE_SPECIALGAMES, 2);
     auto b = TBagTrap::Generate(511, 1);
     ASSERT_EQ(b->isDrawCounter, 1);
     ASSERT_EQ(b->isDrawCover, 1);
@@ -130,7 +130,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   ff::writeWeaponStats(h, "senjata_trap", "Carrot", {8, 150, 6, 3, 2, 12, 0});
 
   ff::inChild("a ready, affordable bag is taken and its weapon placed and paid", [&] {
-    emptyField();
+    storyFieldNoBags();
     moneyLevel = 120;
     auto b = TBagTrap::Generate(511, 1);
     EXPECT_EQ(b->hargaBeli, 50);
@@ -139,7 +139,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
     EXPECT_EQ(b->isAvaiable, 0) << "a new bag starts empty";
     b->isAvaiable = 1;
     b->currFrame = 29;
-    clickAt(h, b->x, b->y);
+    clickBag(h, b->x, b->y);
     EXPECT_EQ(farmerAnim.tipeBag, 511);
     EXPECT_EQ(farmerAnim.noUrutBag, 1);
     auto t = TTrapAnim::Generate(2, 5, farmerAnim.tipeBag, farmerAnim.noUrutBag);
@@ -153,14 +153,14 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   });
 
   ff::inChild("too little money: the strip is empty and the bag is not taken", [&] {
-    emptyField();
+    storyFieldNoBags();
     moneyLevel = 40;
     auto b = TBagTrap::Generate(511, 1);
     b->isAvaiable = 1;
     b->currFrame = 29;
     h.step();
     EXPECT_FLOAT_EQ(b->currFrame, 0);
-    clickAt(h, b->x, b->y);
+    clickBag(h, b->x, b->y);
     EXPECT_EQ(farmerAnim.tipeBag, 0);
     moneyLevel = 50;
     h.step();
@@ -168,7 +168,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   });
 
   ff::inChild("a recharge takes the file's loading time in game seconds", [&] {
-    emptyField();
+    storyFieldNoBags();
     auto b = TBagTrap::Generate(511, 1);
     int seconds = 0;
     for (int frame = 0; frame < 19 * 20 && b->isAvaiable == 0; ++frame) {
@@ -184,7 +184,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   });
 
   ff::inChild("every Carrot on the field adds 10 s to the Carrot bag", [&] {
-    emptyField();
+    storyFieldNoBags();
     moneyLevel = 1000;
     auto bag = TBagTrap::Generate(581, 1);
     auto carrot = TTrapAnim::Generate(1, 4, 581, 1);
@@ -199,7 +199,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   });
 
   ff::inChild("no bag in the slot: nothing paid; no Carrot bag: no change", [&] {
-    emptyField();
+    storyFieldNoBags();
     moneyLevel = 300;
     auto star = TBagTrap::Generate(511, 1);
     star->isAvaiable = 1;
@@ -210,7 +210,7 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
   });
 
   ff::inChild("a burst pays nothing and takes no cell", [&] {
-    emptyField();
+    storyFieldNoBags();
     moneyLevel = 300;
     auto bag = TBagTrap::Generate(511, 1);
     bag->isAvaiable = 1;
@@ -232,7 +232,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
   ff::writeWeaponStats(h, "SPECIALGAMES/senjata_trap/2", "Star Fruit", {6, 50, 6, 1, 1, 8, 0});
 
   ff::inChild("special 2: a count of 3 falls to 2; the last goes and the others close up", [&] {
-    inGame(MODE_SPECIALGAMES, 2);
+    inWeaponGame(MODE_SPECIALGAMES, 2);
     moneyLevel = 500;
     std::vector<std::shared_ptr<TBagTrap>> bags;
     for (int slot = 1; slot <= 5; ++slot) bags.push_back(TBagTrap::Generate(511, slot));
@@ -259,7 +259,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
 
   ff::inChild("a gift bag with no count gives one weapon and goes", [&] {
     for (int game : {1, 8}) {
-      inGame(MODE_SPECIALGAMES, game);
+      inWeaponGame(MODE_SPECIALGAMES, game);
       auto gift = TBagTrap::Generate(511, 1);
       EXPECT_EQ(gift->jmlItem, 0);
       TTrapAnim::Generate(2, 4, 511, 1);
@@ -268,7 +268,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
   });
 
   ff::inChild("special 5: the file's count, shown at once, and a recharge", [&] {
-    inGame(MODE_SPECIALGAMES, 5);
+    inWeaponGame(MODE_SPECIALGAMES, 5);
     moneyLevel = 10;
     auto b = TBagTrap::Generate(511, 1);
     EXPECT_EQ(b->jmlItem, 12);
@@ -283,11 +283,11 @@ TEST(WeaponBag, CountedAndFreeGames) {
   });
 
   ff::inChild("extra 3 bags are never taken by a click", [&] {
-    inGame(MODE_EXTRAGAMES, 3);
+    inWeaponGame(MODE_EXTRAGAMES, 3);
     auto b = TBagTrap::Generate(521, 1);
     b->isAvaiable = 1;
     b->currFrame = 29;
-    clickAt(h, b->x, b->y);
+    clickBag(h, b->x, b->y);
     EXPECT_EQ(farmerAnim.tipeBag, 0);
   });
 }
@@ -301,7 +301,7 @@ TEST(WeaponBag, ExtraGameThreeChargesByHarvest) {
   ff::writeWeaponStats(h, "EXTRAGAMES/senjata_trap/3", "Carrot", {8, 150, 6, 3, 2, 12, 0});
 
   ff::inChild("the Tomato bag fills with three Tomatoes, never with Carrots", [&] {
-    inGame(MODE_EXTRAGAMES, 3);
+    inWeaponGame(MODE_EXTRAGAMES, 3);
     auto tomato = TBagTrap::Generate(521, 1);
     EXPECT_FLOAT_EQ(tomato->maxPanen, 3);
     EXPECT_EQ(tomato->isAvaiable, 0);
@@ -327,7 +327,7 @@ TEST(WeaponBag, ExtraGameThreeChargesByHarvest) {
   });
 
   ff::inChild("no quota in the file: the first harvest fills the bag", [&] {
-    inGame(MODE_EXTRAGAMES, 3);
+    inWeaponGame(MODE_EXTRAGAMES, 3);
     auto carrot = TBagTrap::Generate(581, 1);
     EXPECT_FLOAT_EQ(carrot->maxPanen, 0);
     EXPECT_TRUE(harvestFillsBag(581));
@@ -343,7 +343,7 @@ TEST(WeaponBag, GivenBackInTheWeaponChoice) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
 
   auto giveBack = [&](int level, int code) {
-    emptyField();
+    storyFieldNoBags();
     currLevel = 5;
     currSublevel = level;
     auto first = TBagTrap::Generate(code, 1);

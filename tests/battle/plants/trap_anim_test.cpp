@@ -31,7 +31,7 @@ using ff::Harness;
 
 namespace {
 
-void emptyField(int mode = MODE_BATTLE) {
+void bareField(int mode = MODE_BATTLE) {
   ff::runningBattle(mode, 1, 4);
   bagTrap_List.clear();
   trapAnim_List.clear();
@@ -41,7 +41,7 @@ void emptyField(int mode = MODE_BATTLE) {
   newItem.isDraw = 0;
 }
 
-std::shared_ptr<TEnemyAnim> boar(int row, int column, float x, int tipe = 311) {
+std::shared_ptr<TEnemyAnim> fixtureBoar(int row, int column, float x, int tipe = 311) {
   auto e = std::make_shared<TEnemyAnim>();
   e->tipe = tipe;
   e->noBaris = row;
@@ -54,7 +54,7 @@ std::shared_ptr<TEnemyAnim> boar(int row, int column, float x, int tipe = 311) {
 }
 
 // A Star Fruit on (2, 5) with its pictures loaded.
-std::shared_ptr<TTrapAnim> starFruit(int row = 2, int column = 5) {
+std::shared_ptr<TTrapAnim> starFruitAt(int row = 2, int column = 5) {
   ImageKontrolSenjata(211, AssetAction::Load);
   return TTrapAnim::Generate(row, column, 511, 1);
 }
@@ -67,7 +67,7 @@ int flashesDrawn() {
 }
 
 // One battle second every 19 updates, as the level timer runs it.
-void tick(TTrapAnim& t, int updates) {
+void updateTicking(TTrapAnim& t, int updates) {
   static int n = 0;
   for (int i = 0; i < updates; ++i) {
     if (++n % 19 == 0) waktuGame -= 1;
@@ -86,12 +86,12 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {12, 200, 10, 5, 4, 9, 7});
 
   ff::inChild("cell numbers, the anchor and the file's values", [&] {
-    emptyField();
+    bareField();
     struct Cell {
       int row, column, id;
     } cells[] = {{0, 3, 4}, {5, 10, 66}, {2, 5, 28}};
     for (const auto& c : cells) EXPECT_EQ(TTrapAnim::Generate(c.row, c.column, 511, 0)->id, c.id);
-    auto t = starFruit(1, 4);
+    auto t = starFruitAt(1, 4);
     EXPECT_FLOAT_EQ(t->x, static_cast<float>(arrColX[5] + 6 - 20));
     EXPECT_FLOAT_EQ(t->y, static_cast<float>(arrRowY[2] - 15 + 15));
     EXPECT_EQ(t->maxhp, 6);
@@ -114,8 +114,8 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("the standard search", [&] {
-    emptyField();
-    auto t = starFruit();
+    bareField();
+    auto t = starFruitAt();
     const float edge = battleWorld.rightEdge();
     struct Case {
       const char* what;
@@ -137,19 +137,19 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     };
     for (const auto& c : cases) {
       enemyAnim_List.clear();
-      boar(c.row, c.column, t->x + c.dx, c.tipe);
+      fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
       EXPECT_EQ(t->standardTarget() != nullptr, c.found) << c.what;
     }
     enemyAnim_List.clear();
-    boar(2, 11, edge + 1);
+    fixtureBoar(2, 11, edge + 1);
     EXPECT_FALSE(t->standardTarget()) << "past the field's right edge";
     enemyAnim_List.clear();
-    boar(2, 7, t->x + 50)->hp = 0;
-    boar(2, 7, t->x + 50)->isDraw = 0;
+    fixtureBoar(2, 7, t->x + 50)->hp = 0;
+    fixtureBoar(2, 7, t->x + 50)->isDraw = 0;
     EXPECT_FALSE(t->standardTarget()) << "dead or hidden";
     // Found: the attack picture from frame 0.
     enemyAnim_List.clear();
-    boar(2, 7, t->x + 50);
+    fixtureBoar(2, 7, t->x + 50);
     t->currFrame = 6;
     t->update();
     EXPECT_EQ(t->state, 4);
@@ -158,8 +158,8 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("an animation ends on frame maxFrame, seen once", [&] {
-    emptyField();
-    auto t = starFruit();
+    bareField();
+    auto t = starFruitAt();
     std::vector<int> seen, drawn;
     for (int i = 0; i < 31; ++i) {
       seen.push_back(t->currFrame);
@@ -177,31 +177,31 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("an attack ends in the fire interval", [&] {
-    emptyField();
-    auto t = starFruit();
-    boar(2, 7, t->x + 50);
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
     t->update();
     ASSERT_EQ(t->state, 4);
-    tick(*t, 15);
+    updateTicking(*t, 15);
     EXPECT_EQ(t->state, 0);
     EXPECT_FLOAT_EQ(t->tembakCounter, 45);
-    tick(*t, 44);
+    updateTicking(*t, 44);
     EXPECT_EQ(t->state, 0);
-    tick(*t, 2);
+    updateTicking(*t, 2);
     EXPECT_EQ(t->state, 4) << "searching again once the interval ran out";
   });
 
   ff::inChild("frozen by snow: 12 game seconds of standing still", [&] {
-    emptyField();
-    auto t = starFruit();
-    boar(2, 7, t->x + 50);
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
     t->tembakCounter = 10;
     t->currFrame = 3;
     t->isFrozenSnow = 1;
     t->delayFrozenCounterSnow = t->delayFrozenTimeSnow;
     const float start = waktuGame;
     while (t->isFrozenSnow == 1 && start - waktuGame < 20) {
-      tick(*t, 1);
+      updateTicking(*t, 1);
       if (t->isFrozenSnow == 0) break;   // thawed in this update: it moved again
       EXPECT_EQ(t->state, 0);
       EXPECT_EQ(t->currFrame, 3);
@@ -210,7 +210,7 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     EXPECT_FLOAT_EQ(start - waktuGame, 12);
     bool tinted = false;
     gfxFlip(0);
-    tick(*t, 11);
+    updateTicking(*t, 11);
     for (const auto& d : hl::current())
       if (d.r == 43 && d.g == 208 && d.b == 255) tinted = true;
     EXPECT_FALSE(tinted);
@@ -218,13 +218,13 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("death: the dying animation, then gone and the cell free", [&] {
-    emptyField();
-    auto t = starFruit();
+    bareField();
+    auto t = starFruitAt();
     t->hp = 0;
     t->update();
     EXPECT_EQ(t->state, 7);
     EXPECT_EQ(t->image, t->imageDead);
-    tick(*t, t->maxFrameDead - 1);
+    updateTicking(*t, t->maxFrameDead - 1);
     EXPECT_EQ(trapAnim_List.count(), 1);
     t->update();
     EXPECT_TRUE(trapAnim_List.empty());
@@ -232,8 +232,8 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("a bite flashes it for 4 frames", [&] {
-    emptyField();
-    auto t = starFruit();
+    bareField();
+    auto t = starFruitAt();
     t->kena();
     EXPECT_FLOAT_EQ(t->delayKenaHit, 4);
     t->delayKenaHit = 2;
@@ -252,9 +252,9 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("with the reward up a weapon only draws", [&] {
-    emptyField();
-    auto t = starFruit();
-    boar(2, 7, t->x + 50);
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
     newItem.isDraw = 1;
     for (int i = 0; i < 5; ++i) {
       gfxFlip(0);
@@ -266,10 +266,10 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
   });
 
   ff::inChild("melee damage", [&] {
-    emptyField();
-    auto t = starFruit();
+    bareField();
+    auto t = starFruitAt();
     t->att = 3;
-    auto b = boar(2, 6, t->x + 20);
+    auto b = fixtureBoar(2, 6, t->x + 20);
     b->hp = 5;
     meleeDamage(*t, *b);
     EXPECT_FLOAT_EQ(b->hp, 2);
@@ -283,7 +283,7 @@ TEST(WeaponPlant, NeighbourhoodOfThreeByThree) {
   Harness h;
   h.toLevel(MODE_BATTLE, 1, 4);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  emptyField();
+  bareField();
   struct Case {
     int wRow, wCol, bRow, bCol;
     int in;
@@ -309,7 +309,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
 
   auto powered = [] {
-    auto t = starFruit();
+    auto t = starFruitAt();
     t->isPowerUp = 1;
     t->hp_powerup = 30;
     auto g = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
@@ -317,7 +317,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     return std::make_pair(t, g);
   };
   ff::inChild("a powered weapon takes its Ginseng", [&] {
-    emptyField();
+    bareField();
     auto [t, g] = powered();
     EXPECT_EQ(g->state, 4);
     EXPECT_EQ(g->maxhp, 1000);
@@ -327,7 +327,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     EXPECT_EQ(arrGrid[2][5], 0);
   });
   ff::inChild("the Ginseng goes once the power is spent, alone", [&] {
-    emptyField();
+    bareField();
     auto [t, g] = powered();
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 2);
@@ -338,7 +338,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     EXPECT_EQ(arrGrid[2][5], 211);
   });
   ff::inChild("the Ginseng's own removal takes nothing else; without its weapon it goes", [&] {
-    emptyField();
+    bareField();
     auto [t, g] = powered();
     g->hapus();
     EXPECT_EQ(trapAnim_List.count(), 1);
@@ -357,7 +357,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
                  {MODE_EXTRAGAMES, 10, 0, true},
                  {MODE_SPECIALGAMES, 5, 0, true}};
     for (const auto& c : cases) {
-      emptyField(c.mode);
+      bareField(c.mode);
       if (c.mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[c.game - 1];
       if (c.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[c.game - 1];
       moneyLevel = 1000;
@@ -371,7 +371,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     }
   });
   ff::inChild("special 4 keeps its prickly grass as a ghost", [&] {
-    emptyField(MODE_SPECIALGAMES);
+    bareField(MODE_SPECIALGAMES);
     currModeSpecial = MODE_SPECIAL_4;
     ImageKontrolSenjata(288, AssetAction::Load);
     auto g = TTrapAnim::Generate(3, 8, 588, 0);
@@ -383,7 +383,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     EXPECT_EQ(g->hp, g->maxhp);
     EXPECT_EQ(g->image, g->imageIdle);
     EXPECT_EQ(arrGrid[3][8], 0);
-    boar(3, 9, g->x + 40);
+    fixtureBoar(3, 9, g->x + 40);
     for (int i = 0; i < 5; ++i) g->update();
     EXPECT_EQ(g->state, 0) << "a ghost only draws";
     EXPECT_EQ(g->currFrame, 0);
@@ -394,18 +394,18 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
       int counted;
     } cases[] = {{511, 1}, {595, 1}, {598, 0}, {599, 0}, {519, 0}, {529, 0}};
     for (const auto& c : cases) {
-      emptyField(MODE_BOARMANIA);
+      bareField(MODE_BOARMANIA);
       totalEnemyKilled = 0;
       TTrapAnim::Generate(1, 4, c.bag, 0)->hapus();
       EXPECT_EQ(totalEnemyKilled, c.counted) << c.bag;
     }
-    emptyField(MODE_BOARMANIA);
+    bareField(MODE_BOARMANIA);
     totalEnemyKilled = 0;
     TTrapAnim::GenerateGinseng(1, 4, 590, 0)->hapus();
     EXPECT_EQ(totalEnemyKilled, 0) << "the Ginseng";
   });
   ff::inChild("an aimed cannon that goes resets the farmer", [&] {
-    emptyField();
+    bareField();
     auto cannon = TTrapAnim::Generate(1, 5, 597, 0);
     farmerAnim.tipeBag = 297;
     farmerAnim.idObjDiKlik = cannon->id;
@@ -423,7 +423,7 @@ TEST(WeaponPlant, BoarManiaPresetStandsPoweredAndKeepsItsPictures) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   h.privateSetting();
   h.writeFile("setting/senjata_trap_boar_mania/1.1.txt", "1\n3,6,Carrot,1\n");
-  emptyField(MODE_BOARMANIA);
+  bareField(MODE_BOARMANIA);
   UnloadAllSenjata();
   loadSenjataTrapBoarMania(1, 1);
   ASSERT_EQ(trapAnim_List.count(), 2);
