@@ -472,10 +472,10 @@ TEST(FieldClicks, ModeAndWeaponRules) {
   ff::inChild("special 4 revives its prickly grass", [&] {
     ff::runningBattle(MODE_SPECIALGAMES, 1, 1);
     currModeSpecial = MODE_SPECIAL_4;
-    moneyLevel = 500;
     auto bag = TBagTrap::Generate(588, 1);
     bag->hargaBeli = 75;
     auto grass = TTrapAnim::Generate(2, 8, 588, 1);
+    moneyLevel = 500;   // the grass was paid for when it was placed
     grass->hp = 0;
     grass->maxhp = 12;
     grass->state = 8;

@@ -53,6 +53,8 @@ void updatePanelPilihSenjata() {
   bgPanelPilihSenjata.kontrolPanel(0);
 }
 
+void showWeaponTileAgain(int) { PENDING("weapon-choice tile shown again"); }
+
 void generatePanelPilihSenjata() { PENDING("weapon-choice panel"); }
 
 void closePanelPilihSenjata() {

@@ -23,6 +23,8 @@ extern TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
 
 void updatePanelPilihSenjata();
 void generatePanelPilihSenjata();
+// A bag given back from the panel shows its weapon's tile again.
+void showWeaponTileAgain(int bagCode);
 // Closes the panel when it shows.
 void closePanelPilihSenjata();
 

@@ -1,41 +1,175 @@
-// Weapon plants standing on the battle field.
+// Weapon plants standing on the battle field: placement, payment, the
+// shared frame, hits, drawing and removal.
 #include "battle/plants/trap_anim.h"
 
+#include <algorithm>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/control/battle_frame.h"
+#include "battle/panels/new_item.h"
+#include "battle/panels/statistics.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/trap_kinds.h"
+#include "battle/plants/weapon_games.h"
 #include "battle/plants/weapon_kinds.h"
+#include "battle/plants/weapon_stats.h"
 #include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "shell/asset_loaders.h"
+#include "shell/farmer.h"
+#include "shell/frozen_effect.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/level_control.h"
 #include "shell/pending.h"
+#include "shell/place_marker.h"
+#include "shell/screen_mode.h"
 
 TList<TTrapAnim> trapAnim_List;
 
-namespace {
-// Second forms and rolling shells that stand on no cell of their own.
-bool keepsCellFree(int tipe) {
-  return tipe == 219 || tipe == 229 || tipe == 295 || tipe == 298 || tipe == 299;
+// What a weapon reads of a boar that the boar record does not carry yet: a
+// field the record lacks reads 0, a missing hit reaction is a stand-in.
+namespace boar_read {
+template <class E>
+auto stateact(const E& e, int) -> decltype(static_cast<int>(e.stateact)) {
+  return static_cast<int>(e.stateact);
 }
-}  // namespace
+template <class E>
+int stateact(const E&, long) {
+  return 0;
+}
+template <class E>
+auto isSlowPumkin(const E& e, int) -> decltype(static_cast<int>(e.isSlowPumkin)) {
+  return static_cast<int>(e.isSlowPumkin);
+}
+template <class E>
+int isSlowPumkin(const E&, long) {
+  return 0;
+}
+template <class E>
+auto def(const E& e, int) -> decltype(static_cast<float>(e.def)) {
+  return static_cast<float>(e.def);
+}
+template <class E>
+float def(const E&, long) {
+  return 0;
+}
+template <class E>
+auto kena(E& e, int) -> decltype(e.kena(), void()) {
+  e.kena();
+}
+template <class E>
+void kena(E&, long) {
+  PENDING("the boar's reaction to a hit");
+}
+}  // namespace boar_read
 
-std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode, int slot, TWorld& world) {
-  PENDING("weapon plant construction: kind, pictures, payment");
+namespace {
+
+
+// The loader code whose set holds a kind's pictures.
+int trapPictureSet(int code) {
+  for (const auto& s : kWeaponSecondForms)
+    if (s.weaponCode == code) return s.parentCode;
+  return code;
+}
+
+int kindPicture(const TrapKind& kind, const TrapPic& p) {
+  if (!p.name) return 0;
+  std::string stem = p.name;
+  if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind.k) + "_" + stem;
+  return itemAssetSlot(trapPictureSet(kind.code), stem);
+}
+
+// Every picture's handle at the middle of its bottom edge, but those the
+// handle table names.
+void setTrapHandles(int image, const std::string& stem) {
+  if (image == 0) return;
+  const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
+  for (const auto& t : kTrapHandles)
+    if (stem == t.stem) {
+      imgSetHandle(image, w / 2 + t.dx, (t.middle ? h / 2 : h) + t.dy);
+      return;
+    }
+  imgSetHandle(image, w / 2, h);
+}
+
+void takeTrapPictures(TTrapAnim& t, const TrapKind& kind) {
+  int* idle[3] = {&t.imageIdle, &t.imageIdle2, &t.imageIdle3};
+  int* idleN[3] = {&t.maxFrameIdle, &t.maxFrameIdle2, &t.maxFrameIdle3};
+  int* act[9] = {&t.imageAction,  &t.imageAction2, &t.imageAction3, &t.imageAction4, &t.imageAction5,
+                 &t.imageAction6, &t.imageAction7, &t.imageAction8, &t.imageAction9};
+  int* actN[9] = {&t.maxFrameAction,  &t.maxFrameAction2, &t.maxFrameAction3,
+                  &t.maxFrameAction4, &t.maxFrameAction5, &t.maxFrameAction6,
+                  &t.maxFrameAction7, &t.maxFrameAction8, &t.maxFrameAction9};
+  auto take = [&](const TrapPic& p, int& image, int& frames) {
+    image = kindPicture(kind, p);
+    frames = p.frames;
+    if (p.name) {
+      std::string stem = p.name;
+      if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind.k) + "_" + stem;
+      setTrapHandles(image, stem);
+    }
+  };
+  for (int i = 0; i < 3; ++i) take(kind.idle[i], *idle[i], *idleN[i]);
+  for (int i = 0; i < 9; ++i) take(kind.action[i], *act[i], *actN[i]);
+  take(kind.dead, t.imageDead, t.maxFrameDead);
+  take(kind.shadow, t.imageShadow, t.maxFrameShadow);
+}
+
+std::shared_ptr<TTrapAnim> trapSelf(TTrapAnim* t) {
+  for (auto p : t->world->trapAnim_List)
+    if (p.get() == t) return p;
+  return nullptr;
+}
+
+std::shared_ptr<TTrapAnim> newTrapAnim(int row, int column, int tipe, TWorld& world) {
   auto t = std::make_shared<TTrapAnim>();
   t->world = &world;
-  t->tipe = bagCode - 300;
+  t->tipe = tipe;
   t->noBaris = row;
   t->noKolom = column;
-  t->noUrut = slot;
-  t->id = row * 11 + column + 1;
   if (row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS) {
     t->x = static_cast<float>(world.arrColX[column + 1] + 6);
     t->y = static_cast<float>(world.arrRowY[row + 1] - 15);
   }
-  world.trapAnim_List.addLast(t);
-  if (!keepsCellFree(t->tipe)) world.setCell(row, column, t->tipe);
+  for (int* ch : {&t->sfxkanal1, &t->sfxkanal2, &t->sfxkanal3}) *ch = sndAllocChannel();
   return t;
 }
 
-std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int, int, int, int) {
-  PENDING("power-up plant construction");
-  return nullptr;
+void placeOnAnchor(TTrapAnim& t, const TrapKind* kind) {
+  if (!kind) return;
+  takeTrapPictures(t, *kind);
+  const float ax = t.x, ay = t.y;
+  t.xIdle = ax + kind->offX;
+  t.yIdle = ay + kind->offY;
+  t.xAction = ax + kind->actX;
+  t.yAction = ay + kind->actY;
+  t.x = t.xIdle;
+  t.y = t.yIdle;
+  t.stateact = kind->stateact;
+  if (kind->shadow.name) {
+    t.xShadow = t.x;
+    t.yShadow = t.y + static_cast<float>(imgHeight(t.imageIdle) / 2);
+  }
+  t.showIdle();
 }
+
+void setTrapVolume(TTrapAnim& t) {
+  for (int ch : {t.sfxkanal1, t.sfxkanal2, t.sfxkanal3}) {
+    sndSetChannelVolume(ch, volumeSFX);
+    sndResumeChannel(ch);
+  }
+}
+
+void enlistTrap(const std::shared_ptr<TTrapAnim>& t) {
+  setTrapVolume(*t);
+  registerSounding(t.get(), t->world == &battleWorld ? SOUND_ORDER_WEAPON : SOUND_ORDER_DEMO_WEAPON);
+  t->world->trapAnim_List.addLast(t);
+}
+
+}  // namespace
 
 int TTrapAnim::getID(const std::string& name) {
   const WeaponKindInfo* w = weaponKindOfName(name);
@@ -47,11 +181,373 @@ int TTrapAnim::getID2(const std::string& name) {
   return w ? w->bagCode : 0;
 }
 
+std::string TTrapAnim::getName(int code) {
+  const WeaponKindInfo* w = weaponKindOfCode(code);
+  return w ? std::string(w->name) : std::string();
+}
+
+int TTrapAnim::getTipeBag(int code) { return weaponKindOfCode(code) ? code + 300 : 0; }
+int TTrapAnim::getTipeTrap(int bagCode) { return weaponCodeOfBag(bagCode); }
+
+void TTrapAnim::loadFileSetting(const std::string& name) {
+  WeaponStats s = readWeaponStats(name);
+  maxhp = s.maxhp;
+  att = s.att;
+  tembakTime = s.tembakSeconds * 30.0f;
+  kecepatanPeluru = s.kecepatanPeluru;
+  // Line 14 of the cannon's file is its shell's delay.
+  if (tipe == 298) loadingTime = s.extra;
+}
+
+std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode, int slot, TWorld& world) {
+  int tipe = weaponCodeOfBag(bagCode);
+  if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing
+  auto t = newTrapAnim(row, column, tipe, world);
+  t->noUrut = slot;
+  if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
+  const TrapKind* kind = trapKindOf(tipe);
+  t->id = kind && kind->cellless ? 0 : row * 11 + column + 1;
+  placeOnAnchor(*t, kind);
+  if (kind) t->loadingTime = kind->loadingTime;
+  if (tipe == 290) {
+    t->maxhp = 1000;
+    t->att = 0;
+  } else {
+    t->loadFileSetting(getName(tipe));
+  }
+  t->hp = t->maxhp;
+  t->currFrame = t->lastFrame = 0;
+  t->isDraw = tipe == 298 ? 0 : 1;
+  t->state = 0;
+  t->loadingCounter = tipe == 283 ? 0 : t->loadingTime;
+  t->arahTembak = 1;
+  t->currRotation = 0;
+  t->isFrozenSnow = 0;
+  t->delayFrozenTimeSnow = 12;
+  t->transparanLevel = 1.0f;
+  t->currWaktuGame = world.waktuGame;   // its first frame is no new game second
+  if (tipe == 294) TFrozenMaskedEffect::Generate(0, 0);
+
+  if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {
+    auto bag = bagTrapInSlot(slot, world);
+    if (weaponsComeFree()) {
+      takeBagItem(bag);
+    } else if (inSpecialGame(MODE_SPECIAL_5)) {
+      if (bag) bag->goLoading();
+      takeBagItem(bag);
+    } else if (bag) {
+      t->hargaBeli = bag->hargaBeli;
+      moneyLevel = std::max(0, moneyLevel - bag->hargaBeli);
+      bag->goLoading();
+    }
+    if (tipe == 281) shiftCarrotBagLoading(10, world);
+  }
+  enlistTrap(t);
+  // A code outside the table (an unknown name in a preset file) stands on no cell.
+  if (kind && !kind->cellless) world.setCell(row, column, tipe);
+  return t;
+}
+
+std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int bagCode, int slot, TWorld& world) {
+  auto t = newTrapAnim(row, column, 290, world);
+  t->noUrut = slot;
+  t->id = row * 11 + column + 1;
+  if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(290, AssetAction::Load);
+  placeOnAnchor(*t, trapKindOf(290));
+  t->maxhp = 1000;
+  t->hp = t->maxhp;
+  t->att = 0;
+  t->isPowerUp = 1;
+  t->state = 4;
+  t->hp_powerup = 0;
+  t->idPowerUp = 0;
+  t->currWaktuGame = world.waktuGame;
+  if (isLoadingLevel == 0) {
+    auto bag = bagTrapInSlot(slot, world);
+    if (inSpecialGame(MODE_SPECIAL_5)) {
+      if (bag) bag->goLoading();
+      takeBagItem(bag);
+    } else if (inExtraGame(MODE_EXTRA_10)) {
+      takeBagItem(bag);
+    } else if (bag && bag->tipe == bagCode) {
+      t->hargaBeli = bag->hargaBeli;
+      bag->goLoading();
+      moneyLevel = std::max(0, moneyLevel - bag->hargaBeli);
+    }
+  }
+  enlistTrap(t);
+  return t;
+}
+
+void TTrapAnim::updateVolumeSFX(int flag) {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3}) {
+    sndSetChannelVolume(ch, volumeSFX);
+    if (flag == 1) sndPauseChannel(ch);
+    else sndResumeChannel(ch);
+  }
+}
+
+void TTrapAnim::stopKanalSFX() {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3}) sndStopChannel(ch);
+}
+
+void TTrapAnim::showIdle() {
+  image = imageIdle;
+  maxFrame = maxFrameIdle;
+  if (tipe == 221) x = xIdle, y = yIdle;
+}
+
+void TTrapAnim::showAction() {
+  // A kind without an attack picture keeps its idle one.
+  image = imageAction ? imageAction : imageIdle;
+  maxFrame = imageAction ? maxFrameAction : maxFrameIdle;
+  if (tipe == 221) x = xAction, y = yAction;
+}
+
+void TTrapAnim::kena() {
+  if (delayKenaHit <= 0) delayKenaHit = 4;
+}
+
+std::shared_ptr<TEnemyAnim> TTrapAnim::standardTarget() const {
+  const float edge = world->rightEdge();
+  for (auto b : world->enemyAnim_List) {
+    if (b->hp <= 0 || b->isDraw != 1 || b->noKolom >= 12 || b->noBaris != noBaris) continue;
+    if (!((b->x >= x + 10 && b->x < edge) || b->noKolom == noKolom)) continue;
+    switch (b->tipe) {
+      case 352: case 362: case 372: case 391: case 398: continue;
+      case 341:
+        if (b->state >= 11 && b->state <= 13 && boar_read::stateact(*b, 0) == 11) continue;
+        break;
+      default: break;
+    }
+    return b;
+  }
+  return nullptr;
+}
+
+void TTrapAnim::standardFrame() {
+  const TrapKind* kind = trapKindOf(tipe);
+  // 1. The game clock.
+  if (world->waktuGame != currWaktuGame) {
+    if (loadingCounter > 0) loadingCounter -= 1;
+    if (isFrozenSnow == 1) {
+      delayFrozenCounterSnow -= 1;
+      if (delayFrozenCounterSnow <= 0) isFrozenSnow = 0;
+    }
+  }
+  // 2. Hit flash.
+  if (delayKenaHit > 0) delayKenaHit -= 1;
+  // 3. Death.
+  if (hp < 1 && state != 7) {
+    state = 7;
+    currFrame = lastFrame = 0;
+    if (kind && kind->toDead) {
+      image = imageDead;
+      maxFrame = maxFrameDead;
+    }
+    if (kind && kind->stopsOnDeath) stopKanalSFX();
+  }
+  const bool frozen = isFrozenSnow == 1 && state != 7;
+  // 4. Fire counter.
+  if (!frozen && state == 0 && tembakCounter > 0) tembakCounter -= 1;
+  // 5-6. The standard search; the shot is the kind's own.
+  if (state != 7 && !frozen && tembakCounter <= 0) {
+    if (standardTarget()) {
+      if (state != 4) {
+        state = 4;
+        showAction();
+        currFrame = lastFrame = 0;
+      }
+    } else if (state != 0) {
+      state = 0;
+      showIdle();
+      currFrame = lastFrame = 0;
+    }
+  }
+  // 7. The end of an animation; a behaviour saw frame maxFrame once.
+  if (currFrame >= maxFrame - 1) {
+    currFrame = std::max(0, maxFrame - 1);
+    if (state == 0) {
+      if (lastFrame >= maxFrame) currFrame = 0;
+    } else if (state == 4) {
+      if (lastFrame >= maxFrame) {
+        currFrame = 0;
+        if (tembakCounter <= 0) {
+          tembakCounter = tembakTime;
+          state = 0;
+          showIdle();
+        }
+      }
+    } else if (state == 7) {
+      if (lastFrame >= maxFrame) {
+        hapus();
+        return;
+      }
+    } else {
+      currFrame = 0;
+    }
+  }
+  if (currFrame == 0) lastFrame = 0;
+  // 8. Drawing.
+  draw();
+  if (!frozen) {
+    ++currFrame;
+    ++lastFrame;
+  }
+  currWaktuGame = world->waktuGame;
+}
+
+namespace {
+using TrapBehaviour = void (TTrapAnim::*)();
+struct TrapDispatch {
+  int code;
+  TrapBehaviour usual;
+  TrapBehaviour boarMania;   // null: the usual one
+  TrapBehaviour special7;
+  TrapBehaviour catapult;
+};
+constexpr TrapDispatch kTrapDispatch[] = {
+    {211, &TTrapAnim::update_trap_1, nullptr, nullptr, nullptr},
+    {221, &TTrapAnim::update_trap_2, nullptr, nullptr, nullptr},
+    {231, &TTrapAnim::update_trap_3, &TTrapAnim::update_trap_3_BM, nullptr, nullptr},
+    {241, &TTrapAnim::update_trap_4, nullptr, nullptr, nullptr},
+    {251, &TTrapAnim::update_trap_5, nullptr, nullptr, nullptr},
+    {261, &TTrapAnim::update_trap_6, nullptr, nullptr, nullptr},
+    {271, &TTrapAnim::update_trap_7, nullptr, nullptr, nullptr},
+    {281, &TTrapAnim::update_trap_8, nullptr, nullptr, nullptr},
+    {282, &TTrapAnim::update_trap_9, nullptr, nullptr, nullptr},
+    {283, &TTrapAnim::update_trap_10, nullptr, nullptr, nullptr},
+    {284, &TTrapAnim::update_trap_11, nullptr, nullptr, nullptr},
+    {285, &TTrapAnim::update_trap_12, nullptr, nullptr, nullptr},
+    {286, &TTrapAnim::update_trap_13, nullptr, nullptr, nullptr},
+    {287, &TTrapAnim::update_trap_14, nullptr, nullptr, nullptr},
+    {288, &TTrapAnim::update_trap_15, nullptr, nullptr, nullptr},
+    {289, &TTrapAnim::update_trap_16, &TTrapAnim::update_trap_16_BM, nullptr, nullptr},
+    {219, &TTrapAnim::update_trap_16b, nullptr, nullptr, nullptr},
+    {290, &TTrapAnim::update_trap_17, nullptr, nullptr, nullptr},
+    {291, &TTrapAnim::update_trap_18, nullptr, nullptr, nullptr},
+    {292, &TTrapAnim::update_trap_19, nullptr, nullptr, nullptr},
+    {229, &TTrapAnim::update_trap_19b, nullptr, nullptr, nullptr},
+    {293, &TTrapAnim::update_trap_20, nullptr, nullptr, nullptr},
+    {294, &TTrapAnim::update_trap_21, &TTrapAnim::update_trap_21_BM, nullptr, nullptr},
+    {295, &TTrapAnim::update_trap_22, &TTrapAnim::update_trap_22_BM, &TTrapAnim::update_trap_22_SPC7, nullptr},
+    {296, &TTrapAnim::update_trap_23, nullptr, nullptr, &TTrapAnim::update_trap_23_AG},
+    {297, &TTrapAnim::update_trap_24, &TTrapAnim::update_trap_24_BM, nullptr, nullptr},
+    {298, &TTrapAnim::update_trap_24b, nullptr, nullptr, nullptr},
+    {299, &TTrapAnim::update_trap_24c, nullptr, nullptr, nullptr},
+};
+}  // namespace
+
 void TTrapAnim::update() {
-  PENDING("weapon plant behaviour");
+  // Behind the reward and the statistics the field stands still; so does a
+  // faded prickly-grass ghost of special game 4.
+  const bool ghost = tipe == 288 && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
+  if (newItem.isDraw == 1 || bgStatistik.isMuncul == 1 || ghost) {
+    draw();
+    return;
+  }
+  for (const auto& d : kTrapDispatch) {
+    if (d.code != tipe) continue;
+    TrapBehaviour b = d.usual;
+    if (currGameMode == MODE_BOARMANIA && d.boarMania) b = d.boarMania;
+    if (inSpecialGame(MODE_SPECIAL_7) && d.special7) b = d.special7;
+    if (currGameMode == MODE_CATAPULT && d.catapult) b = d.catapult;
+    (this->*b)();
+    return;
+  }
   draw();
 }
+
 void TTrapAnim::draw() {
-  PENDING("weapon plant drawing");
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
+  if (isDraw != 1) return;
+  if (tipe == 295) {
+    gfxDrawImage(imageShadow, xShadow, yShadow, currFrameShadow);
+    gfxSetRotation(static_cast<float>(currRotation));
+  }
+  if (tipe == 290) {
+    for (auto t : world->trapAnim_List)
+      if (t->tipe != 290 && t->id == idPowerUp && t->hp_powerup <= 10) {
+        gfxSetColor(254, 248, 92);
+        break;
+      }
+  }
+  if (isFrozenSnow == 1 && delayFrozenCounterSnow > 0) gfxSetColor(43, 208, 255);
+  const int frame = std::clamp(currFrame, 0, std::max(0, maxFrame - 1));
+  gfxSetAlpha(transparanLevel);
+  gfxDrawImage(image, x, y, frame);
+  gfxSetAlpha(1);
+  gfxSetRotation(0);
+  gfxSetScale(1, 1);
+  gfxSetColor(255, 255, 255);
+  if (delayKenaHit > 0 && state != 7) {
+    gfxSetAlpha(0.5f);
+    gfxSetBlend(BLEND_LIGHT);
+    gfxDrawImage(image, x, y, frame);
+    gfxSetBlend(BLEND_ALPHA);
+    gfxSetAlpha(1);
+  }
+  if (tipe == 293 && tembakCounter > 0 && imageAccMusuh != 0 &&
+      (state == 0 || (state >= 4 && state <= 6 && currFrame > 12)))
+    gfxDrawImage(imageAccMusuh, xAccMusuh, yAccMusuh);
+}
+
+void TTrapAnim::hapus() {
+  TWorld& w = *world;
+  auto keep = trapSelf(this);   // alive to the end of its removal
+  if (tipe == 282 || (tipe == 283 && state == 0) || tipe == 295) stopKanalSFX();
+  const bool own = tipe != 290 && !isWeaponSecondForm(tipe);
+  // Boar mania counts the weapons the boars destroy, not shells or bursts.
+  if (currGameMode == MODE_BOARMANIA && own && &w == &battleWorld) totalEnemyKilled += 1;
+  if (own) {
+    if (w.cell(noBaris, noKolom) == tipe) w.setCell(noBaris, noKolom, 0);
+    if (isPowerUp == 1)
+      for (auto g : w.trapAnim_List)
+        if (g->tipe == 290 && g->noBaris == noBaris && g->noKolom == noKolom) g->hapus();
+  }
+  if (tipe == 281) shiftCarrotBagLoading(-10, w);
+  if (tipe == 297 && farmerAnim.idObjDiKlik == id && placeMarker.isDraw == 1 && farmerAnim.tipeBag == 297 &&
+      farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0 && state == 0 &&
+      tembakCounter <= 0)
+    farmerAnim.reset();
+  if (tipe == 288 && inSpecialGame(MODE_SPECIAL_4)) {
+    transparanLevel = 0.25f;
+    currFrame = lastFrame = 0;
+    state = 0;
+    showIdle();
+    hp = maxhp;
+    return;
+  }
+  w.trapAnim_List.remove(this);
+}
+
+void TTrapAnim::updateNomorKolom() {
+  const auto& cols = world->arrColX;
+  for (int c = 0; c < GRID_COLS; ++c)
+    if (static_cast<float>(cols[c]) < x && x < static_cast<float>(cols[c + 1])) noKolom = c;
+  if (x > world->rightEdge() + static_cast<float>(wideOffsetX() + imgWidth(image))) hp = 0;
+}
+
+int TTrapAnim::CekAdaMusuh_Gelinding(const TEnemyAnim&) const { return 0; }
+
+int TTrapAnim::CekAdaMusuh_Biasa(const TEnemyAnim& boar) const {
+  if (boar_read::isSlowPumkin(boar, 0) != 0) return 0;
+  const int dr = boar.noBaris - noBaris, dc = boar.noKolom - noKolom;
+  if (dr < -1 || dr > 1 || dc < -1 || dc > 1) return 0;
+  if (boar.noBaris < 0 || boar.noBaris >= GRID_ROWS || boar.noKolom >= 12) return 0;
+  if (dc == -1 && boar.noKolom <= 0) return 0;
+  return 1;
+}
+
+void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar) {
+  boar.hp -= static_cast<float>(weapon.att) - boar_read::def(boar, 0);
+  boar_read::kena(boar, 0);
+  if (boar.hp <= 0) boar.state = 8;
+}
+
+void hookTrapAnimAssets() {
+  assetUseHooks().placedWeaponWithTipe = [](int plantCode) {
+    for (auto t : trapAnim_List)
+      if (t->tipe == plantCode || trapPictureSet(t->tipe) == plantCode) return true;   // a burst draws from its parent's set
+    return false;
+  };
 }

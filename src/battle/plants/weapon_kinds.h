@@ -29,3 +29,40 @@ constexpr const WeaponKindInfo* weaponKindOfName(std::string_view name) {
     if (w.name == name) return &w;
   return nullptr;
 }
+
+// Second forms: they stand only on the field, have no bag in the panel and
+// read their parent's statistics file.
+struct WeaponSecondForm {
+  int weaponCode;
+  int bagCode;
+  int parentCode;
+};
+inline constexpr WeaponSecondForm kWeaponSecondForms[] = {
+    {219, 519, 289},   // Papaya's burst
+    {229, 529, 292},   // Snow Pumpkin's burst
+    {298, 598, 297},   // Banana Cannon's shell
+    {299, 599, 297},   // and its fragments
+};
+// The empty bag slot: no picture, no price, no tooltip.
+inline constexpr int WEAPON_BAG_EMPTY = 500;
+
+constexpr const WeaponKindInfo* weaponKindOfCode(int weaponCode) {
+  for (const auto& s : kWeaponSecondForms)
+    if (s.weaponCode == weaponCode) weaponCode = s.parentCode;
+  for (const auto& w : kWeaponKinds)
+    if (w.weaponCode == weaponCode) return &w;
+  return nullptr;
+}
+constexpr bool isWeaponSecondForm(int weaponCode) {
+  for (const auto& s : kWeaponSecondForms)
+    if (s.weaponCode == weaponCode) return true;
+  return false;
+}
+// Bag code to weapon code, second forms included; 0 when unknown.
+constexpr int weaponCodeOfBag(int bagCode) {
+  for (const auto& w : kWeaponKinds)
+    if (w.bagCode == bagCode) return w.weaponCode;
+  for (const auto& s : kWeaponSecondForms)
+    if (s.bagCode == bagCode) return s.weaponCode;
+  return 0;
+}

@@ -1,0 +1,442 @@
+// Weapon plants on a running battle: cell numbers, the file's values, the
+// shared frame (search, animation ends, snow, death, the hit flash), the
+// 3x3 test, removal and its companions, boar-mania presets. Boars are
+// fixtures appended to enemyAnim_List.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/level_files.h"
+#include "battle/control/level_timer.h"
+#include "battle/panels/new_item.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_test_files.h"
+#include "platform/gfx.h"
+#include "platform/headless/headless.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/farmer.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/place_marker.h"
+#include "support/harness.h"
+
+using ff::Harness;
+
+namespace {
+
+void bareField(int mode = MODE_BATTLE) {
+  ff::runningBattle(mode, 1, 4);
+  bagTrap_List.clear();
+  trapAnim_List.clear();
+  enemyAnim_List.clear();
+  battleWorld.clearGrid();
+  farmerAnim.reset();
+  newItem.isDraw = 0;
+}
+
+std::shared_ptr<TEnemyAnim> fixtureBoar(int row, int column, float x, int tipe = 311) {
+  auto e = std::make_shared<TEnemyAnim>();
+  e->tipe = tipe;
+  e->noBaris = row;
+  e->noKolom = column;
+  e->x = x;
+  e->hp = 10;
+  e->isDraw = 1;
+  enemyAnim_List.addLast(e);
+  return e;
+}
+
+// A Star Fruit on (2, 5) with its pictures loaded.
+std::shared_ptr<TTrapAnim> starFruitAt(int row = 2, int column = 5) {
+  ImageKontrolSenjata(211, AssetAction::Load);
+  return TTrapAnim::Generate(row, column, 511, 1);
+}
+
+int flashesDrawn() {
+  int n = 0;
+  for (const auto& d : hl::current())
+    if (d.kind == hl::Draw::Image && d.blend == BLEND_LIGHT && d.alpha == 0.5f) ++n;
+  return n;
+}
+
+// One battle second every 19 updates, as the level timer runs it.
+void updateTicking(TTrapAnim& t, int updates) {
+  static int n = 0;
+  for (int i = 0; i < updates; ++i) {
+    if (++n % 19 == 0) waktuGame -= 1;
+    t.update();
+  }
+}
+
+}  // namespace
+
+TEST(WeaponPlant, PlacementAndTheSharedFrame) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  h.privateSetting();
+  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {8, 50, 6, 1, 1.5f, 8, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {12, 200, 10, 5, 4, 9, 7});
+
+  ff::inChild("cell numbers, the anchor and the file's values", [&] {
+    bareField();
+    struct Cell {
+      int row, column, id;
+    } cells[] = {{0, 3, 4}, {5, 10, 66}, {2, 5, 28}};
+    for (const auto& c : cells) EXPECT_EQ(TTrapAnim::Generate(c.row, c.column, 511, 0)->id, c.id);
+    auto t = starFruitAt(1, 4);
+    EXPECT_FLOAT_EQ(t->x, static_cast<float>(arrColX[5] + 6 - 20));
+    EXPECT_FLOAT_EQ(t->y, static_cast<float>(arrRowY[2] - 15 + 15));
+    EXPECT_EQ(t->maxhp, 6);
+    EXPECT_EQ(t->hp, 6);
+    EXPECT_EQ(t->att, 1);
+    EXPECT_FLOAT_EQ(t->tembakTime, 45) << "1.5 s in updates";
+    EXPECT_FLOAT_EQ(t->kecepatanPeluru, 8);
+    EXPECT_EQ(t->maxFrame, 15);
+    EXPECT_NE(t->image, 0);
+    auto shell = TTrapAnim::Generate(1, 6, 598, 0);
+    EXPECT_FLOAT_EQ(shell->loadingTime, 7) << "the cannon file's last line is its shell's delay";
+    EXPECT_EQ(shell->isDraw, 0);
+    EXPECT_FLOAT_EQ(TTrapAnim::Generate(1, 7, 597, 0)->loadingTime, 0);
+    auto turnip = TTrapAnim::Generate(1, 8, 583, 0);
+    EXPECT_FLOAT_EQ(turnip->loadingTime, 3);
+    EXPECT_FLOAT_EQ(turnip->loadingCounter, 0);
+    auto unknown = TTrapAnim::Generate(4, 4, 0, 0);
+    EXPECT_EQ(arrGrid[4][4], 0) << "an unknown kind takes no cell";
+    unknown->update();
+  });
+
+  ff::inChild("the standard search", [&] {
+    bareField();
+    auto t = starFruitAt();
+    const float edge = battleWorld.rightEdge();
+    struct Case {
+      const char* what;
+      int row, column;
+      float dx;     // from the weapon's x
+      int tipe;
+      bool found;
+    } cases[] = {
+        {"10 px right", 2, 6, 10, 311, true},
+        {"9 px right, another column", 2, 6, 9, 311, false},
+        {"in its own column, behind it", 2, 5, -30, 311, true},
+        {"another row", 3, 7, 100, 311, false},
+        {"column 12", 2, 12, 100, 311, false},
+        {"Stilts Boar", 2, 7, 100, 352, false},
+        {"Parachute Boar", 2, 7, 100, 362, false},
+        {"Rocket Boar", 2, 7, 100, 372, false},
+        {"Surfboard Boar", 2, 7, 100, 391, false},
+        {"the boss", 2, 7, 100, 398, false},
+    };
+    for (const auto& c : cases) {
+      enemyAnim_List.clear();
+      fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
+      EXPECT_EQ(t->standardTarget() != nullptr, c.found) << c.what;
+    }
+    enemyAnim_List.clear();
+    fixtureBoar(2, 11, edge + 1);
+    EXPECT_FALSE(t->standardTarget()) << "past the field's right edge";
+    enemyAnim_List.clear();
+    fixtureBoar(2, 7, t->x + 50)->hp = 0;
+    fixtureBoar(2, 7, t->x + 50)->isDraw = 0;
+    EXPECT_FALSE(t->standardTarget()) << "dead or hidden";
+    // Found: the attack picture from frame 0.
+    enemyAnim_List.clear();
+    fixtureBoar(2, 7, t->x + 50);
+    t->currFrame = 6;
+    t->update();
+    EXPECT_EQ(t->state, 4);
+    EXPECT_EQ(t->image, t->imageAction);
+    EXPECT_EQ(t->currFrame, 1);
+  });
+
+  ff::inChild("an animation ends on frame maxFrame, seen once", [&] {
+    bareField();
+    auto t = starFruitAt();
+    std::vector<int> seen, drawn;
+    for (int i = 0; i < 31; ++i) {
+      seen.push_back(t->currFrame);
+      gfxFlip(0);
+      t->update();
+      for (const auto& d : hl::current())
+        if (d.image == t->image) drawn.push_back(d.frame);
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 15), 2) << "once in each of two rounds";
+    std::vector<int> rounds;
+    for (int r = 0; r < 2; ++r)
+      for (int f = 0; f < 15; ++f) rounds.push_back(f);
+    rounds.push_back(0);
+    EXPECT_EQ(drawn, rounds);
+  });
+
+  ff::inChild("an attack ends in the fire interval", [&] {
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
+    t->update();
+    ASSERT_EQ(t->state, 4);
+    updateTicking(*t, 15);
+    EXPECT_EQ(t->state, 0);
+    EXPECT_FLOAT_EQ(t->tembakCounter, 45);
+    updateTicking(*t, 44);
+    EXPECT_EQ(t->state, 0);
+    updateTicking(*t, 2);
+    EXPECT_EQ(t->state, 4) << "searching again once the interval ran out";
+  });
+
+  ff::inChild("frozen by snow: 12 game seconds of standing still", [&] {
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
+    t->tembakCounter = 10;
+    t->currFrame = 3;
+    t->isFrozenSnow = 1;
+    t->delayFrozenCounterSnow = t->delayFrozenTimeSnow;
+    const float start = waktuGame;
+    while (t->isFrozenSnow == 1 && start - waktuGame < 20) {
+      updateTicking(*t, 1);
+      if (t->isFrozenSnow == 0) break;   // thawed in this update: it moved again
+      EXPECT_EQ(t->state, 0);
+      EXPECT_EQ(t->currFrame, 3);
+      EXPECT_FLOAT_EQ(t->tembakCounter, 10);
+    }
+    EXPECT_FLOAT_EQ(start - waktuGame, 12);
+    bool tinted = false;
+    gfxFlip(0);
+    updateTicking(*t, 11);
+    for (const auto& d : hl::current())
+      if (d.r == 43 && d.g == 208 && d.b == 255) tinted = true;
+    EXPECT_FALSE(tinted);
+    EXPECT_EQ(t->state, 4) << "thawed, it counts and searches again";
+  });
+
+  ff::inChild("death: the dying animation, then gone and the cell free", [&] {
+    bareField();
+    auto t = starFruitAt();
+    t->hp = 0;
+    t->update();
+    EXPECT_EQ(t->state, 7);
+    EXPECT_EQ(t->image, t->imageDead);
+    updateTicking(*t, t->maxFrameDead - 1);
+    EXPECT_EQ(trapAnim_List.count(), 1);
+    t->update();
+    EXPECT_TRUE(trapAnim_List.empty());
+    EXPECT_EQ(arrGrid[2][5], 0);
+  });
+
+  ff::inChild("a bite flashes it for 4 frames", [&] {
+    bareField();
+    auto t = starFruitAt();
+    t->kena();
+    EXPECT_FLOAT_EQ(t->delayKenaHit, 4);
+    t->delayKenaHit = 2;
+    t->kena();
+    EXPECT_FLOAT_EQ(t->delayKenaHit, 2) << "no new flash while one shows";
+    t->delayKenaHit = 0;
+    t->kena();
+    int frames = 0;
+    for (int i = 0; i < 6; ++i) {
+      gfxFlip(0);
+      t->draw();
+      if (flashesDrawn() == 1) ++frames;
+      t->delayKenaHit = std::max(0.0f, t->delayKenaHit - 1);
+    }
+    EXPECT_EQ(frames, 4);
+  });
+
+  ff::inChild("with the reward up a weapon only draws", [&] {
+    bareField();
+    auto t = starFruitAt();
+    fixtureBoar(2, 7, t->x + 50);
+    newItem.isDraw = 1;
+    for (int i = 0; i < 5; ++i) {
+      gfxFlip(0);
+      t->update();
+    }
+    EXPECT_EQ(t->state, 0);
+    EXPECT_EQ(t->currFrame, 0);
+    EXPECT_FALSE(hl::current().empty());
+  });
+
+  ff::inChild("melee damage", [&] {
+    bareField();
+    auto t = starFruitAt();
+    t->att = 3;
+    auto b = fixtureBoar(2, 6, t->x + 20);
+    b->hp = 5;
+    meleeDamage(*t, *b);
+    EXPECT_FLOAT_EQ(b->hp, 2);
+    EXPECT_NE(b->state, 8);
+    meleeDamage(*t, *b);
+    EXPECT_EQ(b->state, 8) << "killed by a weapon";
+  });
+}
+
+TEST(WeaponPlant, NeighbourhoodOfThreeByThree) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  bareField();
+  struct Case {
+    int wRow, wCol, bRow, bCol;
+    int in;
+  } cases[] = {
+      {2, 5, 2, 5, 1},  {2, 5, 2, 6, 1},  {2, 5, 2, 4, 1},  {2, 5, 1, 5, 1},   {2, 5, 3, 5, 1},
+      {2, 5, 1, 4, 1},  {2, 5, 3, 6, 1},  {2, 5, 2, 7, 0},  {2, 5, 4, 5, 0},   {0, 5, 1, 6, 1},
+      {2, 11, 2, 12, 0}, {3, 11, 2, 12, 0},   // column 12 never
+      {2, 1, 2, 0, 0},  {2, 1, 3, 0, 0},  {2, 0, 2, 0, 1},  {2, 0, 1, 0, 1},   // column 0: its own only
+  };
+  for (const auto& c : cases) {
+    TTrapAnim t;
+    t.noBaris = c.wRow, t.noKolom = c.wCol;
+    TEnemyAnim b;
+    b.noBaris = c.bRow, b.noKolom = c.bCol;
+    EXPECT_EQ(t.CekAdaMusuh_Biasa(b), c.in)
+        << "weapon (" << c.wRow << "," << c.wCol << ") boar (" << c.bRow << "," << c.bCol << ")";
+  }
+}
+
+TEST(WeaponPlant, RemovalAndItsCompanions) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+  auto powered = [] {
+    auto t = starFruitAt();
+    t->isPowerUp = 1;
+    t->hp_powerup = 30;
+    auto g = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
+    g->idPowerUp = t->id;
+    return std::make_pair(t, g);
+  };
+  ff::inChild("a powered weapon takes its Ginseng", [&] {
+    bareField();
+    auto [t, g] = powered();
+    EXPECT_EQ(g->state, 4);
+    EXPECT_EQ(g->maxhp, 1000);
+    EXPECT_EQ(arrGrid[2][5], 211) << "the Ginseng writes no cell";
+    t->hapus();
+    EXPECT_TRUE(trapAnim_List.empty());
+    EXPECT_EQ(arrGrid[2][5], 0);
+  });
+  ff::inChild("the Ginseng goes once the power is spent, alone", [&] {
+    bareField();
+    auto [t, g] = powered();
+    g->update();
+    EXPECT_EQ(trapAnim_List.count(), 2);
+    t->hp_powerup = 0;
+    g->update();
+    EXPECT_EQ(trapAnim_List.count(), 1);
+    EXPECT_TRUE(trapAnim_List.contains(t.get()));
+    EXPECT_EQ(arrGrid[2][5], 211);
+  });
+  ff::inChild("the Ginseng's own removal takes nothing else; without its weapon it goes", [&] {
+    bareField();
+    auto [t, g] = powered();
+    g->hapus();
+    EXPECT_EQ(trapAnim_List.count(), 1);
+    EXPECT_EQ(arrGrid[2][5], 211);
+    auto again = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
+    again->idPowerUp = 99;
+    again->update();
+    EXPECT_EQ(trapAnim_List.count(), 1);
+  });
+  ff::inChild("a Ginseng is paid as its game pays", [&] {
+    struct Case {
+      int mode, game;
+      int paid;
+      bool bagGoes;
+    } cases[] = {{MODE_BATTLE, 0, 200, false},
+                 {MODE_EXTRAGAMES, 10, 0, true},
+                 {MODE_SPECIALGAMES, 5, 0, true}};
+    for (const auto& c : cases) {
+      bareField(c.mode);
+      if (c.mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[c.game - 1];
+      if (c.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[c.game - 1];
+      moneyLevel = 1000;
+      auto bag = TBagTrap::Generate(590, 2);
+      bag->hargaBeli = 200;
+      bag->jmlItem = 1;
+      bag->isAvaiable = 1;
+      TTrapAnim::GenerateGinseng(1, 4, 590, 2);
+      EXPECT_EQ(moneyLevel, 1000 - c.paid) << c.mode << " " << c.game;
+      EXPECT_EQ(bagTrap_List.empty(), c.bagGoes) << c.mode << " " << c.game;
+    }
+  });
+  ff::inChild("special 4 keeps its prickly grass as a ghost", [&] {
+    bareField(MODE_SPECIALGAMES);
+    currModeSpecial = MODE_SPECIAL_4;
+    ImageKontrolSenjata(288, AssetAction::Load);
+    auto g = TTrapAnim::Generate(3, 8, 588, 0);
+    ASSERT_EQ(arrGrid[3][8], 288);
+    g->hp = 0;
+    for (int i = 0; i < 40 && g->transparanLevel == 1.0f; ++i) g->update();
+    EXPECT_TRUE(trapAnim_List.contains(g.get()));
+    EXPECT_FLOAT_EQ(g->transparanLevel, 0.25f);
+    EXPECT_EQ(g->hp, g->maxhp);
+    EXPECT_EQ(g->image, g->imageIdle);
+    EXPECT_EQ(arrGrid[3][8], 0);
+    fixtureBoar(3, 9, g->x + 40);
+    for (int i = 0; i < 5; ++i) g->update();
+    EXPECT_EQ(g->state, 0) << "a ghost only draws";
+    EXPECT_EQ(g->currFrame, 0);
+  });
+  ff::inChild("boar mania counts the weapons destroyed, not shells or bursts", [&] {
+    struct Case {
+      int bag;
+      int counted;
+    } cases[] = {{511, 1}, {595, 1}, {598, 0}, {599, 0}, {519, 0}, {529, 0}};
+    for (const auto& c : cases) {
+      bareField(MODE_BOARMANIA);
+      totalEnemyKilled = 0;
+      TTrapAnim::Generate(1, 4, c.bag, 0)->hapus();
+      EXPECT_EQ(totalEnemyKilled, c.counted) << c.bag;
+    }
+    bareField(MODE_BOARMANIA);
+    totalEnemyKilled = 0;
+    TTrapAnim::GenerateGinseng(1, 4, 590, 0)->hapus();
+    EXPECT_EQ(totalEnemyKilled, 0) << "the Ginseng";
+  });
+  ff::inChild("an aimed cannon that goes resets the farmer", [&] {
+    bareField();
+    auto cannon = TTrapAnim::Generate(1, 5, 597, 0);
+    farmerAnim.tipeBag = 297;
+    farmerAnim.idObjDiKlik = cannon->id;
+    farmerAnim.isAllowTargetBanana = 1;
+    placeMarker.isDraw = 1;
+    cannon->hapus();
+    EXPECT_EQ(farmerAnim.tipeBag, 0);
+    EXPECT_EQ(farmerAnim.idObjDiKlik, 0);
+  });
+}
+
+TEST(WeaponPlant, BoarManiaPresetStandsPoweredAndKeepsItsPictures) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  h.privateSetting();
+  h.writeFile("setting/senjata_trap_boar_mania/1.1.txt", "1\n3,6,Carrot,1\n");
+  bareField(MODE_BOARMANIA);
+  UnloadAllSenjata();
+  loadSenjataTrapBoarMania(1, 1);
+  ASSERT_EQ(trapAnim_List.count(), 2);
+  auto carrot = trapAnim_List.first();
+  auto ginseng = trapAnim_List.last();
+  EXPECT_EQ(carrot->tipe, 281);
+  EXPECT_EQ(carrot->noBaris, 2);
+  EXPECT_EQ(carrot->noKolom, 5);
+  EXPECT_EQ(carrot->hp_powerup, 50);
+  EXPECT_EQ(ginseng->tipe, 290);
+  EXPECT_EQ(ginseng->idPowerUp, carrot->id);
+  ReleaseAssetUnUsedTrap();
+  EXPECT_NE(assetSlotValue("animSenjata_8_Idle_1"), 0);
+  EXPECT_NE(assetSlotValue("animSenjata_17_Attach_1"), 0);
+  EXPECT_EQ(assetSlotValue("animSenjata_1_Idle_1"), 0);
+}
