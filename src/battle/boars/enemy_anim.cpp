@@ -43,3 +43,21 @@ void TEnemyAnim::draw() {
   PENDING("boar drawing");
   if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
 }
+TList<TEnemyAnim> enemyAnimSort_List;
+void TEnemyAnim::updateVolumeSFX(int) { PENDING("boar sounds"); }
+void TEnemyAnim::hapus() { PENDING("boar removal"); }
+void TEnemyAnim::showToolTip(float, float, const std::string&, int) { PENDING("boar tooltip"); }
+int TEnemyAnim::aturFrameSlow() { return 1; }
+void TEnemyAnim::slowPumkin_CountDown() {}
+void TEnemyAnim::frozenWaterMelon_CountDown() {}
+void TEnemyAnim::cekItemDrop() {}
+void TEnemyAnim::update_musuh_1() {}
+int TEnemyAnim::dist(float, float, float, float) { return 0; }
+void TEnemyAnim::gantiJenis(int, int) {}
+void TEnemyAnim::updateNomorKolom() {}
+void TEnemyAnim::updateNomorBaris() {}
+void TEnemyAnim::kena(int) {}
+void TEnemyAnim::tambahBioCounter() {}
+std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string&) { return std::make_shared<TEnemyAnim>(); }
+int TEnemyAnim::getNoIndex(int) { return 0; }
+int TEnemyAnim::getIdPasangan(int) { return 0; }
