@@ -100,6 +100,20 @@ struct TEnemyAnim : SoundingObject {
   void cekItemDrop();
   // The plain walker: the frame every kind shares.
   void update_musuh_1();
+  // The kinds' own frames (the plain walker until each is built).
+  void update_musuh_2(); void update_musuh_3a(); void update_musuh_3a_BM(); void update_musuh_4a();
+  void update_musuh_4b(); void update_musuh_5a(); void update_musuh_5(); void update_musuh_5_SPC7();
+  void update_musuh_6a(); void update_musuh_6(); void update_musuh_7a(); void update_musuh_8a();
+  void update_musuh_8b(); void update_musuh_9a(); void update_musuh_9b(); void update_musuh_10a();
+  void update_musuh_10b(); void update_musuh_11a(); void update_musuh_11b(); void update_musuh_12a();
+  void update_musuh_12b(); void update_musuh_13a(); void update_musuh_14a(); void update_musuh_15a();
+  void update_musuh_16a(); void update_musuh_16a_BM(); void update_musuh_16b(); void update_musuh_16b_BM();
+  void update_musuh_17a(); void update_musuh_17b(); void update_musuh_18a(); void update_musuh_18b();
+  void update_musuh_19a(); void update_musuh_19b(); void update_musuh_20a(); void update_musuh_21a();
+  void update_musuh_22a(); void update_musuh_23a(); void update_musuh_24b(); void update_musuh_25a();
+  void update_musuh_25_GameOverScene(); void update_musuh_26a(); void update_musuh_27a();
+  // The plain walker's targets, blow, state choice and walking step.
+  void walkAndStrike();
   // Straight-line distance, truncated.
   static int dist(float x1, float y1, float x2, float y2);
   // Turns the boar into another kind (armour lost) in a new state.
@@ -119,6 +133,8 @@ struct TEnemyAnim : SoundingObject {
   // A record of a kind's statistics (maxhp, awalhp, att, vx, tembakTime,
   // vx2, explodeCounter) from its file; all 0 when the file is missing.
   static std::shared_ptr<TEnemyAnim> loadFileSetting(const std::string& name);
+  // The boss's timeline file.
+  void loadFileSettingActionBoss();
   // Setting names and item-drop names to codes and back; 0 / "" unknown.
   static int getID(const std::string& name);
   static std::string getName(int code);
@@ -129,6 +145,15 @@ struct TEnemyAnim : SoundingObject {
 extern TList<TEnemyAnim> enemyAnim_List;
 // Scratch list of the sorts.
 extern TList<TEnemyAnim> enemyAnimSort_List;
+
+// Fills imageBank and maxFrameBank from the kind's strips (handles at the feet).
+void fillEnemyStrips(TEnemyAnim& e);
+// image and maxFrame from a slot.
+void setEnemyStrip(TEnemyAnim& e, int slot);
+
+// Tells the asset release checks which boar kinds are still on the field
+// and which kinds go together.
+void hookEnemyAssets();
 
 // The list code of the pre-battle line-up.
 constexpr int ENEMY_LIST_PREVIEW = 2525;

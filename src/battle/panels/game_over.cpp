@@ -23,7 +23,7 @@ void resetPanelGameOver() {
   PENDING("game-over panel: pictures and animals");
   bgPanelGameOver.isMuncul = 0;
 }
-void startLoseSequence() { PENDING("lose sequence"); }
+void startLoseSequence() { PENDING("lose sequence"); isBattleStop = 1; }
 void TBgPanelGameOver::kontrolPanel(int show) {
   isMuncul = show;
   isPaused = show;
