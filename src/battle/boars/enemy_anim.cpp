@@ -26,10 +26,6 @@ TList<TEnemyAnim> enemyAnimSort_List;
 
 namespace {
 
-constexpr int kBoss = 398;
-constexpr int kCommander = 384;
-constexpr int kEscort = 385;
-
 // The two line-up places of each row, from the background's right edge.
 struct PreviewPlace {
   int first, second;
@@ -39,14 +35,14 @@ constexpr PreviewPlace kPreviewPlaces[GRID_ROWS] = {
 };
 
 // One strip of a kind's set.
-struct Strip {
+struct BoarStrip {
   int slot;
   std::string key;   // asset-slot key
   int frames;
 };
 
-std::vector<Strip> stripsOf(int code) {
-  std::vector<Strip> out;
+std::vector<BoarStrip> stripsOf(int code) {
+  std::vector<BoarStrip> out;
   for (const auto& set : kEnemyStrips) {
     if (set.code != code) continue;
     std::string all(set.strips);
@@ -83,15 +79,8 @@ const EnemyExtraPictures* extrasOf(int code) {
   return nullptr;
 }
 
-int picture(std::string_view stem) {
+int boarPicture(std::string_view stem) {
   return stem.empty() ? 0 : assetSlotValue("animMusuh_" + std::string(stem));
-}
-
-// The shared frozen picture, its handle put where the boar stands.
-int sharedFrozen() {
-  int img = assetSlotValue("animMusuh_Frozen_1");
-  if (img) imgSetHandle(img, imgWidth(img) / 2.0f - 9.0f, imgHeight(img) - 6.0f);
-  return img;
 }
 
 // Per-level serial: above every boar alive or waiting in the sort, so a
@@ -103,20 +92,26 @@ int nextEnemyId(const TWorld& w) {
   return top + 1;
 }
 
-float finiteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
+float finiteStat(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 std::string statisticsFolder() {
   if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) return "./setting/EXTRAGAMES/musuh/3/";
   return "./setting/musuh/";
 }
 
-std::string lineOf(const std::vector<std::string>& lines, size_t n) { return n <= lines.size() ? lines[n - 1] : ""; }
+std::string settingLine(const std::vector<std::string>& lines, size_t n) { return n <= lines.size() ? lines[n - 1] : ""; }
 
 }  // namespace
 
+int sharedFrozenPicture() {
+  int img = assetSlotValue("animMusuh_Frozen_1");
+  if (img) imgSetHandle(img, imgWidth(img) / 2.0f - 9.0f, imgHeight(img) - 6.0f);
+  return img;
+}
+
 void fillEnemyStrips(TEnemyAnim& e) {
   for (int s = 0; s < ENEMY_SLOTS; ++s) e.imageBank[s] = e.maxFrameBank[s] = 0;
-  for (const Strip& s : stripsOf(e.tipe)) {
+  for (const BoarStrip& s : stripsOf(e.tipe)) {
     int img = assetSlotValue(s.key);
     if (img) imgSetHandle(img, imgWidth(img) / 2.0f, static_cast<float>(imgHeight(img)));
     e.imageBank[s.slot] = img;
@@ -162,23 +157,23 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int ite
   e->tipe = kind;
 
   if (info) ImageKontrolMusuh(kind, AssetAction::Load);
-  e->imageFrozen = sharedFrozen();
+  e->imageFrozen = sharedFrozenPicture();
 
   fillEnemyStrips(*e);
-  setEnemyStrip(*e, kind == kBoss ? 26 : 0);
+  setEnemyStrip(*e, kind == BOAR_BOSS ? 26 : 0);
   e->y += 118;
   if (const EnemyExtraPictures* x = extrasOf(kind)) {
-    e->imageAcc = picture(x->acc);
-    if (!x->frozen.empty()) e->imageFrozen = picture(x->frozen);
+    e->imageAcc = boarPicture(x->acc);
+    if (!x->frozen.empty()) e->imageFrozen = boarPicture(x->frozen);
     e->imageFrozen1 = e->imageFrozen;
-    e->imageFrozen2 = picture(x->frozen2);
+    e->imageFrozen2 = boarPicture(x->frozen2);
   }
   if (kind == 376) e->itemDrop = 781;   // the Treasure Boar always drops gold
   if (kind == 392) {
     e->transparanLevel = currGameMode == MODE_BOARMANIA ? 0.5f : 0.0f;
     e->delayTransparanTime = e->delayTransparanCounter = 4.0f;
   }
-  if (kind == kBoss) {
+  if (kind == BOAR_BOSS) {
     for (int& c : e->Boss_CurrNoWaktuAction) c = 0;
     e->loadFileSettingActionBoss();
   }
@@ -230,14 +225,14 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int ite
   }
   e->xHandle = e->yHandle = 0;
 
-  if (kind == kCommander && isLoadingLevel == 0 && placeable) {
+  if (kind == BOAR_COMMANDER && isLoadingLevel == 0 && placeable) {
     // The escorts come with their commander; a restored level brings its own.
     struct Escort {
       int row, delay;
     } escorts[] = {{row, appearDelay + 5}, {row, appearDelay - 4}, {row + 1, appearDelay}, {row - 1, appearDelay}};
     for (const Escort& s : escorts) {
       if (s.row < 0 || s.row >= GRID_ROWS) continue;
-      auto esc = GenerateEnemy(s.row, kEscort, 0, 0, s.delay, listCode, world);
+      auto esc = GenerateEnemy(s.row, BOAR_ESCORT, 0, 0, s.delay, listCode, world);
       esc->isDraw = 0;
     }
   }
@@ -248,19 +243,19 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name)
   auto r = std::make_shared<TEnemyAnim>();
   std::vector<std::string> lines;
   if (!readSettingFile(statisticsFolder() + name + ".txt", lines)) return r;
-  r->maxhp = txtToInt(lineOf(lines, 2));
-  r->att = txtToInt(lineOf(lines, 4));
-  r->vx = finiteOr0(txtToFloat(lineOf(lines, 6)));
-  r->tembakTime = finiteOr0(txtToFloat(lineOf(lines, 8)) * 30.0f);
-  if (name == "Musuh 7" || name == "Musuh 13") r->vx2 = finiteOr0(txtToFloat(lineOf(lines, 10)));
-  if (name == "Musuh 15") r->explodeCounter = txtToInt(lineOf(lines, 10));
+  r->maxhp = txtToInt(settingLine(lines, 2));
+  r->att = txtToInt(settingLine(lines, 4));
+  r->vx = finiteStat(txtToFloat(settingLine(lines, 6)));
+  r->tembakTime = finiteStat(txtToFloat(settingLine(lines, 8)) * 30.0f);
+  if (name == "Musuh 7" || name == "Musuh 13") r->vx2 = finiteStat(txtToFloat(settingLine(lines, 10)));
+  if (name == "Musuh 15") r->explodeCounter = txtToInt(settingLine(lines, 10));
   // Armoured kinds take the plain form's full health; the others have no
   // plain form and read nothing more.
   const EnemyKindInfo* k = enemyKindOf(getID(name));
   if (k && k->plainForm != 0) {
     std::vector<std::string> plain;
     if (readSettingFile(statisticsFolder() + getName(k->plainForm) + ".txt", plain))
-      r->awalhp = txtToInt(lineOf(plain, 2));
+      r->awalhp = txtToInt(settingLine(plain, 2));
   }
   return r;
 }

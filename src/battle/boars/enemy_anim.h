@@ -148,6 +148,8 @@ extern TList<TEnemyAnim> enemyAnimSort_List;
 
 // Fills imageBank and maxFrameBank from the kind's strips (handles at the feet).
 void fillEnemyStrips(TEnemyAnim& e);
+// The shared frozen picture, its handle put where the boar stands.
+int sharedFrozenPicture();
 // image and maxFrame from a slot.
 void setEnemyStrip(TEnemyAnim& e, int slot);
 

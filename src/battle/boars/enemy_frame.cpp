@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int kAttackFrame = 19;   // the plain walker's blow
-constexpr int kBioCap = 9999999;
+constexpr int kPlainBlowFrame = 19;   // the plain walker's blow
+constexpr int kBioCounterCap = 9999999;
 
 // Weapons a boar walks past without a blow.
 constexpr int kWalkedPastWeapons[] = {231, 283, 288, 289, 295, 290, 219, 229, 298, 299};
@@ -56,24 +56,18 @@ bool walkedPast(const TTrapAnim& t) {
   return false;
 }
 
-bool near(int boarColumn, int targetColumn, float boarX, float targetX, float reach) {
+bool boarReaches(int boarColumn, int targetColumn, float boarX, float targetX, float reach) {
   return (targetColumn == boarColumn || targetColumn == boarColumn - 1) && boarX - targetX <= reach;
 }
 
-bool isExtra3() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
+bool inHammerGame() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
 
 // The cell a struck weapon or crop stood on is free again.
-void freeCell(TWorld& w, int row, int column, int code) {
+void freeStruckCell(TWorld& w, int row, int column, int code) {
   if (w.cell(row, column) == code) w.setCell(row, column, 0);
 }
 
-int sharedFrozenPicture() {
-  int img = assetSlotValue("animMusuh_Frozen_1");
-  if (img) imgSetHandle(img, imgWidth(img) / 2.0f - 9.0f, imgHeight(img) - 6.0f);
-  return img;
-}
-
-void play(int sound, int channel) {
+void playBoarSound(int sound, int channel) {
   if (sound && channel) sndPlaySound(sound, channel);
 }
 
@@ -125,7 +119,7 @@ void TEnemyAnim::update() {
     case 394: update_musuh_22a(); break;
     case 395: update_musuh_23a(); break;
     case 397: update_musuh_24b(); break;
-    case 398: shipEnemyBoss.isPlayAnimGameOver == 1 ? update_musuh_25_GameOverScene() : update_musuh_25a(); break;
+    case BOAR_BOSS: shipEnemyBoss.isPlayAnimGameOver == 1 ? update_musuh_25_GameOverScene() : update_musuh_25a(); break;
     case 326: update_musuh_26a(); break;
     case 327: update_musuh_27a(); break;
     default: break;   // no such kind: nothing to run
@@ -154,7 +148,7 @@ void TEnemyAnim::update_musuh_1() {
     state = 7;
     setEnemyStrip(*this, 7);
     currFrame = lastFrame = 0;
-    play(soundPigDie, sfxkanal1);
+    playBoarSound(soundPigDie, sfxkanal1);
   }
 
   const bool waiting = state == 0 && stateact == ENEMY_ACT_NORMAL;
@@ -191,7 +185,7 @@ void TEnemyAnim::update_musuh_1() {
   }
   if (currFrame == 0) lastFrame = 0;
 
-  if (state == 7 && static_cast<int>(currFrame) == 27) play(soundPigfalling, sfxkanal1);
+  if (state == 7 && static_cast<int>(currFrame) == 27) playBoarSound(soundPigfalling, sfxkanal1);
 
   draw();
   const bool alive = state != 7 && state != 8;
@@ -213,7 +207,7 @@ void TEnemyAnim::walkAndStrike() {
   if (noKolom >= 3 && noKolom <= 11) {
     for (auto t : w.trapAnim_List) {
       if (t->noBaris != noBaris || t->state == 7 || walkedPast(*t)) continue;
-      if (near(noKolom, t->noKolom, x, t->x, 80)) {
+      if (boarReaches(noKolom, t->noKolom, x, t->x, 80)) {
         weapon = t;
         break;
       }
@@ -222,7 +216,7 @@ void TEnemyAnim::walkAndStrike() {
     if (!weapon && currGameMode == MODE_CATAPULT)
       for (auto c : catapult_List) {
         if (c->noBaris != noBaris || c->state == 7) continue;
-        if (near(noKolom, c->noKolom, x, c->x, 80)) {
+        if (boarReaches(noKolom, c->noKolom, x, c->x, 80)) {
           catapult = c;
           break;
         }
@@ -231,7 +225,7 @@ void TEnemyAnim::walkAndStrike() {
   if (!weapon && !catapult && currGameMode != MODE_CATAPULT && noKolom >= 0 && noKolom <= 2)
     for (auto p : w.plantAnim_List) {
       if (p->noBaris != noBaris || p->state == 5) continue;
-      if (near(noKolom, p->noKolom, x, p->x, 60)) {
+      if (boarReaches(noKolom, p->noKolom, x, p->x, 60)) {
         crop = p;
         break;
       }
@@ -247,7 +241,7 @@ void TEnemyAnim::walkAndStrike() {
   const bool target = weapon || catapult || crop || defender;
   if (target && currFrame >= maxFrame) currFrame = std::max(0.0f, maxFrame - 1);
 
-  if (target && (state == 4 || state == 5) && static_cast<int>(currFrame) == kAttackFrame) {
+  if (target && (state == 4 || state == 5) && static_cast<int>(currFrame) == kPlainBlowFrame) {
     bool lands = true;
     if (weapon && slowCurrFrame == 0) {
       if (weapon->isPowerUp == 1 && weapon->hp_powerup > 0) weapon->hp_powerup -= att;
@@ -255,7 +249,7 @@ void TEnemyAnim::walkAndStrike() {
       if (weapon->hp < 1) {
         // The weapon's own removal comes with the weapon plants.
         w.trapAnim_List.remove(weapon);
-        freeCell(w, weapon->noBaris, weapon->noKolom, weapon->tipe);
+        freeStruckCell(w, weapon->noBaris, weapon->noKolom, weapon->tipe);
         weapon->state = 7;
       }
     } else if (catapult && slowCurrFrame == 0) {
@@ -268,7 +262,7 @@ void TEnemyAnim::walkAndStrike() {
       crop->hp -= att;
       if (crop->hp < 1) {
         w.plantAnim_List.remove(crop);
-        freeCell(w, crop->noBaris, crop->noKolom, crop->tipe);
+        freeStruckCell(w, crop->noBaris, crop->noKolom, crop->tipe);
       }
     } else if (defender) {
       defender->hp -= att;
@@ -276,7 +270,7 @@ void TEnemyAnim::walkAndStrike() {
     } else {
       lands = false;
     }
-    if (lands) play(soundPigAttackPlant, sfxkanal1);
+    if (lands) playBoarSound(soundPigAttackPlant, sfxkanal1);
   }
 
   const bool wounded = hp < maxhp / 2;
@@ -334,10 +328,10 @@ void TEnemyAnim::kena(int kind) {
     int sound = soundBeatPig;
     for (const auto& h : kEnemyHitSounds)
       if (h.code == tipe) sound = assetSlotValue(std::string(h.slot));
-    play(sound, sfxkanal2);
+    playBoarSound(sound, sfxkanal2);
   }
   if ((kind == 0 || kind == 2) && delayKenaHit <= 0) delayKenaHit = 4;
-  if (tipe == 398) shipEnemyBoss.barHPBossMuncul(1);
+  if (tipe == BOAR_BOSS) shipEnemyBoss.barHPBossMuncul(1);
 }
 
 void TEnemyAnim::hapus() {
@@ -347,7 +341,7 @@ void TEnemyAnim::hapus() {
   stopKanalSFX();
   --totalEnemyLeft;
   if (isTutorActive != 1) {
-    if (isExtra3()) {
+    if (inHammerGame()) {
       ++totalEnemyKilled;
     } else if (currGameMode != MODE_BOARMANIA) {
       ++totalEnemyKilled;
@@ -360,7 +354,7 @@ void TEnemyAnim::hapus() {
   }
   if (currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 3 && tutorStep == 1)
     triggerTutorStep(-1, -1, 711);
-  if (isExtra3() && tutorStep == 3) triggerTutorStep(-1, -1, 689);
+  if (inHammerGame() && tutorStep == 3) triggerTutorStep(-1, -1, 689);
 
   lastRemovedEnemyTipe = tipe;
   w.enemyAnim_List.remove(this);
@@ -374,7 +368,7 @@ void TEnemyAnim::hapus() {
   TTimerGame& timer = w.timerGame;
   if (timer.isTimerPPU_On == 1 && timer.timerPPU_counter <= -25) {
     bool yeti = false, other = false;
-    for (auto e : w.enemyAnim_List) (e->tipe == 394 ? yeti : other) = true;
+    for (auto e : w.enemyAnim_List) (e->tipe == BOAR_YETI ? yeti : other) = true;
     // Only a Yeti left alone is on the clock.
     if (yeti && !other) timer.timerPPU_counter = timer.timerPPU_time;
   }
@@ -385,7 +379,7 @@ void TEnemyAnim::tambahBioCounter() {
   int entry = getNoIndex(tipe) - 1;
   if (entry < 0 || entry >= 24) return;
   int value = guardedValue(arrBioCounter_Enemy[entry]);
-  setGuarded(arrBioCounter_Enemy[entry], std::min(kBioCap, value + 1));
+  setGuarded(arrBioCounter_Enemy[entry], std::min(kBioCounterCap, value + 1));
 }
 
 void TEnemyAnim::gantiJenis(int newKind, int newState) {
@@ -528,7 +522,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;
-    play(soundTake, sfxChannelCommon);
+    playBoarSound(soundTake, sfxChannelCommon);
     PENDING("bio book: the boar's page");
   }
 }

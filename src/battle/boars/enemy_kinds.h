@@ -12,6 +12,12 @@ struct EnemyKindInfo {
   int plainForm;                  // the kind whose file gives awalhp (armoured kinds), 0 none
 };
 
+// Kinds the shared boar code names.
+constexpr int BOAR_BOSS = 398;
+constexpr int BOAR_COMMANDER = 384;
+constexpr int BOAR_ESCORT = 385;
+constexpr int BOAR_YETI = 394;
+
 // Walked in this order: the first kind of a name wins ("Musuh 9" is 362).
 inline constexpr EnemyKindInfo kEnemyKinds[] = {
     {311, "Musuh 1", "Sword Boar", 1, 0, 0},

@@ -5,6 +5,7 @@
 
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_kinds.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_files.h"
 #include "battle/control/level_timer.h"
@@ -33,10 +34,7 @@ int isNewEnemyMet = 0;
 
 namespace {
 
-constexpr int kBoss = 398;
-constexpr int kYeti = 394;
-
-bool finalLevel() { return currLevel == 5 && currSublevel == 10; }
+bool isBossSeasonLevel() { return currLevel == 5 && currSublevel == 10; }
 
 // Moves the boars of the scratch list back into `into`, row by row, each
 // row in the order it came.
@@ -107,7 +105,7 @@ int newKindOfLevel() {
   return 0;
 }
 
-void playInfo(int sound) {
+void playSniff(int sound) {
   if (sound) sndPlaySound(sound, sfxChannelInfo);
 }
 
@@ -121,7 +119,7 @@ void enterField(TEnemyAnim& e) {
   e.x = wideOffsetX() + imgWidth(imageBGCurrent) + imgWidth(e.image) / 2.0f;
   if (mania && e.tipe != 341) e.x = w.arrColX[11] - 20.0f;
   switch (e.tipe) {
-    case kBoss:
+    case BOAR_BOSS:
       e.x = w.arrColX[13] + 180.0f;
       e.state = 26;
       setEnemyStrip(e, 26);
@@ -138,11 +136,11 @@ void enterField(TEnemyAnim& e) {
       e.y -= 65;
       break;
     case 393: sndPlaySound(assetSlotValue("carStart"), e.sfxkanal1); break;
-    case kYeti: sndPlaySound(assetSlotValue("yetiComein"), e.sfxkanal1); break;
+    case BOAR_YETI: sndPlaySound(assetSlotValue("yetiComein"), e.sfxkanal1); break;
     case 395: sndPlaySound(assetSlotValue("algojo"), e.sfxkanal1); break;
     default: break;
   }
-  if (finalLevel() && e.tipe != kBoss) {
+  if (isBossSeasonLevel() && e.tipe != BOAR_BOSS) {
     if (e.noBaris == 1 || e.noBaris == 2) e.x = static_cast<float>(w.arrColX[8]);
     if (e.noBaris == 3) e.x = static_cast<float>(w.arrColX[9]);
     if (e.noBaris == 4) e.x = static_cast<float>(w.arrColX[10]);
@@ -155,7 +153,7 @@ void enterField(TEnemyAnim& e) {
 
 void sortEnemiesByRow() {
   moveToScratch(battleWorld.enemyAnim_List);
-  if (finalLevel()) TEnemyAnim::GenerateEnemy(2, kBoss, 0, 0, 0, 0);
+  if (isBossSeasonLevel()) TEnemyAnim::GenerateEnemy(2, BOAR_BOSS, 0, 0, 0, 0);
   refillByRow(battleWorld.enemyAnim_List);
 }
 
@@ -175,11 +173,11 @@ void setupWaves() {
   timer.timerPPU_counter = -25;
   bool boss = false;
   for (auto e : battleWorld.enemyAnim_List) {
-    if (e->tipe == kYeti && timer.isTimerPPU_On == 0) {
+    if (e->tipe == BOAR_YETI && timer.isTimerPPU_On == 0) {
       timer.isTimerPPU_On = 1;
       sysDebugPrint("ADA YETI");
     }
-    boss = boss || e->tipe == kBoss;
+    boss = boss || e->tipe == BOAR_BOSS;
   }
   if (boss) TShipEnemyBoss::Generate();
 }
@@ -212,13 +210,13 @@ void updateEnemySpawn() {
     }
     if (e->state != 0 || e->stateact != ENEMY_ACT_NORMAL) continue;
     enterField(*e);
-    if (isFirstEnemyAppeared == 0 && e->tipe != kBoss) {
+    if (isFirstEnemyAppeared == 0 && e->tipe != BOAR_BOSS) {
       isFirstEnemyAppeared = 1;
-      playInfo(soundPigsnif1);
+      playSniff(soundPigsnif1);
     }
     if (newKind != 0 && isNewEnemyMet == 0 && e->tipe == newKind) {
       isNewEnemyMet = 1;
-      playInfo(soundPigsnif2);
+      playSniff(soundPigsnif2);
     }
   }
 }
