@@ -258,6 +258,7 @@ void gameStartup() {
   createSharedSprites();
   hookBagTrapAssets();
   hookTreasureChestAssets();
+  hookEnemyAssets();
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();

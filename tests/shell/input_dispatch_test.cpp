@@ -420,7 +420,7 @@ TEST(FieldClicks, ModeAndWeaponRules) {
       dispatchAt(battleCell(4, 9), Mouse::LEFT_CLICK);
       EXPECT_TRUE(enemyAnim_List.empty()) << "only from column 10";
       dispatchAt(battleCell(4, 10), Mouse::LEFT_CLICK);
-      ASSERT_EQ(enemyAnim_List.count(), 1);
+      ASSERT_EQ(enemyAnim_List.count(), kind == 384 ? 5 : 1) << "the Commander brings four escorts";
       auto boar = enemyAnim_List.first();
       EXPECT_EQ(boar->noBaris, 4);
       EXPECT_EQ(boar->tipe, kind);
@@ -450,7 +450,7 @@ TEST(FieldClicks, ModeAndWeaponRules) {
     EXPECT_FLOAT_EQ(net->y, 240.0f) << "a rolling boar is caught lower";
     EXPECT_EQ(boar->isFrozenTomato, 0);
     EXPECT_FLOAT_EQ(boar->delayFrozenTimeTomato, 25.0f);
-    EXPECT_FLOAT_EQ(waiting->delayFrozenTimeTomato, 0.0f);
+    EXPECT_FLOAT_EQ(waiting->delayFrozenTimeTomato, 2.0f) << "untouched: its freeze length";
     EXPECT_EQ(farmerAnim.tipeBag, 0);
   });
   ff::inChild("pots on 5-5", [&] {

@@ -320,6 +320,11 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
     b2->image = imageGridMarker, b2->x = 330, b2->y = 400;
     auto b5 = TEnemyAnim::GenerateEnemy(5, 311, 0, 0, 0, 0);
     b5->image = imageGridMarker, b5->x = 380, b5->y = 400;
+    // Come in and standing still: drawn where they are put.
+    for (const auto& b : {b2, b3, b5}) {
+      b->isDraw = 1;
+      b->currWaktuGame = waktuGame;
+    }
     TBallonTextPlant::Generate(3, 4, 310, 400, 911)->isDraw = 1;
     TBallonTextPlant::Generate(5, 4, 370, 400, 911)->isDraw = 1;
   };

@@ -6,3 +6,8 @@
 TShipEnemyBoss shipEnemyBoss;
 void TShipEnemyBoss::update() { PENDING("boss ship"); }
 void TShipEnemyBoss::draw() { PENDING("boss ship"); }
+void TShipEnemyBoss::barHPBossMuncul(int) { PENDING("boss health bar"); }
+void TShipEnemyBoss::Generate() {
+  PENDING("boss ship: pictures and timeline");
+  shipEnemyBoss = TShipEnemyBoss{};
+}

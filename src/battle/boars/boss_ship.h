@@ -4,6 +4,10 @@
 struct TShipEnemyBoss {
   int isPlayAnimGameOver = 0;
   float transHead = 1.0f;   // the dragon head's alpha; see-through while pointed at
+  // 1 shows the boss's health bar.
+  void barHPBossMuncul(int show);
+  // A fresh ship for the final level replaces shipEnemyBoss.
+  static void Generate();
   void update();
   void draw();
 };

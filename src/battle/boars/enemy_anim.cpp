@@ -1,26 +1,266 @@
-// Boar list; the boars' behaviour comes with the battle.
+// Boar construction: kinds, strips, statistics files and the factory.
 #include "battle/boars/enemy_anim.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "battle/boars/enemy_kinds.h"
-#include "platform/gfx.h"
+#include "battle/boars/waves.h"
+#include "persist/level_design.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/level_control.h"
 #include "shell/pending.h"
+#include "shell/screen_mode.h"
+#include "shell/startup_assets.h"
 
 TList<TEnemyAnim> enemyAnim_List;
+TList<TEnemyAnim> enemyAnimSort_List;
+
+namespace {
+
+// The two line-up places of each row, from the background's right edge.
+struct PreviewPlace {
+  int first, second;
+};
+constexpr PreviewPlace kPreviewPlaces[GRID_ROWS] = {
+    {180, 240}, {200, 260}, {205, 270}, {265, 330}, {300, 370}, {290, 380},
+};
+
+// One strip of a kind's set.
+struct BoarStrip {
+  int slot;
+  std::string key;   // asset-slot key
+  int frames;
+};
+
+std::vector<BoarStrip> stripsOf(int code) {
+  std::vector<BoarStrip> out;
+  for (const auto& set : kEnemyStrips) {
+    if (set.code != code) continue;
+    std::string all(set.strips);
+    // Items part at ", "; a slot list ("0,1 stem") has no blank after its commas.
+    size_t at = 0;
+    while (at < all.size()) {
+      size_t end = all.find(", ", at);
+      std::string item = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      at = end == std::string::npos ? all.size() : end + 2;
+      size_t blank = item.find(' ');
+      if (blank == std::string::npos) continue;
+      std::string slots = item.substr(0, blank), stem = item.substr(blank + 1);
+      int frames = 22;
+      std::string key = "animMusuh_Dead_Skull";
+      if (stem != "Skull") {
+        size_t slash = stem.find('/');
+        frames = txtToInt(stem.substr(slash + 1));
+        key = "animMusuh_" + stem.substr(0, slash);
+      }
+      size_t s = 0;
+      while (s < slots.size()) {
+        size_t comma = slots.find(',', s);
+        out.push_back({txtToInt(slots.substr(s, comma - s)), key, frames});
+        s = comma == std::string::npos ? slots.size() : comma + 1;
+      }
+    }
+  }
+  return out;
+}
+
+const EnemyExtraPictures* extrasOf(int code) {
+  for (const auto& e : kEnemyExtras)
+    if (e.code == code) return &e;
+  return nullptr;
+}
+
+int boarPicture(std::string_view stem) {
+  return stem.empty() ? 0 : assetSlotValue("animMusuh_" + std::string(stem));
+}
+
+// Per-level serial: above every boar alive or waiting in the sort, so a
+// removal never hands a living boar's id to a new one.
+int nextEnemyId(const TWorld& w) {
+  int top = 0;
+  for (auto e : w.enemyAnim_List) top = std::max(top, e->id);
+  for (auto e : enemyAnimSort_List) top = std::max(top, e->id);
+  return top + 1;
+}
+
+float finiteStat(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+std::string statisticsFolder() {
+  if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) return "./setting/EXTRAGAMES/musuh/3/";
+  return "./setting/musuh/";
+}
+
+std::string settingLine(const std::vector<std::string>& lines, size_t n) { return n <= lines.size() ? lines[n - 1] : ""; }
+
+}  // namespace
+
+int sharedFrozenPicture() {
+  int img = assetSlotValue("animMusuh_Frozen_1");
+  if (img) imgSetHandle(img, imgWidth(img) / 2.0f - 9.0f, imgHeight(img) - 6.0f);
+  return img;
+}
+
+void fillEnemyStrips(TEnemyAnim& e) {
+  for (int s = 0; s < ENEMY_SLOTS; ++s) e.imageBank[s] = e.maxFrameBank[s] = 0;
+  for (const BoarStrip& s : stripsOf(e.tipe)) {
+    int img = assetSlotValue(s.key);
+    if (img) imgSetHandle(img, imgWidth(img) / 2.0f, static_cast<float>(imgHeight(img)));
+    e.imageBank[s.slot] = img;
+    e.maxFrameBank[s.slot] = s.frames;
+  }
+}
+
+void setEnemyStrip(TEnemyAnim& e, int slot) {
+  if (slot < 0 || slot >= ENEMY_SLOTS) return;
+  e.image = e.imageBank[slot];
+  e.maxFrame = static_cast<float>(e.maxFrameBank[slot]);
+}
 
 std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int itemDrop, int wave,
                                                      int appearDelay, int listCode, TWorld& world) {
-  PENDING("boar construction: kind, pictures, place");
   auto e = std::make_shared<TEnemyAnim>();
   e->world = &world;
+  const EnemyKindInfo* info = enemyKindOf(kind);
+  // A bad row or an unknown kind gives a boar that joins nothing: it can
+  // neither index past the grid nor hold back the end of the level.
+  bool placeable = info != nullptr && row >= 0 && row < GRID_ROWS;
+  if (!placeable) listCode = -1;
+
+  e->id = nextEnemyId(world);
+  e->noKolom = 11;
   e->noBaris = row;
-  e->tipe = kind;
+  float bgWidth = static_cast<float>(imgWidth(imageBGCurrent));
+  if (listCode == ENEMY_LIST_PREVIEW) {
+    int place = arrPreviewSlot[row] == 0 ? kPreviewPlaces[row].first : kPreviewPlaces[row].second;
+    arrPreviewSlot[row] = 1;
+    e->x = bgWidth + place + 50;
+  } else {
+    e->x = wideOffsetX() + bgWidth + 10.0f * sysRandomInt(10, 20);
+  }
+  e->y = placeable ? world.arrRowY[row] - 15.0f : 0.0f;
+  e->currFrame = 0;
   e->itemDrop = itemDrop;
+  e->tembakTime = 0;
+  e->def = 0;
+  e->vx2 = 0;
+  e->imageAcc = 0;
+  e->transparanLevel = 1.0f;
+  e->tipe = kind;
+
+  if (info) ImageKontrolMusuh(kind, AssetAction::Load);
+  e->imageFrozen = sharedFrozenPicture();
+
+  fillEnemyStrips(*e);
+  setEnemyStrip(*e, kind == BOAR_BOSS ? 26 : 0);
+  e->y += 118;
+  if (const EnemyExtraPictures* x = extrasOf(kind)) {
+    e->imageAcc = boarPicture(x->acc);
+    if (!x->frozen.empty()) e->imageFrozen = boarPicture(x->frozen);
+    e->imageFrozen1 = e->imageFrozen;
+    e->imageFrozen2 = boarPicture(x->frozen2);
+  }
+  if (kind == 376) e->itemDrop = 781;   // the Treasure Boar always drops gold
+  if (kind == 392) {
+    e->transparanLevel = currGameMode == MODE_BOARMANIA ? 0.5f : 0.0f;
+    e->delayTransparanTime = e->delayTransparanCounter = 4.0f;
+  }
+  if (kind == BOAR_BOSS) {
+    for (int& c : e->Boss_CurrNoWaktuAction) c = 0;
+    e->loadFileSettingActionBoss();
+  }
+
+  e->explodeCounter = 0;
+  auto stats = loadFileSetting(getName(kind));
+  e->maxhp = stats->maxhp;
+  e->awalhp = stats->awalhp;
+  e->att = stats->att;
+  e->vx = stats->vx;
+  e->tembakTime = stats->tembakTime;
+  e->vx2 = stats->vx2;
+  e->explodeCounter = stats->explodeCounter;
+  e->hp = e->maxhp;
+  e->xAwal = e->x;
+  e->yAwal = e->y;
+
+  e->state = 0;
+  e->stateact = ENEMY_ACT_NORMAL;
+  e->isNabrak = 0;
   e->noWave = wave;
-  e->munculCounter = appearDelay;
-  if (listCode == 0) world.enemyAnim_List.addLast(e);
-  else if (listCode == ENEMY_LIST_PREVIEW) world.enemyAnimPreview_List.addLast(e);
+  e->munculTime = e->munculTimeORI = e->munculCounter = appearDelay;
+  e->delayKenaHit = 0;
+  e->tembakCounter = 0;
+  e->isFrozenTomato = e->isSlowOnion = e->isSlowPumkin = e->isFrozenWaterMelon = 0;
+  e->delayFrozenTimeTomato = 2.0f;
+  e->delayFrozenCounterTomato = 0;
+  e->frozenCounterTomato = 3;
+  e->delaySlowTimePumkin = 2.0f;
+  e->delaySlowTimeWaterMelon = 7.0f;
+  e->delaySlowCounterPumkin = e->delaySlowCounterWaterMelon = 0;
+  e->isDraw = 1;
+  e->isTargeted = e->isDiklik = e->isTipeBaru = 0;
+  e->slowCurrFrame = e->jarakMusuhTerakhir = e->currRotationGelinding = e->ledakMerahCounter = 0;
+  e->timerMaju_time = 60.0f;
+  e->timerMaju_counter = -25.0f;
+  e->sfxkanal1 = sndAllocChannel();
+  e->sfxkanal2 = sndAllocChannel();
+  e->sfxkanal3 = sndAllocChannel();
+  registerSounding(e.get(), &world == &battleWorld ? SOUND_ORDER_BOAR : SOUND_ORDER_DEMO_BOAR);
+  e->updateVolumeSFX(0);
+
+  if (listCode == 0) {
+    e->isDraw = 0;
+    world.enemyAnim_List.addLast(e);
+    ++totalEnemyLeft;
+  } else if (listCode == ENEMY_LIST_PREVIEW) {
+    world.enemyAnimPreview_List.addLast(e);
+  }
+  e->xHandle = e->yHandle = 0;
+
+  if (kind == BOAR_COMMANDER && isLoadingLevel == 0 && placeable) {
+    // The escorts come with their commander; a restored level brings its own.
+    struct Escort {
+      int row, delay;
+    } escorts[] = {{row, appearDelay + 5}, {row, appearDelay - 4}, {row + 1, appearDelay}, {row - 1, appearDelay}};
+    for (const Escort& s : escorts) {
+      if (s.row < 0 || s.row >= GRID_ROWS) continue;
+      auto esc = GenerateEnemy(s.row, BOAR_ESCORT, 0, 0, s.delay, listCode, world);
+      esc->isDraw = 0;
+    }
+  }
   return e;
 }
+
+std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name) {
+  auto r = std::make_shared<TEnemyAnim>();
+  std::vector<std::string> lines;
+  if (!readSettingFile(statisticsFolder() + name + ".txt", lines)) return r;
+  r->maxhp = txtToInt(settingLine(lines, 2));
+  r->att = txtToInt(settingLine(lines, 4));
+  r->vx = finiteStat(txtToFloat(settingLine(lines, 6)));
+  r->tembakTime = finiteStat(txtToFloat(settingLine(lines, 8)) * 30.0f);
+  if (name == "Musuh 7" || name == "Musuh 13") r->vx2 = finiteStat(txtToFloat(settingLine(lines, 10)));
+  if (name == "Musuh 15") r->explodeCounter = txtToInt(settingLine(lines, 10));
+  // Armoured kinds take the plain form's full health; the others have no
+  // plain form and read nothing more.
+  const EnemyKindInfo* k = enemyKindOf(getID(name));
+  if (k && k->plainForm != 0) {
+    std::vector<std::string> plain;
+    if (readSettingFile(statisticsFolder() + getName(k->plainForm) + ".txt", plain))
+      r->awalhp = txtToInt(settingLine(plain, 2));
+  }
+  return r;
+}
+
+void TEnemyAnim::loadFileSettingActionBoss() { PENDING("boss timeline"); }
 
 int TEnemyAnim::getID(const std::string& name) { return enemyCodeOfName(name); }
 
@@ -32,14 +272,40 @@ std::string TEnemyAnim::getName(int code) {
   return k ? std::string(k->settingName) : std::string();
 }
 
-void TEnemyAnim::stopKanalSFX() { PENDING("boar sounds"); }
-void TEnemyAnim::cekMouseEvent(const TMouseTester&) { PENDING("boar bio-book click"); }
-void TEnemyAnim::cekMouseEvent2(const TMouseTester&) { PENDING("hammer game: the boar hands over the hammer"); }
-void TEnemyAnim::update() {
-  PENDING("boar behaviour");
-  draw();
+int TEnemyAnim::getNoIndex(int code) {
+  const EnemyKindInfo* k = enemyKindOf(code);
+  return k ? k->bioIndex : 0;
 }
-void TEnemyAnim::draw() {
-  PENDING("boar drawing");
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
+
+int TEnemyAnim::getIdPasangan(int code) {
+  const EnemyKindInfo* k = enemyKindOf(code);
+  return k ? k->pair : 0;
+}
+
+int TEnemyAnim::dist(float x1, float y1, float x2, float y2) {
+  float dx = x2 - x1, dy = y2 - y1;
+  return rtFloatToInt(rtSqrt(dx * dx + dy * dy));
+}
+
+void TEnemyAnim::updateVolumeSFX(int mode) {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3}) {
+    if (!ch) continue;
+    sndSetChannelVolume(ch, volumeSFX);
+    if (mode == 1) sndPauseChannel(ch);
+    else sndResumeChannel(ch);
+  }
+}
+
+void TEnemyAnim::stopKanalSFX() {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3})
+    if (ch) sndStopChannel(ch);
+}
+
+void hookEnemyAssets() {
+  assetUseHooks().boarWithTipe = [](int tipe) {
+    for (auto e : battleWorld.enemyAnim_List)
+      if (e->tipe == tipe) return true;
+    return false;
+  };
+  assetUseHooks().boarPairOf = [](int tipe) { return TEnemyAnim::getIdPasangan(tipe); };
 }

@@ -12,6 +12,12 @@ struct EnemyKindInfo {
   int plainForm;                  // the kind whose file gives awalhp (armoured kinds), 0 none
 };
 
+// Kinds the shared boar code names.
+constexpr int BOAR_BOSS = 398;
+constexpr int BOAR_COMMANDER = 384;
+constexpr int BOAR_ESCORT = 385;
+constexpr int BOAR_YETI = 394;
+
 // Walked in this order: the first kind of a name wins ("Musuh 9" is 362).
 inline constexpr EnemyKindInfo kEnemyKinds[] = {
     {311, "Musuh 1", "Sword Boar", 1, 0, 0},
@@ -78,3 +84,103 @@ constexpr const EnemyKindInfo* enemyKindOf(int code) {
     if (k.code == code) return &k;
   return nullptr;
 }
+
+// Animation strips per kind: "slot stem/frames" items, stems after
+// "animMusuh_"; "0,1 stem/n" puts one strip in two slots; "Skull" is the
+// shared burnt-skull strip.
+struct EnemyStripSet {
+  int code;
+  std::string_view strips;
+};
+inline constexpr EnemyStripSet kEnemyStrips[] = {
+    {311, "0 1_Idle_1/20, 1 1_Walk_1/35, 2 1_Walk_2/35, 4 1_Attack_1/25, 5 1_Attack_2/25, 7 1_Dead_1/55, 8 Skull"},
+    {321, "0 2_Idle_1/20, 1 2_Walk_1/35, 2 2_Walk_2/35, 4 2_Attack_1/30, 5 2_Attack_2/25, 7 2_Dead_1/45, 8 Skull"},
+    {313, "0 3a_Idle_1/20, 1 3a_Walk_1/35, 2 3a_Walk_2/20, 4 3a_Attack_1/35, 5 3a_Attack_2/35, 7 3a_Dead_1/50, "
+          "8 Skull, 9 3a_Idle_2/20"},
+    {332, "0 4_Idle_1/20, 1 4_Walk_1/35, 2 4_Walk_2/35, 3 4_Walk_3/35, 4 4_Attack_1/25, 5 4_Attack_2/25, "
+          "6 4_Attack_3/25, 8 Skull"},
+    {331, "0,1 4Awal_Walk_1/35, 2 4Awal_Walk_2/20, 4 4Awal_Attack_1/25, 5 4Awal_Attack_2/25, 7 4Awal_Dead_1/50, "
+          "8 Skull"},
+    {333, "0 5_Idle_1/20, 1 5_Walk_1/30, 7 5_Jump_2/10, 8 Skull, 10 5_Jump_1/20"},
+    {334, "0,1 5a_Walk_1/35, 2 5a_Walk_2/20, 4 5a_Attack_1/20, 5 5a_Attack_2/25, 7 5a_Dead_1/50, 8 Skull"},
+    {322, "0 6_Idle_1/20, 1 6_Walk_1/35, 2 6_Walk_2/35, 3 6_Walk_3/35, 4 6_Attack_1/25, 5 6_Attack_2/25, "
+          "6 6_Attack_3/25, 8 Skull"},
+    {323, "0,1 6a_Walk_1/35, 2 6a_Walk_2/35, 4 6a_Attack_1/25, 5 6a_Attack_2/25, 7 6a_Dead_1/50, 8 Skull"},
+    {341, "0 7_Idle_1/20, 1 7a_Walk_1/35, 2 7a_Walk_2/35, 4 7a_Attack_1/25, 5 7a_Attack_2/25, 7 7a_Dead_1/50, "
+          "8 Skull, 11 7_GoDown_1/20, 12 7_WalkDown_1/30, 13 7a_GoUp_1/20"},
+    {382, "0,1 8b_Idle_1/12, 2 8b_Jump_1/40, 3 8b_Jump_3/35, 8 Skull, 10 8b_Jump_2/40"},
+    {381, "0,1 8a_Walk_1/35, 2 8a_Walk_2/35, 4 8a_Attack_1/25, 5 8a_Attack_2/25, 7 8a_Dead_1/50, 8 Skull"},
+    {362, "0,1,2 9b_Walk_1/40, 10 9b_Jump_1/8"},
+    {361, "0,1 9a_Walk_1/35, 2 9a_Walk_2/35, 4 9a_Attack_1/25, 5 9a_Attack_2/25, 7 9a_Dead_1/50, 8 Skull"},
+    {372, "0,1 10b_Idle_1/35, 4 10b_Attack_1/30, 7 10b_Fall_1/20, 8 10b_Dead_Skull/25"},
+    {371, "0,1 10a_Walk_1/35, 2 10a_Walk_2/35, 4 10a_Attack_1/25, 5 10a_Attack_2/25, 7 10a_Dead_1/50, 8 Skull"},
+    {376, "0 11b_Idle_1/20, 1 11b_Walk_1/35, 2 11b_Walk_2/35, 3 11b_Walk_3/35, 4 11b_Attack_1/25, "
+          "5 11b_Attack_2/25, 6 11b_Attack_3/25, 8 Skull"},
+    {375, "0,1 11a_Walk_1/35, 2 11a_Walk_2/35, 4 11a_Attack_1/25, 5 11a_Attack_2/25, 7 11a_Dead_1/50, 8 Skull"},
+    {379, "0 12b_Idle_1/20, 1 12b_Walk_1/35, 2 12b_Walk_2/35, 3 12b_Walk_3/35, 4 12b_Attack_1/25, "
+          "5 12b_Attack_2/25, 6 12b_Attack_3/25, 8 Skull"},
+    {378, "0,1 12a_Walk_1/35, 2 12a_Walk_2/35, 4 12a_Attack_1/25, 5 12a_Attack_2/25, 7 12a_Dead_1/50, 8 Skull"},
+    {383, "0 13_Idle_1/20, 1 13_Walk_1/35, 2 13_Walk_2/35, 3 13_Walk_1_Roll/1, 4 13_Attack_1/32, "
+          "5 13_Attack_2/28, 6 13_Attack_3/27, 7 13_Dead_1/50, 8 Skull"},
+    {384, "0 14_Idle_1/20, 1 14_Walk_1/35, 2 14_Walk_2/35, 4 14_Attack_1/35, 5 14_Attack_2/35, 7 14_Dead_1/50, "
+          "8 Skull"},
+    {385, "0 15_Idle_1/20, 1 15_Walk_1/35, 2 15_Walk_2/35, 4 15_Attack_1/25, 5 15_Attack_2/25, "
+          "6 15_Attack_3/20, 7 15_Dead_1/50, 8 Skull"},
+    {387, "0 16b_Idle_1/20, 1 16b_Walk_1/35, 4 16b_Attack_1/60, 8 Skull"},
+    {386, "0 16a_Idle_1/20, 1 16a_Walk_1/35, 2 16a_Walk_2/35, 4 16a_Attack_1/60, 5 16a_Attack_2/60, "
+          "7 16a_Dead_1/50, 8 Skull"},
+    {352, "0 17b_Idle_1/30, 1 17b_Walk_1/35, 7 17b_Fall_1/25, 8 17b_Dead_Skull/30, 10 17b_Jump_1/25"},
+    {351, "0,1 17a_Walk_1/35, 2 17a_Walk_2/35, 4 17a_Attack_1/25, 5 17a_Attack_2/25, 7 17a_Dead_1/50, 8 Skull"},
+    {389, "0 18b_Idle_1/20, 1 18b_Walk_1/35, 2 18b_Walk_2/35, 3 18b_Walk_3/35, 4 18b_Attack_1/25, "
+          "5 18b_Attack_2/25, 6 18b_Attack_3/25, 8 Skull"},
+    {388, "0 18a_Walk_1/20, 1 18a_Walk_1/35, 2 18a_Walk_2/35, 4 18a_Attack_1/25, 5 18a_Attack_2/25, "
+          "7 18a_Dead_1/50, 8 Skull"},
+    {391, "0 19b_Idle_1/20, 1 19b_Walk_1/60, 7 19b_Dead_1/20, 8 Skull"},
+    {390, "0 19a_Idle_1/20, 1 19a_Walk_1/35, 2 19a_Walk_2/35, 4 19a_Attack_1/18, 5 19a_Attack_2/18, "
+          "7 19a_Dead_1/50, 8 Skull"},
+    {392, "0 20_Idle_1/20, 1 20_Walk_1/35, 2 20_Walk_2/20, 4 20_Attack_1/70, 5 20_Attack_2/56, 7 20_Dead_1/50, "
+          "8 Skull"},
+    {393, "0 21_Idle_1/20, 1 21_Walk_1/35, 2 21_Walk_2/35, 4 21_Idle_2/200, 5 21_Idle_3/200, 7,8 21_Dead_1/8"},
+    {394, "0 22_Idle_1/20, 1 22_Walk_1/35, 2 22_Walk_2/35, 4 22_Attack_1/25, 5 22_Attack_2/25, 7 22_Dead_1/50, "
+          "8 Skull"},
+    {395, "0 23_Idle_1/20, 1 23_Walk_1/55, 2 23_Walk_2/55, 4 23_Attack_1/45, 5 23_Attack_2/45, 7 23_Dead_1/50, "
+          "8 Skull"},
+    {397, "0 24b_Idle_1/20, 1 24b_Walk_1/35, 4 24b_Attack_1/45, 7,8 24b_Dead_1/33"},
+    {398, "0 25_Idle_1/20, 1 25_FlyMove_1/20, 2 25_FlyUp_1/12, 3 25_FlyDown_1/20, 5 25_Command_1/32, "
+          "7 25_Dead_1/50, 26 25_BeSmoke_1/14, 27 25_FlyCarryLamb_1/40"},
+    {326, "0 26_Idle_1/20, 1 26_Walk_1/20, 4 26_Attack_1/25, 7 26_Dead_1/12"},
+    {327, "0 27_Idle_1/20, 1 27_Walk_1/20, 4 27_Attack_1/35, 7 27_Dead_1/12"},
+};
+
+// Extra pictures by kind (stems after "animMusuh_", "" none): the armour
+// drawn or dropped, and the kind's own frozen picture (else the shared one).
+// The Rolling Boar keeps a second frozen picture for rolling.
+struct EnemyExtraPictures {
+  int code;
+  std::string_view acc;
+  std::string_view frozen;
+  std::string_view frozen2;
+};
+inline constexpr EnemyExtraPictures kEnemyExtras[] = {
+    {322, "6_Tameng_1", "", ""},      {332, "4_Topi_1", "4_Frozen_1", ""},
+    {379, "12b_Rompi_1", "", ""},     {389, "18b_Rompi_1", "18_Frozen_1", ""},
+    {393, "21_Setir_1", "21_Frozen_1", ""},
+    {331, "", "4_Frozen_1", ""},      {334, "", "4_Frozen_1", ""},
+    {333, "", "5_Frozen_1", ""},      {382, "", "8b_Frozen_1", ""},
+    {362, "", "9b_Frozen_1", ""},     {372, "", "10b_Frozen_1", ""},
+    {384, "", "14_Frozen_1", ""},     {385, "", "15_Frozen_1", ""},
+    {352, "", "17b_Frozen_1", ""},    {388, "", "18_Frozen_1", ""},
+    {391, "", "19b_Frozen_1", ""},    {395, "", "23_Frozen_1", ""},
+    {397, "", "24_Frozen_1", ""},     {398, "", "25_Frozen_1", ""},
+    {383, "", "13_Frozen_1", "13_Frozen_2"},
+};
+
+// The hit sound of a kind on its second channel (every other kind: "beatPig").
+struct EnemyHitSound {
+  int code;
+  std::string_view slot;
+};
+inline constexpr EnemyHitSound kEnemyHitSounds[] = {
+    {332, "pigMetalHead"}, {322, "shieldBeat"},    {379, "rompiBeat"}, {352, "enggrangHit"},
+    {389, "ironvest_boar"}, {393, "carBeat"},      {397, "zirahBeat"},
+};

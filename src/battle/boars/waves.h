@@ -8,13 +8,40 @@ constexpr int MAX_WAVES = 20;
 extern int totWave;
 extern int arrWaveTime[MAX_WAVES];
 extern TList<TEnemyAnim> enemyAnimPreview_List;
+// Once a battle frame, before the boars' updates: counts hidden boars'
+// delays down on new game seconds and lets them in at the right edge.
 void updateEnemySpawn();
 extern int currWave;
 // The two line-up places of each row (1 taken).
 extern int arrPreviewSlot[6];
 // Game seconds counted toward the next wave (held for the second a wave starts).
 extern int waveTimeCounter;
+// The level's first boar has come in; the kind new in this story level has.
+extern int isFirstEnemyAppeared;
+extern int isNewEnemyMet;
 // Reads the level's waves and its boars.
 void setupWaves();
 // Builds the pre-battle line-up.
 void setupPreviewEnemies();
+// Stable sorts by row (the boss of 5-10 first in the battle list).
+void sortEnemiesByRow();
+void sortPreviewEnemiesByRow();
+
+// Kinds met for the first time: story level, kind, bio entry; `recorded`
+// 0 for the rows that only play the new-kind sniff.
+struct EnemyEncounter {
+  int season, level, kind, entry;
+  int recorded;
+};
+inline constexpr EnemyEncounter kEnemyEncounters[] = {
+    {1, 2, 311, 0, 1},   {1, 3, 321, 1, 1},   {1, 4, 313, 2, 1},   {1, 6, 332, 3, 1},  {1, 8, 333, 4, 1},
+    {1, 10, 322, 5, 1},  {2, 1, 341, 6, 1},   {2, 3, 382, 7, 1},   {2, 5, 362, 8, 1},  {2, 6, 372, 9, 0},
+    {2, 8, 376, 10, 1},  {2, 10, 379, 11, 1}, {3, 1, 383, 12, 1},  {3, 3, 384, 13, 1}, {3, 5, 387, 15, 1},
+    {3, 7, 352, 16, 1},  {3, 9, 389, 17, 1},  {4, 1, 391, 18, 1},  {4, 3, 392, 19, 0}, {4, 5, 393, 20, 1},
+    {4, 6, 394, 21, 1},  {4, 8, 395, 22, 1},  {4, 10, 397, 23, 1},
+};
+// The extra games that record a kind: game, kind, entry.
+struct ExtraGameEncounter {
+  int game, kind, entry;
+};
+inline constexpr ExtraGameEncounter kExtraGameEncounters[] = {{4, 372, 9}, {8, 392, 19}};

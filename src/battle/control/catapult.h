@@ -33,6 +33,8 @@ extern TList<TBtnLumbung> btnLumbung_List;
 // A catapult of column 3.
 struct TCatapult {
   int noBaris = 0, noKolom = 3;
+  float x = 0;
+  int hp = 0, state = 0;   // boars strike it; state 7 once broken
   // Loads ammunition of an obstacle kind into its first free slot.
   void isiPeluru(int kind);
 };

@@ -1,5 +1,6 @@
 // Defenders and item drops.
 #pragma once
+#include <memory>
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -15,7 +16,9 @@ inline int& imageItemDropPower_2 = assetSlot("itemDropPower_2");
 inline int& imageItemDropPower_3 = assetSlot("itemDropPower_3");
 
 struct TDefender {
-  int noBaris = 0;
+  int noBaris = 0, noKolom = 0;
+  float x = 0;
+  int hp = 0, state = 0;   // boars bite it
   void update();
   void draw();
 };
@@ -25,6 +28,8 @@ extern TList<TDefender> defender_List;
 
 struct TItemDrop {
   int noBaris = 0;
+  // A drop of item code `code` lying on (column, row).
+  static std::shared_ptr<TItemDrop> Generate(int column, int row, int code);
   int playAnim = 0;   // 1 once collected and flying
   void cekMouseEvent(const TMouseTester& probe);
   void update();

@@ -20,6 +20,7 @@ struct TPlantAnim {
   int toolDibutuhkan = 671;                       // the tool it waits for in state 1
   float growCounter = 0;
   int isDraw = 1;
+  int hp = 0;                    // boars bite it
 
   // Drawn by update too.
   void update();

@@ -99,7 +99,7 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
   for (const auto& c : cases) {
     ff::inChild(ff::describe(c.at), [&] {
       ff::enterLevel(c.at);
-      ASSERT_GE(h.runUntil(fighting, 10), 0);
+      ASSERT_GE(h.runUntil(fighting, 400), 0);   // a line-up pans first
       if (c.holdBack) {
         c.holdBack();
         ASSERT_TRUE(h.step(30));
@@ -118,7 +118,7 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
         EXPECT_EQ(totalEnemyLeft, 0);
       }
       if (c.at.mode == MODE_SPECIALGAMES) {
-        EXPECT_EQ(enemyAnim_List.count(), 1);
+        EXPECT_FALSE(enemyAnim_List.empty()) << "won with the boars still there";
         EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1);
       }
     });
@@ -189,7 +189,7 @@ TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {
   EXPECT_EQ(currLevelName, LEV_UTAMA);
   EXPECT_EQ(isPaused, 0);
   EXPECT_EQ(bgPanelInGame.isMuncul, 0);
-  ASSERT_GE(h.runUntil(fighting, 10), 0);
+  ASSERT_GE(h.runUntil(fighting, 400), 0);   // a line-up pans first
 
   // A restored level resumes at once with its music's loop part; a mode
   // with a single track keeps playing that track.

@@ -137,7 +137,7 @@ TEST(LevelSetup, PiecesOfTheLevels) {
   // From season 2 on the player picks the bags (the stand-in panel takes
   // the first tiles); the fight starts once every slot is filled.
   ff::enterLevel({B, 2, 1});
-  ASSERT_GE(h.runUntil([] { return isBattleStop == 0; }, 5), 0);
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 0; }, 400), 0);   // past the line-up pan
   bags.clear();
   for (auto b : bagTrap_List) bags.push_back({b->tipe, b->noUrut});
   EXPECT_EQ(bags, (std::vector<std::pair<int, int>>{{511, 1}, {531, 2}, {551, 3}, {521, 4}, {541, 5}}));
