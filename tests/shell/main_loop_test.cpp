@@ -312,8 +312,12 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
   auto field = [] {
     auto w = TTrapAnim::Generate(3, 4, 511, 1);
     w->image = imageGridMarker, w->x = 300, w->y = 400;
+    // It sees the boar beside it and strikes it: keep its picture and its life.
+    w->imageIdle = w->imageAction = imageGridMarker;
+    w->hp = w->maxhp = 1000;
     auto late = TTrapAnim::Generate(3, 5, 529, 1);
     late->image = imageGridMarker, late->x = 360, late->y = 400;
+    late->hp = late->maxhp = 1000;
     auto b3 = TEnemyAnim::GenerateEnemy(3, 311, 0, 0, 0, 0);
     b3->image = imageGridMarker, b3->x = 320, b3->y = 400;
     auto b2 = TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
