@@ -605,3 +605,50 @@ TEST(BoarFaults, ABoarWithoutStatisticsAndAKindlessNameEndTheLevel) {
   ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 200), 0) << "the level ends";
   EXPECT_EQ(totalEnemyLeft, 0);
 }
+
+TEST(BoarHits, HitSoundsFlashesAndArmourLoss) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight(kStory);
+  struct Hit {
+    int kind, how;
+    const char* sound;   // on the hit channel, "" none
+    float flash;
+  } hits[] = {
+      {332, 1, "pigMetalHead", 0}, {322, 0, "shieldBeat", 4}, {393, 1, "carBeat", 0},
+      {311, 1, "beatPig", 0},      {311, 2, "", 4},           {397, 0, "zirahBeat", 4},
+  };
+  for (const auto& c : hits) {
+    auto e = TEnemyAnim::GenerateEnemy(2, c.kind, 0, 0, 0, 0);
+    e->kena(c.how);
+    SCOPED_TRACE(std::to_string(c.kind) + " hit " + std::to_string(c.how));
+    EXPECT_EQ(sndChannelSound(e->sfxkanal2), *c.sound ? assetSlotValue(c.sound) : 0);
+    EXPECT_FLOAT_EQ(e->delayKenaHit, c.flash);
+  }
+
+  struct Loss {
+    int from, to, state, hpBefore;
+    bool keepsHp;
+  } losses[] = {
+      {332, 331, 1, 3, false},   // the hat off: full health of the plain form
+      {379, 378, 1, 5, true},    // vests lost keep their health
+      {389, 388, 1, 1000, true}, // ... capped at the new full health
+      {322, 323, 7, 0, true},    // a dying boar keeps its health
+  };
+  for (const auto& c : losses) {
+    auto e = TEnemyAnim::GenerateEnemy(3, c.from, 0, 0, 0, 0);
+    e->y = 10;
+    e->hp = c.hpBefore;
+    e->gantiJenis(c.to, c.state);
+    auto plain = TEnemyAnim::loadFileSetting(TEnemyAnim::getName(c.to));
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    EXPECT_EQ(e->tipe, c.to);
+    EXPECT_EQ(e->state, c.state);
+    EXPECT_EQ(e->maxhp, plain->maxhp);
+    EXPECT_EQ(e->att, plain->att);
+    EXPECT_EQ(e->hp, c.keepsHp ? std::min(c.hpBefore, plain->maxhp) : plain->maxhp);
+    EXPECT_FLOAT_EQ(e->y, arrRowY[3] - 15.0f + 118.0f);
+    EXPECT_EQ(e->image, e->imageBank[c.state]);
+    EXPECT_NE(e->imageBank[1], 0) << "the plain form's strips";
+  }
+}
