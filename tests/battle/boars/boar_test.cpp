@@ -24,6 +24,7 @@
 #include "battle/plants/trap_anim.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -650,5 +651,72 @@ TEST(BoarHits, HitSoundsFlashesAndArmourLoss) {
     EXPECT_FLOAT_EQ(e->y, arrRowY[3] - 15.0f + 118.0f);
     EXPECT_EQ(e->image, e->imageBank[c.state]);
     EXPECT_NE(e->imageBank[1], 0) << "the plain form's strips";
+  }
+}
+
+TEST(BoarDraw, TintsFlashesAndSeeThrough) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight(kStory);
+  struct Look {
+    int r, g, b;
+    float alpha;
+  };
+  struct Case {
+    const char* what;
+    int kind;
+    bool striking;
+    std::function<void(TEnemyAnim&)> set;
+    Look first;
+    bool flashed;
+  } cases[] = {
+      {"plain", 311, false, [](TEnemyAnim&) {}, {255, 255, 255, 1}, false},
+      {"pumpkin-slowed", 311, false, [](TEnemyAnim& e) { e.isSlowPumkin = 1, e.delaySlowCounterPumkin = 9; },
+       {43, 208, 255, 1}, false},
+      {"onion-slowed while it strikes", 311, true, [](TEnemyAnim& e) { e.isSlowOnion = 1; }, {255, 237, 153, 1},
+       false},
+      {"dying: no tint", 311, false,
+       [](TEnemyAnim& e) {
+         e.isSlowPumkin = 1, e.delaySlowCounterPumkin = 9;
+         e.hp = 0;
+       },
+       {255, 255, 255, 1}, false},
+      {"hit", 311, false, [](TEnemyAnim& e) { e.delayKenaHit = 4; }, {255, 255, 255, 1}, true},
+      {"the Invisible Boar, hit", 392, false,
+       [](TEnemyAnim& e) {
+         e.transparanLevel = 0.25f;
+         e.delayKenaHit = 4;
+       },
+       {255, 255, 255, 0.25f}, false},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      std::shared_ptr<TEnemyAnim> e;
+      if (c.striking) {
+        auto t = TTrapAnim::Generate(2, 3, 511, 1);
+        e = ff::walker(2, c.kind, t->x + 40);
+        e->noKolom = 4;
+      } else {
+        e = ff::walker(2, c.kind, static_cast<float>(arrColX[8]));
+      }
+      c.set(*e);
+      ASSERT_TRUE(h.step());
+      std::vector<hl::DrawRecord> drawn;
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Image && d.image == e->image && d.x == e->x) drawn.push_back(d);
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_EQ(std::vector<int>({drawn[0].r, drawn[0].g, drawn[0].b}),
+                std::vector<int>({c.first.r, c.first.g, c.first.b}));
+      EXPECT_FLOAT_EQ(drawn[0].alpha, c.first.alpha);
+      ASSERT_EQ(drawn.size(), c.flashed ? 2u : 1u);
+      if (c.flashed) {
+        EXPECT_FLOAT_EQ(drawn[1].alpha, 0.5f);
+        EXPECT_EQ(drawn[1].blend, BLEND_LIGHT);
+      }
+      if (e->state == 7) {
+        EXPECT_EQ(e->isSlowPumkin, 0) << "death ends the slow";
+        EXPECT_EQ(sndChannelSound(e->sfxkanal1), soundPigDie);
+      }
+    });
   }
 }
