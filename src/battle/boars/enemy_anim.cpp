@@ -99,7 +99,9 @@ std::string statisticsFolder() {
   return "./setting/musuh/";
 }
 
-std::string settingLine(const std::vector<std::string>& lines, size_t n) { return n <= lines.size() ? lines[n - 1] : ""; }
+std::string settingLine(const std::vector<std::string>& lines, size_t n) {
+  return n <= lines.size() ? lines[n - 1] : "";
+}
 
 }  // namespace
 

@@ -67,6 +67,17 @@ void freeStruckCell(TWorld& w, int row, int column, int code) {
   if (w.cell(row, column) == code) w.setCell(row, column, 0);
 }
 
+// The band k of `lines` with lines[k] < v < lines[k + 1]; `keep` outside or
+// on a line.
+int bandOf(const int* lines, int bands, float v, int keep) {
+  for (int k = 0; k < bands; ++k)
+    if (lines[k] < v && v < lines[k + 1]) return k;
+  return keep;
+}
+
+// The frame drawn: never past the strip, never below 0.
+int shownFrame(const TEnemyAnim& e) { return static_cast<int>(std::max(0.0f, std::min(e.currFrame, e.maxFrame - 1))); }
+
 void playBoarSound(int sound, int channel) {
   if (sound && channel) sndPlaySound(sound, channel);
 }
@@ -405,12 +416,7 @@ void TEnemyAnim::gantiJenis(int newKind, int newState) {
 }
 
 void TEnemyAnim::updateNomorKolom() {
-  const TWorld& w = *world;
-  for (int k = 0; k < GRID_COLS; ++k)
-    if (w.arrColX[k] < x && x < w.arrColX[k + 1]) {
-      noKolom = k;
-      break;
-    }
+  noKolom = bandOf(world->arrColX, GRID_COLS, x, noKolom);
   if (delayFrozenTimeTomato == ENEMY_AT_FARMHOUSE) {
     if (x < xBGBattleLeft + 100 && shipEnemyBoss.isPlayAnimGameOver == 0) {
       delayFrozenCounterTomato = 1000;
@@ -429,12 +435,7 @@ void TEnemyAnim::updateNomorKolom() {
 }
 
 void TEnemyAnim::updateNomorBaris() {
-  const TWorld& w = *world;
-  for (int r = 0; r < GRID_ROWS; ++r)
-    if (w.arrRowY[r] < y && y < w.arrRowY[r + 1]) {
-      noBaris = r;
-      break;
-    }
+  noBaris = bandOf(world->arrRowY, GRID_ROWS, y, noBaris);
 }
 
 void TEnemyAnim::draw() {
@@ -480,7 +481,7 @@ void TEnemyAnim::draw() {
   } else {
     if (tipe == 383) gfxSetRotation(currRotationGelinding);
     if (tipe == 392) gfxSetAlpha(transparanLevel);
-    int frame = static_cast<int>(std::max(0.0f, std::min(currFrame, maxFrame - 1)));
+    int frame = shownFrame(*this);
     gfxDrawImage(image, x, y, frame);
     if (tipe == 393 && !alive && ledakMerahCounter < 1) {
       gfxSetColor(255, 0, 0);
@@ -513,7 +514,7 @@ void TEnemyAnim::showToolTip(float tx, float ty, const std::string& suffix, int 
 
 void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (featureBioBookUnlocked != MARK_FEATURE_BIOBOOK) return;
-  int frame = static_cast<int>(std::max(0.0f, std::min(currFrame, maxFrame - 1)));
+  int frame = shownFrame(*this);
   if (!probe.hits(image, x, y, frame)) {
     isDiklik = 0;
     return;
@@ -528,7 +529,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void TEnemyAnim::cekMouseEvent2(const TMouseTester& probe) {
-  int frame = static_cast<int>(std::max(0.0f, std::min(currFrame, maxFrame - 1)));
+  int frame = shownFrame(*this);
   if (hp > 0 && probe.hits(image, x, y, frame)) {
     farmerAnim.tipeBag = 689;
     cursorObjek.setCursor(689);
