@@ -36,7 +36,7 @@ constexpr int APPLY = 1, CANCEL = 2, CREDITS = 3;
 // Over the battle, the garden and the pens the buttons sit higher.
 constexpr float kOutsideMenuLift = 20.0f;
 
-int centred(int image) {
+int midHandled(int image) {
   if (image) imgMidHandle(image);
   return image;
 }
@@ -58,7 +58,7 @@ TBgPanelMenuOption& TBgPanelMenuOption::Generate(int px, int py) {
   TBgPanelMenuOption& p = bgPanelMenuOption;
   p.x = px;
   p.y = py;
-  p.image = centred(imageMenuOptionPanel);
+  p.image = midHandled(imageMenuOptionPanel);
   p.isMuncul = 0;
   return p;
 }
@@ -83,7 +83,7 @@ TCBFullScreenMenuOption& TCBFullScreenMenuOption::Generate(int px, int py) {
   TCBFullScreenMenuOption& c = cbFullScreenMenuOption;
   c.x = px;
   c.y = py;
-  c.image = centred(imageMenuOptionCheckBox);
+  c.image = midHandled(imageMenuOptionCheckBox);
   c.currFrame = 0;
   c.isDiklik = 0;
   return c;
@@ -222,7 +222,7 @@ void generatePanelMenuOption() {
   for (int i = 1; i < SLIDER_STOPS; ++i) arrSliderPosX[i] = arrSliderPosX[i - 1] + 25;
   // The first loading frame made the two sliders; they are placed here.
   generateOptionSliders();
-  const int knob = centred(imageMenuOptionSliderMover);
+  const int knob = midHandled(imageMenuOptionSliderMover);
   for (auto s : sliderMoverMenuOption_List) {
     s->image = knob;
     s->x = arrSliderPosX[0];

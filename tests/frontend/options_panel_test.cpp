@@ -28,7 +28,7 @@ using ff::Harness;
 
 namespace {
 
-std::shared_ptr<TSliderMoverMenuOption> slider(int tipe) {
+std::shared_ptr<TSliderMoverMenuOption> sliderOf(int tipe) {
   for (auto s : sliderMoverMenuOption_List)
     if (s->tipe == tipe) return s;
   return nullptr;
@@ -104,7 +104,7 @@ TEST(OptionsPanel, WideLayoutAndAFreshFilesKnobs) {
   EXPECT_EQ(cbFullScreenMenuOption.x, 563);
   EXPECT_EQ(cbFullScreenMenuOption.y, 422);
   EXPECT_EQ(cbFullScreenMenuOption.currFrame, 1);   // full screen by default
-  auto music = slider(0), effects = slider(1);
+  auto music = sliderOf(0), effects = sliderOf(1);
   ASSERT_TRUE(music && effects);
   EXPECT_EQ(sliderMoverMenuOption_List.count(), 2);
   EXPECT_EQ(music->y, 314);
@@ -124,7 +124,7 @@ TEST(OptionsPanel, WideLayoutAndAFreshFilesKnobs) {
 TEST(OptionsPanel, TheMusicKnobIsHeardAtOnceAndStoredByApply) {
   Harness h;
   toOptionsInWideMenu(h);
-  auto music = slider(0);
+  auto music = sliderOf(0);
   ASSERT_TRUE(music);
   const float y = static_cast<float>(music->y);
   ff::inChild("one stop right of the first, then apply", [&] {
@@ -164,7 +164,7 @@ TEST(OptionsPanel, TheMusicKnobIsHeardAtOnceAndStoredByApply) {
 TEST(OptionsPanel, TheEffectsKnobIsHeardByEveryEffectAndCancelRestoresTheStoredVolume) {
   Harness h;
   toOptionsInWideMenu(h);
-  auto effects = slider(1);
+  auto effects = sliderOf(1);
   ASSERT_TRUE(effects);
   drag(h, static_cast<float>(effects->x), static_cast<float>(effects->y), static_cast<float>(arrSliderPosX[0]));
   ASSERT_EQ(effects->noPos, 0);
