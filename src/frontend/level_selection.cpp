@@ -489,6 +489,8 @@ void setSelectionPanelAktif(int k) {
       p.gameMode = 0;
       p.modeSpecial = 0;
       TBgSelectionPanel::ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Unload, 0);
+      // The menu's own background stands behind the board again.
+      if (p.image != 0 && imageBGCurrent == p.image) imageBGCurrent = imageMenuUtamaBG;
       p.image = 0;
       break;
     case 3:

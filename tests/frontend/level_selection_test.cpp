@@ -20,6 +20,7 @@
 #include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
+#include "shell/startup_assets.h"
 #include "shell/text_helpers.h"
 #include "support/harness.h"
 
@@ -36,16 +37,6 @@ std::shared_ptr<TBtnSelectionPanel> cardOf(int n) {
 // A point well inside a card (its handle is the middle of its bottom edge).
 float cardX(int n) { return cardOf(n)->x; }
 float cardY(int n) { return cardOf(n)->y - 100.0f; }
-
-// The wide main menu of "Bob", ready for the mouse.
-void toWideMenu(Harness& h) {
-  hl::setDesktop(1920, 1080);
-  hl::setModes({{1024, 768}, {1360, 768}});
-  ff::writeProfileList(h, {"Bob"});
-  h.toMainMenu();
-  ff::toMenuReady(h);
-  ASSERT_EQ(wideOffsetX(), 168);
-}
 
 // Through the mode's menu button: the title animation, then the board.
 void openFromMenu(Harness& h, int kind) {
@@ -75,7 +66,7 @@ std::string profileField(const Harness& h, int line, int field) {
 
 TEST(SelectionPanel, TheNightmareBoardAndACurtainThatOpensOnce) {
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   modeNightmareUnlocked = MARK_MODE_NIGHTMARE;
   arrUnlockCard_Nightmare[0] = MARK_CARD_UNLOCKED;
   arrResumeState_Nightmare[0] = 2;
@@ -121,7 +112,7 @@ TEST(SelectionPanel, TheNightmareBoardAndACurtainThatOpensOnce) {
 
 TEST(SelectionPanel, AGoldCardIsOpenWithItsStarAndANewOneSpinsItsSmallStarOnce) {
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   for (int& s : arrIsGetStar_Nightmare[3]) s = 2;   // card 4 all gold, no unlock marker
   newGoldStarCard = 4;
   openDirectly(h, MODE_NIGHTMARE, 0);
@@ -154,7 +145,7 @@ TEST(SelectionPanel, AGoldCardIsOpenWithItsStarAndANewOneSpinsItsSmallStarOnce) 
 
 TEST(SelectionPanel, ACardStartsItsLevelAndAMovingCurtainTakesNoClick) {
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   modeNightmareUnlocked = MARK_MODE_NIGHTMARE;
   modeExtraGamesUnlocked = MARK_MODE_EXTRAGAMES;
   ff::inChild("a curtain still moving", [&] {
@@ -225,7 +216,7 @@ TEST(SelectionPanel, TooltipsNameTheGameOrTheLevelACardStarts) {
       {"boar mania level out of range", MODE_BOARMANIA, 0, 1, 7, 2, ""},
   };
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   for (const auto& c : cases) {
     ff::inChild(c.name, [&] {
       const int i = c.card - 1;
@@ -270,7 +261,7 @@ TEST(SelectionPanel, TooltipsNameTheGameOrTheLevelACardStarts) {
 
 TEST(SelectionPanel, CloseUnloadsTheBoardAndGivesTheMenuItsMusic) {
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   modeHarvestUnlocked = MARK_MODE_HARVEST;
   openFromMenu(h, 5);
   ASSERT_NE(bgmPanel, 0);
@@ -284,6 +275,7 @@ TEST(SelectionPanel, CloseUnloadsTheBoardAndGivesTheMenuItsMusic) {
   EXPECT_EQ(bgSelectionPanel.image, 0);
   EXPECT_EQ(bgSelectionPanel.gameMode, 0);
   for (int img : imageSelectionPanelCard) EXPECT_EQ(img, 0);
+  EXPECT_EQ(imageBGCurrent, imageMenuUtamaBG);
   EXPECT_TRUE(btnSelectionPanel_List.empty());
   for (const std::string& slot : loadedAssetSlots()) EXPECT_EQ(slot.find("selectionpanel"), std::string::npos) << slot;
   EXPECT_EQ(bgmPanel, 0);
@@ -300,7 +292,7 @@ TEST(SelectionPanel, CloseUnloadsTheBoardAndGivesTheMenuItsMusic) {
 
 TEST(SelectionPanel, AFinishedLevelsReturnReopensItsPanelAtOnce) {
   Harness h;
-  toWideMenu(h);
+  ff::toWideMenuReady(h);
   setBackToSelectionPanel(1, 4);
   h.step();
   EXPECT_EQ(isBackToSelectionPanel, 0);

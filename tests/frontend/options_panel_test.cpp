@@ -71,12 +71,8 @@ void clickButton(Harness& h, int tipe) {
 // The wide layout's main menu, ready for the mouse, with the panel open
 // through the menu's options button.
 void toOptionsInWideMenu(Harness& h) {
-  hl::setDesktop(1920, 1080);
-  hl::setModes({{1024, 768}, {1360, 768}});
-  ff::writeProfileList(h, {"Bob"});
-  h.toMainMenu();
-  ff::toMenuReady(h);
-  ASSERT_EQ(wideOffsetX(), 168);
+  ff::toWideMenuReady(h);
+  if (testing::Test::HasFatalFailure()) return;
   auto options = ff::menuButton(9);
   ASSERT_TRUE(options);
   ff::clickAt(h, options->x, options->y);
