@@ -220,13 +220,22 @@ TEST(SelectionPanel, TooltipsNameTheGameOrTheLevelACardStarts) {
   for (const auto& c : cases) {
     ff::inChild(c.name, [&] {
       const int i = c.card - 1;
-      for (int* unlock : {arrUnlockCard_Ext, arrUnlockCard_Spc, arrUnlockCard_Catadef, arrUnlockCard_Nightmare,
-                          arrUnlockCard_Boarman})
-        unlock[i] = MARK_CARD_UNLOCKED;
-      for (int* state : {arrResumeState_Ext, arrResumeState_Spc, arrResumeState_Catadef, arrResumeState_Nightmare,
-                         arrResumeState_Boarman})
-        state[i] = c.state;
-      arrSublevel_Nightmare[i] = arrSublevel_Boarman[i] = c.sublevel;
+      const struct {
+        int mode;
+        int *unlock, *state, *sublevel;
+      } slots[] = {
+          {MODE_EXTRAGAMES, arrUnlockCard_Ext, arrResumeState_Ext, arrSublevel_Ext},
+          {MODE_SPECIALGAMES, arrUnlockCard_Spc, arrResumeState_Spc, arrSublevel_Spc},
+          {MODE_CATAPULT, arrUnlockCard_Catadef, arrResumeState_Catadef, arrSublevel_Catadef},
+          {MODE_NIGHTMARE, arrUnlockCard_Nightmare, arrResumeState_Nightmare, arrSublevel_Nightmare},
+          {MODE_BOARMANIA, arrUnlockCard_Boarman, arrResumeState_Boarman, arrSublevel_Boarman},
+      };
+      for (const auto& sl : slots) {
+        if (sl.mode != c.mode) continue;
+        sl.unlock[i] = MARK_CARD_UNLOCKED;
+        sl.state[i] = c.state;
+        sl.sublevel[i] = c.sublevel;
+      }
       openDirectly(h, c.mode, c.game);
       const float px = cardX(c.card) + 5, py = cardY(c.card);
       ff::hoverAt(h, px, py);
