@@ -9,3 +9,7 @@ void tampilBonusPanel(int mode);
 void updateBonusPanel();
 // Every main-menu frame: draws the credits while they show.
 void updatePanelCredit();
+// Builds the credits panel (opened from the options in the main menu).
+void generatePanelCredit();
+// 1 shows the credits panel and gives it the mouse, 0 hides it.
+void setPanelCreditAktif(int k);

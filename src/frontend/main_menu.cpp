@@ -10,6 +10,7 @@
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/options_panel_frame.h"
+#include "frontend/panel_widgets.h"
 #include "frontend/profile_menus.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
@@ -584,17 +585,7 @@ void TBtnMenuUtama::click() {
   if ((tipe >= 1 && tipe <= 8) || tipe == 19) startTitleAnimation();
 }
 
-void TBtnMenuUtama::showToolTip(float px, float py) {
-  const std::string text = toolTipText(tipe);
-  if (text.empty()) return;
-  gfxSetScale(1.0f, 1.0f);
-  gfxSetColor(255, 255, 255);
-  gfxDrawRect(px + 17.0f, py + 11.0f, static_cast<float>(gfxTextWidth(text) + 6),
-              static_cast<float>(gfxTextHeight(text)));
-  gfxSetColor(0, 0, 0);
-  gfxDrawText(text, px + 20.0f, py + 12.0f);
-  gfxSetColor(255, 255, 255);
-}
+void TBtnMenuUtama::showToolTip(float px, float py) { drawToolTipBox(toolTipText(tipe), px, py); }
 
 // --- tooltip -----------------------------------------------------------------------
 

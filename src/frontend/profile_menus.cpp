@@ -8,6 +8,7 @@
 #include "battle/control/level_setup.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "frontend/panel_widgets.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"
@@ -45,15 +46,6 @@ constexpr int kNameLimit = 10;
 constexpr std::string_view kProfilePictures[] = {"menuProfilPanel", "menuProfilSelectionMark", "menuProfil_Btn",
                                              "menuProfil_NewPlayer_Panel", "menuProfil_Delete_Panel"};
 
-// The picture of a slot, loaded from its list row when the slot is empty,
-// handle at its centre.
-int centredPicture(std::string_view slot) {
-  if (const AssetRow* row = loadingListRow(slot)) loadAssetRowIfEmpty(*row);
-  int image = assetSlotValue(std::string(slot));
-  if (image) imgMidHandle(image);
-  return image;
-}
-
 int take(AssetAction command, std::string_view slot) {
   return command == AssetAction::Load ? centredPicture(slot) : 0;
 }
@@ -87,31 +79,6 @@ std::shared_ptr<TMenuProfilSelectionMark> markOfSlot(int slot) {
   for (auto m : menuProfilSelectionMark_List)
     if (m->noProfile == slot) return m;
   return nullptr;
-}
-
-// The standard button of the panels: over shows the over frame, a press the
-// up frame and arms it, a click while armed sounds and answers true.
-// `over`, when given, tells whether the probe was on it.
-template <class B>
-bool clicked(B& b, const TMouseTester& probe, bool* over = nullptr) {
-  const bool on = probe.hits(b.image, b.x, b.y, b.currFrame);
-  if (over) *over = on;
-  if (!on) {
-    b.currFrame = b.upFrame;
-    b.isDiklik = 0;
-    return false;
-  }
-  b.currFrame = b.overFrame;
-  if (inpMouseDown(MOUSE_LEFT)) {
-    b.currFrame = b.upFrame;
-    b.isDiklik = 1;
-  }
-  if (inpMouseHit(MOUSE_LEFT) && b.isDiklik == 1) {
-    b.isDiklik = 0;
-    sndPlaySound(soundButton1, sfxChannelCommon);
-    return true;
-  }
-  return false;
 }
 
 // A button of a panel's list: up and over cells of a strip.

@@ -22,6 +22,7 @@ int sfxChannelInfo = 0;
 int sfxChannelTimer = 0;
 int sfxChannelWeather = 0;
 int bgmMain = 0;
+int bgmPanel = 0;
 int bgmIntro[6] = {};
 int bgmLoop[6] = {};
 

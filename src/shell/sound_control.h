@@ -15,6 +15,7 @@ extern int sfxChannelTimer;
 extern int sfxChannelWeather;
 
 extern int bgmMain;   // the main-menu music
+extern int bgmPanel;  // the menu panels' shared music
 // Battle music, two per season (index 1-5; 0 unused).
 extern int bgmIntro[6];
 extern int bgmLoop[6];

@@ -207,8 +207,8 @@ TEST(MainMenuButtons, TheBattlePictureFollowsTheStoryAndOnlyOneStaysLoaded) {
   EXPECT_EQ(battle->image, imageBtnBattle);
 }
 
-// A finished card asks for its mode's panel; with no panel to show the menu
-// must come back to rest, with its music, rather than wait on a panel.
+// A return that names no mode with a panel must leave the menu at rest,
+// with its music, rather than wait on a panel.
 TEST(MainMenu, ARequestedSelectionPanelThatCannotShowLeavesTheMenuAtRest) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
@@ -216,9 +216,10 @@ TEST(MainMenu, ARequestedSelectionPanelThatCannotShowLeavesTheMenuAtRest) {
   ff::toMenuReady(h);
   sndStopChannel(bgmChannel);   // the return to the menu holds the music back for the panel
   changeStateAllMainMenuEnt(4);
-  setBackToSelectionPanel(1, 4);
+  setBackToSelectionPanel(1, 1);
   h.step();
   EXPECT_EQ(isBackToSelectionPanel, 0);
+  EXPECT_EQ(bgSelectionPanel.isMuncul, 0);
   EXPECT_EQ(gameTitle.counterLoad, 0);
   for (auto e : mainMenuEnt_List) EXPECT_EQ(e->state, 0) << e->tipe;
   EXPECT_TRUE(sndChannelPlaying(bgmChannel));
@@ -323,19 +324,21 @@ TEST(MainMenu, TheBattleButtonAfterTheStoryStartsMoreBattles) {
 }
 
 // What a click on a button that opens no battle leaves behind.
-TEST(MainMenu, SideModesWithoutAPanelAndThePlacesLeaveTheMenuAtRestOrGoToTheGarden) {
+TEST(MainMenu, ASideModeWithoutItsPanelAndThePlacesLeaveTheMenuAtRestOrGoToTheGarden) {
   Harness h;
   ff::writeProfileList(h, {"Bob"});
   h.toMainMenu();
   ff::toMenuReady(h);
-  ff::inChild("nightmare", [&] {
+  ff::inChild("nightmare without its board's pictures", [&] {
     modeNightmareUnlocked = MARK_MODE_NIGHTMARE;
     ImageKontrolMainMenu(AssetAction::Load);
     auto b = menuButton(4);
     ff::clickAt(h, b->x, b->y);
     EXPECT_FLOAT_EQ(gameTitle.counterLoad, 36);
+    bgSelectionPanel.image = 0;   // as when its middle picture could not be loaded
     h.step(36);
     EXPECT_EQ(currLevelName, LEV_MAINMENU);
+    EXPECT_EQ(bgSelectionPanel.isMuncul, 0);
     EXPECT_FLOAT_EQ(gameTitle.counterLoad, 0);
     for (auto e : mainMenuEnt_List) EXPECT_EQ(e->state, 0) << e->tipe;
     EXPECT_EQ(sndChannelSound(bgmChannel), bgmMain);

@@ -6,6 +6,7 @@
 #include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/screen_mode.h"
 
 namespace ff {
 
@@ -20,6 +21,16 @@ void writeProfileList(const Harness& h, const std::vector<std::string>& names, i
 void toMenuReady(Harness& h) {
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && gameTitle.stepAnim == 5; }, 120), 0)
       << "the menu never took the mouse";
+}
+
+void toWideMenuReady(Harness& h) {
+  hl::setDesktop(1920, 1080);
+  hl::setModes({{1024, 768}, {1360, 768}});
+  writeProfileList(h, {"Bob"});
+  h.toMainMenu();
+  if (testing::Test::HasFatalFailure()) return;
+  toMenuReady(h);
+  ASSERT_EQ(wideOffsetX(), 168);
 }
 
 void clickAt(Harness& h, float x, float y) {

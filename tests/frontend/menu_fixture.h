@@ -17,6 +17,9 @@ namespace ff {
 void writeProfileList(const Harness& h, const std::vector<std::string>& names, int selected = 1);
 // The passes until the title is done and the menu takes the mouse.
 void toMenuReady(Harness& h);
+// The wide layout (1360x768) chosen at start-up, the profile "Bob", the
+// main menu ready for the mouse.
+void toWideMenuReady(Harness& h);
 // A press at (x, y) in the next frame, released the frame after; runs
 // until the frame that sees it is over.
 void clickAt(Harness& h, float x, float y);

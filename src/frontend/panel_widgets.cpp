@@ -1,0 +1,26 @@
+// What the menu panels' widgets share.
+#include "frontend/panel_widgets.h"
+
+#include "frontend/loading_screen.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "shell/asset_slots.h"
+#include "shell/asset_table.h"
+
+int centredPicture(std::string_view slot) {
+  if (const AssetRow* row = loadingListRow(slot)) loadAssetRowIfEmpty(*row);
+  int image = assetSlotValue(std::string(slot));
+  if (image) imgMidHandle(image);
+  return image;
+}
+
+void drawToolTipBox(const std::string& text, float px, float py) {
+  if (text.empty()) return;
+  gfxSetScale(1.0f, 1.0f);
+  gfxSetColor(255, 255, 255);
+  gfxDrawRect(px + 17.0f, py + 11.0f, static_cast<float>(gfxTextWidth(text) + 6),
+              static_cast<float>(gfxTextHeight(text)));
+  gfxSetColor(0, 0, 0);
+  gfxDrawText(text, px + 20.0f, py + 12.0f);
+  gfxSetColor(255, 255, 255);
+}
