@@ -14,7 +14,6 @@
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/game_over.h"
-#include "persist/persist_fixture.h"
 #include "persist/progress_slots.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
@@ -27,7 +26,6 @@
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
-#include "shell/text_helpers.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -63,10 +61,6 @@ std::shared_ptr<TBtnPanelGameOver> overButton(int tipe) {
   return nullptr;
 }
 
-std::string overProfileField(Harness& h, int line, int field) {
-  auto lines = fftest::crlfLines(h.readFile(h.savePath() + "Tester/Tester.player"));
-  return line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
-}
 
 }  // namespace
 
@@ -250,7 +244,7 @@ TEST(GameOverPanel, RetryAndMainMenu) {
       EXPECT_EQ(isBattlePrepare, 1) << "restarted";
       EXPECT_EQ(currLevel, c.season);
       EXPECT_EQ(currSublevel, c.level);
-      if (c.at.mode == MODE_NIGHTMARE) EXPECT_EQ(overProfileField(h, 3, 2), "1");
+      if (c.at.mode == MODE_NIGHTMARE) EXPECT_EQ(ff::testerProfileField(h, 3, 2), "1");
     });
   }
   ff::inChild("main menu", [&] {
@@ -259,7 +253,7 @@ TEST(GameOverPanel, RetryAndMainMenu) {
     clickOn(2);
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(isLoadLevel, 0);
-    EXPECT_EQ(overProfileField(h, 12, 1), "0");
-    EXPECT_EQ(overProfileField(h, 2, 1), "4");
+    EXPECT_EQ(ff::testerProfileField(h, 12, 1), "0");
+    EXPECT_EQ(ff::testerProfileField(h, 2, 1), "4");
   });
 }
