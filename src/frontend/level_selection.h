@@ -83,9 +83,6 @@ extern TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 
 // The card pictures of the board loaded last (cards 1..10 at 0..9).
 extern int imageSelectionPanelCard[10];
-// The card whose levels have just all turned gold (the statistics panel
-// sets it); its small star spins on the next board, once. 0 none.
-extern int newGoldStarCard;
 
 // Builds the panel of a mode; an extra or special game's code rides along.
 // A mode without a board builds nothing.

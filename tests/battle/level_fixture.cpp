@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
+#include "shell/text_helpers.h"
 
 namespace ff {
 
@@ -39,6 +41,11 @@ void enterLevel(const LevelAt& at) {
   currSublevel = at.level;
   enterScene(LEV_UTAMA);
   currLevelName = LEV_UTAMA;
+}
+
+std::string testerProfileField(const Harness& h, int line, int field) {
+  auto lines = fftest::crlfLines(h.readFile(h.savePath() + "Tester/Tester.player"));
+  return line >= 1 && line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
 }
 
 void startFight() {

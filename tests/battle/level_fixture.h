@@ -27,4 +27,8 @@ void enterLevel(const LevelAt& at);
 // The preparation is over: the fight runs.
 void startFight();
 
+// Field `field` of line `line` (both from 1) of the profile "Tester" as
+// saved; "?" when the file has no such line.
+std::string testerProfileField(const Harness& h, int line, int field);
+
 }  // namespace ff

@@ -225,7 +225,13 @@ TEST(OptionsPanel, OverThePausedBattle) {
   ff::writeProfileList(h, {"Bob"});
   h.toLevel(MODE_BATTLE, 2, 4);
   bgPanelInGame.kontrolPanel(1);
-  bgPanelMenuOption.isMuncul = 1;
+  ASSERT_TRUE(h.step());
+  std::shared_ptr<TBtnPanelInGame> options;
+  for (auto b : btnPanelInGame_List)
+    if (b->tipe == 2) options = b;
+  ASSERT_TRUE(options);
+  ff::clickAt(h, options->x, options->y);   // the pause panel's options button
+  ASSERT_EQ(bgPanelMenuOption.isMuncul, 1);
   ASSERT_TRUE(h.step());
   const auto drawn = ff::drawsOf("ButtonSet1.png");
   bool apply = false, cancel = false, credits = false;

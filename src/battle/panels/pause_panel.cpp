@@ -7,6 +7,7 @@
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/loading_screen.h"
+#include "frontend/options_panel_frame.h"
 #include "frontend/main_menu.h"
 #include "persist/level_save.h"
 #include "platform/gfx.h"
@@ -105,7 +106,7 @@ void TBtnPanelInGame::cekMouseEvent(const TMouseTester& probe) {
   if (!placed(px, py) || !panelButtonClicked(*this, probe, px, py)) return;
   switch (tipe) {
     case 1: bgPanelInGame.kontrolPanel(0); break;
-    case 2: PENDING("options panel opened from the pause panel"); break;
+    case 2: showPanelMenuOption(); break;
     case 3: isRestartLevel = 1; break;
     case 4:
       saveOnQuit();

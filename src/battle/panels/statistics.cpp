@@ -166,6 +166,26 @@ void valueShown(int value, float x, float y) {
 constexpr float kCounterX = 130, kValueX = 250;
 constexpr float kTanamY = -150, kEnemyY = -110, kScoreY = -70, kTimeY = -30, kMoneyY = 40;
 
+// Boars, score and time count one after the other, each paying its value.
+struct CounterStage {
+  int stage;
+  int TBgStatistik::*shown;
+  int TBgStatistik::*target;
+  int TBgStatistik::*value;
+  int TBgStatistik::*hitung;
+  int TBgStatistik::*tampil;
+  int perUnit10;   // the value per ten counted
+  float y;
+};
+constexpr CounterStage kCounters[] = {
+    {ST_ENEMY, &TBgStatistik::totalEnemy, &TBgStatistik::totalEnemyTarget, &TBgStatistik::nilaiEnemy,
+     &TBgStatistik::isHitungTotalEnemy, &TBgStatistik::isTampilEnemy, 10, kEnemyY},
+    {ST_SCORE, &TBgStatistik::totalScore, &TBgStatistik::totalScoreTarget, &TBgStatistik::nilaiScore,
+     &TBgStatistik::isHitungTotalScore, &TBgStatistik::isTampilScore, 1, kScoreY},
+    {ST_TIME, &TBgStatistik::totalTime, &TBgStatistik::totalTimeTarget, &TBgStatistik::nilaiTime,
+     &TBgStatistik::isHitungTotalTime, &TBgStatistik::isTampilTime, 20, kTimeY},
+};
+
 std::shared_ptr<TPanelNoLevelStatistik> currentTile() {
   for (auto t : panelNoLevelStatistik_List)
     if (t->noUrut == currSublevel) return t;
@@ -216,9 +236,7 @@ void finishCounters() {
   s.totalEnemy = finalCount(s.totalEnemy, s.totalEnemyTarget);
   s.totalScore = finalCount(s.totalScore, s.totalScoreTarget);
   s.totalTime = finalCount(s.totalTime, s.totalTimeTarget);
-  s.nilaiEnemy = s.totalEnemy;
-  s.nilaiScore = s.totalScore / 10;
-  s.nilaiTime = s.totalTime * 2;
+  for (const auto& c : kCounters) s.*c.value = s.*c.shown * c.perUnit10 / 10;
   s.isTampilTanam = s.isTampilEnemy = s.isTampilScore = s.isTampilTime = 1;
   s.isHitungTotalEnemy = s.isHitungTotalScore = s.isHitungTotalTime = 0;
   computeMoney();
@@ -348,6 +366,25 @@ void updateNextLevelSign() {
   }
 }
 
+void updateCounter(int stage) {
+  TBgStatistik& s = bgStatistik;
+  for (size_t i = 0; i < std::size(kCounters); ++i) {
+    const CounterStage& c = kCounters[i];
+    if (c.stage != stage || !countStep(s.*c.shown, s.*c.target, 5)) continue;
+    s.*c.hitung = 0;
+    s.*c.value = s.*c.shown * c.perUnit10 / 10;
+    s.*c.tampil = 1;
+    valueShown(s.*c.value, s.x + kValueX, s.y + c.y);
+    if (i + 1 < std::size(kCounters)) {
+      s.stepTally = kCounters[i + 1].stage;
+      s.*kCounters[i + 1].hitung = 1;
+    } else {
+      s.stepTally = ST_TOTAL;
+    }
+    return;
+  }
+}
+
 // The rows of the story, more battle and harvest count one at a time.
 bool rowsCount() { return isStoryLike() || isMode(MODE_HARVEST); }
 
@@ -458,14 +495,8 @@ void TBtnStatistik::cekMouseEvent(const TMouseTester& probe) {
 void btnGoToMainMenu_Clicked() {
   if (waitsForVideo("MAIN_MENU")) return;
   bgStatistik.kontrolPanel(0);
-  if (isMode(MODE_NIGHTMARE) || isMode(MODE_HARVEST) || isMode(MODE_DEFENSE) || isMode(MODE_UNLIMITED))
-    saveContinue();
-  isLoadLevel = 0;
-  totalEnemyLeft = 0;
-  isBattleStop = 1;
-  resumeLevelName = LEV_UTAMA;
-  resumeState = 3;
-  unlockByLevel();
+  // The checkpoint, the won level's marks and unlocks, as for the next level.
+  setLevelWon();
   if (checkModeCompleted() == 1) {
     finishMode();
     if (isMode(MODE_BATTLE)) currGameMode = MODE_MORE_BATTLE;
@@ -670,34 +701,8 @@ void TBgStatistik::update() {
         }
         case ST_BIG_STAR: updateBigStar(); break;
         case ST_ENEMY:
-          if (countStep(totalEnemy, totalEnemyTarget, 5)) {
-            isHitungTotalEnemy = 0;
-            nilaiEnemy = totalEnemy;
-            isTampilEnemy = 1;
-            valueShown(nilaiEnemy, x + kValueX, y + kEnemyY);
-            stepTally = ST_SCORE;
-            isHitungTotalScore = 1;
-          }
-          break;
         case ST_SCORE:
-          if (countStep(totalScore, totalScoreTarget, 5)) {
-            isHitungTotalScore = 0;
-            nilaiScore = totalScore / 10;
-            isTampilScore = 1;
-            valueShown(nilaiScore, x + kValueX, y + kScoreY);
-            stepTally = ST_TIME;
-            isHitungTotalTime = 1;
-          }
-          break;
-        case ST_TIME:
-          if (countStep(totalTime, totalTimeTarget, 5)) {
-            isHitungTotalTime = 0;
-            nilaiTime = totalTime * 2;
-            isTampilTime = 1;
-            valueShown(nilaiTime, x + kValueX, y + kTimeY);
-            stepTally = ST_TOTAL;
-          }
-          break;
+        case ST_TIME: updateCounter(stepTally); break;
         case ST_TOTAL:
           computeMoney();
           playStatSound(soundCountTotal);

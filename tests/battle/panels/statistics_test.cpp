@@ -13,7 +13,6 @@
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
 #include "frontend/main_menu.h"
-#include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/headless/headless.h"
@@ -21,7 +20,6 @@
 #include "shell/game_state.h"
 #include "shell/input_dispatch.h"
 #include "shell/level_control.h"
-#include "shell/text_helpers.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -77,10 +75,6 @@ std::shared_ptr<TBtnStatistik> statButton(int tipe) {
   return nullptr;
 }
 
-std::string statProfileField(Harness& h, int line, int field) {
-  auto lines = fftest::crlfLines(h.readFile(h.savePath() + "Tester/Tester.player"));
-  return line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
-}
 
 }  // namespace
 
@@ -241,8 +235,8 @@ TEST(Statistics, MainMenuButtonSavesTheProgress) {
     toMenu();
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(isLoadLevel, 0);
-    EXPECT_EQ(statProfileField(h, 2, 1), "4");
-    EXPECT_EQ(statProfileField(h, 21, 1), "2");
+    EXPECT_EQ(ff::testerProfileField(h, 2, 1), "4");
+    EXPECT_EQ(ff::testerProfileField(h, 21, 1), "2");
   });
   ff::inChild("boar mania 1", [&] {
     statWin({{MODE_BOARMANIA, 1, 1}});
@@ -251,7 +245,7 @@ TEST(Statistics, MainMenuButtonSavesTheProgress) {
     toMenu();
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(arrIsGetStar_Boarman[0][0], 2);
-    EXPECT_EQ(statProfileField(h, 41, 1), "2");
+    EXPECT_EQ(ff::testerProfileField(h, 41, 1), "2");
   });
   ff::inChild("story 5-10", [&] {
     statWin({{MODE_BATTLE, 5, 10}});

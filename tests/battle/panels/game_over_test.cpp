@@ -1,0 +1,259 @@
+// Losing a level on the real loop: the lose sequence, the pan to the
+// farmhouse with its thrown animals and the black cover, the time-out's
+// panel over the still field, and the retry and main-menu buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/level_timer.h"
+#include "battle/level_fixture.h"
+#include "battle/panels/game_over.h"
+#include "persist/progress_slots.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/place_marker.h"
+#include "shell/main_loop.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "support/harness.h"
+
+using ff::Harness;
+using ff::LevelAt;
+
+namespace {
+
+int printedCount(const std::string& line) {
+  const auto& p = hl::printed();
+  return static_cast<int>(std::count(p.begin(), p.end(), line));
+}
+
+// A boar of the fixture; `through` marks it as one that reached the farmhouse.
+std::shared_ptr<TEnemyAnim> loseBoar(int row, int kind, bool through) {
+  auto e = TEnemyAnim::GenerateEnemy(row, kind, 0, 0, 0, 0);
+  e->image = imageGridMarker;
+  e->x = 10;
+  e->y = 300;
+  if (through) e->delayFrozenTimeTomato = FARMHOUSE_MARKER;
+  return e;
+}
+
+// A fight with boars still to come, so it is not won by an empty field.
+void loseFight(const LevelAt& at) {
+  ff::enterLevel(at);
+  ff::startFight();
+  totalEnemyLeft = 5;
+}
+
+std::shared_ptr<TBtnPanelGameOver> overButton(int tipe) {
+  for (auto b : btnPanelGameOver_List)
+    if (b->tipe == tipe) return b;
+  return nullptr;
+}
+
+
+}  // namespace
+
+// Two boars through in one frame start one loss; only they stay, placed at
+// the farm, and nothing they leave behind counts as a kill.
+TEST(LoseSequence, OnePerLossKeepingOnlyTheBoarsThatBrokeThrough) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  loseFight({MODE_BATTLE, 2, 4});
+  ASSERT_TRUE(h.step());
+  enemyAnim_List.clear();
+  auto walker = loseBoar(3, 326, true);
+  loseBoar(1, 311, false);
+  auto plain = loseBoar(4, 311, true);
+  loseBoar(5, 312, false);
+  totalEnemyKilled = 4;
+  startLoseSequence();
+  startLoseSequence();
+  EXPECT_EQ(printedCount("INIT BG HITAM"), 1);
+  EXPECT_EQ(isBattleStop, 1);
+  ASSERT_EQ(enemyAnim_List.count(), 2);
+  for (auto e : enemyAnim_List) EXPECT_EQ(e->delayFrozenTimeTomato, FARMHOUSE_MARKER);
+  EXPECT_EQ(totalEnemyKilled, 4);
+  EXPECT_FLOAT_EQ(walker->x, static_cast<float>(arrColX[0] + 40));
+  EXPECT_FLOAT_EQ(walker->y, static_cast<float>(arrRowY[2] + 90));
+  EXPECT_FLOAT_EQ(plain->x, 10.0f);
+  EXPECT_FLOAT_EQ(plain->y, static_cast<float>(arrRowY[2] + 90));
+  ASSERT_NE(bgmGameover, 0);
+  EXPECT_EQ(sndChannelSound(bgmChannel), bgmGameover);
+}
+
+// A level won with boars still walking is not lost by one of them passing.
+TEST(LoseSequence, AWonLevelIsNotLost) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  loseFight({MODE_BATTLE, 2, 4});
+  enemyAnim_List.clear();
+  totalEnemyLeft = 0;
+  ASSERT_GE(h.runUntil(isLevelWon, 5), 0);
+  totalEnemyLeft = 5;
+  loseBoar(2, 311, true);
+  startLoseSequence();
+  EXPECT_EQ(isBattleStop, 0);
+  EXPECT_EQ(printedCount("INIT BG HITAM"), 0);
+  EXPECT_EQ(enemyAnim_List.count(), 1);
+}
+
+// The pan: half a second's pause, 5 px a frame to the background's width,
+// 30 frames held; the cover fades in 50 frames; once the boars are gone the
+// animals fly in three pairs 18 frames apart and land, and 18 frames after
+// the last lands the panel shows.
+TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  loseFight({MODE_BATTLE, 2, 4});
+  ASSERT_TRUE(h.step());
+  enemyAnim_List.clear();
+  loseBoar(2, 311, true);
+  startLoseSequence();
+  ASSERT_EQ(gameOverFrameKind(), GameOverFrame::Pan);
+
+  const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float offset = static_cast<float>(wideOffsetX());
+  ASSERT_GT(width, 0.0f);
+  long long t0 = hl::now();
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(hl::now() - t0, 55 + 500);
+  int frames = 1;
+  while (xBGBattle < width) {
+    ASSERT_TRUE(h.step());
+    ++frames;
+    if (frames == 50) {
+      EXPECT_EQ(bgPanelGameOver.isDrawBGHitam, 1);
+      EXPECT_GT(bgPanelGameOver.fadeBGHitam, 0.0f);
+      EXPECT_LT(bgPanelGameOver.fadeBGHitam, 1e-6f);   // 3.9e-7 in single precision
+    }
+    if (frames == 51) {
+      EXPECT_LE(bgPanelGameOver.fadeBGHitam, 0.0f);
+      EXPECT_EQ(bgPanelGameOver.isDrawBGHitam, 0);
+    }
+    ASSERT_LT(frames, 1000);
+  }
+  EXPECT_EQ(frames, static_cast<int>(std::ceil((width - offset) / 5.0f)));
+  int held = 0;
+  while (cameraPanPhase == 0) {
+    ASSERT_TRUE(h.step());
+    ++held;
+    EXPECT_FLOAT_EQ(xBGBattle, width);
+    ASSERT_LT(held, 100);
+  }
+  EXPECT_EQ(held, 30);
+  EXPECT_TRUE(gameOverEnt_List.first()->delayAnimCounter == -1);
+
+  // The boars walk off the left edge (their own update will remove them).
+  ASSERT_TRUE(h.step(3));
+  EXPECT_EQ(gameOverEnt_List.first()->delayAnimCounter, -1) << "started with a boar on the field";
+  enemyAnim_List.clear();
+  ASSERT_TRUE(h.step());
+  const int start = hl::frame();   // the countdowns start at the end of this frame
+  std::vector<int> shown(6, -1), rest(6, -1);
+  int panelAt = -1;
+  while (panelAt < 0) {
+    ASSERT_TRUE(h.step());
+    int i = 0;
+    for (auto a : gameOverEnt_List) {
+      if (shown[i] < 0 && a->isDraw == 1) shown[i] = hl::frame();
+      if (rest[i] < 0 && a->isRest == 1) rest[i] = hl::frame();
+      ++i;
+    }
+    if (bgPanelGameOver.isMuncul == 1) panelAt = hl::frame();
+    ASSERT_LT(hl::frame() - start, 300);
+  }
+  const int wantShown[] = {0, 0, 18, 18, 36, 36};
+  const int wantRest[] = {16, 16, 20, 16, 17, 19};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(shown[i] - (start + 1), wantShown[i]) << "animal " << i + 1;
+    EXPECT_EQ(rest[i] - shown[i] + 1, wantRest[i]) << "animal " << i + 1;
+  }
+  const int lastRest = *std::max_element(rest.begin(), rest.end());
+  EXPECT_EQ(panelAt - lastRest + 1, 18);   // the 18th frame counting the landing one
+  EXPECT_EQ(isPaused, 1);
+  bool drawn = false;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.image == imagePanelGameOver_BG) drawn = true;
+  EXPECT_TRUE(drawn);
+}
+
+// A harvest level that runs out of time shows the panel at once over the
+// field, without the pan or the black cover.
+TEST(LoseSequence, TimeOutShowsThePanelOverTheStillField) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  loseFight({MODE_HARVEST, 1, 1});
+  waktuGame = 0;
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 1; }, 40), 0);
+  EXPECT_EQ(gameOverFrameKind(), GameOverFrame::NoPan);
+  EXPECT_EQ(bgPanelGameOver.isMuncul, 1);
+  const float x = xBGBattle;
+  ASSERT_TRUE(h.step(10));
+  EXPECT_FLOAT_EQ(xBGBattle, x);
+  EXPECT_EQ(printedCount("INIT BG HITAM"), 0);
+  bool panel = false, field = false;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (d.image == imagePanelGameOver_BG) panel = true;
+    if (d.image == imageBGCurrent) field = true;
+  }
+  EXPECT_TRUE(panel);
+  EXPECT_TRUE(field);
+}
+
+// Retry starts a card again from its first level (unlimited from 1-1), the
+// story at the level lost; the main menu saves the profile without a level
+// to continue.
+TEST(GameOverPanel, RetryAndMainMenu) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  struct Case {
+    LevelAt at;
+    int season, level;
+  } cases[] = {
+      {{MODE_NIGHTMARE, 2, 3}, 2, 1}, {{MODE_HARVEST, 1, 3}, 1, 1}, {{MODE_DEFENSE, 3, 2}, 3, 1},
+      {{MODE_BOARMANIA, 1, 2}, 1, 1}, {{MODE_UNLIMITED, 1, 12}, 1, 1}, {{MODE_BATTLE, 2, 4}, 2, 4},
+  };
+  auto lost = [&](const LevelAt& at) {
+    loseFight(at);
+    isBattleStop = 1;
+    bgPanelGameOver.kontrolPanel(1);
+  };
+  auto clickOn = [&](int tipe) {
+    auto b = overButton(tipe);
+    hl::pressAt(hl::frame() + 1, b->x, b->y);
+    ASSERT_TRUE(h.step(2));
+  };
+  for (const auto& c : cases) {
+    ff::inChild("retry " + ff::describe(c.at), [&] {
+      lost(c.at);
+      clickOn(1);
+      EXPECT_EQ(currLevelName, LEV_UTAMA);
+      EXPECT_EQ(bgPanelGameOver.isMuncul, 0);
+      EXPECT_EQ(isBattlePrepare, 1) << "restarted";
+      EXPECT_EQ(currLevel, c.season);
+      EXPECT_EQ(currSublevel, c.level);
+      if (c.at.mode == MODE_NIGHTMARE) EXPECT_EQ(ff::testerProfileField(h, 3, 2), "1");
+    });
+  }
+  ff::inChild("main menu", [&] {
+    lost({MODE_BATTLE, 2, 4});
+    isLoadLevel = 1;
+    clickOn(2);
+    EXPECT_EQ(currLevelName, LEV_LOADING);
+    EXPECT_EQ(isLoadLevel, 0);
+    EXPECT_EQ(ff::testerProfileField(h, 12, 1), "0");
+    EXPECT_EQ(ff::testerProfileField(h, 2, 1), "4");
+  });
+}
