@@ -30,6 +30,8 @@
 
 TCutScene cutScene;
 
+// Named apart: batched builds join this file with others.
+namespace banner {
 namespace {
 
 constexpr AssetRow kCover{"./images//loading/BlackBG.jpg", "imageBGTeaser", 0, 0, 0, IMG_FILTERED};
@@ -205,13 +207,14 @@ struct VideoBox {
 int videoSound = 0;
 
 }  // namespace
+}  // namespace banner
 
 void forEachCutSceneRow(const std::function<void(const AssetRow&)>& fn) {
-  for (const AssetRow* r : kRows) fn(*r);
+  for (const AssetRow* r : banner::kRows) fn(*r);
 }
 
 std::string cutSceneVideoFile(int which) {
-  for (const auto& v : kVideos)
+  for (const auto& v : banner::kVideos)
     if (v.number == which) return v.file;
   return "";
 }
@@ -219,10 +222,10 @@ std::string cutSceneVideoFile(int which) {
 void ImageKontrolCutScene(AssetAction mode) {
   TCutScene& c = cutScene;
   if (mode == AssetAction::Load) {
-    loadRow(kCover, c.imageBGTeaser);
+    banner::loadRow(banner::kCover, c.imageBGTeaser);
     return;
   }
-  for (const AssetRow* r : kRows) releaseAssetRow(*r);
+  for (const AssetRow* r : banner::kRows) releaseAssetRow(*r);
   c.imageBGTeaser = c.imageObj = c.imageBtn = 0;
   // Every scene exit leaves the banner idle: a card left waiting would hold
   // back the music of later levels.
@@ -243,9 +246,9 @@ void TCutScene::Init(const std::string& kind) {
   fadeObj = 1;
   xBGTeaser = static_cast<float>(wideOffsetX());
   yBGTeaser = 0;
-  const float cx = screenCentreX(), cy = screenCentreY();
+  const float cx = banner::screenCentreX(), cy = banner::screenCentreY();
   if (kind == "INTRO") {
-    loadTextPictures(*this);
+    banner::loadTextPictures(*this);
     isAdaTeaser = 1;
     const float ys[4] = {cy - 85, cy - 30, cy + 30, cy + 85};
     float* xs[4] = {&xObj, &xObj2, &xObj3, &xObj4};
@@ -255,44 +258,44 @@ void TCutScene::Init(const std::string& kind) {
       *xs[i] = cx;
       *yp[i] = ys[i];
       *frames[i] = i;
-      *welcomeFades(*this, i) = 0;
+      *banner::welcomeFades(*this, i) = 0;
     }
     xBtn = xObj4 + 350;
     yBtn = yObj4 + 90;
     fadeBtn = 0;
   } else if (kind == "EXT" || kind == "SPC" || kind == "OTHER") {
-    loadTextPictures(*this);
+    banner::loadTextPictures(*this);
     isAdaTeaser = 1;
     isTeaserPlay = 1;
     if (kind == "OTHER")
       isTeaserPlay = currGameMode == MODE_HARVEST || currGameMode == MODE_CATAPULT || currGameMode == MODE_BOARMANIA;
-    fadeBGTeaser = kCardCover;
-    counterTeaser = kCardFrames;
+    fadeBGTeaser = banner::kCardCover;
+    counterTeaser = banner::kCardFrames;
     xObj = cx;
     yObj = cy;
-    if (kind == "EXT") currFrameObj = gameIndex(extraGameNumber(currModeExtra));
-    else if (kind == "SPC") currFrameObj = gameIndex(specialGameNumber(currModeSpecial));
-    else currFrameObj = std::max(0, otherCardIndex());
+    if (kind == "EXT") currFrameObj = banner::gameIndex(extraGameNumber(currModeExtra));
+    else if (kind == "SPC") currFrameObj = banner::gameIndex(specialGameNumber(currModeSpecial));
+    else currFrameObj = std::max(0, banner::otherCardIndex());
     if (kind != "EXT") isMuncul = 0;
   }
 }
 
 void TCutScene::update() {
   isMuncul = 0;
-  if (tipeCutScene != "INTRO" || isFirstCardLevel()) return;
+  if (tipeCutScene != "INTRO" || banner::isFirstCardLevel()) return;
   isAdaTeaser = 1;
   isTeaserPlay = 1;
-  fadeBGTeaser = kClipCover;
-  counterTeaser = kCardFrames;
+  fadeBGTeaser = banner::kClipCover;
+  counterTeaser = banner::kCardFrames;
   isBattleStop = 0;
   isBattlePrepare = 0;
 }
 
 void TCutScene::updateTeaser() {
   if (isMuncul != 0 || isAdaTeaser != 1 || isTeaserPlay != 1) return;
-  if (tipeCutScene != "INTRO") return cardStep(*this);
-  if (isBattleStop == 0) clipStep(*this);
-  else welcomeStep(*this);
+  if (tipeCutScene != "INTRO") return banner::cardStep(*this);
+  if (isBattleStop == 0) banner::clipStep(*this);
+  else banner::welcomeStep(*this);
   drawTeaser();
 }
 
@@ -309,7 +312,7 @@ void TCutScene::drawTeaser() {
     const float ys[4] = {yObj, yObj2, yObj3, yObj4};
     const int frames[4] = {currFrameObj, currFrameObj2, currFrameObj3, currFrameObj4};
     for (int i = 0; i < 4; ++i) {
-      gfxSetAlpha(*welcomeFades(*this, i));
+      gfxSetAlpha(*banner::welcomeFades(*this, i));
       if (imageObj) gfxDrawImage(imageObj, xs[i], ys[i], frames[i]);
     }
     gfxSetAlpha(fadeBtn);
@@ -320,7 +323,7 @@ void TCutScene::drawTeaser() {
 
 void TCutScene::cekMouseEvent(const TMouseTester& probe) {
   if (isAdaTeaser != 1 || isTeaserPlay != 1) return;
-  if (!(isGame() || isStory(1, 1) || isFirstCardLevel())) return;
+  if (!(banner::isGame() || banner::isStory(1, 1) || banner::isFirstCardLevel())) return;
   // Without its picture the cover still covers the screen.
   if (imageBGTeaser != 0 && !probe.hits(imageBGTeaser, xBGTeaser, yBGTeaser, 0)) {
     isDiklik = 0;
@@ -329,13 +332,13 @@ void TCutScene::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
   if (!inpMouseHit(MOUSE_LEFT) || isDiklik != 1) return;
   isDiklik = 0;
-  if (tipeCutScene != "INTRO") return endCard(*this);
+  if (tipeCutScene != "INTRO") return banner::endCard(*this);
   if (isBattleStop != 1) return;   // the recorded battle runs to its end
-  if (!welcomeShown(*this)) {
-    for (int i = 0; i < 4; ++i) *welcomeFades(*this, i) = 1;
+  if (!banner::welcomeShown(*this)) {
+    for (int i = 0; i < 4; ++i) *banner::welcomeFades(*this, i) = 1;
     return;
   }
-  endWelcome(*this);
+  banner::endWelcome(*this);
 }
 
 void TCutScene::cekMouseEvent2() {
@@ -344,14 +347,13 @@ void TCutScene::cekMouseEvent2() {
     quitRequested = 1;
   }
   const float mx = static_cast<float>(inpMouseX()), my = static_cast<float>(inpMouseY());
-  if (inpMouseHit(MOUSE_LEFT) && mx >= playing.x && my >= playing.y && mx < playing.x + playing.w &&
-      my < playing.y + playing.h)
-    skipVideo = 1;
+  const banner::VideoBox& v = banner::playing;
+  if (inpMouseHit(MOUSE_LEFT) && mx >= v.x && my >= v.y && mx < v.x + v.w && my < v.y + v.h) skipVideo = 1;
 }
 
 void startWaitingModeCard() {
   TCutScene& c = cutScene;
-  if (isLoadingLevel == 0 && isFirstCardLevel() && c.isMuncul == 0 && c.isAdaTeaser == 1 &&
+  if (isLoadingLevel == 0 && banner::isFirstCardLevel() && c.isMuncul == 0 && c.isAdaTeaser == 1 &&
       c.tipeCutScene == "OTHER")
     c.isTeaserPlay = 1;
 }
@@ -363,7 +365,7 @@ void updateCutScene() {
   } else if (currGameMode == MODE_EXTRAGAMES) {
     const int game = extraGameNumber(currModeExtra);
     int opening = 0, final = 0;
-    for (const auto& v : kVideos) {
+    for (const auto& v : banner::kVideos) {
       if (v.game != game) continue;
       (v.final ? final : opening) = v.number;
     }
@@ -385,15 +387,15 @@ int playVideoScaled(const std::string& path, float x, float y, float boxWidth, f
   float sx = boxWidth / static_cast<float>(vw), sy = boxHeight / static_cast<float>(vh);
   if (fit == 1) sx = sy = std::min(sx, sy);
   const int image = imgCreateImage(vw, vh, 1, IMG_FILTERED);
-  playing = {x, y, static_cast<float>(vw) * sx, static_cast<float>(vh) * sy};
+  banner::playing = {x, y, static_cast<float>(vw) * sx, static_cast<float>(vh) * sy};
   vidStartVideo(video);
   long long lastFrameMs = sysMillisecs();
   while (!vidEnded(video) && cutScene.skipVideo == 0) {
     mouseTester.x = static_cast<float>(inpMouseX());
     mouseTester.y = static_cast<float>(inpMouseY());
     if (!vidProcessFrame(video)) {
-      if (sysMillisecs() - lastFrameMs > kVideoStallMs) break;
-      sysDelay(kVideoWaitMs);
+      if (sysMillisecs() - lastFrameMs > banner::kVideoStallMs) break;
+      sysDelay(banner::kVideoWaitMs);
       continue;
     }
     lastFrameMs = sysMillisecs();
@@ -408,7 +410,7 @@ int playVideoScaled(const std::string& path, float x, float y, float boxWidth, f
   }
   vidCloseVideo(video);
   if (image) rtReleaseHandle(image);
-  playing = {};
+  banner::playing = {};
   return 1;
 }
 
@@ -417,10 +419,10 @@ void playCutSceneVideo(int which) {
   TCutScene& c = cutScene;
   if (!file.empty()) {
     const std::string path = "./cutscene/" + file;
-    if (videoSound == 0) videoSound = sndLoadSound(path.substr(0, path.size() - 4) + ".ogg");
+    if (banner::videoSound == 0) banner::videoSound = sndLoadSound(path.substr(0, path.size() - 4) + ".ogg");
     isOpeningVideoDone = 0;
     c.skipVideo = 0;
-    sndPlaySound(videoSound, bgmChannel);
+    sndPlaySound(banner::videoSound, bgmChannel);
     if (isWideScreen == 1) playVideoScaled(path, 5, 0, 1360, 768, 1);
     else playVideoScaled(path, 0, 94, 1024, 768, 1);
   }
@@ -429,8 +431,8 @@ void playCutSceneVideo(int which) {
   c.skipVideo = 0;
   c.isMuncul = 0;
   sndStopChannel(bgmChannel);
-  if (videoSound != 0) rtReleaseHandle(videoSound);
-  videoSound = 0;
+  if (banner::videoSound != 0) rtReleaseHandle(banner::videoSound);
+  banner::videoSound = 0;
   gfxOpenGraphics(screenWidth, screenHeight, screenDepth, 60);
   gfxSetBlend(BLEND_ALPHA);
   // The statistics button that waited for the video finishes its action.

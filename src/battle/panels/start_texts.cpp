@@ -22,6 +22,8 @@
 
 TAnimTextPlay animTextPlay;
 
+// Named apart: batched builds join this file with others.
+namespace readygo {
 namespace {
 
 constexpr AssetRow kReadyGoRows[] = {
@@ -173,25 +175,26 @@ void stepWords(TAnimTextPlay& t) {
 }
 
 }  // namespace
+}  // namespace readygo
 
 void forEachStartTextRow(const std::function<void(const AssetRow&)>& fn) {
-  for (const auto& r : kReadyGoRows) fn(r);
-  for (const auto& r : kReadyGoSounds) fn(r);
-  for (const auto& r : kExtraRows) fn(r);
+  for (const auto& r : readygo::kReadyGoRows) fn(r);
+  for (const auto& r : readygo::kReadyGoSounds) fn(r);
+  for (const auto& r : readygo::kExtraRows) fn(r);
 }
 
 void ImageKontrolAnimTextPlay(AssetAction mode) {
   if (mode == AssetAction::Unload) {
-    for (const auto& r : kReadyGoRows) releaseAssetRow(r);
-    for (const auto& r : kExtraRows) releaseAssetRow(r);
+    for (const auto& r : readygo::kReadyGoRows) releaseAssetRow(r);
+    for (const auto& r : readygo::kExtraRows) releaseAssetRow(r);
     animTextPlay.ready.image = animTextPlay.go.image = 0;
     return;
   }
   if (currGameMode == MODE_EXTRAGAMES) {
-    for (const auto& r : kExtraRows) loadAssetRowIfEmpty(r);
+    for (const auto& r : readygo::kExtraRows) loadAssetRowIfEmpty(r);
   } else {
-    for (const auto& r : kReadyGoRows) loadAssetRowIfEmpty(r);
-    for (const auto& r : kReadyGoSounds) loadAssetRowIfEmpty(r);
+    for (const auto& r : readygo::kReadyGoRows) loadAssetRowIfEmpty(r);
+    for (const auto& r : readygo::kReadyGoSounds) loadAssetRowIfEmpty(r);
   }
 }
 
@@ -206,8 +209,8 @@ void TAnimTextPlay::Generate() {
   for (int image : {t.ready.image, t.go.image})
     if (image) imgMidHandle(image);
   t.isPlaying = 0;
-  t.stepAnim = DROP_IN;
-  t.delayAnim = slowStart() ? 80 : 30;
+  t.stepAnim = readygo::DROP_IN;
+  t.delayAnim = readygo::slowStart() ? 80 : 30;
   t.currDelayAnim = t.delayAnim;
 
   const float homeX = static_cast<float>(wideOffsetX()) + static_cast<float>(imgWidth(imageBGCurrent)) / 2.0f + 10.0f;
@@ -216,7 +219,7 @@ void TAnimTextPlay::Generate() {
   r.xAsli = r.x = homeX;
   r.yAsli = homeY;
   r.y = homeY - static_cast<float>(imgHeight(r.image)) / 2.0f;
-  aimAt(r, third(r));
+  readygo::aimAt(r, readygo::third(r));
   r.speed = r.speedAsli = 18;
   r.currTrans = 0;
   r.currSkala = 1;
@@ -224,7 +227,7 @@ void TAnimTextPlay::Generate() {
   g.xAsli = g.x = g.xTujuan = homeX;
   g.yAsli = g.y = g.yTujuan = homeY + 60.0f;
   g.speed = g.speedAsli = 15;
-  g.currSkala = kBigScale;
+  g.currSkala = readygo::kBigScale;
   g.currTrans = 0;
   animTextPlay = t;
 }
@@ -232,7 +235,7 @@ void TAnimTextPlay::Generate() {
 void TAnimTextPlay::update() {
   if (isPlaying != 1) return;
   if (currDelayAnim > 0) {
-    if (currDelayAnim == delayAnim && slowStart()) sndPlaySound(bgmEnding, bgmChannel);
+    if (currDelayAnim == delayAnim && readygo::slowStart()) sndPlaySound(bgmEnding, bgmChannel);
     if (currGameMode != MODE_HARVEST) setIsDrawBagPlant(0);
     --currDelayAnim;
     return;
@@ -240,9 +243,9 @@ void TAnimTextPlay::update() {
   if (delayNextAnim > 0) {
     --delayNextAnim;
   } else {
-    stepWords(*this);
+    readygo::stepWords(*this);
   }
-  drawWord(ready);
-  drawWord(go);
-  if (stepAnim == DONE) handOver(*this);
+  readygo::drawWord(ready);
+  readygo::drawWord(go);
+  if (stepAnim == readygo::DONE) readygo::handOver(*this);
 }

@@ -33,11 +33,11 @@ using ff::LevelAt;
 
 namespace {
 
-bool fighting() { return isBattleStop == 0 && isBattlePrepare == 0; }
+bool bannerFightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 
 // The working folder's videos: only video n (0: none), so the time a step
 // takes tells whether n was the one played.
-void onlyVideo(Harness& h, int n) {
+void onlyVideoFile(Harness& h, int n) {
   const fs::path dir = fs::path(h.workDir()) / "cutscene";
   fs::remove_all(dir);
   fs::create_directory(dir);
@@ -48,31 +48,31 @@ void onlyVideo(Harness& h, int n) {
 }
 
 // Virtual milliseconds one pass of the loop takes.
-long long timedStep(Harness& h) {
+long long timedBannerStep(Harness& h) {
   const long long t0 = hl::now();
   EXPECT_TRUE(h.step());
   return hl::now() - t0;
 }
 
-constexpr long long kVideoMs = 500;   // the stand-in battle videos
-constexpr long long kFrameMs = 55;    // a banner frame's own sleep
+constexpr long long kBannerVideoMs = 500;   // the stand-in battle videos
+constexpr long long kBannerFrameMs = 55;    // a banner frame's own sleep
 
-// A click seen by the dispatcher in the coming passes.
-void click(Harness& h, int x, int y) {
+// A bannerClick seen by the dispatcher in the coming passes.
+void bannerClick(Harness& h, int x, int y) {
   hl::pressAt(hl::frame() + 1, x, y);
   ASSERT_TRUE(h.step());
   hl::releaseAt(hl::frame() + 1);
 }
 
 // Every file under the save folder with its contents.
-std::map<std::string, std::string> saveFiles(const Harness& h) {
+std::map<std::string, std::string> bannerSaveFiles(const Harness& h) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(h.savePath()))
     if (e.is_regular_file()) files[e.path().string()] = h.readFile(e.path().string());
   return files;
 }
 
-void newStory() {
+void enterNewStory() {
   currGameMode = MODE_BATTLE;
   advanceLevel(1, 1, LEV_UTAMA, 1);
   ff::enterLevel({MODE_BATTLE, 1, 1});
@@ -101,7 +101,7 @@ TEST(CutScene, TheBannerOfEachLevel) {
   };
   for (const auto& c : cases) {
     ff::inChild(c.what, [&] {
-      if (std::string(c.kind) == "INTRO") newStory();
+      if (std::string(c.kind) == "INTRO") enterNewStory();
       else ff::enterLevel(c.at);
       const TCutScene& s = cutScene;
       EXPECT_EQ(s.tipeCutScene, c.kind);
@@ -109,12 +109,14 @@ TEST(CutScene, TheBannerOfEachLevel) {
       EXPECT_EQ(s.isAdaTeaser, c.teaser);
       EXPECT_EQ(s.isTeaserPlay, c.playing);
       EXPECT_EQ(s.currFrameObj, c.frame);
-      if (c.teaser == 1) EXPECT_NE(s.imageObj, 0) << "the text pictures";
+      if (c.teaser == 1) {
+        EXPECT_NE(s.imageObj, 0) << "the text pictures";
+      }
     });
   }
 }
 
-// A card holds the game for 90 frames, or until a click on it; in the
+// A card holds the game for 90 frames, or until a bannerClick on it; in the
 // hammer game it starts the fight itself, without the ready/go text.
 TEST(CutScene, ModeCardsEndAfterNinetyFramesOrAClick) {
   Harness h;
@@ -144,17 +146,17 @@ TEST(CutScene, ModeCardsEndAfterNinetyFramesOrAClick) {
   ff::inChild("special 2 clicked", [&] {
     toCard({MODE_SPECIALGAMES, 1, 1, 2});
     ASSERT_TRUE(h.step(3));
-    click(h, 512, 384);
+    bannerClick(h, 512, 384);
     ASSERT_TRUE(h.step());
     EXPECT_EQ(cutScene.isAdaTeaser, 0);
     EXPECT_EQ(isPaused, 0);
     EXPECT_GT(cutScene.counterTeaser, 80);
   });
   ff::inChild("extra 3", [&] {
-    onlyVideo(h, 0);
+    onlyVideoFile(h, 0);
     hl::keepFrames(true);
     toCard({MODE_EXTRAGAMES, 1, 1, 3});
-    ASSERT_GE(h.runUntil(fighting, 200), 80);
+    ASSERT_GE(h.runUntil(bannerFightRuns, 200), 80);
     EXPECT_EQ(cutScene.isAdaTeaser, 0);
     EXPECT_EQ(isPaused, 0);
     EXPECT_EQ(animTextPlay.isPlaying, 0);
@@ -191,26 +193,26 @@ TEST(CutScene, AWaitingCardStartsAfterTheWeaponChoiceAndGoesWithTheScene) {
 TEST(CutScene, NewStoryRecordedBattleThenWelcome) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  newStory();
+  enterNewStory();
   moneygame = 50;
   moneyLevel = 30;
   ASSERT_TRUE(h.step());   // the banner frame starts the recorded battle
   const TCutScene& s = cutScene;
   ASSERT_EQ(s.isMuncul, 0);
-  ASSERT_TRUE(fighting());
+  ASSERT_TRUE(bannerFightRuns());
   EXPECT_EQ(s.isTeaserPlay, 1);
   EXPECT_FLOAT_EQ(s.fadeBGTeaser, 1.2f);
 
   ff::inChild("field clicks", [&] {
     // The menu button opens the pause panel in a fight, not here.
     ASSERT_TRUE(h.step());
-    click(h, static_cast<int>(btnMenu.x), static_cast<int>(btnMenu.y));
+    bannerClick(h, static_cast<int>(btnMenu.x), static_cast<int>(btnMenu.y));
     ASSERT_TRUE(h.step(2));
     EXPECT_EQ(bgPanelInGame.isMuncul, 0);
     ImageKontrolCutScene(AssetAction::Unload);
-    click(h, static_cast<int>(btnMenu.x), static_cast<int>(btnMenu.y));
+    bannerClick(h, static_cast<int>(btnMenu.x), static_cast<int>(btnMenu.y));
     ASSERT_TRUE(h.step(2));
-    EXPECT_EQ(bgPanelInGame.isMuncul, 1) << "the control: a fight takes the click";
+    EXPECT_EQ(bgPanelInGame.isMuncul, 1) << "the control: a fight takes the bannerClick";
   });
 
   ASSERT_TRUE(h.step(24));
@@ -221,7 +223,7 @@ TEST(CutScene, NewStoryRecordedBattleThenWelcome) {
   EXPECT_LT(s.fadeBGTeaser, 1.2f);
   ASSERT_TRUE(h.step());
   EXPECT_FLOAT_EQ(s.fadeBGTeaser, 1.2f);
-  EXPECT_TRUE(fighting());
+  EXPECT_TRUE(bannerFightRuns());
   ASSERT_TRUE(h.step());
   EXPECT_EQ(isBattleStop, 1);
   EXPECT_EQ(isBattlePrepare, 1);
@@ -230,7 +232,7 @@ TEST(CutScene, NewStoryRecordedBattleThenWelcome) {
   EXPECT_FLOAT_EQ(s.fadeBGTeaser, 0.8f);
   EXPECT_EQ(s.isAdaTeaser, 1);
 
-  // The welcome text: a line every 20 frames, then "click to continue".
+  // The welcome text: a line every 20 frames, then "bannerClick to continue".
   const float* lines[] = {&s.fadeObj, &s.fadeObj2, &s.fadeObj3, &s.fadeObj4};
   for (int i = 0; i < 4; ++i) {
     ASSERT_TRUE(h.step(19));
@@ -244,21 +246,21 @@ TEST(CutScene, NewStoryRecordedBattleThenWelcome) {
   ASSERT_TRUE(h.step());
   EXPECT_EQ(s.fadeBtn, 1.0f);
 
-  ff::inChild("an early click shows every line", [&] {
+  ff::inChild("an early bannerClick shows every line", [&] {
     cutScene.fadeObj3 = cutScene.fadeObj4 = 0;
-    click(h, 512, 384);
+    bannerClick(h, 512, 384);
     ASSERT_TRUE(h.step());
     EXPECT_EQ(cutScene.fadeObj4, 1.0f);
     EXPECT_EQ(cutScene.isAdaTeaser, 1);
   });
-  click(h, 512, 384);
+  bannerClick(h, 512, 384);
   ASSERT_TRUE(h.step());
   EXPECT_EQ(s.isAdaTeaser, 0);
   EXPECT_EQ(isPaused, 0);
   EXPECT_EQ(s.imageObj, 0);
   ASSERT_TRUE(h.step());
   EXPECT_EQ(animTextPlay.isPlaying, 1) << "the ready/go text follows";
-  ASSERT_GE(h.runUntil(fighting, 300), 80);
+  ASSERT_GE(h.runUntil(bannerFightRuns, 300), 80);
 }
 
 TEST(CutScene, EachLevelPlaysItsVideo) {
@@ -281,15 +283,15 @@ TEST(CutScene, EachLevelPlaysItsVideo) {
   };
   for (const auto& c : cases) {
     ff::inChild(c.what, [&] {
-      onlyVideo(h, c.video);
+      onlyVideoFile(h, c.video);
       ff::enterLevel(c.at);
       if (c.afterTheLevel) {
         bgStatistik.isMuncul = 1;
         cutScene.isMuncul = 1;
       }
-      const long long ms = timedStep(h);
-      EXPECT_GE(ms, kVideoMs + kFrameMs);
-      EXPECT_LT(ms, kVideoMs + kFrameMs + 20);
+      const long long ms = timedBannerStep(h);
+      EXPECT_GE(ms, kBannerVideoMs + kBannerFrameMs);
+      EXPECT_LT(ms, kBannerVideoMs + kBannerFrameMs + 20);
       EXPECT_EQ(cutScene.isMuncul, 0);
       EXPECT_EQ(cutScene.skipVideo, 0);
       EXPECT_EQ(sndChannelPlaying(bgmChannel), false);
@@ -297,9 +299,9 @@ TEST(CutScene, EachLevelPlaysItsVideo) {
   }
   // A missing video plays nothing; the level goes on.
   ff::inChild("missing", [&] {
-    onlyVideo(h, 0);
+    onlyVideoFile(h, 0);
     ff::enterLevel({MODE_BATTLE, 5, 10});
-    EXPECT_EQ(timedStep(h), kFrameMs);
+    EXPECT_EQ(timedBannerStep(h), kBannerFrameMs);
     EXPECT_EQ(cutScene.isMuncul, 0);
     ASSERT_TRUE(h.step());
     EXPECT_EQ(isBattlePrepare, 1);
@@ -323,7 +325,7 @@ TEST(CutScene, EachLevelPlaysItsVideo) {
 TEST(CutScene, TheFinalVideoComesBeforeTheButtonsAction) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  onlyVideo(h, 3);
+  onlyVideoFile(h, 3);
   ff::enterLevel({MODE_BATTLE, 5, 10});
   cutScene.isMuncul = 0;
   ff::startFight();
@@ -332,53 +334,53 @@ TEST(CutScene, TheFinalVideoComesBeforeTheButtonsAction) {
   btnGoToMainMenu_Clicked();
   ASSERT_EQ(cutScene.isMuncul, 1);
   ASSERT_EQ(currLevelName, LEV_UTAMA);
-  EXPECT_GE(timedStep(h), kVideoMs);
+  EXPECT_GE(timedBannerStep(h), kBannerVideoMs);
   EXPECT_EQ(bgStatistik.pendingEvent, "NONE");
   EXPECT_EQ(currLevelName, LEV_LOADING);
   EXPECT_EQ(currGameMode, MODE_MORE_BATTLE);
 }
 
-// A click skips a video; Escape skips it and ends the game unsaved.
+// A bannerClick skips a video; Escape skips it and ends the game unsaved.
 TEST(CutScene, ClickSkipsEscapeQuits) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::inChild("click", [&] {
+  ff::inChild("bannerClick", [&] {
     ff::enterLevel({MODE_BATTLE, 5, 10});
     hl::clickAt(hl::frame() + 2, 600, 400);
-    EXPECT_LT(timedStep(h), kVideoMs);
+    EXPECT_LT(timedBannerStep(h), kBannerVideoMs);
     EXPECT_EQ(quitRequested, 0);
     EXPECT_EQ(cutScene.isMuncul, 0);
     EXPECT_TRUE(h.step());
   });
-  ff::inChild("click beside the picture", [&] {
+  ff::inChild("bannerClick beside the picture", [&] {
     ff::enterLevel({MODE_BATTLE, 5, 10});
     hl::clickAt(hl::frame() + 2, 600, 20);   // above the narrow picture
-    EXPECT_GE(timedStep(h), kVideoMs);
+    EXPECT_GE(timedBannerStep(h), kBannerVideoMs);
   });
   ff::inChild("escape", [&] {
     ff::enterLevel({MODE_BATTLE, 5, 10});
-    const auto before = saveFiles(h);
+    const auto before = bannerSaveFiles(h);
     hl::keyAt(hl::frame() + 2, VK_ESCAPE);
-    EXPECT_LT(timedStep(h), kVideoMs);
+    EXPECT_LT(timedBannerStep(h), kBannerVideoMs);
     EXPECT_EQ(quitRequested, 1);
     EXPECT_FALSE(h.step());
     h.shutdown();
     EXPECT_TRUE(hl::printedLine("NOT KILLED"));
     EXPECT_FALSE(hl::printedLine("Save LEV_UTAMA"));
-    EXPECT_EQ(saveFiles(h), before) << "the profile's files changed";
+    EXPECT_EQ(bannerSaveFiles(h), before) << "the profile's files changed";
   });
 }
 
 namespace {
 
-struct LayoutCase {
+struct VideoLayoutCase {
   bool wide;
   const char* options;   // "" = defaults (full screen)
   float x, y, scale;
   int depth;
 };
 
-void checkLayout(const LayoutCase& c) {
+void checkVideoLayout(const VideoLayoutCase& c) {
   Harness h;
   if (c.wide) {
     hl::setDesktop(1920, 1080);
@@ -391,7 +393,7 @@ void checkLayout(const LayoutCase& c) {
   hl::keepFrames(true);
   const size_t opens = hl::displayOpens().size();
   const int before = hl::frame();
-  EXPECT_GE(timedStep(h), kVideoMs);
+  EXPECT_GE(timedBannerStep(h), kBannerVideoMs);
   // Five frames of the 10 fps picture, then the banner frame's own flip.
   ASSERT_EQ(hl::frame() - before, 6);
   const auto& frames = hl::keptFrames();
@@ -416,9 +418,9 @@ void checkLayout(const LayoutCase& c) {
 }  // namespace
 
 TEST(CutScene, VideosFitTheLayoutAndTheDisplayReopens) {
-  const LayoutCase cases[] = {
+  const VideoLayoutCase cases[] = {
       {false, "", 0, 94, 1024.0f / 1360.0f, 32},
       {true, "0\r\n0.8\r\n1.0\r\n0\r\n7\r\n9\r\n", 5, 0, 1, 0},
   };
-  for (const auto& c : cases) ff::inChild(c.wide ? "wide" : "narrow", [&] { checkLayout(c); });
+  for (const auto& c : cases) ff::inChild(c.wide ? "wide" : "narrow", [&] { checkVideoLayout(c); });
 }

@@ -26,9 +26,9 @@ using ff::LevelAt;
 
 namespace {
 
-bool fighting() { return isBattleStop == 0 && isBattlePrepare == 0; }
+bool textsFightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 
-bool bagsHidden() {
+bool seedBagsHidden() {
   for (auto b : battleWorld.bagPlant_List)
     if (b->isDraw == 1) return false;
   return true;
@@ -73,19 +73,19 @@ TEST(StartTexts, DelayMusicWordsAndTheHandOverByLevel) {
       ASSERT_TRUE(h.step());
       EXPECT_EQ(t.isPlaying, 1);
       EXPECT_EQ(sndChannelSound(bgmChannel) == bgmEnding, c.endingMusic);
-      EXPECT_EQ(bagsHidden(), c.bagsHide);
+      EXPECT_EQ(seedBagsHidden(), c.bagsHide);
       int frames = 1;
-      while (!fighting() && frames < 300) {
+      while (!textsFightRuns() && frames < 300) {
         EXPECT_EQ(isBattlePrepare, 1);
         ASSERT_TRUE(h.step());
         ++frames;
       }
-      ASSERT_TRUE(fighting());
+      ASSERT_TRUE(textsFightRuns());
       // The delay, then the words (the two pauses among them).
       EXPECT_GT(frames, c.delay + 20 + 30);
       EXPECT_EQ(t.isPlaying, 0);
       EXPECT_TRUE(battleWorld.enemyAnimPreview_List.empty());
-      EXPECT_FALSE(bagsHidden());
+      EXPECT_FALSE(seedBagsHidden());
       EXPECT_EQ(imageTextReady, 0);
       EXPECT_EQ(imageTextExtra, 0);
       EXPECT_EQ(tutorStep, c.tutor ? 1 : 0);
@@ -107,7 +107,7 @@ TEST(StartTexts, WordsMoveInWholePixelStepsAndSoundOnce) {
   ASSERT_EQ(imgHeight(animTextPlay.ready.image), 300 / 3);
   std::vector<float> ys;
   std::vector<int> sounds;
-  for (int i = 0; i < 300 && !fighting(); ++i) {
+  for (int i = 0; i < 300 && !textsFightRuns(); ++i) {
     ASSERT_TRUE(h.step());
     const TAnimTextPlay& t = animTextPlay;
     if (t.currDelayAnim == 0 && (t.stepAnim <= 2 || (t.stepAnim == 9 && !ys.empty() && ys.back() != 0)))
@@ -115,7 +115,7 @@ TEST(StartTexts, WordsMoveInWholePixelStepsAndSoundOnce) {
     const int s = sndChannelSound(sfxChannelCommon);
     if (s != 0 && (sounds.empty() || sounds.back() != s)) sounds.push_back(s);
   }
-  ASSERT_TRUE(fighting());
+  ASSERT_TRUE(textsFightRuns());
   const float third = 100.0f / 3.0f;
   const std::vector<float> want = {-50, -32, -14, 4, 22, third, third - 18, 0};
   ASSERT_EQ(ys.size(), want.size());
