@@ -107,6 +107,23 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
     EXPECT_EQ(digits, 1);
   });
 
+  ff::inChild("a slide: its delay, 16 px a frame, then the target", [&] {
+    inWeaponGame(MODE_EXTRAGAMES, 1);
+    auto b = TBagTrap::Generate(511, 2);
+    const float x0 = b->x, cover0 = b->xCover;
+    b->xTujuan = x0 - 100;
+    b->isAnimSlide = 1;
+    b->delaySlide = 2;
+    std::vector<float> xs;
+    for (int i = 0; i < 9; ++i) {
+      b->update();
+      xs.push_back(x0 - b->x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0, 16, 32, 48, 64, 80, 96, 100, 100}));
+    EXPECT_EQ(b->isAnimSlide, 0);
+    EXPECT_FLOAT_EQ(cover0 - b->xCover, 100) << "the cover follows";
+  });
+
   ff::inChild("names and codes", [&] {
     EXPECT_EQ(TBagTrap::getID("Banana Cannon"), 597);
     EXPECT_EQ(TBagTrap::getName(597), "Banana Cannon");
