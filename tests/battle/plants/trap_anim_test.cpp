@@ -347,6 +347,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     auto t = starFruitAt();
     t->isPowerUp = 1;
     t->hp_powerup = 30;
+    ImageKontrolSenjata(290, AssetAction::Load);
     auto g = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
     g->idPowerUp = t->id;
     return std::make_pair(t, g);
@@ -364,8 +365,19 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
   ff::inChild("the Ginseng goes once the power is spent, alone", [&] {
     bareField();
     auto [t, g] = powered();
+    auto yellow = [] {
+      for (const auto& d : hl::current())
+        if (d.r == 254 && d.g == 248 && d.b == 92) return true;
+      return false;
+    };
+    gfxFlip(0);
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 2);
+    EXPECT_FALSE(yellow());
+    t->hp_powerup = 10;
+    gfxFlip(0);
+    g->update();
+    EXPECT_TRUE(yellow()) << "nearly spent";
     t->hp_powerup = 0;
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 1);
@@ -438,6 +450,15 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     totalEnemyKilled = 0;
     TTrapAnim::GenerateGinseng(1, 4, 590, 0)->hapus();
     EXPECT_EQ(totalEnemyKilled, 0) << "the Ginseng";
+  });
+  ff::inChild("a rolling coconut frees no other weapon's cell", [&] {
+    bareField();
+    starFruitAt(2, 6);
+    auto coconut = TTrapAnim::Generate(2, 4, 595, 0);
+    EXPECT_EQ(arrGrid[2][4], 0);
+    coconut->noKolom = 6;
+    coconut->hapus();
+    EXPECT_EQ(arrGrid[2][6], 211);
   });
   ff::inChild("an aimed cannon that goes resets the farmer", [&] {
     bareField();
