@@ -159,8 +159,14 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
     clickBag(h, b->x, b->y);
     EXPECT_EQ(farmerAnim.tipeBag, 511);
     EXPECT_EQ(farmerAnim.noUrutBag, 1);
-    auto t = TTrapAnim::Generate(2, 5, farmerAnim.tipeBag, farmerAnim.noUrutBag);
+    // The middle of cell (2, 5) as the dispatcher reads the pointer.
+    clickBag(h, static_cast<float>((arrColX[5] + arrColX[6]) / 2 + 20),
+             static_cast<float>((arrRowY[2] + arrRowY[3]) / 2 + 4));
+    ASSERT_EQ(trapAnim_List.count(), 1);
+    auto t = trapAnim_List.first();
+    EXPECT_EQ(farmerAnim.tipeBag, 0);
     EXPECT_EQ(t->tipe, 211);
+    EXPECT_EQ(t->noUrut, 1);
     EXPECT_EQ(t->id, 28);
     EXPECT_EQ(arrGrid[2][5], 211);
     EXPECT_EQ(moneyLevel, 70);
