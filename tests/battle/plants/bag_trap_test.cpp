@@ -24,6 +24,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/input_dispatch.h"
+#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "support/harness.h"
 #include "battle/plants/weapon_test_files.h"
@@ -204,6 +205,35 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
     EXPECT_EQ(b->isAvaiable, 1);
     EXPECT_GE(seconds, 8);
     EXPECT_LE(seconds, 11);
+  });
+
+  ff::inChild("the tooltip says when a bag is still loading", [&] {
+    storyFieldNoBags();
+    auto b = TBagTrap::Generate(511, 1);
+    auto tooltip = [&] {
+      hl::mouseMoveAt(hl::frame() + 1, static_cast<int>(b->x), static_cast<int>(b->y));
+      h.step(2);
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Text && d.text.rfind("Star Fruit", 0) == 0) return d.text;
+      return std::string();
+    };
+    EXPECT_EQ(tooltip(), "Star Fruit Weapon Loading");
+    b->isAvaiable = 1;
+    EXPECT_EQ(tooltip(), "Star Fruit Weapon ");
+  });
+
+  ff::inChild("a restored level neither pays nor empties its bags", [&] {
+    storyFieldNoBags();
+    moneyLevel = 120;
+    isLoadingLevel = 1;
+    auto b = TBagTrap::Generate(511, 1);
+    EXPECT_EQ(b->isAvaiable, 1);
+    EXPECT_FLOAT_EQ(b->loadingTime, 2);
+    TTrapAnim::Generate(2, 5, 511, 1);
+    EXPECT_EQ(moneyLevel, 120);
+    EXPECT_EQ(b->isAvaiable, 1);
+    EXPECT_EQ(arrGrid[2][5], 211);
+    isLoadingLevel = 0;
   });
 
   ff::inChild("every Carrot on the field adds 10 s to the Carrot bag", [&] {
