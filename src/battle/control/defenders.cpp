@@ -10,4 +10,8 @@ void TItemDrop::cekMouseEvent(const TMouseTester&) { PENDING("item drop collecti
 void TItemDrop::update() { PENDING("item drops"); }
 void TDefender::draw() { PENDING("defenders"); }
 void TItemDrop::draw() { PENDING("item drops"); }
+std::shared_ptr<TItemDrop> TItemDrop::Generate(int, int, int) {
+  PENDING("item drops: what lies on the cell");
+  return nullptr;
+}
 void generateDefenders() { PENDING("defenders"); }

@@ -1,5 +1,7 @@
 // Defenders and item drops.
 #pragma once
+#include <memory>
+
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -29,5 +31,7 @@ struct TItemDrop {
   void cekMouseEvent(const TMouseTester& probe);
   void update();
   void draw();
+  // A drop of item `code` lying on (column, row).
+  static std::shared_ptr<TItemDrop> Generate(int column, int row, int code);
 };
 extern TList<TItemDrop> itemDrop_List;
