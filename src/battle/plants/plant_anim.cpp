@@ -406,7 +406,17 @@ void TPlantAnim::regrowthNeed(int tool, int balloonKind, bool withers) {
   needMoreWater = 0;
   toolDibutuhkan = tool;
   if (auto b = balloonOf(noBaris, noKolom)) b->resetTipe(balloonKind);
-  if (withers) waktuLayuCounter = waktuLayuTime;
+  if (withers) {
+    waktuLayuCounter = waktuLayuTime;
+    loadDeadPicture();
+  }
+}
+
+// The withered picture comes with the first need of a crop that can wither.
+void TPlantAnim::loadDeadPicture() {
+  if (waktuLayuTime <= 0 || imageDead) return;
+  imageDead = loadWitheredPlantPicture(getTipeBag(tipe));
+  baseHandle(imageDead);
 }
 
 void TPlantAnim::growthStep(int variant) {
@@ -435,13 +445,9 @@ void TPlantAnim::growthStep(int variant) {
       }
     }
 
+    // The wither count starts with the second after the need came. A
+    // wither time of 0 never withers.
     const bool window = reGrowth && currFrame > 4;
-    if (rules.needTool != 0 && window && state == 3 && growCounter <= 0 && needMoreWater == 1) {
-      int tool = rules.needTool;
-      if (tool < 0) tool = kNeeds[std::clamp(sysRandomInt(1, 3), 1, 3) - 1].tool;
-      regrowthNeed(tool, needOfTool(tool).balloon, rules.withers);
-    }
-    // A wither time of 0 never withers.
     if (rules.withers && window && state == 1 && waktuLayuTime > 0) {
       if (clockMoved && waktuLayuCounter > 0) {
         waktuLayuCounter -= 1.0f;
@@ -449,6 +455,11 @@ void TPlantAnim::growthStep(int variant) {
       }
       if (state == 1 && waktuLayuCounter == waktuLayuTime / 2.0f)
         if (auto b = balloonOf(noBaris, noKolom)) b->resetTipe(needOfTool(toolDibutuhkan).urgent);
+    }
+    if (rules.needTool != 0 && window && state == 3 && growCounter <= 0 && needMoreWater == 1) {
+      int tool = rules.needTool;
+      if (tool < 0) tool = kNeeds[std::clamp(sysRandomInt(1, 3), 1, 3) - 1].tool;
+      regrowthNeed(tool, needOfTool(tool).balloon, rules.withers);
     }
 
     const bool sparkleMay = rules.needTool == 0 || (needMoreWater == 0 && state != 1);
@@ -515,11 +526,7 @@ void TPlantAnim::changeState(int s) {
       growTime = growTimeORI / 3.0f;
       growCounter = growTime;
       maxFrame = currFrame + 8;
-      // The withered picture is loaded by the first crop that could wither.
-      if (waktuLayuTime > 0 && !imageDead) {
-        imageDead = loadWitheredPlantPicture(getTipeBag(tipe));
-        baseHandle(imageDead);
-      }
+      loadDeadPicture();
       triggerTutorStep(noKolom, noBaris, tipe);
       break;
     }

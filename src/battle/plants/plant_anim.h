@@ -93,6 +93,7 @@ struct TPlantAnim : SoundingObject {
   void regrowthNeed(int tool, int balloon, bool withers);
   void showBalloon(int flag);
   void harvest();
+  void loadDeadPicture();
 };
 extern TList<TPlantAnim> plantAnim_List;
 
