@@ -30,30 +30,30 @@ TList<TBagPlant> bagPlant_List;
 namespace {
 // The games that have statistics folders of their own; the seed bags have
 // fewer special-game folders than the crops.
-constexpr int kExtraFolders[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kPlantExtraFolders[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr int kSpecialBagFolders[] = {1, 4, 7, 8, 10};
 constexpr int kSpecialCropFolders[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
 
 template <size_t N>
-bool listed(const int (&games)[N], int game) {
+bool hasPlantFolder(const int (&games)[N], int game) {
   for (int g : games)
     if (g == game) return true;
   return false;
 }
 
-constexpr int STRIP_FRAMES = 30;
-constexpr int STEP_FRAMES = 5;
+constexpr int BAG_STRIP_FRAMES = 30;
+constexpr int BAG_STEP_FRAMES = 5;
 }  // namespace
 
 std::string plantSettingPath(const std::string& name, bool forCrop) {
   if (currGameMode == MODE_EXTRAGAMES) {
     int g = extraGameNumber(currModeExtra);
-    if (!listed(kExtraFolders, g)) return "";
+    if (!hasPlantFolder(kPlantExtraFolders, g)) return "";
     return "./setting/EXTRAGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
   }
   if (currGameMode == MODE_SPECIALGAMES) {
     int g = specialGameNumber(currModeSpecial);
-    if (forCrop ? !listed(kSpecialCropFolders, g) : !listed(kSpecialBagFolders, g)) return "";
+    if (forCrop ? !hasPlantFolder(kSpecialCropFolders, g) : !hasPlantFolder(kSpecialBagFolders, g)) return "";
     return "./setting/SPECIALGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
   }
   return "./setting/plant/" + name + ".txt";
@@ -83,7 +83,7 @@ std::shared_ptr<TBagPlant> TBagPlant::Generate(int code, int slot, TWorld& world
   b->x = slot == 2 || slot == 4 ? x1 : x0;
   b->y = slot >= 3 ? y1 : y0;
   b->loadingTime = loadFileSetting(getName(code)).loadingTime;
-  b->currFrame = STRIP_FRAMES - 1;
+  b->currFrame = BAG_STRIP_FRAMES - 1;
   b->isDiklik = 0;
   b->isDraw = 1;
   b->isAvaiable = 1;
@@ -100,7 +100,7 @@ void TBagPlant::hapus() { world->bagPlant_List.remove(this); }
 
 void TBagPlant::goLoading() {
   currFrame = 0;
-  maxFrame = STEP_FRAMES;
+  maxFrame = BAG_STEP_FRAMES;
   loadingCounter = loadingTime;
   isAvaiable = 0;
 }
@@ -109,7 +109,7 @@ void TBagPlant::calculateLoading() {
   loadingTimeORI = loadingTime;
   loadingTime = loadingTime / 4.0f;
   loadingCounter = loadingTime;
-  maxFrame = STEP_FRAMES;
+  maxFrame = BAG_STEP_FRAMES;
 }
 
 void TBagPlant::update() {
@@ -117,13 +117,13 @@ void TBagPlant::update() {
     if (isDraw == 1) {
       if (world->waktuGame != currWaktuGame && loadingCounter > 0) loadingCounter -= 1.0f;
       if (currFrame < maxFrame - 1) currFrame += 1;
-      if (currFrame >= maxFrame - 1 && loadingCounter < 1 && maxFrame < STRIP_FRAMES - 1) {
+      if (currFrame >= maxFrame - 1 && loadingCounter < 1 && maxFrame < BAG_STRIP_FRAMES - 1) {
         currFrame = maxFrame - 1;
         maxFrame = currFrame + 6;
         loadingCounter = loadingTime;
       }
     }
-    if (currFrame > STRIP_FRAMES - 2) {
+    if (currFrame > BAG_STRIP_FRAMES - 2) {
       isAvaiable = 1;
       triggerTutorStep(-1, -1, tipe);
     }

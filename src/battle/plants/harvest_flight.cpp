@@ -33,10 +33,8 @@ TList<TEffEnemy> effEnemy_List;
 
 namespace {
 
-constexpr float FLIGHT_SPEED = 50.0f;
-constexpr int GLOW_FRAMES = 14;
-constexpr int LEVEL_MONEY_CAP = 99999;
-constexpr int TUTOR_MONEY_STEP = 8;
+constexpr float HARVEST_FLIGHT_SPEED = 50.0f;
+constexpr int HARVEST_GLOW_FRAMES = 14;
 
 // Fruit that turns into a weapon bag in some games. A game is named by its
 // extra or special game code; `pictureIn` are the games that show the
@@ -48,7 +46,7 @@ struct GiftRow {
   const char* picture;
   int pictureIn[2];
 };
-constexpr GiftRow kGifts[] = {
+constexpr GiftRow kHarvestGifts[] = {
     {111, 511, {MODE_SPECIAL_1, MODE_SPECIAL_2}, "animSenjata_1_Idle_1", {MODE_SPECIAL_1}},
     {121, 521, {MODE_EXTRA_3, MODE_SPECIAL_2}, nullptr, {}},
     {131, 531, {MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_10}, "animSenjata_3_Idle_1", {MODE_SPECIAL_1}},
@@ -65,47 +63,45 @@ constexpr GiftRow kGifts[] = {
 };
 
 // The extra or special game being played, 0 in the other modes.
-int currentGame() {
+int giftGameNow() {
   if (currGameMode == MODE_EXTRAGAMES) return currModeExtra;
   if (currGameMode == MODE_SPECIALGAMES) return currModeSpecial;
   return 0;
 }
 template <size_t N>
-bool among(const int (&games)[N], int game) {
+bool giftGameAmong(const int (&games)[N], int game) {
   return game != 0 && std::find(std::begin(games), std::end(games), game) != std::end(games);
 }
 const GiftRow* giftRow(int crop) {
-  for (const auto& g : kGifts)
-    if (g.crop == crop && among(g.games, currentGame())) return &g;
+  for (const auto& g : kHarvestGifts)
+    if (g.crop == crop && giftGameAmong(g.games, giftGameNow())) return &g;
   return nullptr;
 }
 
-bool isSpecial(int game) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == game; }
-bool isExtra(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
-bool anySpecial(std::initializer_list<int> games) {
+bool inAnySpecialGame(std::initializer_list<int> games) {
   for (int g : games)
-    if (isSpecial(g)) return true;
+    if (playingSpecialGame(g)) return true;
   return false;
 }
-bool moneyModes() {
+bool flightsToMoney() {
   return currGameMode == MODE_NIGHTMARE || currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
 }
-bool slotSpecial() {
-  return anySpecial({MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_3, MODE_SPECIAL_7, MODE_SPECIAL_8, MODE_SPECIAL_10});
+bool giftSlotSpecial() {
+  return inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_3, MODE_SPECIAL_7, MODE_SPECIAL_8, MODE_SPECIAL_10});
 }
 
-struct Point {
+struct FlightPoint {
   float x = 0, y = 0;
 };
 
 // The level-money counter: its first digit, 10 px higher; (0, 0) without the HUD.
-Point levelMoneyPoint(const TWorld& w) {
+FlightPoint levelMoneyPoint(const TWorld& w) {
   for (auto d : w.nilaiLevel_List)
     if (d->index == 0) return {d->x, d->y - 10.0f};
   return {};
 }
 
-Point seedBagPoint(const TWorld& w, int bagCode) {
+FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
   for (auto b : w.bagPlant_List)
     if (b->tipe == bagCode) return {b->x, b->y};
   return {};
@@ -113,7 +109,7 @@ Point seedBagPoint(const TWorld& w, int bagCode) {
 
 // The weapon bags of the fruit-to-weapon games: the one of a code, the
 // last of the list, or the one of a slot.
-Point weaponBagPoint(const TWorld&, int, int) {
+FlightPoint weaponBagPoint(const TWorld&, int, int) {
   PENDING("where the weapon bags stand");
   return {};
 }
@@ -150,7 +146,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
     f->tipeBag = kind->bagCode;
   }
   const int gift = harvestGiftBag(code);
-  if (const GiftRow* g = giftRow(code); g && g->picture && among(g->pictureIn, currentGame()))
+  if (const GiftRow* g = giftRow(code); g && g->picture && giftGameAmong(g->pictureIn, giftGameNow()))
     f->imageBuah = itemAssetSlot(g->bag, g->picture);
   if (f->imageBuah) imgMidHandle(f->imageBuah);
 
@@ -163,22 +159,22 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
       f->noUrut = p->noUrut;
     }
 
-  Point target = seedBagPoint(world, f->tipeBag), glow = target;
-  if (moneyModes()) {
+  FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
+  if (flightsToMoney()) {
     target = levelMoneyPoint(world);
   } else if (currGameMode == MODE_SPECIALGAMES) {
-    if (slotSpecial()) {
+    if (giftSlotSpecial()) {
       f->tipeBag = gift;
       f->noUrutTrap = giftSlot(world);
-      target = weaponBagPoint(world, f->tipeBag, anySpecial({MODE_SPECIAL_1, MODE_SPECIAL_8}) ? -1 : 0);
+      target = weaponBagPoint(world, f->tipeBag, inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_8}) ? -1 : 0);
     } else {
       target = levelMoneyPoint(world);
     }
   } else if (currGameMode == MODE_EXTRAGAMES) {
-    if (isExtra(MODE_EXTRA_3)) {
+    if (playingExtraGame(MODE_EXTRA_3)) {
       f->tipeBag = gift;
       target = glow = weaponBagPoint(world, f->tipeBag, 0);
-    } else if (isExtra(MODE_EXTRA_10)) {
+    } else if (playingExtraGame(MODE_EXTRA_10)) {
       f->tipeBag = gift;
       f->noUrutTrap = giftSlot(world);
       target = weaponBagPoint(world, 0, f->noUrutTrap);
@@ -191,11 +187,11 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   f->xBag = glow.x;
   f->yBag = glow.y;
   f->imageBag = imageEffGetFruit;
-  f->maxFrameBag = GLOW_FRAMES;
-  if (isExtra(MODE_EXTRA_3)) PENDING("extra game 3's own glow at the weapon bag");
+  f->maxFrameBag = HARVEST_GLOW_FRAMES;
+  if (playingExtraGame(MODE_EXTRA_3)) PENDING("extra game 3's own glow at the weapon bag");
   if (f->imageBag) imgMidHandle(f->imageBag);
 
-  f->speedBuah = FLIGHT_SPEED;
+  f->speedBuah = HARVEST_FLIGHT_SPEED;
   f->isDrawBuah = 1;
   f->isDrawBag = 0;
   f->isDrawNilai = 1;
@@ -246,14 +242,14 @@ void TAnimPanenBuah::update() {
 void TAnimPanenBuah::arrive() {
   isDrawBuah = 0;
   isDrawBag = 1;
-  if (moneyModes()) {
+  if (flightsToMoney()) {
     isDrawBag = 0;
   } else if (currGameMode == MODE_SPECIALGAMES) {
     isDrawBag = 0;
-    if (anySpecial({MODE_SPECIAL_1, MODE_SPECIAL_3, MODE_SPECIAL_8})) addTrapBagSlot(tipeBag, noUrutTrap, 1);
-    if (anySpecial({MODE_SPECIAL_2, MODE_SPECIAL_7, MODE_SPECIAL_10})) addTrapBagItem(tipeBag, 1);
+    if (inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_3, MODE_SPECIAL_8})) addTrapBagSlot(tipeBag, noUrutTrap, 1);
+    if (inAnySpecialGame({MODE_SPECIAL_2, MODE_SPECIAL_7, MODE_SPECIAL_10})) addTrapBagItem(tipeBag, 1);
   } else if (currGameMode == MODE_EXTRAGAMES) {
-    if (isExtra(MODE_EXTRA_3)) {
+    if (playingExtraGame(MODE_EXTRA_3)) {
       // Each bag in turn takes the crop until the gift's own bag is met full.
       for (auto b : world->bagTrap_List) {
         if (b->tipe == tipeBag && b->isAvaiable == 1) {
@@ -264,7 +260,7 @@ void TAnimPanenBuah::arrive() {
       }
     } else {
       isDrawBag = 0;
-      if (isExtra(MODE_EXTRA_10)) addTrapBagSlot(tipeBag, noUrutTrap, 1);
+      if (playingExtraGame(MODE_EXTRA_10)) addTrapBagSlot(tipeBag, noUrutTrap, 1);
     }
   }
 }
@@ -294,21 +290,19 @@ void TAnimPanenBuah::endGlow() {
 
 void TAnimPanenBuah::updateNilai() {
   if (isDrawNilai != 1) return;
-  const bool tutorMoney = currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 1 &&
-                          tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
-  if (tutorMoney) {
+  if (tutorPaysHarvestLater()) {
     // The tutorial pays the harvest when its value reaches the money counter.
     if (speedNilai == 0) {
-      speedNilai = static_cast<int>(FLIGHT_SPEED);
+      speedNilai = static_cast<int>(HARVEST_FLIGHT_SPEED);
       currSkalaNilai += 0.8f;
-      Point p = levelMoneyPoint(*world);
+      FlightPoint p = levelMoneyPoint(*world);
       xNilaiTujuan = p.x;
       yNilaiTujuan = p.y;
     }
     float angle = rtAtan2Deg(yNilai - yNilaiTujuan, xNilai - xNilaiTujuan);
     if (dist(xNilai, yNilai, xNilaiTujuan, yNilaiTujuan) <= speedNilai) {
       isDrawNilai = 0;
-      moneyLevel = moneyLevel + hargaJual < LEVEL_MONEY_CAP ? moneyLevel + hargaJual : LEVEL_MONEY_CAP;
+      addLevelMoney(hargaJual);
       nextTutorStep();
     } else {
       xNilai -= std::trunc(static_cast<float>(speedNilai) * rtCosDeg(angle));

@@ -43,22 +43,18 @@ TList<TPlantAnim> plantAnim_List;
 
 namespace {
 
-constexpr int WATER_CAN = 671, FERTILIZER = 611, BUG_SPRAY = 681;
-constexpr int LEVEL_MONEY_CAP = 99999;
-constexpr int BIO_COUNTER_CAP = 9999999;
-constexpr int HARVEST_TROPHY = 7;
-constexpr int TUTOR_MONEY_STEP = 8;
-constexpr int FLASH_FRAMES = 4;
+constexpr int CROP_WATER_CAN = 671, CROP_FERTILIZER = 611, CROP_BUG_SPRAY = 681;
+constexpr int CROP_BIO_COUNTER_CAP = 9999999;
+constexpr int CROP_HARVEST_TROPHY = 7;
+constexpr int CROP_FLASH_FRAMES = 4;
 
 // Ids handed out this level; a reset level starts again.
 int cropSerial = 0;
 
-bool isMode(int mode) { return currGameMode == mode; }
-bool isSpecial(int game) { return isMode(MODE_SPECIALGAMES) && currModeSpecial == game; }
-bool isExtra(int game) { return isMode(MODE_EXTRAGAMES) && currModeExtra == game; }
-bool isStoryOrMore() { return isMode(MODE_BATTLE) || isMode(MODE_MORE_BATTLE); }
-bool isStory(int season, int level) { return isMode(MODE_BATTLE) && currLevel == season && currSublevel == level; }
-bool isSeason5Level(std::initializer_list<int> levels) {
+bool cropModeIs(int mode) { return currGameMode == mode; }
+bool cropStoryOrMore() { return cropModeIs(MODE_BATTLE) || cropModeIs(MODE_MORE_BATTLE); }
+bool cropStoryAt(int season, int level) { return cropModeIs(MODE_BATTLE) && currLevel == season && currSublevel == level; }
+bool season5LevelIn(std::initializer_list<int> levels) {
   if (currLevel != 5) return false;
   return std::find(levels.begin(), levels.end(), currSublevel) != levels.end();
 }
@@ -67,10 +63,10 @@ bool isSeason5Level(std::initializer_list<int> levels) {
 enum class Lokasi { L1, L2, L3, L4, L5_1, L5_7, L5_8, L5_9, L5_10, L1_SPC6 };
 
 // Which modes a row of the variant table takes.
-enum class Modes { ANY, STORY, STORY_DEFENSE, DEFENSE, EXTRA, SPECIAL };
+enum class LokasiModes { ANY, STORY, STORY_DEFENSE, DEFENSE, EXTRA, SPECIAL };
 
 struct LokasiRow {
-  Modes modes;
+  LokasiModes modes;
   int game;     // extra or special game number, 0 any
   int season;   // 0 any
   int level;    // 0 any
@@ -79,40 +75,40 @@ struct LokasiRow {
 
 // The first row that matches wins.
 constexpr LokasiRow kLokasi[] = {
-    {Modes::SPECIAL, 6, 0, 0, Lokasi::L1_SPC6},
-    {Modes::EXTRA, 5, 0, 0, Lokasi::L1},
-    {Modes::EXTRA, 7, 0, 0, Lokasi::L1},
-    {Modes::EXTRA, 8, 0, 0, Lokasi::L1},
-    {Modes::EXTRA, 9, 0, 0, Lokasi::L1},
-    {Modes::SPECIAL, 9, 0, 0, Lokasi::L1},
-    {Modes::SPECIAL, 10, 0, 0, Lokasi::L1},
+    {LokasiModes::SPECIAL, 6, 0, 0, Lokasi::L1_SPC6},
+    {LokasiModes::EXTRA, 5, 0, 0, Lokasi::L1},
+    {LokasiModes::EXTRA, 7, 0, 0, Lokasi::L1},
+    {LokasiModes::EXTRA, 8, 0, 0, Lokasi::L1},
+    {LokasiModes::EXTRA, 9, 0, 0, Lokasi::L1},
+    {LokasiModes::SPECIAL, 9, 0, 0, Lokasi::L1},
+    {LokasiModes::SPECIAL, 10, 0, 0, Lokasi::L1},
     // Rain waters the crops on 5-1 and 5-6.
-    {Modes::STORY, 0, 5, 1, Lokasi::L5_1},
-    {Modes::DEFENSE, 0, 5, 1, Lokasi::L1},
-    {Modes::STORY_DEFENSE, 0, 5, 6, Lokasi::L5_1},
-    {Modes::STORY_DEFENSE, 0, 5, 5, Lokasi::L1},
-    {Modes::STORY_DEFENSE, 0, 5, 2, Lokasi::L2},
-    {Modes::STORY_DEFENSE, 0, 5, 3, Lokasi::L3},
-    {Modes::STORY_DEFENSE, 0, 5, 4, Lokasi::L4},
-    {Modes::STORY_DEFENSE, 0, 5, 7, Lokasi::L5_7},
-    {Modes::STORY_DEFENSE, 0, 5, 8, Lokasi::L5_8},
-    {Modes::STORY_DEFENSE, 0, 5, 9, Lokasi::L5_9},
-    {Modes::STORY_DEFENSE, 0, 5, 10, Lokasi::L5_10},
-    {Modes::ANY, 0, 5, 0, Lokasi::L5_10},
-    {Modes::ANY, 0, 1, 0, Lokasi::L1},
-    {Modes::ANY, 0, 2, 0, Lokasi::L2},
-    {Modes::ANY, 0, 3, 0, Lokasi::L3},
-    {Modes::ANY, 0, 4, 0, Lokasi::L4},
+    {LokasiModes::STORY, 0, 5, 1, Lokasi::L5_1},
+    {LokasiModes::DEFENSE, 0, 5, 1, Lokasi::L1},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 6, Lokasi::L5_1},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 5, Lokasi::L1},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 2, Lokasi::L2},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 3, Lokasi::L3},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 4, Lokasi::L4},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 7, Lokasi::L5_7},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 8, Lokasi::L5_8},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 9, Lokasi::L5_9},
+    {LokasiModes::STORY_DEFENSE, 0, 5, 10, Lokasi::L5_10},
+    {LokasiModes::ANY, 0, 5, 0, Lokasi::L5_10},
+    {LokasiModes::ANY, 0, 1, 0, Lokasi::L1},
+    {LokasiModes::ANY, 0, 2, 0, Lokasi::L2},
+    {LokasiModes::ANY, 0, 3, 0, Lokasi::L3},
+    {LokasiModes::ANY, 0, 4, 0, Lokasi::L4},
 };
 
 bool modesMatch(const LokasiRow& r) {
   switch (r.modes) {
-    case Modes::ANY: return true;
-    case Modes::STORY: return isStoryOrMore();
-    case Modes::STORY_DEFENSE: return isStoryOrMore() || isMode(MODE_DEFENSE);
-    case Modes::DEFENSE: return isMode(MODE_DEFENSE);
-    case Modes::EXTRA: return isMode(MODE_EXTRAGAMES) && extraGameNumber(currModeExtra) == r.game;
-    case Modes::SPECIAL: return isMode(MODE_SPECIALGAMES) && specialGameNumber(currModeSpecial) == r.game;
+    case LokasiModes::ANY: return true;
+    case LokasiModes::STORY: return cropStoryOrMore();
+    case LokasiModes::STORY_DEFENSE: return cropStoryOrMore() || cropModeIs(MODE_DEFENSE);
+    case LokasiModes::DEFENSE: return cropModeIs(MODE_DEFENSE);
+    case LokasiModes::EXTRA: return cropModeIs(MODE_EXTRAGAMES) && extraGameNumber(currModeExtra) == r.game;
+    case LokasiModes::SPECIAL: return cropModeIs(MODE_SPECIALGAMES) && specialGameNumber(currModeSpecial) == r.game;
   }
   return false;
 }
@@ -125,53 +121,53 @@ Lokasi currentLokasi() {
 }
 
 // A tool need and its balloons: the first one, and the urgent one.
-struct Need {
+struct CropNeed {
   int tool, balloon, urgent;
 };
-constexpr Need kNeeds[] = {
-    {WATER_CAN, 912, 913},
-    {FERTILIZER, 921, 922},
-    {BUG_SPRAY, 931, 932},
+constexpr CropNeed kCropNeeds[] = {
+    {CROP_WATER_CAN, 912, 913},
+    {CROP_FERTILIZER, 921, 922},
+    {CROP_BUG_SPRAY, 931, 932},
 };
-const Need& needOfTool(int tool) {
-  for (const auto& n : kNeeds)
+const CropNeed& needOfTool(int tool) {
+  for (const auto& n : kCropNeeds)
     if (n.tool == tool) return n;
-  return kNeeds[0];
+  return kCropNeeds[0];
 }
 
-std::shared_ptr<TBallonTextPlant> balloonOf(int row, int column) {
+std::shared_ptr<TBallonTextPlant> cropBalloonOf(int row, int column) {
   for (auto b : ballonTextPlant_List)
     if (b->noBaris == row && b->noKolom == column) return b;
   return nullptr;
 }
-void removeBalloon(int row, int column) {
-  if (auto b = balloonOf(row, column)) b->hapus();
+void removeCropBalloon(int row, int column) {
+  if (auto b = cropBalloonOf(row, column)) b->hapus();
 }
 
 // The picture of a kind's strip by suffix ("", "b", "c", "c_2", "d").
-int stripOf(int seedCode, int n, const std::string& suffix) {
+int cropStrip(int seedCode, int n, const std::string& suffix) {
   return itemAssetSlot(seedCode, "animPlant_" + std::to_string(n) + suffix);
 }
 // Crops stand on the bottom of their cell, centred on their x.
-void baseHandle(int image) {
+void cropBaseHandle(int image) {
   if (image) imgSetHandle(image, static_cast<float>(imgWidth(image) / 2), static_cast<float>(imgHeight(image)));
 }
 
 // A number from a statistics or level file: what is no number, or below
 // 0, counts as 0.
-float fileSeconds(const std::string& text) {
+float plantFileSeconds(const std::string& text) {
   float v = txtToFloat(text);
   return std::isfinite(v) && v > 0 ? v : 0.0f;
 }
 
 // The planting-target file of the level, where the mode's crops wither.
 bool levelWithers() {
-  if (isStoryOrMore()) return isSeason5Level({7, 8, 9, 10});
-  if (isMode(MODE_NIGHTMARE)) return currLevel == 5;
-  return isMode(MODE_HARVEST);
+  if (cropStoryOrMore()) return season5LevelIn({7, 8, 9, 10});
+  if (cropModeIs(MODE_NIGHTMARE)) return currLevel == 5;
+  return cropModeIs(MODE_HARVEST);
 }
 
-std::shared_ptr<TBagPlant> bagOfSlot(TWorld& w, int slot) {
+std::shared_ptr<TBagPlant> seedBagOfSlot(TWorld& w, int slot) {
   for (auto b : w.bagPlant_List)
     if (b->noUrut == slot) return b;
   return nullptr;
@@ -179,12 +175,12 @@ std::shared_ptr<TBagPlant> bagOfSlot(TWorld& w, int slot) {
 
 // Special games 1, 8 and 10: a slot's target is how often it may be planted.
 void usePlantingAllowance(TWorld& w, int slot) {
-  if (!(isSpecial(MODE_SPECIAL_1) || isSpecial(MODE_SPECIAL_8) || isSpecial(MODE_SPECIAL_10))) return;
+  if (!(playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_8) || playingSpecialGame(MODE_SPECIAL_10))) return;
   if (slot < 1 || slot > 4) return;
   int& left = arrHarvestTarget[slot - 1];
   if (left > 0) left -= 1;
   if (left >= 1) return;
-  if (auto b = bagOfSlot(w, slot)) b->hapus();
+  if (auto b = seedBagOfSlot(w, slot)) b->hapus();
   std::vector<std::shared_ptr<TPanenCounter>> counters;
   for (auto c : w.panenCounter_List)
     if (c->noUrutPanel == slot) counters.push_back(c);
@@ -199,6 +195,18 @@ void usePlantingAllowance(TWorld& w, int slot) {
 }  // namespace
 
 void resetCropIds() { cropSerial = 0; }
+
+void addLevelMoney(int amount) {
+  moneyLevel = moneyLevel + amount < LEVEL_MONEY_CAP ? moneyLevel + amount : LEVEL_MONEY_CAP;
+}
+
+bool tutorPaysHarvestLater() {
+  constexpr int TUTOR_MONEY_STEP = 8;
+  return cropStoryAt(1, 1) && tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
+}
+
+bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && currModeSpecial == game; }
+bool playingExtraGame(int game) { return cropModeIs(MODE_EXTRAGAMES) && currModeExtra == game; }
 
 TPlantAnim::TPlantAnim() { sfxkanal1 = sndAllocChannel(); }
 TPlantAnim::~TPlantAnim() = default;
@@ -220,8 +228,8 @@ TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name) {
   if (path.empty() || !readSettingFile(path, lines)) return s;
   auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
   s.hargaJual = std::clamp(txtToInt(line(3)), 0, LEVEL_MONEY_CAP);
-  s.growTime = fileSeconds(line(5));
-  s.reHarvestTime = fileSeconds(line(7));
+  s.growTime = plantFileSeconds(line(5));
+  s.reHarvestTime = plantFileSeconds(line(7));
   return s;
 }
 
@@ -268,16 +276,16 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   if (row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS) {
     p->x = static_cast<float>(world.arrColX[column + 1] - 20);
     p->y = static_cast<float>(world.arrRowY[row + 1]);
-    if (isStoryOrMore() && currLevel == 5 && currSublevel == 5) p->y -= 20.0f;
+    if (cropStoryOrMore() && currLevel == 5 && currSublevel == 5) p->y -= 20.0f;
   }
   if (kind) p->y += static_cast<float>(kind->yOffset);
 
   p->needMoreWater = 0;
-  if (kind && kind->secondNeed && !isMode(MODE_DEFENSE)) {
+  if (kind && kind->secondNeed && !cropModeIs(MODE_DEFENSE)) {
     if (currLevel >= 2 && currLevel <= 4) {
       int r = sysRandomInt(1, 10);
       p->needMoreWater = r == 3 || r == 8 ? 1 : 0;
-    } else if (isSeason5Level({2, 3, 4, 7, 8, 9, 10})) {
+    } else if (season5LevelIn({2, 3, 4, 7, 8, 9, 10})) {
       int r = sysRandomInt(1, 10);
       p->needMoreWater = r == 4 || r == 6 || r == 10 ? 1 : 0;
     }
@@ -287,12 +295,12 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
 
   ImageKontrolTanaman(seedCode, AssetAction::Load);
   if (kind) {
-    p->image = stripOf(seedCode, kind->n, "");
-    p->imageReHarvest = stripOf(seedCode, kind->n, "b");
-    p->imageKilau2 = stripOf(seedCode, kind->n, "c");
-    p->imageSiapPanen = stripOf(seedCode, kind->n, "d");
-    for (int img : {p->image, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) baseHandle(img);
-    p->maxhp = isExtra(MODE_EXTRA_3) ? kind->maxhpExtra3 : kind->maxhp;
+    p->image = cropStrip(seedCode, kind->n, "");
+    p->imageReHarvest = cropStrip(seedCode, kind->n, "b");
+    p->imageKilau2 = cropStrip(seedCode, kind->n, "c");
+    p->imageSiapPanen = cropStrip(seedCode, kind->n, "d");
+    for (int img : {p->image, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) cropBaseHandle(img);
+    p->maxhp = playingExtraGame(MODE_EXTRA_3) ? kind->maxhpExtra3 : kind->maxhp;
     Setting s = loadFileSetting(std::string(kind->name));
     p->hargaJual = s.hargaJual;
     p->growTime = s.growTime;
@@ -308,7 +316,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   p->state = 3;
   p->stateact = 0;
   p->stepTumbuh = 1;
-  p->toolDibutuhkan = WATER_CAN;
+  p->toolDibutuhkan = CROP_WATER_CAN;
   p->calculateGrow();
   p->currFrameKilau2 = 0;
   p->currFrameSiapPanen = 0;
@@ -321,7 +329,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
 
   if (isLoadingLevel != 1) {
     if (isTutorActive != 1)
-      if (auto bag = bagOfSlot(world, slot)) bag->goLoading();
+      if (auto bag = seedBagOfSlot(world, slot)) bag->goLoading();
     TBallonTextPlant::Generate(row, column, p->x, p->y, 911);
   }
   // A restored level brings its allowances back with its targets.
@@ -339,7 +347,7 @@ void TPlantAnim::calculateGrow() {
 // --- the frame -------------------------------------------------------------------------
 
 void TPlantAnim::update() {
-  if (isMode(MODE_BOARMANIA)) {
+  if (cropModeIs(MODE_BOARMANIA)) {
     if (delayKenaHit > 0) delayKenaHit -= 1.0f;
     draw();
     return;
@@ -364,21 +372,21 @@ void TPlantAnim::update() {
 
 namespace {
 // What a variant adds to the shared growth step.
-struct VariantRules {
+struct LokasiRules {
   int needTool;     // 0: no second need; -1: drawn at random when it comes
   bool withers;
   bool rain;        // a need is met at once
   bool harvestsItself;
 };
-VariantRules rulesOf(int variant) {
+LokasiRules lokasiRules(int variant) {
   switch (static_cast<Lokasi>(variant)) {
-    case Lokasi::L2: return {WATER_CAN, false, false, false};
-    case Lokasi::L3: return {FERTILIZER, false, false, false};
-    case Lokasi::L4: return {BUG_SPRAY, false, false, false};
+    case Lokasi::L2: return {CROP_WATER_CAN, false, false, false};
+    case Lokasi::L3: return {CROP_FERTILIZER, false, false, false};
+    case Lokasi::L4: return {CROP_BUG_SPRAY, false, false, false};
     case Lokasi::L5_1: return {0, false, true, false};
-    case Lokasi::L5_7: return {WATER_CAN, true, false, false};
-    case Lokasi::L5_8: return {FERTILIZER, true, false, false};
-    case Lokasi::L5_9: return {BUG_SPRAY, true, false, false};
+    case Lokasi::L5_7: return {CROP_WATER_CAN, true, false, false};
+    case Lokasi::L5_8: return {CROP_FERTILIZER, true, false, false};
+    case Lokasi::L5_9: return {CROP_BUG_SPRAY, true, false, false};
     case Lokasi::L5_10: return {-1, true, false, false};
     case Lokasi::L1_SPC6: return {0, false, false, true};
     default: return {0, false, false, false};
@@ -398,14 +406,14 @@ void TPlantAnim::updateLokasi_5_10() { growthStep(static_cast<int>(Lokasi::L5_10
 void TPlantAnim::updateLokasi_1_SPC6() { growthStep(static_cast<int>(Lokasi::L1_SPC6)); }
 
 void TPlantAnim::showBalloon(int flag) {
-  if (auto b = balloonOf(noBaris, noKolom)) b->isDraw = flag;
+  if (auto b = cropBalloonOf(noBaris, noKolom)) b->isDraw = flag;
 }
 
 void TPlantAnim::regrowthNeed(int tool, int balloonKind, bool withers) {
   state = 1;
   needMoreWater = 0;
   toolDibutuhkan = tool;
-  if (auto b = balloonOf(noBaris, noKolom)) b->resetTipe(balloonKind);
+  if (auto b = cropBalloonOf(noBaris, noKolom)) b->resetTipe(balloonKind);
   if (withers) {
     waktuLayuCounter = waktuLayuTime;
     loadDeadPicture();
@@ -416,11 +424,11 @@ void TPlantAnim::regrowthNeed(int tool, int balloonKind, bool withers) {
 void TPlantAnim::loadDeadPicture() {
   if (waktuLayuTime <= 0 || imageDead) return;
   imageDead = loadWitheredPlantPicture(getTipeBag(tipe));
-  baseHandle(imageDead);
+  cropBaseHandle(imageDead);
 }
 
 void TPlantAnim::growthStep(int variant) {
-  const VariantRules rules = rulesOf(variant);
+  const LokasiRules rules = lokasiRules(variant);
   if (delayKenaHit > 0) delayKenaHit -= 1.0f;
   const bool reGrowth = stateact == 4;
   if (isDraw == 1 && state != 0 && !(rules.withers && state == 6)) {
@@ -454,11 +462,11 @@ void TPlantAnim::growthStep(int variant) {
         if (waktuLayuCounter <= 0) changeState(6);
       }
       if (state == 1 && waktuLayuCounter == waktuLayuTime / 2.0f)
-        if (auto b = balloonOf(noBaris, noKolom)) b->resetTipe(needOfTool(toolDibutuhkan).urgent);
+        if (auto b = cropBalloonOf(noBaris, noKolom)) b->resetTipe(needOfTool(toolDibutuhkan).urgent);
     }
     if (rules.needTool != 0 && window && state == 3 && growCounter <= 0 && needMoreWater == 1) {
       int tool = rules.needTool;
-      if (tool < 0) tool = kNeeds[std::clamp(sysRandomInt(1, 3), 1, 3) - 1].tool;
+      if (tool < 0) tool = kCropNeeds[std::clamp(sysRandomInt(1, 3), 1, 3) - 1].tool;
       regrowthNeed(tool, needOfTool(tool).balloon, rules.withers);
     }
 
@@ -499,7 +507,7 @@ void TPlantAnim::draw() {
     } else {
       pic = imageSiapPanen;
       frame = currFrameSiapPanen;
-      if (stateact != 4 && !isStory(1, 2)) triggerTutorStep(noKolom, noBaris, tipe);
+      if (stateact != 4 && !cropStoryAt(1, 2)) triggerTutorStep(noKolom, noBaris, tipe);
     }
   }
   gfxDrawImage(pic, x, y, frame);
@@ -513,7 +521,7 @@ void TPlantAnim::draw() {
 }
 
 void TPlantAnim::kena() {
-  if (delayKenaHit <= 0) delayKenaHit = FLASH_FRAMES;
+  if (delayKenaHit <= 0) delayKenaHit = CROP_FLASH_FRAMES;
 }
 
 // --- states ----------------------------------------------------------------------------
@@ -534,7 +542,7 @@ void TPlantAnim::changeState(int s) {
       state = 3;
       if (currLevel == 1) {
         growCounter = growTime;
-        removeBalloon(noBaris, noKolom);
+        removeCropBalloon(noBaris, noKolom);
         currFrame = 8;
         maxFrame = 16;
       } else if (needMoreWater == 1) {
@@ -543,19 +551,19 @@ void TPlantAnim::changeState(int s) {
         currFrame = 8;
         maxFrame = 16;
       } else {
-        removeBalloon(noBaris, noKolom);
+        removeCropBalloon(noBaris, noKolom);
       }
-      const bool rain = isStoryOrMore() && isSeason5Level({1, 6});
+      const bool rain = cropStoryOrMore() && season5LevelIn({1, 6});
       const int held = farmerAnim.tipeBag;
-      if (!rain && (held == FERTILIZER || held == WATER_CAN || held == BUG_SPRAY) &&
-          !(held == WATER_CAN && isGoldTool(0)))
+      if (!rain && (held == CROP_FERTILIZER || held == CROP_WATER_CAN || held == CROP_BUG_SPRAY) &&
+          !(held == CROP_WATER_CAN && isGoldTool(0)))
         TAnimFarmTool::Generate(noBaris, noKolom, held, *world);
       break;
     }
     case 4: harvest(); break;
     case 6: {
       state = 6;
-      removeBalloon(noBaris, noKolom);
+      removeCropBalloon(noBaris, noKolom);
       break;
     }
     default: break;
@@ -573,29 +581,28 @@ void TPlantAnim::harvest() {
   maxFrame = currFrame + 8;
   const PlantKindInfo* kind = plantKindOfCrop(tipe);
   if (kind && kind->secondSparkle) {
-    imageKilau2 = stripOf(kind->bagCode, kind->n, "c_2");
-    baseHandle(imageKilau2);
+    imageKilau2 = cropStrip(kind->bagCode, kind->n, "c_2");
+    cropBaseHandle(imageKilau2);
   }
 
-  const bool special6 = isSpecial(MODE_SPECIAL_6);
-  if (isSpecial(MODE_SPECIAL_1) || isSpecial(MODE_SPECIAL_3) || isSpecial(MODE_SPECIAL_8)) addTrapBagSlot(tipe, 0, 0);
-  if (isSpecial(MODE_SPECIAL_2) || isSpecial(MODE_SPECIAL_7) || isSpecial(MODE_SPECIAL_10)) addTrapBagItem(tipe, 0);
+  const bool special6 = playingSpecialGame(MODE_SPECIAL_6);
+  if (playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_3) || playingSpecialGame(MODE_SPECIAL_8)) addTrapBagSlot(tipe, 0, 0);
+  if (playingSpecialGame(MODE_SPECIAL_2) || playingSpecialGame(MODE_SPECIAL_7) || playingSpecialGame(MODE_SPECIAL_10)) addTrapBagItem(tipe, 0);
   if (special6) TItemDrop::Generate(noKolom, noBaris, tipe);
-  else if (!isMode(MODE_DEFENSE)) TAnimPanenBuah::Generate(x, y, tipe, *world);
+  else if (!cropModeIs(MODE_DEFENSE)) TAnimPanenBuah::Generate(x, y, tipe, *world);
   sndPlaySound(soundTakeFruit, sfxkanal1);
   currFrameKilau2 = 0;
   currFrameSiapPanen = 0;
 
-  const bool tutorMoney = isStory(1, 1) && tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
-  if (!tutorMoney && !special6) {
-    moneyLevel = moneyLevel + hargaJual < LEVEL_MONEY_CAP ? moneyLevel + hargaJual : LEVEL_MONEY_CAP;
-    if (isStory(1, 2) && tutorStep == 2) triggerTutorStep(-1, -1, 111);
+  if (!tutorPaysHarvestLater() && !special6) {
+    addLevelMoney(hargaJual);
+    if (cropStoryAt(1, 2) && tutorStep == 2) triggerTutorStep(-1, -1, 111);
   }
 
-  if (isSpecial(MODE_SPECIAL_3)) {
+  if (playingSpecialGame(MODE_SPECIAL_3)) {
     regrowGrassObstacle(noBaris, noKolom);
     hapus();
-  } else if (reHarvestTime <= 0 || isSpecial(MODE_SPECIAL_1) || isSpecial(MODE_SPECIAL_8)) {
+  } else if (reHarvestTime <= 0 || playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_8)) {
     hapus();
   }
 }
@@ -604,16 +611,16 @@ void TPlantAnim::tambahBioCounter() {
   int index = getNoIndex(tipe) - 1;
   if (index >= 0 && index < 16) {
     int (&pair)[2] = arrBioCounter_Plant[index];
-    setGuarded(pair, std::min(guardedValue(pair) + 1, BIO_COUNTER_CAP));
+    setGuarded(pair, std::min(guardedValue(pair) + 1, CROP_BIO_COUNTER_CAP));
   }
-  if (totalFruitHarvested < BIO_COUNTER_CAP) totalFruitHarvested += 1;
-  cekTrophyUnlocked(HARVEST_TROPHY);
+  if (totalFruitHarvested < CROP_BIO_COUNTER_CAP) totalFruitHarvested += 1;
+  cekTrophyUnlocked(CROP_HARVEST_TROPHY);
 }
 
 void TPlantAnim::hapus() {
   if (hp < 0) sndPlaySound(soundPlantDie, sfxkanal1);
-  removeBalloon(noBaris, noKolom);
-  if (isMode(MODE_BOARMANIA)) TItemDrop::Generate(noKolom, noBaris, 781);
+  removeCropBalloon(noBaris, noKolom);
+  if (cropModeIs(MODE_BOARMANIA)) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
   world->plantAnim_List.remove(this);
 }

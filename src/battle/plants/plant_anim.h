@@ -99,3 +99,13 @@ extern TList<TPlantAnim> plantAnim_List;
 
 // A fresh level: crop ids start again (called with the lists' clearing).
 void resetCropIds();
+
+// The level money a harvest brings: it grows, never past 99999.
+constexpr int LEVEL_MONEY_CAP = 99999;
+void addLevelMoney(int amount);
+// Story 1-1's tutorial pays a harvest when its value reaches the money
+// counter, not at the harvest.
+bool tutorPaysHarvestLater();
+// The extra or special game `game` (its game code) is being played.
+bool playingSpecialGame(int game);
+bool playingExtraGame(int game);
