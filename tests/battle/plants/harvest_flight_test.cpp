@@ -238,7 +238,9 @@ TEST_F(Flights, HitEffectsPlayTheirFramesOnceThenGo) {
   for (const auto& c : cases) {
     SCOPED_TRACE("weapon " + std::to_string(c.weapon));
     auto e = TEffEnemy::GenerateEnemyEffect(300, 200, c.weapon);
-    if (c.drawn) EXPECT_NE(e->image, 0);
+    if (c.drawn) {
+      EXPECT_NE(e->image, 0);
+    }
     std::vector<int> frames;
     int updates = 0;
     while (effEnemy_List.contains(e.get()) && updates < 20) {
