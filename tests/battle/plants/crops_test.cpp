@@ -28,6 +28,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/asset_slots.h"
 #include "shell/grid.h"
 #include "shell/planting_tick.h"
 #include "shell/sound_control.h"
@@ -640,6 +641,73 @@ TEST_F(Crops, CropIdsNeverRepeatWithinALevel) {
   // A new level starts them again.
   fight({B, 1, 5});
   EXPECT_EQ(TPlantAnim::Generate(0, 0, 411, 1)->id, 1);
+}
+
+}  // namespace crops_test
+
+namespace crops_test {
+
+TEST_F(Crops, CropsStandOnTheirCellFlashWhenBittenAndFollowThePause) {
+  struct Case {
+    LevelAt at;
+    int seed;
+    float dy;   // from the bottom line of the row
+  } cases[] = {{{B, 1, 5}, 411, 0}, {{B, 1, 5}, 486, 10}, {{B, 5, 5}, 411, -20}, {{B, 5, 5}, 486, -10}};
+  for (const auto& c : cases) {
+    ff::inChild(ff::describe(c.at) + " seed " + std::to_string(c.seed), [&] {
+      fight(c.at);
+      auto p = TPlantAnim::Generate(2, 1, c.seed, 1);
+      EXPECT_FLOAT_EQ(p->x, static_cast<float>(arrColX[2] - 20));
+      EXPECT_FLOAT_EQ(p->y, static_cast<float>(arrRowY[3]) + c.dy);
+    });
+  }
+
+  fight({B, 1, 5});
+  auto p = TPlantAnim::Generate(0, 0, 411, 1);
+  ASSERT_TRUE(h.step());
+  // A bite: the picture a second time, half seen and light, for four frames.
+  p->kena();
+  int flashes = 0;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(h.step());
+    auto draws = ff::drawsOf("animPlant_1.png");
+    if (draws.size() == 2) {
+      ++flashes;
+      EXPECT_FLOAT_EQ(draws[1].alpha, 0.5f);
+      EXPECT_EQ(draws[1].blend, 4);
+    } else {
+      EXPECT_EQ(draws.size(), 1u);
+    }
+  }
+  EXPECT_EQ(flashes, 3);   // counted down before each draw: the last of four shows none
+
+  // The pause reaches the crop's own channel.
+  sndPlaySound(soundTakeFruit, p->sfxkanal1);
+  updateVolumeSFXAll(1);
+  EXPECT_TRUE(sndChannelPaused(p->sfxkanal1));
+  updateVolumeSFXAll(0);
+  EXPECT_FALSE(sndChannelPaused(p->sfxkanal1));
+
+  // Coconut and Banana sparkle differently once harvested.
+  for (int seed : {488, 489}) {
+    const PlantKindInfo* k = plantKindOfBag(seed);
+    auto q = TPlantAnim::Generate(3, 0, seed, 1);
+    EXPECT_EQ(q->imageKilau2, assetSlotValue("animPlant_" + std::to_string(k->n) + "c"));
+    harvestNow(*q);
+    EXPECT_EQ(q->imageKilau2, assetSlotValue("animPlant_" + std::to_string(k->n) + "c_2"));
+    EXPECT_NE(q->imageKilau2, 0);
+  }
+}
+
+TEST_F(Crops, BoarManiaCropsOnlyDraw) {
+  fight({MODE_BOARMANIA, 1, 1});
+  auto p = TPlantAnim::Generate(0, 4, 411, 1);
+  p->growCounter = 0;
+  p->kena();
+  for (int i = 0; i < 19 * 3; ++i) ASSERT_TRUE(h.step());
+  EXPECT_EQ(p->currFrame, 1);
+  EXPECT_EQ(p->state, 3);
+  EXPECT_LE(p->delayKenaHit, 0.0f);
 }
 
 }  // namespace crops_test
