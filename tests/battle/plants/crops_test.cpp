@@ -19,6 +19,7 @@
 #include "battle/plants/plant_kinds.h"
 #include "frontend/menu_fixture.h"
 #include "persist/check_value.h"
+#include "persist/level_design.h"
 #include "persist/profile.h"
 #include "platform/headless/headless.h"
 #include "platform/snd.h"
@@ -66,22 +67,15 @@ void writeStatsFor(Harness& h, const LevelAt& at, const std::string& name, const
   h.writeFile("setting/" + folder + "/plant/" + std::to_string(at.game) + "/" + name + ".txt", text);
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t j = text.find('\n', i);
-    if (j == std::string::npos) j = text.size();
-    std::string line = text.substr(i, j - i);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-    i = j + 1;
-  }
-  return out;
+// The lines of a file of the setting folder, as the game reads them.
+std::vector<std::string> linesOf(const std::string& file) {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(readSettingFile("./setting/" + file, lines)) << file;
+  return lines;
 }
 // Replaces line `index` (0-based) of a file of the private setting copy.
 void setLine(Harness& h, const std::string& file, size_t index, const std::string& value) {
-  auto lines = linesOf(h.readFile("setting/" + file));
+  auto lines = linesOf(file);
   ASSERT_GT(lines.size(), index) << file;
   lines[index] = value;
   std::string out;
@@ -90,8 +84,8 @@ void setLine(Harness& h, const std::string& file, size_t index, const std::strin
 }
 
 // The kind names of a level's planting-target file, slot 1 first.
-std::string firstSeedOf(Harness& h, const std::string& file) {
-  auto lines = linesOf(h.readFile("setting/" + file));
+std::string firstSeedOf(const std::string& file) {
+  auto lines = linesOf(file);
   if (lines.empty() || lines[0].size() < 3) return "";
   return lines[0].substr(1, lines[0].size() - 2);
 }
@@ -165,7 +159,7 @@ class Crops : public ::testing::Test {
 // --- seed bags -------------------------------------------------------------------------
 
 TEST_F(Crops, SeedBagRechargesInFiveWaitsOfAQuarterOfItsLoadingTime) {
-  const std::string kind = firstSeedOf(h, "target_tanam_waktu_game/battle/1.5.txt");
+  const std::string kind = firstSeedOf("target_tanam_waktu_game/battle/1.5.txt");
   ASSERT_EQ(kind, "Star Fruit");
   struct Case {
     float loading;
@@ -470,7 +464,7 @@ TEST_F(Crops, SeasonOneWateringRestartsTheWaitLaterSeasonsKeepIt) {
 
 TEST_F(Crops, LateSeasonFiveCropsWitherWhenTheirNeedIsNotMet) {
   const std::string file = "target_tanam_waktu_game/battle/5.7.txt";
-  const std::string kind = firstSeedOf(h, file);
+  const std::string kind = firstSeedOf(file);
   const PlantKindInfo* k = nullptr;
   for (const auto& r : kPlantKinds)
     if (r.name == kind) k = &r;
