@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_files.h"
@@ -18,6 +19,8 @@
 #include "battle/plants/weapon_test_files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/farmer.h"
@@ -25,6 +28,8 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/place_marker.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -123,6 +128,7 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
       float dx;     // from the weapon's x
       int tipe;
       bool found;
+      int state = 0, stateact = 0;
     } cases[] = {
         {"10 px right", 2, 6, 10, 311, true},
         {"9 px right, another column", 2, 6, 9, 311, false},
@@ -134,10 +140,17 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
         {"Rocket Boar", 2, 7, 100, 372, false},
         {"Surfboard Boar", 2, 7, 100, 391, false},
         {"the boss", 2, 7, 100, 398, false},
+        {"Trident Boar diving", 2, 7, 100, 341, false, 12, 11},
+        {"Trident Boar diving, first step", 2, 7, 100, 341, false, 11, 11},
+        {"Trident Boar in a dive state, not diving", 2, 7, 100, 341, true, 12, 0},
+        {"Trident Boar past its dive", 2, 7, 100, 341, true, 14, 11},
+        {"Trident Boar walking", 2, 7, 100, 341, true, 1, 0},
     };
     for (const auto& c : cases) {
       enemyAnim_List.clear();
-      fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
+      auto b = fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
+      b->state = c.state;
+      b->stateact = c.stateact;
       EXPECT_EQ(t->standardTarget() != nullptr, c.found) << c.what;
     }
     enemyAnim_List.clear();
@@ -231,7 +244,7 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     EXPECT_EQ(arrGrid[2][5], 0);
   });
 
-  ff::inChild("a bite flashes it for 4 frames", [&] {
+  ff::inChild("a bite flashes it", [&] {
     bareField();
     auto t = starFruitAt();
     t->kena();
@@ -240,15 +253,21 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     t->kena();
     EXPECT_FLOAT_EQ(t->delayKenaHit, 2) << "no new flash while one shows";
     t->delayKenaHit = 0;
+    // Boars bite after the weapons of their row have had their frame: the
+    // flash shows on the frames that follow, while the counter runs down.
     t->kena();
-    int frames = 0;
+    std::vector<int> flashes;
     for (int i = 0; i < 6; ++i) {
       gfxFlip(0);
-      t->draw();
-      if (flashesDrawn() == 1) ++frames;
-      t->delayKenaHit = std::max(0.0f, t->delayKenaHit - 1);
+      t->update();
+      flashes.push_back(flashesDrawn());
     }
-    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(flashes, (std::vector<int>{1, 1, 1, 0, 0, 0}));
+    t->hp = 0;
+    t->kena();
+    gfxFlip(0);
+    t->update();
+    EXPECT_EQ(flashesDrawn(), 0) << "a dying weapon does not flash";
   });
 
   ff::inChild("with the reward up a weapon only draws", [&] {
@@ -265,17 +284,51 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     EXPECT_FALSE(hl::current().empty());
   });
 
+  ff::inChild("a moving weapon finds its column; far past the field it dies", [&] {
+    bareField();
+    auto t = TTrapAnim::Generate(2, 4, 595, 0);
+    t->x = static_cast<float>(arrColX[7] + 1);
+    t->updateNomorKolom();
+    EXPECT_EQ(t->noKolom, 7);
+    t->x = static_cast<float>(arrColX[8]);
+    t->updateNomorKolom();
+    EXPECT_EQ(t->noKolom, 7) << "on a border it keeps its column";
+    EXPECT_GT(t->hp, 0);
+    t->x = battleWorld.rightEdge() + static_cast<float>(wideOffsetX() + imgWidth(t->image)) + 1;
+    t->updateNomorKolom();
+    EXPECT_EQ(t->hp, 0);
+  });
+
+  ff::inChild("weapons and bags pause and stop with every effect", [&] {
+    bareField();
+    auto t = starFruitAt();
+    auto b = TBagTrap::Generate(511, 1);
+    updateVolumeSFXAll(1);
+    for (int ch : {t->sfxkanal1, t->sfxkanal2, t->sfxkanal3, b->sfxkanal1}) EXPECT_TRUE(sndChannelPaused(ch)) << ch;
+    updateVolumeSFXAll(0);
+    for (int ch : {t->sfxkanal1, t->sfxkanal2, t->sfxkanal3, b->sfxkanal1}) EXPECT_FALSE(sndChannelPaused(ch)) << ch;
+  });
+
   ff::inChild("melee damage", [&] {
     bareField();
     auto t = starFruitAt();
     t->att = 3;
     auto b = fixtureBoar(2, 6, t->x + 20);
     b->hp = 5;
+    b->sfxkanal2 = sndAllocChannel();
+    ASSERT_NE(soundBeatPig, 0);
     meleeDamage(*t, *b);
-    EXPECT_FLOAT_EQ(b->hp, 2);
+    EXPECT_EQ(b->hp, 2);
+    EXPECT_EQ(b->delayKenaHit, 4) << "the boar flashes";
+    EXPECT_EQ(sndChannelSound(b->sfxkanal2), soundBeatPig) << "and squeals";
     EXPECT_NE(b->state, 8);
     meleeDamage(*t, *b);
     EXPECT_EQ(b->state, 8) << "killed by a weapon";
+    // Armour takes its share of each blow.
+    auto armoured = fixtureBoar(2, 6, t->x + 20);
+    armoured->def = 1;
+    meleeDamage(*t, *armoured);
+    EXPECT_EQ(armoured->hp, 8);
   });
 }
 
@@ -287,19 +340,22 @@ TEST(WeaponPlant, NeighbourhoodOfThreeByThree) {
   struct Case {
     int wRow, wCol, bRow, bCol;
     int in;
+    int slowed = 0;
   } cases[] = {
       {2, 5, 2, 5, 1},  {2, 5, 2, 6, 1},  {2, 5, 2, 4, 1},  {2, 5, 1, 5, 1},   {2, 5, 3, 5, 1},
       {2, 5, 1, 4, 1},  {2, 5, 3, 6, 1},  {2, 5, 2, 7, 0},  {2, 5, 4, 5, 0},   {0, 5, 1, 6, 1},
       {2, 11, 2, 12, 0}, {3, 11, 2, 12, 0},   // column 12 never
       {2, 1, 2, 0, 0},  {2, 1, 3, 0, 0},  {2, 0, 2, 0, 1},  {2, 0, 1, 0, 1},   // column 0: its own only
+      {2, 5, 2, 5, 0, 1}, {2, 5, 3, 6, 0, 1},   // slowed never
   };
   for (const auto& c : cases) {
     TTrapAnim t;
     t.noBaris = c.wRow, t.noKolom = c.wCol;
     TEnemyAnim b;
     b.noBaris = c.bRow, b.noKolom = c.bCol;
-    EXPECT_EQ(t.CekAdaMusuh_Biasa(b), c.in)
-        << "weapon (" << c.wRow << "," << c.wCol << ") boar (" << c.bRow << "," << c.bCol << ")";
+    b.isSlowPumkin = c.slowed;
+    EXPECT_EQ(t.CekAdaMusuh_Biasa(b), c.in) << "weapon (" << c.wRow << "," << c.wCol << ") boar (" << c.bRow << ","
+                                            << c.bCol << ")" << (c.slowed ? " slowed" : "");
   }
 }
 
@@ -312,6 +368,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     auto t = starFruitAt();
     t->isPowerUp = 1;
     t->hp_powerup = 30;
+    ImageKontrolSenjata(290, AssetAction::Load);
     auto g = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
     g->idPowerUp = t->id;
     return std::make_pair(t, g);
@@ -329,8 +386,19 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
   ff::inChild("the Ginseng goes once the power is spent, alone", [&] {
     bareField();
     auto [t, g] = powered();
+    auto yellow = [] {
+      for (const auto& d : hl::current())
+        if (d.r == 254 && d.g == 248 && d.b == 92) return true;
+      return false;
+    };
+    gfxFlip(0);
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 2);
+    EXPECT_FALSE(yellow());
+    t->hp_powerup = 10;
+    gfxFlip(0);
+    g->update();
+    EXPECT_TRUE(yellow()) << "nearly spent";
     t->hp_powerup = 0;
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 1);
@@ -404,6 +472,15 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     TTrapAnim::GenerateGinseng(1, 4, 590, 0)->hapus();
     EXPECT_EQ(totalEnemyKilled, 0) << "the Ginseng";
   });
+  ff::inChild("a rolling coconut frees no other weapon's cell", [&] {
+    bareField();
+    starFruitAt(2, 6);
+    auto coconut = TTrapAnim::Generate(2, 4, 595, 0);
+    EXPECT_EQ(arrGrid[2][4], 0);
+    coconut->noKolom = 6;
+    coconut->hapus();
+    EXPECT_EQ(arrGrid[2][6], 211);
+  });
   ff::inChild("an aimed cannon that goes resets the farmer", [&] {
     bareField();
     auto cannon = TTrapAnim::Generate(1, 5, 597, 0);
@@ -439,4 +516,21 @@ TEST(WeaponPlant, BoarManiaPresetStandsPoweredAndKeepsItsPictures) {
   EXPECT_NE(assetSlotValue("animSenjata_8_Idle_1"), 0);
   EXPECT_NE(assetSlotValue("animSenjata_17_Attach_1"), 0);
   EXPECT_EQ(assetSlotValue("animSenjata_1_Idle_1"), 0);
+}
+
+TEST(WeaponBag, CoverStaysWhileABagShowsIt) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  bareField(MODE_SPECIALGAMES);
+  currModeSpecial = MODE_SPECIAL_2;
+  TBagTrap::Generate(521, 1);
+  ReleaseAssetUnUsedTrap();
+  EXPECT_NE(assetSlotValue("btnSenjata_Cover"), 0);
+  EXPECT_NE(assetSlotValue("btnSenjata_2_Loading"), 0);
+  EXPECT_NE(assetSlotValue("animSenjata_2_Idle_1"), 0) << "a bag's weapon is loaded with it";
+  bagTrap_List.clear();
+  ReleaseAssetUnUsedTrap();
+  EXPECT_EQ(assetSlotValue("btnSenjata_Cover"), 0);
+  EXPECT_EQ(assetSlotValue("btnSenjata_2_Loading"), 0);
 }
