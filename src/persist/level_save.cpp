@@ -16,4 +16,4 @@ void saveContinue() {
 }
 void loadContinue() { PENDING("level checkpoint restore"); }
 void loadLevelState() { PENDING("level save restore"); }
-void loadClipTeaser() { PENDING("demonstration clip"); }
+void loadClipTeaser() { PENDING("recorded battle: it runs on the set-up field"); }

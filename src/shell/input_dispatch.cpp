@@ -720,7 +720,7 @@ void fieldInput() {
 // The demonstration clip can be clicked only where it plays in place of the
 // ready/go text at a fresh start.
 bool clipTakesClick() {
-  if (cutScene.currFrameObj != 1 || cutScene.isTeaserPlay != 1 || isLoadingLevel != 0) return false;
+  if (cutScene.isAdaTeaser != 1 || cutScene.isTeaserPlay != 1 || isLoadingLevel != 0) return false;
   if (isStory(1, 1)) return true;
   bool firstLevel = (isFiveCardMode() || currGameMode == MODE_UNLIMITED) && currSublevel == 1;
   bool game = currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
@@ -771,7 +771,7 @@ void battleInput() {
     return;
   }
   if (bgGuideBook.isMuncul == 1) return guideBookInput();
-  if (cutScene.currFrameObj == 1) {
+  if (cutScene.isAdaTeaser == 1) {
     if (cutScene.isTeaserPlay == 1) return;
     // A loaded clip that is not playing must not freeze the panels and the
     // field: without the weapon choice, the panels and the field follow.

@@ -48,11 +48,6 @@ std::string testerProfileField(const Harness& h, int line, int field) {
   return line >= 1 && line <= static_cast<int>(lines.size()) ? splitField(lines[line - 1], field, ",") : "?";
 }
 
-void startFight() {
-  isBattleStop = 0;
-  isBattlePrepare = 0;
-  isPaused = 0;
-  isTutorActive = 0;
-}
+void startFight() { runningBattle(currGameMode, currLevel, currSublevel); }
 
 }  // namespace ff

@@ -24,7 +24,7 @@ std::string describe(const LevelAt& at);
 // waits in its preparation.
 void enterLevel(const LevelAt& at);
 
-// The preparation is over: the fight runs.
+// The preparation is over: the fight runs (no banner, card or start text).
 void startFight();
 
 // Field `field` of line `line` (both from 1) of the profile "Tester" as

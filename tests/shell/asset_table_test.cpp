@@ -2,6 +2,8 @@
 // with the same cell size and count for a strip, and generated; and a
 // mistyped table is caught before the game runs.
 #include "shell/asset_table.h"
+#include "battle/panels/cutscene.h"
+#include "battle/panels/start_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,8 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachMainMenuRow([&](const AssetRow& r) { check("main menu", r); });
   forEachFieldSetRow([&](const AssetRow& r) { check("field sets", r); });
   forEachTopPanelRow([&](const AssetRow& r) { check("top panels", r); });
+  forEachStartTextRow([&](const AssetRow& r) { check("start texts", r); });
+  forEachCutSceneRow([&](const AssetRow& r) { check("cut scene", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/panels/cutscene.h"
+#include "battle/panels/start_texts.h"
 #include "shell/game_ids.h"
 #include "frontend/loading_screen.h"
 #include "shell/game_state.h"
@@ -112,6 +114,11 @@ void runningBattle(int mode, int season, int level) {
   isBattlePrepare = 0;
   isPaused = 0;
   isTutorActive = 0;
+  // No banner, card or start text stands in front of the fight.
+  cutScene.isMuncul = 0;
+  cutScene.isAdaTeaser = 0;
+  cutScene.isTeaserPlay = 0;
+  animTextPlay.isPlaying = 0;
 }
 
 Harness::Harness() {

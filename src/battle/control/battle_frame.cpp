@@ -154,8 +154,10 @@ void runOpening() {
   animTextPlay.update();
 }
 
+// The start texts count as playing under a clip too: the clip's clicks come
+// through them, and the texts run once it is over.
 void startOpening() {
-  if (!clipPlays()) animTextPlay.isPlaying = 1;
+  animTextPlay.isPlaying = 1;
   runOpening();
 }
 
@@ -653,7 +655,7 @@ void updateBattlePreparationPan() {
         startFightAtOnce();
         startTutor();
         if (shovelFromHere) showShovel(1);
-      } else if (isBattlePrepare == 1 && animTextPlay.isPlaying == 0 && !clipPlays()) {
+      } else if (isBattlePrepare == 1 && animTextPlay.isPlaying == 0) {
         animTextPlay.isPlaying = 1;
         if (shovelFromHere) showShovel(1);
         if (currGameMode == MODE_MORE_BATTLE) isTutorActive = 0;

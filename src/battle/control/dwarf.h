@@ -18,9 +18,13 @@ inline int& imageAnimKurcaci_Walk_Side_Down = assetSlot("animKurcaci_Walk_Side_D
 // The dwarf's button in the top panel.
 struct TBtnKurcaci {
   int isDraw = 1;
+  int currFrame = 29;           // the fill: 29 full, 0 just used
+  float loadingCounter = 0;     // cooldown seconds left, 0 ready
   void cekMouseEvent(const TMouseTester& probe);
   // Once a frame from the HUD's bottom bar; it also draws.
   void update();
+  // The dwarf is hired: he comes out and the cooldown starts.
+  void hitButton();
   // A fresh button (and dwarf) replaces btnKurcaci.
   static void Generate();
 };

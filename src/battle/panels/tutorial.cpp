@@ -2,6 +2,7 @@
 #include "battle/panels/tutorial.h"
 
 #include "battle/panels/start_texts.h"
+#include "persist/progress_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/pending.h"
@@ -21,6 +22,12 @@ void TTutorAnimPanah::ImageKontrol(AssetAction) { PENDING("tutorial pictures"); 
 
 void startTutor() {
   PENDING("tutorial: scripted levels start their texts at once");
+  // A fresh level's script stands at its first step (no script shows yet).
+  if (isLoadLevel == 0) {
+    tutorStep = 1;
+    isTutorActive = 0;
+    isTutorNext = 0;
+  }
   if (currLevelName != LEV_UTAMA) return;
   bool scripted = (currGameMode == MODE_BATTLE && currLevel == 1 && (currSublevel == 3 || currSublevel == 7)) ||
                   (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3);

@@ -2,6 +2,7 @@
 #include "battle/panels/weapon_choice.h"
 
 #include "battle/control/level_setup.h"
+#include "battle/panels/cutscene.h"
 #include "battle/plants/bag_trap.h"
 #include "shell/game_state.h"
 #include "shell/pending.h"
@@ -51,6 +52,7 @@ void updatePanelPilihSenjata() {
     b->currFrame = 29;
   }
   bgPanelPilihSenjata.kontrolPanel(0);
+  startWaitingModeCard();
 }
 
 void showWeaponTileAgain(int) { PENDING("weapon-choice tile shown again"); }

@@ -160,12 +160,17 @@ TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
     for (const auto& d : hl::lastFlipped())
       if (d.image == imageGridMarker && d.y >= 300) boarXs.push_back(d.x - before);
   }
+  // Back home the start texts run until the fight begins.
+  ASSERT_GE(seen.size(), want.size());
+  for (size_t i = want.size(); i < seen.size(); ++i) EXPECT_EQ(seen[i], 0.0f) << i;
+  const size_t textFrames = seen.size() - want.size();
+  seen.resize(want.size());
   EXPECT_EQ(seen, want);
   EXPECT_TRUE(fighting());
   // Every pass sleeps 55 ms; the very first also waits a second.
   EXPECT_EQ(hl::now() - t0, passes * 55 + 1000);
-  // Both boars are drawn over the moving field on every pass but the last.
-  ASSERT_EQ(boarXs.size(), 2 * static_cast<size_t>(passes - 1));
+  // Both boars are drawn over the moving field on every pan pass but the last.
+  ASSERT_EQ(boarXs.size(), 2 * (static_cast<size_t>(passes) - textFrames - 1));
   for (size_t i = 0; i < boarXs.size(); ++i) EXPECT_FLOAT_EQ(boarXs[i], i % 2 == 0 ? 1000.0f : 1050.0f) << i;
   EXPECT_TRUE(enemyAnimPreview_List.empty());
   EXPECT_FLOAT_EQ(waktuGame, clock);   // the clock stands through the preparation

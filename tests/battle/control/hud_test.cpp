@@ -335,6 +335,7 @@ TEST(BattleHud, HarvestCountersPerSlotAndMode) {
   ff::inChild("story 1-1 with its clip", [&] {
     oneFrameOf(h, {B, 1, 1});
     ASSERT_FALSE(drawn(FONT1).empty());
+    cutScene.tipeCutScene = "INTRO";
     cutScene.isAdaTeaser = 1;
     cutScene.isTeaserPlay = 0;
     ASSERT_TRUE(h.step());
