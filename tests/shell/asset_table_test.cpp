@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "battle/control/level_setup.h"
+#include "battle/panels/weather.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "platform/img.h"
@@ -76,6 +77,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachMainMenuRow([&](const AssetRow& r) { check("main menu", r); });
   forEachFieldSetRow([&](const AssetRow& r) { check("field sets", r); });
   forEachTopPanelRow([&](const AssetRow& r) { check("top panels", r); });
+  forEachWeatherRow([&](const AssetRow& r) { check("weather", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
