@@ -86,8 +86,8 @@ const WeaponTileRow* tileRow(int place) {
   return nullptr;
 }
 
-float fieldWidth() { return imageBGCurrent ? static_cast<float>(imgWidth(imageBGCurrent)) : 1024.0f; }
-float fieldHeight() { return imageBGCurrent ? static_cast<float>(imgHeight(imageBGCurrent)) : 768.0f; }
+float choiceFieldWidth() { return imageBGCurrent ? static_cast<float>(imgWidth(imageBGCurrent)) : 1024.0f; }
+float choiceFieldHeight() { return imageBGCurrent ? static_cast<float>(imgHeight(imageBGCurrent)) : 768.0f; }
 
 bool choiceBagsFilled() { return battleWorld.bagTrap_List.count() >= totalBagTrapSlot; }
 bool isFinalStoryLevel() {
@@ -100,6 +100,12 @@ bool seeFarmAllowed() {
   return mode && currSublevel >= 2;
 }
 bool cameraAtRestOnField() { return cameraPanPhase == 1 && cameraPanStep == 0; }
+
+// The bag strip comes too: the release of unused weapons goes by it.
+void loadTileWeapon(int bagCode) {
+  ImageKontrolSenjata(bagCode, AssetAction::Load);
+  ImageKontrolSenjata(weaponCodeOfBag(bagCode), AssetAction::Load);
+}
 
 // The weapon's idle strip and its frame count, from the weapon's kind.
 void weaponIdlePicture(int bagCode, int& image, int& frames) {
@@ -192,8 +198,8 @@ void controlAction(int tipe) {
 
 void TBgPanelPilihSenjata::Generate() {
   TBgPanelPilihSenjata& p = bgPanelPilihSenjata;
-  p.x = xBGBattle + static_cast<float>(wideOffsetX()) + fieldWidth() / 2 - 160;
-  p.y = fieldHeight() / 2 + 40;
+  p.x = xBGBattle + static_cast<float>(wideOffsetX()) + choiceFieldWidth() / 2 - 160;
+  p.y = choiceFieldHeight() / 2 + 40;
   p.image = imagePanelPilihSenjata_BG;
   if (p.image) imgMidHandle(p.image);
   p.isMuncul = 0;
@@ -236,7 +242,7 @@ void TBgPanelPilihSenjata::kontrolPanel(int show) {
     // set-up: the tiles take their pictures again.
     for (auto b : btnPanelPilihSenjata_List)
       if (holdsWeapon(*b) && b->isDraw == 1) {
-        ImageKontrolSenjata(weaponCodeOfBag(b->tipe), AssetAction::Load);
+        loadTileWeapon(b->tipe);
         weaponIdlePicture(b->tipe, b->image, b->maxFrame);
       }
     if (isFinalStoryLevel() && !bagTrapWithTipe(597)) {
@@ -288,8 +294,8 @@ std::shared_ptr<TBtnPanelPilihSenjata> TBtnPanelPilihSenjata::Generate(int place
     b->y = p.y + r->dy;
     if (tipe == BTN_PILIH_COME_BACK) {
       // Stands on the field, by its right edge.
-      b->x = xBGBattle + static_cast<float>(wideOffsetX()) + fieldWidth() - 60;
-      b->y = fieldHeight() / 2;
+      b->x = xBGBattle + static_cast<float>(wideOffsetX()) + choiceFieldWidth() - 60;
+      b->y = choiceFieldHeight() / 2;
       b->isDraw = 0;
     }
   }
@@ -313,7 +319,7 @@ void TBtnPanelPilihSenjata::reInitBtn(int code) {
     maxFrame = 1;
     return;
   }
-  ImageKontrolSenjata(weaponCodeOfBag(code), AssetAction::Load);
+  loadTileWeapon(code);
   weaponIdlePicture(code, image, maxFrame);
   isAvaible = 1;
 }
