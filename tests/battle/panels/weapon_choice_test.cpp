@@ -33,7 +33,7 @@ using ff::LevelAt;
 
 namespace {
 
-constexpr int B = MODE_BATTLE, MB = MODE_MORE_BATTLE, NM = MODE_NIGHTMARE;
+constexpr int kChoiceStory = MODE_BATTLE, kChoiceMoreBattle = MODE_MORE_BATTLE, kChoiceNightmare = MODE_NIGHTMARE;
 
 std::vector<int> firstBags(int n) {
   std::vector<int> bags;
@@ -74,11 +74,11 @@ TEST(WeaponChoice, TilesOpenByStoryPositionAndOnlyInTheChoiceModes) {
     LevelAt at;
     std::vector<int> bags;
   } open[] = {
-      {{B, 2, 1}, firstBags(6)},
-      {{B, 2, 2}, firstBags(7)},
-      {{B, 3, 4}, firstBags(14)},
-      {{MB, 2, 1}, firstBags(24)},
-      {{NM, 1, 1}, firstBags(24)},
+      {{kChoiceStory, 2, 1}, firstBags(6)},
+      {{kChoiceStory, 2, 2}, firstBags(7)},
+      {{kChoiceStory, 3, 4}, firstBags(14)},
+      {{kChoiceMoreBattle, 2, 1}, firstBags(24)},
+      {{kChoiceNightmare, 1, 1}, firstBags(24)},
   };
   for (const auto& c : open)
     ff::inChild(ff::describe(c.at), [&] {
@@ -97,7 +97,7 @@ TEST(WeaponChoice, TilesOpenByStoryPositionAndOnlyInTheChoiceModes) {
       }
     });
 
-  const LevelAt closed[] = {{B, 1, 5},           {MODE_CATAPULT, 1, 1},       {MODE_BOARMANIA, 1, 1},
+  const LevelAt closed[] = {{kChoiceStory, 1, 5},           {MODE_CATAPULT, 1, 1},       {MODE_BOARMANIA, 1, 1},
                             {MODE_HARVEST, 1, 2}, {MODE_EXTRAGAMES, 1, 1, 1}, {MODE_SPECIALGAMES, 1, 1, 1}};
   for (const auto& at : closed)
     ff::inChild(ff::describe(at), [&] {
@@ -111,7 +111,7 @@ TEST(WeaponChoice, SlotsBoundTheChoiceAndAGivenBackBagShowsItsTileAgain) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   arrUnlockSlot[0] = MARK_BOUGHT;   // six slots
-  ff::enterLevel({B, 3, 4});
+  ff::enterLevel({kChoiceStory, 3, 4});
   ASSERT_TRUE(ff::untilChoiceShows(h));
   ASSERT_EQ(totalBagTrapSlot, 6);
   auto start = ff::choiceButton(BTN_PILIH_START);
@@ -175,9 +175,9 @@ TEST(WeaponChoice, StartRenewsTheStoryRewardAndStartsAWaitingModeCard) {
     int teaserAfter;   // isTeaserPlay after the start
     int rewardAfter;   // isAdaNewItem after the start
   } cases[] = {
-      {{NM, 1, 1}, 1, 0},   // a card's first level: its waiting card starts
-      {{NM, 1, 2}, 0, 0},
-      {{B, 2, 1}, 0, 1},    // the story keeps its reward
+      {{kChoiceNightmare, 1, 1}, 1, 0},   // a card's first level: its waiting card starts
+      {{kChoiceNightmare, 1, 2}, 0, 0},
+      {{kChoiceStory, 2, 1}, 0, 1},    // the story keeps its reward
   };
   for (const auto& c : cases)
     ff::inChild(ff::describe(c.at), [&] {
@@ -197,7 +197,7 @@ TEST(WeaponChoice, StartRenewsTheStoryRewardAndStartsAWaitingModeCard) {
 TEST(WeaponChoice, TheFinalLevelOpensWithItsBananaCannonKept) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::enterLevel({B, 5, 10});
+  ff::enterLevel({kChoiceStory, 5, 10});
   ASSERT_TRUE(ff::untilChoiceShows(h));
   ASSERT_EQ(bagsInSlots(), (std::vector<std::pair<int, int>>{{597, 1}}));
   auto banana = bagTrapWithTipe(597);
@@ -216,13 +216,13 @@ TEST(WeaponChoice, LookingAtTheFieldAndComingBack) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
 
   ff::inChild("the first level of a card has no look button", [&] {
-    ff::enterLevel({NM, 1, 1});
+    ff::enterLevel({kChoiceNightmare, 1, 1});
     ASSERT_TRUE(ff::untilChoiceShows(h));
     EXPECT_FALSE(ff::choiceButton(BTN_PILIH_SEE_FARM)->isShown());
   });
 
   ff::inChild("nightmare level 2", [&] {
-    ff::enterLevel({NM, 1, 2});
+    ff::enterLevel({kChoiceNightmare, 1, 2});
     ASSERT_TRUE(ff::untilChoiceShows(h));
     const float farLimit = xBGBattle;
     auto look = ff::choiceButton(BTN_PILIH_SEE_FARM), back = ff::choiceButton(BTN_PILIH_COME_BACK);
@@ -266,4 +266,16 @@ TEST(WeaponChoice, LookingAtTheFieldAndComingBack) {
     ff::clickChoice(h, *ff::choiceTile(1));
     EXPECT_EQ(bagTrap_List.count(), 1);
   });
+}
+
+// The panel's close button leaves the level for the main menu.
+TEST(WeaponChoice, TheCloseButtonGoesToTheMainMenu) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({kChoiceStory, 2, 3});
+  ASSERT_TRUE(ff::untilChoiceShows(h));
+  ff::clickChoice(h, *ff::choiceButton(BTN_PILIH_MAINMENU));
+  EXPECT_EQ(currLevelName, LEV_LOADING);
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 200), 0);
+  EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 0);
 }

@@ -34,7 +34,7 @@ int madeThisFrame(const TList<P>& list) {
   return n;
 }
 
-int drawsOf(int image, const std::vector<hl::DrawRecord>& frame) {
+int weatherDraws(int image, const std::vector<hl::DrawRecord>& frame) {
   int n = 0;
   for (const auto& d : frame) n += d.kind == hl::Draw::Image && d.image == image;
   return n;
@@ -117,7 +117,7 @@ TEST(Weather, PausedTheParticlesStandAndShowWithoutABurstOrTheSound) {
   std::vector<std::pair<float, float>> after;
   for (auto p : rainParticle_List) after.push_back({p->x, p->y});
   EXPECT_EQ(after, before);
-  EXPECT_GT(drawsOf(imageRain, hl::lastFlipped()), 0);
+  EXPECT_GT(weatherDraws(imageRain, hl::lastFlipped()), 0);
   EXPECT_FALSE(sndChannelPlaying(sfxChannelWeather));
 
   isPaused = 0;
@@ -141,7 +141,7 @@ TEST(Weather, DropsSlantAndOnlyThoseOnTheScreenAreDrawn) {
     else if (p->x <= static_cast<float>(screenWidth)) ++onScreen;
   }
   EXPECT_GT(right, 100);
-  const int drawn = drawsOf(imageRain, hl::lastFlipped());
+  const int drawn = weatherDraws(imageRain, hl::lastFlipped());
   EXPECT_GE(drawn, onScreen);
   EXPECT_LE(drawn, static_cast<int>(rainParticle_List.count()) - right);
   for (const auto& d : hl::lastFlipped())
@@ -176,7 +176,7 @@ TEST(Weather, FlakesSwayAndParticlesLeavingAreNeitherMovedNorDrawn) {
   EXPECT_TRUE(turnedLeft && turnedRight);
 
   // Leaving by a side or the bottom: gone in that step, not moved on, not drawn.
-  const int drawsBefore = drawsOf(imageSnow, hl::current()) + drawsOf(imageRain, hl::current());
+  const int drawsBefore = weatherDraws(imageSnow, hl::current()) + weatherDraws(imageRain, hl::current());
   auto side = TSnowParticle::CreateSnow(imageSnow, static_cast<float>(screenWidth), 100, 0.2f, 0, 0, 0.5f, 600);
   auto bottom = TSnowParticle::CreateSnow(imageSnow, 300, static_cast<float>(screenHeight), 0.2f, 0, 0, 0.5f, 600);
   auto drop = TRainParticle::CreateRain(imageRain, 1, 100, 0.5f, 0, 0, 1.0f, 600);
@@ -188,7 +188,7 @@ TEST(Weather, FlakesSwayAndParticlesLeavingAreNeitherMovedNorDrawn) {
   EXPECT_FLOAT_EQ(drop->y, 100);
   EXPECT_EQ(snowParticle_List.count(), 1);   // the swaying flake
   EXPECT_TRUE(rainParticle_List.empty());
-  EXPECT_EQ(drawsOf(imageSnow, hl::current()) + drawsOf(imageRain, hl::current()), drawsBefore);
+  EXPECT_EQ(weatherDraws(imageSnow, hl::current()) + weatherDraws(imageRain, hl::current()), drawsBefore);
 }
 
 TEST(Weather, ARestartEmptiesBothListsAndReleasesBothPictures) {
