@@ -172,6 +172,11 @@ const Tables& tables() {
         g.n = suffix == "-" || suffix == "d" ? 30 : suffix == "b" ? 25 : 15;
         s.pics.push_back(g);
       }
+      // The withered picture: one cell, loaded by the first crop that needs it.
+      Pic dead;
+      dead.path = "./images//" + folder + "animPlant_" + num + "_Dead.png";
+      dead.w = r.cellW, dead.h = r.cellH, dead.n = 1, dead.flags = IMG_DEFAULT, dead.own = true;
+      s.pics.push_back(dead);
       if (r.cropW) {
         Pic c;
         c.path = "./images//" + folder + "animCrop_" + num + ".png";
@@ -309,6 +314,17 @@ void ImageKontrolTanaman(int code, AssetAction action) {
       for (const auto& p : it->second.pics) releaseSlot(p.slot);
     rtCollectGarbage();
   }
+}
+
+int loadWitheredPlantPicture(int code) {
+  auto it = tables().seeds.find(code);
+  if (it == tables().seeds.end()) return 0;
+  for (const auto& p : it->second.pics)
+    if (p.own) {
+      if (!assetSlotValue(p.slot)) loadPic(p);
+      return assetSlotValue(p.slot);
+    }
+  return 0;
 }
 
 void ImageKontrolSenjata(int code, AssetAction action) {

@@ -7,6 +7,8 @@
 
 // Seeds: seed-bag codes 411-489.
 void ImageKontrolTanaman(int code, AssetAction action);
+// The seed's withered picture, loaded on first call (AssetAction::Unload of the seed releases it).
+int loadWitheredPlantPicture(int code);
 // Weapons: bag codes 511-597 (the bag strip; AssetAction::Unload also frees the plant),
 // plant codes 211-297 (the plant's pictures and sounds), 500 (the bag cover).
 void ImageKontrolSenjata(int code, AssetAction action);

@@ -27,6 +27,10 @@ constexpr int kSpecialHarvest = 94892;
 constexpr int kExtraChests = 93469;
 
 // The game's paths are relative: run inside the generated game folder.
+bool isWitheredSlot(const std::string& slot) {
+  return slot.rfind("animPlant_", 0) == 0 && slot.size() > 5 && slot.compare(slot.size() - 5, 5, "_Dead") == 0;
+}
+
 class AssetLoaders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,6 +68,7 @@ class AssetLoaders : public ::testing::Test {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       if (a.sound && !soundsDecode_) return;
       if (!cropMode && a.slot.rfind("animCrop_", 0) == 0) return;
+      if (isWitheredSlot(a.slot)) return;   // loaded by the first crop that needs it
       out.insert(a.slot);
     });
     for (const auto& r : asset_tables::kBoars)
@@ -395,3 +400,25 @@ TEST_F(AssetLoaders, UnusedWeaponsGoAndUsedOnesStay) {
 }
 
 }  // namespace
+
+// A seed's withered picture: one cell of the seed's size, loaded on the first
+// call only, released with the seed's set.
+TEST_F(AssetLoaders, WitheredPictureLoadsOnFirstNeedAndGoesWithItsSeed) {
+  for (const auto& r : asset_tables::kSeeds) {
+    SCOPED_TRACE("seed " + std::to_string(r.code));
+    const int n = static_cast<int>(&r - asset_tables::kSeeds) + 1;
+    const std::string slot = "animPlant_" + std::to_string(n) + "_Dead";
+    ImageKontrolTanaman(r.code, AssetAction::Load);
+    EXPECT_EQ(assetSlotValue(slot), 0);
+    int pic = loadWitheredPlantPicture(r.code);
+    ASSERT_NE(pic, 0);
+    EXPECT_EQ(assetSlotValue(slot), pic);
+    EXPECT_EQ(imgWidth(pic), r.cellW);
+    EXPECT_EQ(imgHeight(pic), r.cellH);
+    EXPECT_EQ(imgFrames(pic), 1);
+    EXPECT_EQ(loadWitheredPlantPicture(r.code), pic);
+    ImageKontrolTanaman(r.code, AssetAction::Unload);
+    EXPECT_EQ(assetSlotValue(slot), 0);
+  }
+  EXPECT_EQ(loadWitheredPlantPicture(999), 0);
+}

@@ -397,6 +397,7 @@ void clearBattleLists(TWorld& w) {
   w.trapAnim_List.clear();
   w.btnPower_List.clear();
   w.plantAnim_List.clear();
+  resetCropIds();
   w.ballonTextPlant_List.clear();
   w.bagPlant_List.clear();
   w.bagTrap_List.clear();

@@ -7,11 +7,11 @@ TList<TDefender> defender_List;
 TList<TItemDrop> itemDrop_List;
 void TDefender::update() { PENDING("defenders"); }
 void TItemDrop::cekMouseEvent(const TMouseTester&) { PENDING("item drop collection"); }
-std::shared_ptr<TItemDrop> TItemDrop::Generate(int, int, int) {
-  PENDING("item drops");
-  return nullptr;
-}
 void TItemDrop::update() { PENDING("item drops"); }
 void TDefender::draw() { PENDING("defenders"); }
 void TItemDrop::draw() { PENDING("item drops"); }
+std::shared_ptr<TItemDrop> TItemDrop::Generate(int, int, int) {
+  PENDING("item drops: what lies on the cell");
+  return nullptr;
+}
 void generateDefenders() { PENDING("defenders"); }

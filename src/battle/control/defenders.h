@@ -1,6 +1,7 @@
 // Defenders and item drops.
 #pragma once
 #include <memory>
+
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -28,11 +29,11 @@ extern TList<TDefender> defender_List;
 
 struct TItemDrop {
   int noBaris = 0;
-  // A drop of item code `code` lying on (column, row).
-  static std::shared_ptr<TItemDrop> Generate(int column, int row, int code);
   int playAnim = 0;   // 1 once collected and flying
   void cekMouseEvent(const TMouseTester& probe);
   void update();
   void draw();
+  // A drop of item `code` lying on (column, row).
+  static std::shared_ptr<TItemDrop> Generate(int column, int row, int code);
 };
 extern TList<TItemDrop> itemDrop_List;

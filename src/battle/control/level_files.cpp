@@ -37,9 +37,10 @@ void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
   TargetFile t = parseTargetFile(lines);
   if (what == "ALL") {
     for (const TargetSeed& s : t.seeds) {
+      // The target first: a bag of the harvest mode reads it to know its slot is in use.
+      arrHarvestTarget[s.slot - 1] = s.target;
       int code = TBagPlant::getID2(s.name);
       if (code > 0) TBagPlant::Generate(code, s.slot);
-      arrHarvestTarget[s.slot - 1] = s.target;
     }
   }
   // A clock of no minutes would end the level at once and leave the timer

@@ -36,4 +36,5 @@ void ImageKontrolDisturber(AssetAction) { PENDING("disturber pictures"); }
 void TObstacleTanam::update() { PENDING("obstacles"); }
 void TObstacleTanam::draw() { PENDING("obstacles"); }
 void generateHiddenObstacles() { PENDING("hidden obstacles"); }
+void regrowGrassObstacle(int, int) { PENDING("grass growing back where a crop stood"); }
 void generateDisturbers() { PENDING("disturbers"); }

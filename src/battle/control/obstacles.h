@@ -40,5 +40,7 @@ void ImageKontrolObstacles(AssetAction mode);
 void ImageKontrolDisturber(AssetAction mode);
 // The hidden obstacles a level starts with (season 5, catapult defence).
 void generateHiddenObstacles();
+// A hidden grass obstacle on (row, column) that grows back.
+void regrowGrassObstacle(int row, int column);
 // The season-5 disturbers of the level.
 void generateDisturbers();

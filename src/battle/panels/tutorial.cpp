@@ -31,4 +31,5 @@ int isTutorActionAllowed(int, int, int) {
   return 1;
 }
 void triggerTutorStep(int, int, int) { PENDING("tutorial steps"); }
+void nextTutorStep() { PENDING("tutorial steps"); }
 void generateTutorAddOn() { PENDING("tutorial add-on"); }

@@ -31,5 +31,7 @@ void generateTutorAddOn();
 // The tutorial gate: 1 when the action (column, row first; -1, -1 off the
 // field) may go ahead.
 int isTutorActionAllowed(int column, int row, int code);
+// The script moves to its next step.
+void nextTutorStep();
 // Game events report here; the step waiting for one goes on.
 void triggerTutorStep(int column, int row, int code);

@@ -1,29 +1,165 @@
 // Seed bags of the battle HUD.
 #include "battle/plants/bag_plant.h"
 
+#include <vector>
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/level_setup.h"
+#include "battle/panels/tutorial.h"
 #include "battle/plants/plant_kinds.h"
-#include "shell/pending.h"
+#include "persist/level_design.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/inp.h"
+#include "platform/snd.h"
+#include "platform/txt.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/common_sounds.h"
+#include "shell/cursor.h"
+#include "shell/farmer.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/item_names.h"
+#include "shell/mouse_tester.h"
+#include "shell/planting_tick.h"
+#include "shell/sound_control.h"
 
 TList<TBagPlant> bagPlant_List;
 
+namespace {
+// The games that have statistics folders of their own; the seed bags have
+// fewer special-game folders than the crops.
+constexpr int kPlantExtraFolders[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr int kSpecialBagFolders[] = {1, 4, 7, 8, 10};
+constexpr int kSpecialCropFolders[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
+
+template <size_t N>
+bool hasPlantFolder(const int (&games)[N], int game) {
+  for (int g : games)
+    if (g == game) return true;
+  return false;
+}
+
+constexpr int BAG_STRIP_FRAMES = 30;
+constexpr int BAG_STEP_FRAMES = 5;
+}  // namespace
+
+std::string plantSettingPath(const std::string& name, bool forCrop) {
+  if (currGameMode == MODE_EXTRAGAMES) {
+    int g = extraGameNumber(currModeExtra);
+    if (!hasPlantFolder(kPlantExtraFolders, g)) return "";
+    return "./setting/EXTRAGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
+  }
+  if (currGameMode == MODE_SPECIALGAMES) {
+    int g = specialGameNumber(currModeSpecial);
+    if (forCrop ? !hasPlantFolder(kSpecialCropFolders, g) : !hasPlantFolder(kSpecialBagFolders, g)) return "";
+    return "./setting/SPECIALGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
+  }
+  return "./setting/plant/" + name + ".txt";
+}
+
+TBagPlant TBagPlant::loadFileSetting(const std::string& name) {
+  TBagPlant b;
+  std::vector<std::string> lines;
+  std::string path = plantSettingPath(name, false);
+  if (!path.empty() && readSettingFile(path, lines) && lines.size() > 1) b.loadingTime = txtToFloat(lines[1]);
+  return b;
+}
+
 std::shared_ptr<TBagPlant> TBagPlant::Generate(int code, int slot, TWorld& world) {
-  PENDING("seed bag construction: pictures, place and loading");
   auto b = std::make_shared<TBagPlant>();
   b->world = &world;
   b->tipe = code;
   b->noUrut = slot;
+  ImageKontrolTanaman(code, AssetAction::Load);
+  if (const PlantKindInfo* k = plantKindOfBag(code)) {
+    b->image = itemAssetSlot(code, "btnBibit_" + std::to_string(k->n) + "_Loading");
+    if (b->image) imgMidHandle(b->image);
+  }
+  const int w = imgWidth(b->image), h = imgHeight(b->image);
+  const float x0 = xPanelBag + static_cast<float>(w / 2 + 109), x1 = xPanelBag + static_cast<float>(w / 2 + 173);
+  const float y0 = yPanelBag + static_cast<float>(h / 2 + 2), y1 = yPanelBag + static_cast<float>(h / 2 + 45);
+  b->x = slot == 2 || slot == 4 ? x1 : x0;
+  b->y = slot >= 3 ? y1 : y0;
+  b->loadingTime = loadFileSetting(getName(code)).loadingTime;
+  b->currFrame = BAG_STRIP_FRAMES - 1;
+  b->isDiklik = 0;
+  b->isDraw = 1;
+  b->isAvaiable = 1;
+  b->isDipakai = 1;
+  if (currGameMode == MODE_HARVEST && slot >= 1 && slot <= 4 && arrHarvestTarget[slot - 1] == 0) b->isDipakai = 0;
+  b->calculateLoading();
+  b->currWaktuGame = world.waktuGame;
   world.bagPlant_List.addLast(b);
+  TTargetTanamDone::Generate(b->x, b->y, slot);
   return b;
 }
 
-void TBagPlant::cekMouseEvent(const TMouseTester&) { PENDING("seed bag click"); }
-void TBagPlant::update() { PENDING("seed bag frame"); }
+void TBagPlant::hapus() { world->bagPlant_List.remove(this); }
+
+void TBagPlant::goLoading() {
+  currFrame = 0;
+  maxFrame = BAG_STEP_FRAMES;
+  loadingCounter = loadingTime;
+  isAvaiable = 0;
+}
+
+void TBagPlant::calculateLoading() {
+  loadingTimeORI = loadingTime;
+  loadingTime = loadingTime / 4.0f;
+  loadingCounter = loadingTime;
+  maxFrame = BAG_STEP_FRAMES;
+}
+
+void TBagPlant::update() {
+  if (isAvaiable != 1 && isDipakai != 0) {
+    if (isDraw == 1) {
+      if (world->waktuGame != currWaktuGame && loadingCounter > 0) loadingCounter -= 1.0f;
+      if (currFrame < maxFrame - 1) currFrame += 1;
+      if (currFrame >= maxFrame - 1 && loadingCounter < 1 && maxFrame < BAG_STRIP_FRAMES - 1) {
+        currFrame = maxFrame - 1;
+        maxFrame = currFrame + 6;
+        loadingCounter = loadingTime;
+      }
+    }
+    if (currFrame > BAG_STRIP_FRAMES - 2) {
+      isAvaiable = 1;
+      triggerTutorStep(-1, -1, tipe);
+    }
+  }
+  currWaktuGame = world->waktuGame;
+  draw();
+}
+
+void TBagPlant::draw() {
+  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
+}
+
+void TBagPlant::cekMouseEvent(const TMouseTester& probe) {
+  if (isBattleStop == 1 || isDraw != 1 || isDipakai != 1) return;
+  if (!probe.hits(image, x, y, currFrame)) {
+    isDiklik = 0;
+    return;
+  }
+  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), isAvaiable == 1 ? "" : "Loading", tipe);
+  if (inpMouseDown(MOUSE_LEFT) && isAvaiable == 1) isDiklik = 1;
+  if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
+    sndPlaySound(soundTake, sfxChannelCommon);
+    if (farmerAnim.tipeBag == tipe) {
+      if (isTutorActionAllowed(-1, -1, tipe) == 1) farmerAnim.reset();
+    } else if (isTutorActionAllowed(-1, -1, tipe) == 1) {
+      farmerAnim.tipeBag = tipe;
+      farmerAnim.noUrutBag = noUrut;
+      cursorObjek.setCursor(tipe);
+    }
+  }
+}
 
 int TBagPlant::getID(const std::string& name) { return plantBagOfName(name); }
 int TBagPlant::getID2(const std::string& name) { return plantBagOfBracketedName(name); }
 
 std::string TBagPlant::getName(int code) {
-  for (const auto& k : kPlantKinds)
-    if (k.bagCode == code) return std::string(k.name);
-  return "";
+  const PlantKindInfo* k = plantKindOfBag(code);
+  return k ? std::string(k->name) : "";
 }

@@ -36,7 +36,6 @@ TList<TBagTrap> bagTrap_List;
 
 namespace {
 
-
 // How each game sets its bags up.
 struct BagGameRow {
   int mode;        // MODE_EXTRAGAMES or MODE_SPECIALGAMES

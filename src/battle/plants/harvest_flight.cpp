@@ -1,12 +1,378 @@
-// Harvested fruit flying to its bag, and the hits shown on boars.
+// Harvested fruit flying to where the harvest goes, and the hits shown on boars.
 #include "battle/plants/harvest_flight.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/hud.h"
+#include "battle/control/level_setup.h"
+#include "battle/control/level_timer.h"
+#include "battle/panels/statistics.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/plant_kinds.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/txt.h"
+#include "platform/snd.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/common_sounds.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/pending.h"
+#include "shell/planting_tick.h"
+#include "shell/sound_control.h"
 
 TList<TAnimPanenBuah> animPanenBuah_List;
 TList<TEffEnemy> effEnemy_List;
-void TAnimPanenBuah::update() { PENDING("harvest flights"); }
-void TEffEnemy::draw() { PENDING("hit effects"); }
-void TEffEnemy::update() { PENDING("hit effects"); }
-void TAnimPanenBuah::draw() { PENDING("harvest flights"); }
-void TAnimPanenBuah::drawBag() { PENDING("harvest flights"); }
+
+namespace {
+
+constexpr float HARVEST_FLIGHT_SPEED = 50.0f;
+constexpr int HARVEST_GLOW_FRAMES = 14;
+
+// Fruit that turns into a weapon bag in some games. A game is named by its
+// extra or special game code; `pictureIn` are the games that show the
+// weapon instead of the fruit.
+struct GiftRow {
+  int crop;
+  int bag;
+  int games[3];
+  const char* picture;
+  int pictureIn[2];
+};
+constexpr GiftRow kHarvestGifts[] = {
+    {111, 511, {MODE_SPECIAL_1, MODE_SPECIAL_2}, "animSenjata_1_Idle_1", {MODE_SPECIAL_1}},
+    {121, 521, {MODE_EXTRA_3, MODE_SPECIAL_2}, nullptr, {}},
+    {131, 531, {MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_10}, "animSenjata_3_Idle_1", {MODE_SPECIAL_1}},
+    {141, 541, {MODE_SPECIAL_3}, "animSenjata_4_Idle_1", {MODE_SPECIAL_3}},
+    {161, 581, {MODE_EXTRA_3, MODE_EXTRA_10, MODE_SPECIAL_8}, "animSenjata_8_Idle_1", {MODE_EXTRA_10, MODE_SPECIAL_8}},
+    {171, 583, {MODE_EXTRA_10, MODE_SPECIAL_10}, "animSenjata_10_Attack_1", {MODE_EXTRA_10}},
+    {183, 587, {MODE_EXTRA_10, MODE_SPECIAL_8}, "animSenjata_14_Idle_1", {MODE_EXTRA_10, MODE_SPECIAL_8}},
+    {184, 589, {MODE_SPECIAL_10}, nullptr, {}},
+    {185, 591, {MODE_EXTRA_10}, "animSenjata_18_Idle_1", {MODE_EXTRA_10}},
+    {187, 594, {MODE_SPECIAL_8}, "animSenjata_21_Attack_1", {MODE_SPECIAL_8}},
+    {188, 595, {MODE_EXTRA_10, MODE_SPECIAL_7, MODE_SPECIAL_10}, "animSenjata_22_Idle_1", {MODE_EXTRA_10}},
+    {125, 584, {MODE_EXTRA_10}, "animSenjata_11_Idle_1", {MODE_EXTRA_10}},
+    {126, 590, {MODE_EXTRA_10}, "animSenjata_17_Idle_1", {MODE_EXTRA_10}},
+};
+
+// The extra or special game being played, 0 in the other modes.
+int giftGameNow() {
+  if (currGameMode == MODE_EXTRAGAMES) return currModeExtra;
+  if (currGameMode == MODE_SPECIALGAMES) return currModeSpecial;
+  return 0;
+}
+template <size_t N>
+bool giftGameAmong(const int (&games)[N], int game) {
+  return game != 0 && std::find(std::begin(games), std::end(games), game) != std::end(games);
+}
+const GiftRow* giftRow(int crop) {
+  for (const auto& g : kHarvestGifts)
+    if (g.crop == crop && giftGameAmong(g.games, giftGameNow())) return &g;
+  return nullptr;
+}
+
+bool inAnySpecialGame(std::initializer_list<int> games) {
+  for (int g : games)
+    if (playingSpecialGame(g)) return true;
+  return false;
+}
+bool flightsToMoney() {
+  return currGameMode == MODE_NIGHTMARE || currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
+}
+bool giftSlotSpecial() {
+  return inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_3, MODE_SPECIAL_7, MODE_SPECIAL_8, MODE_SPECIAL_10});
+}
+
+struct FlightPoint {
+  float x = 0, y = 0;
+};
+
+// The level-money counter: its first digit, 10 px higher; (0, 0) without the HUD.
+FlightPoint levelMoneyPoint(const TWorld& w) {
+  for (auto d : w.nilaiLevel_List)
+    if (d->index == 0) return {d->x, d->y - 10.0f};
+  return {};
+}
+
+FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
+  for (auto b : w.bagPlant_List)
+    if (b->tipe == bagCode) return {b->x, b->y};
+  return {};
+}
+
+// The weapon bags of the fruit-to-weapon games: the one of a code, the
+// last of the list, or the one of a slot.
+FlightPoint weaponBagPoint(const TWorld&, int, int) {
+  PENDING("where the weapon bags stand");
+  return {};
+}
+
+// The slot a gifted bag takes: the next one, or the last when every slot is taken.
+int giftSlot(const TWorld& w) {
+  int bags = w.bagTrap_List.count();
+  return bags > totalBagTrapSlot ? totalBagTrapSlot : bags;
+}
+
+}  // namespace
+
+int harvestGiftBag(int cropCode) {
+  const GiftRow* g = giftRow(cropCode);
+  return g ? g->bag : 0;
+}
+
+// --- the harvest flight ----------------------------------------------------------------
+
+int TAnimPanenBuah::dist(float x1, float y1, float x2, float y2) {
+  return static_cast<int>(std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)));
+}
+
+std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int code, TWorld& world) {
+  auto f = std::make_shared<TAnimPanenBuah>();
+  f->world = &world;
+  f->xBuah = x + 10.0f;
+  f->yBuah = y - 50.0f;
+  f->tipeBuah = code;
+
+  const PlantKindInfo* kind = plantKindOfCrop(code);
+  if (kind) {
+    f->imageBuah = itemAssetSlot(kind->bagCode, "curBibit_" + std::to_string(kind->n));
+    f->tipeBag = kind->bagCode;
+  }
+  const int gift = harvestGiftBag(code);
+  if (const GiftRow* g = giftRow(code); g && g->picture && giftGameAmong(g->pictureIn, giftGameNow()))
+    f->imageBuah = itemAssetSlot(g->bag, g->picture);
+  if (f->imageBuah) imgMidHandle(f->imageBuah);
+
+  // Garden flights go to the barn or its tools; the garden is not here yet.
+  if (currLevelName == LEV_GARDEN) PENDING("garden harvest destinations");
+
+  for (auto p : world.plantAnim_List)
+    if (p->tipe == code) {
+      f->hargaJual = p->hargaJual;
+      f->noUrut = p->noUrut;
+    }
+
+  FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
+  if (flightsToMoney()) {
+    target = levelMoneyPoint(world);
+  } else if (currGameMode == MODE_SPECIALGAMES) {
+    if (giftSlotSpecial()) {
+      f->tipeBag = gift;
+      f->noUrutTrap = giftSlot(world);
+      target = weaponBagPoint(world, f->tipeBag, inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_8}) ? -1 : 0);
+    } else {
+      target = levelMoneyPoint(world);
+    }
+  } else if (currGameMode == MODE_EXTRAGAMES) {
+    if (playingExtraGame(MODE_EXTRA_3)) {
+      f->tipeBag = gift;
+      target = glow = weaponBagPoint(world, f->tipeBag, 0);
+    } else if (playingExtraGame(MODE_EXTRA_10)) {
+      f->tipeBag = gift;
+      f->noUrutTrap = giftSlot(world);
+      target = weaponBagPoint(world, 0, f->noUrutTrap);
+    } else {
+      target = levelMoneyPoint(world);
+    }
+  }
+  f->xBuahTujuan = target.x;
+  f->yBuahTujuan = target.y;
+  f->xBag = glow.x;
+  f->yBag = glow.y;
+  f->imageBag = imageEffGetFruit;
+  f->maxFrameBag = HARVEST_GLOW_FRAMES;
+  if (playingExtraGame(MODE_EXTRA_3)) PENDING("extra game 3's own glow at the weapon bag");
+  if (f->imageBag) imgMidHandle(f->imageBag);
+
+  f->speedBuah = HARVEST_FLIGHT_SPEED;
+  f->isDrawBuah = 1;
+  f->isDrawBag = 0;
+  f->isDrawNilai = 1;
+  f->xNilai = x;
+  f->yNilai = y - 70.0f;
+  f->xNilaiTujuan = f->xNilai;
+  f->yNilaiTujuan = f->yNilai - 20.0f;
+  f->fadeNilai = 1.0f;
+  f->currSkalaNilai = 1.0f;
+  f->speedNilai = 0;
+  f->imageNilai = imageAnimPanenBuah_Nilai;
+  if (f->imageNilai) imgMidHandle(f->imageNilai);
+  switch (f->hargaJual) {
+    case 50: f->currFrameNilai = 1; break;
+    case 75: f->currFrameNilai = 2; break;
+    case 100: f->currFrameNilai = 3; break;
+    case 200: f->currFrameNilai = 4; break;
+    default: f->currFrameNilai = 0; break;
+  }
+  world.animPanenBuah_List.addLast(f);
+  return f;
+}
+
+void TAnimPanenBuah::hapus() { world->animPanenBuah_List.remove(this); }
+
+void TAnimPanenBuah::update() {
+  if (isDrawBuah == 1) {
+    angleBuah = rtAtan2Deg(yBuah - yBuahTujuan, xBuah - xBuahTujuan);
+    vxBuah = speedBuah * rtCosDeg(angleBuah);
+    vyBuah = speedBuah * rtSinDeg(angleBuah);
+    jarakBuah = static_cast<float>(dist(xBuah, yBuah, xBuahTujuan, yBuahTujuan));
+    if (jarakBuah <= speedBuah) {
+      arrive();
+    } else {
+      xBuah -= vxBuah;
+      yBuah -= vyBuah;
+    }
+    drawBuah();
+  } else if (isDrawBag == 1) {
+    currFrameBag += 1;
+    if (currFrameBag >= maxFrameBag - 1) endGlow();
+  }
+  updateNilai();
+  drawNilai();
+  if (isDrawBuah == 0 && isDrawBag == 0 && isDrawNilai == 0) hapus();
+}
+
+void TAnimPanenBuah::arrive() {
+  isDrawBuah = 0;
+  isDrawBag = 1;
+  if (flightsToMoney()) {
+    isDrawBag = 0;
+  } else if (currGameMode == MODE_SPECIALGAMES) {
+    isDrawBag = 0;
+    if (inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_3, MODE_SPECIAL_8})) addTrapBagSlot(tipeBag, noUrutTrap, 1);
+    if (inAnySpecialGame({MODE_SPECIAL_2, MODE_SPECIAL_7, MODE_SPECIAL_10})) addTrapBagItem(tipeBag, 1);
+  } else if (currGameMode == MODE_EXTRAGAMES) {
+    if (playingExtraGame(MODE_EXTRA_3)) {
+      // Each bag in turn takes the crop until the gift's own bag is met full.
+      for (auto b : world->bagTrap_List) {
+        if (b->tipe == tipeBag && b->isAvaiable == 1) {
+          isDrawBag = 0;
+          break;
+        }
+        b->isiBagTrap(tipeBuah);
+      }
+    } else {
+      isDrawBag = 0;
+      if (playingExtraGame(MODE_EXTRA_10)) addTrapBagSlot(tipeBag, noUrutTrap, 1);
+    }
+  }
+}
+
+void TAnimPanenBuah::endGlow() {
+  isDrawBag = 0;
+  if (currLevelName != LEV_UTAMA || noUrut < 1 || noUrut > 4) return;
+  int& left = arrHarvestTarget[noUrut - 1];
+  if (left > 0) left -= 1;
+  if (left < 1) {
+    for (auto t : world->targetTanamDone_List)
+      if (t->noUrut == noUrut) t->isDraw = 1;
+    sndPlaySound(soundTarget1, sfxChannelTimer);
+    TTimerGame& timer = world->timerGame;
+    bool allMet = std::all_of(std::begin(arrHarvestTarget), std::end(arrHarvestTarget), [](int t) { return t < 1; });
+    // The star of the last target is earned once a level.
+    if (timer.tipeStar == "NONE" && bgStatistik.totalTimeTarget == 0 && timer.isRunOut == 0 && allMet) {
+      timer.setPosTimerStar();
+      if (timer.tipeStar == "GOLD")
+        bgStatistik.totalTimeTarget = static_cast<int>(world->waktuGame - world->batasWaktuSilver);
+      timer.setSmallStarSpinAnim();
+      sndPlaySound(soundTargetComplete, sfxChannelTimer);
+    }
+  }
+  arrHarvestCount[noUrut - 1] += 1;
+}
+
+void TAnimPanenBuah::updateNilai() {
+  if (isDrawNilai != 1) return;
+  if (tutorPaysHarvestLater()) {
+    // The tutorial pays the harvest when its value reaches the money counter.
+    if (speedNilai == 0) {
+      speedNilai = static_cast<int>(HARVEST_FLIGHT_SPEED);
+      currSkalaNilai += 0.8f;
+      FlightPoint p = levelMoneyPoint(*world);
+      xNilaiTujuan = p.x;
+      yNilaiTujuan = p.y;
+    }
+    float angle = rtAtan2Deg(yNilai - yNilaiTujuan, xNilai - xNilaiTujuan);
+    if (dist(xNilai, yNilai, xNilaiTujuan, yNilaiTujuan) <= speedNilai) {
+      isDrawNilai = 0;
+      addLevelMoney(hargaJual);
+      nextTutorStep();
+    } else {
+      xNilai -= std::trunc(static_cast<float>(speedNilai) * rtCosDeg(angle));
+      yNilai -= std::trunc(static_cast<float>(speedNilai) * rtSinDeg(angle));
+    }
+    return;
+  }
+  if (yNilai > yNilaiTujuan) {
+    yNilai -= 1.0f;
+    if (fadeNilai > 0) {
+      fadeNilai = std::max(0.0f, fadeNilai - 0.1f);
+      currSkalaNilai += 0.1f;
+    }
+  }
+  if (yNilai <= yNilaiTujuan) isDrawNilai = 0;
+}
+
+void TAnimPanenBuah::draw() {
+  if (isDrawBuah == 1) drawBuah();
+  drawNilai();
+}
+
+void TAnimPanenBuah::drawBuah() { gfxDrawImage(imageBuah, xBuah, yBuah, 0); }
+
+void TAnimPanenBuah::drawBag() {
+  if (isDrawBag == 1) gfxDrawImage(imageBag, xBag, yBag, currFrameBag);
+}
+
+void TAnimPanenBuah::drawNilai() {
+  if (isDrawNilai != 1 || hargaJual <= 0) return;
+  gfxSetAlpha(fadeNilai);
+  gfxSetScale(currSkalaNilai, currSkalaNilai);
+  gfxDrawImage(imageNilai, xNilai, yNilai, currFrameNilai);
+  gfxSetScale(1.0f, 1.0f);
+  gfxSetAlpha(1.0f);
+}
+
+// --- hit effects -----------------------------------------------------------------------
+
+std::shared_ptr<TEffEnemy> TEffEnemy::GenerateEnemyEffect(int x, int y, int weaponCode, TWorld& world) {
+  auto e = std::make_shared<TEffEnemy>();
+  e->world = &world;
+  e->tipeSenjata = weaponCode;
+  for (const auto& k : kHitEffects)
+    if (k.weaponCode == weaponCode) {
+      e->image = itemAssetSlot(weaponCode, k.picture);
+      e->maxFrame = k.frames;
+      break;
+    }
+  if (e->image) imgMidHandle(e->image);
+  e->x = x;
+  e->y = y;
+  e->currFrame = 0;
+  e->lastFrame = 0;
+  world.effEnemy_List.addLast(e);
+  return e;
+}
+
+void TEffEnemy::hapus() { world->effEnemy_List.remove(this); }
+
+void TEffEnemy::update() {
+  draw();
+  if (currFrame >= maxFrame - 1) {
+    isStop = 1;
+    hapus();
+    return;
+  }
+  currFrame += 1;
+}
+
+void TEffEnemy::draw() {
+  if (image && currFrame < maxFrame) gfxDrawImage(image, static_cast<float>(x), static_cast<float>(y), currFrame);
+}

@@ -505,7 +505,7 @@ void TTrapAnim::hapus() {
         if (g->tipe == 290 && g->noBaris == noBaris && g->noKolom == noKolom) g->hapus();
   }
   if (tipe == 281) shiftCarrotBagLoading(-10, w);
-  if (tipe == 297 && farmerAnim.idObjDiKlik == id && placeMarker.isDraw == 1 && farmerAnim.tipeBag == 297 &&
+  if (tipe == 297 && &w == &battleWorld && farmerAnim.idObjDiKlik == id && placeMarker.isDraw == 1 && farmerAnim.tipeBag == 297 &&
       farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0 && state == 0 &&
       tembakCounter <= 0)
     farmerAnim.reset();

@@ -180,12 +180,14 @@ TEST(LevelSetup, PiecesOfTheLevels) {
           EXPECT_EQ(p->currFrame, 22) << cell;
           EXPECT_EQ(p->maxFrame, 30) << cell;
           EXPECT_EQ(p->stepTumbuh, 2) << cell;
+          // On top of the step's own wait.
+          const float extra = p->growCounter - p->growTime;
           if (c.boarMania) {
-            EXPECT_FLOAT_EQ(p->growCounter, 5.0f) << cell;
+            EXPECT_FLOAT_EQ(extra, 5.0f) << cell;
           } else {
-            EXPECT_GE(p->growCounter, 0.0f) << cell;
-            EXPECT_LE(p->growCounter, 5.0f) << cell;
-            EXPECT_FLOAT_EQ(p->growCounter, static_cast<float>(static_cast<int>(p->growCounter))) << cell;
+            EXPECT_GE(extra, 0.0f) << cell;
+            EXPECT_LE(extra, 5.0f) << cell;
+            EXPECT_FLOAT_EQ(extra, static_cast<float>(static_cast<int>(extra))) << cell;
           }
         }
       EXPECT_EQ(n, c.boarMania ? 16 : 18);

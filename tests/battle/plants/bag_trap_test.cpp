@@ -24,6 +24,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/input_dispatch.h"
+#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "support/harness.h"
 #include "battle/plants/weapon_test_files.h"
@@ -107,6 +108,23 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
     EXPECT_EQ(digits, 1);
   });
 
+  ff::inChild("a slide: its delay, 16 px a frame, then the target", [&] {
+    inWeaponGame(MODE_EXTRAGAMES, 1);
+    auto b = TBagTrap::Generate(511, 2);
+    const float x0 = b->x, cover0 = b->xCover;
+    b->xTujuan = x0 - 100;
+    b->isAnimSlide = 1;
+    b->delaySlide = 2;
+    std::vector<float> xs;
+    for (int i = 0; i < 9; ++i) {
+      b->update();
+      xs.push_back(x0 - b->x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0, 16, 32, 48, 64, 80, 96, 100, 100}));
+    EXPECT_EQ(b->isAnimSlide, 0);
+    EXPECT_FLOAT_EQ(cover0 - b->xCover, 100) << "the cover follows";
+  });
+
   ff::inChild("names and codes", [&] {
     EXPECT_EQ(TBagTrap::getID("Banana Cannon"), 597);
     EXPECT_EQ(TBagTrap::getName(597), "Banana Cannon");
@@ -142,8 +160,14 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
     clickBag(h, b->x, b->y);
     EXPECT_EQ(farmerAnim.tipeBag, 511);
     EXPECT_EQ(farmerAnim.noUrutBag, 1);
-    auto t = TTrapAnim::Generate(2, 5, farmerAnim.tipeBag, farmerAnim.noUrutBag);
+    // The middle of cell (2, 5) as the dispatcher reads the pointer.
+    clickBag(h, static_cast<float>((arrColX[5] + arrColX[6]) / 2 + 20),
+             static_cast<float>((arrRowY[2] + arrRowY[3]) / 2 + 4));
+    ASSERT_EQ(trapAnim_List.count(), 1);
+    auto t = trapAnim_List.first();
+    EXPECT_EQ(farmerAnim.tipeBag, 0);
     EXPECT_EQ(t->tipe, 211);
+    EXPECT_EQ(t->noUrut, 1);
     EXPECT_EQ(t->id, 28);
     EXPECT_EQ(arrGrid[2][5], 211);
     EXPECT_EQ(moneyLevel, 70);
@@ -181,6 +205,35 @@ TEST(WeaponBag, PriceLoadingAndPlacement) {
     EXPECT_EQ(b->isAvaiable, 1);
     EXPECT_GE(seconds, 8);
     EXPECT_LE(seconds, 11);
+  });
+
+  ff::inChild("the tooltip says when a bag is still loading", [&] {
+    storyFieldNoBags();
+    auto b = TBagTrap::Generate(511, 1);
+    auto tooltip = [&] {
+      hl::mouseMoveAt(hl::frame() + 1, static_cast<int>(b->x), static_cast<int>(b->y));
+      h.step(2);
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Text && d.text.rfind("Star Fruit", 0) == 0) return d.text;
+      return std::string();
+    };
+    EXPECT_EQ(tooltip(), "Star Fruit Weapon Loading");
+    b->isAvaiable = 1;
+    EXPECT_EQ(tooltip(), "Star Fruit Weapon ");
+  });
+
+  ff::inChild("a restored level neither pays nor empties its bags", [&] {
+    storyFieldNoBags();
+    moneyLevel = 120;
+    isLoadingLevel = 1;
+    auto b = TBagTrap::Generate(511, 1);
+    EXPECT_EQ(b->isAvaiable, 1);
+    EXPECT_FLOAT_EQ(b->loadingTime, 2);
+    TTrapAnim::Generate(2, 5, 511, 1);
+    EXPECT_EQ(moneyLevel, 120);
+    EXPECT_EQ(b->isAvaiable, 1);
+    EXPECT_EQ(arrGrid[2][5], 211);
+    isLoadingLevel = 0;
   });
 
   ff::inChild("every Carrot on the field adds 10 s to the Carrot bag", [&] {

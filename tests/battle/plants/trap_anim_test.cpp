@@ -18,6 +18,8 @@
 #include "battle/plants/weapon_test_files.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/farmer.h"
@@ -25,6 +27,8 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/place_marker.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -231,7 +235,7 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     EXPECT_EQ(arrGrid[2][5], 0);
   });
 
-  ff::inChild("a bite flashes it for 4 frames", [&] {
+  ff::inChild("a bite flashes it", [&] {
     bareField();
     auto t = starFruitAt();
     t->kena();
@@ -240,15 +244,21 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     t->kena();
     EXPECT_FLOAT_EQ(t->delayKenaHit, 2) << "no new flash while one shows";
     t->delayKenaHit = 0;
+    // Boars bite after the weapons of their row have had their frame: the
+    // flash shows on the frames that follow, while the counter runs down.
     t->kena();
-    int frames = 0;
+    std::vector<int> flashes;
     for (int i = 0; i < 6; ++i) {
       gfxFlip(0);
-      t->draw();
-      if (flashesDrawn() == 1) ++frames;
-      t->delayKenaHit = std::max(0.0f, t->delayKenaHit - 1);
+      t->update();
+      flashes.push_back(flashesDrawn());
     }
-    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(flashes, (std::vector<int>{1, 1, 1, 0, 0, 0}));
+    t->hp = 0;
+    t->kena();
+    gfxFlip(0);
+    t->update();
+    EXPECT_EQ(flashesDrawn(), 0) << "a dying weapon does not flash";
   });
 
   ff::inChild("with the reward up a weapon only draws", [&] {
@@ -263,6 +273,31 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     EXPECT_EQ(t->state, 0);
     EXPECT_EQ(t->currFrame, 0);
     EXPECT_FALSE(hl::current().empty());
+  });
+
+  ff::inChild("a moving weapon finds its column; far past the field it dies", [&] {
+    bareField();
+    auto t = TTrapAnim::Generate(2, 4, 595, 0);
+    t->x = static_cast<float>(arrColX[7] + 1);
+    t->updateNomorKolom();
+    EXPECT_EQ(t->noKolom, 7);
+    t->x = static_cast<float>(arrColX[8]);
+    t->updateNomorKolom();
+    EXPECT_EQ(t->noKolom, 7) << "on a border it keeps its column";
+    EXPECT_GT(t->hp, 0);
+    t->x = battleWorld.rightEdge() + static_cast<float>(wideOffsetX() + imgWidth(t->image)) + 1;
+    t->updateNomorKolom();
+    EXPECT_EQ(t->hp, 0);
+  });
+
+  ff::inChild("weapons and bags pause and stop with every effect", [&] {
+    bareField();
+    auto t = starFruitAt();
+    auto b = TBagTrap::Generate(511, 1);
+    updateVolumeSFXAll(1);
+    for (int ch : {t->sfxkanal1, t->sfxkanal2, t->sfxkanal3, b->sfxkanal1}) EXPECT_TRUE(sndChannelPaused(ch)) << ch;
+    updateVolumeSFXAll(0);
+    for (int ch : {t->sfxkanal1, t->sfxkanal2, t->sfxkanal3, b->sfxkanal1}) EXPECT_FALSE(sndChannelPaused(ch)) << ch;
   });
 
   ff::inChild("melee damage", [&] {
@@ -312,6 +347,7 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     auto t = starFruitAt();
     t->isPowerUp = 1;
     t->hp_powerup = 30;
+    ImageKontrolSenjata(290, AssetAction::Load);
     auto g = TTrapAnim::GenerateGinseng(2, 5, 590, 0);
     g->idPowerUp = t->id;
     return std::make_pair(t, g);
@@ -329,8 +365,19 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
   ff::inChild("the Ginseng goes once the power is spent, alone", [&] {
     bareField();
     auto [t, g] = powered();
+    auto yellow = [] {
+      for (const auto& d : hl::current())
+        if (d.r == 254 && d.g == 248 && d.b == 92) return true;
+      return false;
+    };
+    gfxFlip(0);
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 2);
+    EXPECT_FALSE(yellow());
+    t->hp_powerup = 10;
+    gfxFlip(0);
+    g->update();
+    EXPECT_TRUE(yellow()) << "nearly spent";
     t->hp_powerup = 0;
     g->update();
     EXPECT_EQ(trapAnim_List.count(), 1);
@@ -404,6 +451,15 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
     TTrapAnim::GenerateGinseng(1, 4, 590, 0)->hapus();
     EXPECT_EQ(totalEnemyKilled, 0) << "the Ginseng";
   });
+  ff::inChild("a rolling coconut frees no other weapon's cell", [&] {
+    bareField();
+    starFruitAt(2, 6);
+    auto coconut = TTrapAnim::Generate(2, 4, 595, 0);
+    EXPECT_EQ(arrGrid[2][4], 0);
+    coconut->noKolom = 6;
+    coconut->hapus();
+    EXPECT_EQ(arrGrid[2][6], 211);
+  });
   ff::inChild("an aimed cannon that goes resets the farmer", [&] {
     bareField();
     auto cannon = TTrapAnim::Generate(1, 5, 597, 0);
@@ -439,4 +495,21 @@ TEST(WeaponPlant, BoarManiaPresetStandsPoweredAndKeepsItsPictures) {
   EXPECT_NE(assetSlotValue("animSenjata_8_Idle_1"), 0);
   EXPECT_NE(assetSlotValue("animSenjata_17_Attach_1"), 0);
   EXPECT_EQ(assetSlotValue("animSenjata_1_Idle_1"), 0);
+}
+
+TEST(WeaponBag, CoverStaysWhileABagShowsIt) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  bareField(MODE_SPECIALGAMES);
+  currModeSpecial = MODE_SPECIAL_2;
+  TBagTrap::Generate(521, 1);
+  ReleaseAssetUnUsedTrap();
+  EXPECT_NE(assetSlotValue("btnSenjata_Cover"), 0);
+  EXPECT_NE(assetSlotValue("btnSenjata_2_Loading"), 0);
+  EXPECT_NE(assetSlotValue("animSenjata_2_Idle_1"), 0) << "a bag's weapon is loaded with it";
+  bagTrap_List.clear();
+  ReleaseAssetUnUsedTrap();
+  EXPECT_EQ(assetSlotValue("btnSenjata_Cover"), 0);
+  EXPECT_EQ(assetSlotValue("btnSenjata_2_Loading"), 0);
 }
