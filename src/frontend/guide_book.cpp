@@ -22,3 +22,4 @@ void TGuide_Slider_Bar::cekMouseEvent(const TMouseTester&) { PENDING("guide book
 void TGuide_Slider_Arrow::cekMouseEvent(const TMouseTester&) { PENDING("guide book slider arrows"); }
 void TGuideBook_BtnNavigasi::cekMouseEvent(const TMouseTester&) { PENDING("guide book close button"); }
 void TBtnGuide::update() { PENDING("guide button"); }
+void TBtnGuide::setPos(int) { PENDING("guide button places"); }

@@ -15,6 +15,8 @@ struct TBtnGuide {
   // Once a frame from the HUD's bottom bar; it also draws.
   void update();
   static void Init();
+  // 1: its battle place; 2: its place by the weapon-choice panel.
+  void setPos(int where);
 };
 extern TBtnGuide btnGuide;
 

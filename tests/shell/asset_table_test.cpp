@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "battle/control/level_setup.h"
+#include "battle/panels/weather.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "platform/img.h"
@@ -80,6 +81,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachTopPanelRow([&](const AssetRow& r) { check("top panels", r); });
   forEachStartTextRow([&](const AssetRow& r) { check("start texts", r); });
   forEachCutSceneRow([&](const AssetRow& r) { check("cut scene", r); });
+  forEachWeatherRow([&](const AssetRow& r) { check("weather", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

@@ -388,7 +388,7 @@ bool isLevelWon() { return levelWon; }
 
 // In the level's order. Each list still to come takes its place here as it
 // comes (knocked-off armour, boar shots, disturbers,
-// catapults and their shots too, debris, chests, weather particles).
+// catapults and their shots too, debris, chests); the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -416,6 +416,7 @@ void clearBattleLists(TWorld& w) {
   w.btnLumbung_List.clear();
   w.btnBoar_List.clear();
   w.animHammerExtra_List.clear();
+  if (&w == &battleWorld) clearWeather();
 }
 
 void setIsDrawBagPlant(int flag) {
@@ -666,6 +667,7 @@ void updateBattlePreparationPan() {
   drawPanelUtama("ATAS");
   if (returned) drawBattleObjects();
   drawPanelUtama("BAWAH");
+  if (returned) updateBtnKembaliPilihSenjata();
   if (returned && isBattlePrepare == 1) runOpening();
   endPreparationFrame();
 

@@ -1,32 +1,228 @@
-// The weapon-choice panel before the fight.
+// The weapon-choice panel before the fight: 24 weapon tiles and five
+// control buttons; each chosen weapon becomes a weapon bag of the HUD.
 #include "battle/panels/weapon_choice.h"
 
+#include <algorithm>
+#include <string>
+
+#include "battle/control/battle_frame.h"
 #include "battle/control/level_setup.h"
 #include "battle/panels/cutscene.h"
+#include "battle/panels/new_item.h"
 #include "battle/plants/bag_trap.h"
+#include "battle/plants/trap_kinds.h"
+#include "battle/plants/weapon_kinds.h"
+#include "frontend/guide_book.h"
+#include "frontend/loading_screen.h"
+#include "frontend/main_menu.h"
+#include "persist/check_value.h"
+#include "persist/profile.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/inp.h"
+#include "platform/snd.h"
+#include "shell/asset_loaders.h"
+#include "shell/common_sounds.h"
+#include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/item_names.h"
+#include "shell/level_control.h"
+#include "shell/mouse_tester.h"
 #include "shell/pending.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "shop/bio_book.h"
 
 TBgPanelPilihSenjata bgPanelPilihSenjata;
 TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
-void TBtnPanelPilihSenjata::cekMouseEvent(const TMouseTester&) { PENDING("weapon-choice tiles and buttons"); }
 
 namespace {
-// The weapon tiles' bags, in tile order.
-constexpr int kTileBags[24] = {511, 531, 551, 521, 541, 561, 571, 581, 582, 583, 584, 585,
-                               586, 588, 587, 589, 590, 591, 592, 594, 593, 595, 596, 597};
 
-bool hasBag(int code) {
-  for (auto b : bagTrap_List)
-    if (b->tipe == code) return true;
-  return false;
+constexpr int kTileColumns = 6;
+constexpr float kTileStepX = 84, kTileStepY = 93;
+constexpr float kTileW = 81, kTileH = 90;   // a cell of btnUnlockedWeapon
+constexpr int kLastTilePlace = 24;
+// Empty tiles at these places are not drawn.
+constexpr int kHiddenEmptyPlaces[] = {6, 9, 11, 14, 17, 21, 23};
+// The Rattan Clamp's idle strip ends opened: it stops there.
+constexpr int kBagStopsOnLastFrame = 561;
+
+// A control button: its place, picture and frames, and where it stands
+// from the panel's centre (the come-back button stands on the field).
+struct ControlButtonRow {
+  int tipe;
+  int place;
+  int upFrame, overFrame;
+  float dx, dy;
+};
+constexpr ControlButtonRow kControlButtons[] = {
+    {BTN_PILIH_START, 25, 1, 1, 150, 205},
+    {BTN_PILIH_MAINMENU, 26, 0, 1, -220, 205},
+    {BTN_PILIH_BIO, 27, 0, 0, -90, 205},
+    {BTN_PILIH_SEE_FARM, 28, 0, 0, -276, 0},
+    {BTN_PILIH_COME_BACK, 29, 1, 1, 0, 0},
+};
+
+const ControlButtonRow* controlRow(int tipe) {
+  for (const auto& r : kControlButtons)
+    if (r.tipe == tipe) return &r;
+  return nullptr;
 }
+
+int controlPicture(int tipe) {
+  switch (tipe) {
+    case BTN_PILIH_START: return imageBtnPanelPilihSenjata;
+    case BTN_PILIH_MAINMENU: return imageWeaponSelect_btnClose;
+    case BTN_PILIH_BIO: return imageWeaponSelect_btnBio;
+    default: return imageWeaponSelect_btnArrow;
+  }
+}
+
+const WeaponTileRow* tileRow(int place) {
+  for (const auto& t : kWeaponTiles)
+    if (t.place == place) return &t;
+  return nullptr;
+}
+
+float choiceFieldWidth() { return imageBGCurrent ? static_cast<float>(imgWidth(imageBGCurrent)) : 1024.0f; }
+float choiceFieldHeight() { return imageBGCurrent ? static_cast<float>(imgHeight(imageBGCurrent)) : 768.0f; }
+
+bool choiceBagsFilled() { return battleWorld.bagTrap_List.count() >= totalBagTrapSlot; }
+bool isFinalStoryLevel() {
+  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 && currSublevel == 10;
+}
+// The look-at-the-field pair: the card modes and unlimited from level 2.
+bool seeFarmAllowed() {
+  const bool mode = currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST ||
+                    currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
+  return mode && currSublevel >= 2;
+}
+bool cameraAtRestOnField() { return cameraPanPhase == 1 && cameraPanStep == 0; }
+
+// The bag strip comes too: the release of unused weapons goes by it.
+void loadTileWeapon(int bagCode) {
+  ImageKontrolSenjata(bagCode, AssetAction::Load);
+  ImageKontrolSenjata(weaponCodeOfBag(bagCode), AssetAction::Load);
+}
+
+// The weapon's idle strip and its frame count, from the weapon's kind.
+void weaponIdlePicture(int bagCode, int& image, int& frames) {
+  image = 0;
+  frames = 1;
+  const int weapon = weaponCodeOfBag(bagCode);
+  const TrapKind* kind = trapKindOf(weapon);
+  if (!kind || !kind->idle[0].name) return;
+  std::string stem = kind->idle[0].name;
+  if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind->k) + "_" + stem;
+  image = itemAssetSlot(weapon, stem);
+  frames = std::max(1, kind->idle[0].frames);
+}
+
+bool isWeaponTile(const TBtnPanelPilihSenjata& b) { return b.noUrut <= kLastTilePlace; }
+bool holdsWeapon(const TBtnPanelPilihSenjata& b) { return isWeaponTile(b) && b.isAvaible == 1; }
+
+// The picture drawn under the current scale of the button.
+struct ScaledBy {
+  explicit ScaledBy(float s) { gfxSetScale(s, s); }
+  ~ScaledBy() { gfxSetScale(1, 1); }
+};
+
+std::shared_ptr<TBtnPanelPilihSenjata> controlButton(int tipe) {
+  for (auto b : btnPanelPilihSenjata_List)
+    if (b->tipe == tipe) return b;
+  return nullptr;
+}
+
+// A weapon put into the next bag, ready at once (the fight's start sets it loading).
+void chooseWeapon(int bagCode) {
+  auto bag = TBagTrap::Generate(bagCode, battleWorld.bagTrap_List.count() + 1);
+  bag->isAvaiable = 1;
+  bag->currFrame = 29;
+}
+
+void startFromChoice() {
+  bgPanelPilihSenjata.kontrolPanel(0);
+  if (bgPanelPilihSenjata.isMuncul == 1) return;
+  if (currGameMode == MODE_BATTLE && currLevel >= 2) TNewItem::Generate();
+  else newItem.isAdaNewItem = 0;
+  startWaitingModeCard();   // a waiting mode card starts with the fight
+}
+
+void controlAction(int tipe) {
+  TBgPanelPilihSenjata& p = bgPanelPilihSenjata;
+  switch (tipe) {
+    case BTN_PILIH_START: return startFromChoice();
+    case BTN_PILIH_MAINMENU:
+      gameTitle.levelSelected = LEV_MAINMENU;
+      goToLoadingScreen(3, currLevelName);
+      return;
+    case BTN_PILIH_BIO:
+      generateBioBook();
+      setBioBookAktif(1);
+      PENDING("the bio book on its weapon page");
+      return;
+    case BTN_PILIH_SEE_FARM:
+      p.isAllowClick = 0;
+      p.isSeeFarm = 1;
+      if (auto back = controlButton(BTN_PILIH_COME_BACK)) {
+        back->isDraw = 1;
+        back->isHover = 0;
+        back->delayKelip = 0;
+      }
+      return;
+    case BTN_PILIH_COME_BACK:
+      // Back to the boars; the pan's hold gives the tiles their clicks again.
+      p.isSeeFarm = 0;
+      cameraPanStep = -20;
+      cameraPanPhase = 0;
+      battleWaitCounter = 0;
+      if (auto back = controlButton(BTN_PILIH_COME_BACK)) back->isDraw = 0;
+      return;
+    default: return;
+  }
+}
+
 }  // namespace
 
+// --- the panel ----------------------------------------------------------------------
+
+void TBgPanelPilihSenjata::Generate() {
+  TBgPanelPilihSenjata& p = bgPanelPilihSenjata;
+  p.x = xBGBattle + static_cast<float>(wideOffsetX()) + choiceFieldWidth() / 2 - 160;
+  p.y = choiceFieldHeight() / 2 + 40;
+  p.image = imagePanelPilihSenjata_BG;
+  if (p.image) imgMidHandle(p.image);
+  p.isMuncul = 0;
+  p.isAllowClick = 0;
+  p.isSeeFarm = 0;
+}
+
 void TBgPanelPilihSenjata::reInit() {
-  PENDING("weapon-choice tiles");
   isMuncul = 0;
   isAllowClick = 0;
+  isSeeFarm = 0;
+  const bool story = currGameMode == MODE_BATTLE && currLevelName == LEV_UTAMA;
+  for (auto b : btnPanelPilihSenjata_List) {
+    if (!isWeaponTile(*b)) continue;
+    const WeaponTileRow* t = tileRow(b->noUrut);
+    if (!t) continue;
+    b->reInitBtn(t->season == 0 ? t->bag : WEAPON_BAG_EMPTY);
+  }
+  for (auto b : btnPanelPilihSenjata_List) {
+    const WeaponTileRow* t = isWeaponTile(*b) ? tileRow(b->noUrut) : nullptr;
+    if (!t || b->isAvaible == 1) continue;
+    if (!story || weaponTilePassed(*t, currLevel, currSublevel)) b->reInitBtn(t->bag);
+  }
+  for (auto b : btnPanelPilihSenjata_List) {
+    if (isWeaponTile(*b)) continue;
+    b->currFrame = b->upFrame;
+    b->isDiklik = 0;
+    b->isHover = 0;
+    b->delayKelip = -25;
+    b->isDraw = b->tipe == BTN_PILIH_COME_BACK ? 0 : 1;
+  }
 }
 
 void TBgPanelPilihSenjata::kontrolPanel(int show) {
@@ -34,30 +230,223 @@ void TBgPanelPilihSenjata::kontrolPanel(int show) {
     isMuncul = 1;
     isAllowClick = 1;
     isPaused = 1;
-  } else if (bagTrap_List.count() >= totalBagTrapSlot) {
-    isMuncul = 0;
-    isAllowClick = 0;
-    isPaused = 0;
+    // A level without preview boars released the unchosen weapons at its
+    // set-up: the tiles take their pictures again.
+    for (auto b : btnPanelPilihSenjata_List)
+      if (holdsWeapon(*b) && b->isDraw == 1) {
+        loadTileWeapon(b->tipe);
+        weaponIdlePicture(b->tipe, b->image, b->maxFrame);
+      }
+    if (isFinalStoryLevel() && !bagTrapWithTipe(597)) {
+      chooseWeapon(597);
+      for (auto b : btnPanelPilihSenjata_List)
+        if (b->tipe == 597 && isWeaponTile(*b)) b->isDraw = 0;
+    }
+    btnGuide.setPos(2);
+    if (auto look = controlButton(BTN_PILIH_SEE_FARM)) look->isDraw = 1;
+    return;
   }
+  if (!choiceBagsFilled()) return;
+  isMuncul = 0;
+  isAllowClick = 0;
+  isPaused = 0;
+  ReleaseAssetUnUsedTrap();
+  for (auto b : battleWorld.bagTrap_List) b->goLoading();
+  for (auto b : btnPanelPilihSenjata_List)
+    if (holdsWeapon(*b)) b->currFrame = b->upFrame;
+  btnGuide.setPos(1);
+}
+
+void TBgPanelPilihSenjata::draw() const { gfxDrawImage(image, x, y); }
+
+// --- tiles and buttons --------------------------------------------------------------
+
+std::shared_ptr<TBtnPanelPilihSenjata> TBtnPanelPilihSenjata::Generate(int place, int tipe) {
+  const TBgPanelPilihSenjata& p = bgPanelPilihSenjata;
+  auto b = std::make_shared<TBtnPanelPilihSenjata>();
+  b->noUrut = place;
+  if (place <= kLastTilePlace) {
+    const int col = (place - 1) % kTileColumns, row = (place - 1) / kTileColumns;
+    b->x = p.x - 210 + kTileStepX * static_cast<float>(col);
+    b->y = p.y - 165 + kTileStepY * static_cast<float>(row);
+    // The weapon's pictures wait for the level's reInit: the menu would
+    // only release them again.
+    b->reInitBtn(WEAPON_BAG_EMPTY);
+    b->tipe = tipe;
+    b->isAvaible = tipe != WEAPON_BAG_EMPTY ? 1 : 0;
+  } else if (const ControlButtonRow* r = controlRow(tipe)) {
+    b->tipe = tipe;
+    b->image = controlPicture(tipe);
+    if (b->image) imgMidHandle(b->image);
+    b->upFrame = r->upFrame;
+    b->overFrame = r->overFrame;
+    b->currFrame = r->upFrame;
+    b->maxFrame = std::max(1, imgFrames(b->image));
+    b->x = p.x + r->dx;
+    b->y = p.y + r->dy;
+    if (tipe == BTN_PILIH_COME_BACK) {
+      // Stands on the field, by its right edge.
+      b->x = xBGBattle + static_cast<float>(wideOffsetX()) + choiceFieldWidth() - 60;
+      b->y = choiceFieldHeight() / 2;
+      b->isDraw = 0;
+    }
+  }
+  btnPanelPilihSenjata_List.addLast(b);
+  return b;
+}
+
+void TBtnPanelPilihSenjata::reInitBtn(int code) {
+  tipe = code;
+  currFrame = 0;
+  upFrame = overFrame = 0;
+  isDiklik = 0;
+  isHover = 0;
+  isDraw = 1;
+  if (code == WEAPON_BAG_EMPTY || weaponCodeOfBag(code) == 0) {
+    tipe = WEAPON_BAG_EMPTY;
+    isAvaible = 0;
+    image = imageBtnUnlockedWeapon;
+    if (image) imgMidHandle(image);
+    currFrame = upFrame = overFrame = noUrut - 1;
+    maxFrame = 1;
+    return;
+  }
+  loadTileWeapon(code);
+  weaponIdlePicture(code, image, maxFrame);
+  isAvaible = 1;
+}
+
+// A weapon picture fits its tile: scaled down, centred on the tile, its
+// own handle left as the field needs it.
+void TBtnPanelPilihSenjata::placement(float& px, float& py, float& scale) const {
+  px = x;
+  py = y;
+  scale = 1;
+  const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
+  if (!holdsWeapon(*this) || w <= 0 || h <= 0) return;
+  scale = std::min({1.0f, kTileW / w, kTileH / h});
+  px = x - (w / 2 - imgHandleX(image)) * scale;
+  py = y - (h / 2 - imgHandleY(image)) * scale;
+}
+
+bool TBtnPanelPilihSenjata::isShown() const {
+  if (isDraw != 1) return false;
+  if (isWeaponTile(*this)) {
+    if (isAvaible == 1) return true;
+    return std::find(std::begin(kHiddenEmptyPlaces), std::end(kHiddenEmptyPlaces), noUrut) ==
+           std::end(kHiddenEmptyPlaces);
+  }
+  switch (tipe) {
+    case BTN_PILIH_BIO: return featureBioBookUnlocked == MARK_FEATURE_BIOBOOK;
+    case BTN_PILIH_SEE_FARM: return seeFarmAllowed();
+    case BTN_PILIH_COME_BACK: return seeFarmAllowed() && bgPanelPilihSenjata.isSeeFarm == 1 && cameraAtRestOnField();
+    default: return true;
+  }
+}
+
+void TBtnPanelPilihSenjata::update() {
+  if (!isShown()) return;
+  if (holdsWeapon(*this)) {
+    if (++currFrame >= maxFrame) currFrame = tipe == kBagStopsOnLastFrame ? maxFrame - 1 : 0;
+  } else if (tipe == BTN_PILIH_START) {
+    currFrame = choiceBagsFilled() ? 1 : 0;
+  } else if (tipe == BTN_PILIH_COME_BACK && delayKelip >= 0 && ++delayKelip >= 10) {
+    isHover = isHover == 1 ? 0 : 1;
+    delayKelip = 0;
+  }
+  draw();
+}
+
+void TBtnPanelPilihSenjata::draw() const {
+  float px, py, s;
+  placement(px, py, s);
+  {
+    ScaledBy scaled(s);
+    gfxDrawImage(image, px, py, currFrame);
+  }
+  if (!isWeaponTile(*this) && isHover == 1) {
+    gfxSetAlpha(0.5f);
+    gfxSetBlend(BLEND_LIGHT);
+    gfxDrawImage(image, px, py, currFrame);
+    gfxSetBlend(BLEND_ALPHA);
+    gfxSetAlpha(1);
+  }
+}
+
+void TBtnPanelPilihSenjata::cekMouseEvent(const TMouseTester& probe) {
+  if (!isShown()) return;
+  if (tipe != BTN_PILIH_COME_BACK && bgPanelPilihSenjata.isAllowClick != 1) return;
+  if (tipe == BTN_PILIH_START && currFrame == 0) return;
+  const bool weapon = holdsWeapon(*this);
+  float px, py, s;
+  placement(px, py, s);
+  // The probe keeps its own size on a shrunk weapon.
+  const bool hit = s == 1 ? probe.hits(image, px, py, currFrame)
+                          : probe.image != 0 && imgImagesCollide2(probe.image, probe.x, probe.y, 0, 0, 1, 1, image,
+                                                                  px, py, currFrame, 0, s, s);
+  if (!hit) {
+    if (!isWeaponTile(*this)) currFrame = upFrame;
+    isDiklik = 0;
+    if (delayKelip < 0) isHover = 0;
+    return;
+  }
+  isHover = 1;
+  if (tipe == BTN_PILIH_COME_BACK) delayKelip = -25;
+  const int mx = static_cast<int>(probe.x), my = static_cast<int>(probe.y);
+  if (weapon) showItemToolTip(mx, my, "", tipe);
+  if (!isWeaponTile(*this)) {
+    currFrame = overFrame;
+    if (tipe == BTN_PILIH_BIO || tipe == BTN_PILIH_SEE_FARM || tipe == BTN_PILIH_COME_BACK)
+      showItemToolTip(mx, my, "", tipe);
+  }
+  if (inpMouseDown(MOUSE_LEFT)) {
+    if (!isWeaponTile(*this)) currFrame = upFrame;
+    isDiklik = 1;
+  }
+  if (!inpMouseHit(MOUSE_LEFT) || isDiklik != 1) return;
+  if (isWeaponTile(*this) && (!weapon || choiceBagsFilled())) return;
+  isDiklik = 0;
+  sndPlaySound(soundButton1, sfxChannelCommon);
+  if (weapon) {
+    chooseWeapon(tipe);
+    isDraw = 0;
+    return;
+  }
+  controlAction(tipe);
+}
+
+// --- the panel's frame ------------------------------------------------------------------
+
+void generatePanelPilihSenjata() {
+  TBgPanelPilihSenjata::Generate();
+  btnPanelPilihSenjata_List.clear();
+  for (int place : kWeaponTileMakeOrder) {
+    const WeaponTileRow* t = tileRow(place);
+    TBtnPanelPilihSenjata::Generate(place, t && t->season == 0 ? t->bag : WEAPON_BAG_EMPTY);
+  }
+  for (const auto& r : kControlButtons) TBtnPanelPilihSenjata::Generate(r.place, r.tipe);
 }
 
 void updatePanelPilihSenjata() {
   if (bgPanelPilihSenjata.isMuncul != 1) return;
-  PENDING("weapon-choice panel: the first tiles fill the bags");
-  for (int code : kTileBags) {
-    if (bagTrap_List.count() >= totalBagTrapSlot) break;
-    if (hasBag(code)) continue;
-    auto b = TBagTrap::Generate(code, bagTrap_List.count() + 1);
-    b->isAvaiable = 1;
-    b->currFrame = 29;
-  }
-  bgPanelPilihSenjata.kontrolPanel(0);
-  startWaitingModeCard();
+  // The bio book opened from here will hide the panel while it shows.
+  bgPanelPilihSenjata.draw();
+  for (auto b : btnPanelPilihSenjata_List)
+    if (b->tipe != BTN_PILIH_COME_BACK) b->update();
+  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+  updateBioBook();
+  if (isGuideEnabled == 1) updateGuideBook();
 }
 
-void showWeaponTileAgain(int) { PENDING("weapon-choice tile shown again"); }
+void updateBtnKembaliPilihSenjata() {
+  if (bgPanelPilihSenjata.isMuncul != 1) return;
+  if (auto back = controlButton(BTN_PILIH_COME_BACK)) back->update();
+}
 
-void generatePanelPilihSenjata() { PENDING("weapon-choice panel"); }
+void showWeaponTileAgain(int bagCode) {
+  for (auto b : btnPanelPilihSenjata_List)
+    if (holdsWeapon(*b) && b->tipe == bagCode) b->isDraw = 1;
+}
 
 void closePanelPilihSenjata() {
   bgPanelPilihSenjata.isMuncul = 0;

@@ -1,31 +1,102 @@
-// The weapon-choice panel before the fight.
+// The weapon-choice panel before the fight: 24 weapon tiles and five
+// control buttons; each chosen weapon becomes a weapon bag of the HUD.
 #pragma once
+#include <memory>
+
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
 struct TMouseTester;
 
 struct TBgPanelPilihSenjata {
+  float x = 0, y = 0;     // centre of the panel picture
+  int image = 0;
   int isMuncul = 0;       // shown
   int isAllowClick = 0;   // the tiles react
   int isSeeFarm = 0;      // the player is looking at the field
+  int tipeBtn = 0;
+  float xHandle = 0, yHandle = 0;
+
+  // Places the panel (once, at first-run loading).
+  static void Generate();
   // Hidden and not clickable; the tiles reassigned for the level.
   void reInit();
   // 1 opens; 0 closes, refused while fewer bags than slots stand.
   void kontrolPanel(int show);
+  void draw() const;
 };
 extern TBgPanelPilihSenjata bgPanelPilihSenjata;
-// The panel's weapon tiles and buttons.
+
+// A weapon tile (places 1-24) or a control button (places 25-29).
 struct TBtnPanelPilihSenjata {
+  float x = 0, y = 0;     // tile or button centre
+  int image = 0;
+  int currFrame = 0, maxFrame = 1;
+  int upFrame = 0, overFrame = 0;
+  int tipe = 0;           // weapon-bag code, 500 an empty tile, or 2525-2529
+  int noUrut = 0;         // place 1-29
+  int isDiklik = 0;
+  int isDraw = 1;
+  int isAvaible = 0;      // a weapon is assigned
+  int isHover = 0;
+  int delayKelip = -25;   // blink counter; below 0 no blinking
+  float xHandle = 0, yHandle = 0;
+
+  static std::shared_ptr<TBtnPanelPilihSenjata> Generate(int place, int tipe);
+  // Assigns a weapon (500: empty) and loads its pictures.
+  void reInitBtn(int code);
   void cekMouseEvent(const TMouseTester& probe);
+  // Draws the button (a weapon tile also steps its idle animation).
+  void update();
+  void draw() const;
+  // Is the button drawn, and so clickable, now?
+  bool isShown() const;
+  // Where its picture is drawn, and at what scale (a weapon shrinks to
+  // its tile).
+  void placement(float& px, float& py, float& scale) const;
 };
 extern TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
 
-void updatePanelPilihSenjata();
+// Codes of the control buttons.
+constexpr int BTN_PILIH_START = 2525;
+constexpr int BTN_PILIH_MAINMENU = 2526;
+constexpr int BTN_PILIH_BIO = 2527;
+constexpr int BTN_PILIH_SEE_FARM = 2528;
+constexpr int BTN_PILIH_COME_BACK = 2529;
+
+// The weapon tiles, in place order, and the story position each needs:
+// available once the player has passed level (season, level); level 0:
+// from that season on; season 0: always.
+struct WeaponTileRow {
+  int place;
+  int bag;
+  int season, level;
+};
+inline constexpr WeaponTileRow kWeaponTiles[] = {
+    {1, 511, 0, 0},  {2, 531, 0, 0},  {3, 551, 0, 0},  {4, 521, 0, 0},  {5, 541, 0, 0},  {6, 561, 2, 0},
+    {7, 571, 2, 1},  {8, 581, 2, 3},  {9, 582, 2, 4},  {10, 583, 2, 6}, {11, 584, 2, 8}, {12, 585, 2, 9},
+    {13, 586, 3, 1}, {14, 588, 3, 3}, {15, 587, 3, 4}, {16, 589, 3, 6}, {17, 590, 3, 7}, {18, 591, 3, 9},
+    {19, 592, 4, 1}, {20, 594, 4, 3}, {21, 593, 4, 4}, {22, 595, 4, 5}, {23, 596, 4, 6}, {24, 597, 4, 8},
+};
+// The order the tiles are made in, which is the order they are drawn and
+// offered the mouse.
+inline constexpr int kWeaponTileMakeOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  11, 9,  10, 12,
+                                               13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+// Is the tile's weapon open to the story position (season, level)?
+constexpr bool weaponTilePassed(const WeaponTileRow& t, int season, int level) {
+  return season > t.season || (season == t.season && level > t.level);
+}
+
+// Makes the panel, its tiles and buttons (first-run loading).
 void generatePanelPilihSenjata();
+// The panel's frame while it shows: the panel, its buttons, the guide
+// button, and the books opened from it.
+void updatePanelPilihSenjata();
+// While the player looks at the field: the come-back button.
+void updateBtnKembaliPilihSenjata();
 // A bag given back from the panel shows its weapon's tile again.
 void showWeaponTileAgain(int bagCode);
-// Closes the panel when it shows.
+// Closes the panel when it shows, without the bag check (leaving the level).
 void closePanelPilihSenjata();
 
 // Shared pictures and sounds the first loading screen loads; each names

@@ -12,6 +12,7 @@
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
+#include "battle/panels/weapon_choice_fixture.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
@@ -134,9 +135,11 @@ TEST(LevelSetup, PiecesOfTheLevels) {
   ASSERT_FALSE(bagPlant_List.empty());
   for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 1);
 
-  // From season 2 on the player picks the bags (the stand-in panel takes
-  // the first tiles); the fight starts once every slot is filled.
+  // From season 2 on the player picks the bags; the fight starts once
+  // every slot is filled.
   ff::enterLevel({B, 2, 1});
+  ASSERT_TRUE(ff::untilChoiceShows(h));
+  ff::chooseAndStart(h);
   ASSERT_GE(h.runUntil([] { return isBattleStop == 0; }, 400), 0);   // past the line-up pan
   bags.clear();
   for (auto b : bagTrap_List) bags.push_back({b->tipe, b->noUrut});
