@@ -1,19 +1,338 @@
-// The weapon kinds' behaviours. Until a kind's own is built it stands,
-// animates, is bitten and dies through the shared frame: it searches as
-// every weapon does but neither shoots nor strikes.
+// The weapon kinds' behaviours. The shooters, throwers, launchers and bombs
+// are built here; a kind not built yet stands, animates, is bitten and dies
+// through the shared frame: it searches as every weapon does but neither
+// shoots nor strikes.
 #include "battle/plants/trap_anim.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
+#include "battle/plants/trap_kinds.h"
+#include "battle/plants/weapon_kinds.h"
+#include "battle/plants/weapon_shots.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "shell/asset_loaders.h"
+#include "shell/grid.h"
 #include "shell/pending.h"
 
+namespace {
 
-void TTrapAnim::update_trap_1() {
-  PENDING("Star Fruit shots");
-  standardFrame();
+// The kind whose files (pictures, sounds, statistics) a weapon uses.
+int fileKind(int tipe) {
+  const WeaponKindInfo* w = weaponKindOfCode(tipe);
+  return w ? w->weaponCode : tipe;
+}
+
+void play(TTrapAnim& t, const char* stem, int channel = 1) {
+  const int ch = channel == 2 ? t.sfxkanal2 : channel == 3 ? t.sfxkanal3 : t.sfxkanal1;
+  sndPlaySound(itemAssetSlot(fileKind(t.tipe), stem), ch);
+}
+
+bool isDivingTrident(const TEnemyAnim& b) {
+  return b.tipe == 341 && b.state >= 11 && b.state <= 13 && b.stateact == 11;
+}
+
+// Alive, shown and on the field's columns.
+bool isFieldBoar(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.noKolom < 12; }
+
+bool oneOf(int tipe, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), tipe) != kinds.end();
+}
+
+bool frozenBySnow(const TTrapAnim& t) { return t.isFrozenSnow == 1 && t.state != 7; }
+
+// The shared frame's opening: the game second, the hit flash and death.
+void openFrame(TTrapAnim& t) {
+  const TrapKind* kind = trapKindOf(t.tipe);
+  if (t.world->waktuGame != t.currWaktuGame) {
+    if (t.loadingCounter > 0) t.loadingCounter -= 1;
+    if (t.isFrozenSnow == 1) {
+      t.delayFrozenCounterSnow -= 1;
+      if (t.delayFrozenCounterSnow <= 0) t.isFrozenSnow = 0;
+    }
+  }
+  if (t.delayKenaHit > 0) t.delayKenaHit -= 1;
+  if (t.hp < 1 && t.state != 7) {
+    t.state = 7;
+    t.currFrame = t.lastFrame = 0;
+    if (kind && kind->toDead) {
+      t.image = t.imageDead;
+      t.maxFrame = t.maxFrameDead;
+    }
+    if (kind && kind->stopsOnDeath) t.stopKanalSFX();
+  }
+}
+
+// Drawing and the frame advance.
+void drawAndAdvance(TTrapAnim& t) {
+  if (t.currFrame == 0) t.lastFrame = 0;
+  t.draw();
+  if (!frozenBySnow(t)) {
+    ++t.currFrame;
+    ++t.lastFrame;
+  }
+  t.currWaktuGame = t.world->waktuGame;
+}
+
+// The shared frame's close: the end of an animation, drawing and the frame
+// advance. False when the weapon went.
+bool closeFrame(TTrapAnim& t) {
+  if (t.currFrame >= t.maxFrame - 1) {
+    t.currFrame = std::max(0, t.maxFrame - 1);
+    if (t.state == 0) {
+      if (t.lastFrame >= t.maxFrame) t.currFrame = 0;
+    } else if (t.state == 4) {
+      if (t.lastFrame >= t.maxFrame) {
+        t.currFrame = 0;
+        if (t.tembakCounter <= 0) {
+          t.tembakCounter = t.tembakTime;
+          t.state = 0;
+          t.showIdle();
+        }
+      }
+    } else if (t.state == 7) {
+      if (t.lastFrame >= t.maxFrame) {
+        t.hapus();
+        return false;
+      }
+    } else {
+      t.currFrame = 0;
+    }
+  }
+  drawAndAdvance(t);
+  return true;
+}
+
+void showAttack(TTrapAnim& t, int picture) {
+  if (picture == 2) {
+    t.image = t.imageAction2, t.maxFrame = t.maxFrameAction2;
+  } else if (picture == 3) {
+    t.image = t.imageAction3, t.maxFrame = t.maxFrameAction3;
+  } else {
+    t.showAction();
+  }
+  t.currFrame = t.lastFrame = 0;
+}
+
+void showPicture(TTrapAnim& t, int image, int frames) {
+  t.image = image;
+  t.maxFrame = frames;
+  t.currFrame = t.lastFrame = 0;
+}
+
+// The shared frame with a kind's own search: `search` gives the attack
+// picture (1-3) for what it finds, 0 for nothing; `shoot` runs while the
+// weapon attacks with its target still found and its counter exactly 0.
+void searchingFrame(TTrapAnim& t, const std::function<int()>& search, const std::function<void()>& shoot) {
+  openFrame(t);
+  const bool frozen = frozenBySnow(t);
+  if (!frozen && t.state == 0 && t.tembakCounter > 0) t.tembakCounter -= 1;
+  if (t.state != 7 && !frozen && t.tembakCounter <= 0) {
+    if (const int picture = search()) {
+      if (t.state != 4) {
+        t.state = 4;
+        showAttack(t, picture);
+      }
+      if (t.tembakCounter == 0) shoot();
+    } else if (t.state != 0) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+  }
+  closeFrame(t);
+}
+
+int standardPicture(const TTrapAnim& t) { return t.standardTarget() ? 1 : 0; }
+
+std::shared_ptr<TNinjaWeapon> shoot(TTrapAnim& t, int direction, int targetId = 0, float speed = -1) {
+  return TNinjaWeapon::GenerateNinjaWeapon(t.x, t.y, t.att, t.tipe, direction, t.noBaris,
+                                           speed < 0 ? t.kecepatanPeluru : speed, t.id, targetId, *t.world);
+}
+
+// A row shooter's single shot on its shot frame.
+void rowShooter(TTrapAnim& t, int shotFrame, const char* sound) {
+  searchingFrame(
+      t, [&] { return standardPicture(t); },
+      [&] {
+        if (t.currFrame != shotFrame || t.kecepatanPeluru <= 0) return;
+        shoot(t, 1);
+        play(t, sound);
+      });
+}
+
+// The boss stands in its own rows: weapon rows 1, 2, 3 reach boss rows 1, 3, 4.
+bool bossInReach(const TEnemyAnim& boss, int weaponRow) {
+  static constexpr int kBossRow[] = {-1, 1, 3, 4, -1, -1};
+  return weaponRow >= 0 && weaponRow < 6 && boss.noBaris == kBossRow[weaponRow];
+}
+
+// A thrower's targets with their throw speeds.
+struct ThrowTarget {
+  int id;
+  float speed;
+};
+std::vector<ThrowTarget> throwTargets(const TTrapAnim& t, const int (&speeds)[8], int bossExtra) {
+  std::vector<ThrowTarget> out;
+  const float edge = t.world->rightEdge();
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, 392})) continue;
+    const bool boss = b->tipe == BOAR_BOSS;
+    if (boss ? !bossInReach(*b, t.noBaris) : (b->noBaris != t.noBaris || b->noKolom < t.noKolom)) continue;
+    if (!((b->x >= t.x + 10 && b->x < edge) || b->noKolom == t.noKolom)) continue;
+    const int d = std::clamp(b->noKolom - t.noKolom, 0, 8);
+    float speed = d == 0 ? 1.0f : static_cast<float>(speeds[d - 1]);
+    if (boss) speed += static_cast<float>(bossExtra);
+    out.push_back({b->id, speed});
+  }
+  return out;
+}
+
+void thrower(TTrapAnim& t, int throwFrame, const int (&speeds)[8], int bossExtra, const char* sound) {
+  std::vector<ThrowTarget> targets;
+  searchingFrame(
+      t,
+      [&] {
+        targets = throwTargets(t, speeds, bossExtra);
+        return targets.empty() ? 0 : 1;
+      },
+      [&] {
+        // An empty list throws nothing.
+        if (t.currFrame != throwFrame || targets.empty()) return;
+        const ThrowTarget& pick = targets[sysRandomInt(0, static_cast<int>(targets.size()) - 1)];
+        shoot(t, 1, pick.id, pick.speed);
+        play(t, sound);
+      });
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
+
+void TTrapAnim::update_trap_12() { rowShooter(*this, 6, "dragonFruitShoot"); }
+
+void TTrapAnim::update_trap_4() {
+  // Forward as the standard search; backward a boar of its row at least
+  // 10 px behind it, on the field, in another column.
+  auto search = [&] {
+    const bool ahead = standardTarget() != nullptr;
+    bool behind = false;
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || b->noBaris != noBaris || isDivingTrident(*b)) continue;
+      if (oneOf(b->tipe, {352, 362, 372, 391, BOAR_BOSS})) continue;
+      if (b->x <= x - 10 && b->x > xBGBattle && b->noKolom != noKolom) behind = true;
+    }
+    return ahead && behind ? 3 : ahead ? 1 : behind ? 2 : 0;
+  };
+  searchingFrame(*this, search, [&] {
+    if (kecepatanPeluru <= 0) return;
+    const bool forward = image != imageAction2, backward = image != imageAction;
+    bool shot = false;
+    if (forward && (currFrame == 11 || currFrame == 20 || currFrame == 28)) shoot(*this, 1), shot = true;
+    if (backward && (currFrame == 11 || currFrame == 20)) shoot(*this, 2), shot = true;
+    if (shot) play(*this, "longBeanShoot");
+  });
+}
+
+void TTrapAnim::update_trap_18() {
+  // Idle until a target; then up (5), firing (4), down (6), each played once.
+  openFrame(*this);
+  const bool frozen = frozenBySnow(*this);
+  if (!frozen && state != 7) {
+    if (state == 0) {
+      if (tembakCounter > 0) tembakCounter -= 1;
+      if (tembakCounter <= 0 && standardTarget()) {
+        state = 5;
+        showPicture(*this, imageAction2, maxFrameAction2);
+        play(*this, "corn_reload");
+      }
+    } else if (currFrame >= maxFrame) {
+      if (state == 5) {
+        state = 4;
+        showPicture(*this, imageAction, maxFrameAction);
+      } else if (state == 4) {
+        state = 6;
+        showPicture(*this, imageAction3, maxFrameAction3);
+        play(*this, "corn_reload");
+      } else {
+        state = 0;
+        showIdle();
+        currFrame = lastFrame = 0;
+        tembakCounter = tembakTime;
+      }
+    }
+    if (state == 4 && currFrame % 6 == 0 && currFrame >= 6 && currFrame <= 30) {
+      shoot(*this, 1);
+      play(*this, "corn_shoot");
+    }
+  }
+  // The phases end themselves above.
+  if (state == 0 || state == 7) closeFrame(*this);
+  else drawAndAdvance(*this);
+}
+
+void TTrapAnim::update_trap_13() {
+  auto search = [&] {
+    const float edge = world->rightEdge();
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b)) continue;
+      if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+      const int dr = b->noBaris - noBaris, dc = b->noKolom - noKolom;
+      const bool row = dr == 0 && dc >= 0 && dc <= 4;
+      const bool column = dc == 0 && dr >= -4 && dr <= 4;
+      const bool diagonal = dc >= 1 && dc <= 4 && (dr == dc || dr == -dc);
+      if (row || column || diagonal) return 1;
+    }
+    return 0;
+  };
+  searchingFrame(*this, search, [&] {
+    if (currFrame != 15 || kecepatanPeluru <= 0) return;
+    for (int k = 1; k <= 5; ++k) shoot(*this, 1)->setPeluru(k);
+    play(*this, "pineapleShoot");
+  });
 }
 
 void TTrapAnim::update_trap_2() {
-  PENDING("Tomato shots");
-  standardFrame();
+  static constexpr int kSpeeds[8] = {6, 10, 13, 15, 18, 20, 22, 24};
+  thrower(*this, 14, kSpeeds, 0, "tomatshoot");
+}
+
+void TTrapAnim::update_trap_19() {
+  static constexpr int kSpeeds[8] = {7, 11, 14, 17, 19, 21, 23, 25};
+  thrower(*this, 8, kSpeeds, 1, "pumpkinShoot");
+}
+
+void TTrapAnim::update_trap_19b() {
+  // The burst strikes on its first frame, plays once and goes.
+  if (currFrame == 0) {
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372})) continue;
+      if (b->delayFrozenCounterTomato > 0 || !CekAdaMusuh_Biasa(*b)) continue;
+      b->hp -= 1;
+      if (b->tipe == BOAR_YETI) {
+        b->isSlowPumkin = 0;
+        b->delaySlowCounterPumkin = 0;
+        continue;
+      }
+      b->isSlowPumkin = 1;
+      b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+      if (b->tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(1);
+    }
+  }
+  if (currFrame >= maxFrame) {
+    hapus();
+    return;
+  }
+  draw();
+  ++currFrame;
+  currWaktuGame = world->waktuGame;
 }
 
 void TTrapAnim::update_trap_3() {
@@ -23,11 +342,6 @@ void TTrapAnim::update_trap_3() {
 
 void TTrapAnim::update_trap_3_BM() {
   PENDING("boar-mania Green Pepper");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_4() {
-  PENDING("Long Beans shots");
   standardFrame();
 }
 
@@ -66,16 +380,6 @@ void TTrapAnim::update_trap_11() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_12() {
-  PENDING("Dragon Fruit shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_13() {
-  PENDING("Pineapple spikes");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_14() {
   PENDING("Onion smell");
   standardFrame();
@@ -98,21 +402,6 @@ void TTrapAnim::update_trap_16_BM() {
 
 void TTrapAnim::update_trap_16b() {
   PENDING("Papaya burst");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_18() {
-  PENDING("Corn shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_19() {
-  PENDING("Snow Pumpkin shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_19b() {
-  PENDING("Snow Pumpkin burst");
   standardFrame();
 }
 

@@ -1,0 +1,328 @@
+// Weapon plants that shoot, throw, launch and explode, with their shots, on
+// a running battle with real boars standing in their rows. Each case steps
+// the field's weapons and shots frame by frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/boars/boar_fixture.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/control/level_timer.h"
+#include "battle/plants/harvest_flight.h"
+#include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_shots.h"
+#include "battle/plants/weapon_test_files.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "shell/startup_assets.h"
+#include "platform/sys.h"
+#include "shell/asset_loaders.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "support/harness.h"
+
+using ff::Harness;
+
+namespace {
+
+const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
+
+// The fight with nothing on the field and no shots or effects.
+void bareField() {
+  ff::emptyFight(kStory);
+  ninjaWeapon_List.clear();
+  effEnemy_List.clear();
+  battleWorld.clearGrid();
+}
+
+std::shared_ptr<TTrapAnim> weaponAt(int code, int row, int column) {
+  ImageKontrolSenjata(code, AssetAction::Load);
+  return TTrapAnim::Generate(row, column, code + 300, 1);
+}
+
+// A boar standing (never updated) in `row` at x.
+std::shared_ptr<TEnemyAnim> boarAt(int row, float x, int kind = 311) {
+  auto b = ff::walker(row, kind, x);
+  b->hp = b->maxhp = 100;
+  return b;
+}
+
+// One frame of the field: every weapon, then every shot.
+void frame() {
+  for (auto t : trapAnim_List) t->update();
+  for (auto s : ninjaWeapon_List) s->update();
+}
+void frames(int n) {
+  for (int i = 0; i < n; ++i) frame();
+}
+// Frames until cond holds; the frames run, or -1 after `max`.
+template <class C>
+int framesUntil(C cond, int max = 400) {
+  for (int i = 1; i <= max; ++i) {
+    frame();
+    if (cond()) return i;
+  }
+  return -1;
+}
+
+// Frames of the weapons alone: their shots wait where they left.
+void weaponFrames(int n) {
+  for (int i = 0; i < n; ++i)
+    for (auto t : trapAnim_List) t->update();
+}
+
+std::vector<std::shared_ptr<TNinjaWeapon>> shots(int tipe = 0) {
+  std::vector<std::shared_ptr<TNinjaWeapon>> out;
+  for (auto s : ninjaWeapon_List)
+    if (tipe == 0 || s->tipe == tipe) out.push_back(s);
+  return out;
+}
+
+bool soundOn(int channel, int code, const char* stem) {
+  const int sound = itemAssetSlot(code, stem);
+  return sound != 0 && sndChannelSound(channel) == sound;
+}
+
+int effectsOf(int tipe) {
+  int n = 0;
+  for (auto e : effEnemy_List)
+    if (e->tipeSenjata == tipe) ++n;
+  return n;
+}
+
+void writeShooterFiles(Harness& h) {
+  h.privateSetting();
+  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {8, 50, 60, 5, 1.5f, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Dragon Fruit", {8, 50, 60, 10, 2, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Long Beans", {8, 50, 60, 3, 2, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Corn", {8, 50, 60, 2, 2, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Pineapple", {8, 50, 60, 4, 2, 10, 0});
+}
+
+}  // namespace
+
+TEST(RowShooters, StarFruitShootsHitsAndRests) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeShooterFiles(h);
+
+  ff::inChild("a shot on frame 7 that hits the boar ahead", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    auto boar = boarAt(2, t->x + 300);
+    frames(7);
+    EXPECT_EQ(t->state, 4);
+    EXPECT_TRUE(shots().empty()) << "frames 0-6 shoot nothing";
+    frame();
+    ASSERT_EQ(shots(211).size(), 1u);
+    auto s = shots(211)[0];
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 211, "shoot"));
+    EXPECT_FLOAT_EQ(s->x, t->x + 30 + 10) << "its own first frame moved it";
+    EXPECT_FLOAT_EQ(s->y, t->y - 59);
+    EXPECT_EQ(s->currRotation, 20);
+    EXPECT_EQ(s->idTrap, t->id);
+    const float x0 = s->x;
+    frame();
+    EXPECT_FLOAT_EQ(s->x, x0 + 10);
+    EXPECT_EQ(s->currRotation, 40);
+    ASSERT_GT(framesUntil([&] { return boar->hp < 100; }), 0);
+    EXPECT_EQ(boar->hp, 95);
+    EXPECT_TRUE(soundOn(s->sfxkanal1, 211, "beatPig"));
+    EXPECT_EQ(boar->delayKenaHit, 4);
+    EXPECT_EQ(effectsOf(211), 1);
+    EXPECT_FALSE(ninjaWeapon_List.contains(s.get())) << "spent on its hit";
+  });
+
+  ff::inChild("the next attack 45 idle updates later", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    boarAt(2, t->x + 600);
+    ASSERT_GT(framesUntil([&] { return t->state == 0 && t->tembakCounter > 0; }), 0);
+    EXPECT_FLOAT_EQ(t->tembakCounter, 45);
+    EXPECT_EQ(framesUntil([&] { return t->state == 4; }), 45);
+  });
+
+  ff::inChild("no boar ahead, no speed, or one in another row: no shot", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    boarAt(3, t->x + 200);
+    boarAt(2, t->x - 100);
+    auto slow = weaponAt(211, 4, 4);
+    slow->kecepatanPeluru = 0;
+    boarAt(4, slow->x + 200);
+    frames(30);
+    EXPECT_TRUE(shots().empty());
+  });
+
+  ff::inChild("passing the Stilts, Parachute, Rocket and Surfboard Boars", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    boarAt(2, t->x + 300);
+    std::vector<std::shared_ptr<TEnemyAnim>> passed;
+    for (int kind : {352, 362, 372, 391}) passed.push_back(boarAt(2, t->x + 120, kind));
+    frames(8);
+    ASSERT_EQ(shots(211).size(), 1u);
+    auto s = shots(211)[0];
+    framesUntil([&] { return s->x > t->x + 200; });
+    for (const auto& b : passed) EXPECT_EQ(b->hp, 100) << b->tipe;
+  });
+}
+
+TEST(RowShooters, DragonFruitLongBeansAndCorn) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeShooterFiles(h);
+
+  ff::inChild("Dragon Fruit: full, then half, flying on", [&] {
+    bareField();
+    auto t = weaponAt(285, 2, 4);
+    auto first = boarAt(2, t->x + 200);
+    auto second = boarAt(2, t->x + 400);
+    frames(7);
+    ASSERT_EQ(shots(285).size(), 1u) << "shot on frame 6";
+    auto s = shots(285)[0];
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 285, "dragonFruitShoot"));
+    ASSERT_GT(framesUntil([&] { return second->hp < 100; }), 0);
+    EXPECT_EQ(first->hp, 90);
+    EXPECT_EQ(second->hp, 95);
+    EXPECT_TRUE(ninjaWeapon_List.contains(s.get()));
+    EXPECT_EQ(s->idTargetLastHit, second->id);
+  });
+
+  ff::inChild("Dragon Fruit: never the same boar twice running", [&] {
+    bareField();
+    auto t = weaponAt(285, 2, 4);
+    auto boar = boarAt(2, t->x + 200);
+    frames(7);
+    auto s = shots(285)[0];
+    // The shot stays over the boar a while: one hit only.
+    for (int i = 0; i < 40 && ninjaWeapon_List.contains(s.get()); ++i) s->update();
+    EXPECT_EQ(boar->hp, 90);
+  });
+
+  ff::inChild("Long Beans with boars on both sides", [&] {
+    bareField();
+    auto t = weaponAt(241, 2, 6);
+    boarAt(2, t->x + 300);
+    boarAt(2, t->x - 150);
+    weaponFrames(1);
+    EXPECT_EQ(t->image, t->imageAction3) << "the both-sides picture";
+    weaponFrames(30);
+    int forward = 0, backward = 0;
+    for (auto s : shots(241)) (s->arahTembak == 1 ? forward : backward) += 1;
+    EXPECT_EQ(forward, 3);
+    EXPECT_EQ(backward, 2);
+    for (auto s : shots(241))
+      EXPECT_FLOAT_EQ(s->x, t->x + (s->arahTembak == 1 ? 28 : -28));
+  });
+
+  ff::inChild("Long Beans: the one-side pictures", [&] {
+    bareField();
+    auto fwd = weaponAt(241, 1, 6);
+    boarAt(1, fwd->x + 300);
+    auto back = weaponAt(241, 3, 6);
+    boarAt(3, back->x - 150);
+    frame();
+    EXPECT_EQ(fwd->image, fwd->imageAction);
+    EXPECT_EQ(back->image, back->imageAction2);
+  });
+
+  ff::inChild("Corn: up, five shots, down, rest", [&] {
+    bareField();
+    auto t = weaponAt(291, 2, 4);
+    boarAt(2, t->x + 600);
+    std::vector<int> states;
+    for (int i = 0; i < 80; ++i) {
+      weaponFrames(1);
+      if (states.empty() || states.back() != t->state) states.push_back(t->state);
+    }
+    EXPECT_EQ(states, (std::vector<int>{5, 4, 6, 0}));
+    EXPECT_EQ(shots(291).size(), 5u);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 291, "corn_reload")) << "the weapon going down";
+    EXPECT_FLOAT_EQ(t->tembakCounter, 60 - 4) << "resting four updates since it went idle";
+  });
+}
+
+TEST(AreaShooter, PineappleSpikes) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeShooterFiles(h);
+
+  ff::inChild("five patterns from their offsets", [&] {
+    bareField();
+    auto t = weaponAt(286, 2, 4);
+    boarAt(0, static_cast<float>(arrColX[6] + 20));   // on the up-right diagonal
+    frames(16);
+    auto spikes = shots(286);
+    ASSERT_EQ(spikes.size(), 5u) << "on frame 15";
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 286, "pineapleShoot"));
+    struct Pattern {
+      float dx, dy;
+      int rotation;
+    } want[] = {{30 + 10, -58}, {0, -58 - 10}, {0, -58 + 10}, {10, -42 - 10}, {10, -32 + 10}};
+    const int rotations[] = {0, -90, 90, -45, 45};
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(spikes[k]->noUrutPeluru, k + 1);
+      EXPECT_FLOAT_EQ(spikes[k]->x, t->x + want[k].dx) << k + 1;
+      EXPECT_FLOAT_EQ(spikes[k]->y, t->y + want[k].dy) << k + 1;
+      EXPECT_EQ(spikes[k]->currRotation, rotations[k]) << k + 1;
+    }
+    EXPECT_EQ(spikes[0]->delayNanasUbahLayer, 0) << "pattern 1 is under the crops one frame";
+    EXPECT_EQ(spikes[1]->delayNanasUbahLayer, 2);
+  });
+
+  ff::inChild("no boar on its lines: no spikes", [&] {
+    bareField();
+    auto t = weaponAt(286, 2, 4);
+    boarAt(0, static_cast<float>(arrColX[5] + 20));   // a knight's move away
+    boarAt(2, static_cast<float>(arrColX[9] + 20));   // five columns ahead
+    frames(20);
+    EXPECT_TRUE(shots().empty());
+  });
+
+  ff::inChild("spikes 2-5 pass over row boars; a spike hits a dying boar", [&] {
+    bareField();
+    auto t = weaponAt(286, 2, 4);
+    auto rowBoar = boarAt(2, t->x + 20);
+    auto dying = boarAt(1, t->x + 5);
+    dying->hp = 0;
+    dying->state = 7;
+    weaponFrames(16);
+    ASSERT_EQ(shots(286).size(), 5u);
+    frames(10);
+    EXPECT_LT(dying->hp, 0) << "the upward spike";
+    EXPECT_EQ(rowBoar->hp, 100 - 4) << "only the forward spike";
+  });
+
+  ff::inChild("removal per pattern", [&] {
+    bareField();
+    struct Case {
+      int pattern, startRow, startColumn, row, column;
+      bool gone;
+    } cases[] = {
+        {1, 2, 3, 2, 6, false}, {1, 2, 3, 2, 7, true},  {2, 5, 3, 1, 3, false}, {2, 5, 3, 0, 3, true},
+        {3, 0, 3, 4, 3, false}, {3, 0, 3, 5, 3, true},  {4, 5, 3, 1, 7, false}, {4, 5, 3, 1, 8, true},
+        {5, 0, 3, 4, 7, false}, {5, 0, 3, 5, 7, true},  {5, 0, 3, 4, 8, true},
+    };
+    for (const auto& c : cases) {
+      // Standing still where the case puts it, after its start was taken.
+      auto s = TNinjaWeapon::GenerateNinjaWeapon(300, 300, 1, 286, 1, c.startRow, 0, 1, 0);
+      s->setPeluru(c.pattern);
+      s->noBarisAwal = c.startRow;
+      s->noKolomAwal = c.startColumn;
+      s->x = static_cast<float>(arrColX[c.column] + 5);
+      s->y = static_cast<float>(arrRowY[c.row] + 5);
+      s->update();
+      EXPECT_EQ(!ninjaWeapon_List.contains(s.get()), c.gone)
+          << "pattern " << c.pattern << " at row " << c.row << ", column " << c.column;
+      ninjaWeapon_List.clear();
+    }
+  });
+}
