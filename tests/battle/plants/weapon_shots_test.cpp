@@ -10,6 +10,7 @@
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
 #include "battle/control/level_timer.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/trap_anim.h"
@@ -17,12 +18,12 @@
 #include "battle/plants/weapon_test_files.h"
 #include "platform/img.h"
 #include "platform/snd.h"
-#include "shell/startup_assets.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/startup_assets.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -324,5 +325,158 @@ TEST(AreaShooter, PineappleSpikes) {
           << "pattern " << c.pattern << " at row " << c.row << ", column " << c.column;
       ninjaWeapon_List.clear();
     }
+  });
+}
+
+namespace {
+
+void writeThrowerFiles(Harness& h) {
+  h.privateSetting();
+  ff::writeWeaponStats(h, "senjata_trap", "Tomato", {8, 50, 60, 3, 2, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Snow Pumpkin", {8, 50, 60, 2, 2, 10, 0});
+}
+
+// A throw of `kind` meant for `boar`, just right of it and falling onto it.
+std::shared_ptr<TNinjaWeapon> throwAt(int kind, const TEnemyAnim& boar) {
+  auto s = TNinjaWeapon::GenerateNinjaWeapon(boar.x + 10, boar.y - 20, 1, kind, 1, boar.noBaris, 0, 0, boar.id);
+  s->x = boar.x + 10;
+  s->y = s->yAwal = boar.y - 20;
+  s->noBaris = boar.noBaris;
+  return s;
+}
+
+}  // namespace
+
+TEST(Throwers, TomatoPicksFreezesAndSplashes) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeThrowerFiles(h);
+  ImageKontrolSenjata(221, AssetAction::Load);
+
+  ff::inChild("three boars ahead: the drawn one, at its column's speed", [&] {
+    bareField();
+    auto t = weaponAt(221, 2, 4);
+    std::vector<std::shared_ptr<TEnemyAnim>> ahead;
+    for (int c : {6, 8, 10}) ahead.push_back(boarAt(2, static_cast<float>(arrColX[c] + 30)));
+    weaponFrames(14);
+    EXPECT_EQ(t->state, 4);
+    EXPECT_FLOAT_EQ(t->x, t->xAction) << "at its attacking place";
+    EXPECT_TRUE(shots().empty());
+    sysSeedRandom(1234);
+    const int drawn = sysRandomInt(0, 2);
+    sysSeedRandom(1234);
+    weaponFrames(1);
+    ASSERT_EQ(shots(221).size(), 1u) << "on frame 14";
+    auto s = shots(221)[0];
+    EXPECT_EQ(s->idTarget, ahead[drawn]->id);
+    const float speeds[] = {10, 15, 20};   // two, four and six columns away
+    EXPECT_NEAR(s->vx, speeds[drawn] * std::cos(-45.0f * 3.14159265f / 180), 1e-4);
+    EXPECT_FLOAT_EQ(s->x, t->xAction + 24);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 221, "tomatshoot"));
+  });
+
+  ff::inChild("a boar behind it only: nothing", [&] {
+    bareField();
+    auto t = weaponAt(221, 2, 6);
+    boarAt(2, static_cast<float>(arrColX[3] + 30));
+    weaponFrames(40);
+    EXPECT_EQ(t->state, 0);
+    EXPECT_TRUE(shots().empty());
+  });
+
+  ff::inChild("hits 1-7 on a thawed boar freeze it on 1, 4 and 7", [&] {
+    bareField();
+    auto boar = boarAt(2, 500);
+    std::vector<int> frozen;
+    for (int hit = 1; hit <= 7; ++hit) {
+      auto s = throwAt(221, *boar);
+      s->update();
+      ASSERT_FALSE(ninjaWeapon_List.contains(s.get())) << "hit " << hit;
+      if (boar->isFrozenTomato == 1) frozen.push_back(hit);
+      EXPECT_TRUE(soundOn(s->sfxkanal1, 221, "tomatoBeatPig"));
+      boar->delayFrozenCounterTomato = 0;   // thawed before the next
+    }
+    EXPECT_EQ(frozen, (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(boar->hp, 100 - 7);
+  });
+
+  ff::inChild("a hit on a frozen boar does not count", [&] {
+    bareField();
+    auto boar = boarAt(2, 500);
+    throwAt(221, *boar)->update();
+    ASSERT_EQ(boar->frozenCounterTomato, 2);
+    throwAt(221, *boar)->update();
+    EXPECT_EQ(boar->frozenCounterTomato, 2);
+    EXPECT_EQ(boar->isFrozenTomato, 1);
+  });
+
+  ff::inChild("a miss splashes below its start height; other boars are never hit", [&] {
+    bareField();
+    auto bystander = boarAt(2, 400);
+    auto s = TNinjaWeapon::GenerateNinjaWeapon(380, bystander->y - 150, 1, 221, 1, 2, 4, 0, 9999);
+    const float yStart = s->yAwal;
+    ASSERT_GT(framesUntil([&] { return !ninjaWeapon_List.contains(s.get()); }), 0);
+    EXPECT_EQ(bystander->hp, 100);
+    ASSERT_EQ(effectsOf(221), 1);
+    auto splash = *effEnemy_List.begin();
+    EXPECT_GT(static_cast<float>(splash->y), yStart + 49);
+  });
+}
+
+TEST(Throwers, SnowPumpkinSlowsAndBursts) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeThrowerFiles(h);
+  ImageKontrolSenjata(292, AssetAction::Load);
+
+  ff::inChild("a thrown shot: on frame 8, one more than the Tomato's speed", [&] {
+    bareField();
+    auto t = weaponAt(292, 2, 4);
+    auto boar = boarAt(2, static_cast<float>(arrColX[6] + 30));
+    weaponFrames(9);
+    ASSERT_EQ(shots(292).size(), 1u);
+    EXPECT_NEAR(shots(292)[0]->vx, 11 * std::cos(-45.0f * 3.14159265f / 180), 1e-4);
+    EXPECT_EQ(shots(292)[0]->idTarget, boar->id);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 292, "pumpkinShoot"));
+  });
+
+  ff::inChild("a hit slows its target; the burst takes 1 from the 3x3 boars", [&] {
+    bareField();
+    auto boar = boarAt(2, static_cast<float>(arrColX[6] + 30));
+    auto near = boarAt(3, static_cast<float>(arrColX[7] + 30));
+    auto far = boarAt(4, static_cast<float>(arrColX[7] + 30));
+    auto s = throwAt(292, *boar);
+    s->update();
+    EXPECT_EQ(boar->isSlowPumkin, 1);
+    EXPECT_FLOAT_EQ(boar->delaySlowCounterPumkin, 2.0f);
+    EXPECT_EQ(boar->hp, 99) << "the throw's own damage";
+    EXPECT_EQ(effectsOf(292), 0) << "no hit effect";
+    std::shared_ptr<TTrapAnim> burst;
+    for (auto t : trapAnim_List)
+      if (t->tipe == 229) burst = t;
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->noBaris, s->noBaris);
+    EXPECT_EQ(burst->noKolom, s->noKolom);
+    frame();
+    EXPECT_EQ(near->hp, 99);
+    EXPECT_EQ(near->isSlowPumkin, 1);
+    EXPECT_EQ(far->hp, 100);
+    EXPECT_EQ(boar->hp, 99) << "already slowed: not in the burst";
+    EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(burst.get()); }, 20), 0) << "played once";
+  });
+
+  ff::inChild("the Yeti: not slowed, the burst made", [&] {
+    bareField();
+    auto yeti = boarAt(2, static_cast<float>(arrColX[6] + 30), BOAR_YETI);
+    throwAt(292, *yeti)->update();
+    EXPECT_EQ(yeti->isSlowPumkin, 0);
+    EXPECT_EQ(yeti->delayKenaHit, 4);
+    int bursts = 0;
+    for (auto t : trapAnim_List) bursts += t->tipe == 229;
+    EXPECT_EQ(bursts, 1);
+    frame();
+    EXPECT_EQ(yeti->isSlowPumkin, 0) << "its own burst does not slow it either";
   });
 }
