@@ -15,12 +15,15 @@
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_shots.h"
+#include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/farmer.h"
 #include "shell/grid.h"
 #include "shell/pending.h"
+#include "shell/place_marker.h"
 
 namespace {
 
@@ -212,6 +215,110 @@ void thrower(TTrapAnim& t, int throwFrame, const int (&speeds)[8], int bossExtra
       });
 }
 
+
+// Whether a boar stands in the 3x3 block around a weapon.
+bool inBlock(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int dr = b.noBaris - t.noBaris, dc = b.noKolom - t.noKolom;
+  return dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1 && b.noBaris >= 0 && b.noBaris < 6 && b.noKolom < 12 &&
+         (dc != -1 || b.noKolom > 0);
+}
+
+// A rolling Rolling Boar is reached only at given columns ahead on given
+// frames of its roll, whatever its row: in state 4 at column + 2 on frames
+// 16-30, in state 5 at column + 1 on frames 17-24.
+bool rollingInReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int f = static_cast<int>(b.currFrame);
+  if (b.state == 4) return b.noKolom == t.noKolom + 2 && f >= 16 && f <= 30;
+  return b.noKolom == t.noKolom + 1 && f >= 17 && f <= 24;
+}
+bool isRolling(const TEnemyAnim& b) { return b.tipe == 383 && (b.state == 4 || b.state == 5); }
+
+// The strike of the Papaya, the Banana Cannon's shell and their fragments:
+// the boars of its row in its column or the next take its attack.
+void cellStrike(TTrapAnim& t, bool shell) {
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372})) continue;
+    if (!shell && b->tipe == BOAR_BOSS) continue;
+    const bool reach = isRolling(*b) ? rollingInReach(t, *b)
+                                     : b->noBaris == t.noBaris && (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1);
+    if (!reach) continue;
+    meleeDamage(t, *b);
+    if (shell) {
+      if (b->tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(static_cast<float>(t.att));
+      b->isTargeted = 0;
+    } else {
+      b->kena(0);
+    }
+    if (b->hp <= 0 && b->tipe != BOAR_BOSS) b->state = 8;
+  }
+}
+
+// A second form that plays its picture once, striking on one frame, then goes;
+// hidden while its loading counter runs.
+void oneShotFrame(TTrapAnim& t, int strikeFrame, const std::function<void()>& strike) {
+  if (t.world->waktuGame != t.currWaktuGame && t.loadingCounter > 0) t.loadingCounter -= 1;
+  t.currWaktuGame = t.world->waktuGame;
+  if (t.loadingCounter > 0) return;
+  t.isDraw = 1;
+  if (t.currFrame >= t.maxFrame) {
+    t.hapus();
+    return;
+  }
+  if (t.currFrame == strikeFrame) strike();
+  t.draw();
+  ++t.currFrame;
+}
+
+// The eight cells around (row, column) that lie on the field's weapon cells.
+template <class F>
+void forNeighbours(int row, int column, F f) {
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc) {
+      const int r = row + dr, c = column + dc;
+      if ((dr || dc) && r >= 0 && r < 6 && c >= 0 && c <= 10) f(r, c);
+    }
+}
+
+// The Carrot's target: the boar in the smallest column left of column 11,
+// else the first found; while a Rocket Boar flies only Rocket Boars count.
+// Each missile leaves on frames 3 and 9, aimed as at the last boar found.
+void carrotLaunch(TTrapAnim& t) {
+  const float edge = t.world->rightEdge();
+  bool rocketFlying = false;
+  for (auto b : t.world->enemyAnim_List)
+    if (b->tipe == 372 && b->state == 1 && isFieldBoar(*b)) rocketFlying = true;
+  std::shared_ptr<TEnemyAnim> first, smallest;
+  int angle = 0;
+  const float fromX = t.x + 30, fromY = t.y - 58;
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
+    if (rocketFlying && b->tipe != 372) continue;
+    if (!first) first = b;
+    if (b->noKolom < (smallest ? smallest->noKolom : 11)) smallest = b;
+    angle = carrotAngle(fromX, fromY, *b);
+  }
+  auto target = smallest ? smallest : first;
+  if (!target) {
+    if (t.state != 0) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+    return;
+  }
+  if (t.state != 4) {
+    t.state = 4;
+    showAttack(t, 1);
+  }
+  if ((t.currFrame == 3 || t.currFrame == 9) && t.tembakCounter == 0) {
+    const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
+    const float stepX = std::trunc(20.0f * std::cos(a)), stepY = std::trunc(20.0f * std::sin(a));
+    TNinjaWeapon::GeneratePeluruWortel(t.x, t.y, t.att, 281, 1, t.noBaris, stepX, stepY, angle, t.id, target->id,
+                                       t.currFrame == 3 ? 1 : 2, *t.world);
+    if (t.currFrame == 3) play(t, "carrotShoot");
+  }
+}
+
 }  // namespace
 
 void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
@@ -360,11 +467,6 @@ void TTrapAnim::update_trap_7() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_8() {
-  PENDING("Carrot shots");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_9() {
   PENDING("Bunga Pemangsa bites");
   standardFrame();
@@ -445,26 +547,6 @@ void TTrapAnim::update_trap_23_AG() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_24() {
-  PENDING("Banana Cannon");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24_BM() {
-  PENDING("boar-mania Banana Cannon");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24b() {
-  PENDING("Banana Cannon shell");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24c() {
-  PENDING("Banana Cannon fragments");
-  standardFrame();
-}
-
 
 // The Ginseng loops on top of the weapon it powers and goes as soon as that
 // weapon has no extra hit points left, or is gone.
@@ -480,4 +562,125 @@ void TTrapAnim::update_trap_17() {
   draw();
   ++currFrame;
   currWaktuGame = world->waktuGame;
+}
+
+void TTrapAnim::update_trap_8() {
+  openFrame(*this);
+  const bool frozen = frozenBySnow(*this);
+  if (state != 7 && !frozen) {
+    bool threat = false;
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || oneOf(b->tipe, {362, 392, BOAR_BOSS})) continue;
+      if (b->tipe == 341 && b->state == 12 && b->stateact == 11) continue;
+      if (inBlock(*this, *b)) threat = true;
+    }
+    const bool goingDown = state == 5 && isReverseAnim == 0;
+    if (threat && !goingDown && state != 6) {
+      state = 5;
+      isReverseAnim = 0;
+      showPicture(*this, imageAction2, maxFrameAction2);
+      play(*this, "carrotDown");
+      tembakCounter = 0;
+    } else if (!threat && (goingDown || state == 6)) {
+      state = 5;
+      isReverseAnim = 1;
+      showPicture(*this, imageAction2, maxFrameAction2);
+      currFrame = maxFrame - 1;
+      play(*this, "carrotUp");
+    }
+    if (state == 5 && isReverseAnim == 0 && currFrame >= maxFrame) {
+      state = 6;
+      showPicture(*this, imageAction3, maxFrameAction3);
+    } else if (state == 5 && isReverseAnim == 1 && currFrame < 0) {
+      state = 0;
+      isReverseAnim = 0;
+      showIdle();
+      currFrame = lastFrame = 0;
+    }
+    if (!threat && (state == 0 || state == 4)) {
+      if (state == 0 && tembakCounter > 0) tembakCounter -= 1;
+      if (tembakCounter <= 0) carrotLaunch(*this);
+    }
+  }
+  if (state == 5) {
+    // The go-down picture, forward or backward, each frame once.
+    draw();
+    if (!frozen) currFrame += isReverseAnim == 1 ? -1 : 1;
+    currWaktuGame = world->waktuGame;
+    return;
+  }
+  closeFrame(*this);
+}
+
+namespace {
+
+bool aimedByFarmer(const TTrapAnim& t) {
+  return farmerAnim.idObjDiKlik == t.id && farmerAnim.tipeBag == 297;
+}
+
+// The Banana Cannon: aimed by the farmer at a cell, it fires a shell there,
+// stands empty for its interval, reloads and is ready again.
+void bananaCannon(TTrapAnim& t, bool boarMania) {
+  openFrame(t);
+  const bool frozen = frozenBySnow(t);
+  const bool loaded = t.state == 0 && t.tembakCounter <= 0;
+  if (!boarMania && loaded && aimedByFarmer(t) && placeMarker.isDraw == 1 && farmerAnim.isAllowTargetBanana == 1 &&
+      farmerAnim.isTargetSelected == 0)
+    gfxDrawLine(t.x, t.y - 50, placeMarker.x + 60, placeMarker.y + 80);
+  if (t.state != 7 && !frozen) {
+    if (t.state == 0 && t.tembakCounter <= 0 && aimedByFarmer(t) && farmerAnim.isTargetSelected == 1 &&
+        farmerAnim.noBaris >= 0 && farmerAnim.noKolom >= 0) {
+      t.state = 4;
+      showAttack(t, 1);
+      placeMarker.gantiGambar(200);
+      if (boarMania) play(t, "bananaShoot");
+    }
+    if (t.state == 4) {
+      if (!boarMania && t.currFrame == 10) play(t, "bananaShoot");
+      if (t.currFrame == 14 && t.tembakCounter == 0 && t.kecepatanPeluru > 0)
+        TTrapAnim::Generate(farmerAnim.noBaris, farmerAnim.noKolom, 598, t.noUrut, *t.world);
+      if (t.currFrame >= t.maxFrame) {
+        t.tembakCounter = t.tembakTime;
+        t.state = 20;
+        showPicture(t, t.imageIdle2, t.maxFrameIdle2);
+        farmerAnim.reset();
+      }
+    } else if (t.state == 20) {
+      t.tembakCounter -= 1;
+      if (t.tembakCounter <= 0) {
+        t.tembakCounter = 0;
+        t.state = 21;
+        showPicture(t, t.imageIdle3, t.maxFrameIdle3);
+        play(t, "banana_reload");
+      }
+    } else if (t.state == 21 && t.currFrame >= t.maxFrame) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+  }
+  // Its own states end above; idle and dying as every weapon.
+  if (t.state == 0 || t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  if (t.state == 20 && t.currFrame >= t.maxFrame) t.currFrame = 0;
+  drawAndAdvance(t);
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_24() { bananaCannon(*this, false); }
+void TTrapAnim::update_trap_24_BM() { bananaCannon(*this, true); }
+
+void TTrapAnim::update_trap_24b() {
+  oneShotFrame(*this, 4, [&] {
+    cellStrike(*this, true);
+    play(*this, "bananaDrop");
+    forNeighbours(noBaris, noKolom, [&](int r, int c) { TTrapAnim::Generate(r, c, 599, noUrut, *world); });
+  });
+}
+
+void TTrapAnim::update_trap_24c() {
+  oneShotFrame(*this, 2, [&] { cellStrike(*this, false); });
 }

@@ -110,6 +110,12 @@ void carrotAimPoint(const TEnemyAnim& b, float& ax, float& ay) {
   else if (b.tipe == 391 && b.state == 1) ay = b.y - 20;
 }
 
+int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
+  float ax = 0, ay = 0;
+  carrotAimPoint(boar, ax, ay);
+  return static_cast<int>(std::atan2(fromY - ay, fromX - ax) / kDegToRad);
+}
+
 TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
 TNinjaWeapon::~TNinjaWeapon() = default;
 
@@ -225,7 +231,7 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
       if (b->id != idTarget || !isLive(*b) || b->tipe == 392) continue;
       float ax = 0, ay = 0;
       carrotAimPoint(*b, ax, ay);
-      const int a = static_cast<int>(std::atan2(y - ay, x - ax) / kDegToRad);
+      const int a = carrotAngle(x, y, *b);
       vx = 20.0f * std::cos(static_cast<float>(a) * kDegToRad);
       vy = 20.0f * std::sin(static_cast<float>(a) * kDegToRad);
       const bool reached = dist(x, y, ax, ay) < 21;

@@ -73,4 +73,7 @@ extern TList<TNinjaWeapon> ninjaWeapon_List;
 // Where a carrot aims at a boar: feet height minus 80, with the kinds that
 // fly, stand tall, roll or surf aimed elsewhere.
 void carrotAimPoint(const TEnemyAnim& boar, float& ax, float& ay);
+// The whole degrees of the step from (fromX, fromY) to that aim point: a
+// carrot moves by subtracting 20 x (cos, sin) of it.
+int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar);
 

@@ -20,6 +20,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -266,7 +267,6 @@ TEST(AreaShooter, PineappleSpikes) {
     EXPECT_TRUE(soundOn(t->sfxkanal1, 286, "pineapleShoot"));
     struct Pattern {
       float dx, dy;
-      int rotation;
     } want[] = {{30 + 10, -58}, {0, -58 - 10}, {0, -58 + 10}, {10, -42 - 10}, {10, -32 + 10}};
     const int rotations[] = {0, -90, 90, -45, 45};
     for (int k = 0; k < 5; ++k) {
@@ -478,5 +478,167 @@ TEST(Throwers, SnowPumpkinSlowsAndBursts) {
     EXPECT_EQ(bursts, 1);
     frame();
     EXPECT_EQ(yeti->isSlowPumkin, 0) << "its own burst does not slow it either";
+  });
+}
+
+namespace {
+
+void writeLauncherFiles(Harness& h) {
+  h.privateSetting();
+  ff::writeWeaponStats(h, "senjata_trap", "Carrot", {8, 50, 60, 7, 2, 10, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {8, 50, 60, 9, 1, 10, 2});
+}
+
+std::vector<std::shared_ptr<TTrapAnim>> weaponsOf(int tipe) {
+  std::vector<std::shared_ptr<TTrapAnim>> out;
+  for (auto t : trapAnim_List)
+    if (t->tipe == tipe) out.push_back(t);
+  return out;
+}
+
+}  // namespace
+
+TEST(MissileLauncher, CarrotHidesLaunchesAndHomes) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeLauncherFiles(h);
+  ImageKontrolSenjata(281, AssetAction::Load);
+
+  ff::inChild("hides while a boar is in its 3x3 block, comes up when it is empty", [&] {
+    bareField();
+    auto t = weaponAt(281, 2, 5);
+    auto boar = boarAt(3, static_cast<float>(arrColX[6] + 20));
+    weaponFrames(1);
+    EXPECT_EQ(t->state, 5);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 281, "carrotDown"));
+    weaponFrames(5);
+    EXPECT_EQ(t->state, 6);
+    EXPECT_EQ(t->image, t->imageAction3) << "the hide picture";
+    weaponFrames(20);
+    EXPECT_EQ(t->state, 6) << "hiding while the boar stays";
+    EXPECT_TRUE(shots().empty());
+    boar->hp = 0;
+    weaponFrames(1);
+    EXPECT_EQ(t->state, 5);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 281, "carrotUp"));
+    EXPECT_EQ(t->currFrame, t->maxFrameAction2 - 2) << "played backwards";
+    weaponFrames(5);
+    EXPECT_EQ(t->state, 0);
+  });
+
+  ff::inChild("two missiles an attack at the boar in the smallest column", [&] {
+    bareField();
+    auto t = weaponAt(281, 2, 4);
+    boarAt(4, static_cast<float>(arrColX[10] + 20));
+    auto nearest = boarAt(0, static_cast<float>(arrColX[8] + 20));
+    weaponFrames(4);
+    ASSERT_EQ(shots(281).size(), 1u) << "on frame 3";
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 281, "carrotShoot"));
+    weaponFrames(6);
+    auto missiles = shots(281);
+    ASSERT_EQ(missiles.size(), 2u) << "and on frame 9";
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(missiles[i]->noUrutPeluru, i + 1);
+      EXPECT_EQ(missiles[i]->idTarget, nearest->id);
+      EXPECT_EQ(missiles[i]->carrotStepAnim, 1);
+      EXPECT_FLOAT_EQ(missiles[i]->x, t->x + 30);
+    }
+  });
+
+  ff::inChild("a homing missile hits its target", [&] {
+    bareField();
+    auto boar = boarAt(1, 600);
+    auto m = TNinjaWeapon::GeneratePeluruWortel(300, boar->y, 7, 281, 1, 1, -20, 0, 180, 1, boar->id, 1);
+    m->update();
+    m->update();
+    EXPECT_EQ(m->carrotStepAnim, 2) << "24 px right at 10 a frame";
+    EXPECT_EQ(framesUntil([&] { return m->carrotStepAnim == 4; }, 10), 3) << "12 px down in one step, a 2-frame pause";
+    EXPECT_TRUE(soundOn(m->sfxkanal1, 281, "carrotFly"));
+    ASSERT_GT(framesUntil([&] { return boar->hp < 100; }), 0);
+    EXPECT_EQ(boar->hp, 93);
+    EXPECT_TRUE(soundOn(m->sfxkanal1, 281, "carrotBeat"));
+    EXPECT_EQ(effectsOf(281), 1);
+    EXPECT_FALSE(ninjaWeapon_List.contains(m.get()));
+  });
+
+  ff::inChild("its target gone, it flies on straight and goes only past the right edge", [&] {
+    bareField();
+    auto bystander = boarAt(1, 500);
+    auto m = TNinjaWeapon::GeneratePeluruWortel(300, bystander->y, 7, 281, 1, 1, -20, 0, 180, 1, 9999, 2);
+    float lastX = 0;
+    const int n = framesUntil([&] {
+      if (!ninjaWeapon_List.contains(m.get())) return true;
+      lastX = m->x;
+      return false;
+    });
+    ASSERT_GT(n, 0);
+    EXPECT_GT(m->x, battleWorld.rightEdge());
+    EXPECT_LE(lastX, battleWorld.rightEdge());
+    EXPECT_EQ(bystander->hp, 100) << "it hits nothing on its way";
+  });
+}
+
+TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeLauncherFiles(h);
+  ImageKontrolSenjata(297, AssetAction::Load);
+
+  ff::inChild("no cell chosen: no shell", [&] {
+    bareField();
+    auto t = weaponAt(297, 2, 4);
+    farmerAnim.tipeBag = 297;
+    farmerAnim.idObjDiKlik = t->id;
+    boarAt(2, static_cast<float>(arrColX[8] + 20));
+    weaponFrames(40);
+    EXPECT_EQ(t->state, 0);
+    EXPECT_TRUE(weaponsOf(298).empty());
+  });
+
+  ff::inChild("chosen: shell, strike, fragments, empty, reload", [&] {
+    bareField();
+    auto t = weaponAt(297, 3, 4);
+    auto struck = boarAt(0, static_cast<float>(arrColX[8] + 20));
+    auto spared = boarAt(1, static_cast<float>(arrColX[8] + 20));
+    farmerAnim.tipeBag = 297;
+    farmerAnim.idObjDiKlik = t->id;
+    farmerAnim.isTargetSelected = 1;
+    farmerAnim.noBaris = 0;
+    farmerAnim.noKolom = 8;
+    weaponFrames(1);
+    EXPECT_EQ(t->state, 4);
+    weaponFrames(14);
+    ASSERT_EQ(weaponsOf(298).size(), 1u) << "on frame 14";
+    auto shell = weaponsOf(298)[0];
+    EXPECT_EQ(shell->noBaris, 0);
+    EXPECT_EQ(shell->noKolom, 8);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 297, "bananaShoot"));
+    weaponFrames(1);
+    EXPECT_EQ(t->state, 20) << "empty";
+    EXPECT_EQ(t->image, t->imageIdle2);
+    EXPECT_EQ(farmerAnim.isTargetSelected, 0) << "the farmer reset";
+    // Hidden for the file's two game seconds.
+    weaponFrames(10);
+    EXPECT_EQ(shell->isDraw, 0);
+    EXPECT_EQ(struck->hp, 100);
+    for (int second = 0; second < 2; ++second) {
+      waktuGame -= 1;
+      weaponFrames(1);
+    }
+    EXPECT_EQ(shell->isDraw, 1);
+    weaponFrames(4);
+    EXPECT_EQ(struck->hp, 100 - 9) << "on its frame 4";
+    EXPECT_TRUE(soundOn(shell->sfxkanal1, 297, "bananaDrop"));
+    EXPECT_EQ(weaponsOf(299).size(), 5u) << "row 0: five neighbours";
+    weaponFrames(3);
+    EXPECT_EQ(spared->hp, 100 - 9) << "a fragment below strikes on its frame 2";
+    weaponFrames(10);
+    EXPECT_FALSE(trapAnim_List.contains(shell.get()));
+    EXPECT_TRUE(weaponsOf(299).empty());
+    ASSERT_GT(framesUntil([&] { return t->state == 21; }, 60), 0);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 297, "banana_reload"));
+    EXPECT_EQ(framesUntil([&] { return t->state == 0; }, 30), 15);
   });
 }
