@@ -291,7 +291,7 @@ TEST(AreaShooter, PineappleSpikes) {
   ff::inChild("spikes 2-5 pass over row boars; a spike hits a dying boar", [&] {
     bareField();
     auto t = weaponAt(286, 2, 4);
-    auto rowBoar = boarAt(2, t->x + 20);
+    auto rowBoar = boarAt(2, t->x + 40);
     auto dying = boarAt(1, t->x + 5);
     dying->hp = 0;
     dying->state = 7;
@@ -633,7 +633,7 @@ TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
     EXPECT_TRUE(soundOn(shell->sfxkanal1, 297, "bananaDrop"));
     EXPECT_EQ(weaponsOf(299).size(), 5u) << "row 0: five neighbours";
     weaponFrames(3);
-    EXPECT_EQ(spared->hp, 100 - 9) << "a fragment below strikes on its frame 2";
+    EXPECT_EQ(spared->hp, 100 - 2 * 9) << "the fragments of its cell and the one left of it, on their frame 2";
     weaponFrames(10);
     EXPECT_FALSE(trapAnim_List.contains(shell.get()));
     EXPECT_TRUE(weaponsOf(299).empty());
