@@ -21,6 +21,7 @@
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
 #include "shell/farmer.h"
+#include "shell/frozen_effect.h"
 #include "shell/grid.h"
 #include "shell/pending.h"
 #include "shell/place_marker.h"
@@ -233,6 +234,14 @@ bool rollingInReach(const TTrapAnim& t, const TEnemyAnim& b) {
 }
 bool isRolling(const TEnemyAnim& b) { return b.tipe == 383 && (b.state == 4 || b.state == 5); }
 
+// A weapon's own blow: its attack less the boar's defence, the boar's hit
+// reaction of `kind` (-1 none), and a killed boar but the boss falls (state 8).
+void strike(const TTrapAnim& t, TEnemyAnim& b, int kind) {
+  b.hp -= t.att - b.def;
+  if (kind >= 0) b.kena(kind);
+  if (b.hp <= 0 && b.tipe != BOAR_BOSS) b.state = 8;
+}
+
 // The strike of the Papaya, the Banana Cannon's shell and their fragments:
 // the boars of its row in its column or the next take its attack.
 void cellStrike(TTrapAnim& t, bool shell) {
@@ -242,14 +251,11 @@ void cellStrike(TTrapAnim& t, bool shell) {
     const bool reach = isRolling(*b) ? rollingInReach(t, *b)
                                      : b->noBaris == t.noBaris && (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1);
     if (!reach) continue;
-    meleeDamage(t, *b);
+    strike(t, *b, 0);
     if (shell) {
       if (b->tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(static_cast<float>(t.att));
       b->isTargeted = 0;
-    } else {
-      b->kena(0);
     }
-    if (b->hp <= 0 && b->tipe != BOAR_BOSS) b->state = 8;
   }
 }
 
@@ -270,12 +276,13 @@ void oneShotFrame(TTrapAnim& t, int strikeFrame, const std::function<void()>& st
 }
 
 // The eight cells around (row, column) that lie on the field's weapon cells.
+// The Papaya's leave out column 0.
 template <class F>
-void forNeighbours(int row, int column, F f) {
+void forNeighbours(int row, int column, int firstColumn, F f) {
   for (int dr = -1; dr <= 1; ++dr)
     for (int dc = -1; dc <= 1; ++dc) {
       const int r = row + dr, c = column + dc;
-      if ((dr || dc) && r >= 0 && r < 6 && c >= 0 && c <= 10) f(r, c);
+      if ((dr || dc) && r >= 0 && r < 6 && c >= firstColumn && c <= 10) f(r, c);
     }
 }
 
@@ -442,16 +449,6 @@ void TTrapAnim::update_trap_19b() {
   currWaktuGame = world->waktuGame;
 }
 
-void TTrapAnim::update_trap_3() {
-  PENDING("Green Pepper bomb");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_3_BM() {
-  PENDING("boar-mania Green Pepper");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_5() {
   PENDING("Hawthorn wall");
   standardFrame();
@@ -472,11 +469,6 @@ void TTrapAnim::update_trap_9() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_10() {
-  PENDING("Turnip mine");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_11() {
   PENDING("Cactus wall");
   standardFrame();
@@ -492,33 +484,8 @@ void TTrapAnim::update_trap_15() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_16() {
-  PENDING("Papaya bomb");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_16_BM() {
-  PENDING("boar-mania Papaya");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_16b() {
-  PENDING("Papaya burst");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_20() {
   PENDING("Tree Convolution grabs");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_21() {
-  PENDING("Watermelon Frozen");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_21_BM() {
-  PENDING("boar-mania Watermelon Frozen");
   standardFrame();
 }
 
@@ -677,10 +644,242 @@ void TTrapAnim::update_trap_24b() {
   oneShotFrame(*this, 4, [&] {
     cellStrike(*this, true);
     play(*this, "bananaDrop");
-    forNeighbours(noBaris, noKolom, [&](int r, int c) { TTrapAnim::Generate(r, c, 599, noUrut, *world); });
+    forNeighbours(noBaris, noKolom, 0, [&](int r, int c) { TTrapAnim::Generate(r, c, 599, noUrut, *world); });
   });
 }
 
 void TTrapAnim::update_trap_24c() {
   oneShotFrame(*this, 2, [&] { cellStrike(*this, false); });
+}
+
+namespace {
+
+// A Rolling Boar rolling past the Green Pepper: the column it is reached
+// in for its state and frame, and where a killed one is put (-80 left of
+// the pepper, 0 on it, +80 right of it).
+struct PepperRollWindow {
+  int state, fromFrame, toFrame, column, dx;
+};
+constexpr PepperRollWindow kPepperRollWindows[] = {
+    {4, 19, 26, 2, 0}, {4, 16, 18, 1, -80}, {4, 27, 30, 3, 80},
+    {5, 17, 24, 0, -80}, {5, 17, 24, 1, 0},   {5, 17, 24, 2, 80},
+};
+const PepperRollWindow* pepperWindow(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int f = static_cast<int>(b.currFrame);
+  for (const auto& w : kPepperRollWindows)
+    if (b.state == w.state && f >= w.fromFrame && f <= w.toFrame && b.noKolom == t.noKolom + w.column) return &w;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<TEnemyAnim>> pepperReach(const TTrapAnim& t) {
+  std::vector<std::shared_ptr<TEnemyAnim>> out;
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || b->noBaris != t.noBaris || isDivingTrident(*b)) continue;
+    if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+    if (isRolling(*b) ? pepperWindow(t, *b) != nullptr : std::abs(b->noKolom - t.noKolom) <= 1) out.push_back(b);
+  }
+  return out;
+}
+
+// A boar-mania bomb stands armed (stateact 2511) on frame 0 until `near`
+// or it is damaged; true while it waits.
+bool armedAndWaiting(TTrapAnim& t, bool near) {
+  if (t.stateact != 2511) return false;
+  if (!near && t.hp >= t.maxhp) return true;
+  t.stateact = 2513;
+  t.currFrame = t.lastFrame = 0;
+  return false;
+}
+
+void greenPepper(TTrapAnim& t, bool boarMania) {
+  // Its picture plays once; then it dies.
+  if (t.state == 0 && t.currFrame >= t.maxFrame) t.hp = 0;
+  openFrame(t);
+  if (t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  const auto reach = pepperReach(t);
+  if (boarMania && armedAndWaiting(t, !reach.empty())) {
+    t.currFrame = 0;
+    t.draw();
+    return;
+  }
+  if (t.currFrame == 14) play(t, "greenPapperOpen");
+  if (t.currFrame == 24) play(t, "greenPapperExplode");
+  if (t.currFrame == 26)
+    for (const auto& b : reach) {
+      const PepperRollWindow* w = isRolling(*b) ? pepperWindow(t, *b) : nullptr;
+      strike(t, *b, -1);
+      if (b->hp > 0) {
+        b->kena(2);
+      } else if (w) {
+        b->x = t.x + static_cast<float>(w->dx);
+        b->updateNomorKolom();
+      }
+    }
+  // Its frames run even under snow.
+  t.draw();
+  ++t.currFrame;
+  ++t.lastFrame;
+  t.currWaktuGame = t.world->waktuGame;
+}
+
+bool papayaNear(const TTrapAnim& t) {
+  for (auto b : t.world->enemyAnim_List)
+    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && !oneOf(b->tipe, {362, 372}) &&
+        std::abs(b->noKolom - t.noKolom) <= 1)
+      return true;
+  return false;
+}
+
+void papaya(TTrapAnim& t, bool boarMania) {
+  openFrame(t);
+  if (t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  if (boarMania && armedAndWaiting(t, papayaNear(t))) {
+    t.currFrame = 0;
+    t.draw();
+    return;
+  }
+  if (t.currFrame >= t.maxFrame) {
+    t.hapus();
+    return;
+  }
+  if (!frozenBySnow(t)) {
+    if (t.currFrame == 12) {
+      forNeighbours(t.noBaris, t.noKolom, 1,
+                    [&](int r, int c) { TTrapAnim::Generate(r, c, 519, t.noUrut, *t.world); });
+      play(t, "papayaExplode");
+    }
+    if (t.currFrame == 16) cellStrike(t, false);
+  }
+  drawAndAdvance(t);
+}
+
+bool watermelonNear(const TTrapAnim& t) {
+  for (auto b : t.world->enemyAnim_List)
+    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && b->tipe != BOAR_YETI &&
+        std::abs(b->noKolom - t.noKolom) <= 1)
+      return true;
+  return false;
+}
+
+// Where a boar's frozen picture goes, by kind.
+void placeFrozenPicture(TEnemyAnim& b) {
+  b.xFrozen = b.x, b.yFrozen = b.y;
+  if (b.tipe == 311) {
+    b.yFrozen = b.y + 4;
+  } else if (b.tipe == 321) {
+    b.xFrozen = b.x + 2, b.yFrozen = b.y + 7;
+  } else if (b.tipe == 383) {
+    if (b.state == 3) {
+      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 65;
+    } else if (b.state >= 4 && b.state <= 6) {
+      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 140;
+    } else {
+      b.imageFrozen = b.imageFrozen2, b.xFrozen = b.x - 50, b.yFrozen = b.y - 140;
+    }
+  }
+}
+
+void watermelon(TTrapAnim& t, bool boarMania) {
+  openFrame(t);
+  if (t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  if (boarMania && armedAndWaiting(t, !frozenBySnow(t) && watermelonNear(t))) {
+    t.currFrame = 0;
+    t.draw();
+    return;
+  }
+  if (t.currFrame >= t.maxFrame) {
+    t.hapus();
+    return;
+  }
+  if (t.currFrame == 4 && !frozenBySnow(t)) {
+    for (auto b : t.world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || b->tipe == BOAR_YETI) continue;
+      if ((b->tipe == BOAR_BOSS && b->state == 26) || b->isFrozenWaterMelon == 1) continue;
+      b->isFrozenWaterMelon = 1;
+      b->delaySlowCounterWaterMelon = b->delaySlowTimeWaterMelon;
+      placeFrozenPicture(*b);
+    }
+    frozenMaskedEffect.isDraw = 1;
+    play(t, "watermelonExplode");
+  }
+  drawAndAdvance(t);
+}
+
+// The Turnip's reach: boars of its row in its column within 80 px, a
+// rolling Rolling Boar as for the Papaya.
+bool inTurnipReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  if (!isFieldBoar(b) || oneOf(b.tipe, {333, 362, 382, BOAR_BOSS})) return false;
+  if (isRolling(b)) return rollingInReach(t, b);
+  return b.noBaris == t.noBaris && b.noKolom == t.noKolom && std::abs(b.x - t.x) <= 80;
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_3() { greenPepper(*this, false); }
+void TTrapAnim::update_trap_3_BM() { greenPepper(*this, true); }
+void TTrapAnim::update_trap_16() { papaya(*this, false); }
+void TTrapAnim::update_trap_16_BM() { papaya(*this, true); }
+void TTrapAnim::update_trap_16b() {
+  oneShotFrame(*this, 4, [&] { cellStrike(*this, false); });
+}
+void TTrapAnim::update_trap_21() { watermelon(*this, false); }
+void TTrapAnim::update_trap_21_BM() { watermelon(*this, true); }
+
+void TTrapAnim::update_trap_10() {
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  if (state == 0 && !frozenBySnow(*this)) {
+    for (auto b : world->enemyAnim_List) {
+      if (!inTurnipReach(*this, *b)) continue;
+      if (b->tipe == 352 || b->tipe == 372) {
+        state = 5;
+        showPicture(*this, imageAction2, maxFrameAction2);
+        if (!sndChannelPlaying(sfxkanal2)) play(*this, "turnipFlyUp", 2);
+      } else {
+        state = 4;
+        showPicture(*this, imageAction, maxFrameAction);
+        play(*this, "turnipExplode");
+      }
+      break;
+    }
+  }
+  if (state == 4 || state == 5) {
+    if (currFrame >= maxFrame) {
+      hapus();
+      return;
+    }
+    if (state == 5 && currFrame <= 4) y -= 20;
+    if (state == 5 && currFrame == 5) play(*this, "turnipExplode");
+    if (currFrame == (state == 5 ? 5 : 3)) {
+      for (auto b : world->enemyAnim_List) {
+        if (!inTurnipReach(*this, *b)) continue;
+        if (isDivingTrident(*b)) {
+          // It blows up under the diving boar and goes with it.
+          b->image = itemAssetSlot(341, "animMusuh_7a_ExplodeUnder_1");
+          b->maxFrame = 10;
+          b->currFrame = b->lastFrame = 0;
+          strike(*this, *b, -1);
+          b->state = 8;
+          hapus();
+          return;
+        }
+        strike(*this, *b, 2);
+      }
+    }
+    drawAndAdvance(*this);
+    return;
+  }
+  closeFrame(*this);
 }

@@ -21,6 +21,7 @@
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
 #include "shell/farmer.h"
+#include "shell/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -640,5 +641,125 @@ TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
     ASSERT_GT(framesUntil([&] { return t->state == 21; }, 60), 0);
     EXPECT_TRUE(soundOn(t->sfxkanal1, 297, "banana_reload"));
     EXPECT_EQ(framesUntil([&] { return t->state == 0; }, 30), 15);
+  });
+}
+
+namespace {
+
+void writeBombFiles(Harness& h) {
+  h.privateSetting();
+  ff::writeWeaponStats(h, "senjata_trap", "Green Pepper", {8, 50, 60, 30, 0, 0, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Papaya", {8, 50, 60, 20, 0, 0, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Turnip", {8, 50, 60, 25, 0, 0, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Watermelon Frozen", {8, 50, 60, 0, 0, 0, 0});
+}
+
+}  // namespace
+
+TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeBombFiles(h);
+  for (int code : {231, 289, 283, 294, 341}) ImageKontrolSenjata(code, AssetAction::Load);
+
+  for (bool boarNear : {true, false}) {
+    ff::inChild(boarNear ? "Green Pepper with a boar beside it" : "Green Pepper alone", [&] {
+      bareField();
+      auto t = weaponAt(231, 2, 5);
+      auto beside = boarAt(2, static_cast<float>(arrColX[6] + 20));
+      auto away = boarAt(2, static_cast<float>(arrColX[9] + 20));
+      if (!boarNear) beside->noBaris = 4;
+      weaponFrames(15);
+      EXPECT_TRUE(soundOn(t->sfxkanal1, 231, "greenPapperOpen"));
+      weaponFrames(12);
+      EXPECT_TRUE(soundOn(t->sfxkanal1, 231, "greenPapperExplode"));
+      EXPECT_EQ(beside->hp, boarNear ? 70 : 100) << "on frame 26";
+      EXPECT_EQ(away->hp, 100);
+      weaponFrames(1);
+      EXPECT_EQ(t->state, 7) << "dead after its 27 frames";
+      EXPECT_EQ(t->image, t->imageDead);
+      weaponFrames(10);
+      EXPECT_FALSE(trapAnim_List.contains(t.get()));
+      EXPECT_EQ(beside->hp, boarNear ? 70 : 100) << "once";
+    });
+  }
+
+  ff::inChild("boar mania: the Green Pepper waits armed", [&] {
+    bareField();
+    currGameMode = MODE_BOARMANIA;
+    auto t = weaponAt(231, 2, 5);
+    t->stateact = 2511;
+    weaponFrames(60);
+    EXPECT_EQ(t->currFrame, 0);
+    EXPECT_EQ(t->hp, t->maxhp);
+    auto boar = boarAt(2, static_cast<float>(arrColX[6] + 20));
+    weaponFrames(28);
+    EXPECT_EQ(boar->hp, 70);
+    EXPECT_EQ(t->stateact, 2513);
+  });
+
+  ff::inChild("Papaya: eight fragments on frame 12, its strike on 16", [&] {
+    bareField();
+    auto t = weaponAt(289, 2, 5);
+    auto boar = boarAt(2, static_cast<float>(arrColX[6] + 20));
+    weaponFrames(12);
+    EXPECT_TRUE(weaponsOf(219).empty());
+    weaponFrames(1);
+    EXPECT_EQ(weaponsOf(219).size(), 8u);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 289, "papayaExplode"));
+    for (auto t2 : trapAnim_List) t2->update();   // the fragments' frames run too
+    weaponFrames(4);
+    EXPECT_LE(boar->hp, 100 - 20);
+    weaponFrames(10);
+    EXPECT_FALSE(trapAnim_List.contains(t.get())) << "played once";
+  });
+
+  struct TurnipCase {
+    const char* what;
+    int boar, state, strikeFrame;
+  } turnips[] = {{"Turnip under a Rocket Boar flies up", 372, 5, 5}, {"Turnip under a Sword Boar", 311, 4, 3}};
+  for (const auto& c : turnips) {
+    ff::inChild(c.what, [&] {
+      bareField();
+      auto t = weaponAt(283, 2, 5);
+      auto boar = boarAt(2, t->x + 5, c.boar);   // in its column
+      const float y0 = t->y;
+      weaponFrames(1);
+      EXPECT_EQ(t->state, c.state);
+      if (c.state == 5) {
+        EXPECT_TRUE(soundOn(t->sfxkanal2, 283, "turnipFlyUp"));
+      } else {
+        EXPECT_TRUE(soundOn(t->sfxkanal1, 283, "turnipExplode"));
+      }
+      weaponFrames(c.strikeFrame - 1);
+      EXPECT_EQ(boar->hp, 100);
+      weaponFrames(1);
+      EXPECT_EQ(boar->hp, 75) << "struck on frame " << c.strikeFrame;
+      if (c.state == 5) {
+        EXPECT_FLOAT_EQ(t->y, y0 - 100) << "20 px a frame on frames 0-4";
+      }
+      EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(t.get()); }, 20), 0);
+    });
+  }
+
+  ff::inChild("Watermelon: every boar frozen 7 s but the Yeti, at its kind's place", [&] {
+    bareField();
+    auto sword = boarAt(0, 600, 311);
+    auto scythe = boarAt(4, 700, 321);
+    auto yeti = boarAt(5, 650, BOAR_YETI);
+    auto t = weaponAt(294, 2, 5);
+    weaponFrames(4);
+    EXPECT_EQ(sword->isFrozenWaterMelon, 0);
+    weaponFrames(1);
+    EXPECT_EQ(frozenMaskedEffect.isDraw, 1) << "the overlay shown";
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 294, "watermelonExplode"));
+    EXPECT_EQ(sword->isFrozenWaterMelon, 1);
+    EXPECT_FLOAT_EQ(sword->delaySlowCounterWaterMelon, 7.0f);
+    EXPECT_FLOAT_EQ(sword->yFrozen, sword->y + 4);
+    EXPECT_FLOAT_EQ(scythe->xFrozen, scythe->x + 2);
+    EXPECT_FLOAT_EQ(scythe->yFrozen, scythe->y + 7);
+    EXPECT_EQ(yeti->isFrozenWaterMelon, 0);
+    EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(t.get()); }, 20), 0);
   });
 }
