@@ -382,7 +382,7 @@ void TTrapAnim::update_trap_18() {
         tembakCounter = tembakTime;
       }
     }
-    if (state == 4 && currFrame % 6 == 0 && currFrame >= 6 && currFrame <= 30) {
+    if (state == 4 && currFrame % 6 == 0 && currFrame >= 6 && currFrame <= 30 && tembakCounter == 0) {
       shoot(*this, 1);
       play(*this, "corn_shoot");
     }

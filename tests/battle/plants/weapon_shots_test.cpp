@@ -150,6 +150,25 @@ TEST(RowShooters, StarFruitShootsHitsAndRests) {
     EXPECT_EQ(framesUntil([&] { return t->state == 4; }), 45);
   });
 
+  ff::inChild("the battle frame runs the weapon and its shot", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    auto boar = boarAt(2, static_cast<float>(arrColX[9] + 20));
+    ASSERT_GT(h.runUntil([&] { return boar->hp < 100; }, 200), 0);
+    EXPECT_EQ(boar->hp, 95);
+  });
+
+  ff::inChild("an interval of no whole number of updates never fires", [&] {
+    bareField();
+    auto t = weaponAt(211, 2, 4);
+    auto corn = weaponAt(291, 3, 4);
+    for (auto w : {t, corn}) w->tembakTime = w->tembakCounter = 45.5f;
+    boarAt(2, t->x + 600);
+    boarAt(3, corn->x + 600);
+    weaponFrames(200);
+    EXPECT_TRUE(shots().empty());
+  });
+
   ff::inChild("no boar ahead, no speed, or one in another row: no shot", [&] {
     bareField();
     auto t = weaponAt(211, 2, 4);
