@@ -782,3 +782,26 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
     EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(t.get()); }, 20), 0);
   });
 }
+
+TEST(Throwers, TheBossIsHitFromTheRowsBeforeItsOwn) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  struct Case {
+    int weaponRow, bossRow;
+    bool hit;
+  } cases[] = {{1, 1, true}, {2, 3, true}, {3, 4, true}, {2, 2, false}, {0, 0, false}, {4, 5, false}};
+  for (const auto& c : cases) {
+    ff::inChild("weapon row " + std::to_string(c.weaponRow) + ", boss row " + std::to_string(c.bossRow), [&] {
+      bareField();
+      auto boss = boarAt(c.bossRow, 600, BOAR_BOSS);
+      boss->noBaris = c.bossRow;
+      const float y = static_cast<float>(arrRowY[c.weaponRow] + 10);
+      auto s = TNinjaWeapon::GenerateNinjaWeapon(boss->x + 10, y, 3, 221, 1, c.weaponRow, 0, 0, boss->id);
+      s->x = boss->x + 10;
+      s->y = s->yAwal = y;
+      s->update();
+      EXPECT_EQ(boss->hp, c.hit ? 97 : 100);
+    });
+  }
+}
