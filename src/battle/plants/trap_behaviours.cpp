@@ -733,21 +733,29 @@ bool papayaNear(const TTrapAnim& t) {
   return false;
 }
 
-void papaya(TTrapAnim& t, bool boarMania) {
+// The opening of a bomb that plays its picture once: dying as every weapon,
+// waiting armed in boar mania, gone after its last frame. False when this
+// frame is over.
+bool bombFrameGoesOn(TTrapAnim& t, bool boarMania, const std::function<bool()>& near) {
   openFrame(t);
   if (t.state == 7) {
     closeFrame(t);
-    return;
+    return false;
   }
-  if (boarMania && armedAndWaiting(t, papayaNear(t))) {
+  if (boarMania && armedAndWaiting(t, near())) {
     t.currFrame = 0;
     t.draw();
-    return;
+    return false;
   }
   if (t.currFrame >= t.maxFrame) {
     t.hapus();
-    return;
+    return false;
   }
+  return true;
+}
+
+void papaya(TTrapAnim& t, bool boarMania) {
+  if (!bombFrameGoesOn(t, boarMania, [&] { return papayaNear(t); })) return;
   if (!frozenBySnow(t)) {
     if (t.currFrame == 12) {
       forNeighbours(t.noBaris, t.noKolom, 1,
@@ -786,20 +794,7 @@ void placeFrozenPicture(TEnemyAnim& b) {
 }
 
 void watermelon(TTrapAnim& t, bool boarMania) {
-  openFrame(t);
-  if (t.state == 7) {
-    closeFrame(t);
-    return;
-  }
-  if (boarMania && armedAndWaiting(t, !frozenBySnow(t) && watermelonNear(t))) {
-    t.currFrame = 0;
-    t.draw();
-    return;
-  }
-  if (t.currFrame >= t.maxFrame) {
-    t.hapus();
-    return;
-  }
+  if (!bombFrameGoesOn(t, boarMania, [&] { return !frozenBySnow(t) && watermelonNear(t); })) return;
   if (t.currFrame == 4 && !frozenBySnow(t)) {
     for (auto b : t.world->enemyAnim_List) {
       if (!isFieldBoar(*b) || isDivingTrident(*b) || b->tipe == BOAR_YETI) continue;
