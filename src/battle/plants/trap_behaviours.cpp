@@ -681,10 +681,11 @@ std::vector<std::shared_ptr<TEnemyAnim>> pepperReach(const TTrapAnim& t) {
   return out;
 }
 
-// A boar-mania bomb stands armed (stateact 2511) on frame 0 until `near`
-// or it is damaged; true while it waits.
+// A boar-mania bomb stands armed on frame 0 until `near` or it is
+// damaged, then it is set off (stateact 2513); true while it waits. The
+// Green Pepper's kind starts with no armed mark of its own.
 bool armedAndWaiting(TTrapAnim& t, bool near) {
-  if (t.stateact != 2511) return false;
+  if (t.stateact == 2513) return false;
   if (!near && t.hp >= t.maxhp) return true;
   t.stateact = 2513;
   t.currFrame = t.lastFrame = 0;

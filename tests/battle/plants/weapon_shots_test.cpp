@@ -704,17 +704,29 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
     });
   }
 
-  ff::inChild("boar mania: the Green Pepper waits armed", [&] {
+  for (int code : {231, 289, 294}) {
+    ff::inChild("boar mania: weapon " + std::to_string(code) + " waits armed, set off by a boar beside it", [&] {
+      bareField();
+      currGameMode = MODE_BOARMANIA;
+      auto t = weaponAt(code, 2, 5);
+      auto far = boarAt(2, static_cast<float>(arrColX[9] + 20));
+      weaponFrames(60);
+      EXPECT_EQ(t->currFrame, 0);
+      EXPECT_EQ(t->hp, t->maxhp);
+      EXPECT_EQ(far->hp, 100);
+      boarAt(2, static_cast<float>(arrColX[6] + 20));
+      weaponFrames(3);
+      EXPECT_EQ(t->stateact, 2513);
+      EXPECT_GT(t->currFrame, 0);
+    });
+  }
+  ff::inChild("boar mania: a damaged Green Pepper goes off", [&] {
     bareField();
     currGameMode = MODE_BOARMANIA;
     auto t = weaponAt(231, 2, 5);
-    t->stateact = 2511;
-    weaponFrames(60);
-    EXPECT_EQ(t->currFrame, 0);
-    EXPECT_EQ(t->hp, t->maxhp);
-    auto boar = boarAt(2, static_cast<float>(arrColX[6] + 20));
-    weaponFrames(28);
-    EXPECT_EQ(boar->hp, 70);
+    weaponFrames(5);
+    t->hp -= 1;
+    weaponFrames(2);
     EXPECT_EQ(t->stateact, 2513);
   });
 
