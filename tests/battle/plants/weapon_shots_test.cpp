@@ -30,7 +30,8 @@
 
 using ff::Harness;
 
-namespace {
+// Named, so the unity build keeps these helpers apart from other tests' own.
+namespace weapon_shots_test {
 
 const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
 
@@ -106,7 +107,6 @@ void writeShooterFiles(Harness& h) {
   ff::writeWeaponStats(h, "senjata_trap", "Pineapple", {8, 50, 60, 4, 2, 10, 0});
 }
 
-}  // namespace
 
 TEST(RowShooters, StarFruitShootsHitsAndRests) {
   Harness h;
@@ -348,7 +348,6 @@ TEST(AreaShooter, PineappleSpikes) {
   });
 }
 
-namespace {
 
 void writeThrowerFiles(Harness& h) {
   h.privateSetting();
@@ -365,7 +364,6 @@ std::shared_ptr<TNinjaWeapon> throwAt(int kind, const TEnemyAnim& boar) {
   return s;
 }
 
-}  // namespace
 
 TEST(Throwers, TomatoPicksFreezesAndSplashes) {
   Harness h;
@@ -501,7 +499,6 @@ TEST(Throwers, SnowPumpkinSlowsAndBursts) {
   });
 }
 
-namespace {
 
 void writeLauncherFiles(Harness& h) {
   h.privateSetting();
@@ -516,7 +513,6 @@ std::vector<std::shared_ptr<TTrapAnim>> weaponsOf(int tipe) {
   return out;
 }
 
-}  // namespace
 
 TEST(MissileLauncher, CarrotHidesLaunchesAndHomes) {
   Harness h;
@@ -663,7 +659,6 @@ TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
   });
 }
 
-namespace {
 
 void writeBombFiles(Harness& h) {
   h.privateSetting();
@@ -673,7 +668,6 @@ void writeBombFiles(Harness& h) {
   ff::writeWeaponStats(h, "senjata_trap", "Watermelon Frozen", {8, 50, 60, 0, 0, 0, 0});
 }
 
-}  // namespace
 
 TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
   Harness h;
@@ -817,3 +811,5 @@ TEST(Throwers, TheBossIsHitFromTheRowsBeforeItsOwn) {
     });
   }
 }
+
+}  // namespace weapon_shots_test
