@@ -1,34 +1,452 @@
-// The weapon kinds' behaviours. Until a kind's own is built it stands,
-// animates, is bitten and dies through the shared frame: it searches as
-// every weapon does but neither shoots nor strikes.
+// The weapon kinds' behaviours. The shooters, throwers, launchers and bombs
+// are built here; a kind not built yet stands, animates, is bitten and dies
+// through the shared frame: it searches as every weapon does but neither
+// shoots nor strikes.
 #include "battle/plants/trap_anim.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
+#include "battle/plants/trap_kinds.h"
+#include "battle/plants/weapon_kinds.h"
+#include "battle/plants/weapon_shots.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "shell/asset_loaders.h"
+#include "shell/farmer.h"
+#include "shell/frozen_effect.h"
+#include "shell/grid.h"
 #include "shell/pending.h"
+#include "shell/place_marker.h"
+
+namespace {
+
+// The kind whose files (pictures, sounds, statistics) a weapon uses.
+int fileKind(int tipe) {
+  const WeaponKindInfo* w = weaponKindOfCode(tipe);
+  return w ? w->weaponCode : tipe;
+}
+
+void play(TTrapAnim& t, const char* stem, int channel = 1) {
+  const int ch = channel == 2 ? t.sfxkanal2 : channel == 3 ? t.sfxkanal3 : t.sfxkanal1;
+  sndPlaySound(itemAssetSlot(fileKind(t.tipe), stem), ch);
+}
+
+bool isDivingTrident(const TEnemyAnim& b) {
+  return b.tipe == 341 && b.state >= 11 && b.state <= 13 && b.stateact == 11;
+}
+
+// Alive, shown and on the field's columns.
+bool isFieldBoar(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.noKolom < 12; }
+
+bool oneOf(int tipe, std::initializer_list<int> kinds) {
+  return std::find(kinds.begin(), kinds.end(), tipe) != kinds.end();
+}
+
+bool frozenBySnow(const TTrapAnim& t) { return t.isFrozenSnow == 1 && t.state != 7; }
+
+// The shared frame's opening: the game second, the hit flash and death.
+void openFrame(TTrapAnim& t) {
+  const TrapKind* kind = trapKindOf(t.tipe);
+  if (t.world->waktuGame != t.currWaktuGame) {
+    if (t.loadingCounter > 0) t.loadingCounter -= 1;
+    if (t.isFrozenSnow == 1) {
+      t.delayFrozenCounterSnow -= 1;
+      if (t.delayFrozenCounterSnow <= 0) t.isFrozenSnow = 0;
+    }
+  }
+  if (t.delayKenaHit > 0) t.delayKenaHit -= 1;
+  if (t.hp < 1 && t.state != 7) {
+    t.state = 7;
+    t.currFrame = t.lastFrame = 0;
+    if (kind && kind->toDead) {
+      t.image = t.imageDead;
+      t.maxFrame = t.maxFrameDead;
+    }
+    if (kind && kind->stopsOnDeath) t.stopKanalSFX();
+  }
+}
+
+// Drawing and the frame advance.
+void drawAndAdvance(TTrapAnim& t) {
+  if (t.currFrame == 0) t.lastFrame = 0;
+  t.draw();
+  if (!frozenBySnow(t)) {
+    ++t.currFrame;
+    ++t.lastFrame;
+  }
+  t.currWaktuGame = t.world->waktuGame;
+}
+
+// The shared frame's close: the end of an animation, drawing and the frame
+// advance. False when the weapon went.
+bool closeFrame(TTrapAnim& t) {
+  if (t.currFrame >= t.maxFrame - 1) {
+    t.currFrame = std::max(0, t.maxFrame - 1);
+    if (t.state == 0) {
+      if (t.lastFrame >= t.maxFrame) t.currFrame = 0;
+    } else if (t.state == 4) {
+      if (t.lastFrame >= t.maxFrame) {
+        t.currFrame = 0;
+        if (t.tembakCounter <= 0) {
+          t.tembakCounter = t.tembakTime;
+          t.state = 0;
+          t.showIdle();
+        }
+      }
+    } else if (t.state == 7) {
+      if (t.lastFrame >= t.maxFrame) {
+        t.hapus();
+        return false;
+      }
+    } else {
+      t.currFrame = 0;
+    }
+  }
+  drawAndAdvance(t);
+  return true;
+}
+
+void showAttack(TTrapAnim& t, int picture) {
+  if (picture == 2) {
+    t.image = t.imageAction2, t.maxFrame = t.maxFrameAction2;
+  } else if (picture == 3) {
+    t.image = t.imageAction3, t.maxFrame = t.maxFrameAction3;
+  } else {
+    t.showAction();
+  }
+  t.currFrame = t.lastFrame = 0;
+}
+
+void showPicture(TTrapAnim& t, int image, int frames) {
+  t.image = image;
+  t.maxFrame = frames;
+  t.currFrame = t.lastFrame = 0;
+}
+
+// The shared frame with a kind's own search: `search` gives the attack
+// picture (1-3) for what it finds, 0 for nothing; `shoot` runs while the
+// weapon attacks with its target still found and its counter exactly 0.
+void searchingFrame(TTrapAnim& t, const std::function<int()>& search, const std::function<void()>& shoot) {
+  openFrame(t);
+  const bool frozen = frozenBySnow(t);
+  if (!frozen && t.state == 0 && t.tembakCounter > 0) t.tembakCounter -= 1;
+  if (t.state != 7 && !frozen && t.tembakCounter <= 0) {
+    if (const int picture = search()) {
+      if (t.state != 4) {
+        t.state = 4;
+        showAttack(t, picture);
+      }
+      if (t.tembakCounter == 0) shoot();
+    } else if (t.state != 0) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+  }
+  closeFrame(t);
+}
+
+int standardPicture(const TTrapAnim& t) { return t.standardTarget() ? 1 : 0; }
+
+std::shared_ptr<TNinjaWeapon> shoot(TTrapAnim& t, int direction, int targetId = 0, float speed = -1) {
+  return TNinjaWeapon::GenerateNinjaWeapon(t.x, t.y, t.att, t.tipe, direction, t.noBaris,
+                                           speed < 0 ? t.kecepatanPeluru : speed, t.id, targetId, *t.world);
+}
+
+// A row shooter's single shot on its shot frame.
+void rowShooter(TTrapAnim& t, int shotFrame, const char* sound) {
+  searchingFrame(
+      t, [&] { return standardPicture(t); },
+      [&] {
+        if (t.currFrame != shotFrame || t.kecepatanPeluru <= 0) return;
+        shoot(t, 1);
+        play(t, sound);
+      });
+}
+
+// The boss stands in its own rows: weapon rows 1, 2, 3 reach boss rows 1, 3, 4.
+bool bossInReach(const TEnemyAnim& boss, int weaponRow) {
+  static constexpr int kBossRow[] = {-1, 1, 3, 4, -1, -1};
+  return weaponRow >= 0 && weaponRow < 6 && boss.noBaris == kBossRow[weaponRow];
+}
+
+// A thrower's targets with their throw speeds.
+struct ThrowTarget {
+  int id;
+  float speed;
+};
+std::vector<ThrowTarget> throwTargets(const TTrapAnim& t, const int (&speeds)[8], int bossExtra) {
+  std::vector<ThrowTarget> out;
+  const float edge = t.world->rightEdge();
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, 392})) continue;
+    const bool boss = b->tipe == BOAR_BOSS;
+    if (boss ? !bossInReach(*b, t.noBaris) : (b->noBaris != t.noBaris || b->noKolom < t.noKolom)) continue;
+    if (!((b->x >= t.x + 10 && b->x < edge) || b->noKolom == t.noKolom)) continue;
+    const int d = std::clamp(b->noKolom - t.noKolom, 0, 8);
+    float speed = d == 0 ? 1.0f : static_cast<float>(speeds[d - 1]);
+    if (boss) speed += static_cast<float>(bossExtra);
+    out.push_back({b->id, speed});
+  }
+  return out;
+}
+
+void thrower(TTrapAnim& t, int throwFrame, const int (&speeds)[8], int bossExtra, const char* sound) {
+  std::vector<ThrowTarget> targets;
+  searchingFrame(
+      t,
+      [&] {
+        targets = throwTargets(t, speeds, bossExtra);
+        return targets.empty() ? 0 : 1;
+      },
+      [&] {
+        // An empty list throws nothing.
+        if (t.currFrame != throwFrame || targets.empty()) return;
+        const ThrowTarget& pick = targets[sysRandomInt(0, static_cast<int>(targets.size()) - 1)];
+        shoot(t, 1, pick.id, pick.speed);
+        play(t, sound);
+      });
+}
 
 
-void TTrapAnim::update_trap_1() {
-  PENDING("Star Fruit shots");
-  standardFrame();
+// Whether a boar stands in the 3x3 block around a weapon.
+bool inBlock(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int dr = b.noBaris - t.noBaris, dc = b.noKolom - t.noKolom;
+  return dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1 && b.noBaris >= 0 && b.noBaris < 6 && b.noKolom < 12 &&
+         (dc != -1 || b.noKolom > 0);
+}
+
+// A rolling Rolling Boar is reached only at given columns ahead on given
+// frames of its roll, whatever its row: in state 4 at column + 2 on frames
+// 16-30, in state 5 at column + 1 on frames 17-24.
+bool rollingInReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int f = static_cast<int>(b.currFrame);
+  if (b.state == 4) return b.noKolom == t.noKolom + 2 && f >= 16 && f <= 30;
+  return b.noKolom == t.noKolom + 1 && f >= 17 && f <= 24;
+}
+bool isRolling(const TEnemyAnim& b) { return b.tipe == 383 && (b.state == 4 || b.state == 5); }
+
+// A weapon's own blow: its attack less the boar's defence, the boar's hit
+// reaction of `kind` (-1 none), and a killed boar but the boss falls (state 8).
+void strike(const TTrapAnim& t, TEnemyAnim& b, int kind) {
+  b.hp -= t.att - b.def;
+  if (kind >= 0) b.kena(kind);
+  if (b.hp <= 0 && b.tipe != BOAR_BOSS) b.state = 8;
+}
+
+// The strike of the Papaya, the Banana Cannon's shell and their fragments:
+// the boars of its row in its column or the next take its attack.
+void cellStrike(TTrapAnim& t, bool shell) {
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372})) continue;
+    if (!shell && b->tipe == BOAR_BOSS) continue;
+    const bool reach = isRolling(*b) ? rollingInReach(t, *b)
+                                     : b->noBaris == t.noBaris && (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1);
+    if (!reach) continue;
+    strike(t, *b, 0);
+    if (shell) {
+      if (b->tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(static_cast<float>(t.att));
+      b->isTargeted = 0;
+    }
+  }
+}
+
+// A second form that plays its picture once, striking on one frame, then goes;
+// hidden while its loading counter runs.
+void oneShotFrame(TTrapAnim& t, int strikeFrame, const std::function<void()>& strike) {
+  if (t.world->waktuGame != t.currWaktuGame && t.loadingCounter > 0) t.loadingCounter -= 1;
+  t.currWaktuGame = t.world->waktuGame;
+  if (t.loadingCounter > 0) return;
+  t.isDraw = 1;
+  if (t.currFrame >= t.maxFrame) {
+    t.hapus();
+    return;
+  }
+  if (t.currFrame == strikeFrame) strike();
+  t.draw();
+  ++t.currFrame;
+}
+
+// The eight cells around (row, column) that lie on the field's weapon cells.
+// The Papaya's leave out column 0.
+template <class F>
+void forNeighbours(int row, int column, int firstColumn, F f) {
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc) {
+      const int r = row + dr, c = column + dc;
+      if ((dr || dc) && r >= 0 && r < 6 && c >= firstColumn && c <= 10) f(r, c);
+    }
+}
+
+// The Carrot's target: the boar in the smallest column left of column 11,
+// else the first found; while a Rocket Boar flies only Rocket Boars count.
+// Each missile leaves on frames 3 and 9, aimed as at the last boar found.
+void carrotLaunch(TTrapAnim& t) {
+  const float edge = t.world->rightEdge();
+  bool rocketFlying = false;
+  for (auto b : t.world->enemyAnim_List)
+    if (b->tipe == 372 && b->state == 1 && isFieldBoar(*b)) rocketFlying = true;
+  std::shared_ptr<TEnemyAnim> first, smallest;
+  int angle = 0;
+  const float fromX = t.x + 30, fromY = t.y - 58;
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
+    if (rocketFlying && b->tipe != 372) continue;
+    if (!first) first = b;
+    if (b->noKolom < (smallest ? smallest->noKolom : 11)) smallest = b;
+    angle = carrotAngle(fromX, fromY, *b);
+  }
+  auto target = smallest ? smallest : first;
+  if (!target) {
+    if (t.state != 0) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+    return;
+  }
+  if (t.state != 4) {
+    t.state = 4;
+    showAttack(t, 1);
+  }
+  if ((t.currFrame == 3 || t.currFrame == 9) && t.tembakCounter == 0) {
+    const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
+    const float stepX = std::trunc(20.0f * std::cos(a)), stepY = std::trunc(20.0f * std::sin(a));
+    TNinjaWeapon::GeneratePeluruWortel(t.x, t.y, t.att, 281, 1, t.noBaris, stepX, stepY, angle, t.id, target->id,
+                                       t.currFrame == 3 ? 1 : 2, *t.world);
+    if (t.currFrame == 3) play(t, "carrotShoot");
+  }
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
+
+void TTrapAnim::update_trap_12() { rowShooter(*this, 6, "dragonFruitShoot"); }
+
+void TTrapAnim::update_trap_4() {
+  // Forward as the standard search; backward a boar of its row at least
+  // 10 px behind it, on the field, in another column.
+  auto search = [&] {
+    const bool ahead = standardTarget() != nullptr;
+    bool behind = false;
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || b->noBaris != noBaris || isDivingTrident(*b)) continue;
+      if (oneOf(b->tipe, {352, 362, 372, 391, BOAR_BOSS})) continue;
+      if (b->x <= x - 10 && b->x > xBGBattle && b->noKolom != noKolom) behind = true;
+    }
+    return ahead && behind ? 3 : ahead ? 1 : behind ? 2 : 0;
+  };
+  searchingFrame(*this, search, [&] {
+    if (kecepatanPeluru <= 0) return;
+    const bool forward = image != imageAction2, backward = image != imageAction;
+    bool shot = false;
+    if (forward && (currFrame == 11 || currFrame == 20 || currFrame == 28)) shoot(*this, 1), shot = true;
+    if (backward && (currFrame == 11 || currFrame == 20)) shoot(*this, 2), shot = true;
+    if (shot) play(*this, "longBeanShoot");
+  });
+}
+
+void TTrapAnim::update_trap_18() {
+  // Idle until a target; then up (5), firing (4), down (6), each played once.
+  openFrame(*this);
+  const bool frozen = frozenBySnow(*this);
+  if (!frozen && state != 7) {
+    if (state == 0) {
+      if (tembakCounter > 0) tembakCounter -= 1;
+      if (tembakCounter <= 0 && standardTarget()) {
+        state = 5;
+        showPicture(*this, imageAction2, maxFrameAction2);
+        play(*this, "corn_reload");
+      }
+    } else if (currFrame >= maxFrame) {
+      if (state == 5) {
+        state = 4;
+        showPicture(*this, imageAction, maxFrameAction);
+      } else if (state == 4) {
+        state = 6;
+        showPicture(*this, imageAction3, maxFrameAction3);
+        play(*this, "corn_reload");
+      } else {
+        state = 0;
+        showIdle();
+        currFrame = lastFrame = 0;
+        tembakCounter = tembakTime;
+      }
+    }
+    if (state == 4 && currFrame % 6 == 0 && currFrame >= 6 && currFrame <= 30 && tembakCounter == 0) {
+      shoot(*this, 1);
+      play(*this, "corn_shoot");
+    }
+  }
+  // The phases end themselves above.
+  if (state == 0 || state == 7) closeFrame(*this);
+  else drawAndAdvance(*this);
+}
+
+void TTrapAnim::update_trap_13() {
+  auto search = [&] {
+    const float edge = world->rightEdge();
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b)) continue;
+      if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+      const int dr = b->noBaris - noBaris, dc = b->noKolom - noKolom;
+      const bool row = dr == 0 && dc >= 0 && dc <= 4;
+      const bool column = dc == 0 && dr >= -4 && dr <= 4;
+      const bool diagonal = dc >= 1 && dc <= 4 && (dr == dc || dr == -dc);
+      if (row || column || diagonal) return 1;
+    }
+    return 0;
+  };
+  searchingFrame(*this, search, [&] {
+    if (currFrame != 15 || kecepatanPeluru <= 0) return;
+    for (int k = 1; k <= 5; ++k) shoot(*this, 1)->setPeluru(k);
+    play(*this, "pineapleShoot");
+  });
 }
 
 void TTrapAnim::update_trap_2() {
-  PENDING("Tomato shots");
-  standardFrame();
+  static constexpr int kSpeeds[8] = {6, 10, 13, 15, 18, 20, 22, 24};
+  thrower(*this, 14, kSpeeds, 0, "tomatshoot");
 }
 
-void TTrapAnim::update_trap_3() {
-  PENDING("Green Pepper bomb");
-  standardFrame();
+void TTrapAnim::update_trap_19() {
+  static constexpr int kSpeeds[8] = {7, 11, 14, 17, 19, 21, 23, 25};
+  thrower(*this, 8, kSpeeds, 1, "pumpkinShoot");
 }
 
-void TTrapAnim::update_trap_3_BM() {
-  PENDING("boar-mania Green Pepper");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_4() {
-  PENDING("Long Beans shots");
-  standardFrame();
+void TTrapAnim::update_trap_19b() {
+  // The burst strikes on its first frame, plays once and goes.
+  if (currFrame == 0) {
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372})) continue;
+      if (b->delayFrozenCounterTomato > 0 || !CekAdaMusuh_Biasa(*b)) continue;
+      b->hp -= 1;
+      if (b->tipe == BOAR_YETI) {
+        b->isSlowPumkin = 0;
+        b->delaySlowCounterPumkin = 0;
+        continue;
+      }
+      b->isSlowPumkin = 1;
+      b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+      if (b->tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(1);
+    }
+  }
+  if (currFrame >= maxFrame) {
+    hapus();
+    return;
+  }
+  draw();
+  ++currFrame;
+  currWaktuGame = world->waktuGame;
 }
 
 void TTrapAnim::update_trap_5() {
@@ -46,33 +464,13 @@ void TTrapAnim::update_trap_7() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_8() {
-  PENDING("Carrot shots");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_9() {
   PENDING("Bunga Pemangsa bites");
   standardFrame();
 }
 
-void TTrapAnim::update_trap_10() {
-  PENDING("Turnip mine");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_11() {
   PENDING("Cactus wall");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_12() {
-  PENDING("Dragon Fruit shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_13() {
-  PENDING("Pineapple spikes");
   standardFrame();
 }
 
@@ -86,48 +484,8 @@ void TTrapAnim::update_trap_15() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_16() {
-  PENDING("Papaya bomb");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_16_BM() {
-  PENDING("boar-mania Papaya");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_16b() {
-  PENDING("Papaya burst");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_18() {
-  PENDING("Corn shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_19() {
-  PENDING("Snow Pumpkin shots");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_19b() {
-  PENDING("Snow Pumpkin burst");
-  standardFrame();
-}
-
 void TTrapAnim::update_trap_20() {
   PENDING("Tree Convolution grabs");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_21() {
-  PENDING("Watermelon Frozen");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_21_BM() {
-  PENDING("boar-mania Watermelon Frozen");
   standardFrame();
 }
 
@@ -156,26 +514,6 @@ void TTrapAnim::update_trap_23_AG() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_24() {
-  PENDING("Banana Cannon");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24_BM() {
-  PENDING("boar-mania Banana Cannon");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24b() {
-  PENDING("Banana Cannon shell");
-  standardFrame();
-}
-
-void TTrapAnim::update_trap_24c() {
-  PENDING("Banana Cannon fragments");
-  standardFrame();
-}
-
 
 // The Ginseng loops on top of the weapon it powers and goes as soon as that
 // weapon has no extra hit points left, or is gone.
@@ -191,4 +529,353 @@ void TTrapAnim::update_trap_17() {
   draw();
   ++currFrame;
   currWaktuGame = world->waktuGame;
+}
+
+void TTrapAnim::update_trap_8() {
+  openFrame(*this);
+  const bool frozen = frozenBySnow(*this);
+  if (state != 7 && !frozen) {
+    bool threat = false;
+    for (auto b : world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || oneOf(b->tipe, {362, 392, BOAR_BOSS})) continue;
+      if (b->tipe == 341 && b->state == 12 && b->stateact == 11) continue;
+      if (inBlock(*this, *b)) threat = true;
+    }
+    const bool goingDown = state == 5 && isReverseAnim == 0;
+    if (threat && !goingDown && state != 6) {
+      state = 5;
+      isReverseAnim = 0;
+      showPicture(*this, imageAction2, maxFrameAction2);
+      play(*this, "carrotDown");
+      tembakCounter = 0;
+    } else if (!threat && (goingDown || state == 6)) {
+      state = 5;
+      isReverseAnim = 1;
+      showPicture(*this, imageAction2, maxFrameAction2);
+      currFrame = maxFrame - 1;
+      play(*this, "carrotUp");
+    }
+    if (state == 5 && isReverseAnim == 0 && currFrame >= maxFrame) {
+      state = 6;
+      showPicture(*this, imageAction3, maxFrameAction3);
+    } else if (state == 5 && isReverseAnim == 1 && currFrame < 0) {
+      state = 0;
+      isReverseAnim = 0;
+      showIdle();
+      currFrame = lastFrame = 0;
+    }
+    if (!threat && (state == 0 || state == 4)) {
+      if (state == 0 && tembakCounter > 0) tembakCounter -= 1;
+      if (tembakCounter <= 0) carrotLaunch(*this);
+    }
+  }
+  if (state == 5) {
+    // The go-down picture, forward or backward, each frame once.
+    draw();
+    if (!frozen) currFrame += isReverseAnim == 1 ? -1 : 1;
+    currWaktuGame = world->waktuGame;
+    return;
+  }
+  closeFrame(*this);
+}
+
+namespace {
+
+bool aimedByFarmer(const TTrapAnim& t) {
+  return farmerAnim.idObjDiKlik == t.id && farmerAnim.tipeBag == 297;
+}
+
+// The Banana Cannon: aimed by the farmer at a cell, it fires a shell there,
+// stands empty for its interval, reloads and is ready again.
+void bananaCannon(TTrapAnim& t, bool boarMania) {
+  openFrame(t);
+  const bool frozen = frozenBySnow(t);
+  const bool loaded = t.state == 0 && t.tembakCounter <= 0;
+  if (!boarMania && loaded && aimedByFarmer(t) && placeMarker.isDraw == 1 && farmerAnim.isAllowTargetBanana == 1 &&
+      farmerAnim.isTargetSelected == 0)
+    gfxDrawLine(t.x, t.y - 50, placeMarker.x + 60, placeMarker.y + 80);
+  if (t.state != 7 && !frozen) {
+    if (t.state == 0 && t.tembakCounter <= 0 && aimedByFarmer(t) && farmerAnim.isTargetSelected == 1 &&
+        farmerAnim.noBaris >= 0 && farmerAnim.noKolom >= 0) {
+      t.state = 4;
+      showAttack(t, 1);
+      placeMarker.gantiGambar(200);
+      if (boarMania) play(t, "bananaShoot");
+    }
+    if (t.state == 4) {
+      if (!boarMania && t.currFrame == 10) play(t, "bananaShoot");
+      if (t.currFrame == 14 && t.tembakCounter == 0 && t.kecepatanPeluru > 0)
+        TTrapAnim::Generate(farmerAnim.noBaris, farmerAnim.noKolom, 598, t.noUrut, *t.world);
+      if (t.currFrame >= t.maxFrame) {
+        t.tembakCounter = t.tembakTime;
+        t.state = 20;
+        showPicture(t, t.imageIdle2, t.maxFrameIdle2);
+        farmerAnim.reset();
+      }
+    } else if (t.state == 20) {
+      t.tembakCounter -= 1;
+      if (t.tembakCounter <= 0) {
+        t.tembakCounter = 0;
+        t.state = 21;
+        showPicture(t, t.imageIdle3, t.maxFrameIdle3);
+        play(t, "banana_reload");
+      }
+    } else if (t.state == 21 && t.currFrame >= t.maxFrame) {
+      t.state = 0;
+      t.showIdle();
+      t.currFrame = t.lastFrame = 0;
+    }
+  }
+  // Its own states end above; idle and dying as every weapon.
+  if (t.state == 0 || t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  if (t.state == 20 && t.currFrame >= t.maxFrame) t.currFrame = 0;
+  drawAndAdvance(t);
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_24() { bananaCannon(*this, false); }
+void TTrapAnim::update_trap_24_BM() { bananaCannon(*this, true); }
+
+void TTrapAnim::update_trap_24b() {
+  oneShotFrame(*this, 4, [&] {
+    cellStrike(*this, true);
+    play(*this, "bananaDrop");
+    forNeighbours(noBaris, noKolom, 0, [&](int r, int c) { TTrapAnim::Generate(r, c, 599, noUrut, *world); });
+  });
+}
+
+void TTrapAnim::update_trap_24c() {
+  oneShotFrame(*this, 2, [&] { cellStrike(*this, false); });
+}
+
+namespace {
+
+// A Rolling Boar rolling past the Green Pepper: the column it is reached
+// in for its state and frame, and where a killed one is put (-80 left of
+// the pepper, 0 on it, +80 right of it).
+struct PepperRollWindow {
+  int state, fromFrame, toFrame, column, dx;
+};
+constexpr PepperRollWindow kPepperRollWindows[] = {
+    {4, 19, 26, 2, 0}, {4, 16, 18, 1, -80}, {4, 27, 30, 3, 80},
+    {5, 17, 24, 0, -80}, {5, 17, 24, 1, 0},   {5, 17, 24, 2, 80},
+};
+const PepperRollWindow* pepperWindow(const TTrapAnim& t, const TEnemyAnim& b) {
+  const int f = static_cast<int>(b.currFrame);
+  for (const auto& w : kPepperRollWindows)
+    if (b.state == w.state && f >= w.fromFrame && f <= w.toFrame && b.noKolom == t.noKolom + w.column) return &w;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<TEnemyAnim>> pepperReach(const TTrapAnim& t) {
+  std::vector<std::shared_ptr<TEnemyAnim>> out;
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || b->noBaris != t.noBaris || isDivingTrident(*b)) continue;
+    if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+    if (isRolling(*b) ? pepperWindow(t, *b) != nullptr : std::abs(b->noKolom - t.noKolom) <= 1) out.push_back(b);
+  }
+  return out;
+}
+
+// A boar-mania bomb stands armed on frame 0 until `near` or it is
+// damaged, then it is set off (stateact 2513); true while it waits. The
+// Green Pepper's kind starts with no armed mark of its own.
+bool armedAndWaiting(TTrapAnim& t, bool near) {
+  if (t.stateact == 2513) return false;
+  if (!near && t.hp >= t.maxhp) return true;
+  t.stateact = 2513;
+  t.currFrame = t.lastFrame = 0;
+  return false;
+}
+
+void greenPepper(TTrapAnim& t, bool boarMania) {
+  // Its picture plays once; then it dies.
+  if (t.state == 0 && t.currFrame >= t.maxFrame) t.hp = 0;
+  openFrame(t);
+  if (t.state == 7) {
+    closeFrame(t);
+    return;
+  }
+  const auto reach = pepperReach(t);
+  if (boarMania && armedAndWaiting(t, !reach.empty())) {
+    t.currFrame = 0;
+    t.draw();
+    return;
+  }
+  if (t.currFrame == 14) play(t, "greenPapperOpen");
+  if (t.currFrame == 24) play(t, "greenPapperExplode");
+  if (t.currFrame == 26)
+    for (const auto& b : reach) {
+      const PepperRollWindow* w = isRolling(*b) ? pepperWindow(t, *b) : nullptr;
+      strike(t, *b, -1);
+      if (b->hp > 0) {
+        b->kena(2);
+      } else if (w) {
+        b->x = t.x + static_cast<float>(w->dx);
+        b->updateNomorKolom();
+      }
+    }
+  // Its frames run even under snow.
+  t.draw();
+  ++t.currFrame;
+  ++t.lastFrame;
+  t.currWaktuGame = t.world->waktuGame;
+}
+
+bool papayaNear(const TTrapAnim& t) {
+  for (auto b : t.world->enemyAnim_List)
+    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && !oneOf(b->tipe, {362, 372}) &&
+        std::abs(b->noKolom - t.noKolom) <= 1)
+      return true;
+  return false;
+}
+
+// The opening of a bomb that plays its picture once: dying as every weapon,
+// waiting armed in boar mania, gone after its last frame. False when this
+// frame is over.
+bool bombFrameGoesOn(TTrapAnim& t, bool boarMania, const std::function<bool()>& near) {
+  openFrame(t);
+  if (t.state == 7) {
+    closeFrame(t);
+    return false;
+  }
+  if (boarMania && armedAndWaiting(t, near())) {
+    t.currFrame = 0;
+    t.draw();
+    return false;
+  }
+  if (t.currFrame >= t.maxFrame) {
+    t.hapus();
+    return false;
+  }
+  return true;
+}
+
+void papaya(TTrapAnim& t, bool boarMania) {
+  if (!bombFrameGoesOn(t, boarMania, [&] { return papayaNear(t); })) return;
+  if (!frozenBySnow(t)) {
+    if (t.currFrame == 12) {
+      forNeighbours(t.noBaris, t.noKolom, 1,
+                    [&](int r, int c) { TTrapAnim::Generate(r, c, 519, t.noUrut, *t.world); });
+      play(t, "papayaExplode");
+    }
+    if (t.currFrame == 16) cellStrike(t, false);
+  }
+  drawAndAdvance(t);
+}
+
+bool watermelonNear(const TTrapAnim& t) {
+  for (auto b : t.world->enemyAnim_List)
+    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && b->tipe != BOAR_YETI &&
+        std::abs(b->noKolom - t.noKolom) <= 1)
+      return true;
+  return false;
+}
+
+// Where a boar's frozen picture goes, by kind.
+void placeFrozenPicture(TEnemyAnim& b) {
+  b.xFrozen = b.x, b.yFrozen = b.y;
+  if (b.tipe == 311) {
+    b.yFrozen = b.y + 4;
+  } else if (b.tipe == 321) {
+    b.xFrozen = b.x + 2, b.yFrozen = b.y + 7;
+  } else if (b.tipe == 383) {
+    if (b.state == 3) {
+      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 65;
+    } else if (b.state >= 4 && b.state <= 6) {
+      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 140;
+    } else {
+      b.imageFrozen = b.imageFrozen2, b.xFrozen = b.x - 50, b.yFrozen = b.y - 140;
+    }
+  }
+}
+
+void watermelon(TTrapAnim& t, bool boarMania) {
+  if (!bombFrameGoesOn(t, boarMania, [&] { return !frozenBySnow(t) && watermelonNear(t); })) return;
+  if (t.currFrame == 4 && !frozenBySnow(t)) {
+    for (auto b : t.world->enemyAnim_List) {
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || b->tipe == BOAR_YETI) continue;
+      if ((b->tipe == BOAR_BOSS && b->state == 26) || b->isFrozenWaterMelon == 1) continue;
+      b->isFrozenWaterMelon = 1;
+      b->delaySlowCounterWaterMelon = b->delaySlowTimeWaterMelon;
+      placeFrozenPicture(*b);
+    }
+    frozenMaskedEffect.isDraw = 1;
+    play(t, "watermelonExplode");
+  }
+  drawAndAdvance(t);
+}
+
+// The Turnip's reach: boars of its row in its column within 80 px, a
+// rolling Rolling Boar as for the Papaya.
+bool inTurnipReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  if (!isFieldBoar(b) || oneOf(b.tipe, {333, 362, 382, BOAR_BOSS})) return false;
+  if (isRolling(b)) return rollingInReach(t, b);
+  return b.noBaris == t.noBaris && b.noKolom == t.noKolom && std::abs(b.x - t.x) <= 80;
+}
+
+}  // namespace
+
+void TTrapAnim::update_trap_3() { greenPepper(*this, false); }
+void TTrapAnim::update_trap_3_BM() { greenPepper(*this, true); }
+void TTrapAnim::update_trap_16() { papaya(*this, false); }
+void TTrapAnim::update_trap_16_BM() { papaya(*this, true); }
+void TTrapAnim::update_trap_16b() {
+  oneShotFrame(*this, 4, [&] { cellStrike(*this, false); });
+}
+void TTrapAnim::update_trap_21() { watermelon(*this, false); }
+void TTrapAnim::update_trap_21_BM() { watermelon(*this, true); }
+
+void TTrapAnim::update_trap_10() {
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  if (state == 0 && !frozenBySnow(*this)) {
+    for (auto b : world->enemyAnim_List) {
+      if (!inTurnipReach(*this, *b)) continue;
+      if (b->tipe == 352 || b->tipe == 372) {
+        state = 5;
+        showPicture(*this, imageAction2, maxFrameAction2);
+        if (!sndChannelPlaying(sfxkanal2)) play(*this, "turnipFlyUp", 2);
+      } else {
+        state = 4;
+        showPicture(*this, imageAction, maxFrameAction);
+        play(*this, "turnipExplode");
+      }
+      break;
+    }
+  }
+  if (state == 4 || state == 5) {
+    if (currFrame >= maxFrame) {
+      hapus();
+      return;
+    }
+    if (state == 5 && currFrame <= 4) y -= 20;
+    if (state == 5 && currFrame == 5) play(*this, "turnipExplode");
+    if (currFrame == (state == 5 ? 5 : 3)) {
+      for (auto b : world->enemyAnim_List) {
+        if (!inTurnipReach(*this, *b)) continue;
+        if (isDivingTrident(*b)) {
+          // It blows up under the diving boar and goes with it.
+          b->image = itemAssetSlot(341, "animMusuh_7a_ExplodeUnder_1");
+          b->maxFrame = 10;
+          b->currFrame = b->lastFrame = 0;
+          strike(*this, *b, -1);
+          b->state = 8;
+          hapus();
+          return;
+        }
+        strike(*this, *b, 2);
+      }
+    }
+    drawAndAdvance(*this);
+    return;
+  }
+  closeFrame(*this);
 }

@@ -1,8 +1,399 @@
 // The weapon plants' projectiles.
 #include "battle/plants/weapon_shots.h"
 
-#include "shell/pending.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/boars/boss_ship.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
+#include "battle/plants/harvest_flight.h"
+#include "battle/plants/trap_anim.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "shell/asset_loaders.h"
+#include "shell/grid.h"
+#include "shell/startup_assets.h"
 
 TList<TNinjaWeapon> ninjaWeapon_List;
-void TNinjaWeapon::draw() { PENDING("weapon projectiles"); }
-void TNinjaWeapon::update() { PENDING("weapon projectiles"); }
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// The shot kinds GenerateNinjaWeapon makes: picture, start offsets (forward,
+// backward), the throw flag, rotation at the start and per frame, frames.
+struct ShotKind {
+  int tipe;
+  const char* picture;
+  float dx, dy;       // forward start from the weapon's position
+  float dxBack;       // backward start x
+  bool arcs;
+  int rotation, spin;
+  int frames;
+  const char* hitSound;   // "" hits silently
+};
+constexpr ShotKind kShotKinds[] = {
+    {211, "weaponSenjata_1", 30, -59, 30, false, 0, 20, 1, "beatPig"},
+    {221, "weaponSenjata_2", 24, -68, -78, true, 35, 5, 1, "tomatoBeatPig"},
+    {241, "weaponSenjata_4", 28, -75, -28, false, 0, 0, 1, ""},
+    {285, "weaponSenjata_12", 30, -58, 30, false, 0, 0, 3, "dragonFruitBeatPig"},
+    {286, "weaponSenjata_13", 0, 0, 0, false, 0, 0, 1, ""},
+    {291, "weaponSenjata_18", 20, -65, 20, false, 0, 0, 1, ""},
+    {292, "weaponSenjata_19", 24, -80, 24, true, 35, 5, 1, "pumpkinBeat"},
+};
+constexpr const char* kCarrotHitSound = "carrotBeat";
+
+const ShotKind* shotKindOf(int tipe) {
+  for (const auto& k : kShotKinds)
+    if (k.tipe == tipe) return &k;
+  return nullptr;
+}
+
+// A spike's pattern: start offset from the weapon, angle, frames under the crops.
+struct SpikePattern {
+  float dx, dy;
+  int rotation;
+  int underCrops;
+};
+constexpr SpikePattern kSpikePatterns[] = {
+    {30, -58, 0, 1}, {0, -58, -90, 3}, {0, -58, 90, 3}, {0, -42, -45, 3}, {0, -32, 45, 3},
+};
+
+bool isThrow(int tipe) { return tipe == 221 || tipe == 292; }
+bool isStraight(int tipe) { return tipe == 211 || tipe == 241 || tipe == 285 || tipe == 286 || tipe == 291; }
+
+bool isLive(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.state != 7 && b.noKolom < 12; }
+
+float bgHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
+
+void centreHandle(int image) {
+  if (image) imgSetHandle(image, imgWidth(image) / 2.0f, imgHeight(image) / 2.0f);
+}
+
+std::shared_ptr<TNinjaWeapon> newShot(int kind, int direction, int row, int ownerId, int targetId, TWorld& world) {
+  auto s = std::make_shared<TNinjaWeapon>();
+  s->world = &world;
+  s->tipe = kind;
+  s->arahTembak = direction;
+  s->noBarisSenjata = row;
+  s->idTrap = ownerId;
+  s->idTarget = targetId;
+  s->maxFrame = 1;
+  s->noUrutPeluru = 1;
+  s->noHit = 1;
+  return s;
+}
+
+void enlistShot(const std::shared_ptr<TNinjaWeapon>& s, int damage) {
+  s->currFrame = 0;
+  s->updateKolomBaris();
+  s->noBarisAwal = s->noBarisSenjata;
+  s->noKolomAwal = s->noKolom;
+  s->damage = damage;
+  s->updateVolumeSFX(0);
+  registerSounding(s.get(), s->world == &battleWorld ? SOUND_ORDER_WEAPON_SHOT : SOUND_ORDER_DEMO_WEAPON_SHOT);
+  s->world->ninjaWeapon_List.addLast(s);
+}
+
+}  // namespace
+
+void carrotAimPoint(const TEnemyAnim& b, float& ax, float& ay) {
+  ax = b.x;
+  ay = b.y - 80;
+  const float h = static_cast<float>(imgHeight(b.image));
+  if (b.tipe == 372 && b.state == 1) ax = b.x - 10, ay = b.y - h + 60;
+  else if (b.tipe == 352) ay = b.y - h + 60;
+  else if (b.tipe == 383 && b.state == 3) ay = b.y;
+  else if (b.tipe == 391 && b.state == 1) ay = b.y - 20;
+}
+
+int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
+  float ax = 0, ay = 0;
+  carrotAimPoint(boar, ax, ay);
+  return static_cast<int>(std::atan2(fromY - ay, fromX - ax) / kDegToRad);
+}
+
+TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
+TNinjaWeapon::~TNinjaWeapon() = default;
+
+int TNinjaWeapon::dist(float x1, float y1, float x2, float y2) {
+  const float dx = x2 - x1, dy = y2 - y1;
+  return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+}
+
+std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y, int damage, int kind,
+                                                                int direction, int row, float speed, int ownerId,
+                                                                int targetId, TWorld& world) {
+  auto s = newShot(kind, direction, row, ownerId, targetId, world);
+  if (const ShotKind* k = shotKindOf(kind)) {
+    s->image = itemAssetSlot(kind, k->picture);
+    s->maxFrame = k->frames;
+    s->x = x + (direction == 2 ? k->dxBack : k->dx);
+    s->y = y + k->dy;
+    s->currRotation = k->rotation;
+    s->amountRotation = k->spin;
+    if (k->arcs) {
+      const float sp = std::trunc(speed);
+      s->vx = sp * std::cos(-45.0f * kDegToRad);
+      s->vy = sp * std::sin(-45.0f * kDegToRad);
+      s->yAwal = s->y;
+    } else {
+      s->vx = speed;
+    }
+    if (kind == 286) s->delayNanasUbahLayer = 3;
+  } else {
+    s->x = x, s->y = y;
+  }
+  centreHandle(s->image);
+  enlistShot(s, damage);
+  return s;
+}
+
+std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GeneratePeluruWortel(float x, float y, int damage, int kind,
+                                                                 int direction, int row, float stepX, float stepY,
+                                                                 int angle, int ownerId, int targetId, int missile,
+                                                                 TWorld& world) {
+  auto s = newShot(kind, direction, row, ownerId, targetId, world);
+  s->image = itemAssetSlot(281, "weaponSenjata_8");
+  s->maxFrame = 4;
+  s->x = s->xAwal = x + 30;
+  s->y = s->yAwal = y - 58;
+  s->vxLast = stepX;
+  s->vyLast = stepY;
+  s->currRotation = s->lastRotation = angle;
+  s->amountRotation = 0;
+  s->carrotStepAnim = 1;
+  s->noUrutPeluru = missile;
+  centreHandle(s->image);
+  enlistShot(s, damage);
+  return s;
+}
+
+void TNinjaWeapon::setPeluru(int n) {
+  noUrutPeluru = n;
+  if (tipe == 286 && n >= 1 && n <= 5) {
+    const SpikePattern& p = kSpikePatterns[n - 1];
+    x += p.dx;
+    y += p.dy;
+    currRotation = p.rotation;
+    delayNanasUbahLayer = p.underCrops;
+  }
+  updateKolomBaris();
+  noBarisAwal = noBarisSenjata;
+  noKolomAwal = noKolom;
+}
+
+void TNinjaWeapon::updateKolomBaris() {
+  const auto& cols = world->arrColX;
+  const auto& rows = world->arrRowY;
+  for (int c = 0; c < 12; ++c)
+    if (static_cast<float>(cols[c]) < x && x < static_cast<float>(cols[c + 1])) noKolom = c;
+  for (int r = 0; r < GRID_ROWS; ++r)
+    if (static_cast<float>(rows[r]) < y && y < static_cast<float>(rows[r + 1])) noBaris = r;
+}
+
+void TNinjaWeapon::draw() {
+  if (maxFrame > 1) currFrame = std::min(currFrame, maxFrame - 1);
+  gfxSetRotation(static_cast<float>(currRotation));
+  gfxDrawImage(image, x, y, currFrame);
+  if (currRotation > 359) currRotation = 0;
+  gfxSetRotation(0);
+}
+
+void TNinjaWeapon::hapus() { world->ninjaWeapon_List.remove(this); }
+
+void TNinjaWeapon::updateVolumeSFX(int mode) {
+  sndSetChannelVolume(sfxkanal1, volumeSFX);
+  if (mode == 1) sndPauseChannel(sfxkanal1);
+  else sndResumeChannel(sfxkanal1);
+}
+
+void TNinjaWeapon::stopKanalSFX() { sndStopChannel(sfxkanal1); }
+
+bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
+  if (tipe == 286) return true;
+  if (b.tipe == BOAR_BOSS) {
+    const int w = noBarisSenjata;
+    if (w == 1) return isLive(b) && b.noBaris == 1 && noBaris == 1;
+    if (w == 2 || w == 3) return isLive(b) && b.noBaris == w + 1 && noBaris == w;
+    return false;
+  }
+  return isLive(b) && b.noBaris == noBarisSenjata && noBaris == noBarisSenjata;
+}
+
+std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
+  for (auto b : world->enemyAnim_List) {
+    if (idTargetLastHit != 0 && b->id == idTargetLastHit) continue;
+    if (tipe == 281) {
+      if (b->id != idTarget || !isLive(*b) || b->tipe == 392) continue;
+      float ax = 0, ay = 0;
+      carrotAimPoint(*b, ax, ay);
+      const int a = carrotAngle(x, y, *b);
+      vx = 20.0f * std::cos(static_cast<float>(a) * kDegToRad);
+      vy = 20.0f * std::sin(static_cast<float>(a) * kDegToRad);
+      const bool reached = dist(x, y, ax, ay) < 21;
+      if (reached) {
+        x = ax, y = ay;
+      } else {
+        x -= vx, y -= vy;
+      }
+      vxLast = vx, vyLast = vy;
+      currRotation = lastRotation = a;
+      if (reached) return b;
+      continue;
+    }
+    if (!eligible(*b)) continue;
+    if (isThrow(tipe)) {
+      if (b->tipe == 392 || b->id != idTarget || !(b->x < x)) continue;
+      if (b->tipe == 391 && b->y - y > 40) continue;
+      if (tipe == 221) {
+        if (b->delayFrozenCounterTomato <= 0) {
+          // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
+          if (b->frozenCounterTomato >= 3) {
+            b->isFrozenTomato = 1;
+            b->delayFrozenCounterTomato = b->delayFrozenTimeTomato;
+            b->frozenCounterTomato = 2;
+          } else {
+            b->isFrozenTomato = 0;
+            b->frozenCounterTomato -= 1;
+            if (b->frozenCounterTomato <= 0) b->frozenCounterTomato = 3;
+          }
+        }
+      } else {
+        if (b->delaySlowCounterPumkin <= 0 && b->tipe != BOAR_YETI) {
+          b->isSlowPumkin = 1;
+          b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+        }
+        TTrapAnim::Generate(noBaris, noKolom, 529, noUrutPeluru, *world);
+      }
+      return b;
+    }
+    if (!isStraight(tipe)) continue;
+    switch (b->tipe) {
+      case 352: case 362: case 372: case 391: case BOAR_BOSS: continue;
+      default: break;
+    }
+    if (tipe == 286 && noUrutPeluru >= 2 && b->noBaris == noBarisAwal) continue;
+    const int frame = static_cast<int>(std::min(b->currFrame, std::max(0.0f, b->maxFrame - 1)));
+    if (imgImagesCollide(b->image, std::trunc(b->x), std::trunc(b->y), frame, image, std::trunc(x), std::trunc(y), 0))
+      return b;
+  }
+  return nullptr;
+}
+
+bool TNinjaWeapon::applyHit(TEnemyAnim& b) {
+  b.kena(1);
+  idTargetLastHit = b.id;
+  const ShotKind* k = shotKindOf(tipe);
+  const char* sound = tipe == 281 ? kCarrotHitSound : k ? k->hitSound : "";
+  if (*sound) sndPlaySound(itemAssetSlot(tipe, sound), sfxkanal1);
+  int taken = damage;
+  if (tipe == 285) {
+    if (noHit != 1) taken = damage / 2;
+    noHit = 2;
+  }
+  b.hp -= taken;
+  if (b.tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(static_cast<float>(taken));
+  if (tipe != 292) {
+    if (b.delayKenaHit <= 0) b.delayKenaHit = 4;
+    TEffEnemy::GenerateEnemyEffect(static_cast<int>(x), static_cast<int>(y), tipe, *world);
+  } else if (b.tipe == BOAR_YETI && b.delayKenaHit <= 0) {
+    b.delayKenaHit = 4;
+  }
+  return tipe != 285;
+}
+
+bool TNinjaWeapon::outOfRange() const {
+  const float edge = world->rightEdge();
+  if (arahTembak == 2) return x < xBGBattle;
+  if (isThrow(tipe)) return x > edge || y > yAwal + 50;
+  if (tipe == 286) {
+    if (x > edge || y < 0 || y > bgHeight()) return true;
+    switch (noUrutPeluru) {
+      case 1: return noKolom >= noKolomAwal + 4;
+      case 2: return noBaris < noBarisAwal - 4;
+      case 3: return noBaris > noBarisAwal + 4;
+      case 4: return noBaris < noBarisAwal - 4 || noKolom > noKolomAwal + 4;
+      case 5: return noBaris > noBarisAwal + 4 || noKolom > noKolomAwal + 4;
+      default: return false;
+    }
+  }
+  return x > edge;
+}
+
+void TNinjaWeapon::update() {
+  if (tipe == 286 && delayNanasUbahLayer > 0) delayNanasUbahLayer -= 1;
+  const bool launching = tipe == 281 && carrotStepAnim < 4;
+  // Movement.
+  if (launching) {
+    float ax = xAwal, ay = yAwal;
+    if (carrotStepAnim == 1) {
+      ax = xAwal + 24;
+      x += 10;
+    } else if (carrotStepAnim == 2) {
+      ay = yAwal + 12;
+      y += 10;
+      carrotDelayMeluncur = 2;
+    }
+    if (carrotStepAnim <= 2) {
+      currRotation = 180;
+      if (dist(x, y, ax, ay) < 11) {
+        x = xAwal = ax;
+        y = yAwal = ay;
+        carrotStepAnim += 1;
+      }
+    } else {
+      carrotDelayMeluncur -= 1;
+      if (carrotDelayMeluncur < 1) {
+        carrotStepAnim = 4;
+        if (noUrutPeluru == 1) sndPlaySound(itemAssetSlot(281, "carrotFly"), sfxkanal1);
+      }
+    }
+  } else if (tipe != 281) {
+    if (arahTembak == 2) {
+      x -= vx;
+    } else if (isThrow(tipe)) {
+      x += vx;
+      y += vy;
+      vy += 1.0f;
+    } else {
+      switch (noUrutPeluru) {
+        case 2: y -= vx; break;
+        case 3: y += vx; break;
+        case 4: x += vx, y -= vx; break;
+        case 5: x += vx, y += vx; break;
+        default: x += vx; break;
+      }
+    }
+    currRotation += amountRotation;
+  }
+  updateKolomBaris();
+  draw();
+  if (launching) return;
+  if (tipe == 281) vx = vy = 0;
+
+  if (auto b = findHit()) {
+    if (applyHit(*b)) {
+      hapus();
+      return;
+    }
+  }
+  if (tipe == 281 && vx == 0 && vy == 0) {
+    x -= vxLast;
+    y -= vyLast;
+    currRotation = lastRotation;
+  }
+  if (outOfRange()) {
+    if (tipe == 221 && arahTembak != 2)
+      TEffEnemy::GenerateEnemyEffect(static_cast<int>(x), static_cast<int>(y), 221, *world);
+    hapus();
+    return;
+  }
+  if (maxFrame >= 2) {
+    currFrame += 1;
+    if (currFrame > maxFrame - 1) currFrame = 0;
+  }
+}
