@@ -24,7 +24,8 @@
 using ff::Harness;
 using ff::LevelAt;
 
-namespace {
+// Named, the tests too: the unity build joins the test files.
+namespace bag_gifts_test {
 
 // A running game of the given kind with no bag and the weapons' pictures
 // released.
@@ -40,7 +41,6 @@ void inGame(int mode, int game) {
 
 std::shared_ptr<TBagTrap> bagOf(int code) { return bagTrapWithTipe(code); }
 
-}  // namespace
 
 TEST(BagGifts, AnItemGiftFillsItsWeaponsBag) {
   Harness h;
@@ -200,3 +200,5 @@ TEST(BagGifts, HarvestsOfTheFruitGamesGiveBags) {
     EXPECT_EQ(b->isDraw, 1);
   });
 }
+
+}  // namespace bag_gifts_test

@@ -16,7 +16,8 @@
 
 using ff::Harness;
 
-namespace {
+// Named, the tests too: the unity build joins the test files.
+namespace falling_armour_test {
 
 const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
 
@@ -36,7 +37,6 @@ std::vector<int> framesUntilGone(Harness& h, const std::shared_ptr<TAnimAtributE
   return frames;
 }
 
-}  // namespace
 
 TEST(FallingArmour, ABoarLosingItsArmourDropsThePiece) {
   Harness h;
@@ -93,3 +93,5 @@ TEST(FallingArmour, ABoarLosingItsArmourDropsThePiece) {
     EXPECT_TRUE(animAtributEnemy_List.empty());
   });
 }
+
+}  // namespace falling_armour_test
