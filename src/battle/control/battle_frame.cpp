@@ -5,6 +5,7 @@
 
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 #include "battle/boars/waves.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
@@ -176,7 +177,8 @@ void openChoiceWhenShort() {
 enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
-  HIT_EFFECTS, PROJECTILES, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM, BOSS_SHIP,
+  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM,
+  BOSS_SHIP,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
@@ -198,6 +200,7 @@ constexpr LayerStep kLayers[] = {
     {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT},
     {L::ARMOUR, R5, false}, {L::TOOLS},
     {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
+    {L::BOAR_SHOTS},
     {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
@@ -216,7 +219,8 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::PINEAPPLE_UNDER, R1_5}, {L::WEAPONS_290, R3_5}, {L::WEAPONS_BEHIND, R3_5}, {L::BOARS, R3_5},
     {L::WEAPONS_FRONT_510, R3_5}, {L::ARMOUR, R5, false}, {L::TOOLS}, {L::POWER_ANIMS, R3_5},
     {L::HIT_EFFECTS, R5, false},
-    {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::HARVEST_FLIGHTS, R5, false},
+    {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::BOAR_SHOTS},
+    {L::HARVEST_FLIGHTS, R5, false},
     {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::PLACE_MARKER, R_ALL, false},
@@ -287,6 +291,7 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::HAMMERS: return run(w.animHammerExtra_List, row, update);
     case L::POWER_ANIMS: return run(w.powerAnim_List, row, update);
     case L::HIT_EFFECTS: return run(w.effEnemy_List, row, update);
+    case L::BOAR_SHOTS: return run(w.enemyWeapon_List, row, update);
     case L::HARVEST_FLIGHTS: return run(w.animPanenBuah_List, row, update);
     // Every world's pieces fall in the battle's list.
     case L::ARMOUR:
@@ -392,7 +397,7 @@ bool isLevelWon() { return levelWon; }
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it
-// comes (boar shots, disturbers,
+// comes (disturbers,
 // catapults and their shots too, debris, chests, weather particles).
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
@@ -413,6 +418,7 @@ void clearBattleLists(TWorld& w) {
   w.farmTool_List.clear();
   w.powerAnim_List.clear();
   w.ninjaWeapon_List.clear();
+  w.enemyWeapon_List.clear();
   w.defender_List.clear();
   w.effEnemy_List.clear();
   w.nomorLevel_List.clear();
