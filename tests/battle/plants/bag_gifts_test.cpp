@@ -14,6 +14,7 @@
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_test_files.h"
 #include "frontend/menu_fixture.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
@@ -30,12 +31,7 @@ namespace bag_gifts_test {
 // A running game of the given kind with no bag and the weapons' pictures
 // released.
 void inGame(int mode, int game) {
-  ff::runningBattle(mode, 1, 1);
-  if (mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[game - 1];
-  else currModeSpecial = kModeSpecial[game - 1];
-  bagTrap_List.clear();
-  trapAnim_List.clear();
-  battleWorld.clearGrid();
+  ff::inWeaponGame(mode, game);
   UnloadAllSenjata();
 }
 
