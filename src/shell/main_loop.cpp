@@ -6,6 +6,7 @@
 
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -259,6 +260,7 @@ void gameStartup() {
   hookBagTrapAssets();
   hookTreasureChestAssets();
   hookEnemyAssets();
+  hookEnemyWeaponAssets();
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();

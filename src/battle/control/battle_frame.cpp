@@ -5,6 +5,7 @@
 
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 #include "battle/boars/waves.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
@@ -28,6 +29,7 @@
 #include "battle/panels/weather.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
+#include "battle/plants/falling_armour.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
@@ -177,7 +179,8 @@ void openChoiceWhenShort() {
 enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
-  HIT_EFFECTS, PROJECTILES, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM, BOSS_SHIP,
+  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM,
+  BOSS_SHIP,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
@@ -196,8 +199,10 @@ constexpr LayerStep kLayers[] = {
     {L::OBSTACLES}, {L::DEFENDERS},
     {L::ROWS},
     {L::POTS}, {L::PLACE_MARKER, R5, false}, {L::CROPS}, {L::PINEAPPLE_UNDER}, {L::WEAPONS_290},
-    {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT}, {L::TOOLS},
+    {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT},
+    {L::ARMOUR, R5, false}, {L::TOOLS},
     {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
+    {L::BOAR_SHOTS},
     {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
@@ -214,8 +219,10 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::BOSS_SHIP},
     {L::ROWS},
     {L::PINEAPPLE_UNDER, R1_5}, {L::WEAPONS_290, R3_5}, {L::WEAPONS_BEHIND, R3_5}, {L::BOARS, R3_5},
-    {L::WEAPONS_FRONT_510, R3_5}, {L::TOOLS}, {L::POWER_ANIMS, R3_5}, {L::HIT_EFFECTS, R5, false},
-    {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::HARVEST_FLIGHTS, R5, false},
+    {L::WEAPONS_FRONT_510, R3_5}, {L::ARMOUR, R5, false}, {L::TOOLS}, {L::POWER_ANIMS, R3_5},
+    {L::HIT_EFFECTS, R5, false},
+    {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::BOAR_SHOTS},
+    {L::HARVEST_FLIGHTS, R5, false},
     {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::PLACE_MARKER, R_ALL, false},
@@ -286,7 +293,12 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::HAMMERS: return run(w.animHammerExtra_List, row, update);
     case L::POWER_ANIMS: return run(w.powerAnim_List, row, update);
     case L::HIT_EFFECTS: return run(w.effEnemy_List, row, update);
+    case L::BOAR_SHOTS: return run(w.enemyWeapon_List, row, update);
     case L::HARVEST_FLIGHTS: return run(w.animPanenBuah_List, row, update);
+    // Every world's pieces fall in the battle's list.
+    case L::ARMOUR:
+      if (&w == &battleWorld) run(animAtributEnemy_List, row, update);
+      return;
     case L::BANANA_AIM:
       if (update) autoAimBananaCannon();
       return;
@@ -387,12 +399,13 @@ bool isLevelWon() { return levelWon; }
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it
-// comes (knocked-off armour, boar shots, disturbers,
+// comes (disturbers,
 // catapults and their shots too, debris, chests); the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
   w.animPanenBuah_List.clear();
+  if (&w == &battleWorld) animAtributEnemy_List.clear();
   w.animFarmTool_List.clear();
   w.obstacleTanam_List.clear();
   w.enemyAnim_List.clear();
@@ -407,6 +420,7 @@ void clearBattleLists(TWorld& w) {
   w.farmTool_List.clear();
   w.powerAnim_List.clear();
   w.ninjaWeapon_List.clear();
+  w.enemyWeapon_List.clear();
   w.defender_List.clear();
   w.effEnemy_List.clear();
   w.nomorLevel_List.clear();

@@ -20,6 +20,7 @@ TList<TCatapult> catapult_List;
 
 void TBtnLumbung::cekMouseEvent(const TMouseTester&) { PENDING("barn button click"); }
 void TCatapult::isiPeluru(int) { PENDING("catapult loading"); }
+void TCatapult::kena() { PENDING("a catapult's hit flash"); }
 void TBtnLumbung::update() { PENDING("barn button"); }
 void TAnimPanenObs::drawBag() { PENDING("debris flights"); }
 

@@ -35,6 +35,10 @@ struct TCatapult {
   int noBaris = 0, noKolom = 3;
   float x = 0;
   int hp = 0, state = 0;   // boars strike it; state 7 once broken
+  int isFrozenSnow = 0;    // a snowball froze it
+  float delayFrozenTimeSnow = 12, delayFrozenCounterSnow = 0;
+  // A boar's shot hit it.
+  void kena();
   // Loads ammunition of an obstacle kind into its first free slot.
   void isiPeluru(int kind);
 };

@@ -9,6 +9,7 @@ void TDefender::update() { PENDING("defenders"); }
 void TItemDrop::cekMouseEvent(const TMouseTester&) { PENDING("item drop collection"); }
 void TItemDrop::update() { PENDING("item drops"); }
 void TDefender::draw() { PENDING("defenders"); }
+void TDefender::kena() { PENDING("a defender's hit flash"); }
 void TItemDrop::draw() { PENDING("item drops"); }
 std::shared_ptr<TItemDrop> TItemDrop::Generate(int, int, int) {
   PENDING("item drops: what lies on the cell");

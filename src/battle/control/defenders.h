@@ -17,11 +17,14 @@ inline int& imageItemDropPower_2 = assetSlot("itemDropPower_2");
 inline int& imageItemDropPower_3 = assetSlot("itemDropPower_3");
 
 struct TDefender {
+  int id = 0;
   int noBaris = 0, noKolom = 0;
-  float x = 0;
-  int hp = 0, state = 0;   // boars bite it
+  float x = 0, y = 0;
+  int hp = 0, state = 0;   // boars bite it; state 7 once beaten
   void update();
   void draw();
+  // A boar's shot hit it.
+  void kena();
 };
 // One defender for each row whose first cell is open.
 void generateDefenders();

@@ -2,6 +2,7 @@
 #include "battle/control/world.h"
 
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 #include "battle/boars/waves.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
@@ -52,7 +53,7 @@ TWorld battleWorld{
     targetTanamDone_List,  farmTool_List,     powerAnim_List,     ninjaWeapon_List,
     defender_List,         effEnemy_List,     nomorLevel_List,    moneyGame_List,
     nilaiLevel_List,       panenCounter_List, btnLumbung_List,    btnBoar_List,
-    animHammerExtra_List,
+    animHammerExtra_List,  enemyWeapon_List,
     arrRowY,               arrColX,           arrGrid,
     waktuGame,             lamaGame,          batasWaktuSilver,   timerGame,
     battleRightEdge,

@@ -46,6 +46,7 @@ struct TNilaiLevel;
 struct TPanenCounter;
 struct TBtnLumbung;
 struct TAnimHammerExtra;
+struct TEnemyWeapon;
 struct TTimerGame;
 
 struct TWorld {
@@ -76,6 +77,7 @@ struct TWorld {
   TList<TBtnLumbung>& btnLumbung_List;
   TList<TBtnBoar>& btnBoar_List;
   TList<TAnimHammerExtra>& animHammerExtra_List;
+  TList<TEnemyWeapon>& enemyWeapon_List;
 
   // Grid: rows r lie between arrRowY[r] and arrRowY[r + 1], columns alike.
   int (&arrRowY)[GRID_ROWS + 1];

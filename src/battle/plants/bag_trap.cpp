@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/level_setup.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
@@ -29,7 +30,6 @@
 #include "shell/item_names.h"
 #include "shell/level_control.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 
 TList<TBagTrap> bagTrap_List;
@@ -404,8 +404,74 @@ bool harvestFillsBag(int bagCode, TWorld& world) {
   return b && b->maxPanen <= static_cast<float>(b->jmlPanen + 1);
 }
 
-void addTrapBagItem(int, int) { PENDING("a weapon bag item given in battle"); }
-void addTrapBagSlot(int, int, int) { PENDING("a weapon bag slot given in battle"); }
+// --- bags given during a battle ---------------------------------------------------
+
+namespace {
+
+// The crops whose harvest gives a weapon bag, one table per way of giving.
+struct CropGift {
+  int crop;
+  int bag;
+};
+constexpr CropGift kItemGifts[] = {
+    {111, 511}, {121, 521}, {131, 531}, {141, 541}, {171, 583},
+    {181, 585}, {185, 591}, {184, 589}, {188, 595},
+};
+constexpr CropGift kSlotGifts[] = {
+    {111, 511}, {121, 521}, {131, 531}, {141, 541}, {161, 581}, {183, 587}, {187, 594},
+};
+
+// The bag a gift code stands for: a listed crop's bag, a panel bag code as
+// it is, 0 for anything else (a bag named after an unlisted crop would
+// have no picture, no name and no weapon).
+template <size_t N>
+int giftBag(const CropGift (&table)[N], int code) {
+  for (const auto& g : table)
+    if (g.crop == code) return g.bag;
+  for (const auto& w : kWeaponKinds)
+    if (w.bagCode == code) return code;
+  return 0;
+}
+
+std::shared_ptr<TBagTrap> newGiftBag(int bag, TWorld& world) {
+  auto b = TBagTrap::Generate(bag, world.bagTrap_List.count() + 1, world);
+  ImageKontrolSenjata(TBagTrap::getTipeTrap(bag), AssetAction::Load);
+  return b;
+}
+
+}  // namespace
+
+void addTrapBagItem(int code, int flag, TWorld& world) {
+  const int bag = giftBag(kItemGifts, code);
+  if (bag == 0) return;
+  if (auto b = bagTrapWithTipe(bag, world)) {
+    if (flag != 1) return;
+    b->isDraw = 1;
+    b->jmlItem = std::min(b->jmlItem + 1, 99);
+    b->setCounter(b->jmlItem);
+    return;
+  }
+  // No slot limit here: a bag past the last slot waits right of it and
+  // slides in when a bag before it runs empty.
+  auto b = newGiftBag(bag, world);
+  b->isDraw = flag == 1 ? 1 : 0;
+  b->jmlItem = flag == 1 ? 1 : 0;
+  b->setCounter(b->jmlItem);
+}
+
+void addTrapBagSlot(int code, int slot, int flag, TWorld& world) {
+  if (code == 0) return;
+  if (flag == 1) {
+    if (slot < 1 || slot > totalBagTrapSlot) return;
+    // The slot decides, whatever code the caller thought it held.
+    if (auto b = bagTrapInSlot(slot, world)) b->isDraw = 1;
+    return;
+  }
+  const int bag = giftBag(kSlotGifts, code);
+  if (flag != 0 || bag == 0 || world.bagTrap_List.count() >= totalBagTrapSlot) return;
+  auto b = newGiftBag(bag, world);
+  b->isDraw = inExtraGame(MODE_EXTRA_1) ? 1 : 0;
+}
 
 void hookBagTrapAssets() {
   assetUseHooks().weaponBagWithTipe = [](int bagCode) { return bagTrapWithTipe(bagCode) != nullptr; };

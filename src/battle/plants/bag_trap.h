@@ -106,8 +106,11 @@ bool harvestFillsBag(int bagCode, TWorld& world = battleWorld);
 
 // Weapon bags given during a battle (harvests, drops, mini-games): one more
 // item in the bag of `code`, or a new bag in a free slot; flag 1 shows it.
-void addTrapBagItem(int code, int flag);
-void addTrapBagSlot(int code, int slot, int flag);
+// Crop codes give their weapon's bag; any other code but a bag code adds
+// nothing. addTrapBagSlot with flag 0 adds a hidden bag while a slot is
+// free, with flag 1 shows the bag of `slot`.
+void addTrapBagItem(int code, int flag, TWorld& world = battleWorld);
+void addTrapBagSlot(int code, int slot, int flag, TWorld& world = battleWorld);
 
 // Tells the asset release checks which weapons the bags still need.
 void hookBagTrapAssets();

@@ -47,15 +47,6 @@ void storyFieldNoBags() {
   farmerAnim.reset();
 }
 
-void inWeaponGame(int mode, int game) {
-  ff::runningBattle(mode, 1, 1);
-  if (mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[game - 1];
-  else currModeSpecial = kModeSpecial[game - 1];
-  bagTrap_List.clear();
-  trapAnim_List.clear();
-  battleWorld.clearGrid();
-}
-
 }  // namespace
 
 TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
@@ -81,7 +72,7 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
   });
 
   ff::inChild("the counter: two digits, one digit, none", [&] {
-    inWeaponGame(MODE_SPECIALGAMES, 2);
+    ff::inWeaponGame(MODE_SPECIALGAMES, 2);
     auto b = TBagTrap::Generate(511, 1);
     ASSERT_EQ(b->isDrawCounter, 1);
     ASSERT_EQ(b->isDrawCover, 1);
@@ -109,7 +100,7 @@ TEST(WeaponBag, SlotsStandInARowAndShowTheirCount) {
   });
 
   ff::inChild("a slide: its delay, 16 px a frame, then the target", [&] {
-    inWeaponGame(MODE_EXTRAGAMES, 1);
+    ff::inWeaponGame(MODE_EXTRAGAMES, 1);
     auto b = TBagTrap::Generate(511, 2);
     const float x0 = b->x, cover0 = b->xCover;
     b->xTujuan = x0 - 100;
@@ -285,7 +276,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
   ff::writeWeaponStats(h, "SPECIALGAMES/senjata_trap/2", "Star Fruit", {6, 50, 6, 1, 1, 8, 0});
 
   ff::inChild("special 2: a count of 3 falls to 2; the last goes and the others close up", [&] {
-    inWeaponGame(MODE_SPECIALGAMES, 2);
+    ff::inWeaponGame(MODE_SPECIALGAMES, 2);
     moneyLevel = 500;
     std::vector<std::shared_ptr<TBagTrap>> bags;
     for (int slot = 1; slot <= 5; ++slot) bags.push_back(TBagTrap::Generate(511, slot));
@@ -312,7 +303,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
 
   ff::inChild("a gift bag with no count gives one weapon and goes", [&] {
     for (int game : {1, 8}) {
-      inWeaponGame(MODE_SPECIALGAMES, game);
+      ff::inWeaponGame(MODE_SPECIALGAMES, game);
       auto gift = TBagTrap::Generate(511, 1);
       EXPECT_EQ(gift->jmlItem, 0);
       TTrapAnim::Generate(2, 4, 511, 1);
@@ -321,7 +312,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
   });
 
   ff::inChild("special 5: the file's count, shown at once, and a recharge", [&] {
-    inWeaponGame(MODE_SPECIALGAMES, 5);
+    ff::inWeaponGame(MODE_SPECIALGAMES, 5);
     moneyLevel = 10;
     auto b = TBagTrap::Generate(511, 1);
     EXPECT_EQ(b->jmlItem, 12);
@@ -336,7 +327,7 @@ TEST(WeaponBag, CountedAndFreeGames) {
   });
 
   ff::inChild("extra 3 bags are never taken by a click", [&] {
-    inWeaponGame(MODE_EXTRAGAMES, 3);
+    ff::inWeaponGame(MODE_EXTRAGAMES, 3);
     auto b = TBagTrap::Generate(521, 1);
     b->isAvaiable = 1;
     b->currFrame = 29;
@@ -354,7 +345,7 @@ TEST(WeaponBag, ExtraGameThreeChargesByHarvest) {
   ff::writeWeaponStats(h, "EXTRAGAMES/senjata_trap/3", "Carrot", {8, 150, 6, 3, 2, 12, 0});
 
   ff::inChild("the Tomato bag fills with three Tomatoes, never with Carrots", [&] {
-    inWeaponGame(MODE_EXTRAGAMES, 3);
+    ff::inWeaponGame(MODE_EXTRAGAMES, 3);
     auto tomato = TBagTrap::Generate(521, 1);
     EXPECT_FLOAT_EQ(tomato->maxPanen, 3);
     EXPECT_EQ(tomato->isAvaiable, 0);
@@ -380,7 +371,7 @@ TEST(WeaponBag, ExtraGameThreeChargesByHarvest) {
   });
 
   ff::inChild("no quota in the file: the first harvest fills the bag", [&] {
-    inWeaponGame(MODE_EXTRAGAMES, 3);
+    ff::inWeaponGame(MODE_EXTRAGAMES, 3);
     auto carrot = TBagTrap::Generate(581, 1);
     EXPECT_FLOAT_EQ(carrot->maxPanen, 0);
     EXPECT_TRUE(harvestFillsBag(581));

@@ -1,8 +1,13 @@
-// Weapon statistics files for tests.
+// Weapon statistics files and the weapon games' empty field for tests.
 #include "battle/plants/weapon_test_files.h"
 
 #include <filesystem>
 #include <sstream>
+
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/trap_anim.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 
 namespace ff {
 
@@ -13,6 +18,15 @@ void writeWeaponStats(Harness& h, const std::string& folder, const std::string& 
     << "\n";
   std::filesystem::create_directories(h.workDir() + "/setting/" + folder);
   h.writeFile("setting/" + folder + "/" + name + ".txt", f.str());
+}
+
+void inWeaponGame(int mode, int game) {
+  runningBattle(mode, 1, 1);
+  if (mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[game - 1];
+  else currModeSpecial = kModeSpecial[game - 1];
+  bagTrap_List.clear();
+  trapAnim_List.clear();
+  battleWorld.clearGrid();
 }
 
 }  // namespace ff
