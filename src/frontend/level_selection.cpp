@@ -31,7 +31,6 @@ TBgSelectionPanel bgSelectionPanel;
 TList<TBtnSelectionPanel> btnSelectionPanel_List;
 TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 int imageSelectionPanelCard[10] = {};
-int newGoldStarCard = 0;
 int isBackToSelectionPanel = 0;
 int backToSelectionPanelKind = 0;
 

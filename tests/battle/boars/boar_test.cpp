@@ -13,6 +13,7 @@
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -265,7 +266,7 @@ TEST(BoarFrame, WalksAndStrikesAtItsPaceAndHalfThatSlowed) {
         EXPECT_FLOAT_EQ(xs[0] - walker->x, walker->vx);
       }
       if (wounded->x != xs[1]) {
-        EXPECT_NEAR(xs[1] - wounded->x, wounded->vx * 0.9f, 1e-4);
+        EXPECT_NEAR(xs[1] - wounded->x, wounded->vx * boarWalkerOf(311).woundedStep, 1e-4);
       }
       for (int i = 0; i < 3; ++i) steps[i] += ws[i]->x != xs[i];
       if (slowWalker->x != xs[2]) {
@@ -342,7 +343,8 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
       t->state = w.state;
       auto boar = ff::walker(2, 311, t->x + 40);
       boar->noKolom = 4;
-      ASSERT_TRUE(h.step());
+      // The boar's own update: the weapon's frame would change its state first.
+      boar->update();
       EXPECT_EQ(boar->state, w.struck ? 4 : 1);
     });
   }
@@ -684,10 +686,12 @@ TEST(BoarDraw, TintsFlashesAndSeeThrough) {
       {"hit", 311, false, [](TEnemyAnim& e) { e.delayKenaHit = 4; }, {255, 255, 255, 1}, true},
       {"the Invisible Boar, hit", 392, false,
        [](TEnemyAnim& e) {
-         e.transparanLevel = 0.25f;
+         // At the top of its fade: it holds there this frame.
+         e.transparanLevel = 0.5f;
+         e.delayTransparanCounter = 0;
          e.delayKenaHit = 4;
        },
-       {255, 255, 255, 0.25f}, false},
+       {255, 255, 255, 0.5f}, false},
   };
   for (const auto& c : cases) {
     ff::inChild(c.what, [&] {
