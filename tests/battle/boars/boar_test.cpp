@@ -724,3 +724,139 @@ TEST(BoarDraw, TintsFlashesAndSeeThrough) {
     });
   }
 }
+
+// The walking, armoured and melee kinds.
+namespace {
+
+// Statistics for every kind: 60 health (30 for a plain form, so the armour
+// has bands), attack 3, half a pixel a step, 0.5 s (15 frames) between
+// shots or rests; the escort's fuse `fuse` game seconds.
+void kindStatistics(Harness& h, int fuse = 1000) {
+  h.privateSetting();
+  for (const auto& k : kEnemyKinds) {
+    bool plain = false;
+    for (const auto& a : kEnemyKinds) plain = plain || a.plainForm == k.code;
+    std::string body = "HP\n" + std::string(plain ? "30" : "60") + "\nAttack\n3\nKecepatan\n0.5\nWaktu Serang\n0.5\n";
+    if (k.code == BOAR_ESCORT) body += "Sumbu\n" + std::to_string(fuse) + "\n";
+    h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt", body);
+  }
+}
+
+// The frames of a walk strip on which the boar steps.
+bool walksOn(BoarWalkFrames frames, int f) {
+  switch (frames) {
+    case BoarWalkFrames::Long: return (f >= 0 && f <= 11) || (f >= 18 && f <= 24);
+    case BoarWalkFrames::Short: return (f >= 0 && f <= 6) || (f >= 13 && f <= 17);
+    case BoarWalkFrames::Hammer: return f >= 12 && f <= 30;
+  }
+  return false;
+}
+
+// One step; the sound each of the boar's channels played in it (0 none).
+struct Heard {
+  int ch1 = 0, ch2 = 0, ch3 = 0;
+};
+Heard stepHearing(Harness& h, const TEnemyAnim& e) {
+  const int c1 = e.sfxkanal1, c2 = e.sfxkanal2, c3 = e.sfxkanal3;
+  for (int c : {c1, c2, c3}) sndPlaySound(0, c);   // forgets the last sound
+  EXPECT_TRUE(h.step());
+  return {sndChannelSound(c1), sndChannelSound(c2), sndChannelSound(c3)};
+}
+
+// A weapon with health to spare and a boar of `kind` striking it from the
+// next column.
+struct Striker {
+  std::shared_ptr<TTrapAnim> weapon;
+  std::shared_ptr<TEnemyAnim> boar;
+};
+Striker striker(int row, int kind, float dx = 40, int bagCode = 511) {
+  auto t = TTrapAnim::Generate(row, 3, bagCode, 1);
+  t->hp = 100000;
+  auto e = ff::walker(row, kind, t->x + dx);
+  e->noKolom = 4;
+  return {t, e};
+}
+
+// Health that makes the boar wounded (an armoured kind: its second band).
+int woundedHealth(const BoarWalkerKind& k, const TEnemyAnim& e) {
+  if (k.flags & WALKER_ARMOURED) return e.maxhp - (e.maxhp - e.awalhp) / 3 - 1;
+  return (k.flags & WALKER_WOUNDED_AT_HALF) ? e.maxhp / 2 : e.maxhp / 2 - 1;
+}
+
+bool heardSlot(int sound, const char* slot) { return sound != 0 && sound == assetSlotValue(slot); }
+
+}  // namespace
+
+TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (const BoarWalkerKind& k : kBoarWalkers) {
+    ff::inChild(std::to_string(k.code), [&] {
+      const bool car = k.code == 393, armoured = (k.flags & WALKER_ARMOURED) != 0;
+      // Walking, healthy and wounded (for the armoured kinds: the second band).
+      for (int wounded = 0; wounded < 2; ++wounded) {
+        SCOPED_TRACE(wounded ? "wounded" : "healthy");
+        auto e = ff::walker(wounded, k.code, static_cast<float>(arrColX[9] + 10));
+        if (wounded) e->hp = woundedHealth(k, *e);
+        const int walkState = !wounded ? 1 : (armoured || e->maxFrameBank[2] ? 2 : 1);
+        const bool woundedWalk = walkState == 2 && !armoured;
+        int steps = 0;
+        for (int n = 0; n < 40; ++n) {
+          const int f = static_cast<int>(e->currFrame);
+          const float x = e->x;
+          ASSERT_TRUE(h.step());
+          ASSERT_EQ(e->state, walkState);
+          const bool walks = car || walksOn(woundedWalk ? k.woundedWalkFrames : k.walkFrames, f);
+          EXPECT_EQ(e->x != x, walks) << "frame " << f;
+          if (e->x != x) {
+            ++steps;
+            EXPECT_NEAR(x - e->x, woundedWalk && !car ? 0.5f * k.woundedStep : 0.5f, 1e-4) << "frame " << f;
+          }
+        }
+        EXPECT_GT(steps, 10);
+      }
+      // Striking, healthy and wounded: every blow on the row's frame.
+      for (int wounded = 0; wounded < 2; ++wounded) {
+        SCOPED_TRACE(wounded ? "wounded strikes" : "strikes");
+        Striker s = striker(2 + wounded, k.code);
+        if (wounded) s.boar->hp = woundedHealth(k, *s.boar);
+        int blows = 0;
+        for (int n = 0; n < (car ? 420 : 160); ++n) {
+          const int f = static_cast<int>(s.boar->currFrame), state = s.boar->state, hp = s.weapon->hp;
+          ASSERT_TRUE(h.step());
+          if (s.weapon->hp != hp) {
+            ++blows;
+            EXPECT_EQ(f, state == 5 ? k.woundedBlowFrame : k.blowFrame) << "state " << state;
+            EXPECT_EQ(hp - s.weapon->hp, s.boar->att);
+          }
+        }
+        EXPECT_GE(blows, car ? 2 : 1);
+      }
+      // Death: the family's cry on channel 1, then the fall.
+      auto e = ff::walker(4, k.code, static_cast<float>(arrColX[9] + 10));
+      e->hp = 0;
+      Heard first = stepHearing(h, *e);
+      EXPECT_EQ(e->state, 7);
+      if (armoured) {
+        EXPECT_EQ(e->tipe, enemyKindOf(k.code)->plainForm) << "the plain form dies";
+        EXPECT_EQ(e->image, e->imageBank[7]);
+      }
+      const int cry = k.cry == BoarDeathCry::PigDie      ? soundPigDie
+                      : k.cry == BoarDeathCry::AlgojoDie ? assetSlotValue("algojoDie")
+                                                         : 0;
+      if (cry) EXPECT_EQ(first.ch1, cry);
+      else EXPECT_NE(first.ch1, soundPigDie) << "no cry";
+      const BoarWalkerKind& dying = boarWalkerOf(e->tipe);
+      std::vector<int> falls;
+      for (int n = 0; n < 400 && enemyAnim_List.contains(e.get()); ++n) {
+        const int f = static_cast<int>(e->currFrame);
+        if (stepHearing(h, *e).ch1 == soundPigfalling) falls.push_back(f);
+      }
+      EXPECT_FALSE(enemyAnim_List.contains(e.get())) << "removed at the end of its death";
+      const bool falls27 = dying.fallFrame > 0 && dying.fallFrame < e->maxFrameBank[7];
+      EXPECT_EQ(falls, falls27 ? std::vector<int>{dying.fallFrame} : std::vector<int>{});
+    });
+  }
+}
