@@ -860,3 +860,81 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
     });
   }
 }
+
+TEST(BoarKinds, ArmourWearsInBandsThenThePlainForm) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  // The armoured kinds at 60 over plain forms of 15; the plain forms' full
+  // health is their own file's.
+  struct Pair {
+    const char* armoured;
+    const char* plain;
+    int code, plainCode;
+    bool keepsHealth;
+  } pairs[] = {
+      {"Musuh 4", "Musuh 4 (Awal)", 332, 331, false},
+      {"Musuh 6", "Musuh 6 (Awal)", 322, 323, false},
+      {"Musuh 12", "Musuh 12 (Awal)", 379, 378, true},
+      {"Musuh 18", "Musuh 18 (Awal)", 389, 388, true},
+  };
+  for (const auto& p : pairs) {
+    h.writeFile(std::string("setting/musuh/") + p.armoured + ".txt", "HP\n60\nAttack\n3\nKecepatan\n0.5\nWaktu\n0.5\n");
+    h.writeFile(std::string("setting/musuh/") + p.plain + ".txt", "HP\n15\nAttack\n4\nKecepatan\n0.5\nWaktu\n0.5\n");
+  }
+  ff::emptyFight(kStory);
+  struct Band {
+    int hp, state;   // the walking state; 0: the plain form
+  } bands[] = {{60, 1}, {45, 1}, {44, 2}, {30, 2}, {29, 3}, {16, 3}, {15, 0}, {9, 0}};
+  for (const auto& p : pairs) {
+    for (bool attacking : {false, true}) {
+      for (const auto& b : bands) {
+        ff::inChild(std::to_string(p.code) + (attacking ? " attacking" : " walking") + " at " + std::to_string(b.hp),
+                    [&] {
+                      auto e = attacking ? striker(2, p.code).boar
+                                         : ff::walker(2, p.code, static_cast<float>(arrColX[9] + 10));
+                      ASSERT_EQ(e->awalhp, 15);
+                      e->hp = b.hp;
+                      e->tembakCounter = 0;
+                      ASSERT_TRUE(h.step());
+                      if (b.state) {
+                        EXPECT_EQ(e->tipe, p.code);
+                        EXPECT_EQ(e->state, b.state + (attacking ? 3 : 0));
+                        EXPECT_EQ(e->image, e->imageBank[e->state]);
+                      } else {
+                        EXPECT_EQ(e->tipe, p.plainCode);
+                        EXPECT_EQ(e->state, attacking ? 4 : 1);
+                        EXPECT_EQ(e->maxhp, 15);
+                        EXPECT_EQ(e->hp, p.keepsHealth ? b.hp : 15);
+                      }
+                    });
+      }
+    }
+    // One blow past all its health: straight to the plain form's death.
+    ff::inChild(std::to_string(p.code) + " killed outright", [&] {
+      auto e = ff::walker(2, p.code, static_cast<float>(arrColX[9] + 10));
+      e->hp = -20;
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(e->tipe, p.plainCode);
+      EXPECT_EQ(e->state, 7);
+      EXPECT_EQ(e->image, e->imageBank[7]);
+      EXPECT_NE(e->image, 0);
+    });
+  }
+
+  // With a remainder the last band still reaches down to the plain form.
+  h.writeFile("setting/musuh/Musuh 6.txt", "HP\n62\nAttack\n3\nKecepatan\n0.5\nWaktu\n0.5\n");
+  struct Edge {
+    int hp, state;
+  } edges[] = {{47, 1}, {46, 2}, {32, 2}, {31, 3}, {17, 3}, {16, 3}};
+  for (const auto& c : edges) {
+    ff::inChild("62 over 15 at " + std::to_string(c.hp), [&] {
+      auto e = ff::walker(2, 322, static_cast<float>(arrColX[9] + 10));
+      e->hp = c.hp;
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(e->tipe, 322);
+      EXPECT_EQ(e->state, c.state);
+      EXPECT_EQ(e->image, e->imageBank[c.state]);
+    });
+  }
+}
