@@ -938,3 +938,103 @@ TEST(BoarKinds, ArmourWearsInBandsThenThePlainForm) {
     });
   }
 }
+
+TEST(BoarKinds, TheTreasureFallsOnceWithItsGold) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (bool attacking : {false, true}) {
+    ff::inChild(attacking ? "attacking" : "walking", [&] {
+      auto e = attacking ? striker(2, 376).boar : ff::walker(2, 376, static_cast<float>(arrColX[9] + 10));
+      ASSERT_EQ(e->itemDrop, 781);
+      e->hp = e->awalhp;
+      ASSERT_TRUE(h.step());
+      const int dropState = attacking ? 6 : 3;
+      EXPECT_EQ(e->state, dropState);
+      EXPECT_EQ(e->image, assetSlotValue(attacking ? "animMusuh_11b_Attack_Drop" : "animMusuh_11b_Walk_Drop"));
+      EXPECT_NE(e->image, 0);
+      const float x = e->x;
+      int frames = 1;
+      Heard heard;
+      while (e->tipe == 376 && frames < 40) {
+        EXPECT_EQ(e->itemDrop, 781) << "the treasure is still carried";
+        heard = stepHearing(h, *e);
+        ++frames;
+      }
+      EXPECT_EQ(frames, 19) << "18 frames of the treasure strip, then the plain form";
+      EXPECT_EQ(e->tipe, 375);
+      EXPECT_EQ(e->state, attacking ? 4 : 1);
+      EXPECT_EQ(e->hp, e->maxhp);
+      EXPECT_FLOAT_EQ(e->x, attacking ? x - 1 : x);
+      EXPECT_EQ(e->itemDrop, 0) << "the gold fell with the treasure";
+      EXPECT_TRUE(heardSlot(heard.ch1, "treasureDisapear"));
+      // Its death drops nothing more.
+      e->hp = 0;
+      ASSERT_GE(h.runUntil([&] { return !enemyAnim_List.contains(e.get()); }, 200), 0);
+      EXPECT_EQ(e->itemDrop, 0);
+    });
+  }
+  ff::inChild("killed carrying it", [&] {
+    auto e = ff::walker(2, 376, static_cast<float>(arrColX[9] + 10));
+    e->hp = -3;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->tipe, 375);
+    EXPECT_EQ(e->state, 7);
+    EXPECT_EQ(e->itemDrop, 0) << "dropped as it died";
+  });
+}
+
+TEST(BoarKinds, RestingWalkersStandBetweenBlows) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (int kind : {388, 389, 390, 397}) {
+    ff::inChild(std::to_string(kind), [&] {
+      Striker s = striker(2, kind);
+      ASSERT_FLOAT_EQ(s.boar->tembakTime, 15);
+      std::vector<int> blowsAt;
+      int rest = 0;
+      std::vector<int> rests;
+      for (int n = 0; n < 400; ++n) {
+        const int hp = s.weapon->hp;
+        const float counter = s.boar->tembakCounter;
+        const int f = static_cast<int>(s.boar->currFrame);
+        ASSERT_TRUE(h.step());
+        if (s.weapon->hp != hp) {
+          blowsAt.push_back(n);
+          EXPECT_LE(counter, 0) << "strikes only rested";
+          EXPECT_EQ(f, boarWalkerOf(kind).blowFrame);
+        }
+        if (s.boar->state == 0) {
+          EXPECT_EQ(s.boar->stateact, ENEMY_ACT_RESTING);
+          if (kind == 390) EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_1"));
+          ++rest;
+        } else if (rest) {
+          rests.push_back(rest);
+          rest = 0;
+        }
+      }
+      ASSERT_GE(rests.size(), 2u);
+      for (int r : rests) EXPECT_EQ(r, 15) << "tembakTime frames between attacks";
+      EXPECT_GE(blowsAt.size(), 2u);
+
+      // Wounded, the 390 rests on its second idle strip.
+      if (kind == 390) {
+        s.boar->hp = s.boar->maxhp / 2 - 1;
+        ASSERT_GE(h.runUntil([&] { return s.boar->state == 5; }, 100), 0);
+        ASSERT_GE(h.runUntil([&] { return s.boar->state == 0; }, 100), 0);
+        EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_2"));
+        EXPECT_NE(s.boar->image, 0);
+      }
+      // The weapon gone: it walks on at once.
+      ASSERT_GE(h.runUntil([&] { return s.boar->state == 0; }, 100), 0);
+      s.weapon->hapus();
+      const float x = s.boar->x;
+      ASSERT_GE(h.runUntil([&] { return s.boar->x < x; }, 3), 0);
+      EXPECT_EQ(s.boar->stateact, ENEMY_ACT_NORMAL);
+      EXPECT_FLOAT_EQ(s.boar->tembakCounter, 0);
+    });
+  }
+}
