@@ -1038,3 +1038,94 @@ TEST(BoarKinds, RestingWalkersStandBetweenBlows) {
     });
   }
 }
+
+TEST(BoarKinds, TheEscortBlowsUpWhenItsFuseIsOut) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h, 3);
+  ff::emptyFight(kStory);
+  ff::inChild("the fuse burns by game seconds, and not while hidden", [&] {
+    auto hidden = ff::walker(1, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    hidden->isDraw = 0;
+    auto e = ff::walker(2, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    ASSERT_EQ(e->explodeCounter, 3);
+    int seconds = 0, calls = 0;
+    while (e->explodeCounter > 0 && seconds < 10) {
+      const float clock = waktuGame;
+      if (heardSlot(stepHearing(h, *e).ch1, "bomberComein")) ++calls;
+      if (waktuGame != clock) ++seconds;
+    }
+    EXPECT_EQ(seconds, 3);
+    EXPECT_EQ(hidden->explodeCounter, 3);
+    EXPECT_EQ(calls, 3 * 19 / 15) << "its call every tembakTime frames";
+  });
+  ff::inChild("no target: it explodes anyway", [&] {
+    auto e = ff::walker(2, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    e->explodeCounter = 0;
+    std::vector<int> booms;
+    for (int n = 0; n < 30 && enemyAnim_List.contains(e.get()); ++n) {
+      const int f = static_cast<int>(e->currFrame);
+      if (heardSlot(stepHearing(h, *e).ch1, "bommberExplode")) booms.push_back(f);
+      if (enemyAnim_List.contains(e.get())) EXPECT_EQ(e->state, 6);
+    }
+    EXPECT_FALSE(enemyAnim_List.contains(e.get())) << "gone when the 20-frame strip ends";
+    EXPECT_EQ(booms, std::vector<int>{8});
+  });
+  // Near it, even what the walk skips takes 45 on frame 17.
+  for (int bag : {511, 588}) {
+    ff::inChild("a weapon " + std::to_string(bag - 300) + " in reach", [&] {
+      Striker s = striker(2, BOAR_ESCORT, 40, bag);
+      s.boar->explodeCounter = 0;
+      const int hp = s.weapon->hp;
+      std::vector<int> blows;
+      for (int n = 0; n < 30 && enemyAnim_List.contains(s.boar.get()); ++n) {
+        const int f = static_cast<int>(s.boar->currFrame), before = s.weapon->hp;
+        ASSERT_TRUE(h.step());
+        if (s.weapon->hp != before) blows.push_back(f);
+      }
+      EXPECT_EQ(blows, std::vector<int>{17});
+      EXPECT_EQ(hp - s.weapon->hp, 45);
+    });
+  }
+}
+
+TEST(BoarKinds, TheInvisibleBoarFades) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  auto e = ff::walker(2, 392, static_cast<float>(arrColX[11] + 10));
+  e->vx = 0;   // stays in the field while it is watched
+  ASSERT_FLOAT_EQ(e->transparanLevel, 0.0f);
+  float top = 0;
+  int unseenSeconds = 0, sounds = 0;
+  std::vector<int> unseenRuns;
+  bool unseen = true;
+  for (int n = 0; n < 19 * 20; ++n) {
+    const float clock = waktuGame;
+    if (heardSlot(stepHearing(h, *e).ch1, "transparanSound")) ++sounds;
+    top = std::max(top, e->transparanLevel);
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Image && d.image == e->image && d.x == e->x) {
+        EXPECT_FLOAT_EQ(d.alpha, e->transparanLevel);
+      }
+    if (e->transparanLevel <= 0) {
+      if (!unseen) unseen = true, unseenSeconds = 0;
+      if (waktuGame != clock) ++unseenSeconds;
+    } else if (unseen) {
+      unseenRuns.push_back(unseenSeconds);
+      unseen = false;
+    }
+  }
+  EXPECT_LE(top, 0.5f) << "never more than half seen";
+  EXPECT_FLOAT_EQ(top, 0.5f);
+  ASSERT_GE(unseenRuns.size(), 3u);
+  // The first run started with the boar; the later ones last the whole counter.
+  for (size_t i = 1; i < unseenRuns.size(); ++i) EXPECT_EQ(unseenRuns[i], 4) << "run " << i;
+  EXPECT_EQ(sounds, static_cast<int>(unseenRuns.size())) << "a sound as each fade-in starts";
+
+  // Dying it comes into full view.
+  e->hp = 0;
+  ASSERT_GE(h.runUntil([&] { return e->transparanLevel >= 1.0f; }, 30), 0);
+  EXPECT_EQ(e->state, 7);
+}
