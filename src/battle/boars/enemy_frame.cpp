@@ -522,7 +522,9 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
     const int s = (maxhp - awalhp) / 3;
     const int band = hp >= maxhp - s ? 0 : hp >= maxhp - 2 * s ? 1 : 2;
     next = (near ? 4 : 1) + band;
-  } else if ((k.flags & WALKER_STRIPS_RUN_OUT) && attacking && currFrame > 0) {
+  } else if ((k.flags & WALKER_STRIPS_RUN_OUT) && attacking && currFrame > 1) {
+    // Chosen again only as the strip starts over (it has moved on a frame
+    // by the next update).
     next = state;
   } else {
     const bool wounded = (k.flags & WALKER_WOUNDED_AT_HALF) ? hp <= maxhp / 2 : hp < maxhp / 2;

@@ -1129,3 +1129,152 @@ TEST(BoarKinds, TheInvisibleBoarFades) {
   ASSERT_GE(h.runUntil([&] { return e->transparanLevel >= 1.0f; }, 30), 0);
   EXPECT_EQ(e->state, 7);
 }
+
+TEST(BoarKinds, TheCarBoarStallsAndWrecks) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  ff::inChild("at a weapon, and on once it is gone", [&] {
+    Striker s = striker(2, 393, 40, 588);   // it does not pass over Prickly Grass
+    s.weapon->hp = 1000;
+    std::vector<int> blows, shocks, starts;
+    for (int n = 0; n < 600; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame), hp = s.weapon->hp;
+      Heard heard = stepHearing(h, *s.boar);
+      ASSERT_TRUE(s.boar->state == 4);
+      if (s.weapon->hp != hp) blows.push_back(f);
+      if (heardSlot(heard.ch1, "pigShock")) shocks.push_back(f);
+      if (heardSlot(heard.ch1, "carStart")) starts.push_back(f);
+    }
+    EXPECT_EQ(blows, std::vector<int>({14, 14, 14}));
+    EXPECT_EQ(shocks, std::vector<int>({2, 2, 2}));
+    EXPECT_EQ(starts, std::vector<int>({175, 175, 175}));
+    s.weapon->hapus();
+    const float x = s.boar->x;
+    ASSERT_TRUE(h.step());
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(s.boar->state, 1);
+    EXPECT_FLOAT_EQ(x - s.boar->x, 2 * s.boar->vx) << "drives on, every update";
+    EXPECT_TRUE(heardSlot(sndChannelSound(s.boar->sfxkanal3), "carMove"));
+  });
+  ff::inChild("without its steering wheel: one stall, no blow", [&] {
+    Striker s = striker(2, 393);
+    s.boar->isNabrak = 1;
+    int stalled = 0;
+    const int hp = s.weapon->hp;
+    while (s.boar->isNabrak == 1 && stalled < 300) {
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(s.boar->state, 4);
+      ++stalled;
+    }
+    EXPECT_EQ(stalled, 201) << "its 200 frames and the update that ends the strip";
+    EXPECT_EQ(s.weapon->hp, hp);
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(s.boar->state, 4) << "then it meets the weapon as any car does";
+  });
+  ff::inChild("its wreck", [&] {
+    auto e = ff::walker(2, 393, static_cast<float>(arrColX[9] + 10));
+    e->hp = 0;
+    int frames = 0;
+    Heard heard;
+    while (e->ledakMerahCounter < 1 && frames < 20) {
+      heard = stepHearing(h, *e);
+      ++frames;
+      EXPECT_EQ(e->state, 7);
+      if (e->ledakMerahCounter < 1) {
+        bool red = false;
+        for (const auto& d : hl::lastFlipped())
+          red = red || (d.kind == hl::Draw::Image && d.r == 255 && d.g == 0 && d.b == 0 && d.x == e->x);
+        EXPECT_TRUE(red) << "frame " << frames;
+      }
+    }
+    EXPECT_EQ(frames, 10) << "the red flash reaches 1 on its tenth frame";
+    EXPECT_FLOAT_EQ(e->ledakMerahCounter, 25);
+    EXPECT_TRUE(heardSlot(heard.ch1, "carExplode"));
+    EXPECT_EQ(e->image, e->imageBank[7]);
+    ASSERT_GE(h.runUntil([&] { return !enemyAnim_List.contains(e.get()); }, 20), 0);
+  });
+}
+
+TEST(BoarKinds, TheSledgeHammerAndTheHarness) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  struct Reach {
+    int kind;
+    float dx;
+    int bag;
+    bool strikes;
+  } reaches[] = {
+      {395, 100, 511, true}, {395, 101, 511, false}, {395, 40, 588, true}, {395, 40, 531, false},
+      {311, 40, 588, false},
+  };
+  for (const auto& c : reaches) {
+    ff::inChild(std::to_string(c.kind) + " at " + std::to_string(static_cast<int>(c.dx)) + " px from " +
+                    std::to_string(c.bag - 300),
+                [&] {
+                  Striker s = striker(2, c.kind, c.dx, c.bag);
+                  s.boar->update();
+                  EXPECT_EQ(s.boar->state, c.strikes ? 4 : 1);
+                });
+  }
+  ff::inChild("the armed Rattan Clamp", [&] {
+    for (int kind : {395, 311}) {
+      Striker s = striker(2, kind, 40, 561);
+      s.weapon->loadingCounter = 0;
+      s.weapon->currFrame = s.weapon->maxFrame - 1;
+      s.boar->update();
+      EXPECT_EQ(s.boar->state, kind == 395 ? 4 : 1) << kind;
+      s.weapon->hapus();
+    }
+  });
+  ff::inChild("a hammer strip runs to its end", [&] {
+    Striker s = striker(2, 395);
+    ASSERT_GE(h.runUntil([&] { return s.boar->currFrame >= 25; }, 60), 0);
+    s.weapon->hapus();
+    float last = s.boar->currFrame;
+    for (int n = 0; n < 60 && s.boar->state == 4; ++n) {
+      last = s.boar->currFrame;
+      ASSERT_TRUE(h.step());
+    }
+    EXPECT_EQ(s.boar->state, 1) << "walks on";
+    EXPECT_LE(last, 2) << "only once the strip has started over";
+  });
+  ff::inChild("the hammer's blow sound", [&] {
+    Striker s = striker(2, 395);
+    std::vector<int> hits;
+    for (int n = 0; n < 50; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      if (heardSlot(stepHearing(h, *s.boar).ch1, "algojoHit")) hits.push_back(f);
+    }
+    EXPECT_EQ(hits, std::vector<int>{20});
+  });
+  ff::inChild("the harness's sounds", [&] {
+    auto e = ff::walker(2, 397, static_cast<float>(arrColX[9] + 10));
+    std::vector<int> comes;
+    for (int n = 0; n < 35; ++n) {
+      const int f = static_cast<int>(e->currFrame);
+      if (heardSlot(stepHearing(h, *e).ch1, "zirahCome")) comes.push_back(f);
+    }
+    EXPECT_EQ(comes, std::vector<int>({9, 24}));
+    Striker s = striker(3, 397);
+    std::vector<int> attacks;
+    for (int n = 0; n < 45; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      if (heardSlot(stepHearing(h, *s.boar).ch3, "zirahAttack")) attacks.push_back(f);
+    }
+    EXPECT_EQ(attacks, std::vector<int>{1});
+    s.boar->hp = 0;
+    std::vector<int> deaths;
+    for (int n = 0; n < 40 && enemyAnim_List.contains(s.boar.get()); ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      Heard heard = stepHearing(h, *s.boar);
+      EXPECT_NE(heard.ch1, soundPigDie);
+      EXPECT_NE(heard.ch1, soundPigfalling);
+      if (heardSlot(heard.ch1, "zirahDeath")) deaths.push_back(f);
+    }
+    EXPECT_EQ(deaths, std::vector<int>{25});
+  });
+}
