@@ -8,6 +8,7 @@
 #include "shell/sound_control.h"
 
 struct TMouseTester;
+struct BoarWalkerKind;
 
 // Animation slots: the state number is also the index of its strip.
 constexpr int ENEMY_SLOTS = 30;
@@ -112,8 +113,10 @@ struct TEnemyAnim : SoundingObject {
   void update_musuh_19a(); void update_musuh_19b(); void update_musuh_20a(); void update_musuh_21a();
   void update_musuh_22a(); void update_musuh_23a(); void update_musuh_24b(); void update_musuh_25a();
   void update_musuh_25_GameOverScene(); void update_musuh_26a(); void update_musuh_27a();
-  // The plain walker's targets, blow, state choice and walking step.
-  void walkAndStrike();
+  // The frame of the walking kinds, with the values of the kind's row.
+  void walkerFrame(const BoarWalkerKind& k);
+  // Its targets, blow, state choice and walking step.
+  void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.
   static int dist(float x1, float y1, float x2, float y2);
   // Turns the boar into another kind (armour lost) in a new state.

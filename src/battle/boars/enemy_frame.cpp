@@ -17,6 +17,7 @@
 #include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
+#include "battle/panels/weapon_choice.h"
 #include "battle/plants/falling_armour.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
@@ -40,25 +41,10 @@
 
 namespace {
 
-constexpr int kPlainBlowFrame = 19;   // the plain walker's blow
 constexpr int kBioCounterCap = 9999999;
 
-// Weapons a boar walks past without a blow.
-constexpr int kWalkedPastWeapons[] = {231, 283, 288, 289, 295, 290, 219, 229, 298, 299};
-
-bool walkedPast(const TTrapAnim& t) {
-  for (int code : kWalkedPastWeapons)
-    if (t.tipe == code) return true;
-  // A Carrot Missile flying.
-  if (t.tipe == 281 && (t.state == 5 || t.state == 6)) return true;
-  // The loaded Rattan Clamp and the Radish Pole at work are told by weapon
-  // fields still to come; until then they are struck like any weapon.
-  return false;
-}
-
-bool boarReaches(int boarColumn, int targetColumn, float boarX, float targetX, float reach) {
-  return (targetColumn == boarColumn || targetColumn == boarColumn - 1) && boarX - targetX <= reach;
-}
+// Weapons a boar walks past without a blow (Prickly Grass apart: some kinds strike it).
+constexpr int kWalkedPastWeapons[] = {231, 283, 289, 295, 290, 219, 229, 298, 299};
 
 bool inHammerGame() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
 
@@ -80,6 +66,252 @@ int shownFrame(const TEnemyAnim& e) { return static_cast<int>(std::max(0.0f, std
 
 void playBoarSound(int sound, int channel) {
   if (sound && channel) sndPlaySound(sound, channel);
+}
+
+constexpr int kTreasureBoar = 376, kInvisibleBoar = 392, kCarBoar = 393, kSledgeHammerBoar = 395, kHarnessBoar = 397;
+// stateact of a Treasure Boar while its treasure strip plays.
+constexpr int kTreasureDropping = 3760;
+
+bool onWalkFrame(BoarWalkFrames frames, int f) {
+  switch (frames) {
+    case BoarWalkFrames::Long: return (f >= 0 && f < 12) || (f >= 18 && f < 25);
+    case BoarWalkFrames::Short: return (f >= 0 && f < 7) || (f >= 13 && f < 18);
+    case BoarWalkFrames::Hammer: return f >= 12 && f <= 30;
+  }
+  return false;
+}
+// The Invisible Boar creeps on while it strikes.
+bool onCreepFrame(int f) { return onWalkFrame(BoarWalkFrames::Long, f) || (f >= 36 && f < 48) || (f >= 53 && f < 60); }
+
+int blowFrameOf(const BoarWalkerKind& k, int state) { return state == 5 ? k.woundedBlowFrame : k.blowFrame; }
+
+struct BoarStrikeRules {
+  int weaponReach, cropColumns, cropReach, defenderReach;
+  bool traps, prickly;   // strikes the armed Rattan Clamp / Prickly Grass
+};
+// `blast`: the escort's explosion, which reaches the traps the walk skips.
+BoarStrikeRules strikeRules(const BoarWalkerKind& k, bool blast) {
+  const bool traps = blast || (k.flags & WALKER_STRIKES_TRAPS) != 0;
+  return {k.weaponReach, k.cropColumns, k.cropReach, k.defenderReach, traps,
+          traps || (k.flags & WALKER_STRIKES_PRICKLY) != 0};
+}
+
+struct BoarTarget {
+  std::shared_ptr<TTrapAnim> weapon;
+  std::shared_ptr<TCatapult> catapult;
+  std::shared_ptr<TPlantAnim> crop;
+  std::shared_ptr<TDefender> defender;
+  bool any() const { return weapon || catapult || crop || defender; }
+};
+
+bool walkedPast(const TTrapAnim& t, const BoarStrikeRules& r) {
+  if (t.tipe == 288) return !r.prickly;
+  for (int code : kWalkedPastWeapons)
+    if (t.tipe == code) return true;
+  // A Carrot Missile flying.
+  if (t.tipe == 281 && (t.state == 5 || t.state == 6)) return true;
+  // The Rattan Clamp armed: loaded, idle and open on its last frame.
+  if (t.tipe == 261 && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1)
+    return !r.traps;
+  // The Radish Pole at work.
+  if (t.tipe == 271 && t.stateact >= 2521 && t.stateact <= 2526) return true;
+  return false;
+}
+
+bool boarReaches(int boarColumn, int targetColumn, float boarX, float targetX, float reach) {
+  return (targetColumn == boarColumn || targetColumn == boarColumn - 1) && boarX - targetX <= reach;
+}
+
+// The first target in reach: weapons, catapults, crops, defenders.
+BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
+  TWorld& w = *e.world;
+  BoarTarget t;
+  const auto reach = [&](int column, float tx, int distance) {
+    return boarReaches(e.noKolom, column, e.x, tx, static_cast<float>(distance));
+  };
+  if (e.noKolom >= 3 && e.noKolom <= 11) {
+    for (auto p : w.trapAnim_List)
+      if (p->noBaris == e.noBaris && p->state != 7 && !walkedPast(*p, r) && reach(p->noKolom, p->x, r.weaponReach)) {
+        t.weapon = p;
+        return t;
+      }
+    if (currGameMode == MODE_CATAPULT)
+      for (auto c : catapult_List)
+        if (c->noBaris == e.noBaris && c->state != 7 && reach(c->noKolom, c->x, r.weaponReach)) {
+          t.catapult = c;
+          return t;
+        }
+  }
+  if (currGameMode != MODE_CATAPULT && e.noKolom >= 0 && e.noKolom <= r.cropColumns)
+    for (auto p : w.plantAnim_List)
+      if (p->noBaris == e.noBaris && p->state != 5 && reach(p->noKolom, p->x, r.cropReach)) {
+        t.crop = p;
+        return t;
+      }
+  if (e.noKolom == 0)
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom == e.noKolom && e.x - d->x <= r.defenderReach) {
+        t.defender = d;
+        return t;
+      }
+  return t;
+}
+
+// The blow lands; weapons and catapults only when the boar is not mid-slow.
+void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
+  TWorld& w = *e.world;
+  if (t.weapon) {
+    if (e.slowCurrFrame != 0) return;
+    TTrapAnim& p = *t.weapon;
+    if (p.isPowerUp == 1 && p.hp_powerup > 0) p.hp_powerup -= e.att;
+    else p.hp -= e.att;
+    p.kena();
+    if (p.hp < 1) {
+      p.hapus();
+      p.state = 7;
+    }
+  } else if (t.catapult) {
+    if (e.slowCurrFrame != 0) return;
+    t.catapult->hp -= e.att;
+    if (t.catapult->hp < 1) {
+      catapult_List.remove(t.catapult);
+      t.catapult->state = 7;
+    }
+  } else if (t.crop) {
+    // Crops have no removal of their own yet: the boar clears the cell.
+    t.crop->hp -= e.att;
+    if (t.crop->hp < 1) {
+      w.plantAnim_List.remove(t.crop);
+      freeStruckCell(w, t.crop->noBaris, t.crop->noKolom, t.crop->tipe);
+    }
+  } else if (t.defender) {
+    t.defender->hp -= e.att;
+    if (t.defender->hp < 1) w.defender_List.remove(t.defender);
+  } else {
+    return;
+  }
+  playBoarSound(sound, e.sfxkanal1);
+}
+
+// A strip outside the kind's slots, at the feet like the others.
+void showLooseStrip(TEnemyAnim& e, const char* key, int frames) {
+  int img = assetSlotValue(key);
+  if (img) imgSetHandle(img, imgWidth(img) / 2.0f, static_cast<float>(imgHeight(img)));
+  e.image = img;
+  e.maxFrame = static_cast<float>(frames);
+}
+
+void showRestingStrip(TEnemyAnim& e) {
+  if (e.tipe == 390) showLooseStrip(e, e.hp >= e.maxhp / 2 ? "animMusuh_19a_Idle_1" : "animMusuh_19a_Idle_2", 20);
+  else setEnemyStrip(e, 0);
+}
+
+int plainFormOf(int code) {
+  const EnemyKindInfo* k = enemyKindOf(code);
+  return k ? k->plainForm : 0;
+}
+
+// The armour is gone: the plain form, or first the treasure strip.
+void shedArmour(TEnemyAnim& e, bool near) {
+  if (e.tipe == kTreasureBoar) {
+    e.state = near ? 6 : 3;
+    e.stateact = kTreasureDropping;
+    showLooseStrip(e, near ? "animMusuh_11b_Attack_Drop" : "animMusuh_11b_Walk_Drop", 18);
+    e.currFrame = e.lastFrame = 0;
+    return;
+  }
+  e.gantiJenis(plainFormOf(e.tipe), near ? 4 : 1);
+}
+
+void dropTreasure(TEnemyAnim& e) {
+  const bool attacking = e.state == 6;
+  e.stateact = ENEMY_ACT_NORMAL;
+  e.gantiJenis(plainFormOf(kTreasureBoar), attacking ? 4 : 1);
+  if (attacking) e.x -= 1;
+  e.cekItemDrop();
+  playBoarSound(assetSlotValue("treasureDisapear"), e.sfxkanal1);
+}
+
+void startCarWreck(TEnemyAnim& e) {
+  e.ledakMerahCounter = 0;
+  e.stopKanalSFX();
+}
+
+void startDeath(TEnemyAnim& e, const BoarWalkerKind& k) {
+  if (k.flags & WALKER_ARMOURED) {
+    // The plain form dies; a treasure still carried falls first.
+    if (e.tipe == kTreasureBoar) {
+      e.stopKanalSFX();
+      e.cekItemDrop();
+    }
+    e.stateact = ENEMY_ACT_NORMAL;
+    e.gantiJenis(plainFormOf(e.tipe), 7);
+    e.currFrame = e.lastFrame = 0;
+    playBoarSound(soundPigDie, e.sfxkanal1);
+    return;
+  }
+  if (k.flags & WALKER_HUSHED_AT_DEATH) e.stopKanalSFX();
+  e.state = 7;
+  if (e.tipe == kCarBoar) {
+    startCarWreck(e);
+    return;
+  }
+  setEnemyStrip(e, 7);
+  e.currFrame = e.lastFrame = 0;
+  if (k.cry == BoarDeathCry::PigDie) playBoarSound(soundPigDie, e.sfxkanal1);
+  if (k.cry == BoarDeathCry::AlgojoDie) playBoarSound(assetSlotValue("algojoDie"), e.sfxkanal1);
+}
+
+// The fuse is out: the explosion strip, a blow of 45 at what stands near.
+void escortBlast(TEnemyAnim& e, const BoarWalkerKind& k) {
+  if (e.state != 6) {
+    e.state = 6;
+    setEnemyStrip(e, 6);
+    e.currFrame = e.lastFrame = 0;
+  }
+  const int f = static_cast<int>(e.currFrame);
+  if (f == 8) playBoarSound(assetSlotValue("bommberExplode"), e.sfxkanal1);
+  if (f == 17) {
+    BoarTarget t = findBoarTarget(e, strikeRules(k, true));
+    if (t.any()) {
+      e.att = 45;
+      strikeBoarTarget(e, t, 0);
+    }
+  }
+}
+
+bool invisibleMaySound() { return bgPanelPilihSenjata.isMuncul != 1 && isBattleStop == 0 && isBattlePrepare == 0; }
+
+// Seen at half for a moment, then gone for delayTransparanTime game seconds.
+void fadeInvisible(TEnemyAnim& e) {
+  if (e.state == 7 || e.state == 8) {
+    if (e.transparanLevel < 1.0f) {
+      e.transparanLevel = std::min(1.0f, e.transparanLevel + 0.05f);
+      if (e.sfxkanal1 && !sndChannelPlaying(e.sfxkanal1))
+        playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
+    }
+    return;
+  }
+  if (isBattlePrepare == 1 && e.delayTransparanCounter > 0) e.delayTransparanCounter = 0;
+  if (e.delayTransparanCounter <= 0 && e.transparanLevel < 0.5f) {
+    if (e.transparanLevel <= 0 && invisibleMaySound()) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
+    // Capped: ten float steps of 0.05 overshoot half.
+    e.transparanLevel = std::min(0.5f, e.transparanLevel + 0.05f);
+    if (e.transparanLevel >= 0.5f) e.delayTransparanCounter = e.delayTransparanTime;
+  } else if (e.delayTransparanCounter > 0 && e.transparanLevel > 0) {
+    e.transparanLevel = std::max(0.0f, e.transparanLevel - 0.05f);
+  }
+}
+
+void attackSounds(TEnemyAnim& e, int f) {
+  if (e.tipe == kCarBoar) {
+    if (f == 2) {
+      sndStopChannel(e.sfxkanal1);
+      playBoarSound(assetSlotValue("pigShock"), e.sfxkanal1);
+    }
+    if (f == 175) playBoarSound(assetSlotValue("carStart"), e.sfxkanal1);
+  }
+  if (e.tipe == kHarnessBoar && f == 1) playBoarSound(assetSlotValue("zirahAttack"), e.sfxkanal3);
 }
 
 }  // namespace
@@ -137,30 +369,35 @@ void TEnemyAnim::update() {
   }
 }
 
-void TEnemyAnim::update_musuh_1() {
+void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
+
+void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
   TWorld& w = *world;
   if (isDraw == 0) {
     currWaktuGame = w.waktuGame;
     return;
   }
+  const bool invisible = tipe == kInvisibleBoar, car = tipe == kCarBoar;
   if (currWaktuGame != w.waktuGame) {
     if (delayFrozenCounterTomato > 0) delayFrozenCounterTomato -= 1;
     slowPumkin_CountDown();
     frozenWaterMelon_CountDown();
+    // The fuse burns by game seconds, so a pause holds it.
+    if (tipe == BOAR_ESCORT && explodeCounter > 0) explodeCounter -= 1;
+    if (invisible && hp > 0 && transparanLevel <= 0 && delayTransparanCounter > 0) delayTransparanCounter -= 1;
   }
   if (delayKenaHit > 0) delayKenaHit -= 1;
 
   if (hp < 1 && state == 8 && stateact != 8) {
     stateact = 8;
-    setEnemyStrip(*this, 8);
-    currFrame = lastFrame = 0;
+    if (car) {
+      startCarWreck(*this);
+    } else {
+      setEnemyStrip(*this, 8);
+      currFrame = lastFrame = 0;
+    }
   }
-  if (hp < 1 && state != 7 && state != 8) {
-    state = 7;
-    setEnemyStrip(*this, 7);
-    currFrame = lastFrame = 0;
-    playBoarSound(soundPigDie, sfxkanal1);
-  }
+  if (hp < 1 && state != 7 && state != 8) startDeath(*this, k);
 
   const bool waiting = state == 0 && stateact == ENEMY_ACT_NORMAL;
   const bool dead = state == 7 || state == 8;
@@ -174,7 +411,19 @@ void TEnemyAnim::update_musuh_1() {
         }
       }
     } else {
-      walkAndStrike();
+      walkAndStrike(k);
+    }
+  }
+  if (invisible) fadeInvisible(*this);
+  // Until the red flash has grown the wrecked car holds its last picture.
+  const bool flashing = car && (state == 7 || state == 8) && ledakMerahCounter < 1;
+  if (flashing) {
+    ledakMerahCounter += 0.1f;
+    if (ledakMerahCounter >= 1) {
+      ledakMerahCounter = 25;
+      setEnemyStrip(*this, state);
+      currFrame = lastFrame = 0;
+      playBoarSound(assetSlotValue("carExplode"), sfxkanal1);
     }
   }
 
@@ -183,123 +432,136 @@ void TEnemyAnim::update_musuh_1() {
     slowCurrFrame = 0;
   }
 
-  if (currFrame >= maxFrame - 1) {
+  if (!flashing && currFrame >= maxFrame - 1) {
     currFrame = std::max(0.0f, maxFrame - 2);
     if (lastFrame >= maxFrame) {
-      if (state == 7 || state == 8) {
+      if (state == 7 || state == 8 || (tipe == BOAR_ESCORT && state == 6)) {
         cekItemDrop();
         hapus();
         return;
       }
       currFrame = lastFrame = 0;
+      if (stateact == kTreasureDropping) {
+        dropTreasure(*this);
+      } else if (state >= 4 && state <= 6) {
+        if ((k.flags & WALKER_RESTS) && tembakCounter <= 0) tembakCounter = tembakTime;
+        if (car && isNabrak == 1) isNabrak = 0;   // the one stall is over
+      }
     }
   }
   if (currFrame == 0) lastFrame = 0;
 
-  if (state == 7 && static_cast<int>(currFrame) == 27) playBoarSound(soundPigfalling, sfxkanal1);
+  const int f = static_cast<int>(currFrame);
+  if (state == 7 && k.fallFrame > 0 && f == k.fallFrame) playBoarSound(soundPigfalling, sfxkanal1);
+  if (tipe == kHarnessBoar && (state == 7 || state == 8) && f == 25)
+    playBoarSound(assetSlotValue("zirahDeath"), sfxkanal1);
 
   draw();
   const bool alive = state != 7 && state != 8;
   const bool frozen = delayFrozenCounterTomato > 0 || isFrozenWaterMelon == 1;
-  if (!(frozen && alive)) {
+  if (!(frozen && alive) && !flashing) {
     int step = aturFrameSlow();
+    if ((k.flags & WALKER_DOUBLE_SPEED) && state >= 1 && state <= 6) step *= 2;
     currFrame += step;
     lastFrame += step;
   }
   currWaktuGame = w.waktuGame;
 }
 
-void TEnemyAnim::walkAndStrike() {
-  TWorld& w = *world;
-  std::shared_ptr<TTrapAnim> weapon;
-  std::shared_ptr<TCatapult> catapult;
-  std::shared_ptr<TPlantAnim> crop;
-  std::shared_ptr<TDefender> defender;
-  if (noKolom >= 3 && noKolom <= 11) {
-    for (auto t : w.trapAnim_List) {
-      if (t->noBaris != noBaris || t->state == 7 || walkedPast(*t)) continue;
-      if (boarReaches(noKolom, t->noKolom, x, t->x, 80)) {
-        weapon = t;
-        break;
-      }
+void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
+  if (tipe == BOAR_ESCORT) {
+    if (explodeCounter < 1) {
+      escortBlast(*this, k);
+      return;
     }
-    if (weapon) stateact = ENEMY_ACT_NORMAL;
-    if (!weapon && currGameMode == MODE_CATAPULT)
-      for (auto c : catapult_List) {
-        if (c->noBaris != noBaris || c->state == 7) continue;
-        if (boarReaches(noKolom, c->noKolom, x, c->x, 80)) {
-          catapult = c;
-          break;
-        }
-      }
+    // The escort's call, every tembakTime frames while its fuse burns.
+    tembakCounter += 1;
+    if (tembakCounter >= tembakTime) {
+      tembakCounter = 0;
+      playBoarSound(assetSlotValue("bomberComein"), sfxkanal1);
+    }
   }
-  if (!weapon && !catapult && currGameMode != MODE_CATAPULT && noKolom >= 0 && noKolom <= 2)
-    for (auto p : w.plantAnim_List) {
-      if (p->noBaris != noBaris || p->state == 5) continue;
-      if (boarReaches(noKolom, p->noKolom, x, p->x, 60)) {
-        crop = p;
-        break;
-      }
-    }
-  if (!weapon && !catapult && !crop && noKolom == 0)
-    for (auto d : w.defender_List) {
-      if (d->noBaris != noBaris || d->state == 7 || d->noKolom != noKolom) continue;
-      if (x - d->x <= 60) {
-        defender = d;
-        break;
-      }
-    }
-  const bool target = weapon || catapult || crop || defender;
-  if (target && currFrame >= maxFrame) currFrame = std::max(0.0f, maxFrame - 1);
+  if (stateact == kTreasureDropping) return;   // the treasure strip plays out
+  const bool car = tipe == kCarBoar, stalled = car && isNabrak == 1;
 
-  if (target && (state == 4 || state == 5) && static_cast<int>(currFrame) == kPlainBlowFrame) {
-    bool lands = true;
-    if (weapon && slowCurrFrame == 0) {
-      if (weapon->isPowerUp == 1 && weapon->hp_powerup > 0) weapon->hp_powerup -= att;
-      else weapon->hp -= att;
-      if (weapon->hp < 1) {
-        // The weapon's own removal comes with the weapon plants.
-        w.trapAnim_List.remove(weapon);
-        freeStruckCell(w, weapon->noBaris, weapon->noKolom, weapon->tipe);
-        weapon->state = 7;
-      }
-    } else if (catapult && slowCurrFrame == 0) {
-      catapult->hp -= att;
-      if (catapult->hp < 1) {
-        catapult_List.remove(catapult);
-        catapult->state = 7;
-      }
-    } else if (crop) {
-      crop->hp -= att;
-      if (crop->hp < 1) {
-        w.plantAnim_List.remove(crop);
-        freeStruckCell(w, crop->noBaris, crop->noKolom, crop->tipe);
-      }
-    } else if (defender) {
-      defender->hp -= att;
-      if (defender->hp < 1) w.defender_List.remove(defender);
-    } else {
-      lands = false;
+  BoarTarget target;
+  if (!stalled) target = findBoarTarget(*this, strikeRules(k, false));
+  if (target.weapon) stateact = ENEMY_ACT_NORMAL;
+
+  if (k.flags & WALKER_RESTS) {
+    if (target.any() && tembakCounter > 0) {
+      state = 0;
+      stateact = ENEMY_ACT_RESTING;
+      tembakCounter -= 1;
+      showRestingStrip(*this);
+      return;
     }
-    if (lands) playBoarSound(soundPigAttackPlant, sfxkanal1);
+    if (!target.any()) {
+      tembakCounter = 0;
+      stateact = ENEMY_ACT_NORMAL;
+    }
   }
+  const bool near = target.any() || stalled;
+  if (target.any() && currFrame >= maxFrame) currFrame = std::max(0.0f, maxFrame - 1);
 
-  const bool wounded = hp < maxhp / 2;
-  int next = target ? (wounded ? 5 : 4) : (wounded ? 2 : 1);
-  const bool attacking = state == 4 || state == 5, walking = state == 1 || state == 2;
+  const bool attacking = state >= 4 && state <= 6, walking = state >= 1 && state <= 3;
+  const int f = static_cast<int>(currFrame);
+  if (target.any() && attacking && f == blowFrameOf(k, state) && !(tipe == 390 && tembakCounter > 0)) {
+    int sound = tipe == kSledgeHammerBoar ? assetSlotValue("algojoHit") : soundPigAttackPlant;
+    strikeBoarTarget(*this, target, sound);
+  }
+  if (attacking) attackSounds(*this, f);
+
+  // The state: armour bands, or health with a target or without.
+  int next = state;
+  if (k.flags & WALKER_ARMOURED) {
+    if (hp > 0 && hp <= awalhp) {
+      shedArmour(*this, near);
+      return;
+    }
+    const int s = (maxhp - awalhp) / 3;
+    const int band = hp >= maxhp - s ? 0 : hp >= maxhp - 2 * s ? 1 : 2;
+    next = (near ? 4 : 1) + band;
+  } else if ((k.flags & WALKER_STRIPS_RUN_OUT) && attacking && currFrame > 1) {
+    // Chosen again only as the strip starts over (it has moved on a frame
+    // by the next update).
+    next = state;
+  } else {
+    const bool wounded = (k.flags & WALKER_WOUNDED_AT_HALF) ? hp <= maxhp / 2 : hp < maxhp / 2;
+    next = near ? (wounded ? 5 : 4) : (wounded ? 2 : 1);
+    // A kind with one walk or one attack strip keeps it when wounded.
+    if (wounded && maxFrameBank[next] == 0) next -= 1;
+  }
   if (next != state) {
-    if ((target && !attacking) || (!target && !walking)) currFrame = lastFrame = 0;
+    const bool toAttack = next >= 4 && next <= 6;
+    if ((toAttack && !attacking) || (!toAttack && !walking)) currFrame = lastFrame = 0;
     state = next;
   }
   setEnemyStrip(*this, state);
 
-  if (state == 1 || state == 2) {
-    int f = static_cast<int>(currFrame);
-    bool step = (f >= 0 && f < 12) || (f >= 18 && f < 25);
-    if (step && isFrozenWaterMelon == 0 && slowCurrFrame == 0 && stateact != ENEMY_ACT_RESTING) {
-      x -= state == 2 ? vx * 0.9f : vx;
+  const bool frozenOrSlowed = isFrozenWaterMelon != 0 || slowCurrFrame != 0 || stateact == ENEMY_ACT_RESTING;
+  if (frozenOrSlowed) return;
+  const int g = static_cast<int>(currFrame);
+  if (car) {
+    if (state == 1 || state == 2) {
+      x -= vx;
       updateNomorKolom();
+      if (hp > 0 && sfxkanal3 && !sndChannelPlaying(sfxkanal3)) playBoarSound(assetSlotValue("carMove"), sfxkanal3);
     }
+    return;
+  }
+  if (state >= 1 && state <= 3) {
+    const bool wounded = state == 2 && !(k.flags & WALKER_ARMOURED);
+    if (!onWalkFrame(wounded ? k.woundedWalkFrames : k.walkFrames, g)) return;
+    x -= wounded ? vx * k.woundedStep : vx;
+    updateNomorKolom();
+    if (tipe == kHarnessBoar && (g == 9 || g == 24)) playBoarSound(assetSlotValue("zirahCome"), sfxkanal1);
+    if ((k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
+        x <= static_cast<float>(world->arrColX[noKolom + 1]) - 30)
+      triggerTutorStep(-1, -1, tipe);
+  } else if (state == 4 && tipe == kInvisibleBoar && onCreepFrame(g)) {
+    x -= vx;
+    updateNomorKolom();
   }
 }
 

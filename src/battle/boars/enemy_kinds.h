@@ -184,3 +184,84 @@ inline constexpr EnemyHitSound kEnemyHitSounds[] = {
     {332, "pigMetalHead"}, {322, "shieldBeat"},    {379, "rompiBeat"}, {352, "enggrangHit"},
     {389, "ironvest_boar"}, {393, "carBeat"},      {397, "zirahBeat"},
 };
+
+// The walking, armoured and melee kinds: the values their frame differs by.
+// Walking frames: the frames of a walk strip on which the boar steps.
+enum class BoarWalkFrames {
+  Long,     // 0-11 and 18-24
+  Short,    // 0-6 and 13-17
+  Hammer,   // 12-30 of a 55-frame strip
+};
+enum class BoarDeathCry { PigDie, AlgojoDie, None };
+enum BoarWalkerFlag : unsigned {
+  WALKER_ARMOURED = 1u << 0,        // three armour bands, then its plain form
+  WALKER_RESTS = 1u << 1,           // stands tembakTime frames between blows
+  WALKER_STRIPS_RUN_OUT = 1u << 2,  // a started attack strip plays to its end
+  WALKER_DOUBLE_SPEED = 1u << 3,    // animates two frames an update in states 1-6
+  WALKER_HUSHED_AT_DEATH = 1u << 4, // its channels stop as it starts dying
+  WALKER_STRIKES_TRAPS = 1u << 5,   // no skip of the armed Rattan Clamp nor of Prickly Grass
+  WALKER_STRIKES_PRICKLY = 1u << 6, // no skip of Prickly Grass
+  WALKER_WOUNDED_AT_HALF = 1u << 7, // wounded at half health or less (else below half)
+};
+struct BoarWalkerKind {
+  int code;
+  int blowFrame, woundedBlowFrame;   // in the healthy and the wounded attack strip
+  BoarWalkFrames walkFrames, woundedWalkFrames;
+  float woundedStep;                 // share of vx a wounded step takes
+  unsigned hookStates;               // walking states (bits) that fire the tutorial hook
+  int fallFrame;                     // "pigfalling" at this dead frame, 0 none
+  BoarDeathCry cry;
+  int weaponReach;                   // weapons and catapults
+  int cropColumns, cropReach;        // crops while the boar stands in columns 0..cropColumns
+  int defenderReach;
+  unsigned flags;
+};
+
+constexpr unsigned kHookWalk = 1u << 1, kHookWounded = 1u << 2, kHookWalk3 = 1u << 3;
+using BWF = BoarWalkFrames;
+using BDC = BoarDeathCry;
+inline constexpr BoarWalkerKind kBoarWalkers[] = {
+    // Plain walkers.
+    {311, 19, 19, BWF::Long, BWF::Long, 1.0f, 0, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {321, 13, 13, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {331, 15, 15, BWF::Long, BWF::Short, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {334, 15, 15, BWF::Long, BWF::Short, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {381, 15, 15, BWF::Long, BWF::Short, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {371, 15, 15, BWF::Long, BWF::Short, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {323, 15, 15, BWF::Long, BWF::Short, 0.9f, kHookWalk | kHookWounded, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {361, 15, 15, BWF::Long, BWF::Long, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {378, 15, 15, BWF::Long, BWF::Long, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    {375, 16, 16, BWF::Long, BWF::Long, 0.9f, kHookWalk, 27, BDC::PigDie, 80, 2, 60, 60, WALKER_DOUBLE_SPEED},
+    {384, 14, 14, BWF::Long, BWF::Long, 0.9f, 0, 27, BDC::PigDie, 80, 2, 60, 60, WALKER_HUSHED_AT_DEATH},
+    {351, 15, 15, BWF::Long, BWF::Long, 0.9f, 0, 55, BDC::PigDie, 80, 2, 60, 60, 0},
+    {388, 15, 15, BWF::Long, BWF::Long, 0.9f, 0, 27, BDC::PigDie, 80, 2, 60, 60, WALKER_RESTS},
+    {390, 8, 8, BWF::Long, BWF::Long, 0.9f, 0, 27, BDC::PigDie, 80, 2, 60, 60, WALKER_RESTS},
+    // The Commander's escort walks like a walker until its fuse runs out.
+    {385, 15, 15, BWF::Long, BWF::Long, 0.9f, 0, 27, BDC::PigDie, 80, 2, 60, 60, 0},
+    // Armoured kinds: a full step in every walk strip; the plain form falls.
+    {332, 15, 15, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded | kHookWalk3, 0, BDC::PigDie, 80, 2, 60, 60,
+     WALKER_ARMOURED},
+    {322, 15, 15, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded | kHookWalk3, 0, BDC::PigDie, 80, 2, 60, 60,
+     WALKER_ARMOURED},
+    {379, 15, 15, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded | kHookWalk3, 0, BDC::PigDie, 80, 2, 60, 60,
+     WALKER_ARMOURED},
+    {389, 15, 15, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded | kHookWalk3, 0, BDC::PigDie, 80, 2, 60, 60,
+     WALKER_ARMOURED | WALKER_RESTS},
+    {376, 15, 15, BWF::Long, BWF::Long, 1.0f, kHookWalk | kHookWounded | kHookWalk3, 0, BDC::PigDie, 80, 2, 60, 60,
+     WALKER_ARMOURED},
+    // Melee specialists.
+    {392, 59, 44, BWF::Long, BWF::Long, 0.9f, 0, 27, BDC::None, 80, 3, 80, 80, WALKER_HUSHED_AT_DEATH},
+    {393, 14, 14, BWF::Long, BWF::Long, 1.0f, 0, 27, BDC::None, 80, 2, 60, 60,
+     WALKER_HUSHED_AT_DEATH | WALKER_STRIKES_PRICKLY},
+    {395, 20, 20, BWF::Hammer, BWF::Hammer, 0.9f, 0, 27, BDC::AlgojoDie, 100, 3, 100, 100,
+     WALKER_STRIKES_TRAPS | WALKER_STRIPS_RUN_OUT | WALKER_WOUNDED_AT_HALF},
+    {397, 22, 22, BWF::Long, BWF::Long, 0.9f, 0, 0, BDC::None, 80, 3, 80, 80,
+     WALKER_RESTS | WALKER_STRIPS_RUN_OUT | WALKER_HUSHED_AT_DEATH},
+};
+
+// The row of a walking kind; the plain walker's for any other kind.
+constexpr const BoarWalkerKind& boarWalkerOf(int code) {
+  for (const auto& k : kBoarWalkers)
+    if (k.code == code) return k;
+  return kBoarWalkers[0];
+}

@@ -13,6 +13,7 @@
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -265,7 +266,7 @@ TEST(BoarFrame, WalksAndStrikesAtItsPaceAndHalfThatSlowed) {
         EXPECT_FLOAT_EQ(xs[0] - walker->x, walker->vx);
       }
       if (wounded->x != xs[1]) {
-        EXPECT_NEAR(xs[1] - wounded->x, wounded->vx * 0.9f, 1e-4);
+        EXPECT_NEAR(xs[1] - wounded->x, wounded->vx * boarWalkerOf(311).woundedStep, 1e-4);
       }
       for (int i = 0; i < 3; ++i) steps[i] += ws[i]->x != xs[i];
       if (slowWalker->x != xs[2]) {
@@ -343,7 +344,8 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
       if (w.code == 281) t->isFrozenSnow = 1, t->delayFrozenCounterSnow = 12;   // frozen, it cannot hide from the boar
       auto boar = ff::walker(2, 311, t->x + 40);
       boar->noKolom = 4;
-      ASSERT_TRUE(h.step());
+      // The boar's own update: the weapon's frame would change its state first.
+      boar->update();
       EXPECT_EQ(boar->state, w.struck ? 4 : 1);
     });
   }
@@ -685,10 +687,12 @@ TEST(BoarDraw, TintsFlashesAndSeeThrough) {
       {"hit", 311, false, [](TEnemyAnim& e) { e.delayKenaHit = 4; }, {255, 255, 255, 1}, true},
       {"the Invisible Boar, hit", 392, false,
        [](TEnemyAnim& e) {
-         e.transparanLevel = 0.25f;
+         // At the top of its fade: it holds there this frame.
+         e.transparanLevel = 0.5f;
+         e.delayTransparanCounter = 0;
          e.delayKenaHit = 4;
        },
-       {255, 255, 255, 0.25f}, false},
+       {255, 255, 255, 0.5f}, false},
   };
   for (const auto& c : cases) {
     ff::inChild(c.what, [&] {
@@ -720,4 +724,558 @@ TEST(BoarDraw, TintsFlashesAndSeeThrough) {
       }
     });
   }
+}
+
+// The walking, armoured and melee kinds.
+namespace {
+
+// Statistics for every kind: 60 health (30 for a plain form, so the armour
+// has bands), attack 3, half a pixel a step, 0.5 s (15 frames) between
+// shots or rests; the escort's fuse `fuse` game seconds.
+void kindStatistics(Harness& h, int fuse = 1000) {
+  h.privateSetting();
+  for (const auto& k : kEnemyKinds) {
+    bool plain = false;
+    for (const auto& a : kEnemyKinds) plain = plain || a.plainForm == k.code;
+    std::string body = "HP\n" + std::string(plain ? "30" : "60") + "\nAttack\n3\nKecepatan\n0.5\nWaktu Serang\n0.5\n";
+    if (k.code == BOAR_ESCORT) body += "Sumbu\n" + std::to_string(fuse) + "\n";
+    h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt", body);
+  }
+}
+
+// The frames of a walk strip on which the boar steps.
+bool walksOn(BoarWalkFrames frames, int f) {
+  switch (frames) {
+    case BoarWalkFrames::Long: return (f >= 0 && f <= 11) || (f >= 18 && f <= 24);
+    case BoarWalkFrames::Short: return (f >= 0 && f <= 6) || (f >= 13 && f <= 17);
+    case BoarWalkFrames::Hammer: return f >= 12 && f <= 30;
+  }
+  return false;
+}
+
+// One step; the sound each of the boar's channels played in it (0 none).
+struct Heard {
+  int ch1 = 0, ch2 = 0, ch3 = 0;
+};
+Heard stepHearing(Harness& h, const TEnemyAnim& e) {
+  const int c1 = e.sfxkanal1, c2 = e.sfxkanal2, c3 = e.sfxkanal3;
+  for (int c : {c1, c2, c3}) sndPlaySound(0, c);   // forgets the last sound
+  EXPECT_TRUE(h.step());
+  return {sndChannelSound(c1), sndChannelSound(c2), sndChannelSound(c3)};
+}
+
+// A weapon with health to spare and a boar of `kind` striking it from the
+// next column.
+struct Striker {
+  std::shared_ptr<TTrapAnim> weapon;
+  std::shared_ptr<TEnemyAnim> boar;
+};
+Striker striker(int row, int kind, float dx = 40, int bagCode = 511) {
+  auto t = TTrapAnim::Generate(row, 3, bagCode, 1);
+  t->hp = 100000;
+  auto e = ff::walker(row, kind, t->x + dx);
+  e->noKolom = 4;
+  return {t, e};
+}
+
+// Health that makes the boar wounded (an armoured kind: its second band).
+int woundedHealth(const BoarWalkerKind& k, const TEnemyAnim& e) {
+  if (k.flags & WALKER_ARMOURED) return e.maxhp - (e.maxhp - e.awalhp) / 3 - 1;
+  return (k.flags & WALKER_WOUNDED_AT_HALF) ? e.maxhp / 2 : e.maxhp / 2 - 1;
+}
+
+bool heardSlot(int sound, const char* slot) { return sound != 0 && sound == assetSlotValue(slot); }
+
+}  // namespace
+
+TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (const BoarWalkerKind& k : kBoarWalkers) {
+    ff::inChild(std::to_string(k.code), [&] {
+      const bool car = k.code == 393, armoured = (k.flags & WALKER_ARMOURED) != 0;
+      // Walking, healthy and wounded (for the armoured kinds: the second band).
+      for (int wounded = 0; wounded < 2; ++wounded) {
+        SCOPED_TRACE(wounded ? "wounded" : "healthy");
+        auto e = ff::walker(wounded, k.code, static_cast<float>(arrColX[9] + 10));
+        if (wounded) e->hp = woundedHealth(k, *e);
+        const int walkState = !wounded ? 1 : (armoured || e->maxFrameBank[2] ? 2 : 1);
+        const bool woundedWalk = walkState == 2 && !armoured;
+        int steps = 0;
+        for (int n = 0; n < 40; ++n) {
+          const int f = static_cast<int>(e->currFrame);
+          const float x = e->x;
+          ASSERT_TRUE(h.step());
+          ASSERT_EQ(e->state, walkState);
+          const bool walks = car || walksOn(woundedWalk ? k.woundedWalkFrames : k.walkFrames, f);
+          EXPECT_EQ(e->x != x, walks) << "frame " << f;
+          if (e->x != x) {
+            ++steps;
+            EXPECT_NEAR(x - e->x, woundedWalk && !car ? 0.5f * k.woundedStep : 0.5f, 1e-4) << "frame " << f;
+          }
+        }
+        EXPECT_GT(steps, 10);
+      }
+      // Striking, healthy and wounded: every blow on the row's frame.
+      for (int wounded = 0; wounded < 2; ++wounded) {
+        SCOPED_TRACE(wounded ? "wounded strikes" : "strikes");
+        Striker s = striker(2 + wounded, k.code);
+        if (wounded) s.boar->hp = woundedHealth(k, *s.boar);
+        int blows = 0;
+        for (int n = 0; n < (car ? 420 : 160); ++n) {
+          const int f = static_cast<int>(s.boar->currFrame), state = s.boar->state, hp = s.weapon->hp;
+          ASSERT_TRUE(h.step());
+          if (s.weapon->hp != hp) {
+            ++blows;
+            EXPECT_EQ(f, state == 5 ? k.woundedBlowFrame : k.blowFrame) << "state " << state;
+            EXPECT_EQ(hp - s.weapon->hp, s.boar->att);
+          }
+        }
+        EXPECT_GE(blows, car ? 2 : 1);
+      }
+      // Death: the family's cry on channel 1, then the fall.
+      auto e = ff::walker(4, k.code, static_cast<float>(arrColX[9] + 10));
+      e->hp = 0;
+      Heard first = stepHearing(h, *e);
+      EXPECT_EQ(e->state, 7);
+      if (armoured) {
+        EXPECT_EQ(e->tipe, enemyKindOf(k.code)->plainForm) << "the plain form dies";
+        EXPECT_EQ(e->image, e->imageBank[7]);
+      }
+      const int cry = k.cry == BoarDeathCry::PigDie      ? soundPigDie
+                      : k.cry == BoarDeathCry::AlgojoDie ? assetSlotValue("algojoDie")
+                                                         : 0;
+      if (cry) EXPECT_EQ(first.ch1, cry);
+      else EXPECT_NE(first.ch1, soundPigDie) << "no cry";
+      const BoarWalkerKind& dying = boarWalkerOf(e->tipe);
+      std::vector<int> falls;
+      for (int n = 0; n < 400 && enemyAnim_List.contains(e.get()); ++n) {
+        const int f = static_cast<int>(e->currFrame);
+        if (stepHearing(h, *e).ch1 == soundPigfalling) falls.push_back(f);
+      }
+      EXPECT_FALSE(enemyAnim_List.contains(e.get())) << "removed at the end of its death";
+      const bool falls27 = dying.fallFrame > 0 && dying.fallFrame < e->maxFrameBank[7];
+      EXPECT_EQ(falls, falls27 ? std::vector<int>{dying.fallFrame} : std::vector<int>{});
+    });
+  }
+}
+
+TEST(BoarKinds, ArmourWearsInBandsThenThePlainForm) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  // The armoured kinds at 60 over plain forms of 15; the plain forms' full
+  // health is their own file's.
+  struct Pair {
+    const char* armoured;
+    const char* plain;
+    int code, plainCode;
+    bool keepsHealth;
+  } pairs[] = {
+      {"Musuh 4", "Musuh 4 (Awal)", 332, 331, false},
+      {"Musuh 6", "Musuh 6 (Awal)", 322, 323, false},
+      {"Musuh 12", "Musuh 12 (Awal)", 379, 378, true},
+      {"Musuh 18", "Musuh 18 (Awal)", 389, 388, true},
+  };
+  for (const auto& p : pairs) {
+    h.writeFile(std::string("setting/musuh/") + p.armoured + ".txt", "HP\n60\nAttack\n3\nKecepatan\n0.5\nWaktu\n0.5\n");
+    h.writeFile(std::string("setting/musuh/") + p.plain + ".txt", "HP\n15\nAttack\n4\nKecepatan\n0.5\nWaktu\n0.5\n");
+  }
+  ff::emptyFight(kStory);
+  struct Band {
+    int hp, state;   // the walking state; 0: the plain form
+  } bands[] = {{60, 1}, {45, 1}, {44, 2}, {30, 2}, {29, 3}, {16, 3}, {15, 0}, {9, 0}};
+  for (const auto& p : pairs) {
+    for (bool attacking : {false, true}) {
+      for (const auto& b : bands) {
+        ff::inChild(std::to_string(p.code) + (attacking ? " attacking" : " walking") + " at " + std::to_string(b.hp),
+                    [&] {
+                      auto e = attacking ? striker(2, p.code).boar
+                                         : ff::walker(2, p.code, static_cast<float>(arrColX[9] + 10));
+                      ASSERT_EQ(e->awalhp, 15);
+                      e->hp = b.hp;
+                      e->tembakCounter = 0;
+                      ASSERT_TRUE(h.step());
+                      if (b.state) {
+                        EXPECT_EQ(e->tipe, p.code);
+                        EXPECT_EQ(e->state, b.state + (attacking ? 3 : 0));
+                        EXPECT_EQ(e->image, e->imageBank[e->state]);
+                      } else {
+                        EXPECT_EQ(e->tipe, p.plainCode);
+                        EXPECT_EQ(e->state, attacking ? 4 : 1);
+                        EXPECT_EQ(e->maxhp, 15);
+                        EXPECT_EQ(e->hp, p.keepsHealth ? b.hp : 15);
+                      }
+                    });
+      }
+    }
+    // One blow past all its health: straight to the plain form's death.
+    ff::inChild(std::to_string(p.code) + " killed outright", [&] {
+      auto e = ff::walker(2, p.code, static_cast<float>(arrColX[9] + 10));
+      e->hp = -20;
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(e->tipe, p.plainCode);
+      EXPECT_EQ(e->state, 7);
+      EXPECT_EQ(e->image, e->imageBank[7]);
+      EXPECT_NE(e->image, 0);
+    });
+  }
+
+  // With a remainder the last band still reaches down to the plain form.
+  h.writeFile("setting/musuh/Musuh 6.txt", "HP\n62\nAttack\n3\nKecepatan\n0.5\nWaktu\n0.5\n");
+  struct Edge {
+    int hp, state;
+  } edges[] = {{47, 1}, {46, 2}, {32, 2}, {31, 3}, {17, 3}, {16, 3}};
+  for (const auto& c : edges) {
+    ff::inChild("62 over 15 at " + std::to_string(c.hp), [&] {
+      auto e = ff::walker(2, 322, static_cast<float>(arrColX[9] + 10));
+      e->hp = c.hp;
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(e->tipe, 322);
+      EXPECT_EQ(e->state, c.state);
+      EXPECT_EQ(e->image, e->imageBank[c.state]);
+    });
+  }
+}
+
+TEST(BoarKinds, TheTreasureFallsOnceWithItsGold) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (bool attacking : {false, true}) {
+    ff::inChild(attacking ? "attacking" : "walking", [&] {
+      auto e = attacking ? striker(2, 376).boar : ff::walker(2, 376, static_cast<float>(arrColX[9] + 10));
+      ASSERT_EQ(e->itemDrop, 781);
+      e->hp = e->awalhp;
+      ASSERT_TRUE(h.step());
+      const int dropState = attacking ? 6 : 3;
+      EXPECT_EQ(e->state, dropState);
+      EXPECT_EQ(e->image, assetSlotValue(attacking ? "animMusuh_11b_Attack_Drop" : "animMusuh_11b_Walk_Drop"));
+      EXPECT_NE(e->image, 0);
+      const float x = e->x;
+      int frames = 1;
+      Heard heard;
+      while (e->tipe == 376 && frames < 40) {
+        EXPECT_EQ(e->itemDrop, 781) << "the treasure is still carried";
+        heard = stepHearing(h, *e);
+        ++frames;
+      }
+      EXPECT_EQ(frames, 19) << "18 frames of the treasure strip, then the plain form";
+      EXPECT_EQ(e->tipe, 375);
+      EXPECT_EQ(e->state, attacking ? 4 : 1);
+      EXPECT_EQ(e->hp, e->maxhp);
+      EXPECT_FLOAT_EQ(e->x, attacking ? x - 1 : x);
+      EXPECT_EQ(e->itemDrop, 0) << "the gold fell with the treasure";
+      EXPECT_TRUE(heardSlot(heard.ch1, "treasureDisapear"));
+      // Its death drops nothing more.
+      e->hp = 0;
+      ASSERT_GE(h.runUntil([&] { return !enemyAnim_List.contains(e.get()); }, 200), 0);
+      EXPECT_EQ(e->itemDrop, 0);
+    });
+  }
+  ff::inChild("killed carrying it", [&] {
+    auto e = ff::walker(2, 376, static_cast<float>(arrColX[9] + 10));
+    e->hp = -3;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->tipe, 375);
+    EXPECT_EQ(e->state, 7);
+    EXPECT_EQ(e->itemDrop, 0) << "dropped as it died";
+  });
+}
+
+TEST(BoarKinds, RestingWalkersStandBetweenBlows) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  for (int kind : {388, 389, 390, 397}) {
+    ff::inChild(std::to_string(kind), [&] {
+      Striker s = striker(2, kind);
+      ASSERT_FLOAT_EQ(s.boar->tembakTime, 15);
+      std::vector<int> blowsAt;
+      int rest = 0;
+      std::vector<int> rests;
+      for (int n = 0; n < 400; ++n) {
+        const int hp = s.weapon->hp;
+        const float counter = s.boar->tembakCounter;
+        const int f = static_cast<int>(s.boar->currFrame);
+        ASSERT_TRUE(h.step());
+        if (s.weapon->hp != hp) {
+          blowsAt.push_back(n);
+          EXPECT_LE(counter, 0) << "strikes only rested";
+          EXPECT_EQ(f, boarWalkerOf(kind).blowFrame);
+        }
+        if (s.boar->state == 0) {
+          EXPECT_EQ(s.boar->stateact, ENEMY_ACT_RESTING);
+          if (kind == 390) EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_1"));
+          ++rest;
+        } else if (rest) {
+          rests.push_back(rest);
+          rest = 0;
+        }
+      }
+      ASSERT_GE(rests.size(), 2u);
+      for (int r : rests) EXPECT_EQ(r, 15) << "tembakTime frames between attacks";
+      EXPECT_GE(blowsAt.size(), 2u);
+
+      // Wounded, the 390 rests on its second idle strip.
+      if (kind == 390) {
+        s.boar->hp = s.boar->maxhp / 2 - 1;
+        ASSERT_GE(h.runUntil([&] { return s.boar->state == 5; }, 100), 0);
+        ASSERT_GE(h.runUntil([&] { return s.boar->state == 0; }, 100), 0);
+        EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_2"));
+        EXPECT_NE(s.boar->image, 0);
+      }
+      // The weapon gone: it walks on at once.
+      ASSERT_GE(h.runUntil([&] { return s.boar->state == 0; }, 100), 0);
+      s.weapon->hapus();
+      const float x = s.boar->x;
+      ASSERT_GE(h.runUntil([&] { return s.boar->x < x; }, 3), 0);
+      EXPECT_EQ(s.boar->stateact, ENEMY_ACT_NORMAL);
+      EXPECT_FLOAT_EQ(s.boar->tembakCounter, 0);
+    });
+  }
+}
+
+TEST(BoarKinds, TheEscortBlowsUpWhenItsFuseIsOut) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h, 3);
+  ff::emptyFight(kStory);
+  ff::inChild("the fuse burns by game seconds, and not while hidden", [&] {
+    auto hidden = ff::walker(1, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    hidden->isDraw = 0;
+    auto e = ff::walker(2, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    ASSERT_EQ(e->explodeCounter, 3);
+    int seconds = 0, calls = 0;
+    while (e->explodeCounter > 0 && seconds < 10) {
+      const float clock = waktuGame;
+      if (heardSlot(stepHearing(h, *e).ch1, "bomberComein")) ++calls;
+      if (waktuGame != clock) ++seconds;
+    }
+    EXPECT_EQ(seconds, 3);
+    EXPECT_EQ(hidden->explodeCounter, 3);
+    EXPECT_EQ(calls, 3 * 19 / 15) << "its call every tembakTime frames";
+  });
+  ff::inChild("no target: it explodes anyway", [&] {
+    auto e = ff::walker(2, BOAR_ESCORT, static_cast<float>(arrColX[9] + 10));
+    e->explodeCounter = 0;
+    std::vector<int> booms;
+    for (int n = 0; n < 30 && enemyAnim_List.contains(e.get()); ++n) {
+      const int f = static_cast<int>(e->currFrame);
+      if (heardSlot(stepHearing(h, *e).ch1, "bommberExplode")) booms.push_back(f);
+      if (enemyAnim_List.contains(e.get())) EXPECT_EQ(e->state, 6);
+    }
+    EXPECT_FALSE(enemyAnim_List.contains(e.get())) << "gone when the 20-frame strip ends";
+    EXPECT_EQ(booms, std::vector<int>{8});
+  });
+  // Near it, even what the walk skips takes 45 on frame 17.
+  for (int bag : {511, 588}) {
+    ff::inChild("a weapon " + std::to_string(bag - 300) + " in reach", [&] {
+      Striker s = striker(2, BOAR_ESCORT, 40, bag);
+      s.boar->explodeCounter = 0;
+      const int hp = s.weapon->hp;
+      std::vector<int> blows;
+      for (int n = 0; n < 30 && enemyAnim_List.contains(s.boar.get()); ++n) {
+        const int f = static_cast<int>(s.boar->currFrame), before = s.weapon->hp;
+        ASSERT_TRUE(h.step());
+        if (s.weapon->hp != before) blows.push_back(f);
+      }
+      EXPECT_EQ(blows, std::vector<int>{17});
+      EXPECT_EQ(hp - s.weapon->hp, 45);
+    });
+  }
+}
+
+TEST(BoarKinds, TheInvisibleBoarFades) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  auto e = ff::walker(2, 392, static_cast<float>(arrColX[11] + 10));
+  e->vx = 0;   // stays in the field while it is watched
+  ASSERT_FLOAT_EQ(e->transparanLevel, 0.0f);
+  float top = 0;
+  int unseenSeconds = 0, sounds = 0;
+  std::vector<int> unseenRuns;
+  bool unseen = true;
+  for (int n = 0; n < 19 * 20; ++n) {
+    const float clock = waktuGame;
+    if (heardSlot(stepHearing(h, *e).ch1, "transparanSound")) ++sounds;
+    top = std::max(top, e->transparanLevel);
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Image && d.image == e->image && d.x == e->x) {
+        EXPECT_FLOAT_EQ(d.alpha, e->transparanLevel);
+      }
+    if (e->transparanLevel <= 0) {
+      if (!unseen) unseen = true, unseenSeconds = 0;
+      if (waktuGame != clock) ++unseenSeconds;
+    } else if (unseen) {
+      unseenRuns.push_back(unseenSeconds);
+      unseen = false;
+    }
+  }
+  EXPECT_LE(top, 0.5f) << "never more than half seen";
+  EXPECT_FLOAT_EQ(top, 0.5f);
+  ASSERT_GE(unseenRuns.size(), 3u);
+  // The first run started with the boar; the later ones last the whole counter.
+  for (size_t i = 1; i < unseenRuns.size(); ++i) EXPECT_EQ(unseenRuns[i], 4) << "run " << i;
+  EXPECT_EQ(sounds, static_cast<int>(unseenRuns.size())) << "a sound as each fade-in starts";
+
+  // Dying it comes into full view.
+  e->hp = 0;
+  ASSERT_GE(h.runUntil([&] { return e->transparanLevel >= 1.0f; }, 30), 0);
+  EXPECT_EQ(e->state, 7);
+}
+
+TEST(BoarKinds, TheCarBoarStallsAndWrecks) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  ff::inChild("at a weapon, and on once it is gone", [&] {
+    Striker s = striker(2, 393, 40, 588);   // it does not pass over Prickly Grass
+    s.weapon->hp = 1000;
+    std::vector<int> blows, shocks, starts;
+    for (int n = 0; n < 600; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame), hp = s.weapon->hp;
+      Heard heard = stepHearing(h, *s.boar);
+      ASSERT_TRUE(s.boar->state == 4);
+      if (s.weapon->hp != hp) blows.push_back(f);
+      if (heardSlot(heard.ch1, "pigShock")) shocks.push_back(f);
+      if (heardSlot(heard.ch1, "carStart")) starts.push_back(f);
+    }
+    EXPECT_EQ(blows, std::vector<int>({14, 14, 14}));
+    EXPECT_EQ(shocks, std::vector<int>({2, 2, 2}));
+    EXPECT_EQ(starts, std::vector<int>({175, 175, 175}));
+    s.weapon->hapus();
+    const float x = s.boar->x;
+    ASSERT_TRUE(h.step());
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(s.boar->state, 1);
+    EXPECT_FLOAT_EQ(x - s.boar->x, 2 * s.boar->vx) << "drives on, every update";
+    EXPECT_TRUE(heardSlot(sndChannelSound(s.boar->sfxkanal3), "carMove"));
+  });
+  ff::inChild("without its steering wheel: one stall, no blow", [&] {
+    Striker s = striker(2, 393);
+    s.boar->isNabrak = 1;
+    int stalled = 0;
+    const int hp = s.weapon->hp;
+    while (s.boar->isNabrak == 1 && stalled < 300) {
+      ASSERT_TRUE(h.step());
+      EXPECT_EQ(s.boar->state, 4);
+      ++stalled;
+    }
+    EXPECT_EQ(stalled, 201) << "its 200 frames and the update that ends the strip";
+    EXPECT_EQ(s.weapon->hp, hp);
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(s.boar->state, 4) << "then it meets the weapon as any car does";
+  });
+  ff::inChild("its wreck", [&] {
+    auto e = ff::walker(2, 393, static_cast<float>(arrColX[9] + 10));
+    e->hp = 0;
+    int frames = 0;
+    Heard heard;
+    while (e->ledakMerahCounter < 1 && frames < 20) {
+      heard = stepHearing(h, *e);
+      ++frames;
+      EXPECT_EQ(e->state, 7);
+      if (e->ledakMerahCounter < 1) {
+        bool red = false;
+        for (const auto& d : hl::lastFlipped())
+          red = red || (d.kind == hl::Draw::Image && d.r == 255 && d.g == 0 && d.b == 0 && d.x == e->x);
+        EXPECT_TRUE(red) << "frame " << frames;
+      }
+    }
+    EXPECT_EQ(frames, 10) << "the red flash reaches 1 on its tenth frame";
+    EXPECT_FLOAT_EQ(e->ledakMerahCounter, 25);
+    EXPECT_TRUE(heardSlot(heard.ch1, "carExplode"));
+    EXPECT_EQ(e->image, e->imageBank[7]);
+    ASSERT_GE(h.runUntil([&] { return !enemyAnim_List.contains(e.get()); }, 20), 0);
+  });
+}
+
+TEST(BoarKinds, TheSledgeHammerAndTheHarness) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  kindStatistics(h);
+  ff::emptyFight(kStory);
+  struct Reach {
+    int kind;
+    float dx;
+    int bag;
+    bool strikes;
+  } reaches[] = {
+      {395, 100, 511, true}, {395, 101, 511, false}, {395, 40, 588, true}, {395, 40, 531, false},
+      {311, 40, 588, false},
+  };
+  for (const auto& c : reaches) {
+    ff::inChild(std::to_string(c.kind) + " at " + std::to_string(static_cast<int>(c.dx)) + " px from " +
+                    std::to_string(c.bag - 300),
+                [&] {
+                  Striker s = striker(2, c.kind, c.dx, c.bag);
+                  s.boar->update();
+                  EXPECT_EQ(s.boar->state, c.strikes ? 4 : 1);
+                });
+  }
+  ff::inChild("the armed Rattan Clamp", [&] {
+    for (int kind : {395, 311}) {
+      Striker s = striker(2, kind, 40, 561);
+      s.weapon->loadingCounter = 0;
+      s.weapon->currFrame = s.weapon->maxFrame - 1;
+      s.boar->update();
+      EXPECT_EQ(s.boar->state, kind == 395 ? 4 : 1) << kind;
+      s.weapon->hapus();
+    }
+  });
+  ff::inChild("a hammer strip runs to its end", [&] {
+    Striker s = striker(2, 395);
+    ASSERT_GE(h.runUntil([&] { return s.boar->currFrame >= 25; }, 60), 0);
+    s.weapon->hapus();
+    float last = s.boar->currFrame;
+    for (int n = 0; n < 60 && s.boar->state == 4; ++n) {
+      last = s.boar->currFrame;
+      ASSERT_TRUE(h.step());
+    }
+    EXPECT_EQ(s.boar->state, 1) << "walks on";
+    EXPECT_LE(last, 2) << "only once the strip has started over";
+  });
+  ff::inChild("the hammer's blow sound", [&] {
+    Striker s = striker(2, 395);
+    std::vector<int> hits;
+    for (int n = 0; n < 50; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      if (heardSlot(stepHearing(h, *s.boar).ch1, "algojoHit")) hits.push_back(f);
+    }
+    EXPECT_EQ(hits, std::vector<int>{20});
+  });
+  ff::inChild("the harness's sounds", [&] {
+    auto e = ff::walker(2, 397, static_cast<float>(arrColX[9] + 10));
+    std::vector<int> comes;
+    for (int n = 0; n < 35; ++n) {
+      const int f = static_cast<int>(e->currFrame);
+      if (heardSlot(stepHearing(h, *e).ch1, "zirahCome")) comes.push_back(f);
+    }
+    EXPECT_EQ(comes, std::vector<int>({9, 24}));
+    Striker s = striker(3, 397);
+    std::vector<int> attacks;
+    for (int n = 0; n < 45; ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      if (heardSlot(stepHearing(h, *s.boar).ch3, "zirahAttack")) attacks.push_back(f);
+    }
+    EXPECT_EQ(attacks, std::vector<int>{1});
+    s.boar->hp = 0;
+    std::vector<int> deaths;
+    for (int n = 0; n < 40 && enemyAnim_List.contains(s.boar.get()); ++n) {
+      const int f = static_cast<int>(s.boar->currFrame);
+      Heard heard = stepHearing(h, *s.boar);
+      EXPECT_NE(heard.ch1, soundPigDie);
+      EXPECT_NE(heard.ch1, soundPigfalling);
+      if (heardSlot(heard.ch1, "zirahDeath")) deaths.push_back(f);
+    }
+    EXPECT_EQ(deaths, std::vector<int>{25});
+  });
 }
