@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/panels/cutscene.h"
 #include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -30,6 +31,10 @@ std::string describe(const LevelAt& at) {
 }
 
 void enterLevel(const LevelAt& at) {
+  // Leaving a level for another passes the loading screen, whose exit
+  // leaves the cut scene idle: a card waiting in one level never reaches
+  // the next.
+  if (currLevelName == LEV_UTAMA) ImageKontrolCutScene(AssetAction::Unload);
   currGameMode = at.mode;
   // The five-card modes keep their card's index where the extra games keep
   // the game.

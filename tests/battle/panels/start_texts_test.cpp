@@ -9,6 +9,7 @@
 #include "battle/level_fixture.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/start_texts.h"
+#include "battle/panels/weapon_choice_fixture.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
@@ -60,6 +61,8 @@ TEST(StartTexts, DelayMusicWordsAndTheHandOverByLevel) {
       TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, ENEMY_LIST_PREVIEW);
       tutorStep = 0;
       ASSERT_FALSE(battleWorld.bagPlant_List.empty());
+      // From season 2 the weapon choice comes first; the texts follow it.
+      if (c.at.mode == MODE_BATTLE && c.at.season >= 2) ASSERT_TRUE(ff::passWeaponChoice(h));
 
       const TAnimTextPlay& t = animTextPlay;
       EXPECT_EQ(t.delayAnim, c.delay);
@@ -103,6 +106,7 @@ TEST(StartTexts, WordsMoveInWholePixelStepsAndSoundOnce) {
   ff::toMainMenuWithProfile(h);
   ff::enterLevel({MODE_BATTLE, 2, 2});
   totalEnemyLeft = 0;
+  ASSERT_TRUE(ff::passWeaponChoice(h));
   const float home = animTextPlay.ready.yAsli;
   ASSERT_EQ(imgHeight(animTextPlay.ready.image), 300 / 3);
   std::vector<float> ys;
@@ -113,6 +117,7 @@ TEST(StartTexts, WordsMoveInWholePixelStepsAndSoundOnce) {
     if (t.currDelayAnim == 0 && (t.stepAnim <= 2 || (t.stepAnim == 9 && !ys.empty() && ys.back() != 0)))
       ys.push_back(t.ready.y - home);
     const int s = sndChannelSound(sfxChannelCommon);
+    if (s == soundButton1) continue;   // the weapon choice's start click, still sounding
     if (s != 0 && (sounds.empty() || sounds.back() != s)) sounds.push_back(s);
   }
   ASSERT_TRUE(textsFightRuns());

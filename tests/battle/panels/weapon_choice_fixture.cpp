@@ -73,4 +73,13 @@ void chooseAndStart(Harness& h) {
   clickChoice(h, *choiceButton(BTN_PILIH_START));
 }
 
+bool passWeaponChoice(Harness& h) {
+  if (!untilChoiceShows(h)) {
+    ADD_FAILURE() << "the weapon choice never showed";
+    return false;
+  }
+  chooseAndStart(h);
+  return !testing::Test::HasFailure();
+}
+
 }  // namespace ff

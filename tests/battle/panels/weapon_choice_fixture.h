@@ -23,5 +23,8 @@ bool untilChoiceShows(Harness& h, int maxPasses = 400);
 // The panel open: clicks the first shown weapon tiles until every slot is
 // filled, then the start button.
 void chooseAndStart(Harness& h);
+// Runs the preparation until the panel takes clicks, then chooses and
+// starts; false (with a test failure) when the panel never shows.
+bool passWeaponChoice(Harness& h);
 
 }  // namespace ff
