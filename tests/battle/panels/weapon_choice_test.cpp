@@ -19,6 +19,8 @@
 #include "battle/plants/trap_kinds.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
+#include "platform/img.h"
+#include "shell/asset_loaders.h"
 #include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "shell/asset_slots.h"
@@ -278,4 +280,22 @@ TEST(WeaponChoice, TheCloseButtonGoesToTheMainMenu) {
   EXPECT_EQ(currLevelName, LEV_LOADING);
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 200), 0);
   EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 0);
+}
+
+// A set-up that released the weapons nothing uses (a level without preview
+// boars does) leaves the tiles their pictures: the panel loads them again.
+TEST(WeaponChoice, TilesLoadTheirPicturesAgainWhenTheSetUpReleasedThem) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({kChoiceStory, 2, 2});
+  ReleaseAssetUnUsedTrap();
+  for (int bag : firstBags(7)) ASSERT_FALSE(weaponLoaded(bag)) << bag;
+  ASSERT_TRUE(ff::untilChoiceShows(h));
+  for (int place = 1; place <= 7; ++place) {
+    auto t = ff::choiceTile(place);
+    EXPECT_TRUE(weaponLoaded(t->tipe)) << t->tipe;
+    EXPECT_TRUE(imgValid(t->image)) << t->tipe;
+  }
+  ff::chooseAndStart(h);
+  EXPECT_EQ(bagTrap_List.count(), totalBagTrapSlot);
 }
