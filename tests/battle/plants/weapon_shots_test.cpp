@@ -181,12 +181,13 @@ TEST(RowShooters, StarFruitShootsHitsAndRests) {
     EXPECT_TRUE(shots().empty());
   });
 
-  ff::inChild("passing the Stilts, Parachute, Rocket and Surfboard Boars", [&] {
+  ff::inChild("passing the Stilts, Parachute, Rocket and Surfboard Boars and the boss", [&] {
     bareField();
     auto t = weaponAt(211, 2, 4);
     boarAt(2, t->x + 300);
     std::vector<std::shared_ptr<TEnemyAnim>> passed;
-    for (int kind : {352, 362, 372, 391}) passed.push_back(boarAt(2, t->x + 120, kind));
+    for (int kind : {352, 362, 372, 391, BOAR_BOSS}) passed.push_back(boarAt(2, t->x + 120, kind));
+    passed.back()->noBaris = 2;
     frames(8);
     ASSERT_EQ(shots(211).size(), 1u);
     auto s = shots(211)[0];
@@ -562,6 +563,17 @@ TEST(MissileLauncher, CarrotHidesLaunchesAndHomes) {
     }
   });
 
+  ff::inChild("while a Rocket Boar flies only Rocket Boars are aimed at", [&] {
+    bareField();
+    weaponAt(281, 2, 4);
+    boarAt(2, static_cast<float>(arrColX[7] + 20));
+    auto rocket = boarAt(0, static_cast<float>(arrColX[10] + 20), 372);
+    rocket->state = 1;
+    weaponFrames(4);
+    ASSERT_EQ(shots(281).size(), 1u);
+    EXPECT_EQ(shots(281)[0]->idTarget, rocket->id);
+  });
+
   ff::inChild("a homing missile hits its target", [&] {
     bareField();
     auto boar = boarAt(1, 600);
@@ -767,6 +779,19 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
       EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(t.get()); }, 20), 0);
     });
   }
+
+  ff::inChild("Turnip under a diving Trident Boar blows up under it and goes", [&] {
+    bareField();
+    auto t = weaponAt(283, 2, 5);
+    auto trident = boarAt(2, t->x + 5, 341);
+    trident->state = 12;
+    trident->stateact = 11;
+    weaponFrames(4);
+    EXPECT_FALSE(trapAnim_List.contains(t.get()));
+    EXPECT_EQ(trident->state, 8);
+    EXPECT_EQ(trident->hp, 75);
+    EXPECT_EQ(trident->maxFrame, 10) << "its explode-under picture";
+  });
 
   ff::inChild("Watermelon: every boar frozen 7 s but the Yeti, at its kind's place", [&] {
     bareField();
