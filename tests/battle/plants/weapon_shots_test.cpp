@@ -98,21 +98,31 @@ int effectsOf(int tipe) {
   return n;
 }
 
-void writeShooterFiles(Harness& h) {
+// The statistics the cases read: loading, price, hp, attack, interval (s),
+// speed, extra (the Banana Cannon's shell delay).
+struct WeaponFile {
+  const char* name;
+  ff::WeaponFileValues values;
+};
+constexpr WeaponFile kWeaponFiles[] = {
+    {"Star Fruit", {8, 50, 60, 5, 1.5f, 10, 0}},   {"Dragon Fruit", {8, 50, 60, 10, 2, 10, 0}},
+    {"Long Beans", {8, 50, 60, 3, 2, 10, 0}},      {"Corn", {8, 50, 60, 2, 2, 10, 0}},
+    {"Pineapple", {8, 50, 60, 4, 2, 10, 0}},       {"Tomato", {8, 50, 60, 3, 2, 10, 0}},
+    {"Snow Pumpkin", {8, 50, 60, 2, 2, 10, 0}},    {"Carrot", {8, 50, 60, 7, 2, 10, 0}},
+    {"Banana Cannon", {8, 50, 60, 9, 1, 10, 2}},   {"Green Pepper", {8, 50, 60, 30, 0, 0, 0}},
+    {"Papaya", {8, 50, 60, 20, 0, 0, 0}},          {"Turnip", {8, 50, 60, 25, 0, 0, 0}},
+    {"Watermelon Frozen", {8, 50, 60, 0, 0, 0, 0}},
+};
+void writeWeaponFiles(Harness& h) {
   h.privateSetting();
-  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {8, 50, 60, 5, 1.5f, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Dragon Fruit", {8, 50, 60, 10, 2, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Long Beans", {8, 50, 60, 3, 2, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Corn", {8, 50, 60, 2, 2, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Pineapple", {8, 50, 60, 4, 2, 10, 0});
+  for (const auto& f : kWeaponFiles) ff::writeWeaponStats(h, "senjata_trap", f.name, f.values);
 }
-
 
 TEST(RowShooters, StarFruitShootsHitsAndRests) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeShooterFiles(h);
+  writeWeaponFiles(h);
 
   ff::inChild("a shot on frame 7 that hits the boar ahead", [&] {
     bareField();
@@ -181,12 +191,13 @@ TEST(RowShooters, StarFruitShootsHitsAndRests) {
     EXPECT_TRUE(shots().empty());
   });
 
-  ff::inChild("passing the Stilts, Parachute, Rocket and Surfboard Boars", [&] {
+  ff::inChild("passing the Stilts, Parachute, Rocket and Surfboard Boars and the boss", [&] {
     bareField();
     auto t = weaponAt(211, 2, 4);
     boarAt(2, t->x + 300);
     std::vector<std::shared_ptr<TEnemyAnim>> passed;
-    for (int kind : {352, 362, 372, 391}) passed.push_back(boarAt(2, t->x + 120, kind));
+    for (int kind : {352, 362, 372, 391, BOAR_BOSS}) passed.push_back(boarAt(2, t->x + 120, kind));
+    passed.back()->noBaris = 2;
     frames(8);
     ASSERT_EQ(shots(211).size(), 1u);
     auto s = shots(211)[0];
@@ -199,7 +210,7 @@ TEST(RowShooters, DragonFruitLongBeansAndCorn) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeShooterFiles(h);
+  writeWeaponFiles(h);
 
   ff::inChild("Dragon Fruit: full, then half, flying on", [&] {
     bareField();
@@ -275,7 +286,7 @@ TEST(AreaShooter, PineappleSpikes) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeShooterFiles(h);
+  writeWeaponFiles(h);
 
   ff::inChild("five patterns from their offsets", [&] {
     bareField();
@@ -348,13 +359,6 @@ TEST(AreaShooter, PineappleSpikes) {
   });
 }
 
-
-void writeThrowerFiles(Harness& h) {
-  h.privateSetting();
-  ff::writeWeaponStats(h, "senjata_trap", "Tomato", {8, 50, 60, 3, 2, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Snow Pumpkin", {8, 50, 60, 2, 2, 10, 0});
-}
-
 // A throw of `kind` meant for `boar`, just right of it and falling onto it.
 std::shared_ptr<TNinjaWeapon> throwAt(int kind, const TEnemyAnim& boar) {
   auto s = TNinjaWeapon::GenerateNinjaWeapon(boar.x + 10, boar.y - 20, 1, kind, 1, boar.noBaris, 0, 0, boar.id);
@@ -364,12 +368,11 @@ std::shared_ptr<TNinjaWeapon> throwAt(int kind, const TEnemyAnim& boar) {
   return s;
 }
 
-
 TEST(Throwers, TomatoPicksFreezesAndSplashes) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeThrowerFiles(h);
+  writeWeaponFiles(h);
   ImageKontrolSenjata(221, AssetAction::Load);
 
   ff::inChild("three boars ahead: the drawn one, at its column's speed", [&] {
@@ -446,7 +449,7 @@ TEST(Throwers, SnowPumpkinSlowsAndBursts) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeThrowerFiles(h);
+  writeWeaponFiles(h);
   ImageKontrolSenjata(292, AssetAction::Load);
 
   ff::inChild("a thrown shot: on frame 8, one more than the Tomato's speed", [&] {
@@ -499,13 +502,6 @@ TEST(Throwers, SnowPumpkinSlowsAndBursts) {
   });
 }
 
-
-void writeLauncherFiles(Harness& h) {
-  h.privateSetting();
-  ff::writeWeaponStats(h, "senjata_trap", "Carrot", {8, 50, 60, 7, 2, 10, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {8, 50, 60, 9, 1, 10, 2});
-}
-
 std::vector<std::shared_ptr<TTrapAnim>> weaponsOf(int tipe) {
   std::vector<std::shared_ptr<TTrapAnim>> out;
   for (auto t : trapAnim_List)
@@ -513,12 +509,11 @@ std::vector<std::shared_ptr<TTrapAnim>> weaponsOf(int tipe) {
   return out;
 }
 
-
 TEST(MissileLauncher, CarrotHidesLaunchesAndHomes) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeLauncherFiles(h);
+  writeWeaponFiles(h);
   ImageKontrolSenjata(281, AssetAction::Load);
 
   ff::inChild("hides while a boar is in its 3x3 block, comes up when it is empty", [&] {
@@ -562,6 +557,17 @@ TEST(MissileLauncher, CarrotHidesLaunchesAndHomes) {
     }
   });
 
+  ff::inChild("while a Rocket Boar flies only Rocket Boars are aimed at", [&] {
+    bareField();
+    weaponAt(281, 2, 4);
+    boarAt(2, static_cast<float>(arrColX[7] + 20));
+    auto rocket = boarAt(0, static_cast<float>(arrColX[10] + 20), 372);
+    rocket->state = 1;
+    weaponFrames(4);
+    ASSERT_EQ(shots(281).size(), 1u);
+    EXPECT_EQ(shots(281)[0]->idTarget, rocket->id);
+  });
+
   ff::inChild("a homing missile hits its target", [&] {
     bareField();
     auto boar = boarAt(1, 600);
@@ -599,7 +605,7 @@ TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeLauncherFiles(h);
+  writeWeaponFiles(h);
   ImageKontrolSenjata(297, AssetAction::Load);
 
   ff::inChild("no cell chosen: no shell", [&] {
@@ -659,22 +665,12 @@ TEST(AimedCannon, BananaCannonFiresAtTheChosenCell) {
   });
 }
 
-
-void writeBombFiles(Harness& h) {
-  h.privateSetting();
-  ff::writeWeaponStats(h, "senjata_trap", "Green Pepper", {8, 50, 60, 30, 0, 0, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Papaya", {8, 50, 60, 20, 0, 0, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Turnip", {8, 50, 60, 25, 0, 0, 0});
-  ff::writeWeaponStats(h, "senjata_trap", "Watermelon Frozen", {8, 50, 60, 0, 0, 0, 0});
-}
-
-
 TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
   Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  writeBombFiles(h);
-  for (int code : {231, 289, 283, 294, 341}) ImageKontrolSenjata(code, AssetAction::Load);
+  writeWeaponFiles(h);
+  for (int code : {231, 289, 283, 294}) ImageKontrolSenjata(code, AssetAction::Load);
 
   for (bool boarNear : {true, false}) {
     ff::inChild(boarNear ? "Green Pepper with a boar beside it" : "Green Pepper alone", [&] {
@@ -767,6 +763,19 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
       EXPECT_GT(framesUntil([&] { return !trapAnim_List.contains(t.get()); }, 20), 0);
     });
   }
+
+  ff::inChild("Turnip under a diving Trident Boar blows up under it and goes", [&] {
+    bareField();
+    auto t = weaponAt(283, 2, 5);
+    auto trident = boarAt(2, t->x + 5, 341);
+    trident->state = 12;
+    trident->stateact = 11;
+    weaponFrames(4);
+    EXPECT_FALSE(trapAnim_List.contains(t.get()));
+    EXPECT_EQ(trident->state, 8);
+    EXPECT_EQ(trident->hp, 75);
+    EXPECT_EQ(trident->maxFrame, 10) << "its explode-under picture";
+  });
 
   ff::inChild("Watermelon: every boar frozen 7 s but the Yeti, at its kind's place", [&] {
     bareField();
