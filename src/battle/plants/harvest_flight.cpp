@@ -35,6 +35,7 @@ namespace {
 
 constexpr float HARVEST_FLIGHT_SPEED = 50.0f;
 constexpr int HARVEST_GLOW_FRAMES = 14;
+constexpr int EXTRA3_GLOW_FRAMES = 13, EXTRA3_FILL_GLOW_FRAMES = 6;
 
 // Fruit that turns into a weapon bag in some games. A game is named by its
 // extra or special game code; `pictureIn` are the games that show the
@@ -107,11 +108,15 @@ FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
   return {};
 }
 
-// The weapon bags of the fruit-to-weapon games: the one of a code, the
-// last of the list, or the one of a slot.
-FlightPoint weaponBagPoint(const TWorld&, int, int) {
-  PENDING("where the weapon bags stand");
-  return {};
+// The weapon bags of the fruit-to-weapon games: the one of a slot (slot
+// above 0), the last of the list (slot -1), else the one of a code.
+FlightPoint weaponBagPoint(TWorld& world, int bagCode, int slot) {
+  std::shared_ptr<TBagTrap> bag;
+  if (slot > 0) bag = bagTrapInSlot(slot, world);
+  else if (slot < 0) bag = world.bagTrap_List.last();
+  else bag = bagTrapWithTipe(bagCode, world);
+  if (!bag) return {};
+  return {bag->x, bag->y};
 }
 
 // The slot a gifted bag takes: the next one, or the last when every slot is taken.
@@ -188,7 +193,12 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   f->yBag = glow.y;
   f->imageBag = imageEffGetFruit;
   f->maxFrameBag = HARVEST_GLOW_FRAMES;
-  if (playingExtraGame(MODE_EXTRA_3)) PENDING("extra game 3's own glow at the weapon bag");
+  if (playingExtraGame(MODE_EXTRA_3)) {
+    // The bigger glow for the harvest that fills the bag.
+    const bool fills = harvestFillsBag(f->tipeBag, world);
+    f->imageBag = assetSlotValue(fills ? "ext3_sinarTrap2" : "ext3_sinarTrap1");
+    f->maxFrameBag = fills ? EXTRA3_FILL_GLOW_FRAMES : EXTRA3_GLOW_FRAMES;
+  }
   if (f->imageBag) imgMidHandle(f->imageBag);
 
   f->speedBuah = HARVEST_FLIGHT_SPEED;
@@ -250,14 +260,8 @@ void TAnimPanenBuah::arrive() {
     if (inAnySpecialGame({MODE_SPECIAL_2, MODE_SPECIAL_7, MODE_SPECIAL_10})) addTrapBagItem(tipeBag, 1);
   } else if (currGameMode == MODE_EXTRAGAMES) {
     if (playingExtraGame(MODE_EXTRA_3)) {
-      // Each bag in turn takes the crop until the gift's own bag is met full.
-      for (auto b : world->bagTrap_List) {
-        if (b->tipe == tipeBag && b->isAvaiable == 1) {
-          isDrawBag = 0;
-          break;
-        }
-        b->isiBagTrap(tipeBuah);
-      }
+      // A bag met already full ends the glow at once.
+      if (offerHarvestToBags(tipeBuah, tipeBag, *world)) isDrawBag = 0;
     } else {
       isDrawBag = 0;
       if (playingExtraGame(MODE_EXTRA_10)) addTrapBagSlot(tipeBag, noUrutTrap, 1);

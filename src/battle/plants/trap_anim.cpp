@@ -22,51 +22,12 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
-#include "shell/pending.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 
 TList<TTrapAnim> trapAnim_List;
 
-// What a weapon reads of a boar that the boar record does not carry yet: a
-// field the record lacks reads 0, a missing hit reaction is a stand-in.
-namespace boar_read {
-template <class E>
-auto stateact(const E& e, int) -> decltype(static_cast<int>(e.stateact)) {
-  return static_cast<int>(e.stateact);
-}
-template <class E>
-int stateact(const E&, long) {
-  return 0;
-}
-template <class E>
-auto isSlowPumkin(const E& e, int) -> decltype(static_cast<int>(e.isSlowPumkin)) {
-  return static_cast<int>(e.isSlowPumkin);
-}
-template <class E>
-int isSlowPumkin(const E&, long) {
-  return 0;
-}
-template <class E>
-auto def(const E& e, int) -> decltype(static_cast<float>(e.def)) {
-  return static_cast<float>(e.def);
-}
-template <class E>
-float def(const E&, long) {
-  return 0;
-}
-template <class E>
-auto kena(E& e, int) -> decltype(e.kena(), void()) {
-  e.kena();
-}
-template <class E>
-void kena(E&, long) {
-  PENDING("the boar's reaction to a hit");
-}
-}  // namespace boar_read
-
 namespace {
-
 
 // The loader code whose set holds a kind's pictures.
 int trapPictureSet(int code) {
@@ -316,7 +277,7 @@ std::shared_ptr<TEnemyAnim> TTrapAnim::standardTarget() const {
     switch (b->tipe) {
       case 352: case 362: case 372: case 391: case 398: continue;
       case 341:
-        if (b->state >= 11 && b->state <= 13 && boar_read::stateact(*b, 0) == 11) continue;
+        if (b->state >= 11 && b->state <= 13 && b->stateact == 11) continue;
         break;
       default: break;
     }
@@ -530,7 +491,7 @@ void TTrapAnim::updateNomorKolom() {
 int TTrapAnim::CekAdaMusuh_Gelinding(const TEnemyAnim&) const { return 0; }
 
 int TTrapAnim::CekAdaMusuh_Biasa(const TEnemyAnim& boar) const {
-  if (boar_read::isSlowPumkin(boar, 0) != 0) return 0;
+  if (boar.isSlowPumkin != 0) return 0;
   const int dr = boar.noBaris - noBaris, dc = boar.noKolom - noKolom;
   if (dr < -1 || dr > 1 || dc < -1 || dc > 1) return 0;
   if (boar.noBaris < 0 || boar.noBaris >= GRID_ROWS || boar.noKolom >= 12) return 0;
@@ -539,8 +500,8 @@ int TTrapAnim::CekAdaMusuh_Biasa(const TEnemyAnim& boar) const {
 }
 
 void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar) {
-  boar.hp -= static_cast<float>(weapon.att) - boar_read::def(boar, 0);
-  boar_read::kena(boar, 0);
+  boar.hp -= weapon.att - boar.def;
+  boar.kena(0);
   if (boar.hp <= 0) boar.state = 8;
 }
 

@@ -340,6 +340,7 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
     ff::inChild("weapon " + std::to_string(w.code) + " in state " + std::to_string(w.state), [&] {
       auto t = TTrapAnim::Generate(2, 3, w.code + 300, 1);
       t->state = w.state;
+      t->tembakCounter = 1000;   // its own search waits: the state stays the case's
       auto boar = ff::walker(2, 311, t->x + 40);
       boar->noKolom = 4;
       ASSERT_TRUE(h.step());

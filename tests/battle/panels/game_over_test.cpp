@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
@@ -90,6 +91,24 @@ TEST(LoseSequence, OnePerLossKeepingOnlyTheBoarsThatBrokeThrough) {
   EXPECT_FLOAT_EQ(plain->y, static_cast<float>(arrRowY[2] + 90));
   ASSERT_NE(bgmGameover, 0);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmGameover);
+}
+
+// The whole loss on the real loop: a real boar walks past the farmhouse,
+// starts the loss, walks off during the pan, and the animals and then the
+// panel follow with nothing done by hand.
+TEST(LoseSequence, ABoarWalkingThroughEndsInThePanel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight({MODE_BATTLE, 2, 4});
+  totalEnemyLeft = 5;   // more to come: not a win
+  auto boar = ff::walker(2, 311, xBGBattle - 30);
+  boar->hp = boar->maxhp = 1000;
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 1; }, 200), 0);
+  EXPECT_EQ(boar->delayFrozenTimeTomato, FARMHOUSE_MARKER);
+  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  EXPECT_EQ(printedCount("INIT BG HITAM"), 1);
+  EXPECT_TRUE(enemyAnim_List.empty());
+  EXPECT_EQ(gameOverEnt_List.count(), 6);
 }
 
 // A level won with boars still walking is not lost by one of them passing.

@@ -15,12 +15,16 @@
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
+#include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
+#include "battle/plants/weapon_test_files.h"
 #include "frontend/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -202,6 +206,116 @@ TEST_F(Flights, AFlightWhoseBagIsGoneEndsInTheCorner) {
   runFlight(h, f);
   // The glow still books the slot's harvest.
   EXPECT_EQ(arrHarvestTarget[slot - 1], target > 0 ? target - 1 : 0);
+}
+
+TEST_F(Flights, FruitToWeaponGamesFlyToTheirWeaponBag) {
+  struct Case {
+    const char* what;
+    LevelAt at;
+    std::vector<int> bags;   // slots 1, 2, ...
+    int slots;               // the level's weapon-bag slots
+    int crop;
+    int toSlot;              // the bag flown to, 0 none: the corner
+  } cases[] = {
+      {"special 2: the gift's own bag", {SP, 1, 1, 2}, {511, 531, 541}, 9, 131, 2},
+      {"special 10: the gift's own bag", {SP, 1, 1, 10}, {531, 589, 595}, 9, 184, 2},
+      {"special 1: the last bag", {SP, 1, 1, 1}, {531, 511}, 9, 131, 2},
+      {"special 8: the last bag", {SP, 1, 1, 8}, {581, 587, 594}, 9, 161, 3},
+      {"extra 3: the gift's own bag", {EX, 1, 1, 3}, {581, 521}, 9, 161, 1},
+      {"extra 3: no bag of the gift", {EX, 1, 1, 3}, {521}, 9, 161, 0},
+      {"extra 10: the slot of the next bag", {EX, 1, 1, 10}, {511, 531, 541}, 9, 161, 3},
+      {"extra 10: every slot taken, the last slot", {EX, 1, 1, 10}, {511, 531, 541}, 2, 161, 2},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      fight(c.at);
+      bagTrap_List.clear();
+      for (size_t i = 0; i < c.bags.size(); ++i) TBagTrap::Generate(c.bags[i], static_cast<int>(i) + 1);
+      totalBagTrapSlot = c.slots;
+      auto f = TAnimPanenBuah::Generate(300, 300, c.crop);
+      auto to = c.toSlot ? bagTrapInSlot(c.toSlot) : nullptr;
+      ASSERT_TRUE(c.toSlot == 0 || to);
+      EXPECT_FLOAT_EQ(f->xBuahTujuan, to ? to->x : 0.0f);
+      EXPECT_FLOAT_EQ(f->yBuahTujuan, to ? to->y : 0.0f);
+      EXPECT_EQ(f->tipeBag, harvestGiftBag(c.crop));
+      if (c.at.mode == EX && c.at.game == 3) {
+        EXPECT_FLOAT_EQ(f->xBag, f->xBuahTujuan) << "the glow plays at the weapon bag";
+        EXPECT_FLOAT_EQ(f->yBag, f->yBuahTujuan);
+      }
+    });
+  }
+}
+
+TEST_F(Flights, ExtraGameThreeHarvestsChargeTheirWeaponBag) {
+  h.privateSetting();
+  ff::writeWeaponStats(h, "EXTRAGAMES/senjata_trap/3", "Tomato", {8, 75, 6, 0, 3, 8, 3});
+  ff::writeWeaponStats(h, "EXTRAGAMES/senjata_trap/3", "Carrot", {8, 150, 6, 3, 2, 12, 5});
+  // The hammer game loads the two glows; stand-ins of their size here.
+  const int glow = assetSlot("ext3_sinarTrap1") = imgCreateImage(135, 153, 13);
+  const int fillGlow = assetSlot("ext3_sinarTrap2") = imgCreateImage(135, 153, 6);
+  fight({EX, 1, 1, 3});
+  auto tomato = bagTrapWithTipe(521), carrot = bagTrapWithTipe(581);
+  ASSERT_TRUE(tomato && carrot);
+  ASSERT_FLOAT_EQ(tomato->maxPanen, 3);
+  ASSERT_EQ(tomato->isAvaiable, 0);
+
+  struct Glow {
+    int image = 0;
+    std::vector<int> frames;
+  };
+  // One crop of `seed` harvested; its flight run to its end.
+  auto harvest = [&](int seed) {
+    auto p = TPlantAnim::Generate(1, 2, seed, 1);
+    p->stepTumbuh = 2;
+    p->changeState(4);
+    auto f = animPanenBuah_List.last();
+    Glow g;
+    for (int i = 0; i < 200 && animPanenBuah_List.contains(f.get()); ++i) {
+      EXPECT_TRUE(h.step());
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Image && (d.image == glow || d.image == fillGlow)) {
+          g.image = d.image;
+          g.frames.push_back(d.frame);
+          auto bag = bagTrapWithTipe(f->tipeBag);
+          EXPECT_TRUE(bag && d.x == bag->x && d.y == bag->y) << "the glow plays on its weapon bag";
+        }
+    }
+    EXPECT_FALSE(animPanenBuah_List.contains(f.get()));
+    return g;
+  };
+  auto upTo = [](int n) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) v.push_back(i);
+    return v;
+  };
+
+  // Carrots charge the Carrot bag, never the Tomato bag.
+  for (int i = 0; i < 4; ++i) {
+    Glow g = harvest(461);
+    EXPECT_EQ(g.image, glow) << "carrot " << i;
+  }
+  EXPECT_EQ(carrot->jmlPanen, 4);
+  EXPECT_EQ(carrot->isAvaiable, 0);
+  EXPECT_EQ(tomato->jmlPanen, 0);
+  EXPECT_FLOAT_EQ(tomato->currFrame, 0);
+  EXPECT_EQ(tomato->isAvaiable, 0);
+
+  // Three Tomatoes: the small glow twice, then the bigger one as the bag fills.
+  Glow first = harvest(421);
+  EXPECT_EQ(first.image, glow);
+  EXPECT_EQ(first.frames, upTo(12));
+  EXPECT_FLOAT_EQ(tomato->currFrame, 10);
+  EXPECT_EQ(harvest(421).image, glow);
+  EXPECT_EQ(tomato->isAvaiable, 0);
+  Glow filling = harvest(421);
+  EXPECT_EQ(filling.image, fillGlow);
+  EXPECT_EQ(filling.frames, upTo(5));
+  EXPECT_EQ(tomato->jmlPanen, 3);
+  EXPECT_EQ(tomato->isAvaiable, 1);
+  EXPECT_FLOAT_EQ(tomato->currFrame, 29);
+  // A full bag takes no more and shows no glow.
+  EXPECT_TRUE(harvest(421).frames.empty());
+  EXPECT_EQ(tomato->jmlPanen, 3);
 }
 
 TEST_F(Flights, TheTutorialHarvestPaysWhenItsValueReachesTheMoney) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_files.h"
@@ -127,6 +128,7 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
       float dx;     // from the weapon's x
       int tipe;
       bool found;
+      int state = 0, stateact = 0;
     } cases[] = {
         {"10 px right", 2, 6, 10, 311, true},
         {"9 px right, another column", 2, 6, 9, 311, false},
@@ -138,10 +140,17 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
         {"Rocket Boar", 2, 7, 100, 372, false},
         {"Surfboard Boar", 2, 7, 100, 391, false},
         {"the boss", 2, 7, 100, 398, false},
+        {"Trident Boar diving", 2, 7, 100, 341, false, 12, 11},
+        {"Trident Boar diving, first step", 2, 7, 100, 341, false, 11, 11},
+        {"Trident Boar in a dive state, not diving", 2, 7, 100, 341, true, 12, 0},
+        {"Trident Boar past its dive", 2, 7, 100, 341, true, 14, 11},
+        {"Trident Boar walking", 2, 7, 100, 341, true, 1, 0},
     };
     for (const auto& c : cases) {
       enemyAnim_List.clear();
-      fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
+      auto b = fixtureBoar(c.row, c.column, t->x + c.dx, c.tipe);
+      b->state = c.state;
+      b->stateact = c.stateact;
       EXPECT_EQ(t->standardTarget() != nullptr, c.found) << c.what;
     }
     enemyAnim_List.clear();
@@ -306,11 +315,20 @@ TEST(WeaponPlant, PlacementAndTheSharedFrame) {
     t->att = 3;
     auto b = fixtureBoar(2, 6, t->x + 20);
     b->hp = 5;
+    b->sfxkanal2 = sndAllocChannel();
+    ASSERT_NE(soundBeatPig, 0);
     meleeDamage(*t, *b);
-    EXPECT_FLOAT_EQ(b->hp, 2);
+    EXPECT_EQ(b->hp, 2);
+    EXPECT_EQ(b->delayKenaHit, 4) << "the boar flashes";
+    EXPECT_EQ(sndChannelSound(b->sfxkanal2), soundBeatPig) << "and squeals";
     EXPECT_NE(b->state, 8);
     meleeDamage(*t, *b);
     EXPECT_EQ(b->state, 8) << "killed by a weapon";
+    // Armour takes its share of each blow.
+    auto armoured = fixtureBoar(2, 6, t->x + 20);
+    armoured->def = 1;
+    meleeDamage(*t, *armoured);
+    EXPECT_EQ(armoured->hp, 8);
   });
 }
 
@@ -322,19 +340,22 @@ TEST(WeaponPlant, NeighbourhoodOfThreeByThree) {
   struct Case {
     int wRow, wCol, bRow, bCol;
     int in;
+    int slowed = 0;
   } cases[] = {
       {2, 5, 2, 5, 1},  {2, 5, 2, 6, 1},  {2, 5, 2, 4, 1},  {2, 5, 1, 5, 1},   {2, 5, 3, 5, 1},
       {2, 5, 1, 4, 1},  {2, 5, 3, 6, 1},  {2, 5, 2, 7, 0},  {2, 5, 4, 5, 0},   {0, 5, 1, 6, 1},
       {2, 11, 2, 12, 0}, {3, 11, 2, 12, 0},   // column 12 never
       {2, 1, 2, 0, 0},  {2, 1, 3, 0, 0},  {2, 0, 2, 0, 1},  {2, 0, 1, 0, 1},   // column 0: its own only
+      {2, 5, 2, 5, 0, 1}, {2, 5, 3, 6, 0, 1},   // slowed never
   };
   for (const auto& c : cases) {
     TTrapAnim t;
     t.noBaris = c.wRow, t.noKolom = c.wCol;
     TEnemyAnim b;
     b.noBaris = c.bRow, b.noKolom = c.bCol;
-    EXPECT_EQ(t.CekAdaMusuh_Biasa(b), c.in)
-        << "weapon (" << c.wRow << "," << c.wCol << ") boar (" << c.bRow << "," << c.bCol << ")";
+    b.isSlowPumkin = c.slowed;
+    EXPECT_EQ(t.CekAdaMusuh_Biasa(b), c.in) << "weapon (" << c.wRow << "," << c.wCol << ") boar (" << c.bRow << ","
+                                            << c.bCol << ")" << (c.slowed ? " slowed" : "");
   }
 }
 
