@@ -349,6 +349,51 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
     });
   }
 
+  // The armed Rattan Clamp and the Radish Pole at work are walked past too.
+  struct Trap {
+    const char* what;
+    int bag;
+    std::function<void(TTrapAnim&)> set;
+    bool struck;
+  } traps[] = {
+      {"armed Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.currFrame = t.maxFrame - 1; }, false},
+      {"loading Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 2, t.currFrame = t.maxFrame - 1; }, true},
+      {"opening Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.currFrame = 10; }, true},
+      {"snapping Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.state = 4; }, true},
+      {"thrusting Radish Pole", 571, [](TTrapAnim& t) { t.stateact = 2524; }, false},
+      {"Radish Pole at rest", 571, [](TTrapAnim& t) { t.stateact = 2511; }, true},
+  };
+  for (const auto& c : traps) {
+    ff::inChild(c.what, [&] {
+      auto t = TTrapAnim::Generate(2, 3, c.bag, 1);
+      c.set(*t);
+      auto boar = ff::walker(2, 311, t->x + 40);
+      boar->noKolom = 4;
+      boar->update();
+      EXPECT_EQ(boar->state, c.struck ? 4 : 1);
+    });
+  }
+
+  // A blow on a weapon: its hit flash, its power-up first; its last health
+  // takes it off through its own removal, its Ginseng with it.
+  ff::inChild("a weapon's last blow", [&] {
+    auto t = TTrapAnim::Generate(2, 3, 511, 1);
+    auto ginseng = TTrapAnim::GenerateGinseng(2, 3, 590, 2);
+    t->isPowerUp = 1;
+    t->hp_powerup = 2;
+    t->hp = 1;
+    auto boar = ff::walker(2, 311, t->x + 40);
+    boar->noKolom = 4;
+    ASSERT_GE(h.runUntil([&] { return t->hp_powerup < 2; }, 60), 0);
+    EXPECT_EQ(t->hp, 1) << "the power-up takes the blow";
+    EXPECT_GT(t->delayKenaHit, 0);
+    t->hp_powerup = 0;
+    ASSERT_GE(h.runUntil([&] { return !trapAnim_List.contains(t.get()); }, 60), 0);
+    EXPECT_EQ(t->state, 7);
+    EXPECT_EQ(arrGrid[2][3], 0);
+    EXPECT_FALSE(trapAnim_List.contains(ginseng.get()));
+  });
+
   // A blow that takes a crop's last health takes the crop off its cell.
   auto crop = TPlantAnim::Generate(2, 1, 411, 1);
   crop->hp = 1;
@@ -752,15 +797,15 @@ bool walksOn(BoarWalkFrames frames, int f) {
   return false;
 }
 
-// One step; the sound each of the boar's channels played in it (0 none).
+// One step; the sound its voice and its third channel played in it (0 none).
 struct Heard {
-  int ch1 = 0, ch2 = 0, ch3 = 0;
+  int ch1 = 0, ch3 = 0;
 };
 Heard stepHearing(Harness& h, const TEnemyAnim& e) {
-  const int c1 = e.sfxkanal1, c2 = e.sfxkanal2, c3 = e.sfxkanal3;
-  for (int c : {c1, c2, c3}) sndPlaySound(0, c);   // forgets the last sound
+  const int c1 = e.sfxkanal1, c3 = e.sfxkanal3;
+  for (int c : {c1, c3}) sndPlaySound(0, c);   // forgets the last sound
   EXPECT_TRUE(h.step());
-  return {sndChannelSound(c1), sndChannelSound(c2), sndChannelSound(c3)};
+  return {sndChannelSound(c1), sndChannelSound(c3)};
 }
 
 // A weapon with health to spare and a boar of `kind` striking it from the
@@ -837,8 +882,11 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
       // Death: the family's cry on channel 1, then the fall.
       auto e = ff::walker(4, k.code, static_cast<float>(arrColX[9] + 10));
       e->hp = 0;
+      sndPlaySound(soundSirene1, e->sfxkanal2);   // long enough to outlast a frame
       Heard first = stepHearing(h, *e);
       EXPECT_EQ(e->state, 7);
+      const bool hushed = (k.flags & (WALKER_HUSHED_AT_DEATH | WALKER_ARMOURED)) != 0;
+      EXPECT_EQ(sndChannelPlaying(e->sfxkanal2), !hushed) << "channels stop as the death starts";
       if (armoured) {
         EXPECT_EQ(e->tipe, enemyKindOf(k.code)->plainForm) << "the plain form dies";
         EXPECT_EQ(e->image, e->imageBank[7]);
