@@ -855,6 +855,7 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
           ASSERT_EQ(e->state, walkState);
           const bool walks = car || walksOn(woundedWalk ? k.woundedWalkFrames : k.walkFrames, f);
           EXPECT_EQ(e->x != x, walks) << "frame " << f;
+          if (f < e->maxFrame - 3) EXPECT_EQ(e->currFrame - f, (k.flags & WALKER_DOUBLE_SPEED) ? 2 : 1) << "pace";
           if (e->x != x) {
             ++steps;
             EXPECT_NEAR(x - e->x, woundedWalk && !car ? 0.5f * k.woundedStep : 0.5f, 1e-4) << "frame " << f;
@@ -1171,6 +1172,18 @@ TEST(BoarKinds, TheInvisibleBoarFades) {
   // The first run started with the boar; the later ones last the whole counter.
   for (size_t i = 1; i < unseenRuns.size(); ++i) EXPECT_EQ(unseenRuns[i], 4) << "run " << i;
   EXPECT_EQ(sounds, static_cast<int>(unseenRuns.size())) << "a sound as each fade-in starts";
+
+  // In the line-up before the fight it shows at half, silently.
+  ff::inChild("in the line-up", [&] {
+    auto waiting = TEnemyAnim::GenerateEnemy(3, 392, 0, 0, 0, ENEMY_LIST_PREVIEW);
+    ASSERT_FLOAT_EQ(waiting->transparanLevel, 0.0f);
+    isBattleStop = isBattlePrepare = 1;
+    for (int n = 0; n < 60; ++n) {
+      Heard heard = stepHearing(h, *waiting);
+      EXPECT_FALSE(heardSlot(heard.ch1, "transparanSound"));
+    }
+    EXPECT_FLOAT_EQ(waiting->transparanLevel, 0.5f);
+  });
 
   // Dying it comes into full view.
   e->hp = 0;
