@@ -830,6 +830,17 @@ int woundedHealth(const BoarWalkerKind& k, const TEnemyAnim& e) {
 
 bool heardSlot(int sound, const char* slot) { return sound != 0 && sound == assetSlotValue(slot); }
 
+// The frames on which the boar's channel 1 or 3 played `slot` in `passes` steps.
+std::vector<int> framesHeard(Harness& h, const TEnemyAnim& e, int passes, int channel, const char* slot) {
+  std::vector<int> frames;
+  for (int n = 0; n < passes; ++n) {
+    const int f = static_cast<int>(e.currFrame);
+    Heard heard = stepHearing(h, e);
+    if (heardSlot(channel == 3 ? heard.ch3 : heard.ch1, slot)) frames.push_back(f);
+  }
+  return frames;
+}
+
 }  // namespace
 
 TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
@@ -1305,28 +1316,13 @@ TEST(BoarKinds, TheSledgeHammerAndTheHarness) {
   });
   ff::inChild("the hammer's blow sound", [&] {
     Striker s = striker(2, 395);
-    std::vector<int> hits;
-    for (int n = 0; n < 50; ++n) {
-      const int f = static_cast<int>(s.boar->currFrame);
-      if (heardSlot(stepHearing(h, *s.boar).ch1, "algojoHit")) hits.push_back(f);
-    }
-    EXPECT_EQ(hits, std::vector<int>{20});
+    EXPECT_EQ(framesHeard(h, *s.boar, 50, 1, "algojoHit"), std::vector<int>{20});
   });
   ff::inChild("the harness's sounds", [&] {
     auto e = ff::walker(2, 397, static_cast<float>(arrColX[9] + 10));
-    std::vector<int> comes;
-    for (int n = 0; n < 35; ++n) {
-      const int f = static_cast<int>(e->currFrame);
-      if (heardSlot(stepHearing(h, *e).ch1, "zirahCome")) comes.push_back(f);
-    }
-    EXPECT_EQ(comes, std::vector<int>({9, 24}));
+    EXPECT_EQ(framesHeard(h, *e, 35, 1, "zirahCome"), std::vector<int>({9, 24}));
     Striker s = striker(3, 397);
-    std::vector<int> attacks;
-    for (int n = 0; n < 45; ++n) {
-      const int f = static_cast<int>(s.boar->currFrame);
-      if (heardSlot(stepHearing(h, *s.boar).ch3, "zirahAttack")) attacks.push_back(f);
-    }
-    EXPECT_EQ(attacks, std::vector<int>{1});
+    EXPECT_EQ(framesHeard(h, *s.boar, 45, 3, "zirahAttack"), std::vector<int>{1});
     s.boar->hp = 0;
     std::vector<int> deaths;
     for (int n = 0; n < 40 && enemyAnim_List.contains(s.boar.get()); ++n) {
