@@ -390,6 +390,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
 
   if (hp < 1 && state == 8 && stateact != 8) {
     stateact = 8;
+    if (k.flags & WALKER_HUSHED_AT_DEATH) stopKanalSFX();
     if (car) {
       startCarWreck(*this);
     } else {

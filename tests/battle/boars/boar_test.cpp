@@ -350,6 +350,51 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
     });
   }
 
+  // The armed Rattan Clamp and the Radish Pole at work are walked past too.
+  struct Trap {
+    const char* what;
+    int bag;
+    std::function<void(TTrapAnim&)> set;
+    bool struck;
+  } traps[] = {
+      {"armed Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.currFrame = t.maxFrame - 1; }, false},
+      {"loading Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 2, t.currFrame = t.maxFrame - 1; }, true},
+      {"opening Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.currFrame = 10; }, true},
+      {"snapping Rattan Clamp", 561, [](TTrapAnim& t) { t.loadingCounter = 0, t.state = 4; }, true},
+      {"thrusting Radish Pole", 571, [](TTrapAnim& t) { t.stateact = 2524; }, false},
+      {"Radish Pole at rest", 571, [](TTrapAnim& t) { t.stateact = 2511; }, true},
+  };
+  for (const auto& c : traps) {
+    ff::inChild(c.what, [&] {
+      auto t = TTrapAnim::Generate(2, 3, c.bag, 1);
+      c.set(*t);
+      auto boar = ff::walker(2, 311, t->x + 40);
+      boar->noKolom = 4;
+      boar->update();
+      EXPECT_EQ(boar->state, c.struck ? 4 : 1);
+    });
+  }
+
+  // A blow on a weapon: its hit flash, its power-up first; its last health
+  // takes it off through its own removal, its Ginseng with it.
+  ff::inChild("a weapon's last blow", [&] {
+    auto t = TTrapAnim::Generate(2, 3, 511, 1);
+    auto ginseng = TTrapAnim::GenerateGinseng(2, 3, 590, 2);
+    t->isPowerUp = 1;
+    t->hp_powerup = 2;
+    t->hp = 1;
+    auto boar = ff::walker(2, 311, t->x + 40);
+    boar->noKolom = 4;
+    ASSERT_GE(h.runUntil([&] { return t->hp_powerup < 2; }, 60), 0);
+    EXPECT_EQ(t->hp, 1) << "the power-up takes the blow";
+    EXPECT_GT(t->delayKenaHit, 0);
+    t->hp_powerup = 0;
+    ASSERT_GE(h.runUntil([&] { return !trapAnim_List.contains(t.get()); }, 60), 0);
+    EXPECT_EQ(t->state, 7);
+    EXPECT_EQ(arrGrid[2][3], 0);
+    EXPECT_FALSE(trapAnim_List.contains(ginseng.get()));
+  });
+
   // A blow that takes a crop's last health takes the crop off its cell.
   auto crop = TPlantAnim::Generate(2, 1, 411, 1);
   crop->hp = 1;
@@ -753,15 +798,15 @@ bool walksOn(BoarWalkFrames frames, int f) {
   return false;
 }
 
-// One step; the sound each of the boar's channels played in it (0 none).
+// One step; the sound its voice and its third channel played in it (0 none).
 struct Heard {
-  int ch1 = 0, ch2 = 0, ch3 = 0;
+  int ch1 = 0, ch3 = 0;
 };
 Heard stepHearing(Harness& h, const TEnemyAnim& e) {
-  const int c1 = e.sfxkanal1, c2 = e.sfxkanal2, c3 = e.sfxkanal3;
-  for (int c : {c1, c2, c3}) sndPlaySound(0, c);   // forgets the last sound
+  const int c1 = e.sfxkanal1, c3 = e.sfxkanal3;
+  for (int c : {c1, c3}) sndPlaySound(0, c);   // forgets the last sound
   EXPECT_TRUE(h.step());
-  return {sndChannelSound(c1), sndChannelSound(c2), sndChannelSound(c3)};
+  return {sndChannelSound(c1), sndChannelSound(c3)};
 }
 
 // A weapon with health to spare and a boar of `kind` striking it from the
@@ -785,6 +830,17 @@ int woundedHealth(const BoarWalkerKind& k, const TEnemyAnim& e) {
 }
 
 bool heardSlot(int sound, const char* slot) { return sound != 0 && sound == assetSlotValue(slot); }
+
+// The frames on which the boar's channel 1 or 3 played `slot` in `passes` steps.
+std::vector<int> framesHeard(Harness& h, const TEnemyAnim& e, int passes, int channel, const char* slot) {
+  std::vector<int> frames;
+  for (int n = 0; n < passes; ++n) {
+    const int f = static_cast<int>(e.currFrame);
+    Heard heard = stepHearing(h, e);
+    if (heardSlot(channel == 3 ? heard.ch3 : heard.ch1, slot)) frames.push_back(f);
+  }
+  return frames;
+}
 
 }  // namespace
 
@@ -811,6 +867,7 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
           ASSERT_EQ(e->state, walkState);
           const bool walks = car || walksOn(woundedWalk ? k.woundedWalkFrames : k.walkFrames, f);
           EXPECT_EQ(e->x != x, walks) << "frame " << f;
+          if (f < e->maxFrame - 3) EXPECT_EQ(e->currFrame - f, (k.flags & WALKER_DOUBLE_SPEED) ? 2 : 1) << "pace";
           if (e->x != x) {
             ++steps;
             EXPECT_NEAR(x - e->x, woundedWalk && !car ? 0.5f * k.woundedStep : 0.5f, 1e-4) << "frame " << f;
@@ -838,8 +895,11 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
       // Death: the family's cry on channel 1, then the fall.
       auto e = ff::walker(4, k.code, static_cast<float>(arrColX[9] + 10));
       e->hp = 0;
+      sndPlaySound(soundSirene1, e->sfxkanal2);   // long enough to outlast a frame
       Heard first = stepHearing(h, *e);
       EXPECT_EQ(e->state, 7);
+      const bool hushed = (k.flags & (WALKER_HUSHED_AT_DEATH | WALKER_ARMOURED)) != 0;
+      EXPECT_EQ(sndChannelPlaying(e->sfxkanal2), !hushed) << "channels stop as the death starts";
       if (armoured) {
         EXPECT_EQ(e->tipe, enemyKindOf(k.code)->plainForm) << "the plain form dies";
         EXPECT_EQ(e->image, e->imageBank[7]);
@@ -1125,6 +1185,18 @@ TEST(BoarKinds, TheInvisibleBoarFades) {
   for (size_t i = 1; i < unseenRuns.size(); ++i) EXPECT_EQ(unseenRuns[i], 4) << "run " << i;
   EXPECT_EQ(sounds, static_cast<int>(unseenRuns.size())) << "a sound as each fade-in starts";
 
+  // In the line-up before the fight it shows at half, silently.
+  ff::inChild("in the line-up", [&] {
+    auto waiting = TEnemyAnim::GenerateEnemy(3, 392, 0, 0, 0, ENEMY_LIST_PREVIEW);
+    ASSERT_FLOAT_EQ(waiting->transparanLevel, 0.0f);
+    isBattleStop = isBattlePrepare = 1;
+    for (int n = 0; n < 60; ++n) {
+      Heard heard = stepHearing(h, *waiting);
+      EXPECT_FALSE(heardSlot(heard.ch1, "transparanSound"));
+    }
+    EXPECT_FLOAT_EQ(waiting->transparanLevel, 0.5f);
+  });
+
   // Dying it comes into full view.
   e->hp = 0;
   ASSERT_GE(h.runUntil([&] { return e->transparanLevel >= 1.0f; }, 30), 0);
@@ -1245,28 +1317,13 @@ TEST(BoarKinds, TheSledgeHammerAndTheHarness) {
   });
   ff::inChild("the hammer's blow sound", [&] {
     Striker s = striker(2, 395);
-    std::vector<int> hits;
-    for (int n = 0; n < 50; ++n) {
-      const int f = static_cast<int>(s.boar->currFrame);
-      if (heardSlot(stepHearing(h, *s.boar).ch1, "algojoHit")) hits.push_back(f);
-    }
-    EXPECT_EQ(hits, std::vector<int>{20});
+    EXPECT_EQ(framesHeard(h, *s.boar, 50, 1, "algojoHit"), std::vector<int>{20});
   });
   ff::inChild("the harness's sounds", [&] {
     auto e = ff::walker(2, 397, static_cast<float>(arrColX[9] + 10));
-    std::vector<int> comes;
-    for (int n = 0; n < 35; ++n) {
-      const int f = static_cast<int>(e->currFrame);
-      if (heardSlot(stepHearing(h, *e).ch1, "zirahCome")) comes.push_back(f);
-    }
-    EXPECT_EQ(comes, std::vector<int>({9, 24}));
+    EXPECT_EQ(framesHeard(h, *e, 35, 1, "zirahCome"), std::vector<int>({9, 24}));
     Striker s = striker(3, 397);
-    std::vector<int> attacks;
-    for (int n = 0; n < 45; ++n) {
-      const int f = static_cast<int>(s.boar->currFrame);
-      if (heardSlot(stepHearing(h, *s.boar).ch3, "zirahAttack")) attacks.push_back(f);
-    }
-    EXPECT_EQ(attacks, std::vector<int>{1});
+    EXPECT_EQ(framesHeard(h, *s.boar, 45, 3, "zirahAttack"), std::vector<int>{1});
     s.boar->hp = 0;
     std::vector<int> deaths;
     for (int n = 0; n < 40 && enemyAnim_List.contains(s.boar.get()); ++n) {
