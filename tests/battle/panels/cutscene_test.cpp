@@ -179,6 +179,15 @@ TEST(CutScene, AWaitingCardStartsAfterTheWeaponChoiceAndGoesWithTheScene) {
     ASSERT_GE(h.runUntil([] { return cutScene.isTeaserPlay == 1; }, 200), 0);
     ASSERT_GE(h.runUntil([] { return isPaused == 1; }, 200), 0) << "the card shows";
   });
+  ff::inChild("no line-up", [&] {
+    ff::enterLevel({MODE_DEFENSE, 1, 1});
+    totalEnemyLeft = 0;
+    ASSERT_TRUE(h.step());
+    ASSERT_EQ(cutScene.isTeaserPlay, 1);
+    ASSERT_GE(h.runUntil([] { return cutScene.isAdaTeaser == 0; }, 200), 85) << "the card shows first";
+    EXPECT_EQ(animTextPlay.currDelayAnim, animTextPlay.delayAnim) << "the start texts waited";
+    ASSERT_GE(h.runUntil(bannerFightRuns, 200), 30);
+  });
   ff::inChild("scene exit", [&] {
     ff::enterLevel({MODE_NIGHTMARE, 1, 1});
     unloadAllAssets();
