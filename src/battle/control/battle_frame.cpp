@@ -596,10 +596,9 @@ void updateBattlePreparation() {
   if (isChoiceMode()) {
     openChoiceWhenShort();
     updatePanelPilihSenjata();
-    if (isPaused == 0 && bgPanelPilihSenjata.isMuncul == 0 && bagsFilled()) {
-      animTextPlay.isPlaying = 1;
-      animTextPlay.update();
-    }
+    // A first level's mode card, held back by the choice, comes first (it
+    // pauses the game while it shows).
+    if ((isPaused == 0 || clipPlays()) && bgPanelPilihSenjata.isMuncul == 0 && bagsFilled()) startOpening();
   } else if (isStory(1, 2) || isStory(1, 3)) {
     startFightAtOnce();
     if (isStory(1, 3)) startTutor();

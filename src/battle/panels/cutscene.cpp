@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "battle/control/battle_frame.h"
-#include "battle/control/hud.h"
 #include "battle/control/world.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/statistics.h"

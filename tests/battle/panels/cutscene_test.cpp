@@ -19,6 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
+#include "platform/vid.h"
 #include "shell/sound_control.h"
 #include "shell/btn_menu.h"
 #include "shell/game_ids.h"
@@ -178,6 +179,15 @@ TEST(CutScene, AWaitingCardStartsAfterTheWeaponChoiceAndGoesWithTheScene) {
     ASSERT_GE(h.runUntil([] { return cutScene.isTeaserPlay == 1; }, 200), 0);
     ASSERT_GE(h.runUntil([] { return isPaused == 1; }, 200), 0) << "the card shows";
   });
+  ff::inChild("no line-up", [&] {
+    ff::enterLevel({MODE_DEFENSE, 1, 1});
+    totalEnemyLeft = 0;
+    ASSERT_TRUE(h.step());
+    ASSERT_EQ(cutScene.isTeaserPlay, 1);
+    ASSERT_GE(h.runUntil([] { return cutScene.isAdaTeaser == 0; }, 200), 85) << "the card shows first";
+    EXPECT_EQ(animTextPlay.currDelayAnim, animTextPlay.delayAnim) << "the start texts waited";
+    ASSERT_GE(h.runUntil(bannerFightRuns, 200), 30);
+  });
   ff::inChild("scene exit", [&] {
     ff::enterLevel({MODE_NIGHTMARE, 1, 1});
     unloadAllAssets();
@@ -263,6 +273,19 @@ TEST(CutScene, NewStoryRecordedBattleThenWelcome) {
   ASSERT_GE(h.runUntil(bannerFightRuns, 300), 80);
 }
 
+// Without the cover's picture the whole screen takes the welcome's click.
+TEST(CutScene, WelcomeEndsWithoutItsPictures) {
+  Harness h;
+  h.withoutArt();
+  ff::toMainMenuWithProfile(h);
+  enterNewStory();
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 1 && cutScene.fadeBtn >= 1.0f; }, 400), 0);
+  bannerClick(h, 700, 300);
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(cutScene.isAdaTeaser, 0);
+  EXPECT_EQ(isPaused, 0);
+}
+
 TEST(CutScene, EachLevelPlaysItsVideo) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -306,6 +329,21 @@ TEST(CutScene, EachLevelPlaysItsVideo) {
     ASSERT_TRUE(h.step());
     EXPECT_EQ(isBattlePrepare, 1);
     EXPECT_EQ(currLevelName, LEV_UTAMA);
+  });
+  // A damaged video, cut off inside its pictures, opens but ends at once;
+  // the level goes on.
+  ff::inChild("cut off", [&] {
+    onlyVideoFile(h, 2);
+    const fs::path file = fs::path(h.workDir()) / "cutscene" / cutSceneVideoFile(2);
+    fs::resize_file(file, fs::file_size(file) * 4 / 5);
+    const int opened = vidOpenVideo(file.string());
+    ASSERT_NE(opened, 0) << "its headers are whole";
+    vidCloseVideo(opened);
+    ff::enterLevel({MODE_BATTLE, 5, 10});
+    EXPECT_EQ(timedBannerStep(h), kBannerFrameMs);
+    EXPECT_EQ(cutScene.isMuncul, 0);
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(isBattlePrepare, 1);
   });
   // Extra 2 has no final video: its statistics never raise the banner.
   ff::inChild("extra 2 after", [&] {
