@@ -244,6 +244,7 @@ TEST(BoarFrame, WalksAndStrikesAtItsPaceAndHalfThatSlowed) {
     weapon[i]->hp = 100000;
     striker[i] = ff::walker(2 + i, 311, weapon[i]->x + 40);
     striker[i]->noKolom = 4;
+    striker[i]->hp = striker[i]->maxhp = 100000;   // the Star Fruit shoots back: never wounded
   }
   striker[1]->isSlowPumkin = 1;
   striker[1]->delaySlowCounterPumkin = 1000;

@@ -12,6 +12,7 @@
 #include "battle/control/world.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/cutscene.h"
+#include "battle/panels/weapon_choice_fixture.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/statistics.h"
@@ -176,13 +177,14 @@ TEST(CutScene, AWaitingCardStartsAfterTheWeaponChoiceAndGoesWithTheScene) {
   ff::inChild("starts", [&] {
     ff::enterLevel({MODE_NIGHTMARE, 1, 1});
     ASSERT_EQ(cutScene.isTeaserPlay, 0);
+    ASSERT_TRUE(ff::passWeaponChoice(h));
     ASSERT_GE(h.runUntil([] { return cutScene.isTeaserPlay == 1; }, 200), 0);
     ASSERT_GE(h.runUntil([] { return isPaused == 1; }, 200), 0) << "the card shows";
   });
   ff::inChild("no line-up", [&] {
     ff::enterLevel({MODE_DEFENSE, 1, 1});
     totalEnemyLeft = 0;
-    ASSERT_TRUE(h.step());
+    ASSERT_TRUE(ff::passWeaponChoice(h));
     ASSERT_EQ(cutScene.isTeaserPlay, 1);
     ASSERT_GE(h.runUntil([] { return cutScene.isAdaTeaser == 0; }, 200), 85) << "the card shows first";
     EXPECT_EQ(animTextPlay.currDelayAnim, animTextPlay.delayAnim) << "the start texts waited";
