@@ -48,11 +48,6 @@ constexpr int kWalkedPastWeapons[] = {231, 283, 289, 295, 290, 219, 229, 298, 29
 
 bool inHammerGame() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
 
-// The cell a struck weapon or crop stood on is free again.
-void freeStruckCell(TWorld& w, int row, int column, int code) {
-  if (w.cell(row, column) == code) w.setCell(row, column, 0);
-}
-
 // The band k of `lines` with lines[k] < v < lines[k + 1]; `keep` outside or
 // on a line.
 int bandOf(const int* lines, int bands, float v, int keep) {
@@ -178,12 +173,11 @@ void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
       t.catapult->state = 7;
     }
   } else if (t.crop) {
-    // Crops have no removal of their own yet: the boar clears the cell.
+    // The crop's own removal takes its balloon and, in boar mania, leaves
+    // its drop.
     t.crop->hp -= e.att;
-    if (t.crop->hp < 1) {
-      w.plantAnim_List.remove(t.crop);
-      freeStruckCell(w, t.crop->noBaris, t.crop->noKolom, t.crop->tipe);
-    }
+    t.crop->kena();
+    if (t.crop->hp < 1) t.crop->hapus();
   } else if (t.defender) {
     t.defender->hp -= e.att;
     if (t.defender->hp < 1) w.defender_List.remove(t.defender);

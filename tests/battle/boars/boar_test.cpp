@@ -31,6 +31,7 @@
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
+#include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -396,14 +397,22 @@ TEST(BoarFrame, WhatItStrikesFromWhichColumn) {
     EXPECT_FALSE(trapAnim_List.contains(ginseng.get()));
   });
 
-  // A blow that takes a crop's last health takes the crop off its cell.
+  // A blow that takes a crop's last health takes the crop off its cell,
+  // with its balloon.
   auto crop = TPlantAnim::Generate(2, 1, 411, 1);
   crop->hp = 1;
+  auto balloonsOnCell = [] {
+    int n = 0;
+    for (auto b : ballonTextPlant_List) n += b->noBaris == 2 && b->noKolom == 1;
+    return n;
+  };
+  ASSERT_GT(balloonsOnCell(), 0);
   auto boar = ff::walker(2, 311, crop->x + 30);
   boar->noKolom = 2;
   ASSERT_GE(h.runUntil([&] { return !plantAnim_List.contains(crop.get()); }, 60), 0);
   EXPECT_EQ(arrGrid[2][1], 0);
   EXPECT_EQ(crop->hp, 1 - boar->att);
+  EXPECT_EQ(balloonsOnCell(), 0);
 }
 
 TEST(BoarFrame, FreezesLastTheirGameSeconds) {
