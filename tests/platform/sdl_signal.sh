@@ -22,13 +22,15 @@ fail() {
 }
 
 for sig in TERM INT HUP; do
-  rm -rf "$tmp/data" && mkdir -p "$tmp/data"
+  # The last run's output goes first: under load the loop below could read
+  # it before the new run's redirection empties the file.
+  rm -rf "$tmp/data" "$tmp/out" "$tmp/err" && mkdir -p "$tmp/data"
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$tmp/data" \
     "$bin" >"$tmp/out" 2>"$tmp/err" </dev/null &
   pid=$!
   # Into the loop: the splash has run when the start-up's last line is out.
   for ((i = 0; i < 200; i++)); do
-    grep -q '^SAVEPATH:' "$tmp/out" && break
+    grep -qs '^SAVEPATH:' "$tmp/out" && break
     kill -0 "$pid" 2>/dev/null || fail "ended before the loop"
     sleep 0.1
   done
