@@ -326,6 +326,108 @@ void carrotLaunch(TTrapAnim& t) {
   }
 }
 
+// The damage stage (1-3) of a wall or bush: thirds of its maxhp. At or below
+// the third bound it stays at stage 3, so a maxhp not divisible by 3 leaves
+// no band without a stage.
+int damageStage(const TTrapAnim& t) {
+  const int third = t.maxhp / 3;
+  if (t.hp > t.maxhp - third) return 1;
+  if (t.hp > t.maxhp - 2 * third) return 2;
+  return 3;
+}
+
+// Shows one picture of the stage families: idle pictures are stateact
+// 2511-2513, acting ones 2521-2526. Changing family restarts the frame.
+void showStagePicture(TTrapAnim& t, int image, int frames, int stateact) {
+  const bool sameFamily = (t.stateact / 10) == (stateact / 10);
+  t.image = image;
+  t.maxFrame = frames;
+  if (!sameFamily) t.currFrame = t.lastFrame = 0;
+  t.stateact = stateact;
+}
+
+void showStageIdle(TTrapAnim& t) {
+  const int s = damageStage(t);
+  const int images[3] = {t.imageIdle, t.imageIdle2, t.imageIdle3};
+  const int frames[3] = {t.maxFrameIdle, t.maxFrameIdle2, t.maxFrameIdle3};
+  const int i = images[s - 1] ? s - 1 : 0;
+  showStagePicture(t, images[i], frames[i], 2510 + s);
+}
+
+// The acting picture of its stage; `first` 4 takes the Radish's hide pictures.
+void showStageAction(TTrapAnim& t, int first = 1) {
+  const int s = damageStage(t);
+  const int images[6] = {t.imageAction, t.imageAction2, t.imageAction3, t.imageAction4, t.imageAction5, t.imageAction6};
+  const int frames[6] = {t.maxFrameAction,  t.maxFrameAction2, t.maxFrameAction3,
+                         t.maxFrameAction4, t.maxFrameAction5, t.maxFrameAction6};
+  const int i = first - 1 + s - 1;
+  if (images[i]) {
+    showStagePicture(t, images[i], frames[i], 2520 + first - 1 + s);
+  } else {
+    showStageIdle(t);
+    t.stateact = 2520 + first - 1 + s;
+  }
+}
+
+// The reach of the bushes and the Onion: boars of its row in its column or
+// the next, up to 80 px right of it (the plant stands at its cell's right).
+bool inBushReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  return b.noBaris == t.noBaris && (b.noKolom == t.noKolom || b.noKolom == t.noKolom + 1) && b.x - t.x <= 80;
+}
+
+// The ground traps' reach: their own column within 80 px, a rolling Rolling
+// Boar only in its roll's windows.
+bool inGroundReach(const TTrapAnim& t, const TEnemyAnim& b) {
+  if (isRolling(b)) return rollingInReach(t, b);
+  return b.noBaris == t.noBaris && b.noKolom == t.noKolom && b.x - t.x <= 80;
+}
+
+// A melee blow; a rolling boar killed by it is left where the weapon stands.
+void meleeBlow(const TTrapAnim& t, TEnemyAnim& b, int kind) {
+  const bool rolling = isRolling(b);
+  strike(t, b, kind);
+  if (rolling && b.hp <= 0) b.x = t.x;
+}
+
+// The Hawthorn and the Cactus: the first boar in reach takes one blow on
+// `strikeFrame`; the counter runs only while the bush is idle.
+void strikingBush(TTrapAnim& t, int soundFrame, int strikeFrame, const char* sound) {
+  openFrame(t);
+  const bool frozen = frozenBySnow(t);
+  if (t.state != 7 && !frozen) {
+    if (t.state == 0 && t.tembakCounter > 0) t.tembakCounter -= 1;
+    std::shared_ptr<TEnemyAnim> target;
+    if (t.tembakCounter <= 0)
+      for (auto b : t.world->enemyAnim_List)
+        if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {333, 352, 362, 372, 382, 391, BOAR_BOSS}) &&
+            inBushReach(t, *b)) {
+          target = b;
+          break;
+        }
+    if (target) {
+      t.state = 4;
+      showStageAction(t);
+      if (t.currFrame == soundFrame) play(t, sound);
+      if (t.currFrame == strikeFrame) meleeBlow(t, *target, 0);
+    } else {
+      t.state = 0;
+      showStageIdle(t);
+    }
+    // The end of a blow: back to the first frame, resting once the counter is out.
+    if (t.state == 4 && t.currFrame >= t.maxFrame - 1 && t.lastFrame >= t.maxFrame) {
+      t.currFrame = t.lastFrame = 0;
+      if (t.tembakCounter <= 0) {
+        t.tembakCounter = t.tembakTime;
+        t.state = 0;
+        showStageIdle(t);
+      }
+      drawAndAdvance(t);
+      return;
+    }
+  }
+  closeFrame(t);
+}
+
 }  // namespace
 
 void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
@@ -449,10 +551,7 @@ void TTrapAnim::update_trap_19b() {
   currWaktuGame = world->waktuGame;
 }
 
-void TTrapAnim::update_trap_5() {
-  PENDING("Hawthorn wall");
-  standardFrame();
-}
+void TTrapAnim::update_trap_5() { strikingBush(*this, 8, 10, "hawthornBeat"); }
 
 void TTrapAnim::update_trap_6() {
   PENDING("Rattan Trap clamp");
@@ -469,19 +568,32 @@ void TTrapAnim::update_trap_9() {
   standardFrame();
 }
 
-void TTrapAnim::update_trap_11() {
-  PENDING("Cactus wall");
-  standardFrame();
-}
+void TTrapAnim::update_trap_11() { strikingBush(*this, 13, 13, "cactusBeat"); }
 
 void TTrapAnim::update_trap_14() {
   PENDING("Onion smell");
   standardFrame();
 }
 
+// Prickly Grass: every boar in reach takes the spikes on frame 7.
 void TTrapAnim::update_trap_15() {
-  PENDING("Prickly Grass");
-  standardFrame();
+  auto reached = [&](const TEnemyAnim& b) {
+    return isFieldBoar(b) && !isDivingTrident(b) && !oneOf(b.tipe, {333, 382, 352, 362, 372, 391, BOAR_BOSS}) &&
+           inGroundReach(*this, b);
+  };
+  searchingFrame(
+      *this,
+      [&] {
+        for (auto b : world->enemyAnim_List)
+          if (reached(*b)) return 1;
+        return 0;
+      },
+      [&] {
+        if (currFrame != 7) return;
+        for (auto b : world->enemyAnim_List)
+          if (reached(*b)) meleeBlow(*this, *b, 0);
+        play(*this, "prinklyGrass");
+      });
 }
 
 void TTrapAnim::update_trap_20() {
