@@ -371,7 +371,7 @@ void TEnemyAnim::update() {
 
 void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
 
-void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
+void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)()) {
   TWorld& w = *world;
   if (isDraw == 0) {
     currWaktuGame = w.waktuGame;
@@ -411,6 +411,8 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
           return;
         }
       }
+    } else if (act) {
+      (this->*act)();
     } else {
       walkAndStrike(k);
     }

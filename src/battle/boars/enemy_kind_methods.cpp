@@ -4,7 +4,93 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
 
+#include <cmath>
+#include <vector>
+
+#include "battle/boars/enemy_weapon.h"
+#include "battle/control/defenders.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/plant_anim.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
 #include "shell/pending.h"
+
+namespace {
+
+constexpr int kMissileThrower = 327;
+// The small throwers die and fall as the plain walker; they rest after each throw.
+constexpr BoarWalkerKind kCropThrowerFrame = [] {
+  BoarWalkerKind k = boarWalkerOf(311);
+  k.flags |= WALKER_RESTS;
+  return k;
+}();
+
+struct ThrowCandidate {
+  int strength, column, id;
+};
+constexpr size_t kMaxCandidates = 100;
+
+// The crops and defenders of the boar's row in the first three columns.
+std::vector<ThrowCandidate> cropThrowCandidates(const TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  std::vector<ThrowCandidate> out;
+  for (auto p : w.plantAnim_List)
+    if (out.size() < kMaxCandidates && p->noBaris == e.noBaris && p->noKolom >= 0 && p->noKolom <= 2)
+      out.push_back({boarShotStrengthAt(e.noKolom - p->noKolom).thrower, p->noKolom, p->id});
+  for (auto d : w.defender_List)
+    if (out.size() < kMaxCandidates && d->noBaris == e.noBaris && d->noKolom >= 0 && d->noKolom <= 2) {
+      const int distance = e.noKolom - d->noKolom;
+      const int strength = distance <= 0 ? kThrowerDefenderPointBlank : boarShotStrengthAt(distance).thrower;
+      out.push_back({strength, d->noKolom, d->id});
+    }
+  return out;
+}
+
+// A resting thrower keeps still while a crop close before it, or a defender
+// of its row, is still there.
+bool cropThrowerStaysResting(const TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && (p->noKolom == e.noKolom || p->noKolom == e.noKolom - 1) && e.x - p->x <= 60)
+      return true;
+  for (auto d : w.defender_List)
+    if (d->noBaris == e.noBaris && d->noKolom >= 0 && d->noKolom <= 2) return true;
+  return false;
+}
+
+// Kind 327's missile: at a random live crop anywhere, or from the first
+// column at its row's nearest defender. Nothing to aim at, nothing fired.
+void fireCarrotMissile(TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  float tx = 0, ty = 0;
+  int targetId = 0, defenderFlag = 0;
+  if (e.noKolom > 0) {
+    std::vector<std::shared_ptr<TPlantAnim>> crops;
+    for (auto p : w.plantAnim_List)
+      if (p->hp > 0 && p->isDraw == 1 && p->state != 7) crops.push_back(p);
+    if (crops.empty()) return;
+    const auto& c = crops[static_cast<size_t>(sysRandomInt(0, static_cast<int>(crops.size()) - 1))];
+    tx = c->x;
+    ty = c->y;
+    targetId = c->id;
+  } else {
+    std::shared_ptr<TDefender> nearest;
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && (!nearest || d->noKolom < nearest->noKolom)) nearest = d;
+    if (!nearest) return;
+    tx = nearest->x;
+    ty = nearest->y;
+    targetId = nearest->id;
+    defenderFlag = 1;
+  }
+  const int angle = rtFloatToInt(rtAtan2Deg((e.y - 58) - (ty - 80), (e.x + 30) - tx));
+  const float stepX = 10 * rtCosDeg(static_cast<float>(angle));
+  const float stepY = 10 * rtSinDeg(static_cast<float>(angle));
+  TEnemyWeapon::GeneratePeluruWortel(e.x, e.y, e.att, kMissileThrower, 1, e.noBaris, stepX, stepY, angle, e.id,
+                                     targetId, defenderFlag, w);
+}
+
+}  // namespace
 
 void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
 void TEnemyAnim::update_musuh_4a() { walkerFrame(boarWalkerOf(331)); }
@@ -102,11 +188,51 @@ void TEnemyAnim::update_musuh_25_GameOverScene() {
   PENDING("the boss's game-over scene: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_26a() {
-  PENDING("extra game 3's first boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_27a() {
-  PENDING("extra game 3's second boar: its own ways");
-  update_musuh_1();
+void TEnemyAnim::update_musuh_26a() { walkerFrame(kCropThrowerFrame, &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_27a() { walkerFrame(kCropThrowerFrame, &TEnemyAnim::cropThrowerStep); }
+
+void TEnemyAnim::cropThrowerStep() {
+  TWorld& w = *world;
+  const bool missile = tipe == kMissileThrower;
+  const bool resting = tembakCounter > 0;
+  std::vector<ThrowCandidate> candidates;
+  if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
+
+  if (!candidates.empty()) {
+    if (state != 4) {
+      state = 4;
+      currFrame = lastFrame = 0;
+    }
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, 4);
+    const int f = static_cast<int>(currFrame);
+    if (slowCurrFrame != 0) return;
+    if (!missile && f == 8) {
+      const ThrowCandidate& c = candidates[static_cast<size_t>(sysRandomInt(0, static_cast<int>(candidates.size()) - 1))];
+      TEnemyWeapon::Generate(x, y, att, tipe, 1, noBaris, static_cast<float>(c.strength), c.column, c.id, w);
+    }
+    if (missile && (f == 12 || f == 20)) fireCarrotMissile(*this);
+    return;
+  }
+  if (resting) {
+    tembakCounter -= 1;
+    if (cropThrowerStaysResting(*this)) {
+      state = 0;
+      stateact = ENEMY_ACT_RESTING;
+      setEnemyStrip(*this, 0);
+      return;
+    }
+  }
+  // Walks on, a step every frame.
+  stateact = ENEMY_ACT_NORMAL;
+  if (state != 1) {
+    state = 1;
+    currFrame = lastFrame = 0;
+  }
+  setEnemyStrip(*this, 1);
+  if (isFrozenWaterMelon != 0) return;
+  x -= vx;
+  updateNomorKolom();
+  if (noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
+    triggerTutorStep(noKolom, noBaris, tipe);
 }
