@@ -118,6 +118,8 @@ struct TEnemyAnim : SoundingObject {
   void walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)() = nullptr);
   // Kinds 326 and 327: their throw at the crops and its rest.
   void cropThrowerStep();
+  // The Arrow Boar: its shots from the line, its rests and its advance.
+  void arrowBoarStep();
   // Its targets, blow, state choice and walking step.
   void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.

@@ -4,22 +4,30 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "battle/boars/enemy_weapon.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/catapult.h"
 #include "battle/control/defenders.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/asset_loaders.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/pending.h"
 
 namespace {
 
 constexpr int kMissileThrower = 327;
-// The small throwers die and fall as the plain walker; they rest after each throw.
-constexpr BoarWalkerKind kCropThrowerFrame = [] {
+// The shooters die and fall as the plain walker; they rest after each shot.
+constexpr BoarWalkerKind kShooterFrame = [] {
   BoarWalkerKind k = boarWalkerOf(311);
   k.flags |= WALKER_RESTS;
   return k;
@@ -90,6 +98,90 @@ void fireCarrotMissile(TEnemyAnim& e) {
                                      targetId, defenderFlag, w);
 }
 
+
+// The Arrow Boar's shots.
+constexpr int kArrowBoar = 313;
+constexpr int kArrowShotFrame = 19;
+
+enum class ShotSkip { CloseShot, ArrowLong };
+// Weapons a shooting boar never aims at. The long shots also take any Rattan
+// Clamp and the Green Pepper Bomb.
+bool shotSkips(const TTrapAnim& t, ShotSkip list) {
+  switch (t.tipe) {
+    case 283: case 288: case 289: case 295: case 290: case 219: case 229: case 298: case 299: return true;
+    case 231: return list == ShotSkip::CloseShot;
+    case 261:
+      return list == ShotSkip::CloseShot && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 &&
+             t.currFrame >= t.maxFrame - 1;
+    case 271: return t.stateact >= 2521 && t.stateact <= 2526;
+    case 281: return t.state == 5 || t.state == 6;
+    default: return false;
+  }
+}
+
+bool closeBy(const TEnemyAnim& e, int column, float tx, float reach) {
+  return (column == e.noKolom || column == e.noKolom - 1) && e.x - tx <= reach;
+}
+
+// At most 100 a frame; the greatest strength wins, a tie the later.
+struct ShotCandidates {
+  std::vector<ThrowCandidate> list;
+  void add(int strength, int column, int id) {
+    if (list.size() < kMaxCandidates) list.push_back({strength, column, id});
+  }
+  const ThrowCandidate* best() const {
+    const ThrowCandidate* b = nullptr;
+    for (const auto& c : list)
+      if (!b || c.strength >= b->strength) b = &c;
+    return b;
+  }
+};
+
+int arrowStrength(const TEnemyAnim& e, int column) { return boarShotStrengthAt(e.noKolom - column).arrowYeti; }
+
+// The Arrow Boar's long shots: catapults, else weapons, else crops of its row.
+void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
+  TWorld& w = *e.world;
+  if (currGameMode == MODE_CATAPULT)
+    for (auto c : catapult_List)
+      if (c->noBaris == e.noBaris && c->state != 7 && c->noKolom >= 3 && c->noKolom <= 10)
+        out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
+  if (!out.list.empty()) return;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
+        !shotSkips(*t, ShotSkip::ArrowLong) && t->id != leaveOutId)
+      out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
+  if (!out.list.empty()) return;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && p->state != 7 && p->noKolom >= 0 && p->noKolom <= 2 && p->id != leaveOutId)
+      out.add(arrowStrength(e, p->noKolom), p->noKolom, p->id);
+}
+
+// The first weapon (or, advancing, crop or defender) right before the Arrow Boar.
+bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) {
+  TWorld& w = *e.world;
+  if (e.noKolom < 0 || e.noKolom > 11) return false;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
+        closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
+      out = {arrowStrength(e, t->noKolom), t->noKolom, t->id};
+      return true;
+    }
+  if (!advancing) return false;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && p->state != 7 && p->noKolom >= 0 && p->noKolom <= 2 && closeBy(e, p->noKolom, p->x, 80)) {
+      out = {arrowStrength(e, p->noKolom), p->noKolom, p->id};
+      return true;
+    }
+  if (e.noKolom == 0)
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom == e.noKolom && e.x - d->x <= 60) {
+        out = {arrowStrength(e, d->noKolom), d->noKolom, d->id};
+        return true;
+      }
+  return false;
+}
+
 }  // namespace
 
 void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
@@ -116,14 +208,6 @@ void TEnemyAnim::update_musuh_21a() { walkerFrame(boarWalkerOf(393)); }
 void TEnemyAnim::update_musuh_23a() { walkerFrame(boarWalkerOf(395)); }
 void TEnemyAnim::update_musuh_24b() { walkerFrame(boarWalkerOf(397)); }
 
-void TEnemyAnim::update_musuh_3a() {
-  PENDING("Arrow Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_3a_BM() {
-  PENDING("Arrow Boar in boar mania: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_5() {
   PENDING("Skate Board Boar: its own ways");
   update_musuh_1();
@@ -188,8 +272,8 @@ void TEnemyAnim::update_musuh_25_GameOverScene() {
   PENDING("the boss's game-over scene: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_26a() { walkerFrame(kCropThrowerFrame, &TEnemyAnim::cropThrowerStep); }
-void TEnemyAnim::update_musuh_27a() { walkerFrame(kCropThrowerFrame, &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_26a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_27a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
 
 void TEnemyAnim::cropThrowerStep() {
   TWorld& w = *world;
@@ -235,4 +319,80 @@ void TEnemyAnim::cropThrowerStep() {
   updateNomorKolom();
   if (noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
     triggerTutorStep(noKolom, noBaris, tipe);
+}
+
+void TEnemyAnim::update_musuh_3a() { walkerFrame(kShooterFrame, &TEnemyAnim::arrowBoarStep); }
+// Boar mania changes nothing in its ways.
+void TEnemyAnim::update_musuh_3a_BM() { update_musuh_3a(); }
+
+void TEnemyAnim::arrowBoarStep() {
+  TWorld& w = *world;
+  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  bool resting = state == 0 && stateact == ENEMY_ACT_RESTING;
+  // Its advance timer starts as it first stops at the line, in game seconds.
+  if (timerMaju_counter == -25 && atLine && noKolom < 10 && !resting) {
+    timerMaju_counter = timerMaju_time;
+  } else if (timerMaju_counter > 0 && currWaktuGame != w.waktuGame) {
+    timerMaju_counter = std::max(0.0f, timerMaju_counter - 1);
+  }
+  const bool advancing = timerMaju_counter == 0;
+
+  ThrowCandidate close{};
+  const bool hasClose = arrowCloseTarget(*this, advancing, close);
+  ShotCandidates shots;
+  if (hasClose) shots.add(close.strength, close.column, close.id);
+  if (!hasClose && noKolom >= 3 && noKolom <= 9 && !resting && atLine) arrowLongShots(*this, shots, 0);
+  if (hasClose && (noKolom == 10 || noKolom == 11) && !resting) {
+    ShotCandidates again;
+    arrowLongShots(*this, again, close.id);
+    if (!again.list.empty()) shots = again;
+  }
+  const ThrowCandidate* best = shots.best();
+  const bool wounded = hp < maxhp / 2;
+
+  if (best && tembakCounter <= 0) {
+    const int next = wounded ? 5 : 4;
+    if (state != 4 && state != 5) currFrame = lastFrame = 0;
+    state = next;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+    // Held on a frame by a watermelon freeze, it shoots only once.
+    if (static_cast<int>(currFrame) == kArrowShotFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0) {
+      TEnemyWeapon::Generate(x, y, att, kArrowBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+                             best->id, w);
+      const int sound = itemAssetSlot(kArrowBoar, "pigArrowShoot");
+      if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+    }
+    return;
+  }
+  // Its rest is over once it may walk on.
+  if (resting && !best && ((!atLine && noKolom >= 9) || (advancing && noKolom < 10))) {
+    tembakCounter = 0;
+    state = 1;
+    stateact = ENEMY_ACT_NORMAL;
+    resting = false;
+  }
+  if (!resting && !best) {
+    const int walk = wounded ? 2 : 1;
+    if (state != 1 && state != 2) currFrame = lastFrame = 0;
+    state = walk;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+  }
+  const bool stands = (!advancing && atLine && (noKolom < 10 || best)) || (advancing && best && atLine) ||
+                      (noKolom >= 9 && best);
+  if (stands) {
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    setEnemyStrip(*this, wounded ? 9 : 0);
+    resting = true;
+  }
+  if (tembakCounter > 0) tembakCounter -= 1;
+  if (hasClose || resting || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int f = static_cast<int>(currFrame);
+  if (state == 1 && ((f >= 0 && f < 12) || (f >= 18 && f < 25))) x -= vx;
+  else if (state == 2 && ((f >= 0 && f < 7) || (f >= 13 && f < 18))) x -= 0.9f * vx;
+  else return;
+  updateNomorKolom();
 }

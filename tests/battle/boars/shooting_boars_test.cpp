@@ -1,5 +1,5 @@
-// The boars that throw from a distance, on the real loop: what kinds 326 and
-// 327 aim at, how hard and when.
+// The boars that shoot and throw from a distance, on the real loop: what
+// kinds 326 and 327 and the Arrow Boar aim at, how hard and when.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,11 +13,16 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/boars/enemy_weapon.h"
 #include "battle/control/defenders.h"
+#include "battle/control/level_timer.h"
 #include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
 #include "frontend/menu_fixture.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/asset_loaders.h"
 #include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/grid.h"
 #include "support/harness.h"
 
@@ -31,12 +36,12 @@ constexpr int kRow = 2;
 
 float cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2.0f; }
 
-// Statistics of the throwers in the private setting, then an empty fight that
+// Statistics of the shooters in the private setting, then an empty fight that
 // is not won while the test runs.
 void throwerFight(Harness& h) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  for (const char* name : {"Musuh 26", "Musuh 27"})
+  for (const char* name : {"Musuh 3", "Musuh 26", "Musuh 27"})
     h.writeFile(std::string("setting/musuh/") + name + ".txt",
                 "HP\n60\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\n");
   ff::emptyFight(kStory);
@@ -211,6 +216,80 @@ TEST(CropThrowers, KindThreeTwoSevenWithNothingToAimAtFiresNothing) {
     EXPECT_EQ(enemyWeapon_List.first()->idTarget, 5);
     EXPECT_EQ(enemyWeapon_List.first()->isSerangDefender, 1);
   });
+}
+
+
+std::shared_ptr<TTrapAnim> weapon(int column, int bag = 511) {
+  auto t = TTrapAnim::Generate(kRow, column, bag, 1);
+  t->hp = 100000;
+  return t;
+}
+
+// An Arrow Boar standing at the shooting line in column 9.
+std::shared_ptr<TEnemyAnim> arrowAtTheLine() {
+  auto e = ff::walker(kRow, 313, static_cast<float>(arrColX[9]) + 40);
+  e->noKolom = 9;
+  return e;
+}
+
+TEST(ArrowBoar, ShootsTheFarthestWeaponOfItsRow) {
+  Harness h;
+  throwerFight(h);
+  ff::inChild("two and six columns ahead", [&] {
+    weapon(7);
+    auto far = weapon(3);
+    auto e = arrowAtTheLine();
+    ASSERT_EQ(untilShot(h, *e, 60), 19);
+    auto s = enemyWeapon_List.first();
+    EXPECT_EQ(s->tipe, 313);
+    EXPECT_EQ(s->noKolomTarget, 3);
+    EXPECT_EQ(s->idTarget, far->id);
+    EXPECT_EQ(strengthOf(*s), 18);
+    EXPECT_EQ(sndChannelSound(e->sfxkanal1), itemAssetSlot(313, "pigArrowShoot"));
+  });
+  ff::inChild("two at the same distance: the later one", [&] {
+    auto first = weapon(5), second = weapon(5, 521);
+    first->id = 901;
+    second->id = 902;
+    auto e = arrowAtTheLine();
+    ASSERT_EQ(untilShot(h, *e, 60), 19);
+    EXPECT_EQ(enemyWeapon_List.first()->idTarget, 902);
+  });
+  ff::inChild("the strength by distance", [&] {
+    for (int d = 0; d <= 6; ++d) {
+      SCOPED_TRACE(d);
+      enemyWeapon_List.clear();
+      trapAnim_List.clear();
+      weapon(9 - d);
+      auto e = arrowAtTheLine();
+      ASSERT_EQ(untilShot(h, *e, 60), 19);
+      EXPECT_EQ(strengthOf(*enemyWeapon_List.first()), kBoarShotStrengths[d].arrowYeti);
+      e->hapus();
+    }
+  });
+}
+
+TEST(ArrowBoar, WaitsAtTheLineUntilItsTimerThenWalksOnToTheCrops) {
+  Harness h;
+  throwerFight(h);
+  auto e = arrowAtTheLine();
+  const float x = e->x;
+  ASSERT_TRUE(h.step());
+  EXPECT_FLOAT_EQ(e->timerMaju_counter, 60);
+  EXPECT_EQ(e->state, 0);
+  EXPECT_EQ(e->stateact, ENEMY_ACT_RESTING);
+  const float start = waktuGame;
+  ASSERT_GE(h.runUntil([&] { return e->x < x; }, 60 * 80), 0);
+  EXPECT_NEAR(std::fabs(waktuGame - start), 60, 1.5f) << "a minute of game time at the line";
+  EXPECT_FLOAT_EQ(e->timerMaju_counter, 0);
+  EXPECT_TRUE(enemyWeapon_List.empty()) << "nothing was shot while it waited";
+  // Up to a crop: it shoots it from within 80 pixels.
+  auto p = crop(2);
+  e->x = p->x + 70;
+  e->updateNomorKolom();
+  ASSERT_GE(untilShot(h, *e, 80), 0);
+  EXPECT_EQ(enemyWeapon_List.first()->idTarget, p->id);
+  EXPECT_EQ(enemyWeapon_List.first()->noKolomTarget, 2);
 }
 
 }  // namespace shooting_boars_test
