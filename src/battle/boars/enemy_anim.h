@@ -120,6 +120,8 @@ struct TEnemyAnim : SoundingObject {
   void cropThrowerStep();
   // The Arrow Boar: its shots from the line, its rests and its advance.
   void arrowBoarStep();
+  // The Yeti Boar: its throws from the line, where it stays.
+  void yetiBoarStep();
   // Its targets, blow, state choice and walking step.
   void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.

@@ -15,10 +15,12 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/pending.h"
@@ -103,15 +105,16 @@ void fireCarrotMissile(TEnemyAnim& e) {
 constexpr int kArrowBoar = 313;
 constexpr int kArrowShotFrame = 19;
 
-enum class ShotSkip { CloseShot, ArrowLong };
-// Weapons a shooting boar never aims at. The long shots also take any Rattan
-// Clamp and the Green Pepper Bomb.
+enum class ShotSkip { CloseShot, ArrowLong, YetiLong };
+// Weapons a shooting boar never aims at. The Arrow Boar's long shots take any
+// Rattan Clamp; the Yeti's take Coconut Bowling but not the Green Pepper Bomb.
 bool shotSkips(const TTrapAnim& t, ShotSkip list) {
   switch (t.tipe) {
-    case 283: case 288: case 289: case 295: case 290: case 219: case 229: case 298: case 299: return true;
-    case 231: return list == ShotSkip::CloseShot;
+    case 283: case 288: case 289: case 290: case 219: case 229: case 298: case 299: return true;
+    case 295: return list != ShotSkip::YetiLong;
+    case 231: return list == ShotSkip::YetiLong;
     case 261:
-      return list == ShotSkip::CloseShot && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 &&
+      return list != ShotSkip::ArrowLong && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 &&
              t.currFrame >= t.maxFrame - 1;
     case 271: return t.stateact >= 2521 && t.stateact <= 2526;
     case 281: return t.state == 5 || t.state == 6;
@@ -179,6 +182,32 @@ bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) 
         out = {arrowStrength(e, d->noKolom), d->noKolom, d->id};
         return true;
       }
+  return false;
+}
+
+// The Yeti's throws: weapons and catapults its snow has not frozen.
+constexpr int kYetiBoar = 394;
+void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults, int leaveOutId) {
+  TWorld& w = *e.world;
+  if (withCatapults && currGameMode == MODE_CATAPULT)
+    for (auto c : catapult_List)
+      if (c->noBaris == e.noBaris && c->state != 7 && c->isFrozenSnow != 1 && c->noKolom >= 3 && c->noKolom <= 11)
+        out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
+  if (!out.list.empty()) return;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
+        t->noKolom <= e.noKolom && !shotSkips(*t, ShotSkip::YetiLong) && t->id != leaveOutId)
+      out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
+}
+
+bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
+  if (e.noKolom != 10 && e.noKolom != 11) return false;
+  for (auto t : e.world->trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
+        t->noKolom <= e.noKolom && closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
+      out = {arrowStrength(e, t->noKolom), t->noKolom, t->id};
+      return true;
+    }
   return false;
 }
 
@@ -260,10 +289,6 @@ void TEnemyAnim::update_musuh_19b() {
   PENDING("Surfboard Boar: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_22a() {
-  PENDING("Yeti Boar: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_25a() {
   PENDING("the boss: its own ways");
   update_musuh_1();
@@ -328,7 +353,9 @@ void TEnemyAnim::update_musuh_3a_BM() { update_musuh_3a(); }
 void TEnemyAnim::arrowBoarStep() {
   TWorld& w = *world;
   const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
-  bool resting = state == 0 && stateact == ENEMY_ACT_RESTING;
+  // Resting: between shots. Standing in place: not walking, shooting or not.
+  const bool resting = tembakCounter > 0;
+  bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
   // Its advance timer starts as it first stops at the line, in game seconds.
   if (timerMaju_counter == -25 && atLine && noKolom < 10 && !resting) {
     timerMaju_counter = timerMaju_time;
@@ -366,13 +393,13 @@ void TEnemyAnim::arrowBoarStep() {
     return;
   }
   // Its rest is over once it may walk on.
-  if (resting && !best && ((!atLine && noKolom >= 9) || (advancing && noKolom < 10))) {
+  if (inPlace && !best && ((!atLine && noKolom >= 9) || (advancing && noKolom < 10))) {
     tembakCounter = 0;
     state = 1;
     stateact = ENEMY_ACT_NORMAL;
-    resting = false;
+    inPlace = false;
   }
-  if (!resting && !best) {
+  if (!inPlace && !best) {
     const int walk = wounded ? 2 : 1;
     if (state != 1 && state != 2) currFrame = lastFrame = 0;
     state = walk;
@@ -386,13 +413,92 @@ void TEnemyAnim::arrowBoarStep() {
     state = 0;
     stateact = ENEMY_ACT_RESTING;
     setEnemyStrip(*this, wounded ? 9 : 0);
-    resting = true;
+    inPlace = true;
   }
   if (tembakCounter > 0) tembakCounter -= 1;
-  if (hasClose || resting || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  if (hasClose || inPlace || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
   const int f = static_cast<int>(currFrame);
   if (state == 1 && ((f >= 0 && f < 12) || (f >= 18 && f < 25))) x -= vx;
   else if (state == 2 && ((f >= 0 && f < 7) || (f >= 13 && f < 18))) x -= 0.9f * vx;
   else return;
+  updateNomorKolom();
+}
+
+void TEnemyAnim::update_musuh_22a() { walkerFrame(kShooterFrame, &TEnemyAnim::yetiBoarStep); }
+
+void TEnemyAnim::yetiBoarStep() {
+  TWorld& w = *world;
+  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  const bool resting = tembakCounter > 0;
+  bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
+  const bool healthy = hp > maxhp / 4;
+  const int attack = healthy ? 4 : 5, walk = healthy ? 1 : 2;
+
+  ThrowCandidate close{};
+  const bool hasClose = yetiCloseTarget(*this, close);
+  ShotCandidates shots;
+  if (hasClose) {
+    shots.add(close.strength, close.column, close.id);
+    if (!resting) {
+      ShotCandidates again;
+      yetiLongShots(*this, again, false, close.id);
+      if (!again.list.empty()) shots = again;
+    }
+  } else if (noKolom >= 3 && noKolom <= 9 && !resting && atLine) {
+    yetiLongShots(*this, shots, true, 0);
+  }
+  const ThrowCandidate* best = shots.best();
+
+  const int f = static_cast<int>(currFrame);
+  if (state >= 4 && state <= 6 && f == 14) {
+    const int sound = itemAssetSlot(kYetiBoar, "yettyShoot");
+    if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+  }
+  if (best && tembakCounter <= 0) {
+    if (state != 4 && state != 5) currFrame = lastFrame = 0;
+    state = attack;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+    const int throwFrame = state == 4 ? 16 : 17;
+    if (static_cast<int>(currFrame) == throwFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0)
+      TEnemyWeapon::Generate(x, y, att, kYetiBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+                             best->id, w);
+    return;
+  }
+  // Once at the line it never leaves its place there.
+  if (inPlace && !best && !hasClose && noKolom >= 10) {
+    tembakCounter = 0;
+    state = 1;
+    stateact = ENEMY_ACT_NORMAL;
+    inPlace = false;
+  }
+  if (!inPlace && !best) {
+    if (state != 1 && state != 2) currFrame = lastFrame = 0;
+    state = walk;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+  }
+  if ((atLine && (noKolom < 10 || best)) || (noKolom >= 10 && best) || hasClose) {
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    setEnemyStrip(*this, 0);
+    if (!healthy) {
+      // Its wounded idle strip has no slot of its own.
+      image = assetSlotValue("animMusuh_22_Idle_2");
+      if (image) imgSetHandle(image, imgWidth(image) / 2.0f, static_cast<float>(imgHeight(image)));
+      maxFrame = 20;
+    }
+    inPlace = true;
+  }
+  if (state == 0 && isSlowOnion == 1) {
+    isSlowOnion = 0;
+    slowCurrFrame = 0;
+  }
+  if (tembakCounter > 0) tembakCounter -= 1;
+  if (hasClose || inPlace || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int g = static_cast<int>(currFrame);
+  if ((state != 1 && state != 2) || !((g >= 0 && g < 12) || (g >= 18 && g < 25))) return;
+  x -= state == 2 ? 0.9f * vx : vx;
   updateNomorKolom();
 }

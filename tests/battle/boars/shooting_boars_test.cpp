@@ -1,5 +1,5 @@
 // The boars that shoot and throw from a distance, on the real loop: what
-// kinds 326 and 327 and the Arrow Boar aim at, how hard and when.
+// kinds 326 and 327, the Arrow and the Yeti Boars aim at, how hard and when.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -41,7 +42,7 @@ float cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2.0f;
 void throwerFight(Harness& h) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  for (const char* name : {"Musuh 3", "Musuh 26", "Musuh 27"})
+  for (const char* name : {"Musuh 3", "Musuh 22", "Musuh 26", "Musuh 27"})
     h.writeFile(std::string("setting/musuh/") + name + ".txt",
                 "HP\n60\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\n");
   ff::emptyFight(kStory);
@@ -290,6 +291,65 @@ TEST(ArrowBoar, WaitsAtTheLineUntilItsTimerThenWalksOnToTheCrops) {
   ASSERT_GE(untilShot(h, *e, 80), 0);
   EXPECT_EQ(enemyWeapon_List.first()->idTarget, p->id);
   EXPECT_EQ(enemyWeapon_List.first()->noKolomTarget, 2);
+}
+
+
+std::shared_ptr<TEnemyAnim> yetiAtTheLine() {
+  auto e = ff::walker(kRow, 394, static_cast<float>(arrColX[9]) + 40);
+  e->noKolom = 9;
+  return e;
+}
+
+TEST(YetiBoar, ThrowsOnlyAtWeaponsItsSnowHasNotFrozenAndStaysAtTheLine) {
+  Harness h;
+  throwerFight(h);
+  ff::inChild("crops are never its target, and it never walks on", [&] {
+    crop(1);
+    auto e = yetiAtTheLine();
+    const float x = e->x;
+    EXPECT_EQ(untilShot(h, *e, 300), -1);
+    EXPECT_FLOAT_EQ(e->x, x);
+    EXPECT_EQ(e->state, 0);
+    EXPECT_EQ(e->stateact, ENEMY_ACT_RESTING);
+  });
+  ff::inChild("a frozen weapon waits for its thaw", [&] {
+    auto t = weapon(5);
+    t->isFrozenSnow = 1;
+    t->delayFrozenCounterSnow = 1000;
+    auto e = yetiAtTheLine();
+    EXPECT_EQ(untilShot(h, *e, 80), -1);
+    t->isFrozenSnow = 0;
+    t->delayFrozenCounterSnow = 0;
+    ASSERT_EQ(untilShot(h, *e, 80), 16);
+    auto s = enemyWeapon_List.first();
+    EXPECT_EQ(s->tipe, 394);
+    EXPECT_EQ(s->idTarget, t->id);
+    EXPECT_EQ(strengthOf(*s), kBoarShotStrengths[4].arrowYeti);
+  });
+}
+
+TEST(YetiBoar, WoundedToAQuarterItThrowsOnFrameSeventeen) {
+  Harness h;
+  throwerFight(h);
+  struct Case {
+    bool quarter;
+    int state, frame;
+  };
+  for (const Case& c : {Case{false, 4, 16}, Case{true, 5, 17}}) {
+    SCOPED_TRACE(c.frame);
+    enemyWeapon_List.clear();
+    trapAnim_List.clear();
+    weapon(6);
+    auto e = yetiAtTheLine();
+    e->hp = c.quarter ? e->maxhp / 4 : e->maxhp;   // the weapon shoots back a little
+    ASSERT_EQ(untilShot(h, *e, 80), c.frame);
+    EXPECT_EQ(e->state, c.state);
+    // Between throws it rests on its band's idle strip.
+    ASSERT_GE(h.runUntil([&] { return e->state == 0; }, 40), 0);
+    EXPECT_EQ(e->image, c.quarter ? assetSlotValue("animMusuh_22_Idle_2") : e->imageBank[0]);
+    EXPECT_NE(e->image, 0);
+    e->hapus();
+  }
 }
 
 }  // namespace shooting_boars_test
