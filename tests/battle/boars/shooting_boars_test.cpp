@@ -226,9 +226,9 @@ std::shared_ptr<TTrapAnim> weapon(int column, int bag = 511) {
   return t;
 }
 
-// An Arrow Boar standing at the shooting line in column 9.
-std::shared_ptr<TEnemyAnim> arrowAtTheLine() {
-  auto e = ff::walker(kRow, 313, static_cast<float>(arrColX[9]) + 40);
+// A shooter standing at the shooting line in column 9.
+std::shared_ptr<TEnemyAnim> atTheLine(int kind) {
+  auto e = ff::walker(kRow, kind, static_cast<float>(arrColX[9]) + 40);
   e->noKolom = 9;
   return e;
 }
@@ -239,7 +239,7 @@ TEST(ArrowBoar, ShootsTheFarthestWeaponOfItsRow) {
   ff::inChild("two and six columns ahead", [&] {
     weapon(7);
     auto far = weapon(3);
-    auto e = arrowAtTheLine();
+    auto e = atTheLine(313);
     ASSERT_EQ(untilShot(h, *e, 60), 19);
     auto s = enemyWeapon_List.first();
     EXPECT_EQ(s->tipe, 313);
@@ -252,7 +252,7 @@ TEST(ArrowBoar, ShootsTheFarthestWeaponOfItsRow) {
     auto first = weapon(5), second = weapon(5, 521);
     first->id = 901;
     second->id = 902;
-    auto e = arrowAtTheLine();
+    auto e = atTheLine(313);
     ASSERT_EQ(untilShot(h, *e, 60), 19);
     EXPECT_EQ(enemyWeapon_List.first()->idTarget, 902);
   });
@@ -262,7 +262,7 @@ TEST(ArrowBoar, ShootsTheFarthestWeaponOfItsRow) {
       enemyWeapon_List.clear();
       trapAnim_List.clear();
       weapon(9 - d);
-      auto e = arrowAtTheLine();
+      auto e = atTheLine(313);
       ASSERT_EQ(untilShot(h, *e, 60), 19);
       EXPECT_EQ(strengthOf(*enemyWeapon_List.first()), kBoarShotStrengths[d].arrowYeti);
       e->hapus();
@@ -273,7 +273,7 @@ TEST(ArrowBoar, ShootsTheFarthestWeaponOfItsRow) {
 TEST(ArrowBoar, WaitsAtTheLineUntilItsTimerThenWalksOnToTheCrops) {
   Harness h;
   throwerFight(h);
-  auto e = arrowAtTheLine();
+  auto e = atTheLine(313);
   const float x = e->x;
   ASSERT_TRUE(h.step());
   EXPECT_FLOAT_EQ(e->timerMaju_counter, 60);
@@ -294,18 +294,13 @@ TEST(ArrowBoar, WaitsAtTheLineUntilItsTimerThenWalksOnToTheCrops) {
 }
 
 
-std::shared_ptr<TEnemyAnim> yetiAtTheLine() {
-  auto e = ff::walker(kRow, 394, static_cast<float>(arrColX[9]) + 40);
-  e->noKolom = 9;
-  return e;
-}
 
 TEST(YetiBoar, ThrowsOnlyAtWeaponsItsSnowHasNotFrozenAndStaysAtTheLine) {
   Harness h;
   throwerFight(h);
   ff::inChild("crops are never its target, and it never walks on", [&] {
     crop(1);
-    auto e = yetiAtTheLine();
+    auto e = atTheLine(394);
     const float x = e->x;
     EXPECT_EQ(untilShot(h, *e, 300), -1);
     EXPECT_FLOAT_EQ(e->x, x);
@@ -316,7 +311,7 @@ TEST(YetiBoar, ThrowsOnlyAtWeaponsItsSnowHasNotFrozenAndStaysAtTheLine) {
     auto t = weapon(5);
     t->isFrozenSnow = 1;
     t->delayFrozenCounterSnow = 1000;
-    auto e = yetiAtTheLine();
+    auto e = atTheLine(394);
     EXPECT_EQ(untilShot(h, *e, 80), -1);
     t->isFrozenSnow = 0;
     t->delayFrozenCounterSnow = 0;
@@ -340,7 +335,7 @@ TEST(YetiBoar, WoundedToAQuarterItThrowsOnFrameSeventeen) {
     enemyWeapon_List.clear();
     trapAnim_List.clear();
     weapon(6);
-    auto e = yetiAtTheLine();
+    auto e = atTheLine(394);
     e->hp = c.quarter ? e->maxhp / 4 : e->maxhp;   // the weapon shoots back a little
     ASSERT_EQ(untilShot(h, *e, 80), c.frame);
     EXPECT_EQ(e->state, c.state);
