@@ -114,7 +114,14 @@ struct TEnemyAnim : SoundingObject {
   void update_musuh_22a(); void update_musuh_23a(); void update_musuh_24b(); void update_musuh_25a();
   void update_musuh_25_GameOverScene(); void update_musuh_26a(); void update_musuh_27a();
   // The frame of the walking kinds, with the values of the kind's row.
-  void walkerFrame(const BoarWalkerKind& k);
+  // `act` in place of the walker's targets and blow: a kind of its own ways.
+  void walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)() = nullptr);
+  // Kinds 326 and 327: their throw at the crops and its rest.
+  void cropThrowerStep();
+  // The Arrow Boar: its shots from the line, its rests and its advance.
+  void arrowBoarStep();
+  // The Yeti Boar: its throws from the line, where it stays.
+  void yetiBoarStep();
   // Its targets, blow, state choice and walking step.
   void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.

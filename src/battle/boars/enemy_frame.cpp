@@ -365,7 +365,7 @@ void TEnemyAnim::update() {
 
 void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
 
-void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
+void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)()) {
   TWorld& w = *world;
   if (isDraw == 0) {
     currWaktuGame = w.waktuGame;
@@ -405,6 +405,8 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k) {
           return;
         }
       }
+    } else if (act) {
+      (this->*act)();
     } else {
       walkAndStrike(k);
     }

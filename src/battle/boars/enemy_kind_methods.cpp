@@ -4,7 +4,214 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/boars/enemy_weapon.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/catapult.h"
+#include "battle/control/defenders.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/pending.h"
+
+namespace {
+
+constexpr int kMissileThrower = 327;
+// The shooters die and fall as the plain walker; they rest after each shot.
+constexpr BoarWalkerKind kShooterFrame = [] {
+  BoarWalkerKind k = boarWalkerOf(311);
+  k.flags |= WALKER_RESTS;
+  return k;
+}();
+
+struct ThrowCandidate {
+  int strength, column, id;
+};
+constexpr size_t kMaxCandidates = 100;
+
+// The crops and defenders of the boar's row in the first three columns.
+std::vector<ThrowCandidate> cropThrowCandidates(const TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  std::vector<ThrowCandidate> out;
+  for (auto p : w.plantAnim_List)
+    if (out.size() < kMaxCandidates && p->noBaris == e.noBaris && p->noKolom >= 0 && p->noKolom <= 2)
+      out.push_back({boarShotStrengthAt(e.noKolom - p->noKolom).thrower, p->noKolom, p->id});
+  for (auto d : w.defender_List)
+    if (out.size() < kMaxCandidates && d->noBaris == e.noBaris && d->noKolom >= 0 && d->noKolom <= 2) {
+      const int distance = e.noKolom - d->noKolom;
+      const int strength = distance <= 0 ? kThrowerDefenderPointBlank : boarShotStrengthAt(distance).thrower;
+      out.push_back({strength, d->noKolom, d->id});
+    }
+  return out;
+}
+
+// A resting thrower keeps still while a crop close before it, or a defender
+// of its row, is still there.
+bool cropThrowerStaysResting(const TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && (p->noKolom == e.noKolom || p->noKolom == e.noKolom - 1) && e.x - p->x <= 60)
+      return true;
+  for (auto d : w.defender_List)
+    if (d->noBaris == e.noBaris && d->noKolom >= 0 && d->noKolom <= 2) return true;
+  return false;
+}
+
+// Kind 327's missile: at a random live crop anywhere, or from the first
+// column at its row's nearest defender. Nothing to aim at, nothing fired.
+void fireCarrotMissile(TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  float tx = 0, ty = 0;
+  int targetId = 0, defenderFlag = 0;
+  if (e.noKolom > 0) {
+    std::vector<std::shared_ptr<TPlantAnim>> crops;
+    for (auto p : w.plantAnim_List)
+      if (p->hp > 0 && p->isDraw == 1 && p->state != 7) crops.push_back(p);
+    if (crops.empty()) return;
+    const auto& c = crops[static_cast<size_t>(sysRandomInt(0, static_cast<int>(crops.size()) - 1))];
+    tx = c->x;
+    ty = c->y;
+    targetId = c->id;
+  } else {
+    std::shared_ptr<TDefender> nearest;
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && (!nearest || d->noKolom < nearest->noKolom)) nearest = d;
+    if (!nearest) return;
+    tx = nearest->x;
+    ty = nearest->y;
+    targetId = nearest->id;
+    defenderFlag = 1;
+  }
+  const int angle = rtFloatToInt(rtAtan2Deg((e.y - 58) - (ty - 80), (e.x + 30) - tx));
+  const float stepX = 10 * rtCosDeg(static_cast<float>(angle));
+  const float stepY = 10 * rtSinDeg(static_cast<float>(angle));
+  TEnemyWeapon::GeneratePeluruWortel(e.x, e.y, e.att, kMissileThrower, 1, e.noBaris, stepX, stepY, angle, e.id,
+                                     targetId, defenderFlag, w);
+}
+
+
+// The Arrow Boar's shots.
+constexpr int kArrowBoar = 313;
+constexpr int kArrowShotFrame = 19;
+
+enum class ShotSkip { CloseShot, ArrowLong, YetiLong };
+// Weapons a shooting boar never aims at. The Arrow Boar's long shots take any
+// Rattan Clamp; the Yeti's take Coconut Bowling but not the Green Pepper Bomb.
+bool shotSkips(const TTrapAnim& t, ShotSkip list) {
+  switch (t.tipe) {
+    case 283: case 288: case 289: case 290: case 219: case 229: case 298: case 299: return true;
+    case 295: return list != ShotSkip::YetiLong;
+    case 231: return list == ShotSkip::YetiLong;
+    case 261:
+      return list != ShotSkip::ArrowLong && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 &&
+             t.currFrame >= t.maxFrame - 1;
+    case 271: return t.stateact >= 2521 && t.stateact <= 2526;
+    case 281: return t.state == 5 || t.state == 6;
+    default: return false;
+  }
+}
+
+bool closeBy(const TEnemyAnim& e, int column, float tx, float reach) {
+  return (column == e.noKolom || column == e.noKolom - 1) && e.x - tx <= reach;
+}
+
+// At most 100 a frame; the greatest strength wins, a tie the later.
+struct ShotCandidates {
+  std::vector<ThrowCandidate> list;
+  void add(int strength, int column, int id) {
+    if (list.size() < kMaxCandidates) list.push_back({strength, column, id});
+  }
+  const ThrowCandidate* best() const {
+    const ThrowCandidate* b = nullptr;
+    for (const auto& c : list)
+      if (!b || c.strength >= b->strength) b = &c;
+    return b;
+  }
+};
+
+int arrowStrength(const TEnemyAnim& e, int column) { return boarShotStrengthAt(e.noKolom - column).arrowYeti; }
+
+// The Arrow Boar's long shots: catapults, else weapons, else crops of its row.
+void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
+  TWorld& w = *e.world;
+  if (currGameMode == MODE_CATAPULT)
+    for (auto c : catapult_List)
+      if (c->noBaris == e.noBaris && c->state != 7 && c->noKolom >= 3 && c->noKolom <= 10)
+        out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
+  if (!out.list.empty()) return;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
+        !shotSkips(*t, ShotSkip::ArrowLong) && t->id != leaveOutId)
+      out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
+  if (!out.list.empty()) return;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && p->state != 7 && p->noKolom >= 0 && p->noKolom <= 2 && p->id != leaveOutId)
+      out.add(arrowStrength(e, p->noKolom), p->noKolom, p->id);
+}
+
+// The first weapon (or, advancing, crop or defender) right before the Arrow Boar.
+bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) {
+  TWorld& w = *e.world;
+  if (e.noKolom < 0 || e.noKolom > 11) return false;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
+        closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
+      out = {arrowStrength(e, t->noKolom), t->noKolom, t->id};
+      return true;
+    }
+  if (!advancing) return false;
+  for (auto p : w.plantAnim_List)
+    if (p->noBaris == e.noBaris && p->state != 7 && p->noKolom >= 0 && p->noKolom <= 2 && closeBy(e, p->noKolom, p->x, 80)) {
+      out = {arrowStrength(e, p->noKolom), p->noKolom, p->id};
+      return true;
+    }
+  if (e.noKolom == 0)
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom == e.noKolom && e.x - d->x <= 60) {
+        out = {arrowStrength(e, d->noKolom), d->noKolom, d->id};
+        return true;
+      }
+  return false;
+}
+
+// The Yeti's throws: weapons and catapults its snow has not frozen.
+constexpr int kYetiBoar = 394;
+void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults, int leaveOutId) {
+  TWorld& w = *e.world;
+  if (withCatapults && currGameMode == MODE_CATAPULT)
+    for (auto c : catapult_List)
+      if (c->noBaris == e.noBaris && c->state != 7 && c->isFrozenSnow != 1 && c->noKolom >= 3 && c->noKolom <= 11)
+        out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
+  if (!out.list.empty()) return;
+  for (auto t : w.trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
+        t->noKolom <= e.noKolom && !shotSkips(*t, ShotSkip::YetiLong) && t->id != leaveOutId)
+      out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
+}
+
+bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
+  if (e.noKolom != 10 && e.noKolom != 11) return false;
+  for (auto t : e.world->trapAnim_List)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
+        t->noKolom <= e.noKolom && closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
+      out = {arrowStrength(e, t->noKolom), t->noKolom, t->id};
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
 
 void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
 void TEnemyAnim::update_musuh_4a() { walkerFrame(boarWalkerOf(331)); }
@@ -30,14 +237,6 @@ void TEnemyAnim::update_musuh_21a() { walkerFrame(boarWalkerOf(393)); }
 void TEnemyAnim::update_musuh_23a() { walkerFrame(boarWalkerOf(395)); }
 void TEnemyAnim::update_musuh_24b() { walkerFrame(boarWalkerOf(397)); }
 
-void TEnemyAnim::update_musuh_3a() {
-  PENDING("Arrow Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_3a_BM() {
-  PENDING("Arrow Boar in boar mania: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_5() {
   PENDING("Skate Board Boar: its own ways");
   update_musuh_1();
@@ -90,10 +289,6 @@ void TEnemyAnim::update_musuh_19b() {
   PENDING("Surfboard Boar: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_22a() {
-  PENDING("Yeti Boar: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_25a() {
   PENDING("the boss: its own ways");
   update_musuh_1();
@@ -102,11 +297,208 @@ void TEnemyAnim::update_musuh_25_GameOverScene() {
   PENDING("the boss's game-over scene: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_26a() {
-  PENDING("extra game 3's first boar: its own ways");
-  update_musuh_1();
+void TEnemyAnim::update_musuh_26a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_27a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
+
+void TEnemyAnim::cropThrowerStep() {
+  TWorld& w = *world;
+  const bool missile = tipe == kMissileThrower;
+  const bool resting = tembakCounter > 0;
+  std::vector<ThrowCandidate> candidates;
+  if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
+
+  if (!candidates.empty()) {
+    if (state != 4) {
+      state = 4;
+      currFrame = lastFrame = 0;
+    }
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, 4);
+    const int f = static_cast<int>(currFrame);
+    if (slowCurrFrame != 0) return;
+    if (!missile && f == 8) {
+      const ThrowCandidate& c = candidates[static_cast<size_t>(sysRandomInt(0, static_cast<int>(candidates.size()) - 1))];
+      TEnemyWeapon::Generate(x, y, att, tipe, 1, noBaris, static_cast<float>(c.strength), c.column, c.id, w);
+    }
+    if (missile && (f == 12 || f == 20)) fireCarrotMissile(*this);
+    return;
+  }
+  if (resting) {
+    tembakCounter -= 1;
+    if (cropThrowerStaysResting(*this)) {
+      state = 0;
+      stateact = ENEMY_ACT_RESTING;
+      setEnemyStrip(*this, 0);
+      return;
+    }
+  }
+  // Walks on, a step every frame.
+  stateact = ENEMY_ACT_NORMAL;
+  if (state != 1) {
+    state = 1;
+    currFrame = lastFrame = 0;
+  }
+  setEnemyStrip(*this, 1);
+  if (isFrozenWaterMelon != 0) return;
+  x -= vx;
+  updateNomorKolom();
+  if (noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
+    triggerTutorStep(noKolom, noBaris, tipe);
 }
-void TEnemyAnim::update_musuh_27a() {
-  PENDING("extra game 3's second boar: its own ways");
-  update_musuh_1();
+
+void TEnemyAnim::update_musuh_3a() { walkerFrame(kShooterFrame, &TEnemyAnim::arrowBoarStep); }
+// Boar mania changes nothing in its ways.
+void TEnemyAnim::update_musuh_3a_BM() { update_musuh_3a(); }
+
+void TEnemyAnim::arrowBoarStep() {
+  TWorld& w = *world;
+  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  // Resting: between shots. Standing in place: not walking, shooting or not.
+  const bool resting = tembakCounter > 0;
+  bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
+  // Its advance timer starts as it first stops at the line, in game seconds.
+  if (timerMaju_counter == -25 && atLine && noKolom < 10 && !resting) {
+    timerMaju_counter = timerMaju_time;
+  } else if (timerMaju_counter > 0 && currWaktuGame != w.waktuGame) {
+    timerMaju_counter = std::max(0.0f, timerMaju_counter - 1);
+  }
+  const bool advancing = timerMaju_counter == 0;
+
+  ThrowCandidate close{};
+  const bool hasClose = arrowCloseTarget(*this, advancing, close);
+  ShotCandidates shots;
+  if (hasClose) shots.add(close.strength, close.column, close.id);
+  if (!hasClose && noKolom >= 3 && noKolom <= 9 && !resting && atLine) arrowLongShots(*this, shots, 0);
+  if (hasClose && (noKolom == 10 || noKolom == 11) && !resting) {
+    ShotCandidates again;
+    arrowLongShots(*this, again, close.id);
+    if (!again.list.empty()) shots = again;
+  }
+  const ThrowCandidate* best = shots.best();
+  const bool wounded = hp < maxhp / 2;
+
+  if (best && tembakCounter <= 0) {
+    const int next = wounded ? 5 : 4;
+    if (state != 4 && state != 5) currFrame = lastFrame = 0;
+    state = next;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+    // Held on a frame by a watermelon freeze, it shoots only once.
+    if (static_cast<int>(currFrame) == kArrowShotFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0) {
+      TEnemyWeapon::Generate(x, y, att, kArrowBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+                             best->id, w);
+      const int sound = itemAssetSlot(kArrowBoar, "pigArrowShoot");
+      if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+    }
+    return;
+  }
+  // Its rest is over once it may walk on.
+  if (inPlace && !best && ((!atLine && noKolom >= 9) || (advancing && noKolom < 10))) {
+    tembakCounter = 0;
+    state = 1;
+    stateact = ENEMY_ACT_NORMAL;
+    inPlace = false;
+  }
+  if (!inPlace && !best) {
+    const int walk = wounded ? 2 : 1;
+    if (state != 1 && state != 2) currFrame = lastFrame = 0;
+    state = walk;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+  }
+  const bool stands = (!advancing && atLine && (noKolom < 10 || best)) || (advancing && best && atLine) ||
+                      (noKolom >= 9 && best);
+  if (stands) {
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    setEnemyStrip(*this, wounded ? 9 : 0);
+    inPlace = true;
+  }
+  if (tembakCounter > 0) tembakCounter -= 1;
+  if (hasClose || inPlace || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int f = static_cast<int>(currFrame);
+  if (state == 1 && ((f >= 0 && f < 12) || (f >= 18 && f < 25))) x -= vx;
+  else if (state == 2 && ((f >= 0 && f < 7) || (f >= 13 && f < 18))) x -= 0.9f * vx;
+  else return;
+  updateNomorKolom();
+}
+
+void TEnemyAnim::update_musuh_22a() { walkerFrame(kShooterFrame, &TEnemyAnim::yetiBoarStep); }
+
+void TEnemyAnim::yetiBoarStep() {
+  TWorld& w = *world;
+  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  const bool resting = tembakCounter > 0;
+  bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
+  const bool healthy = hp > maxhp / 4;
+  const int attack = healthy ? 4 : 5, walk = healthy ? 1 : 2;
+
+  ThrowCandidate close{};
+  const bool hasClose = yetiCloseTarget(*this, close);
+  ShotCandidates shots;
+  if (hasClose) {
+    shots.add(close.strength, close.column, close.id);
+    if (!resting) {
+      ShotCandidates again;
+      yetiLongShots(*this, again, false, close.id);
+      if (!again.list.empty()) shots = again;
+    }
+  } else if (noKolom >= 3 && noKolom <= 9 && !resting && atLine) {
+    yetiLongShots(*this, shots, true, 0);
+  }
+  const ThrowCandidate* best = shots.best();
+
+  const int f = static_cast<int>(currFrame);
+  if (state >= 4 && state <= 6 && f == 14) {
+    const int sound = itemAssetSlot(kYetiBoar, "yettyShoot");
+    if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+  }
+  if (best && tembakCounter <= 0) {
+    if (state != 4 && state != 5) currFrame = lastFrame = 0;
+    state = attack;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+    const int throwFrame = state == 4 ? 16 : 17;
+    if (static_cast<int>(currFrame) == throwFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0)
+      TEnemyWeapon::Generate(x, y, att, kYetiBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+                             best->id, w);
+    return;
+  }
+  // Once at the line it never leaves its place there.
+  if (inPlace && !best && !hasClose && noKolom >= 10) {
+    tembakCounter = 0;
+    state = 1;
+    stateact = ENEMY_ACT_NORMAL;
+    inPlace = false;
+  }
+  if (!inPlace && !best) {
+    if (state != 1 && state != 2) currFrame = lastFrame = 0;
+    state = walk;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+  }
+  if ((atLine && (noKolom < 10 || best)) || (noKolom >= 10 && best) || hasClose) {
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    setEnemyStrip(*this, 0);
+    if (!healthy) {
+      // Its wounded idle strip has no slot of its own.
+      image = assetSlotValue("animMusuh_22_Idle_2");
+      if (image) imgSetHandle(image, imgWidth(image) / 2.0f, static_cast<float>(imgHeight(image)));
+      maxFrame = 20;
+    }
+    inPlace = true;
+  }
+  if (state == 0 && isSlowOnion == 1) {
+    isSlowOnion = 0;
+    slowCurrFrame = 0;
+  }
+  if (tembakCounter > 0) tembakCounter -= 1;
+  if (hasClose || inPlace || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int g = static_cast<int>(currFrame);
+  if ((state != 1 && state != 2) || !((g >= 0 && g < 12) || (g >= 18 && g < 25))) return;
+  x -= state == 2 ? 0.9f * vx : vx;
+  updateNomorKolom();
 }

@@ -265,3 +265,21 @@ constexpr const BoarWalkerKind& boarWalkerOf(int code) {
     if (k.code == code) return k;
   return kBoarWalkers[0];
 }
+
+// How hard a shooting boar throws, by the column distance to its target
+// (boar column minus target column): the shot's speed.
+struct BoarShotStrength {
+  int distance;
+  int arrowYeti;   // the Arrow and Yeti Boars
+  int thrower;     // kind 326 (at distance 0: a crop; a defender takes the value below)
+};
+inline constexpr BoarShotStrength kBoarShotStrengths[] = {
+    {0, 0, 2},    {1, 1, 4},    {2, 6, 8},    {3, 10, 12},  {4, 13, 15},  {5, 16, 16},
+    {6, 18, 19},  {7, 20, 22},  {8, 23, 23},  {9, 24, 25},  {10, 26, 26}, {11, 28, 28},
+};
+constexpr int kThrowerDefenderPointBlank = 4;
+// A target behind the boar counts as distance 0; one farther than the table its last row.
+constexpr const BoarShotStrength& boarShotStrengthAt(int distance) {
+  constexpr int last = static_cast<int>(sizeof(kBoarShotStrengths) / sizeof(kBoarShotStrengths[0])) - 1;
+  return kBoarShotStrengths[distance < 0 ? 0 : distance > last ? last : distance];
+}
