@@ -29,20 +29,20 @@ TBgPanelCredit bgPanelCredit;
 
 namespace {
 
-constexpr AssetRow kMiddle{"./images//selectionpanel/selectionpanel_bg_tengah2.jpg", "selectionpanel_bg_tengah2", 0, 0,
+constexpr AssetRow kBonusMiddle{"./images//selectionpanel/selectionpanel_bg_tengah2.jpg", "selectionpanel_bg_tengah2", 0, 0,
                            0, IMG_FILTERED};
-constexpr AssetRow kLeft{"./images//selectionpanel/selectionpanel_bg_kiri1.jpg", "selectionpanel_bg_kiri1", 0, 0, 0,
+constexpr AssetRow kBonusLeft{"./images//selectionpanel/selectionpanel_bg_kiri1.jpg", "selectionpanel_bg_kiri1", 0, 0, 0,
                          IMG_FILTERED};
-constexpr AssetRow kRight{"./images//selectionpanel/selectionpanel_bg_kanan2.jpg", "selectionpanel_bg_kanan2", 0, 0,
+constexpr AssetRow kBonusRight{"./images//selectionpanel/selectionpanel_bg_kanan2.jpg", "selectionpanel_bg_kanan2", 0, 0,
                           0, IMG_FILTERED};
-constexpr AssetRow kTitle{"./images//bonus/bonusWallpaper_title.png", "bonusWallpaper_title", 0, 0, 0, IMG_FILTERED};
-constexpr AssetRow kThumbs{"./images//bonus/bonusWallpaper_btnSelect.png", "bonusWallpaper_btnSelect", 267, 159, 6,
+constexpr AssetRow kBonusTitle{"./images//bonus/bonusWallpaper_title.png", "bonusWallpaper_title", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kBonusThumbs{"./images//bonus/bonusWallpaper_btnSelect.png", "bonusWallpaper_btnSelect", 267, 159, 6,
                            IMG_FILTERED};
-constexpr AssetRow kGet{"./images//bonus/bonusWallpaper_btnGet.png", "bonusWallpaper_btnGet", 288, 40, 2,
+constexpr AssetRow kBonusGet{"./images//bonus/bonusWallpaper_btnGet.png", "bonusWallpaper_btnGet", 288, 40, 2,
                         IMG_FILTERED};
-constexpr AssetRow kClose{"./images//shop/garden/shopgarden_btnClose.png", "shopgarden_btnClose", 125, 40, 2,
+constexpr AssetRow kBonusClose{"./images//shop/garden/shopgarden_btnClose.png", "shopgarden_btnClose", 125, 40, 2,
                           IMG_FILTERED};
-constexpr AssetRow kBonusPictures[] = {kMiddle, kLeft, kRight, kTitle, kThumbs, kGet, kClose};
+constexpr AssetRow kBonusPictures[] = {kBonusMiddle, kBonusLeft, kBonusRight, kBonusTitle, kBonusThumbs, kBonusGet, kBonusClose};
 
 constexpr AssetRow kCreditMiddle{"./images//credit/panelCredit_bg_tengah1.jpg", "panelCredit_bg_tengah1", 0, 0, 0,
                                  IMG_FILTERED};
@@ -52,44 +52,44 @@ constexpr AssetRow kCreditRight{"./images//credit/panelCredit_bg_kanan1.jpg", "p
                                 IMG_FILTERED};
 constexpr AssetRow kCreditPictures[] = {kCreditMiddle, kCreditLeft, kCreditRight};
 
-constexpr const char* kPanelMusic = "./sounds//bgm/backsound_menuturunan.ogg";
-constexpr int kWallpapers = 6;
+constexpr const char* kBonusPanelMusic = "./sounds//bgm/backsound_menuturunan.ogg";
+constexpr int kBonusWallpapers = 6;
 // The preview grows, fades and flies by these steps a frame.
-constexpr float kPreviewStep = 0.1f;
-constexpr float kPreviewSpeed = 34.0f;
+constexpr float kBonusPreviewStep = 0.1f;
+constexpr float kBonusPreviewSpeed = 34.0f;
 
-int slotOf(const AssetRow& r) { return assetSlotValue(std::string(r.slot)); }
-int layoutNow() { return isWideScreen == 1 ? 2 : 1; }
+int bonusSlot(const AssetRow& r) { return assetSlotValue(std::string(r.slot)); }
+int bonusLayout() { return isWideScreen == 1 ? 2 : 1; }
 
-int loadCentred(const AssetRow& r) {
+int loadBonusCentred(const AssetRow& r) {
   loadAssetRowIfEmpty(r);
-  const int h = slotOf(r);
+  const int h = bonusSlot(r);
   if (h) imgMidHandle(h);
   return h;
 }
 
-void loadPanelMusic() {
-  if (bgmPanel == 0) bgmPanel = sndLoadSound(kPanelMusic, SND_LOOP);
+void loadBonusMusic() {
+  if (bgmPanel == 0) bgmPanel = sndLoadSound(kBonusPanelMusic, SND_LOOP);
 }
-void releasePanelMusic() {
+void releaseBonusMusic() {
   if (bgmPanel != 0) rtReleaseHandle(bgmPanel);
   bgmPanel = 0;
 }
 
-void playOnMusicChannel(int sound) {
+void playBonusMusic(int sound) {
   sndStopChannel(bgmChannel);
   sndPlaySound(sound, bgmChannel);
 }
 
 // The menu's own background stands behind the menu again.
-void giveBackBackground(int image) {
+void giveBackMenuBackground(int image) {
   if (image != 0 && imageBGCurrent == image) imageBGCurrent = imageMenuUtamaBG;
 }
 
-struct Size {
+struct BonusSize {
   float w, h;
 };
-Size sizeOf(int image) { return {static_cast<float>(imgWidth(image)), static_cast<float>(imgHeight(image))}; }
+BonusSize bonusSizeOf(int image) { return {static_cast<float>(imgWidth(image)), static_cast<float>(imgHeight(image))}; }
 
 }  // namespace
 
@@ -104,17 +104,17 @@ void TBgBonusPanel::ImageKontrol(int layoutOrNumber, Command command) {
   switch (command) {
     case Command::Load:
       // The backgrounds are drawn from their top left.
-      loadAssetRowIfEmpty(kMiddle);
+      loadAssetRowIfEmpty(kBonusMiddle);
       if (layoutOrNumber == 2) {
-        loadAssetRowIfEmpty(kLeft);
-        loadAssetRowIfEmpty(kRight);
+        loadAssetRowIfEmpty(kBonusLeft);
+        loadAssetRowIfEmpty(kBonusRight);
       }
-      for (const AssetRow* r : {&kTitle, &kThumbs, &kGet, &kClose}) loadCentred(*r);
-      loadPanelMusic();
+      for (const AssetRow* r : {&kBonusTitle, &kBonusThumbs, &kBonusGet, &kBonusClose}) loadBonusCentred(*r);
+      loadBonusMusic();
       break;
     case Command::LoadPreview: {
       // The number picks a file name: nothing outside 1-6 is ever opened.
-      if (layoutOrNumber < 1 || layoutOrNumber > kWallpapers) return;
+      if (layoutOrNumber < 1 || layoutOrNumber > kBonusWallpapers) return;
       if (p.imagePreview != 0) rtReleaseHandle(p.imagePreview);
       p.imagePreview = imgLoadImage("./images//bonus/wallpaper/wallpaper" + txtFromInt(layoutOrNumber) + "_wide.jpg",
                                     IMG_FILTERED);
@@ -123,12 +123,12 @@ void TBgBonusPanel::ImageKontrol(int layoutOrNumber, Command command) {
     }
     case Command::Unload:
       hapusBonusPanel();
-      giveBackBackground(p.image);
+      giveBackMenuBackground(p.image);
       for (const auto& r : kBonusPictures) releaseAssetRow(r);
       if (p.imagePreview != 0) rtReleaseHandle(p.imagePreview);
       p.imagePreview = p.image = p.imageWSKiri = p.imageWSKanan = p.imageTitle = 0;
       p.isTampilPreview = 0;
-      releasePanelMusic();
+      releaseBonusMusic();
       rtCollectGarbage();
       break;
   }
@@ -136,17 +136,17 @@ void TBgBonusPanel::ImageKontrol(int layoutOrNumber, Command command) {
 
 void TBgBonusPanel::init(float px, float py) {
   TBgBonusPanel& p = bgBonusPanel;
-  ImageKontrol(layoutNow(), Command::Load);
+  ImageKontrol(bonusLayout(), Command::Load);
   p.x = px;
   p.y = py;
-  p.image = slotOf(kMiddle);
+  p.image = bonusSlot(kBonusMiddle);
   imageBGCurrent = p.image;
-  p.imageWSKiri = isWideScreen == 1 ? slotOf(kLeft) : 0;
-  p.imageWSKanan = isWideScreen == 1 ? slotOf(kRight) : 0;
+  p.imageWSKiri = isWideScreen == 1 ? bonusSlot(kBonusLeft) : 0;
+  p.imageWSKanan = isWideScreen == 1 ? bonusSlot(kBonusRight) : 0;
   p.isMuncul = p.isBonusPanelAktif = p.isDiklik = 0;
   p.xTitle = px + 507.0f;
   p.yTitle = py + 50.0f;
-  p.imageTitle = slotOf(kTitle);
+  p.imageTitle = bonusSlot(kBonusTitle);
   p.xPreview_Asli = p.xPreview = static_cast<float>(screenWidth) / 2.0f;
   p.yPreview_Asli = p.yPreview = static_cast<float>(screenHeight) / 2.0f + py;
   ImageKontrol(1, Command::LoadPreview);
@@ -170,7 +170,7 @@ void TBgBonusPanel::draw() {
 
 void TBgBonusPanel::setAnimPreview(int n) {
   if (isTampilPreview == 0) {
-    if (n < 1 || n > kWallpapers) return;
+    if (n < 1 || n > kBonusWallpapers) return;
     isTampilPreview = 1;
     scalePreview = fadePreview = 0;
     noPreviewSelect = n;
@@ -198,26 +198,26 @@ void TBgBonusPanel::setAnimPreview(int n) {
 void TBgBonusPanel::updatePreview() {
   if (animPreview == "BUKA") {
     if (scalePreview >= 1.0f) animPreview = "NONE";
-    else scalePreview += kPreviewStep;
-    if (fadePreview < 1.0f) fadePreview += kPreviewStep;
+    else scalePreview += kBonusPreviewStep;
+    if (fadePreview < 1.0f) fadePreview += kBonusPreviewStep;
   } else if (animPreview == "TUTUP") {
     if (scalePreview <= 0.0f) {
       animPreview = "NONE";
       isTampilPreview = 0;
     } else {
-      scalePreview -= kPreviewStep;
+      scalePreview -= kBonusPreviewStep;
     }
-    if (fadePreview > 0.0f) fadePreview -= kPreviewStep;
+    if (fadePreview > 0.0f) fadePreview -= kBonusPreviewStep;
   }
   if (animPreview2 == "MOVE") {
-    if (dist(xPreview, yPreview, xPreview_Tujuan, yPreview_Tujuan) <= kPreviewSpeed) {
+    if (dist(xPreview, yPreview, xPreview_Tujuan, yPreview_Tujuan) <= kBonusPreviewSpeed) {
       xPreview = xPreview_Tujuan;
       yPreview = yPreview_Tujuan;
       animPreview2 = "NONE";
     } else {
       const float a = std::atan2(yPreview - yPreview_Tujuan, xPreview - xPreview_Tujuan);
-      xPreview -= kPreviewSpeed * std::cos(a);
-      yPreview -= kPreviewSpeed * std::sin(a);
+      xPreview -= kBonusPreviewSpeed * std::cos(a);
+      yPreview -= kBonusPreviewSpeed * std::sin(a);
     }
   }
   drawPreview();
@@ -244,12 +244,12 @@ void TBgBonusPanel::cekMouseEvent(const TMouseTester& probe) {
 // --- thumbnails -------------------------------------------------------------------------
 
 std::shared_ptr<TBtnBonusPanel> TBtnBonusPanel::Generate(int n) {
-  if (n < 1 || n > kWallpapers) return nullptr;
+  if (n < 1 || n > kBonusWallpapers) return nullptr;
   auto b = std::make_shared<TBtnBonusPanel>();
   b->tipe = n;
-  b->image = slotOf(kThumbs);
+  b->image = bonusSlot(kBonusThumbs);
   b->currFrame = n - 1;
-  const Size s = sizeOf(bgBonusPanel.image);
+  const BonusSize s = bonusSizeOf(bgBonusPanel.image);
   const float x0 = bgBonusPanel.x + s.w / 2.0f - 297.0f;
   const float y0 = bgBonusPanel.y + s.h / 2.0f - 126.0f;
   b->x = x0 + 293.0f * static_cast<float>((n - 1) % 3);
@@ -297,8 +297,8 @@ std::shared_ptr<TBonusPanel_BtnNavigasi> TBonusPanel_BtnNavigasi::Generate(int t
   if (t != 1 && t != 2) return nullptr;
   auto b = std::make_shared<TBonusPanel_BtnNavigasi>();
   b->tipe = t;
-  b->image = slotOf(t == 1 ? kClose : kGet);
-  const Size s = sizeOf(bgBonusPanel.image);
+  b->image = bonusSlot(t == 1 ? kBonusClose : kBonusGet);
+  const BonusSize s = bonusSizeOf(bgBonusPanel.image);
   b->x = bgBonusPanel.x + s.w / 2.0f;
   b->y = bgBonusPanel.y + s.h - (t == 1 ? 46.0f : 117.0f);
   b->upFrame = 0;
@@ -318,7 +318,7 @@ void TBonusPanel_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
   if (isDraw != 1 || !clicked(*this, probe)) return;
   if (tipe == 1) {
     tampilBonusPanel(2);
-    if (currLevelName == LEV_MAINMENU) TBgBonusPanel::ImageKontrol(layoutNow(), TBgBonusPanel::Command::Unload);
+    if (currLevelName == LEV_MAINMENU) TBgBonusPanel::ImageKontrol(bonusLayout(), TBgBonusPanel::Command::Unload);
   } else {
     // A fixed folder of the game, never a path built from stored data.
     sysOpenFolder(kWallpaperFolder);
@@ -335,7 +335,7 @@ void hapusBonusPanel() {
 void generateBonusPanel() {
   hapusBonusPanel();
   TBgBonusPanel::init(static_cast<float>(wideOffsetX()), 0.0f);
-  for (int n = 1; n <= kWallpapers; ++n) TBtnBonusPanel::Generate(n);
+  for (int n = 1; n <= kBonusWallpapers; ++n) TBtnBonusPanel::Generate(n);
   TBonusPanel_BtnNavigasi::Generate(1);
   TBonusPanel_BtnNavigasi::Generate(2);
 }
@@ -344,10 +344,10 @@ void tampilBonusPanel(int mode) {
   TBgBonusPanel& p = bgBonusPanel;
   if (mode == 1) {
     p.isMuncul = p.isBonusPanelAktif = 1;
-    playOnMusicChannel(bgmPanel);
+    playBonusMusic(bgmPanel);
   } else if (mode == 2) {
     p.isMuncul = p.isBonusPanelAktif = 0;
-    playOnMusicChannel(bgmMain);
+    playBonusMusic(bgmMain);
   }
 }
 
@@ -369,26 +369,26 @@ void TBgPanelCredit::ImageKontrol(int layout, AssetAction command) {
       loadAssetRowIfEmpty(kCreditLeft);
       loadAssetRowIfEmpty(kCreditRight);
     }
-    loadPanelMusic();
+    loadBonusMusic();
   } else {
     TBgPanelCredit& c = bgPanelCredit;
-    giveBackBackground(c.image);
+    giveBackMenuBackground(c.image);
     for (const auto& r : kCreditPictures) releaseAssetRow(r);
     c.image = c.imageWSKiri = c.imageWSKanan = 0;
-    releasePanelMusic();
+    releaseBonusMusic();
     rtCollectGarbage();
   }
 }
 
 void TBgPanelCredit::init(float px, float py) {
   TBgPanelCredit& c = bgPanelCredit;
-  ImageKontrol(layoutNow(), AssetAction::Load);
+  ImageKontrol(bonusLayout(), AssetAction::Load);
   c.x = px;
   c.y = py;
-  c.image = slotOf(kCreditMiddle);
+  c.image = bonusSlot(kCreditMiddle);
   imageBGCurrent = c.image;
-  c.imageWSKiri = isWideScreen == 1 ? slotOf(kCreditLeft) : 0;
-  c.imageWSKanan = isWideScreen == 1 ? slotOf(kCreditRight) : 0;
+  c.imageWSKiri = isWideScreen == 1 ? bonusSlot(kCreditLeft) : 0;
+  c.imageWSKanan = isWideScreen == 1 ? bonusSlot(kCreditRight) : 0;
   c.isMuncul = c.isPanelCreditAktif = c.isDiklik = 0;
 }
 
@@ -409,7 +409,7 @@ void TBgPanelCredit::cekMouseEvent(const TMouseTester& probe) {
     isDiklik = 0;
     sndPlaySound(soundButton1, sfxChannelCommon);
     setPanelCreditAktif(2);
-    if (currLevelName == LEV_MAINMENU) ImageKontrol(layoutNow(), AssetAction::Unload);
+    if (currLevelName == LEV_MAINMENU) ImageKontrol(bonusLayout(), AssetAction::Unload);
   }
 }
 
@@ -419,10 +419,10 @@ void setPanelCreditAktif(int k) {
   TBgPanelCredit& c = bgPanelCredit;
   if (k == 1) {
     c.isMuncul = c.isPanelCreditAktif = 1;
-    playOnMusicChannel(bgmPanel);
+    playBonusMusic(bgmPanel);
   } else if (k == 2) {
     c.isMuncul = c.isPanelCreditAktif = 0;
-    playOnMusicChannel(bgmMain);
+    playBonusMusic(bgmMain);
   }
 }
 
