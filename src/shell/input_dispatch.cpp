@@ -31,6 +31,7 @@
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
 #include "frontend/level_selection.h"
+#include "frontend/bonus_panel.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel.h"
 #include "frontend/options_panel_frame.h"
@@ -134,8 +135,6 @@ bool rightClick() { return inpMouseHit(MOUSE_RIGHT) != 0 && !inTutorStep(); }
 // --- panels shared by the scenes ------------------------------------------------
 
 void optionsInput() {
-  // The credits panel, opened from the options in the main menu, will take
-  // the mouse alone while it is active.
   offer(btnPanelMenuOption_List);
   cbFullScreenMenuOption.cekMouseEvent(mouseTester);
   offer(sliderMoverMenuOption_List);
@@ -173,6 +172,8 @@ bool farmPanelsInput() {
 // --- the main menu ------------------------------------------------------------------
 
 void mainMenuInput() {
+  // The credits, opened from the options, take every click first.
+  if (bgPanelCredit.isPanelCreditAktif == 1) return bgPanelCredit.cekMouseEvent(mouseTester);
   if (bgPanelMenuOption.isMuncul == 1) return optionsInput();
   if (bgPanelMenuProfile_NewPlayer.isMuncul == 1) return offer(btnPanelMenuProfile_NewPlayer_List);
   if (bgPanelMenuProfile_DeleteConfirm.isMuncul == 1) return offer(btnPanelMenuProfile_DeleteConfirm_List);
@@ -187,8 +188,13 @@ void mainMenuInput() {
     offer(btnSelectionPanel_List);
     return offer(selectionPanel_BtnNavigasi_List);
   }
-  // The bonus panel (wallpapers, then its navigation; its preview alone
-  // while one is open) takes its place here when it comes.
+  if (bgBonusPanel.isBonusPanelAktif == 1) {
+    if (bgBonusPanel.isMuncul != 1) return;
+    // An open preview has the mouse alone.
+    if (bgBonusPanel.isTampilPreview == 1) return bgBonusPanel.cekMouseEvent(mouseTester);
+    offer(btnBonusPanel_List);
+    return offer(bonusPanel_BtnNavigasi_List);
+  }
   if (bgTrophyRoom.isTrophyRoomAktif == 1) {
     offer(btnTrophyRoom_List);
     return offer(trophyRoom_BtnNavigasi_List);
