@@ -432,8 +432,18 @@ void strikingBush(TTrapAnim& t, int soundFrame, int strikeFrame, const char* sou
 
 // The Coconut Bowling rolls `step` px and degrees a frame through the boars
 // of its row; each takes a blow and the first one left standing breaks it.
-void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters) {
+void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = false) {
   openFrame(t);
+  // The boar-mania coconut lies armed until a boar comes within a column.
+  if (waitsArmed && t.isTembakDepan == 0 && t.state != 7 && !frozenBySnow(t))
+    for (auto b : t.world->enemyAnim_List)
+      if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {352, 362, 372}) && b->noBaris == t.noBaris &&
+          b->noKolom >= t.noKolom && b->noKolom <= t.noKolom + 1)
+        t.isTembakDepan = 1;
+  if (waitsArmed && t.isTembakDepan == 0) {
+    closeFrame(t);
+    return;
+  }
   if (t.state != 7 && !frozenBySnow(t)) {
     t.x += static_cast<float>(step);
     t.xShadow += static_cast<float>(step);
@@ -859,10 +869,7 @@ void TTrapAnim::update_trap_22() { coconutRoll(*this, 12, false); }
 
 void TTrapAnim::update_trap_22_SPC7() { coconutRoll(*this, 12, true); }
 
-void TTrapAnim::update_trap_22_BM() {
-  PENDING("boar-mania Coconut Bowling");
-  standardFrame();
-}
+void TTrapAnim::update_trap_22_BM() { coconutRoll(*this, 8, false, true); }
 
 void TTrapAnim::update_trap_23() { treeFan(*this, 1, 1, 1); }
 

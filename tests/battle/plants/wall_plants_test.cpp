@@ -415,6 +415,21 @@ TEST(Roller, CoconutRollsThroughWhatItKillsAndBreaksOnASurvivor) {
     frames(t->maxFrameDead + 1);
     EXPECT_FALSE(trapAnim_List.contains(t.get()));
   });
+
+  ff::inChild("the boar-mania coconut waits for a boar, then rolls slower", [&] {
+    bareField();
+    auto t = weaponAt(295, 2, 1);
+    const float x0 = t->x;
+    auto boar = boarAt(2, static_cast<float>(arrColX[4] + 20));
+    for (int i = 0; i < 20; ++i) t->update_trap_22_BM();
+    EXPECT_FLOAT_EQ(t->x, x0) << "no boar within a column";
+    boar->x = static_cast<float>(arrColX[2] + 20);
+    boar->updateNomorKolom();
+    boar->hp = 5;
+    t->update_trap_22_BM();
+    EXPECT_FLOAT_EQ(t->x, x0 + 8);
+    EXPECT_EQ(t->currRotation, 8);
+  });
 }
 
 // An arrow of a boar standing at x in `row`, aimed at `target`, held at
