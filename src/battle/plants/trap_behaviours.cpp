@@ -22,6 +22,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/farmer.h"
 #include "shell/frozen_effect.h"
 #include "shell/grid.h"
@@ -504,6 +505,82 @@ void treeFan(TTrapAnim& t, int rows, int columnsAhead, int pastTarget) {
   closeFrame(t);
 }
 
+// The Tree Convolution's reaches: its own row (front), the row above (up)
+// and the row below (down), each near, two and three columns ahead.
+struct VineReach {
+  int rowOffset, columnsAhead, state, picture, grabFrame;
+};
+constexpr VineReach kVineReaches[] = {
+    {0, 3, 6, 3, 8},  {0, 2, 5, 2, 7},  {0, 0, 4, 1, 7},  {-1, 3, 27, 6, 8}, {-1, 2, 26, 5, 7},
+    {-1, 0, 25, 4, 6}, {1, 3, 30, 9, 8}, {1, 2, 29, 8, 7}, {1, 0, 28, 7, 7},
+};
+
+// The armoured forms it strips, their plain forms and where the vine holds
+// the accessory.
+struct StrippedKind {
+  int tipe, plain;
+  float dx, dy;
+};
+constexpr StrippedKind kStrippedKinds[] = {
+    {322, 323, 5, -31}, {332, 331, 5, -40}, {376, 375, 10, -30},
+    {379, 378, 0, -20}, {389, 388, 10, -30}, {393, 393, 10, -35},
+};
+
+const StrippedKind* strippedKindOf(const TEnemyAnim& b) {
+  for (const auto& k : kStrippedKinds)
+    if (k.tipe == b.tipe) return b.tipe == 393 && b.isNabrak != 0 ? nullptr : &k;
+  return nullptr;
+}
+
+// Near is its column or the next within 80 px; else exactly n columns ahead.
+bool inVineReach(const TTrapAnim& t, const TEnemyAnim& b, const VineReach& r) {
+  if (b.noBaris != t.noBaris + r.rowOffset) return false;
+  if (r.columnsAhead > 0) return b.noKolom == t.noKolom + r.columnsAhead;
+  return (b.noKolom == t.noKolom || b.noKolom == t.noKolom + 1) && b.x - t.x <= 80;
+}
+
+struct VineTarget {
+  const VineReach* reach = nullptr;
+  std::shared_ptr<TEnemyAnim> boar;
+};
+VineTarget vineTarget(const TTrapAnim& t) {
+  for (const auto& r : kVineReaches)
+    for (auto b : t.world->enemyAnim_List)
+      if (isFieldBoar(*b) && strippedKindOf(*b) && inVineReach(t, *b, r)) return {&r, b};
+  return {};
+}
+
+void showVinePicture(TTrapAnim& t, int picture) {
+  const int images[9] = {t.imageAction,  t.imageAction2, t.imageAction3, t.imageAction4, t.imageAction5,
+                         t.imageAction6, t.imageAction7, t.imageAction8, t.imageAction9};
+  const int frames[9] = {t.maxFrameAction,  t.maxFrameAction2, t.maxFrameAction3,
+                         t.maxFrameAction4, t.maxFrameAction5, t.maxFrameAction6,
+                         t.maxFrameAction7, t.maxFrameAction8, t.maxFrameAction9};
+  showPicture(t, images[picture - 1], frames[picture - 1]);
+}
+
+// The grab: the vine keeps the accessory, the boar walks on in its plain form.
+void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
+  const StrippedKind* k = strippedKindOf(b);
+  if (!k) return;
+  t.tipeAccMusuh = b.tipe;
+  t.imageAccMusuh = b.imageAcc;
+  t.xAccMusuh = t.x + k->dx;
+  t.yAccMusuh = t.y + k->dy;
+  if (b.tipe == 393) {
+    b.isNabrak = 1;
+  } else {
+    const int state = b.state >= 1 && b.state <= 6 ? b.state : 1;
+    if (b.tipe == 376) {
+      b.itemDrop = 0;
+      sndPlaySound(assetSlotValue("treasureDisapear"), b.sfxkanal1);
+    }
+    b.gantiJenis(k->plain, state);
+  }
+  t.tembakCounter = t.tembakTime;
+  play(t, "convolutionAttack");
+}
+
 }  // namespace
 
 void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
@@ -860,9 +937,41 @@ void TTrapAnim::update_trap_15() {
       });
 }
 
+// The Tree Convolution strips an armoured boar in reach of its armour, holds
+// it while it rests, then lets it vanish (a held treasure leaves gold).
 void TTrapAnim::update_trap_20() {
-  PENDING("Tree Convolution grabs");
-  standardFrame();
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  const bool attacking = state != 0;
+  if (!frozenBySnow(*this)) {
+    if (!attacking && tembakCounter > 0) {
+      tembakCounter -= 1;
+      if (tembakCounter <= 0 && tipeAccMusuh != 0) {
+        play(*this, "convolutionDisappear");
+        if (tipeAccMusuh == 376) TItemDrop::Generate(noKolom, noBaris, 781);
+        tipeAccMusuh = imageAccMusuh = 0;
+      }
+    }
+    if (tembakCounter <= 0) {
+      const VineTarget target = vineTarget(*this);
+      if (!attacking && target.reach) {
+        state = target.reach->state;
+        showVinePicture(*this, target.reach->picture);
+      }
+      for (const auto& r : kVineReaches)
+        if (r.state == state && currFrame == r.grabFrame && target.reach == &r) stripArmour(*this, *target.boar);
+    }
+  }
+  if (state != 0 && currFrame >= maxFrame) {
+    state = 0;
+    showIdle();
+    currFrame = lastFrame = 0;
+  }
+  drawAndAdvance(*this);
+  if (state == 0 && currFrame >= maxFrame) currFrame = 0;
 }
 
 void TTrapAnim::update_trap_22() { coconutRoll(*this, 12, false); }

@@ -67,6 +67,7 @@ constexpr WeaponFile kWallFiles[] = {
     {"Coconut Bowling", {8, 50, 30, 50, 1, 0, 0}},
     {"Bunga Pemangsa", {8, 50, 30, 40, 1, 0, 0}},
     {"Tree Fan", {8, 50, 30, 0, 1, 0, 0}},
+    {"Tree Convolution", {8, 50, 30, 0, 1, 0, 0}},
 };
 void writeWallFiles(Harness& h) {
   h.privateSetting();
@@ -550,6 +551,77 @@ TEST(Eater, BungaPemangsaEatsChewsSwallowsOrRests) {
       frames(1);
       EXPECT_EQ(t->state, 4) << "it bites again";
     });
+}
+
+TEST(ArmourStripper, TreeConvolutionTakesArmourOnce) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeWallFiles(h);
+
+  ff::inChild("a Shield Boar three columns ahead loses its shield on frame 8", [&] {
+    bareField();
+    auto t = weaponAt(293, 2, 4);
+    auto boar = boarAt(2, static_cast<float>(arrColX[7] + 20), 322);
+    ASSERT_EQ(boar->noKolom, 7);
+    const int shield = boar->imageAcc;
+    frames(1);
+    EXPECT_EQ(t->state, 6);
+    EXPECT_EQ(t->image, t->imageAction3);
+    frames(7);
+    EXPECT_EQ(boar->tipe, 322);
+    frames(1);
+    EXPECT_EQ(boar->tipe, 323) << "its plain form";
+    EXPECT_EQ(boar->state, 1) << "keeping its state";
+    EXPECT_EQ(t->tipeAccMusuh, 322);
+    EXPECT_EQ(t->imageAccMusuh, shield);
+    EXPECT_FLOAT_EQ(t->xAccMusuh, t->x + 5);
+    EXPECT_FLOAT_EQ(t->yAccMusuh, t->y - 31);
+    EXPECT_FLOAT_EQ(t->tembakCounter, t->tembakTime);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 293, "convolutionAttack"));
+    frames(t->maxFrameAction3 - 9 + 1);
+    EXPECT_EQ(t->state, 0);
+    EXPECT_EQ(t->tipeAccMusuh, 322) << "held while it rests";
+    for (int i = 0; i < 200 && t->tipeAccMusuh != 0; ++i) frames(1);
+    EXPECT_EQ(t->tipeAccMusuh, 0);
+    EXPECT_LE(t->tembakCounter, 0);
+    EXPECT_TRUE(soundOn(t->sfxkanal1, 293, "convolutionDisappear"));
+    frames(20);
+    EXPECT_EQ(t->state, 0) << "the plain form is no target";
+  });
+
+  ff::inChild("reaches: the row above, the row below", [&] {
+    bareField();
+    auto t = weaponAt(293, 2, 4);
+    boarAt(1, inColumn4(20), 389);
+    frames(1);
+    EXPECT_EQ(t->state, 25);
+    trapAnim_List.clear();
+    battleWorld.clearGrid();
+    enemyAnim_List.clear();
+    auto below = weaponAt(293, 2, 4);
+    boarAt(3, static_cast<float>(arrColX[6] + 20), 379);
+    frames(1);
+    EXPECT_EQ(below->state, 29);
+  });
+
+  ff::inChild("a Car Boar is marked stalling and passed over while it stalls", [&] {
+    bareField();
+    auto t = weaponAt(293, 2, 4);
+    auto car = boarAt(2, static_cast<float>(arrColX[5] + 20), 393);
+    frames(8);
+    EXPECT_EQ(car->isNabrak, 1);
+    EXPECT_EQ(car->tipe, 393);
+    EXPECT_EQ(t->tipeAccMusuh, 393);
+    EXPECT_FLOAT_EQ(t->xAccMusuh, t->x + 10);
+    EXPECT_FLOAT_EQ(t->yAccMusuh, t->y - 35);
+    for (int i = 0; i < 200 && t->tipeAccMusuh != 0; ++i) frames(1);
+    frames(10);
+    EXPECT_EQ(t->state, 0) << "stalling";
+    car->isNabrak = 0;
+    frames(1);
+    EXPECT_EQ(t->state, 4) << "driving on it is taken again";
+  });
 }
 
 }  // namespace wall_plants_test
