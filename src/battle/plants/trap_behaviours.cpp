@@ -12,6 +12,8 @@
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
+#include "battle/boars/enemy_weapon.h"
+#include "battle/control/defenders.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_shots.h"
@@ -20,6 +22,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/farmer.h"
 #include "shell/frozen_effect.h"
 #include "shell/grid.h"
@@ -428,6 +431,156 @@ void strikingBush(TTrapAnim& t, int soundFrame, int strikeFrame, const char* sou
   closeFrame(t);
 }
 
+// The Coconut Bowling rolls `step` px and degrees a frame through the boars
+// of its row; each takes a blow and the first one left standing breaks it.
+void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = false) {
+  openFrame(t);
+  // The boar-mania coconut lies armed until a boar comes within a column.
+  if (waitsArmed && t.isTembakDepan == 0 && t.state != 7 && !frozenBySnow(t))
+    for (auto b : t.world->enemyAnim_List)
+      if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {352, 362, 372}) && b->noBaris == t.noBaris &&
+          b->noKolom >= t.noKolom && b->noKolom <= t.noKolom + 1)
+        t.isTembakDepan = 1;
+  if (waitsArmed && t.isTembakDepan == 0) {
+    closeFrame(t);
+    return;
+  }
+  if (t.state != 7 && !frozenBySnow(t)) {
+    t.x += static_cast<float>(step);
+    t.xShadow += static_cast<float>(step);
+    t.currRotation += step;
+    t.updateNomorKolom();
+    if (!sndChannelPlaying(t.sfxkanal1)) play(t, "coconutRoling");
+    for (auto b : t.world->enemyAnim_List) {
+      if (t.hp < 1) break;
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+      if (sparesSkaters && b->tipe == 333) continue;
+      const bool reach = isRolling(*b) ? rollingInReach(t, *b)
+                                       : b->noBaris == t.noBaris &&
+                                             (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1) &&
+                                             b->x - t.x <= 40;
+      if (!reach) continue;
+      meleeBlow(t, *b, 0);
+      if (b->hp > 0) {
+        t.hp = 0;
+        t.state = 7;
+        t.image = t.imageDead;
+        t.maxFrame = t.maxFrameDead;
+        t.currFrame = t.lastFrame = 0;
+        t.currRotation = 0;
+        t.stopKanalSFX();
+        break;
+      }
+      // A Skate Board or Spring Boar loses its ride and walks on.
+      if (b->tipe == 333) b->gantiJenis(334, 1);
+      else if (b->tipe == 382) b->gantiJenis(381, 1);
+    }
+  }
+  closeFrame(t);
+}
+
+// The Tree Fan blows away the arrows and snowballs coming at it: those in
+// `rows` rows either side, from its column to `columnsAhead` ahead, aimed at
+// its column or up to `pastTarget` columns past their target. They go while
+// its frame is 0-2.
+void treeFan(TTrapAnim& t, int rows, int columnsAhead, int pastTarget) {
+  openFrame(t);
+  if (t.state != 7 && !frozenBySnow(t)) {
+    std::vector<std::shared_ptr<TEnemyWeapon>> found;
+    for (auto w : t.world->enemyWeapon_List) {
+      if (!oneOf(w->tipe, {312, 313, 394}) || w->noKolom >= 12 || std::abs(w->noBaris - t.noBaris) > rows) continue;
+      const int dc = w->noKolom - t.noKolom;
+      if (dc < 0 || dc > columnsAhead || (columnsAhead == 1 && dc == 1 && w->x - t.x > 80)) continue;
+      const int past = w->noKolom - w->noKolomTarget;
+      if ((dc == 0 && w->noKolomTarget == t.noKolom) || (past >= 1 && past <= pastTarget)) found.push_back(w);
+    }
+    if (!found.empty() && t.state != 4) {
+      t.state = 4;
+      showAttack(t, 1);
+      play(t, "treeFan");
+    }
+    if (t.currFrame <= 2)
+      for (auto& w : found) w->hapus();
+  }
+  closeFrame(t);
+}
+
+// The Tree Convolution's reaches: its own row (front), the row above (up)
+// and the row below (down), each near, two and three columns ahead.
+struct VineReach {
+  int rowOffset, columnsAhead, state, picture, grabFrame;
+};
+constexpr VineReach kVineReaches[] = {
+    {0, 3, 6, 3, 8},  {0, 2, 5, 2, 7},  {0, 0, 4, 1, 7},  {-1, 3, 27, 6, 8}, {-1, 2, 26, 5, 7},
+    {-1, 0, 25, 4, 6}, {1, 3, 30, 9, 8}, {1, 2, 29, 8, 7}, {1, 0, 28, 7, 7},
+};
+
+// The armoured forms it strips, their plain forms and where the vine holds
+// the accessory.
+struct StrippedKind {
+  int tipe, plain;
+  float dx, dy;
+};
+constexpr StrippedKind kStrippedKinds[] = {
+    {322, 323, 5, -31}, {332, 331, 5, -40}, {376, 375, 10, -30},
+    {379, 378, 0, -20}, {389, 388, 10, -30}, {393, 393, 10, -35},
+};
+
+const StrippedKind* strippedKindOf(const TEnemyAnim& b) {
+  for (const auto& k : kStrippedKinds)
+    if (k.tipe == b.tipe) return b.tipe == 393 && b.isNabrak != 0 ? nullptr : &k;
+  return nullptr;
+}
+
+// Near is its column or the next within 80 px; else exactly n columns ahead.
+bool inVineReach(const TTrapAnim& t, const TEnemyAnim& b, const VineReach& r) {
+  if (b.noBaris != t.noBaris + r.rowOffset) return false;
+  if (r.columnsAhead > 0) return b.noKolom == t.noKolom + r.columnsAhead;
+  return (b.noKolom == t.noKolom || b.noKolom == t.noKolom + 1) && b.x - t.x <= 80;
+}
+
+struct VineTarget {
+  const VineReach* reach = nullptr;
+  std::shared_ptr<TEnemyAnim> boar;
+};
+VineTarget vineTarget(const TTrapAnim& t) {
+  for (const auto& r : kVineReaches)
+    for (auto b : t.world->enemyAnim_List)
+      if (isFieldBoar(*b) && strippedKindOf(*b) && inVineReach(t, *b, r)) return {&r, b};
+  return {};
+}
+
+void showVinePicture(TTrapAnim& t, int picture) {
+  const int images[9] = {t.imageAction,  t.imageAction2, t.imageAction3, t.imageAction4, t.imageAction5,
+                         t.imageAction6, t.imageAction7, t.imageAction8, t.imageAction9};
+  const int frames[9] = {t.maxFrameAction,  t.maxFrameAction2, t.maxFrameAction3,
+                         t.maxFrameAction4, t.maxFrameAction5, t.maxFrameAction6,
+                         t.maxFrameAction7, t.maxFrameAction8, t.maxFrameAction9};
+  showPicture(t, images[picture - 1], frames[picture - 1]);
+}
+
+// The grab: the vine keeps the accessory, the boar walks on in its plain form.
+void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
+  const StrippedKind* k = strippedKindOf(b);
+  if (!k) return;
+  t.tipeAccMusuh = b.tipe;
+  t.imageAccMusuh = b.imageAcc;
+  t.xAccMusuh = t.x + k->dx;
+  t.yAccMusuh = t.y + k->dy;
+  if (b.tipe == 393) {
+    b.isNabrak = 1;
+  } else {
+    const int state = b.state >= 1 && b.state <= 6 ? b.state : 1;
+    if (b.tipe == 376) {
+      b.itemDrop = 0;
+      sndPlaySound(assetSlotValue("treasureDisapear"), b.sfxkanal1);
+    }
+    b.gantiJenis(k->plain, state);
+  }
+  t.tembakCounter = t.tembakTime;
+  play(t, "convolutionAttack");
+}
+
 }  // namespace
 
 void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
@@ -553,26 +706,214 @@ void TTrapAnim::update_trap_19b() {
 
 void TTrapAnim::update_trap_5() { strikingBush(*this, 8, 10, "hawthornBeat"); }
 
+// The Rattan Trap arms (6 game seconds at frame 0, then its opening), waits
+// open, snaps once on the first boar in its cell and is spent.
 void TTrapAnim::update_trap_6() {
-  PENDING("Rattan Trap clamp");
-  standardFrame();
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  const bool frozen = frozenBySnow(*this);
+  auto prey = [&]() -> std::shared_ptr<TEnemyAnim> {
+    for (auto b : world->enemyAnim_List)
+      if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {333, 352, 362, 372, BOAR_BOSS}) &&
+          inGroundReach(*this, *b))
+        return b;
+    return nullptr;
+  };
+  if (state == 0) {
+    if (loadingCounter > 0) currFrame = lastFrame = 0;
+    const bool open = lastFrame >= maxFrame;
+    if (loadingCounter > 0 || (open && !prey())) {
+      // Arming or armed and waiting: the picture holds its frame.
+      if (open) currFrame = maxFrame - 1;
+      draw();
+      currWaktuGame = world->waktuGame;
+      return;
+    }
+    if (!open) {
+      if (currFrame == 10 && !frozen) play(*this, "rattanOpen");
+      drawAndAdvance(*this);
+      return;
+    }
+    state = 4;
+    showAction();
+    currFrame = lastFrame = 0;
+  }
+  if (currFrame >= maxFrame) {
+    // Spent: its idle picture once more, then it goes.
+    hp = 0;
+    state = 7;
+    image = imageIdle;
+    maxFrame = maxFrameIdle;
+    currFrame = lastFrame = 0;
+    closeFrame(*this);
+    return;
+  }
+  if (!frozen) {
+    if (currFrame == 1) play(*this, "rattanClamp");
+    if (currFrame == 3)
+      if (auto b = prey()) meleeBlow(*this, *b, 0);
+  }
+  drawAndAdvance(*this);
 }
 
+// The Radish is a wall that never strikes: it ducks under the ground while a
+// Trident Boar dives in the next column, then comes back up.
 void TTrapAnim::update_trap_7() {
-  PENDING("Radish strikes");
-  standardFrame();
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  const bool frozen = frozenBySnow(*this);
+  if (state == 0) {
+    if (!frozen && tembakCounter > 0) tembakCounter -= 1;
+    bool dive = false;
+    if (!frozen && tembakCounter <= 0)
+      for (auto b : world->enemyAnim_List)
+        if (isFieldBoar(*b) && b->noBaris == noBaris && b->noKolom == noKolom + 1 && isDivingTrident(*b)) dive = true;
+    if (!dive) {
+      showStageIdle(*this);
+      closeFrame(*this);
+      return;
+    }
+    state = 4;
+    isReverseAnim = 0;
+    showStageAction(*this);
+    currFrame = lastFrame = 0;
+  }
+  const bool hiding = stateact >= 2524;
+  if (!frozen && !hiding && currFrame == (isReverseAnim == 1 ? 3 : 0)) play(*this, "radish");
+  draw();
+  currWaktuGame = world->waktuGame;
+  if (frozen) return;
+  if (isReverseAnim == 1) {
+    if (--currFrame < 0) {
+      isReverseAnim = 0;
+      state = 0;
+      tembakCounter = tembakTime;
+      showStageIdle(*this);
+      currFrame = lastFrame = 0;
+    }
+    return;
+  }
+  ++currFrame;
+  ++lastFrame;
+  if (currFrame < maxFrame) return;
+  if (hiding) {
+    // Back up: the go-down picture played backwards.
+    showStageAction(*this);
+    isReverseAnim = 1;
+    currFrame = maxFrame - 1;
+  } else {
+    showStageAction(*this, 4);
+    currFrame = lastFrame = 0;
+  }
 }
 
+// The Bunga Pemangsa bites the first boar up to two columns ahead: one it
+// kills it eats (chews, swallows), one that survives makes it rest.
 void TTrapAnim::update_trap_9() {
-  PENDING("Bunga Pemangsa bites");
-  standardFrame();
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  if (!frozenBySnow(*this)) {
+    if ((state == 0 || state == 5) && tembakCounter > 0) tembakCounter -= 1;
+    if (state == 5 && tembakCounter <= 0) {
+      state = 6;
+      showPicture(*this, imageAction3, maxFrameAction3);
+      play(*this, "predatorFlowerSwallow");
+    }
+    std::shared_ptr<TEnemyAnim> prey;
+    if (tembakCounter <= 0 && (state == 0 || state == 4))
+      for (auto b : world->enemyAnim_List) {
+        if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, BOAR_BOSS})) continue;
+        const int dc = b->noKolom - noKolom;
+        const int f = static_cast<int>(b->currFrame);
+        const bool reach = !isRolling(*b) ? b->noBaris == noBaris && dc >= 0 && dc <= 2
+                           : b->state == 4 ? dc >= 2 && dc <= 4 && f >= 16 && f <= 30
+                                           : dc >= 1 && dc <= 3 && f >= 17 && f <= 24;
+        if (reach) {
+          prey = b;
+          break;
+        }
+      }
+    if (prey && state == 0) {
+      state = 4;
+      if (tembakCounter < 0) showPicture(*this, imageAction4, maxFrameAction4);
+      else showPicture(*this, imageAction, maxFrameAction);
+    }
+    if (prey && state == 4 && currFrame == 9) {
+      play(*this, "predatorFlowerEat");
+      // The Stilts and the Car Boar are out of its bite.
+      const bool inedible = oneOf(prey->tipe, {352, 393});
+      if (!inedible) strike(*this, *prey, -1);
+      if (prey->hp < 1) {
+        // A Treasure Boar's own drop is its gold; it leaves only that one.
+        const int drop = prey->tipe == 376 ? 781 : prey->itemDrop;
+        if (drop) TItemDrop::Generate(prey->noKolom, prey->noBaris, drop);
+        prey->hapus();
+        tembakCounter = 0;
+      } else {
+        if (!inedible) {
+          prey->kena(2);
+          isTembakDepan = 1;
+        }
+        tembakCounter = -1;
+      }
+    }
+  }
+  const bool biteOver = state == 4 && currFrame >= maxFrame - 1 && lastFrame >= maxFrame;
+  const bool swallowed = state == 6 && currFrame >= maxFrame;
+  if (biteOver || swallowed) {
+    currFrame = lastFrame = 0;
+    if (state == 4 && tembakCounter == 0) {
+      tembakCounter = tembakTime;
+      state = 5;
+      showPicture(*this, imageAction2, maxFrameAction2);
+      play(*this, "predatorFlowerChew");
+    } else {
+      // A failed bite on a boar it could bite rests it longest.
+      if (state == 4) tembakCounter = isTembakDepan == 1 ? 300 : 30;
+      isTembakDepan = 0;
+      state = 0;
+      showIdle();
+    }
+    drawAndAdvance(*this);
+    return;
+  }
+  // The swallow plays once; the shared close would loop it.
+  if (state == 6) {
+    drawAndAdvance(*this);
+    return;
+  }
+  closeFrame(*this);
 }
 
 void TTrapAnim::update_trap_11() { strikingBush(*this, 13, 13, "cactusBeat"); }
 
+// The Onion stands as a wall; its smell stuns the boars next to it once
+// they are deep in their step (an Arrow Boar at any frame while it aims).
 void TTrapAnim::update_trap_14() {
-  PENDING("Onion smell");
-  standardFrame();
+  openFrame(*this);
+  if (state != 7) {
+    state = 0;
+    showStageIdle(*this);
+    if (currFrame == 0) play(*this, "onionSniff");
+    if (!frozenBySnow(*this))
+      for (auto b : world->enemyAnim_List) {
+        if (!isFieldBoar(*b) || isDivingTrident(*b) ||
+            oneOf(b->tipe, {333, 352, 362, 372, 382, 391, BOAR_BOSS}) || !inBushReach(*this, *b))
+          continue;
+        const bool aiming = oneOf(b->tipe, {312, 313}) && (b->state == 0 || (b->state >= 4 && b->state <= 6));
+        if (aiming || b->currFrame >= 15) b->isSlowOnion = 1;
+      }
+  }
+  closeFrame(*this);
 }
 
 // Prickly Grass: every boar in reach takes the spikes on frame 7.
@@ -596,35 +937,52 @@ void TTrapAnim::update_trap_15() {
       });
 }
 
+// The Tree Convolution strips an armoured boar in reach of its armour, holds
+// it while it rests, then lets it vanish (a held treasure leaves gold).
 void TTrapAnim::update_trap_20() {
-  PENDING("Tree Convolution grabs");
-  standardFrame();
+  openFrame(*this);
+  if (state == 7) {
+    closeFrame(*this);
+    return;
+  }
+  const bool attacking = state != 0;
+  if (!frozenBySnow(*this)) {
+    if (!attacking && tembakCounter > 0) {
+      tembakCounter -= 1;
+      if (tembakCounter <= 0 && tipeAccMusuh != 0) {
+        play(*this, "convolutionDisappear");
+        if (tipeAccMusuh == 376) TItemDrop::Generate(noKolom, noBaris, 781);
+        tipeAccMusuh = imageAccMusuh = 0;
+      }
+    }
+    if (tembakCounter <= 0) {
+      const VineTarget target = vineTarget(*this);
+      if (!attacking && target.reach) {
+        state = target.reach->state;
+        showVinePicture(*this, target.reach->picture);
+      }
+      for (const auto& r : kVineReaches)
+        if (r.state == state && currFrame == r.grabFrame && target.reach == &r) stripArmour(*this, *target.boar);
+    }
+  }
+  if (state != 0 && currFrame >= maxFrame) {
+    state = 0;
+    showIdle();
+    currFrame = lastFrame = 0;
+  }
+  drawAndAdvance(*this);
+  if (state == 0 && currFrame >= maxFrame) currFrame = 0;
 }
 
-void TTrapAnim::update_trap_22() {
-  PENDING("Coconut Bowling roll");
-  standardFrame();
-}
+void TTrapAnim::update_trap_22() { coconutRoll(*this, 12, false); }
 
-void TTrapAnim::update_trap_22_SPC7() {
-  PENDING("special-7 Coconut Bowling");
-  standardFrame();
-}
+void TTrapAnim::update_trap_22_SPC7() { coconutRoll(*this, 12, true); }
 
-void TTrapAnim::update_trap_22_BM() {
-  PENDING("boar-mania Coconut Bowling");
-  standardFrame();
-}
+void TTrapAnim::update_trap_22_BM() { coconutRoll(*this, 8, false, true); }
 
-void TTrapAnim::update_trap_23() {
-  PENDING("Tree Fan gusts");
-  standardFrame();
-}
+void TTrapAnim::update_trap_23() { treeFan(*this, 1, 1, 1); }
 
-void TTrapAnim::update_trap_23_AG() {
-  PENDING("catapult-defence Tree Fan");
-  standardFrame();
-}
+void TTrapAnim::update_trap_23_AG() { treeFan(*this, 2, 2, 2); }
 
 
 // The Ginseng loops on top of the weapon it powers and goes as soon as that

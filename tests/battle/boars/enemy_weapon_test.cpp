@@ -182,13 +182,13 @@ TEST(BoarShots, PowerUpsSnowballsAndWhatIsFlownOver) {
     EXPECT_NEAR(start - waktuGame, 12, 1);
   });
 
-  ff::inChild("a Tree Fan: untouched, the shot falls on", [&] {
+  ff::inChild("a Tree Fan: untouched, it blows the shot away", [&] {
     field();
     auto fan = TTrapAnim::Generate(kRow, 5, 596, 1);
     auto crop = TPlantAnim::Generate(kRow, 4, 411, 1);
     auto s = thrown(313, 5, fan->x + 90);
     ASSERT_TRUE(untilGone(h, s));
-    EXPECT_GT(s->y, s->yAwal + 80) << "gone by its fall";
+    EXPECT_LE(s->y, s->yAwal + 80) << "gone before its fall";
     EXPECT_EQ(fan->hp, fan->maxhp);
     EXPECT_EQ(crop->hp, crop->maxhp);
     EXPECT_EQ(arrGrid[kRow][5], 296);
