@@ -57,6 +57,13 @@ std::string stripTrailingSlash(std::string s) {
   return s;
 }
 
+bool isInsideFolder(const std::string& real, const std::string& root) {
+  if (real.empty() || root.empty() || real[0] != '/' || root[0] != '/') return false;
+  const std::string r = stripTrailingSlash(root);
+  if (real == r || r == "/") return true;
+  return real.size() > r.size() && real.compare(0, r.size(), r) == 0 && real[r.size()] == '/';
+}
+
 static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 

@@ -6,6 +6,9 @@
 std::string formatDate(const std::tm& t);   // "%d %b %Y", English months
 std::string formatTime(const std::tm& t);   // "%H:%M:%S"
 std::string stripTrailingSlash(std::string s);
+// True when the resolved absolute path `real` is the folder `root` or lies
+// inside it (a name that merely starts like it does not count).
+bool isInsideFolder(const std::string& real, const std::string& root);
 // Both backends' platformInit: SIGTERM, SIGINT and SIGHUP only mark the
 // game as asked to end (sysEndRequested); the loop then leaves on its own.
 void catchEndSignals();

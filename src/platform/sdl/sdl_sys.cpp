@@ -121,6 +121,11 @@ void sysOpenFolder(const std::string& path) {
     std::fprintf(stderr, "Not a folder to open: %s\n", path.c_str());
     return;
   }
+  // Only the game's own folders, links resolved, go to the file browser.
+  if (!isInsideFolder(abs, absolutePath("."))) {
+    std::fprintf(stderr, "Not a folder of the game: %s\n", path.c_str());
+    return;
+  }
   if (SDL_OpenURL(fileUrl(abs).c_str()) == 0) return;
   // No shell: the program and its one argument, the absolute path.
   char prog[] = "xdg-open";
