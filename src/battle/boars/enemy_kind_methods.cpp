@@ -94,14 +94,6 @@ void TEnemyAnim::update_musuh_22a() {
   PENDING("Yeti Boar: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_25a() {
-  PENDING("the boss: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_25_GameOverScene() {
-  PENDING("the boss's game-over scene: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_26a() {
   PENDING("extra game 3's first boar: its own ways");
   update_musuh_1();

@@ -262,7 +262,8 @@ void startLoseSequence() {
         e->x = static_cast<float>(arrColX[11]) - 10.0f;
         e->y = static_cast<float>(arrRowY[2]) + 100.0f;
         e->state = 1;
-        PENDING("boss ship game-over step");
+        shipEnemyBoss.isPlayAnimGameOver = 1;
+        shipEnemyBoss.stepAnimGameOver = 1;
         break;
       case 383: e->y = static_cast<float>(arrRowY[1]) + 110.0f; break;
       case 326:
