@@ -24,6 +24,15 @@ constexpr float kFillRight = 1.0f, kFillUp = 3.5f;
 
 int shipPicture(const char* stem) { return assetSlotValue(std::string("animMusuh_") + stem); }
 
+// The hull, shadow and sails hang left of their anchor at the field's right
+// edge; the head's handle puts it over columns 7-8 of rows 0-1, the cells
+// where pointing makes it see-through.
+constexpr float kHeadHandleX = 54.0f, kHeadHandleY = -39.0f;
+
+void hangLeft(int img) {
+  if (img) imgSetHandle(img, static_cast<float>(imgWidth(img)), 0.0f);
+}
+
 void drawAt(int img, float x, float y) {
   if (img) gfxDrawImage(img, x, y);
 }
@@ -43,6 +52,8 @@ void TShipEnemyBoss::Generate() {
   s.imageSails = shipPicture("25_Ship_Sails_1");
   s.imageShadow = shipPicture("25_Ship_Shadow_1");
   s.imageHead = shipPicture("25_Ship_DragonHead_1");
+  for (int img : {s.imageBody1, s.imageBody2, s.imageSails, s.imageShadow}) hangLeft(img);
+  if (s.imageHead) imgSetHandle(s.imageHead, kHeadHandleX, kHeadHandleY);
   s.updateTicker();
   s.transHead = 1.0f;
   s.isDraw = 1;

@@ -315,11 +315,28 @@ void updateGameOverNoPan() {
 }
 
 void updateGameOverBoss() {
-  // Until the boss ship plays its own ending the field stands and the
-  // panel shows.
-  PENDING("boss game-over scene");
-  if (bgPanelGameOver.isMuncul == 0) bgPanelGameOver.kontrolPanel(1);
-  updateGameOverNoPan();
+  TShipEnemyBoss& ship = shipEnemyBoss;
+  // The boss carries the lamb off toward the farmhouse: the camera follows
+  // once it has come down from the ship.
+  const bool panning = ship.stepAnimGameOver > 3;
+  gfxClearScreen();
+  fieldBackground();
+  ship.updateTicker();
+  ship.drawShadow();
+  ship.drawBody1();
+  for (auto e : enemyAnim_List) {
+    if (panning) e->x += static_cast<float>(cameraPanStep);
+    e->update();
+  }
+  ship.drawBody2();
+  ship.drawSails();
+  gfxDrawImage(imageBGLayerTop, xBGBattleLeft, static_cast<float>(imgHeight(imageBGLeft) - 350));
+  if (cameraPanPhase == 0) {
+    if (panning) panStep();
+  } else if (bgPanelGameOver.isMuncul == 1) {
+    bgPanelGameOver.update();
+  }
+  frameEnd();
 }
 
 // --- set-up -------------------------------------------------------------------------------------
