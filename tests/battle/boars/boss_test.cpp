@@ -24,6 +24,7 @@
 #include "shell/game_ids.h"
 #include "shell/grid.h"
 #include "shell/main_loop.h"
+#include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
 
@@ -315,4 +316,35 @@ TEST(BossDeath, ItsDeathStripWinsWithBoarsStillAlive) {
   bool drawn = false;
   for (const auto& d : hl::lastFlipped()) drawn = drawn || (d.kind == hl::Draw::Image && d.image == b.image);
   EXPECT_TRUE(drawn);
+}
+
+namespace {
+
+// The dragon head, as drawn, covers columns 7-8 of rows 0-1: the cells
+// where pointing makes it see-through.
+void expectHeadOverItsCells() {
+  ASSERT_NE(shipEnemyBoss.imageHead, 0);
+  const int img = shipEnemyBoss.imageHead;
+  const float left = shipEnemyBoss.xHead - imgHandleX(img), top = shipEnemyBoss.yHead - imgHandleY(img);
+  EXPECT_LE(left, arrColX[7]);
+  EXPECT_GE(left + imgWidth(img), arrColX[9]);
+  EXPECT_LE(top, arrRowY[0]);
+  EXPECT_GE(top + imgHeight(img), arrRowY[2]);
+}
+
+}  // namespace
+
+TEST(BossShip, TheHeadLiesOverItsCells) {
+  Harness h;
+  enterBossLevel(h, bossFile(kBossNoActions));
+  expectHeadOverItsCells();
+}
+
+TEST(BossShip, TheHeadLiesOverItsCellsInTheWideLayout) {
+  Harness h;
+  hl::setDesktop(1920, 1080);
+  hl::setModes({{1024, 768}, {1360, 768}});
+  enterBossLevel(h, bossFile(kBossNoActions));
+  ASSERT_EQ(isWideScreen, 1);
+  expectHeadOverItsCells();
 }
