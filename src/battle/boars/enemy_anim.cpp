@@ -1,5 +1,6 @@
 // Boar construction: kinds, strips, statistics files and the factory.
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/boss_boar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,7 +263,28 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name)
   return r;
 }
 
-void TEnemyAnim::loadFileSettingActionBoss() { PENDING("boss timeline"); }
+void TEnemyAnim::loadFileSettingActionBoss() {
+  sysDebugPrint("loadFileSettingActionBoss");
+  for (int a = 0; a < BOSS_ACTIONS; ++a) Boss_TotalWaktuAction[a] = 0;
+  std::vector<std::string> lines;
+  if (!readSettingFile("./setting/musuh_wave/boss_5.10.txt", lines)) return;
+  for (int a = 0; a < BOSS_ACTIONS; ++a) {
+    int* times = this->*kBossActions[a].times;
+    const int count = std::max(0, std::min(txtToInt(settingLine(lines, 4 * a + 2)), BOSS_ACTION_TIMES));
+    Boss_TotalWaktuAction[a] = count;
+    // Times the line lacks read 0.
+    const std::string list = settingLine(lines, 4 * a + 3);
+    size_t from = 0;
+    for (int i = 0; i < BOSS_ACTION_TIMES; ++i) {
+      times[i] = 0;
+      if (i >= count || from > list.size()) continue;
+      size_t comma = list.find(',', from);
+      if (comma == std::string::npos) comma = list.size();
+      times[i] = txtToInt(list.substr(from, comma - from));
+      from = comma + 1;
+    }
+  }
+}
 
 int TEnemyAnim::getID(const std::string& name) { return enemyCodeOfName(name); }
 

@@ -289,14 +289,6 @@ void TEnemyAnim::update_musuh_19b() {
   PENDING("Surfboard Boar: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_25a() {
-  PENDING("the boss: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_25_GameOverScene() {
-  PENDING("the boss's game-over scene: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_26a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
 void TEnemyAnim::update_musuh_27a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
 

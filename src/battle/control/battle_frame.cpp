@@ -494,6 +494,8 @@ void resetLevel(int season, int level) {
   bgStatistik.isMuncul = 0;
   bgPanelInGame.close();
   resetPanelGameOver();
+  // A ship left from the boss level must not play its scene on another level.
+  shipEnemyBoss = TShipEnemyBoss{};
 
   moneyLevel = 0;
   totalEnemyLeft = 0;
@@ -580,7 +582,7 @@ void checkLevelWon_5_10() {
   if (!levelWon) {
     bool bossDown = false;
     for (auto e : w.enemyAnim_List)
-      if (e->tipe == 398 && e->hp < 1 && e->state == 7 && e->currFrame >= e->lastFrame - 1) bossDown = true;
+      if (e->tipe == 398 && e->hp < 1 && e->state == 7 && e->currFrame >= e->maxFrame - 1) bossDown = true;
     levelWon = noBoarLeft(w) || bossDown;
   }
   if (!levelWon) return;

@@ -154,6 +154,7 @@ void TTimerGame::update() {
           for (auto e : w.enemyAnim_List) {
             if (e->tipe != kBossKind || e->hp < 1) continue;
             shipEnemyBoss.isPlayAnimGameOver = 1;
+            shipEnemyBoss.stepAnimGameOver = 1;
             e->delayFrozenTimeTomato = 250684.0f;
             startLoseSequence();
             sndStopChannel(bgmChannel);

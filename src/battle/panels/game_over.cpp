@@ -262,7 +262,8 @@ void startLoseSequence() {
         e->x = static_cast<float>(arrColX[11]) - 10.0f;
         e->y = static_cast<float>(arrRowY[2]) + 100.0f;
         e->state = 1;
-        PENDING("boss ship game-over step");
+        shipEnemyBoss.isPlayAnimGameOver = 1;
+        shipEnemyBoss.stepAnimGameOver = 1;
         break;
       case 383: e->y = static_cast<float>(arrRowY[1]) + 110.0f; break;
       case 326:
@@ -314,11 +315,28 @@ void updateGameOverNoPan() {
 }
 
 void updateGameOverBoss() {
-  // Until the boss ship plays its own ending the field stands and the
-  // panel shows.
-  PENDING("boss game-over scene");
-  if (bgPanelGameOver.isMuncul == 0) bgPanelGameOver.kontrolPanel(1);
-  updateGameOverNoPan();
+  TShipEnemyBoss& ship = shipEnemyBoss;
+  // The boss carries the lamb off toward the farmhouse: the camera follows
+  // once it has come down from the ship.
+  const bool panning = ship.stepAnimGameOver > 3;
+  gfxClearScreen();
+  fieldBackground();
+  ship.updateTicker();
+  ship.drawShadow();
+  ship.drawBody1();
+  for (auto e : enemyAnim_List) {
+    if (panning) e->x += static_cast<float>(cameraPanStep);
+    e->update();
+  }
+  ship.drawBody2();
+  ship.drawSails();
+  gfxDrawImage(imageBGLayerTop, xBGBattleLeft, static_cast<float>(imgHeight(imageBGLeft) - 350));
+  if (cameraPanPhase == 0) {
+    if (panning) panStep();
+  } else if (bgPanelGameOver.isMuncul == 1) {
+    bgPanelGameOver.update();
+  }
+  frameEnd();
 }
 
 // --- set-up -------------------------------------------------------------------------------------
