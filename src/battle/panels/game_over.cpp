@@ -257,7 +257,10 @@ void startLoseSequence() {
       continue;
     }
     switch (e->tipe) {
-      case 392: PENDING("the invisible boar shown whole"); break;
+      case 392:
+        e->transparanLevel = 1.0f;
+        e->y = static_cast<float>(arrRowY[2]) + 90.0f;
+        break;
       case 398:
         e->x = static_cast<float>(arrColX[11]) - 10.0f;
         e->y = static_cast<float>(arrRowY[2]) + 100.0f;

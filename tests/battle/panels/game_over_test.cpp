@@ -111,6 +111,26 @@ TEST(LoseSequence, ABoarWalkingThroughEndsInThePanel) {
   EXPECT_EQ(gameOverEnt_List.count(), 6);
 }
 
+// The Invisible Boar that broke through is shown whole, and stays so while
+// the camera pans to the farmhouse.
+TEST(LoseSequence, AnInvisibleBoarThroughIsShownWhole) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  loseFight({MODE_BATTLE, 2, 4});
+  ASSERT_TRUE(h.step());
+  enemyAnim_List.clear();
+  auto ghost = loseBoar(3, 392, true);
+  ghost->transparanLevel = 0.0f;
+  ghost->delayTransparanCounter = 100;
+  startLoseSequence();
+  EXPECT_FLOAT_EQ(ghost->transparanLevel, 1.0f);
+  EXPECT_FLOAT_EQ(ghost->y, static_cast<float>(arrRowY[2] + 90));
+  for (int i = 0; i < 10 && enemyAnim_List.contains(ghost.get()); ++i) {
+    ASSERT_TRUE(h.step());
+    EXPECT_FLOAT_EQ(ghost->transparanLevel, 1.0f) << i;
+  }
+}
+
 // A level won with boars still walking is not lost by one of them passing.
 TEST(LoseSequence, AWonLevelIsNotLost) {
   Harness h;
