@@ -122,6 +122,8 @@ struct TEnemyAnim : SoundingObject {
   void arrowBoarStep();
   // The Yeti Boar: its throws from the line, where it stays.
   void yetiBoarStep();
+  // The Boomerang Boar and its plain form: throws, rests, stamps on grass.
+  void boomerangStep();
   // Its targets, blow, state choice and walking step.
   void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.

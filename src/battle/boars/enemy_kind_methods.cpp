@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_weapon.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
@@ -211,6 +212,97 @@ bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
   return false;
 }
 
+
+// The Boomerang Boar: its boomerang strikes by itself, up to three columns ahead.
+constexpr int kBoomerangBoar = 387;
+constexpr int kPricklyGrass = 288;
+constexpr BoarWalkerKind kBoomerangPlainFrame = boarWalkerOf(311);
+// 387 dies as its plain form.
+constexpr BoarWalkerKind kBoomerangFrame = [] {
+  BoarWalkerKind k = boarWalkerOf(311);
+  k.flags |= WALKER_ARMOURED;
+  return k;
+}();
+
+struct BoomerangTarget {
+  std::shared_ptr<TTrapAnim> weapon;
+  std::shared_ptr<TCatapult> catapult;
+  std::shared_ptr<TPlantAnim> crop;
+  std::shared_ptr<TDefender> defender;
+  int column = 0;
+  float x = 0;
+};
+
+bool boomerangPasses(const TTrapAnim& t, bool mania) {
+  switch (t.tipe) {
+    case kPricklyGrass: case 231: case 283: case 290: case 219: case 229: case 298: case 299: return true;
+    case 289: return !mania || t.state != 0;
+    case 295: return !mania;
+    case 281: return t.state == 5 || t.state == 6;
+    case 261: return t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1;
+    case 271: return t.stateact >= 2521 && t.stateact <= 2526;
+    default: return false;
+  }
+}
+
+std::vector<BoomerangTarget> boomerangTargets(const TEnemyAnim& e, bool mania) {
+  TWorld& w = *e.world;
+  std::vector<BoomerangTarget> out;
+  if (e.noKolom >= 3 && e.noKolom <= 11) {
+    for (auto t : w.trapAnim_List)
+      if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && !boomerangPasses(*t, mania))
+        out.push_back({t, nullptr, nullptr, nullptr, t->noKolom, t->x});
+    if (!mania && currGameMode == MODE_CATAPULT)
+      for (auto c : catapult_List)
+        if (c->noBaris == e.noBaris && c->state != 7) out.push_back({nullptr, c, nullptr, nullptr, c->noKolom, c->x});
+  }
+  if (currGameMode != MODE_CATAPULT && e.noKolom >= 0 && e.noKolom <= 5)
+    for (auto p : w.plantAnim_List)
+      if (p->noBaris == e.noBaris && p->state != 5) out.push_back({nullptr, nullptr, p, nullptr, p->noKolom, p->x});
+  if (!mania && e.noKolom == 0 && out.empty())
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom >= 0 && d->noKolom <= 2)
+        out.push_back({nullptr, nullptr, nullptr, d, d->noKolom, d->x});
+  return out;
+}
+
+void boomerangStrike(TEnemyAnim& e, const BoomerangTarget& t) {
+  TWorld& w = *e.world;
+  if (t.weapon) {
+    TTrapAnim& p = *t.weapon;
+    if (p.isPowerUp == 1 && p.hp_powerup > 0) p.hp_powerup -= e.att;
+    else p.hp -= e.att;
+    p.kena();
+    if (p.hp < 1) {
+      p.hapus();
+      p.state = 7;
+    }
+  } else if (t.catapult) {
+    t.catapult->hp -= e.att;
+    t.catapult->kena();
+    if (t.catapult->hp < 1) {
+      catapult_List.remove(t.catapult);
+      t.catapult->state = 7;
+    }
+  } else if (t.crop) {
+    t.crop->hp -= e.att;
+    t.crop->kena();
+    if (t.crop->hp < 1) {
+      t.crop->hapus();
+      t.crop->state = 7;
+    }
+  } else if (t.defender) {
+    t.defender->hp -= e.att;
+    t.defender->kena();
+    if (t.defender->hp < 1) {
+      w.defender_List.remove(t.defender);
+      t.defender->state = 7;
+    }
+  }
+  const int sound = soundPigAttackPlant;
+  if (sound && e.sfxkanal1) sndPlaySound(sound, e.sfxkanal1);
+}
+
 }  // namespace
 
 void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
@@ -265,22 +357,10 @@ void TEnemyAnim::update_musuh_13a() {
   PENDING("Rolling Boar: its own ways");
   update_musuh_1();
 }
-void TEnemyAnim::update_musuh_16a() {
-  PENDING("plain Boomerang Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_16a_BM() {
-  PENDING("plain Boomerang Boar in boar mania: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_16b() {
-  PENDING("Boomerang Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_16b_BM() {
-  PENDING("Boomerang Boar in boar mania: its own ways");
-  update_musuh_1();
-}
+void TEnemyAnim::update_musuh_16a() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16a_BM() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16b() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16b_BM() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
 void TEnemyAnim::update_musuh_17b() {
   PENDING("Stilts Boar: its own ways");
   update_musuh_1();
@@ -491,6 +571,108 @@ void TEnemyAnim::yetiBoarStep() {
   if (hasClose || inPlace || isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
   const int g = static_cast<int>(currFrame);
   if ((state != 1 && state != 2) || !((g >= 0 && g < 12) || (g >= 18 && g < 25))) return;
+  x -= state == 2 ? 0.9f * vx : vx;
+  updateNomorKolom();
+}
+
+void TEnemyAnim::boomerangStep() {
+  const bool armoured = tipe == kBoomerangBoar;
+  const bool mania = currGameMode == MODE_BOARMANIA;
+  const bool wounded = !armoured && hp < maxhp / 2;
+  const int walk = wounded ? 2 : 1;
+  const int f = static_cast<int>(currFrame);
+  const bool throwing = state >= 4 && state <= 6;
+
+  // The armour is gone: the plain form, throwing or resting where it stood.
+  if (armoured && hp > 0 && hp <= awalhp) {
+    gantiJenis(386, jarakMusuhTerakhir != 0 ? 4 : 1);
+    return;
+  }
+
+  const std::vector<BoomerangTarget> targets = boomerangTargets(*this, mania);
+  int nearest = 3;
+  bool twoAhead = false, close = false;
+  for (const auto& t : targets) {
+    const int d = noKolom - t.column;
+    if (d >= 0) nearest = std::min(nearest, d);
+    if (d == 2) twoAhead = true;
+    if (closeBy(*this, t.column, t.x, 80)) close = true;
+  }
+  if (jarakMusuhTerakhir == 0 && twoAhead) jarakMusuhTerakhir = 2;
+  if ((jarakMusuhTerakhir != 0 || state == 1) && close) jarakMusuhTerakhir = 1;
+  const bool found = !targets.empty();
+  const bool inRange = found && jarakMusuhTerakhir != 0;
+
+  if (armoured && slowCurrFrame == 0) {
+    const int stampFrame = state == 1 ? 26 : state == 4 ? 4 : 0;
+    if (f == stampFrame)
+      for (auto t : world->trapAnim_List)
+        if (t->tipe == kPricklyGrass && t->noBaris == noBaris && t->state != 7 && t->noKolom >= 3 &&
+            t->noKolom <= 10 && closeBy(*this, t->noKolom, t->x, 60)) {
+          t->hp -= 2;
+          t->kena();
+          const int sound = soundPigAttackPlant;
+          if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+        }
+  }
+
+  // The end of a throw strip: rest, or walk on when the nearest target is far.
+  if (throwing && currFrame >= maxFrame - 1 && lastFrame >= maxFrame) {
+    if (jarakMusuhTerakhir == 1 && found) {
+      if (tembakCounter <= 0) tembakCounter = tembakTime;
+      if (nearest > 1) {
+        tembakCounter = 0;
+        jarakMusuhTerakhir = 0;
+      }
+    }
+    // Kept at its place for the frame's own strip end.
+    return;
+  }
+
+  if (inRange && tembakCounter <= 0) {
+    const int next = armoured ? 4 : (wounded ? 5 : 4);
+    if (!throwing) currFrame = lastFrame = 0;
+    state = next;
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+    const int g = static_cast<int>(currFrame);
+    if (g == 18) {
+      const int sound = itemAssetSlot(kBoomerangBoar, "boomerang");
+      if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
+    }
+    if (slowCurrFrame == 0 && isFrozenWaterMelon == 0 && (g == 31 || g == 35 || g == 40))
+      for (const auto& t : targets) {
+        const int d = noKolom - t.column;
+        const bool hit = g == 31 ? d == 3 : g == 35 ? d == 2 : closeBy(*this, t.column, t.x, 80);
+        if (hit) boomerangStrike(*this, t);
+      }
+    return;
+  }
+  if (inRange && jarakMusuhTerakhir == 1) {
+    // Resting between throws.
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    if (armoured) setEnemyStrip(*this, 0);
+    else {
+      // The plain form's wounded idle strip has no slot of its own.
+      image = assetSlotValue(wounded ? "animMusuh_16a_Idle_2" : "animMusuh_16a_Idle_1");
+      if (image) imgSetHandle(image, imgWidth(image) / 2.0f, static_cast<float>(imgHeight(image)));
+      maxFrame = 20;
+    }
+    if (tembakCounter > 0) tembakCounter -= 1;
+    return;
+  }
+  // Walking on.
+  if (state == 0) jarakMusuhTerakhir = 0;
+  tembakCounter = 0;
+  stateact = ENEMY_ACT_NORMAL;
+  if (state != 1 && state != 2) currFrame = lastFrame = 0;
+  state = walk;
+  setEnemyStrip(*this, state);
+  if (isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int g = static_cast<int>(currFrame);
+  if (!((g >= 0 && g < 12) || (g >= 18 && g < 25))) return;
   x -= state == 2 ? 0.9f * vx : vx;
   updateNomorKolom();
 }

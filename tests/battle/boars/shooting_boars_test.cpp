@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_anim.h"
@@ -42,9 +43,10 @@ float cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2.0f;
 void throwerFight(Harness& h) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  for (const char* name : {"Musuh 3", "Musuh 22", "Musuh 26", "Musuh 27"})
+  for (const char* name : {"Musuh 3", "Musuh 22", "Musuh 26", "Musuh 27", "Musuh 16 (Awal)"})
     h.writeFile(std::string("setting/musuh/") + name + ".txt",
                 "HP\n60\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\n");
+  h.writeFile("setting/musuh/Musuh 16.txt", "HP\n120\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\n");
   ff::emptyFight(kStory);
   totalEnemyLeft = 1;
   enemyWeapon_List.clear();
@@ -343,6 +345,133 @@ TEST(YetiBoar, WoundedToAQuarterItThrowsOnFrameSeventeen) {
     ASSERT_GE(h.runUntil([&] { return e->state == 0; }, 40), 0);
     EXPECT_EQ(e->image, c.quarter ? assetSlotValue("animMusuh_22_Idle_2") : e->imageBank[0]);
     EXPECT_NE(e->image, 0);
+    e->hapus();
+  }
+}
+
+// The boar's frame at each hit taken by `t` within `frames` updates.
+std::vector<int> hitFrames(Harness& h, const TEnemyAnim& e, const TTrapAnim& t, int frames) {
+  std::vector<int> out;
+  for (int n = 0; n < frames; ++n) {
+    const int f = static_cast<int>(e.currFrame), hp = t.hp;
+    if (!h.step()) break;
+    if (t.hp < hp) out.push_back(f);
+  }
+  return out;
+}
+
+TEST(BoomerangBoar, OneThrowStrikesThreeTwoAndOneColumnAhead) {
+  Harness h;
+  throwerFight(h);
+  for (int kind : {386, 387}) {
+    SCOPED_TRACE(kind);
+    trapAnim_List.clear();
+    const std::shared_ptr<TTrapAnim> ahead[] = {weapon(5), weapon(4), weapon(3)};
+    auto e = ff::walker(kRow, kind, static_cast<float>(arrColX[6]) + 5);
+    ASSERT_EQ(e->noKolom, 6);
+    e->maxhp = e->hp = 100000;   // the weapons shoot back
+    e->awalhp = 10;
+    const int hp[] = {ahead[0]->hp, ahead[1]->hp, ahead[2]->hp};
+    ASSERT_GE(h.runUntil([&] { return e->state == 4; }, 10), 0);
+    ASSERT_LT(e->currFrame, 31);
+    std::vector<int> frames[3];
+    for (int n = 0; n < 60; ++n) {
+      const int f = static_cast<int>(e->currFrame);
+      const int before[] = {ahead[0]->hp, ahead[1]->hp, ahead[2]->hp};
+      ASSERT_TRUE(h.step());
+      for (int i = 0; i < 3; ++i)
+        if (ahead[i]->hp < before[i]) frames[i].push_back(f);
+    }
+    EXPECT_EQ(frames[2], std::vector<int>{31}) << "three columns ahead";
+    EXPECT_EQ(frames[1], std::vector<int>{35}) << "two columns ahead";
+    EXPECT_EQ(frames[0], std::vector<int>{40}) << "right before it";
+    EXPECT_EQ(ahead[0]->hp, hp[0] - e->att);
+    EXPECT_FLOAT_EQ(e->x, static_cast<float>(arrColX[6]) + 5) << "it throws where it stands";
+    e->hapus();
+  }
+}
+
+TEST(BoomerangBoar, TheArmouredFormStampsOnPricklyGrassThePlainFormWalksPast) {
+  Harness h;
+  throwerFight(h);
+  ImageKontrolSenjata(288, AssetAction::Load);
+  for (int kind : {387, 386}) {
+    SCOPED_TRACE(kind);
+    trapAnim_List.clear();
+    auto grass = TTrapAnim::Generate(kRow, 5, 588, 1);
+    ASSERT_EQ(grass->tipe, 288);
+    grass->hp = 1000;
+    auto e = ff::walker(kRow, kind, grass->x + 50);
+    e->awalhp = 10;
+    // Two walk cycles over the grass.
+    const std::vector<int> hits = hitFrames(h, *e, *grass, 70);
+    if (kind == 387) {
+      EXPECT_EQ(hits, (std::vector<int>{26, 26}));
+      EXPECT_EQ(grass->hp, 1000 - 4);
+    } else {
+      EXPECT_TRUE(hits.empty());
+    }
+    EXPECT_EQ(e->state, 1) << "never a throw target";
+    EXPECT_LT(e->x, grass->x + 50);
+    e->hapus();
+  }
+}
+
+TEST(BoomerangBoar, LosingItsArmourItBecomesThePlainFormAndDiesAsIt) {
+  Harness h;
+  throwerFight(h);
+  ff::inChild("walking", [&] {
+    auto e = ff::walker(kRow, 387, cellX(8));
+    ASSERT_EQ(e->awalhp, 60);
+    e->hp = e->awalhp;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->tipe, 386);
+    EXPECT_EQ(e->state, 1);
+  });
+  ff::inChild("throwing", [&] {
+    weapon(5);
+    auto e = ff::walker(kRow, 387, static_cast<float>(arrColX[6]) + 5);
+    ASSERT_GE(h.runUntil([&] { return e->state == 4; }, 10), 0);
+    e->hp = 30;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->tipe, 386);
+    EXPECT_EQ(e->state, 4);
+  });
+  ff::inChild("dying", [&] {
+    auto e = ff::walker(kRow, 387, cellX(8));
+    e->hp = 0;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->tipe, 386);
+    EXPECT_EQ(e->state, 7);
+  });
+}
+
+TEST(BoomerangBoar, InBoarManiaAnIdlePapayaIsATargetOneGoingOffIsNot) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  h.writeFile("setting/musuh/Musuh 16 (Awal).txt", "HP\n60\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\n");
+  ff::emptyFight({MODE_BOARMANIA, 1, 1});
+  totalEnemyLeft = 1;
+  ImageKontrolSenjata(289, AssetAction::Load);
+  struct Case {
+    const char* name;
+    int papayaState;
+    bool target;
+  };
+  constexpr Case kCases[] = {{"idle", 0, true}, {"going off", 1, false}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    trapAnim_List.clear();
+    auto papaya = TTrapAnim::Generate(kRow, 5, 589, 1);
+    ASSERT_EQ(papaya->tipe, 289);
+    papaya->state = c.papayaState;
+    papaya->hp = 1000;
+    auto e = ff::walker(kRow, 386, static_cast<float>(arrColX[6]) + 5);
+    ASSERT_TRUE(h.step());
+    papaya->state = c.papayaState;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(e->state == 4, c.target);
     e->hapus();
   }
 }
