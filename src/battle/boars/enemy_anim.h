@@ -9,6 +9,7 @@
 
 struct TMouseTester;
 struct BoarWalkerKind;
+struct TTrapAnim;
 
 // Animation slots: the state number is also the index of its strip.
 constexpr int ENEMY_SLOTS = 30;
@@ -164,6 +165,8 @@ void fillEnemyStrips(TEnemyAnim& e);
 int sharedFrozenPicture();
 // image and maxFrame from a slot.
 void setEnemyStrip(TEnemyAnim& e, int slot);
+// A boar's blow on a weapon: off its Ginseng power first; broken below 1.
+void boarStrikesWeapon(TTrapAnim& t, int att);
 
 // Tells the asset release checks which boar kinds are still on the field
 // and which kinds go together.

@@ -157,14 +157,7 @@ void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
   TWorld& w = *e.world;
   if (t.weapon) {
     if (e.slowCurrFrame != 0) return;
-    TTrapAnim& p = *t.weapon;
-    if (p.isPowerUp == 1 && p.hp_powerup > 0) p.hp_powerup -= e.att;
-    else p.hp -= e.att;
-    p.kena();
-    if (p.hp < 1) {
-      p.hapus();
-      p.state = 7;
-    }
+    boarStrikesWeapon(*t.weapon, e.att);
   } else if (t.catapult) {
     if (e.slowCurrFrame != 0) return;
     t.catapult->hp -= e.att;
@@ -360,6 +353,16 @@ void TEnemyAnim::update() {
     case 326: update_musuh_26a(); break;
     case 327: update_musuh_27a(); break;
     default: break;   // no such kind: nothing to run
+  }
+}
+
+void boarStrikesWeapon(TTrapAnim& p, int att) {
+  if (p.isPowerUp == 1 && p.hp_powerup > 0) p.hp_powerup -= att;
+  else p.hp -= att;
+  p.kena();
+  if (p.hp < 1) {
+    p.hapus();
+    p.state = 7;
   }
 }
 

@@ -269,14 +269,7 @@ std::vector<BoomerangTarget> boomerangTargets(const TEnemyAnim& e, bool mania) {
 void boomerangStrike(TEnemyAnim& e, const BoomerangTarget& t) {
   TWorld& w = *e.world;
   if (t.weapon) {
-    TTrapAnim& p = *t.weapon;
-    if (p.isPowerUp == 1 && p.hp_powerup > 0) p.hp_powerup -= e.att;
-    else p.hp -= e.att;
-    p.kena();
-    if (p.hp < 1) {
-      p.hapus();
-      p.state = 7;
-    }
+    boarStrikesWeapon(*t.weapon, e.att);
   } else if (t.catapult) {
     t.catapult->hp -= e.att;
     t.catapult->kena();
@@ -598,8 +591,10 @@ void TEnemyAnim::boomerangStep() {
     if (d == 2) twoAhead = true;
     if (closeBy(*this, t.column, t.x, 80)) close = true;
   }
-  if (jarakMusuhTerakhir == 0 && twoAhead) jarakMusuhTerakhir = 2;
-  if ((jarakMusuhTerakhir != 0 || state == 1) && close) jarakMusuhTerakhir = 1;
+  const bool unranged = jarakMusuhTerakhir == 0;
+  if (unranged && twoAhead) jarakMusuhTerakhir = 2;
+  // Only a walker finds its range at once; the others first from two columns.
+  if ((!unranged || state == 1) && close) jarakMusuhTerakhir = 1;
   const bool found = !targets.empty();
   const bool inRange = found && jarakMusuhTerakhir != 0;
 
