@@ -1,0 +1,331 @@
+// The extra mini-games: the jackpot machine of extra game 1, the hammer of
+// extra game 3 and the treasure chests of extra game 10, played in a
+// running fight on the headless harness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/boars/boar_fixture.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/farm_tools.h"
+#include "battle/control/level_setup.h"
+#include "battle/level_fixture.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/harvest_flight.h"
+#include "frontend/menu_fixture.h"
+#include "persist/profile.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "shell/asset_slots.h"
+#include "shell/farmer.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/item_names.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "support/harness.h"
+
+using ff::Harness;
+
+namespace extra_games_test {
+
+constexpr int EX = MODE_EXTRAGAMES;
+
+void inExtraGame(int game) {
+  ff::emptyFight({EX, 1, 1, game});
+  isTutorActive = 0;
+  totalEnemyLeft = 1;   // a boar still to come: the level is not won
+}
+
+bool playing(int channel, const char* slot) {
+  return sndChannelPlaying(channel) && sndChannelSound(channel) == assetSlotValue(slot);
+}
+
+bool reelsDiffer() {
+  const int* s = bgPanelJackpot.currFrameSenjataJackpot;
+  return s[0] != s[1] && s[0] != s[2] && s[1] != s[2];
+}
+
+// A click on the lever with `money` level money; the frame that sees it is over.
+void pullLever(Harness& h, int money) {
+  moneyLevel = money;
+  ff::clickAt(h, bgPanelJackpot.xBtnJackpot, bgPanelJackpot.yBtnJackpot);
+}
+
+bool leverTooltipShown() {
+  const std::string name = itemDisplayName(JACKPOT_LEVER_TOOLTIP);
+  for (const auto& t : ff::textsDrawn())
+    if (t.find(name) != std::string::npos) return true;
+  return false;
+}
+
+// Machine updates until the pull is over (at most `limit`); the updates taken.
+int spinOut(int limit = 400) {
+  for (int n = 1; n <= limit; ++n) {
+    bgPanelJackpot.update();
+    if (bgPanelJackpot.counterRandom == -1) return n;
+  }
+  return -1;
+}
+
+TEST(Jackpot, TheMachineStandsRightOfTheTopPanel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(1);
+  const TBgPanelJackpot& m = bgPanelJackpot;
+  EXPECT_EQ(totalBagTrapSlot, 5);
+  EXPECT_LE(imgWidth(topPanelImage), 454) << "the machine must fit the screen";
+  EXPECT_FLOAT_EQ(m.x, static_cast<float>(wideOffsetX() + imgWidth(topPanelImage) + 310));
+  EXPECT_FLOAT_EQ(m.y, 0.0f);
+  EXPECT_EQ(m.isMuncul, 1);
+  EXPECT_EQ(m.counterRandom, -1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(m.xSenjataJackpot[i], static_cast<float>(static_cast<int>(m.x) + 41 + 61 * i)) << i;
+    EXPECT_FLOAT_EQ(m.ySenjataJackpot[i], static_cast<float>(static_cast<int>(m.y) + 41)) << i;
+    EXPECT_EQ(m.currFrameSenjataJackpot[i], i);
+  }
+  EXPECT_FLOAT_EQ(m.xBtnJackpot, m.xSenjataJackpot[2] + 63);
+  EXPECT_FLOAT_EQ(m.yBtnJackpot, m.ySenjataJackpot[2] - 3);
+  EXPECT_EQ(bagTrap_List.count(), 0) << "the machine gives the bags";
+
+  ASSERT_TRUE(h.step());
+  auto machine = ff::drawsOf("ext1_bgJackpot.png");
+  ASSERT_EQ(machine.size(), 1u);
+  EXPECT_FLOAT_EQ(machine[0].x, m.x);
+  EXPECT_EQ(ff::drawsOf("ext1_btnJackpotWeapon.png").size(), 3u);
+  EXPECT_EQ(ff::drawsOf("ext1_btnJackpotPush.png").size(), 1u);
+  EXPECT_LE(m.x + 260, static_cast<float>(wideOffsetX() + 1024)) << "the machine ends on the screen";
+}
+
+TEST(Jackpot, APullCostsAHundredAndGivesABagOfThreeDifferentReels) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(1);
+  const TBgPanelJackpot& m = bgPanelJackpot;
+
+  ff::inChild("99 money: the lever is dead", [&] {
+    pullLever(h, 99);
+    EXPECT_EQ(m.counterRandom, -1);
+    EXPECT_EQ(moneyLevel, 99);
+    EXPECT_FALSE(leverTooltipShown());
+    EXPECT_FALSE(sndChannelPlaying(m.sfxkanal2));
+  });
+
+  ff::inChild("100 money: a pull", [&] {
+    pullLever(h, 100);
+    EXPECT_EQ(moneyLevel, 0);
+    EXPECT_EQ(m.counterRandom, 4);
+    EXPECT_TRUE(leverTooltipShown());
+    EXPECT_TRUE(playing(m.sfxkanal1, "jackpot_button"));
+    EXPECT_TRUE(playing(m.sfxkanal2, "jackpot_slot"));
+    EXPECT_TRUE(sndSoundLoops(sndChannelSound(m.sfxkanal2)));
+    for (int i = 0; i < 3; ++i) {
+      bgPanelJackpot.update();
+      EXPECT_EQ(m.counterRandom, 3 - i);
+    }
+    bgPanelJackpot.update();
+    // The fourth update decides when the reels differ, else spins once more.
+    EXPECT_EQ(m.counterRandom == -1, reelsDiffer());
+  });
+
+  ff::inChild("every pull ends on three different reels, the first giving the bag", [&] {
+    for (int pull = 0; pull < 40; ++pull) {
+      bagTrap_List.clear();
+      sysSeedRandom(pull);
+      bgPanelJackpot.counterRandom = 4;
+      ASSERT_GT(spinOut(), 0);
+      EXPECT_TRUE(reelsDiffer()) << pull;
+      ASSERT_EQ(bagTrap_List.count(), 1) << pull;
+      EXPECT_EQ(bagTrap_List.first()->tipe, jackpotBagOfSymbol(m.currFrameSenjataJackpot[0])) << pull;
+      EXPECT_FALSE(sndChannelPlaying(m.sfxkanal2)) << "the spinning stops with the bag";
+    }
+  });
+
+  ff::inChild("holding two 511 and one 531, every pull gives 551", [&] {
+    for (int pull = 0; pull < 20; ++pull) {
+      bagTrap_List.clear();
+      TBagTrap::Generate(511, 1);
+      TBagTrap::Generate(511, 2);
+      TBagTrap::Generate(531, 3);
+      sysSeedRandom(100 + pull);
+      bgPanelJackpot.counterRandom = 4;
+      ASSERT_GT(spinOut(), 0);
+      ASSERT_EQ(bagTrap_List.count(), 4);
+      EXPECT_EQ(bagTrap_List.last()->tipe, 551) << pull;
+      EXPECT_EQ(m.currFrameSenjataJackpot[0], 2) << pull;
+    }
+  });
+
+  ff::inChild("the new bag slides in from the first reel after 10 frames", [&] {
+    TBagTrap::Generate(551, 1);
+    TBagTrap::Generate(511, 2);
+    sysSeedRandom(7);
+    bgPanelJackpot.counterRandom = 4;
+    ASSERT_GT(spinOut(), 0);
+    auto bag = bagTrapInSlot(3);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->isDraw, 1) << "shown at once in this game";
+    EXPECT_FLOAT_EQ(bag->x, m.xSenjataJackpot[0]);
+    EXPECT_FLOAT_EQ(bag->xCover, m.xSenjataJackpot[0]);
+    EXPECT_EQ(bag->isAnimSlide, 1);
+    EXPECT_EQ(bag->delaySlide, 10);
+    const float slot3 = bag->xTujuan;
+    EXPECT_LT(slot3, bag->x) << "its slot lies left of the machine";
+    for (int frame = 1; frame < 10; ++frame) {
+      ASSERT_TRUE(h.step());
+      EXPECT_FLOAT_EQ(bag->x, m.xSenjataJackpot[0]) << "still waiting, frame " << frame;
+    }
+    ASSERT_TRUE(h.step());
+    EXPECT_LT(bag->x, m.xSenjataJackpot[0]) << "the tenth frame slides";
+    ASSERT_GE(h.runUntil([&] { return bag->isAnimSlide == 0; }, 200), 0)
+        << "at " << bag->x << " for " << slot3;
+    EXPECT_FLOAT_EQ(bag->x, slot3);
+  });
+
+  ff::inChild("five bags: the lever is dead", [&] {
+    for (int code : {511, 531, 551, 511, 551}) TBagTrap::Generate(code, bagTrap_List.count() + 1);
+    pullLever(h, 500);
+    EXPECT_EQ(m.counterRandom, -1);
+    EXPECT_EQ(moneyLevel, 500);
+    EXPECT_FALSE(leverTooltipShown());
+  });
+
+  ff::inChild("bags arriving mid-spin refuse every symbol: the pull ends empty", [&] {
+    pullLever(h, 150);
+    ASSERT_EQ(m.counterRandom, 4);
+    for (int code : {511, 511, 531, 551, 551}) TBagTrap::Generate(code, bagTrap_List.count() + 1);
+    ASSERT_GT(spinOut(), 0) << "the machine spins for ever";
+    EXPECT_EQ(m.counterRandom, -1);
+    EXPECT_EQ(bagTrap_List.count(), 5) << "no bag given";
+    EXPECT_EQ(moneyLevel, 50) << "the hundred stays spent";
+    EXPECT_FALSE(sndChannelPlaying(m.sfxkanal2));
+  });
+
+  ff::inChild("a spin brought back without its sound gets it again", [&] {
+    bgPanelJackpot.counterRandom = 3;
+    sndStopChannel(m.sfxkanal2);
+    bgPanelJackpot.update();
+    EXPECT_TRUE(playing(m.sfxkanal2, "jackpot_slot"));
+  });
+
+  ff::inChild("paused, the machine only draws", [&] {
+    bgPanelJackpot.counterRandom = 3;
+    isPaused = 1;
+    bgPanelJackpot.update();
+    EXPECT_EQ(m.counterRandom, 3);
+  });
+}
+
+// --- the hammer ----------------------------------------------------------------------
+
+// Draws of a picture file since the last flip.
+int drawsNow(const std::string& file) {
+  int n = 0;
+  for (const auto& d : hl::current())
+    if (d.kind == hl::Draw::Image && d.path.size() >= file.size() &&
+        d.path.compare(d.path.size() - file.size(), file.size(), file) == 0)
+      ++n;
+  return n;
+}
+int hammerDraws() { return drawsNow("ext3_hammerAnim.png"); }
+
+TEST(Hammer, ABlowStrikesOnItsSecondUpdateAndGoesOnItsFourth) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(3);
+
+  ff::inChild("a blow takes 10 hp and flashes the boar", [&] {
+    auto boar = ff::walker(2, 311, 700);
+    boar->hp = 30;
+    auto blow = TAnimHammerExtra::Generate(2, 8, 700, 300, HAMMER_ITEM, boar->id);
+    ASSERT_TRUE(blow);
+    EXPECT_FLOAT_EQ(blow->x, 762);
+    EXPECT_FLOAT_EQ(blow->y, 293);
+    EXPECT_FLOAT_EQ(imgHandleX(blow->image), 362) << "held at its bottom-right corner";
+    EXPECT_FLOAT_EQ(imgHandleY(blow->image), 253);
+    EXPECT_EQ(animHammerExtra_List.count(), 1);
+    struct Step {
+      int frame, hp, flash;
+      bool listed, drawn;
+    } steps[] = {{1, 30, 0, true, true}, {2, 20, 4, true, true}, {2, 20, 4, true, true}, {2, 20, 4, false, false}};
+    boar->delayKenaHit = 0;
+    int n = 0;
+    for (const Step& s : steps) {
+      ++n;
+      const int before = hammerDraws();
+      blow->update();
+      EXPECT_EQ(blow->currFrame, s.frame) << "update " << n;
+      EXPECT_EQ(boar->hp, s.hp) << "update " << n;
+      EXPECT_EQ(boar->delayKenaHit, s.flash) << "update " << n;
+      EXPECT_EQ(animHammerExtra_List.contains(blow.get()), s.listed) << "update " << n;
+      EXPECT_EQ(hammerDraws() - before, s.drawn ? 1 : 0) << "update " << n;
+      if (n == 2) EXPECT_TRUE(playing(blow->sfxkanal1, "hammerHit"));
+    }
+  });
+
+  ff::inChild("a boar of 10 hp dies of the blow without a hit reaction", [&] {
+    auto boar = ff::walker(1, 311, 700);
+    boar->hp = 10;
+    boar->delayKenaHit = 0;
+    totalEnemyLeft = 1;
+    const int killed = totalEnemyKilled;
+    int bio[24][2];
+    std::copy(&arrBioCounter_Enemy[0][0], &arrBioCounter_Enemy[0][0] + 48, &bio[0][0]);
+    auto blow = TAnimHammerExtra::Generate(1, 8, 700, 200, HAMMER_ITEM, boar->id);
+    blow->update();
+    blow->update();
+    EXPECT_EQ(boar->hp, 0);
+    EXPECT_EQ(boar->delayKenaHit, 0) << "no hit reaction";
+    ASSERT_GE(h.runUntil([&] { return !enemyAnim_List.contains(boar.get()); }, 300), 0) << "the boar never died";
+    EXPECT_EQ(totalEnemyKilled, killed + 1);
+    EXPECT_TRUE(std::equal(&bio[0][0], &bio[0][0] + 48, &arrBioCounter_Enemy[0][0])) << "no bio count";
+  });
+
+  ff::inChild("a blow whose boar has gone only sounds", [&] {
+    auto boar = ff::walker(1, 311, 700);
+    boar->hp = 30;
+    auto blow = TAnimHammerExtra::Generate(1, 8, 700, 200, HAMMER_ITEM, boar->id + 1000);
+    blow->update();
+    blow->update();
+    EXPECT_EQ(boar->hp, 30);
+    EXPECT_TRUE(playing(blow->sfxkanal1, "hammerHit"));
+  });
+
+  ff::inChild("blows run in the fight's frames and their sound is paused with the game", [&] {
+    auto boar = ff::walker(4, 311, 800);
+    boar->hp = 50;
+    auto blow = TAnimHammerExtra::Generate(4, 9, 800, 500, HAMMER_ITEM, boar->id);
+    ASSERT_TRUE(h.step(2));
+    EXPECT_EQ(boar->hp, 40);
+    updateVolumeSFXAll(1);
+    EXPECT_TRUE(sndChannelPaused(blow->sfxkanal1));
+    updateVolumeSFXAll(0);
+    ASSERT_TRUE(h.step(2));
+    EXPECT_TRUE(animHammerExtra_List.empty());
+  });
+}
+
+TEST(Hammer, ItsPicturesAndTheBagGlowsComeWithTheGame) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(3);
+  for (const char* slot : {"ext3_hammerCursor", "ext3_hammerAnim", "ext3_sinarTrap1", "ext3_sinarTrap2", "hammerHit"})
+    EXPECT_NE(assetSlotValue(slot), 0) << slot;
+  EXPECT_EQ(imgFrames(assetSlotValue("ext3_sinarTrap1")), 13);
+  EXPECT_EQ(imgFrames(assetSlotValue("ext3_sinarTrap2")), 6);
+  EXPECT_EQ(imgFrames(assetSlotValue("ext3_hammerAnim")), 3);
+}
+
+}  // namespace extra_games_test
