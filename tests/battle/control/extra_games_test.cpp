@@ -28,6 +28,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/item_names.h"
+#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -326,6 +327,249 @@ TEST(Hammer, ItsPicturesAndTheBagGlowsComeWithTheGame) {
   EXPECT_EQ(imgFrames(assetSlotValue("ext3_sinarTrap1")), 13);
   EXPECT_EQ(imgFrames(assetSlotValue("ext3_sinarTrap2")), 6);
   EXPECT_EQ(imgFrames(assetSlotValue("ext3_hammerAnim")), 3);
+}
+
+// --- the treasure chests ---------------------------------------------------------------
+
+std::shared_ptr<TTreasureChest> chestAt(int row, int column) {
+  for (auto c : treasureChest_List)
+    if (c->noBaris == row && c->noKolom == column) return c;
+  return nullptr;
+}
+std::shared_ptr<TTreasureChest> chestHolding(int content) {
+  for (auto c : treasureChest_List)
+    if (c->isiPeti == content) return c;
+  return nullptr;
+}
+
+// The pot's tool button, made by hand where the tool buttons are still to
+// come; at (300, 40).
+std::shared_ptr<TFarmTool> potButtonAt(float x, float y) {
+  for (auto t : farmTool_List)
+    if (t->tipe == POT_ITEM) {
+      t->x = x;
+      t->y = y;
+      return t;
+    }
+  auto t = std::make_shared<TFarmTool>();
+  t->tipe = POT_ITEM;
+  t->isDraw = 0;
+  t->x = x;
+  t->y = y;
+  farmTool_List.addLast(t);
+  return t;
+}
+
+// A chest of `content` alone on (row, column).
+std::shared_ptr<TTreasureChest> onlyChest(int row, int column, int content) {
+  treasureChest_List.clear();
+  battleWorld.clearGrid();
+  return TTreasureChest::Generate(row, column, content);
+}
+
+TEST(TreasureChests, ThirtySixChestsFillTheRightHalfOfTheField) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(10);
+  EXPECT_EQ(treasureChest_List.count(), 36);
+  std::map<int, int> counts;
+  for (auto c : treasureChest_List) {
+    ++counts[c->isiPeti];
+    EXPECT_EQ(battleWorld.cell(c->noBaris, c->noKolom), c->isiPeti);
+    EXPECT_FLOAT_EQ(c->x, static_cast<float>(arrColX[c->noKolom + 1] - 23));
+    EXPECT_FLOAT_EQ(c->y, static_cast<float>(arrRowY[c->noBaris + 1]));
+    EXPECT_EQ(c->isDraw, 1);
+    EXPECT_EQ(c->tipeTool, 0);
+  }
+  for (int row = 0; row <= 5; ++row)
+    for (int column = 5; column <= 10; ++column) EXPECT_TRUE(chestAt(row, column)) << row << "," << column;
+  int total = 0;
+  forEachChestContent([&](const ChestContent& c) {
+    EXPECT_EQ(counts[c.code], c.count) << c.code;
+    total += c.count;
+  });
+  EXPECT_EQ(total, 36);
+  EXPECT_EQ(counts[POT_ITEM], 1);
+  // Every content's pictures are there to open it.
+  EXPECT_NE(assetSlotValue("ext10_treasureChest"), 0);
+  EXPECT_NE(assetSlotValue("newItem_Cahaya"), 0);
+  EXPECT_EQ(imgFrames(assetSlotValue("newItem_Cahaya")), 60);
+  EXPECT_NE(assetSlotValue("curTool_14"), 0);
+
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(ff::drawsOf("ext10_treasureChest.png").size(), 36u);
+  isPaused = 1;
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(ff::drawsOf("ext10_treasureChest.png").size(), 36u) << "drawn in paused frames too";
+  isPaused = 0;
+
+  ff::inChild("taken cells: the block takes what fits and the placing ends", [&] {
+    treasureChest_List.clear();
+    battleWorld.clearGrid();
+    for (int column = 5; column <= 10; ++column) battleWorld.setCell(0, column, 999);
+    generateTreasureChests();
+    EXPECT_EQ(treasureChest_List.count(), 30);
+    for (int column = 5; column <= 10; ++column) EXPECT_FALSE(chestAt(0, column));
+  });
+
+  ff::inChild("restoring a level places no chest", [&] {
+    treasureChest_List.clear();
+    battleWorld.clearGrid();
+    isLoadingLevel = 1;
+    generateTreasureChests();
+    isLoadingLevel = 0;
+    EXPECT_TRUE(treasureChest_List.empty());
+  });
+}
+
+TEST(TreasureChests, TheChestToolOpensWhatTheChestHolds) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(10);
+
+  ff::inChild("a bag chest sends the bag flying to a hidden bag", [&] {
+    auto chest = onlyChest(2, 7, 584);
+    chest->cekIsi(2, 7);
+    EXPECT_TRUE(treasureChest_List.empty());
+    EXPECT_EQ(battleWorld.cell(2, 7), 0);
+    auto bag = bagTrapWithTipe(584);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->noUrut, 1);
+    EXPECT_EQ(bag->isDraw, 0) << "hidden until the flight lands";
+    ASSERT_EQ(animPanenBuah_List.count(), 1);
+    auto flight = animPanenBuah_List.first();
+    EXPECT_EQ(flight->tipeBuah, TTreasureChest::getTipePlant(584));
+    ASSERT_GE(h.runUntil([&] { return animPanenBuah_List.empty(); }, 300), 0) << "the flight never landed";
+    EXPECT_EQ(bag->isDraw, 1);
+  });
+
+  ff::inChild("slots full: the flight plays and no bag comes", [&] {
+    for (int code : {511, 521, 531, 541, 551, 561, 571, 582, 583}) TBagTrap::Generate(code, bagTrap_List.count() + 1);
+    auto chest = onlyChest(1, 9, 591);
+    chest->cekIsi(1, 9);
+    EXPECT_EQ(bagTrap_List.count(), 9);
+    EXPECT_FALSE(bagTrapWithTipe(591));
+    EXPECT_EQ(animPanenBuah_List.count(), 1);
+    EXPECT_TRUE(treasureChest_List.empty());
+  });
+
+  ff::inChild("a boar chest lets the boar walk from the chest's column", [&] {
+    auto chest = onlyChest(3, 8, 311);
+    chest->cekIsi(3, 8);
+    EXPECT_TRUE(treasureChest_List.empty());
+    ASSERT_EQ(enemyAnim_List.count(), 1);
+    auto boar = enemyAnim_List.first();
+    EXPECT_EQ(boar->tipe, 311);
+    EXPECT_EQ(boar->noBaris, 3);
+    EXPECT_EQ(boar->isDraw, 1);
+    EXPECT_EQ(boar->state, 1);
+    EXPECT_FLOAT_EQ(boar->x, static_cast<float>(arrColX[9] - 20));
+    EXPECT_FLOAT_EQ(boar->transparanLevel, 1.0f);
+    const float x = boar->x;
+    ASSERT_GE(h.runUntil([&] { return boar->x < x; }, 40), 0) << "the boar stands";
+  });
+
+  ff::inChild("the Invisible Boar comes out half seen", [&] {
+    auto chest = onlyChest(0, 10, 392);
+    chest->cekIsi(0, 10);
+    ASSERT_EQ(enemyAnim_List.count(), 1);
+    auto boar = enemyAnim_List.first();
+    EXPECT_FLOAT_EQ(boar->transparanLevel, 0.5f);
+    EXPECT_FLOAT_EQ(boar->delayTransparanCounter, boar->delayTransparanTime);
+  });
+
+  ff::inChild("the tool strikes only the chest of its cell", [&] {
+    auto chest = onlyChest(3, 8, 311);
+    chest->cekIsi(3, 9);
+    chest->cekIsi(2, 8);
+    EXPECT_EQ(treasureChest_List.count(), 1);
+    EXPECT_TRUE(enemyAnim_List.empty());
+  });
+
+  ff::inChild("the pot waits in its glow, flies home when clicked and shows its button", [&] {
+    auto button = potButtonAt(300, 40);
+    auto chest = onlyChest(4, 9, POT_ITEM);
+    chest->tipeTool = CHEST_TOOL_ITEM;
+    chest->cekIsi(4, 9);
+    EXPECT_EQ(chest->isDraw, 0);
+    EXPECT_EQ(chest->isDrawPot, 1);
+    EXPECT_FLOAT_EQ(chest->xPot, chest->x);
+    EXPECT_FLOAT_EQ(chest->yPot, chest->y);
+    EXPECT_FLOAT_EQ(chest->xPotTujuan, 300);
+    EXPECT_FLOAT_EQ(chest->yPotTujuan, 40);
+    EXPECT_FLOAT_EQ(chest->xCahaya, chest->xPot);
+    chest->cekIsi(4, 9);
+    EXPECT_EQ(chest->isDrawPot, 1) << "an opened chest opens no more";
+    EXPECT_EQ(battleWorld.cell(4, 9), POT_ITEM) << "the cell stays held";
+
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(ff::drawsOf("newItem_Cahaya.png").size(), 1u);
+    EXPECT_EQ(ff::drawsOf("curTool_14.png").size(), 1u);
+    EXPECT_EQ(ff::drawsOf("ext10_treasureChest.png").size(), 0u) << "no closed chest";
+    const int glowFrame = chest->currFrameCahaya;
+    ASSERT_TRUE(h.step());
+    EXPECT_EQ(chest->currFrameCahaya, (glowFrame + 1) % 60);
+
+    ff::clickAt(h, chest->xCahaya, chest->yCahaya);
+    EXPECT_EQ(chest->isPlayAnimPot, 1);
+    EXPECT_EQ(button->isDraw, 0);
+    const float d0 = static_cast<float>(TTreasureChest::dist(chest->xPot, chest->yPot, 300, 40));
+    ASSERT_TRUE(h.step());
+    const float d1 = static_cast<float>(TTreasureChest::dist(chest->xPot, chest->yPot, 300, 40));
+    EXPECT_NEAR(d0 - d1, 50.0f, 1.0f) << "50 pixels a frame";
+    EXPECT_EQ(ff::drawsOf("newItem_Cahaya.png").size(), 0u) << "no glow while flying";
+    EXPECT_EQ(battleWorld.cell(4, 9), POT_ITEM);
+    isPaused = 1;   // a paused frame keeps it flying
+    ASSERT_TRUE(h.step());
+    isPaused = 0;
+    const float d2 = static_cast<float>(TTreasureChest::dist(chest->xPot, chest->yPot, 300, 40));
+    EXPECT_LT(d2, d1);
+    ASSERT_GE(h.runUntil([&] { return treasureChest_List.empty(); }, 100), 0) << "the pot never landed";
+    EXPECT_EQ(button->isDraw, 1);
+    EXPECT_EQ(battleWorld.cell(4, 9), 0);
+  });
+}
+
+TEST(TreasureChests, ThePointerOffersTheChestToolAndTheClickSendsIt) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(10);
+  auto chest = chestAt(2, 6);
+  ASSERT_TRUE(chest);
+  const float x = chest->x, y = chest->y - 35;
+  ff::hoverAt(h, x, y);
+  EXPECT_EQ(farmerAnim.tipeBag, CHEST_TOOL_ITEM);
+  EXPECT_EQ(chest->isDiklik, 1);
+  ff::clickAt(h, x, y);
+  EXPECT_EQ(chest->tipeTool, CHEST_TOOL_ITEM);
+  bool sent = false;
+  for (auto t : animFarmTool_List)
+    if (t->tipe == CHEST_TOOL_ITEM && t->noBaris == 2 && t->noKolom == 6) sent = true;
+  EXPECT_TRUE(sent) << "the chest tool goes to the chest's cell";
+  ff::hoverAt(h, 20, 700);
+  EXPECT_NE(farmerAnim.tipeBag, CHEST_TOOL_ITEM) << "away from every chest the tool is put down";
+}
+
+TEST(TreasureChests, TheGameIsWonOnlyWithNoChestAndNoBoarLeft) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(10);
+  totalEnemyLeft = 0;
+  auto last = onlyChest(5, 10, 581);
+  ASSERT_TRUE(h.step(3));
+  EXPECT_FALSE(isLevelWon()) << "a chest is left";
+  last->hapus();
+  auto boar = ff::walker(5, 311, 900);
+  ASSERT_TRUE(h.step(2));
+  EXPECT_FALSE(isLevelWon()) << "a boar is left";
+  boar->hapus();
+  totalEnemyLeft = 0;
+  ASSERT_TRUE(h.step(2));
+  EXPECT_TRUE(isLevelWon());
 }
 
 }  // namespace extra_games_test
