@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/control/battle_frame.h"
@@ -16,6 +17,8 @@
 #include "battle/level_fixture.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
+#include "battle/panels/game_over.h"
+#include "battle/panels/statistics.h"
 #include "frontend/menu_fixture.h"
 #include "persist/profile.h"
 #include "platform/headless/headless.h"
@@ -570,6 +573,142 @@ TEST(TreasureChests, TheGameIsWonOnlyWithNoChestAndNoBoarLeft) {
   totalEnemyLeft = 0;
   ASSERT_TRUE(h.step(2));
   EXPECT_TRUE(isLevelWon());
+}
+
+// --- the ten games ------------------------------------------------------------------------
+
+// Each game with its place on the story road, its weapon-bag slots and the
+// bags it starts with.
+struct TenGame {
+  int game, season, level, slots;
+  std::vector<int> bags;
+};
+const TenGame kTenGames[] = {
+    {1, 1, 4, 5, {}},
+    {2, 1, 10, 5, {511, 531, 551, 521, 541}},
+    {3, 2, 3, 5, {581, 521}},
+    {4, 2, 6, 4, {581, 571, 583, 582}},
+    {5, 2, 10, 6, {571, 581, 582, 583, 584, 585}},
+    {6, 3, 5, 5, {551, 561, 582, 584, 588}},
+    {7, 3, 10, 6, {586, 588, 587, 589, 590, 591}},
+    {8, 4, 3, 6, {511, 541, 586, 594, 587, 588}},
+    {9, 4, 10, 7, {511, 586, 583, 592, 584, 590, 588}},
+    {10, 5, 4, 9, {}},
+};
+
+std::vector<int> bagsInSlotOrder() {
+  std::vector<int> codes(bagTrap_List.count(), 0);
+  for (auto b : bagTrap_List)
+    if (b->noUrut >= 1 && b->noUrut <= static_cast<int>(codes.size())) codes[b->noUrut - 1] = b->tipe;
+  return codes;
+}
+
+// The field emptied of boars with none to come; extra game 3 has its two
+// quotas met and extra game 10 its chests gone.
+void clearTheField(bool quotasMet = true) {
+  enemyAnim_List.clear();
+  totalEnemyLeft = 0;
+  treasureChest_List.clear();
+  if (quotasMet)
+    for (auto b : bagTrap_List) b->jmlPanen = static_cast<int>(b->maxPanen) + 1;
+}
+
+TEST(TenExtraGames, EachStartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  for (const TenGame& g : kTenGames) {
+    const std::string name = "extra " + std::to_string(g.game);
+    ff::inChild(name + ": set up from its card", [&] {
+      isLevelBySelectionMenu = 1;
+      ff::enterLevel({EX, g.season, g.level, g.game});
+      EXPECT_EQ(totalBagTrapSlot, g.slots);
+      EXPECT_EQ(bagsInSlotOrder(), g.bags);
+      EXPECT_EQ(bgPanelJackpot.isMuncul == 1, g.game == 1);
+      EXPECT_EQ(treasureChest_List.count(), g.game == 10 ? 36 : 0);
+      EXPECT_EQ(assetSlotValue("ext3_hammerAnim") != 0, g.game == 3);
+    });
+    ff::inChild(name + ": won", [&] {
+      ff::enterLevel({EX, g.season, g.level, g.game});
+      ff::startFight();
+      ASSERT_TRUE(h.step());
+      clearTheField();
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 200), 0) << "no statistics";
+      EXPECT_EQ(bgPanelGameOver.isMuncul, 0);
+    });
+    ff::inChild(name + ": not won while a boar is left", [&] {
+      ff::enterLevel({EX, g.season, g.level, g.game});
+      ff::startFight();
+      ASSERT_TRUE(h.step());
+      clearTheField(false);
+      for (auto b : bagTrap_List) b->maxPanen = 1000;
+      TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
+      ASSERT_TRUE(h.step(40));
+      EXPECT_EQ(bgStatistik.isMuncul, 0);
+      EXPECT_FALSE(isLevelWon());
+    });
+    ff::inChild(name + ": lost to a boar passing", [&] {
+      ff::enterLevel({EX, g.season, g.level, g.game});
+      ff::startFight();
+      ASSERT_TRUE(h.step());
+      enemyAnim_List.clear();
+      totalEnemyLeft = 5;
+      auto boar = ff::walker(2, 311, xBGBattle - 30);
+      boar->hp = boar->maxhp = 1000;
+      ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0) << "no game over";
+      EXPECT_EQ(bgStatistik.isMuncul, 0);
+    });
+    ff::inChild(name + ": the clock running out", [&] {
+      ff::enterLevel({EX, g.season, g.level, g.game});
+      ff::startFight();
+      totalEnemyLeft = 5;
+      for (auto b : bagTrap_List) b->maxPanen = 1000;
+      waktuGame = 0.0f;
+      ASSERT_TRUE(h.step(40));
+      EXPECT_EQ(isBattleStop == 1, g.game == 3) << "only the hammer game is lost by the clock";
+    });
+  }
+}
+
+// The story road: 1-4, its jackpot game, then 1-5; each entered through the
+// statistics panel's next button and the loading screen.
+TEST(TenExtraGames, TheStoryRoadPassesThroughTheJackpotGame) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  auto nextButton = [] {
+    for (auto b : btnStatistik_List)
+      if (b->tipe == 2) return b;
+    return std::shared_ptr<TBtnStatistik>();
+  };
+  auto winAndGoOn = [&] {
+    ff::startFight();
+    ASSERT_TRUE(h.step());
+    clearTheField();
+    ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1 && bgStatistik.playAnim == 0; }, 800), 0);
+    ASSERT_TRUE(h.step());
+    auto next = nextButton();
+    ASSERT_TRUE(next);
+    hl::pressAt(hl::frame() + 1, static_cast<int>(next->x), static_cast<int>(next->y));
+    ASSERT_TRUE(h.step(2));
+    hl::releaseAt(hl::frame() + 1);
+    ASSERT_GE(h.runUntil([] { return currLevelName == LEV_UTAMA && isBattlePrepare == 1; }, 600), 0)
+        << "the next level never came";
+  };
+  ff::enterLevel({MODE_BATTLE, 1, 4});
+  winAndGoOn();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(currGameMode, EX);
+  EXPECT_EQ(currModeExtra, MODE_EXTRA_1);
+  EXPECT_EQ(bgPanelJackpot.isMuncul, 1);
+  EXPECT_EQ(totalBagTrapSlot, 5);
+  EXPECT_TRUE(bagTrap_List.empty());
+  winAndGoOn();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(currGameMode, MODE_BATTLE);
+  EXPECT_EQ(currLevel, 1);
+  EXPECT_EQ(currSublevel, 5);
+  EXPECT_EQ(bagsInSlotOrder(), (std::vector<int>{511, 531, 551}));
 }
 
 }  // namespace extra_games_test
