@@ -88,7 +88,7 @@ constexpr AssetRow kChestPicture{"./images//extra/extra10/ext10_treasureChest.pn
                                  IMG_DEFAULT};
 constexpr AssetRow kPotPicture{"./images//interface/curTool_14.png", "curTool_14", 0, 0, 0, IMG_DEFAULT};
 constexpr const char* kGlowSlot = "newItem_Cahaya";
-constexpr int kInvisibleBoar = 392;
+constexpr int kChestInvisibleBoar = 392;
 
 // The block's contents in placing order: the pot first, then the bags,
 // then the boars; 36 in all, one for every cell of the block.
@@ -457,7 +457,7 @@ void TTreasureChest::cekIsi(int row, int column) {
       e->state = 1;
       e->x = static_cast<float>(arrColX[column + 1] - 20);
       e->updateNomorKolom();
-      if (isiPeti == kInvisibleBoar) {
+      if (isiPeti == kChestInvisibleBoar) {
         e->transparanLevel = 0.5f;
         e->delayTransparanCounter = e->delayTransparanTime;
       }
