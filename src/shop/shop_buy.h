@@ -90,7 +90,7 @@ struct TShopBuyDialog {
 enum class BuyState {
   Buyable,       // Yes buys
   ShortOfMoney,  // offered but too dear: the notice
-  Inert,         // neither: no hover, no click
+  Inert,         // neither: hover only, no click
 };
 
 // The click rules shared by every buy button: hover and click open the
@@ -132,17 +132,18 @@ void shopBuyMouse(B& b, const TMouseTester& probe, BuyState state, const std::fu
     if (!notice && shopDialogButton(b.no, probe)) b.setTipeDialog("BUY_CONFIRM", 0);
     return;
   }
-  if (state == BuyState::Inert || (b.tab && b.tab->isDrawDialogPanel == 1)) {
+  if ((b.tab && b.tab->isDrawDialogPanel == 1) ||
+      !probe.hits(b.image, static_cast<float>(b.x), static_cast<float>(b.y), b.currFrame)) {
     b.isHover = 0;
     b.isDiklik = 0;
     return;
   }
-  if (!probe.hits(b.image, static_cast<float>(b.x), static_cast<float>(b.y), b.currFrame)) {
-    b.isHover = 0;
-    b.isDiklik = 0;
-    return;
-  }
+  // Hovered whatever the state (the tooltip names what is not for sale).
   b.isHover = 1;
+  if (state == BuyState::Inert) {
+    b.isDiklik = 0;
+    return;
+  }
   if (inpMouseDown(MOUSE_LEFT)) {
     b.isHover = 0;
     b.isDiklik = 1;

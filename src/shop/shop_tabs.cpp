@@ -97,7 +97,7 @@ int unlockedWeaponCount() {
 namespace {
 
 bool marked(int v) { return v == MARK_BOUGHT; }
-int truncated(float v) { return static_cast<int>(v); }
+int shopTrunc(float v) { return static_cast<int>(v); }
 float mouseXf() { return static_cast<float>(inpMouseX()); }
 float mouseYf() { return static_cast<float>(inpMouseY()); }
 
@@ -128,7 +128,7 @@ PenStores penStores(int tab) {
   }
 }
 
-bool inPen() {
+bool inPenScene() {
   return currLevelName == LEV_RANCH_HENHOUSE || currLevelName == LEV_RANCH_SHEEPFOLD ||
          currLevelName == LEV_RANCH_COWHOUSE;
 }
@@ -156,8 +156,8 @@ void TShopBuyButton::place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab) {
   frame2 = frame1 + 1;
   frame3 = frame2 + 1;
   currFrame = frame1;
-  x = static_cast<float>(truncated(onTab.cx() + g.dx));
-  y = static_cast<float>(truncated(onTab.cy() + g.dy));
+  x = static_cast<float>(shopTrunc(onTab.cx() + g.dx));
+  y = static_cast<float>(shopTrunc(onTab.cy() + g.dy));
   imageItemPrice = shopPicture("shopmain_itemPrice");
   currFrameItemPrice = g.labelCell;
   xItemPrice = x + g.labelDx;
@@ -521,7 +521,7 @@ void TMenuShopPen_BtnBuy::buyItem() {
       break;
   }
   moneygame -= hargaBeli;
-  if (!inPen()) return;
+  if (!inPenScene()) return;
   // In a pen scene the pen shown takes what concerns it, then is saved.
   const int t = tipe;
   const bool ownScene = currLevelName == p.scene;

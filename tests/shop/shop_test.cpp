@@ -22,6 +22,7 @@
 #include "platform/txt.h"
 #include "shell/asset_slots.h"
 #include "shell/game_state.h"
+#include "shell/item_names.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shell/text_helpers.h"
@@ -370,7 +371,9 @@ TEST(ShopSlots, ASlotNeedsItsWeaponsAndTheSlotBefore) {
       EXPECT_EQ(s7->isDrawDialogPanel, 0) << "slot 7 before slot 6";
       clickButton(h, s6);
       EXPECT_EQ(s6->isDrawDialogPanel == 1, c.notice || c.bought);
-      if (c.notice) EXPECT_EQ(s6->tipeDialogText, "NOT_ENOUGH_MONEY");
+      if (c.notice) {
+        EXPECT_EQ(s6->tipeDialogText, "NOT_ENOUGH_MONEY");
+      }
       if (s6->isDrawDialogPanel == 1) clickYes(h, s6);
       EXPECT_EQ(arrUnlockSlot[0] == MARK_BOUGHT, c.bought);
       EXPECT_EQ(moneygame, c.bought ? c.money - 2500 : c.money);
@@ -505,4 +508,101 @@ TEST(ShopPurchase, APurchaseNotWrittenIsPutBack) {
     EXPECT_EQ(fert->currFrame, fert->frame2);
     EXPECT_FALSE(saveDataPlayer());
   });
+}
+
+TEST(ShopTools, GoldToolsAreSoldOnceAndNamedOnHover) {
+  Harness h;
+  menuReady(h);
+  openShop(h, [] {
+    featureGoldOreUnlocked = MARK_FEATURE_GOLDORE;
+    arrGoldTool[2] = MARK_BOUGHT;
+    moneygame = 6000;
+  });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_TOOLS)->currFrameSubBG, 1);
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_GARDEN)->currFrameSubBG, 0);
+  openTab(h, SHOP_TAB_TOOLS);
+  ASSERT_EQ(bgPanelMenuShop_Tools.isMuncul, 1);
+  auto wood = byTipe(menuShopTools_BtnBuyTool_List, 3);
+  EXPECT_EQ(wood->soldState, MARK_BOUGHT);
+  EXPECT_EQ(wood->currFrame, wood->frame2);
+  // Every tool shows its name; the price only while not gold.
+  EXPECT_EQ(ff::drawsOf("shoptools_itemName.png").size(), 5u);
+  EXPECT_EQ(ff::drawsOf("shopmain_itemPrice.png").size(), 4u);
+
+  // The grass cutter's box is shifted left and down so it stays on screen.
+  auto grass = byTipe(menuShopTools_BtnBuyTool_List, 2);
+  ff::hoverAt(h, grass->x, grass->y);
+  h.step();
+  const auto texts = ff::textsDrawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Cutting any kind of grass in one cut"), texts.end());
+  bool box = false;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Rect && d.x == static_cast<float>(static_cast<int>(grass->x)) - 300.0f + 17.0f &&
+        d.y == static_cast<float>(static_cast<int>(grass->y)) + 10.0f + 11.0f)
+      box = true;
+  EXPECT_TRUE(box);
+
+  auto can = byTipe(menuShopTools_BtnBuyTool_List, 1);
+  buy(h, can);
+  EXPECT_EQ(arrGoldTool[0], MARK_BOUGHT);
+  EXPECT_TRUE(isGoldTool(0));
+  EXPECT_EQ(moneygame, 1000);
+  h.step();
+  EXPECT_EQ(can->currFrame, can->frame2);
+  clickButton(h, can);
+  EXPECT_EQ(can->isDrawDialogPanel, 0) << "sold";
+  // Not enough for the next one: the notice.
+  clickButton(h, grass);
+  EXPECT_EQ(grass->tipeDialogText, "NOT_ENOUGH_MONEY");
+}
+
+TEST(ShopPens, LambsAndCalvesOfferTheirGrassAndMachines) {
+  struct Case {
+    const char* name;
+    int tab;
+    std::function<void()> owned;
+    int (*stock)[2];
+    int animalPrice, machinePrice;
+    int* machineFlag;
+  };
+  const Case cases[] = {
+      {"sheepfold", SHOP_TAB_SHEEP, [] { arrSheepfoldUnlock[0] = MARK_BOUGHT; }, arrStockSheep, 5000, 5000,
+       &arrSheepfoldUnlock[2]},
+      {"cowhouse", SHOP_TAB_COW, [] { arrCowhouseUnlock[0] = MARK_BOUGHT; }, arrStockCow, 10000, 20000,
+       &arrCowhouseUnlock[2]},
+  };
+  Harness h;
+  menuReady(h);
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      openShop(h, [&] {
+        featureRanchUnlocked = MARK_FEATURE_RANCH;
+        c.owned();
+        moneygame = 100000;
+      });
+      openTab(h, c.tab);
+      auto button = [&](int tipe) -> std::shared_ptr<TShopBuyButton> {
+        if (c.tab == SHOP_TAB_SHEEP) return byTipe(menuShopSheep_BtnBuySheep_List, tipe);
+        return byTipe(menuShopCow_BtnBuyCow_List, tipe);
+      };
+      auto animal = button(2), grass = button(3), machine = button(4), enlarge = button(1);
+      ASSERT_TRUE(animal && grass && machine && enlarge);
+      EXPECT_EQ(grass->isAvailable, 0);
+      EXPECT_EQ(machine->currFrame, machine->frame1);
+      buy(h, animal);
+      EXPECT_EQ(guardedValue(c.stock[0]), 1);
+      EXPECT_EQ(machine->currFrame, machine->frame2);
+      EXPECT_EQ(enlarge->isAvailable, 1);
+      h.step();
+      buy(h, grass);
+      // One grass supply kept for both pens.
+      EXPECT_EQ(guardedValue(arrStockSheep[1]), 10);
+      EXPECT_EQ(guardedValue(arrStockCow[1]), 10);
+      buy(h, machine);
+      EXPECT_EQ(*c.machineFlag, MARK_BOUGHT);
+      EXPECT_EQ(machine->currFrame, machine->frame3);
+      EXPECT_EQ(moneygame, 100000 - c.animalPrice - 500 - c.machinePrice);
+    });
+  }
 }
