@@ -627,6 +627,12 @@ TEST(TenExtraGames, EachStartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
       EXPECT_EQ(bgPanelJackpot.isMuncul == 1, g.game == 1);
       EXPECT_EQ(treasureChest_List.count(), g.game == 10 ? 36 : 0);
       EXPECT_EQ(assetSlotValue("ext3_hammerAnim") != 0, g.game == 3);
+      // Leaving the scene gives the games' own pictures and sounds back.
+      unloadAllAssets();
+      for (const char* slot : {"ext1_bgJackpot", "ext1_btnJackpotPush", "ext1_btnJackpotWeapon", "jackpot_slot",
+                               "jackpot_button", "ext3_hammerAnim", "ext3_hammerCursor", "ext3_sinarTrap1",
+                               "ext3_sinarTrap2", "hammerHit", "ext10_treasureChest", "newItem_Cahaya"})
+        EXPECT_EQ(assetSlotValue(slot), 0) << slot;
     });
     ff::inChild(name + ": won", [&] {
       ff::enterLevel({EX, g.season, g.level, g.game});
