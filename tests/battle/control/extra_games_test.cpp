@@ -133,6 +133,11 @@ TEST(Jackpot, APullCostsAHundredAndGivesABagOfThreeDifferentReels) {
     EXPECT_TRUE(playing(m.sfxkanal1, "jackpot_button"));
     EXPECT_TRUE(playing(m.sfxkanal2, "jackpot_slot"));
     EXPECT_TRUE(sndSoundLoops(sndChannelSound(m.sfxkanal2)));
+    // The sound control reaches the machine's channels.
+    updateVolumeSFXAll(1);
+    EXPECT_TRUE(sndChannelPaused(m.sfxkanal2));
+    updateVolumeSFXAll(0);
+    EXPECT_TRUE(playing(m.sfxkanal2, "jackpot_slot"));
     for (int i = 0; i < 3; ++i) {
       bgPanelJackpot.update();
       EXPECT_EQ(m.counterRandom, 3 - i);
@@ -318,6 +323,30 @@ TEST(Hammer, ABlowStrikesOnItsSecondUpdateAndGoesOnItsFourth) {
     ASSERT_TRUE(h.step(2));
     EXPECT_TRUE(animHammerExtra_List.empty());
   });
+}
+
+// The pointer on a boar hands the farmer the hammer; the click sends a blow.
+TEST(Hammer, AClickOnABoarSendsABlowAtIt) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  inExtraGame(3);
+  auto boar = ff::walker(3, 311, 700);
+  boar->hp = boar->maxhp = 500;
+  ASSERT_TRUE(h.step());
+  boar->vx = 0;   // it stands still under the pointer
+  // A point of the boar's picture inside its row.
+  const float x = boar->x, y = boar->y - 20;
+  ff::hoverAt(h, x, y);
+  ASSERT_EQ(farmerAnim.tipeBag, HAMMER_ITEM) << "the pointer on a boar gives the hammer";
+  ff::clickAt(h, x, y);
+  ASSERT_FALSE(animHammerExtra_List.empty()) << "no blow";
+  auto blow = animHammerExtra_List.first();
+  EXPECT_EQ(blow->idTarget, boar->id);
+  EXPECT_EQ(blow->tipe, HAMMER_ITEM);
+  EXPECT_FLOAT_EQ(blow->x, static_cast<float>(static_cast<int>(boar->x) + 62));
+  ASSERT_GE(h.runUntil([&] { return animHammerExtra_List.empty(); }, 10), 0);
+  EXPECT_EQ(boar->hp, 490);
 }
 
 TEST(Hammer, ItsPicturesAndTheBagGlowsComeWithTheGame) {
@@ -627,6 +656,12 @@ TEST(TenExtraGames, EachStartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
       EXPECT_EQ(bgPanelJackpot.isMuncul == 1, g.game == 1);
       EXPECT_EQ(treasureChest_List.count(), g.game == 10 ? 36 : 0);
       EXPECT_EQ(assetSlotValue("ext3_hammerAnim") != 0, g.game == 3);
+      // Leaving the scene gives the games' own pictures and sounds back.
+      unloadAllAssets();
+      for (const char* slot : {"ext1_bgJackpot", "ext1_btnJackpotPush", "ext1_btnJackpotWeapon", "jackpot_slot",
+                               "jackpot_button", "ext3_hammerAnim", "ext3_hammerCursor", "ext3_sinarTrap1",
+                               "ext3_sinarTrap2", "hammerHit", "ext10_treasureChest", "newItem_Cahaya"})
+        EXPECT_EQ(assetSlotValue(slot), 0) << slot;
     });
     ff::inChild(name + ": won", [&] {
       ff::enterLevel({EX, g.season, g.level, g.game});
