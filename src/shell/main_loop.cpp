@@ -260,6 +260,7 @@ void gameStartup() {
   createSharedSprites();
   hookBagTrapAssets();
   hookTreasureChestAssets();
+  createJackpotMachine();
   hookEnemyAssets();
   hookEnemyWeaponAssets();
   loadStartupPictures();
