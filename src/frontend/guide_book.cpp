@@ -89,6 +89,19 @@ bool reachable(int level, int sublevel) {
 
 void playButtonSound() { sndPlaySound(soundButton1, sfxChannelCommon); }
 
+// Button k of a strip of up and over cells: up 2(k - 1), over 2k - 1.
+template <class B>
+void stripCells(B& b, int k) {
+  b.upFrame = 2 * (k - 1);
+  b.overFrame = 2 * k - 1;
+  b.currFrame = b.upFrame;
+}
+
+template <class B>
+void drawShown(const B& b) {
+  if (b.isDraw == 1) gfxDrawImage(b.image, b.x, b.y, b.currFrame);
+}
+
 // Frame `frame` of an image drawn mirrored top to bottom.
 void drawMirrored(int image, float x, float y, int frame) {
   gfxSetScale(1.0f, -1.0f);
@@ -130,9 +143,7 @@ void TBtnGuide::setPos(int where) {
 
 void TBtnGuide::update() { draw(); }
 
-void TBtnGuide::draw() {
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
-}
+void TBtnGuide::draw() { drawShown(*this); }
 
 void TBtnGuide::cekMouseEvent(const TMouseTester& probe) {
   if (isDraw != 1 || image == 0) return;
@@ -322,9 +333,7 @@ std::shared_ptr<TGuideNoLevel_BtnSeason> TGuideNoLevel_BtnSeason::Generate(int s
   auto s = std::make_shared<TGuideNoLevel_BtnSeason>();
   s->tipe = season;
   s->image = guideSlot(kGuideSeasons);
-  s->upFrame = 2 * (season - 1);
-  s->overFrame = 2 * season - 1;
-  s->currFrame = s->upFrame;
+  stripCells(*s, season);
   s->x = seasonButtonX();
   s->y = s->yAwal = seasonButtonY(season);
   s->yPindah = season == 1 ? s->yAwal : s->yAwal + heightOf(guideSlot(kGuideListBG)) - 10.0f;
@@ -334,9 +343,7 @@ std::shared_ptr<TGuideNoLevel_BtnSeason> TGuideNoLevel_BtnSeason::Generate(int s
 
 void TGuideNoLevel_BtnSeason::update() { draw(); }
 
-void TGuideNoLevel_BtnSeason::draw() {
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
-}
+void TGuideNoLevel_BtnSeason::draw() { drawShown(*this); }
 
 void TGuideNoLevel_BtnSeason::cekMouseEvent(const TMouseTester& probe) {
   if (isDraw != 1 || tipe > currLevel) return;
@@ -351,9 +358,7 @@ std::shared_ptr<TGuideNoLevel_BtnLevel> TGuideNoLevel_BtnLevel::Generate(int lev
   l->lev = level;
   l->sublev = sublevel;
   l->image = guideSlot(kGuideLevels[level - 1]);
-  l->upFrame = 2 * (k - 1);
-  l->overFrame = 2 * k - 1;
-  l->currFrame = l->upFrame;
+  stripCells(*l, k);
   l->x = seasonButtonX() + 3.0f;
   l->y = seasonButtonY(level) + 70.0f + 31.0f * static_cast<float>(k - 1);
   l->isDraw = 0;
@@ -363,9 +368,7 @@ std::shared_ptr<TGuideNoLevel_BtnLevel> TGuideNoLevel_BtnLevel::Generate(int lev
 
 void TGuideNoLevel_BtnLevel::update() { draw(); }
 
-void TGuideNoLevel_BtnLevel::draw() {
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
-}
+void TGuideNoLevel_BtnLevel::draw() { drawShown(*this); }
 
 void TGuideNoLevel_BtnLevel::cekMouseEvent(const TMouseTester& probe) {
   if (isDraw != 1 || isDiklik == 1 || !reachable(lev, sublev)) return;
