@@ -500,33 +500,38 @@ TEST(TridentBoar, TunnelsOnceUnderTheWeapons) {
     EXPECT_EQ(e->state, 13);
     EXPECT_EQ(e->noKolom, 2);
   });
-  ff::inChild("a thrusting Radish Pole blocks it", [&] {
-    auto t = weapon(8, 571);
-    auto e = ff::walker(kRow, 341, cellX(12));
-    e->hp = e->maxhp = 100000;
-    digIn(*e);
-    for (int n = 0; n < 200 && e->state == 12; ++n) {
-      t->stateact = 2524;
-      e->update();
-    }
-    EXPECT_EQ(e->state, 13);
-    EXPECT_EQ(sndChannelSound(e->sfxkanal1), assetSlotValue("drillBeatRadish"));
-    EXPECT_LE(e->x - t->x, 80);
-    EXPECT_GE(e->noKolom, 8);
-  });
-  ff::inChild("a Carrot Missile in flight is drilled through", [&] {
-    auto t = weapon(8, 581);
-    auto e = ff::walker(kRow, 341, cellX(12));
-    e->hp = e->maxhp = 100000;
-    digIn(*e);
-    for (int n = 0; n < 200 && trapAnim_List.contains(t.get()); ++n) {
-      t->state = 6;
-      e->update();
-    }
-    EXPECT_FALSE(trapAnim_List.contains(t.get()));
-    EXPECT_EQ(e->state, 12);
-    EXPECT_EQ(e->noKolom, 8);
-  });
+  // Underground, only two weapons matter; each held in its state, as the
+  // boar's own frames run.
+  struct Meeting {
+    const char* what;
+    int bag;
+    std::function<void(TTrapAnim&)> hold;
+    bool comesUp;
+  } kMeetings[] = {
+      {"a thrusting Radish Pole blocks it", 571, [](TTrapAnim& t) { t.stateact = 2524; }, true},
+      {"a Carrot Missile in flight is drilled through", 581, [](TTrapAnim& t) { t.state = 6; }, false},
+  };
+  for (const Meeting& m : kMeetings) {
+    ff::inChild(m.what, [&] {
+      auto t = weapon(8, m.bag);
+      auto e = ff::walker(kRow, 341, cellX(12));
+      e->hp = e->maxhp = 100000;
+      digIn(*e);
+      for (int n = 0; n < 200 && e->state == 12 && trapAnim_List.contains(t.get()); ++n) {
+        m.hold(*t);
+        e->update();
+      }
+      EXPECT_EQ(e->state, m.comesUp ? 13 : 12);
+      EXPECT_EQ(trapAnim_List.contains(t.get()), m.comesUp);
+      if (m.comesUp) {
+        EXPECT_EQ(sndChannelSound(e->sfxkanal1), assetSlotValue("drillBeatRadish"));
+        EXPECT_LE(e->x - t->x, 80);
+        EXPECT_GE(e->noKolom, 8);
+      } else {
+        EXPECT_EQ(e->noKolom, 8) << "in the missile's column";
+      }
+    });
+  }
 }
 
 // A Rolling Boar come in as the waves bring it: rolling, lifted off its
