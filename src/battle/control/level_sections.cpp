@@ -184,28 +184,3 @@ void loadClipTeaser() {
   if (!readLevelFile(CLIP_TEASER_PATH, lines)) return;
   restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Clip); });
 }
-
-// --- sections not yet holding their objects ----------------------------------
-
-void savePlants(SectionWriter& out, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 4 : 2); ++k) out.count(0);
-}
-void loadPlants(SectionReader& in, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 4 : 2); ++k) in.skipList();
-}
-void saveTraps(SectionWriter& out, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 3 : 1); ++k) out.count(0);
-}
-void loadTraps(SectionReader& in, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 3 : 1); ++k) in.skipList();
-}
-void saveEnemies(SectionWriter& out) {
-  for (int k = 0; k < 3; ++k) out.count(0);
-}
-void loadEnemies(SectionReader& in) {
-  for (int k = 0; k < 3; ++k) in.skipList();
-}
-void saveAnimPanenBuah(SectionWriter& out) { out.count(0); }
-void loadAnimPanenBuah(SectionReader& in) { in.skipList(); }
-void saveBossShip(SectionWriter&) {}
-void loadBossShip(SectionReader&) {}
