@@ -104,7 +104,25 @@ void takeCols(const Fields& r, size_t first, T* o, const Col<T> (&cols)[N]) {
 
 bool onGrid(int row, int column) { return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS; }
 
+// A moving object's cell as read: kept on the grid (its frame finds the
+// true cell again from its position).
+void onField(int& row, int& column) {
+  row = std::clamp(row, 0, GRID_ROWS - 1);
+  column = std::clamp(column, 0, GRID_COLS - 1);
+}
+
 TWorld& W() { return battleWorld; }
+
+// A list section: its count, then one record an object.
+template <class T, class Record>
+void putList(SectionWriter& out, const TList<T>& list, Record record) {
+  out.count(static_cast<size_t>(list.count()));
+  for (auto o : list) {
+    RecordWriter w;
+    record(w, *o);
+    out.put(w.text);
+  }
+}
 
 // --- seed bags ---------------------------------------------------------------------
 
@@ -116,13 +134,10 @@ constexpr Col<TBagPlant> kSeedBagCols[] = {
 constexpr size_t kSeedBagWidth = 10;
 
 void saveSeedBags(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().bagPlant_List.count()));
-  for (auto b : W().bagPlant_List) {
-    RecordWriter w;
-    w.i(b->tipe).i(b->noUrut);
-    putCols(w, *b, kSeedBagCols);
-    out.put(w.text);
-  }
+  putList(out, W().bagPlant_List, [](RecordWriter& w, const auto& b) {
+    w.i(b.tipe).i(b.noUrut);
+    putCols(w, b, kSeedBagCols);
+  });
 }
 
 // A set-up bag of the same kind in the same slot takes the record; a saved
@@ -172,13 +187,10 @@ constexpr Col<TPlantAnim> kCropCols[] = {
 constexpr size_t kCropWidth = 21;
 
 void saveCrops(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().plantAnim_List.count()));
-  for (auto p : W().plantAnim_List) {
-    RecordWriter w;
-    w.i(p->noBaris).i(p->noKolom).i(p->tipe).i(p->noUrut);
-    putCols(w, *p, kCropCols);
-    out.put(w.text);
-  }
+  putList(out, W().plantAnim_List, [](RecordWriter& w, const auto& p) {
+    w.i(p.noBaris).i(p.noKolom).i(p.tipe).i(p.noUrut);
+    putCols(w, p, kCropCols);
+  });
 }
 
 void emptyCrops(TWorld& w) {
@@ -215,13 +227,10 @@ constexpr Col<TBallonTextPlant> kBalloonCols[] = {
 constexpr size_t kBalloonWidth = 7;
 
 void saveBalloons(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().ballonTextPlant_List.count()));
-  for (auto b : W().ballonTextPlant_List) {
-    RecordWriter w;
-    w.i(b->noBaris).i(b->noKolom).i(b->tipe);
-    putCols(w, *b, kBalloonCols);
-    out.put(w.text);
-  }
+  putList(out, W().ballonTextPlant_List, [](RecordWriter& w, const auto& b) {
+    w.i(b.noBaris).i(b.noKolom).i(b.tipe);
+    putCols(w, b, kBalloonCols);
+  });
 }
 
 void loadBalloons(SectionReader& in) {
@@ -246,17 +255,10 @@ void loadBalloons(SectionReader& in) {
 // --- planting targets ------------------------------------------------------------
 
 void saveTargets(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().targetTanamDone_List.count()));
-  for (auto t : W().targetTanamDone_List) {
-    const int s = std::clamp(t->noUrut, 1, 4) - 1;
-    out.put(RecordWriter()
-                .i(t->noUrut)
-                .i(t->isDraw)
-                .i(arrHarvestTarget[s])
-                .i(arrHarvestTargetStart[s])
-                .i(arrHarvestCount[s])
-                .text);
-  }
+  putList(out, W().targetTanamDone_List, [](RecordWriter& w, const auto& t) {
+    const int s = std::clamp(t.noUrut, 1, 4) - 1;
+    w.i(t.noUrut).i(t.isDraw).i(arrHarvestTarget[s]).i(arrHarvestTargetStart[s]).i(arrHarvestCount[s]);
+  });
 }
 
 void loadTargets(SectionReader& in) {
@@ -289,15 +291,12 @@ bool playing(int extra) { return currGameMode == MODE_EXTRAGAMES && currModeExtr
 bool playingSpecial(int special) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == special; }
 
 void saveWeaponBags(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().bagTrap_List.count()));
-  for (auto b : W().bagTrap_List) {
-    RecordWriter w;
-    w.i(b->tipe).i(b->noUrut);
-    putCols(w, *b, kWeaponBagCols);
-    if (playing(MODE_EXTRA_1)) putCols(w, *b, kSlotGameCols);
-    if (playing(MODE_EXTRA_3)) putCols(w, *b, kHammerGameCols);
-    out.put(w.text);
-  }
+  putList(out, W().bagTrap_List, [](RecordWriter& w, const auto& b) {
+    w.i(b.tipe).i(b.noUrut);
+    putCols(w, b, kWeaponBagCols);
+    if (playing(MODE_EXTRA_1)) putCols(w, b, kSlotGameCols);
+    if (playing(MODE_EXTRA_3)) putCols(w, b, kHammerGameCols);
+  });
 }
 
 bool knownWeaponBag(int code) { return code == 500 || trapKindOf(TBagTrap::getTipeTrap(code)) != nullptr; }
@@ -361,14 +360,11 @@ constexpr Col<TFrozenMaskedEffect> kOverlayCols[] = {
     F(&TFrozenMaskedEffect::currWaktuGame), F(&TFrozenMaskedEffect::fadePoint)};
 
 void saveWeapons(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().trapAnim_List.count()));
-  for (auto t : W().trapAnim_List) {
-    RecordWriter w;
-    w.i(t->noBaris).i(t->noKolom).i(t->tipe).i(t->noUrut);
-    putCols(w, *t, kWeaponCols);
-    if (t->tipe == kFrozenWeapon) putCols(w, frozenMaskedEffect, kOverlayCols);
-    out.put(w.text);
-  }
+  putList(out, W().trapAnim_List, [](RecordWriter& w, const auto& t) {
+    w.i(t.noBaris).i(t.noKolom).i(t.tipe).i(t.noUrut);
+    putCols(w, t, kWeaponCols);
+    if (t.tipe == kFrozenWeapon) putCols(w, frozenMaskedEffect, kOverlayCols);
+  });
 }
 
 // The strip of the state the weapon was saved in.
@@ -450,12 +446,9 @@ constexpr Col<TNinjaWeapon> kShotCols[] = {
 };
 
 void saveShots(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().ninjaWeapon_List.count()));
-  for (auto s : W().ninjaWeapon_List) {
-    RecordWriter w;
-    putCols(w, *s, kShotCols);
-    out.put(w.text);
-  }
+  putList(out, W().ninjaWeapon_List, [](RecordWriter& w, const auto& s) {
+    putCols(w, s, kShotCols);
+  });
 }
 
 void loadShots(SectionReader& in) {
@@ -477,6 +470,8 @@ void loadShots(SectionReader& in) {
                          : TNinjaWeapon::GenerateNinjaWeapon(x, y, damage, tipe, direction, row, vx, owner, target, w);
     takeCols(r, 1, s.get(), kShotCols);
     s->currFrame = std::clamp(s->currFrame, 0, std::max(0, s->maxFrame - 1));
+    onField(s->noBaris, s->noKolom);
+    onField(s->noBarisAwal, s->noKolomAwal);
   }
 }
 
@@ -536,15 +531,12 @@ size_t boarWidth(int tipe) {
 }
 
 void saveBoars(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().enemyAnim_List.count()));
-  for (auto e : W().enemyAnim_List) {
-    RecordWriter w;
-    w.i(e->noBaris).i(e->tipe).i(e->itemDrop).i(e->noWave).i(e->munculCounter);
-    putCols(w, *e, kBoarCols);
-    if (e->tipe == kArrowBoar) putCols(w, *e, kArrowBoarCols);
-    if (e->tipe == BOAR_BOSS) putCols(w, *e, kBossCols);
-    out.put(w.text);
-  }
+  putList(out, W().enemyAnim_List, [](RecordWriter& w, const auto& e) {
+    w.i(e.noBaris).i(e.tipe).i(e.itemDrop).i(e.noWave).i(e.munculCounter);
+    putCols(w, e, kBoarCols);
+    if (e.tipe == kArrowBoar) putCols(w, e, kArrowBoarCols);
+    if (e.tipe == BOAR_BOSS) putCols(w, e, kBossCols);
+  });
 }
 
 // The strip of the dying, dead and kind-own states.
@@ -589,6 +581,7 @@ void loadBoars(SectionReader& in) {
     // Field 19 holds the row again; the first one placed the boar.
     e->noBaris = row;
     e->noKolom = std::clamp(e->noKolom, 0, GRID_COLS);
+    e->noKolomTarget = std::clamp(e->noKolomTarget, 0, GRID_COLS - 1);
     showBoarStateStrip(*e);
     // Its y carries the jump's lift already.
     if (tipe == kJumper && e->state == 3 && e->stateact == ENEMY_ACT_NORMAL) {
@@ -610,12 +603,9 @@ constexpr Col<TEnemyWeapon> kBoarShotCols[] = {
 constexpr int kMissileBoar = 327;
 
 void saveBoarShots(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().enemyWeapon_List.count()));
-  for (auto s : W().enemyWeapon_List) {
-    RecordWriter w;
-    putCols(w, *s, kBoarShotCols);
-    out.put(w.text);
-  }
+  putList(out, W().enemyWeapon_List, [](RecordWriter& w, const auto& s) {
+    putCols(w, s, kBoarShotCols);
+  });
 }
 
 bool knownBoarShot(int tipe) { return tipe == 313 || tipe == 394 || tipe == 326 || tipe == kMissileBoar; }
@@ -639,6 +629,8 @@ void loadBoarShots(SectionReader& in) {
                  ? TEnemyWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vx, vy, rotation, 0, 0, 0, w)
                  : TEnemyWeapon::Generate(x, y, damage, tipe, direction, row, 0, column, 0, w);
     takeCols(r, 1, s.get(), kBoarShotCols);
+    onField(s->noBaris, s->noKolom);
+    s->noKolomTarget = std::clamp(s->noKolomTarget, 0, GRID_COLS - 1);
     if (tipe == kMissileBoar) {
       s->vxLast = vx;
       s->vyLast = vy;
@@ -649,8 +641,8 @@ void loadBoarShots(SectionReader& in) {
 // --- falling armour ----------------------------------------------------------------
 
 void saveArmour(SectionWriter& out) {
-  out.count(static_cast<size_t>(animAtributEnemy_List.count()));
-  for (auto a : animAtributEnemy_List) out.put(RecordWriter().x(a->x).f(a->y).t(a->tipe).i(a->currFrame).text);
+  putList(out, animAtributEnemy_List,
+          [](RecordWriter& w, const auto& a) { w.x(a.x).f(a.y).t(a.tipe).i(a.currFrame); });
 }
 
 void loadArmour(SectionReader& in) {
@@ -723,13 +715,10 @@ void loadEnemies(SectionReader& in) {
 }
 
 void saveAnimPanenBuah(SectionWriter& out) {
-  out.count(static_cast<size_t>(W().animPanenBuah_List.count()));
-  for (auto f : W().animPanenBuah_List) {
-    RecordWriter w;
-    w.i(f->tipeBuah);
-    putCols(w, *f, kFlightCols);
-    out.put(w.text);
-  }
+  putList(out, W().animPanenBuah_List, [](RecordWriter& w, const auto& f) {
+    w.i(f.tipeBuah);
+    putCols(w, f, kFlightCols);
+  });
 }
 
 void loadAnimPanenBuah(SectionReader& in) {

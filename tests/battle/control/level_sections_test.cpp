@@ -25,6 +25,7 @@
 #include "battle/plants/weapon_shots.h"
 #include "persist/level_save.h"
 #include "persist/persist_fixture.h"
+#include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "shell/balloons.h"
 #include "shell/frozen_effect.h"
@@ -88,6 +89,15 @@ void fillField() {
   moneyLevel = 1234;
   isLoadingLevel = 0;
   (void)w;
+}
+
+// No crop and no weapon stands.
+void emptyField() {
+  TWorld& w = battleWorld;
+  w.plantAnim_List.clear();
+  w.ballonTextPlant_List.clear();
+  w.trapAnim_List.clear();
+  w.clearGrid();
 }
 
 }  // namespace
@@ -220,6 +230,64 @@ TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
   (void)lines;
 }
 
+// Kinds that move by their own rules carry on from where they were saved.
+TEST(BattleSections, RestoredKindsGoOnAsTheyWere) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  TWorld& w = battleWorld;
+  isLoadingLevel = 1;
+  auto jumper = TEnemyAnim::GenerateEnemy(2, 383, 0, 1, 0, 0);
+  jumper->state = 3, jumper->stateact = ENEMY_ACT_NORMAL, jumper->isDraw = 1;
+  jumper->yAwal = 400.0f, jumper->y = 335.0f, jumper->vy = -6.0f;
+  auto missile = TEnemyWeapon::GeneratePeluruWortel(900.0f, 300.0f, 10, 327, 2, 1, 0, 0, 150, 0, 999, 0);
+  isLoadingLevel = 0;
+  missile->vx = 7.0f, missile->vy = -2.0f;
+  const float mx = missile->x, my = missile->y;
+  ASSERT_TRUE(restore(saved()));
+  std::shared_ptr<TEnemyAnim> j;
+  for (auto e : w.enemyAnim_List)
+    if (e->tipe == 383) j = e;
+  ASSERT_TRUE(j);
+  // Its saved height has the lift in it already: lifted once, not twice.
+  EXPECT_FLOAT_EQ(j->y, 335.0f);
+  EXPECT_FLOAT_EQ(j->vy, 0.0f);
+  // No target is saved: the missile flies on by its step instead of hovering.
+  ASSERT_EQ(w.enemyWeapon_List.count(), 1);
+  auto m = w.enemyWeapon_List.first();
+  EXPECT_FLOAT_EQ(m->x, mx);
+  EXPECT_FLOAT_EQ(m->y, my);
+  m->update();
+  EXPECT_FLOAT_EQ(m->x, mx - 7.0f);
+  EXPECT_FLOAT_EQ(m->y, my + 2.0f);
+}
+
+// The slot machine's game keeps each bag's slide with it.
+TEST(BattleSections, SlotGameBagsKeepTheirSlide) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  isLevelBySelectionMenu = 1;
+  ff::enterLevel({MODE_EXTRAGAMES, 1, 1, 1});
+  ff::startFight();
+  TWorld& w = battleWorld;
+  isLoadingLevel = 1;
+  auto bag = TBagTrap::Generate(511, 1);
+  isLoadingLevel = 0;
+  bag->xTujuan = 333.0f, bag->delaySlide = 4, bag->isAnimSlide = 1;
+  const std::vector<std::string> lines = saved();
+  size_t width = 0;
+  for (const auto& l : lines)
+    if (splitField(l, 1, ",") == "511" && fieldCount(l) > 10) width = fieldCount(l);
+  EXPECT_EQ(width, 15u);
+  w.bagTrap_List.clear();
+  ASSERT_TRUE(restore(lines));
+  ASSERT_EQ(w.bagTrap_List.count(), 1);
+  EXPECT_FLOAT_EQ(w.bagTrap_List.first()->xTujuan, 333.0f);
+  EXPECT_EQ(w.bagTrap_List.first()->isAnimSlide, 1);
+  EXPECT_EQ(saved(), lines);
+}
+
 TEST(BattleSections, BossShipOnlyOnTheBossLevel) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -303,13 +371,36 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
     EXPECT_EQ(carriedKills, 0);
   });
 
+  // A level restored from its own save never reads the checkpoint.
+  ff::inChild("restored level", [&] {
+    ff::enterLevel({MODE_NIGHTMARE, 2, 3});
+    ff::startFight();
+    emptyField();
+    moneyLevel = 5;
+    ASSERT_TRUE(writeLevelState());
+    arrIsLoadLevel_Nightmare[1] = 1;
+    ff::enterLevel({MODE_NIGHTMARE, 2, 3});
+    EXPECT_EQ(isLoadLevel, 1);
+    EXPECT_EQ(battleWorld.cell(2, 2), 0);
+    EXPECT_EQ(moneyLevel, 5);
+  });
+
+  // A defense level won with no crops carries none.
+  ff::inChild("defense without crops", [&] {
+    ff::enterLevel({MODE_DEFENSE, 1, 2});
+    ff::startFight();
+    emptyField();
+    setLevelWon();
+    ff::enterLevel({MODE_DEFENSE, 1, 3});
+    EXPECT_TRUE(battleWorld.plantAnim_List.empty());
+  });
+
   // Harvest mode keeps no weapons: the score follows the crops.
   ff::inChild("harvest", [&] {
     ff::enterLevel({MODE_HARVEST, 1, 2});
     ff::startFight();
     moneyLevel = 77;
-    battleWorld.plantAnim_List.clear();
-    battleWorld.ballonTextPlant_List.clear();
+    emptyField();
     SectionWriter out;
     writeSections(out, SaveFile::Checkpoint);
     // crops, balloons, score, powers, carried
