@@ -40,7 +40,7 @@
 #include "shell/main_loop.h"
 #include "shell/planting_tick.h"
 
-namespace {
+namespace battle_sections {
 
 // --- columns -------------------------------------------------------------------
 
@@ -671,9 +671,10 @@ constexpr Col<TAnimPanenBuah> kFlightCols[] = {
     I(&TAnimPanenBuah::speedNilai),   X(&TAnimPanenBuah::xNilai),       F(&TAnimPanenBuah::yNilai),
 };
 
-}  // namespace
+}  // namespace battle_sections
 
 void savePlants(SectionWriter& out, int mode) {
+  using namespace battle_sections;
   if (mode == SECTION_LEVEL) saveSeedBags(out);
   saveCrops(out);
   saveBalloons(out);
@@ -681,6 +682,7 @@ void savePlants(SectionWriter& out, int mode) {
 }
 
 void loadPlants(SectionReader& in, int mode) {
+  using namespace battle_sections;
   if (mode == SECTION_LEVEL) loadSeedBags(in);
   loadCrops(in);
   loadBalloons(in);
@@ -688,12 +690,14 @@ void loadPlants(SectionReader& in, int mode) {
 }
 
 void saveTraps(SectionWriter& out, int mode) {
+  using namespace battle_sections;
   if (mode == SECTION_LEVEL) saveWeaponBags(out);
   saveWeapons(out);
   if (mode == SECTION_LEVEL) saveShots(out);
 }
 
 void loadTraps(SectionReader& in, int mode) {
+  using namespace battle_sections;
   if (mode == SECTION_LEVEL) loadWeaponBags(in);
   loadWeapons(in);
   if (mode == SECTION_LEVEL) loadShots(in);
@@ -702,12 +706,14 @@ void loadTraps(SectionReader& in, int mode) {
 }
 
 void saveEnemies(SectionWriter& out) {
+  using namespace battle_sections;
   saveBoars(out);
   saveBoarShots(out);
   saveArmour(out);
 }
 
 void loadEnemies(SectionReader& in) {
+  using namespace battle_sections;
   in.bossListed = 0;
   loadBoars(in);
   loadBoarShots(in);
@@ -715,6 +721,7 @@ void loadEnemies(SectionReader& in) {
 }
 
 void saveAnimPanenBuah(SectionWriter& out) {
+  using namespace battle_sections;
   putList(out, W().animPanenBuah_List, [](RecordWriter& w, const auto& f) {
     w.i(f.tipeBuah);
     putCols(w, f, kFlightCols);
@@ -722,6 +729,7 @@ void saveAnimPanenBuah(SectionWriter& out) {
 }
 
 void loadAnimPanenBuah(SectionReader& in) {
+  using namespace battle_sections;
   TWorld& w = W();
   if (in.applying && in.ok()) w.animPanenBuah_List.clear();
   const int n = in.count();
@@ -738,6 +746,7 @@ void loadAnimPanenBuah(SectionReader& in) {
 }
 
 void saveBossShip(SectionWriter& out) {
+  using namespace battle_sections;
   if (!isFinalBossLevel()) return;
   const TShipEnemyBoss& s = shipEnemyBoss;
   out.put(RecordWriter()
@@ -758,6 +767,7 @@ void saveBossShip(SectionWriter& out) {
 }
 
 void loadBossShip(SectionReader& in) {
+  using namespace battle_sections;
   if (!isFinalBossLevel()) return;
   Fields r = in.record(7);
   const float xTimer = r.x(1), yTimer = r.fl(2), xAwal = r.x(3), yAwal = r.fl(4), skala = r.fl(5);

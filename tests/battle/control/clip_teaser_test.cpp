@@ -33,7 +33,7 @@
 
 using ff::Harness;
 
-namespace {
+namespace clip_teaser_test {
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines, const std::string& head = "") {
   std::ofstream out(path, std::ios::binary);
@@ -47,11 +47,12 @@ int cropsIn(int state) {
   return n;
 }
 
-}  // namespace
+}  // namespace clip_teaser_test
 
 // A scripted 1-1: Star Fruit planted and grown on the real loop, one of
 // them watered to ripeness, two Star Fruit weapons, boars walking in.
 TEST(ClipTeaser, Record) {
+  using namespace clip_teaser_test;
   if (!std::getenv("FF_RECORD_CLIP")) GTEST_SKIP() << "set FF_RECORD_CLIP=1 to record the clip again";
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -85,6 +86,7 @@ TEST(ClipTeaser, Record) {
 }
 
 TEST(ClipTeaser, PlaysOnANewStoryOnTheSameCellsInEitherLayout) {
+  using namespace clip_teaser_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   std::vector<std::string> clip = fftest::crlfLines(h.readFile(CLIP_TEASER_PATH));
@@ -125,6 +127,7 @@ TEST(ClipTeaser, PlaysOnANewStoryOnTheSameCellsInEitherLayout) {
 
 // A damaged clip leaves the set-up field as it was.
 TEST(ClipTeaser, DamagedClipLeavesTheSetUpField) {
+  using namespace clip_teaser_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   h.privateSetting();

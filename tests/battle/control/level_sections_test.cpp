@@ -40,7 +40,7 @@
 using ff::Harness;
 using ff::LevelAt;
 
-namespace {
+namespace level_sections_test {
 
 std::vector<std::string> saved() {
   SectionWriter out;
@@ -100,9 +100,10 @@ void emptyField() {
   w.clearGrid();
 }
 
-}  // namespace
+}  // namespace level_sections_test
 
 TEST(BattleSections, EveryRecordKindSavesAndRestoresToTheSameLines) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   for (int wide : {1, 0}) {
@@ -154,6 +155,7 @@ TEST(BattleSections, EveryRecordKindSavesAndRestoresToTheSameLines) {
 
 // Saved in one layout, restored in the other: everything on the same cells.
 TEST(BattleSections, SavesStandOnTheirCellsInEitherLayout) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   isWideScreen = 1;
@@ -182,6 +184,7 @@ TEST(BattleSections, SavesStandOnTheirCellsInEitherLayout) {
 }
 
 TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   ff::enterLevel({MODE_BATTLE, 1, 3});
@@ -232,6 +235,7 @@ TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
 
 // Kinds that move by their own rules carry on from where they were saved.
 TEST(BattleSections, RestoredKindsGoOnAsTheyWere) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   ff::enterLevel({MODE_BATTLE, 1, 3});
@@ -265,6 +269,7 @@ TEST(BattleSections, RestoredKindsGoOnAsTheyWere) {
 
 // The slot machine's game keeps each bag's slide with it.
 TEST(BattleSections, SlotGameBagsKeepTheirSlide) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   isLevelBySelectionMenu = 1;
@@ -289,6 +294,7 @@ TEST(BattleSections, SlotGameBagsKeepTheirSlide) {
 }
 
 TEST(BattleSections, BossShipOnlyOnTheBossLevel) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   ff::inChild("5-10", [&] {
@@ -332,6 +338,7 @@ TEST(BattleSections, BossShipOnlyOnTheBossLevel) {
 // The checkpoint of a five-card mode: written when a level is won, read
 // by a later level of the same card that starts fresh, never by its first.
 TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
+  using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   const std::string night = h.savePath() + "Tester/night/Tester_cont_nightmare2.lev";
