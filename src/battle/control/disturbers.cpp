@@ -9,3 +9,5 @@ TDisturber* TDisturber::Generate(float x, float y, int kind, int variant, int co
   disturberRequests.push_back({x, y, kind, variant, count});
   return nullptr;
 }
+void ImageKontrolDisturber(AssetAction) { PENDING("disturber pictures"); }
+void generateDisturbers() { PENDING("disturbers"); }

@@ -2,6 +2,8 @@
 #pragma once
 #include <vector>
 
+#include "shell/asset_action.h"
+
 struct TDisturber {
   // Raises a disturber of `kind` over the field; 0 until the hazards exist.
   static TDisturber* Generate(float x, float y, int kind, int variant, int count);
@@ -13,3 +15,7 @@ struct DisturberRequest {
   int kind, variant, count;
 };
 extern std::vector<DisturberRequest> disturberRequests;
+
+void ImageKontrolDisturber(AssetAction mode);
+// The season-5 disturbers of the level.
+void generateDisturbers();

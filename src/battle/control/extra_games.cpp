@@ -27,6 +27,7 @@ std::shared_ptr<TAnimHammerExtra> TAnimHammerExtra::Generate(int row, int column
 }
 TList<TTreasureChest> treasureChest_List;
 void TTreasureChest::cekMouseEvent(const TMouseTester&) { PENDING("treasure chest pointer"); }
+void TTreasureChest::cekIsi(int, int) { PENDING("opening a treasure chest"); }
 void hookTreasureChestAssets() {
   assetUseHooks().chestHoldingWeapon = [](int bagCode) {
     for (auto c : treasureChest_List)

@@ -40,6 +40,8 @@ struct TTreasureChest {
   int tipeTool = 0;   // the chest tool sent to it, 0 none
   int isDiklik = 0;   // the pointer is on it with the chest tool ready
   void cekMouseEvent(const TMouseTester& probe);
+  // The chest tool strikes the chest of (row, column): it opens.
+  void cekIsi(int row, int column);
 };
 extern TList<TTreasureChest> treasureChest_List;
 // Tells the asset release checks which weapons the chests still hold.
