@@ -86,6 +86,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachWeatherRow([&](const AssetRow& r) { check("weather", r); });
   forEachObstacleRow([&](const AssetRow& r) { check("obstacles", r); });
   forEachFarmToolRow([&](const AssetRow& r) { check("farm tools", r); });
+  forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
