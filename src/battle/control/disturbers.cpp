@@ -52,16 +52,16 @@ constexpr DisturberAssets kDisturberAssets[] = {
      {"./sounds//sfx/particle/wind.ogg", "particle_wind"}},
 };
 
-const DisturberAssets* assetsOf(int kind) {
+const DisturberAssets* disturberAssetsOf(int kind) {
   for (const auto& a : kDisturberAssets)
     if (a.kind == kind) return &a;
   return nullptr;
 }
 
-int picture(const char* stem) { return assetSlotValue(stem); }
+int disturberPicture(const char* stem) { return assetSlotValue(stem); }
 
-bool storyOrMore() { return currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE; }
-bool onFinalLevel() { return storyOrMore() && currLevel == 5 && currSublevel == 10; }
+bool disturberStoryOrMore() { return currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE; }
+bool onFinalLevel() { return disturberStoryOrMore() && currLevel == 5 && currSublevel == 10; }
 
 // Distinct picks: an element is taken on a 4, 6 or 10 of ten, the list
 // walked again until enough are taken (never more than it holds).
@@ -80,15 +80,15 @@ std::vector<std::shared_ptr<T>> pickFrom(const TList<T>& list, int wanted) {
   return picked;
 }
 
-float cellX(int column) { return static_cast<float>(arrColX[std::clamp(column, 0, GRID_COLS - 1) + 1]); }
-float cellY(int row) { return static_cast<float>(arrRowY[std::clamp(row, 0, GRID_ROWS - 1) + 1]); }
+float disturberCellX(int column) { return static_cast<float>(arrColX[std::clamp(column, 0, GRID_COLS - 1) + 1]); }
+float disturberCellY(int row) { return static_cast<float>(arrRowY[std::clamp(row, 0, GRID_ROWS - 1) + 1]); }
 
 }  // namespace
 
 // --- assets --------------------------------------------------------------------------------
 
 void TDisturber::ImageKontrol(int kind, const std::string& command) {
-  const DisturberAssets* a = assetsOf(kind);
+  const DisturberAssets* a = disturberAssetsOf(kind);
   if (!a) return;
   if (command == "LOAD") {
     for (const auto& r : a->pictures)
@@ -140,23 +140,23 @@ int TDisturber::dist(float x1, float y1, float x2, float y2) {
 void TDisturber::pictures() {
   ImageKontrol(tipe, "LOAD");
   if (tipe == DISTURBER_WAVE) {
-    image = image1 = picture("disturber_1_1a");
-    image2 = picture("disturber_1_1b");
+    image = image1 = disturberPicture("disturber_1_1a");
+    image2 = disturberPicture("disturber_1_1b");
     for (int img : {image1, image2})
       if (img) imgSetHandle(img, static_cast<float>(imgWidth(img)), static_cast<float>(imgHeight(img) / 2));
-    imageRiak = picture("disturber_1_2");
+    imageRiak = disturberPicture("disturber_1_2");
     if (imageRiak) imgMidHandle(imageRiak);
     maxFrameRiak = std::max(1, imgFrames(imageRiak));
   } else if (tipe == DISTURBER_CLOUD) {
-    imageAwan = picture("disturber_2_Awan");
-    imagePetir = picture("disturber_2_Petir");
+    imageAwan = disturberPicture("disturber_2_Awan");
+    imagePetir = disturberPicture("disturber_2_Petir");
     if (imageAwan) imgMidHandle(imageAwan);
     if (imagePetir) imgSetHandle(imagePetir, static_cast<float>(imgWidth(imagePetir) / 2), 0);
     maxFrameAwan = 56;
     maxFramePetir = 10;
     maxFrameHangus = 24;
   } else if (tipe == DISTURBER_WIND) {
-    image = picture("disturber_3_1");
+    image = disturberPicture("disturber_3_1");
     if (image) imgSetHandle(image, static_cast<float>(imgWidth(image) / 2), static_cast<float>(imgHeight(image)));
     maxFrame = 50;
   }
@@ -167,8 +167,8 @@ std::shared_ptr<TDisturber> TDisturber::Generate(int row, int column, int kind, 
   d->tipe = kind;
   d->noBaris = row;
   d->noKolom = column;
-  d->x = cellX(column);
-  d->y = cellY(row);
+  d->x = disturberCellX(column);
+  d->y = disturberCellY(row);
   if (kind == DISTURBER_CLOUD || kind == DISTURBER_WIND) {
     d->x -= 20.0f;
     d->y += 10.0f;
@@ -279,7 +279,7 @@ void TDisturber::serang1() {
   if (stepAnim == 1) {
     isDraw = 1;
     jmlMuncul += 1;
-    sndPlaySound(picture("particle_waves"), sfxkanal1);
+    sndPlaySound(disturberPicture("particle_waves"), sfxkanal1);
     const bool odd = jmlMuncul % 2 == 1;
     jmlTrapHarusHilang = odd ? 1 : 2;
     jmlPlantHarusHilang = odd ? 2 : 1;
@@ -331,7 +331,7 @@ void TDisturber::serang2() {
       return;
     }
     isDraw = 1;
-    xAwanTujuan = cellX(noKolom) - 10.0f;
+    xAwanTujuan = disturberCellX(noKolom) - 10.0f;
     yAwanTujuan = static_cast<float>(arrRowY[std::clamp(noBaris, 0, GRID_ROWS - 1)]) - 184.0f;
     x = static_cast<float>(arrColX[std::clamp(noKolom + 2, 0, GRID_COLS)]) - 40.0f;
     y = yAwanTujuan;
@@ -363,7 +363,7 @@ void TDisturber::serang2() {
     if (currFrameAwan < maxFrameAwan - 1) {
       ++currFrameAwan;
     } else {
-      sndPlaySound(picture("particle_thunder"), sfxkanal1);
+      sndPlaySound(disturberPicture("particle_thunder"), sfxkanal1);
       stepAnim = 3;
     }
     return;
@@ -372,11 +372,11 @@ void TDisturber::serang2() {
     ++currFramePetir;
     if (currFramePetir == 3) {
       strikeVictimCell();
-      imageHangus = picture(jmlTrapHarusHilang > 0 ? "disturber_2_Trap" : "disturber_2_Plant");
+      imageHangus = disturberPicture(jmlTrapHarusHilang > 0 ? "disturber_2_Trap" : "disturber_2_Plant");
       if (imageHangus) imgSetHandle(imageHangus, static_cast<float>(imgWidth(imageHangus) / 2),
                                     static_cast<float>(imgHeight(imageHangus)));
-      xHangus = cellX(noKolom) - 20.0f;
-      yHangus = cellY(noBaris) + 10.0f;
+      xHangus = disturberCellX(noKolom) - 20.0f;
+      yHangus = disturberCellY(noBaris) + 10.0f;
       isDrawHangus = 1;
       currFrameHangus = 0;
     }
@@ -398,9 +398,9 @@ void TDisturber::serang3() {
       return;
     }
     isDraw = 1;
-    sndPlaySound(picture("particle_wind"), sfxkanal1);
-    xHisap = cellX(noKolom) - 20.0f;
-    yHisap = cellY(noBaris) + 10.0f;
+    sndPlaySound(disturberPicture("particle_wind"), sfxkanal1);
+    xHisap = disturberCellX(noKolom) - 20.0f;
+    yHisap = disturberCellY(noBaris) + 10.0f;
     x = xHisap + 150.0f;
     y = yHisap - 100.0f;
     currFrame = 0;
@@ -454,7 +454,7 @@ void TDisturber::draw() {
 // --- the level's disturbers ------------------------------------------------------------------
 
 void generateDisturbers() {
-  if (storyOrMore() && currLevel == 5) {
+  if (disturberStoryOrMore() && currLevel == 5) {
     if (currSublevel == 5) TDisturber::Generate(0, 0, DISTURBER_WAVE, 240, 3);
     else if (currSublevel == 6) TDisturber::Generate(0, 0, DISTURBER_CLOUD, 120, 4);
     else if (currSublevel == 9) TDisturber::Generate(0, 0, DISTURBER_WIND, 240, 4);

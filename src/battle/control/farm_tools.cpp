@@ -100,26 +100,26 @@ const ButtonToolAssets* buttonToolOf(int code) {
   return nullptr;
 }
 
-bool isClearingTool(int code) { return code == 621 || code == 631 || code == 641 || code == 651; }
-bool inGarden() { return currLevelName == LEV_GARDEN; }
-bool onStoryOrMore(int season, int level) {
+bool isClearingToolCode(int code) { return code == 621 || code == 631 || code == 641 || code == 651; }
+bool toolInGarden() { return currLevelName == LEV_GARDEN; }
+bool toolOnStoryOrMore(int season, int level) {
   return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
          currSublevel == level;
 }
 
 int slotPicture(const std::string& stem) { return assetSlotValue(stem); }
 
-void playOn(int channel, const char* soundStem) {
+void playToolSound(int channel, const char* soundStem) {
   if (int s = assetSlotValue(soundStem)) sndPlaySound(s, channel);
 }
 
 // The middle column of the gold can's set of three.
 int goldCanMiddle(int column) {
-  if (inGarden()) return std::max(0, (column - 1) / 3) * 3 + 2;
+  if (toolInGarden()) return std::max(0, (column - 1) / 3) * 3 + 2;
   return (column / 3) * 3 + 1;
 }
 
-std::shared_ptr<TObstacleTanam> obstacleOn(const TWorld& w, int row, int column) {
+std::shared_ptr<TObstacleTanam> toolObstacleOn(const TWorld& w, int row, int column) {
   std::shared_ptr<TObstacleTanam> hidden;
   for (auto o : w.obstacleTanam_List) {
     if (o->noBaris != row || o->noKolom != column) continue;
@@ -249,7 +249,7 @@ void TFarmTool::hapus() { farmTool_List.remove(this); }
 
 void TFarmTool::cekMouseEvent(const TMouseTester& probe) {
   if (isBattleStop == 1 || isDraw != 1) return;
-  if (isClearingTool(tipe) || (tipe == kPot && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10)) return;
+  if (isClearingToolCode(tipe) || (tipe == kPot && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10)) return;
   buttonClick(*this, probe, false);
 }
 
@@ -309,7 +309,7 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   const int c = std::clamp(t->noKolom, 0, GRID_COLS - 1), r = std::clamp(row, 0, GRID_ROWS - 1);
   t->x = static_cast<float>(world.arrColX[c + 1]);
   t->y = static_cast<float>(world.arrRowY[r + 1]);
-  if (inGarden() || (onStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
+  if (toolInGarden() || (toolOnStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
 
   if (k) {
     t->x += k->dx;
@@ -337,11 +337,11 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   registerSounding(t.get(), SOUND_ORDER_TOOL);
   world.animFarmTool_List.addLast(t);
 
-  if (inGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
+  if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
     PENDING("the garden's tool button uses up one item");
-  if (isClearingTool(code)) {
-    if (inGarden()) PENDING("the garden plant's working flag");
-    else if (auto o = obstacleOn(world, row, column)) o->isDitebang = 1;
+  if (isClearingToolCode(code)) {
+    if (toolInGarden()) PENDING("the garden plant's working flag");
+    else if (auto o = toolObstacleOn(world, row, column)) o->isDitebang = 1;
   }
   return t;
 }
@@ -358,35 +358,35 @@ void TAnimFarmTool::act() {
   const ToolActionKind* k = actionKindOf(tipe);
   const char* sound = k ? k->sound : "";
   auto hit = [&] {
-    if (auto o = obstacleOn(*world, noBaris, noKolom)) o->setFrame(power);
+    if (auto o = toolObstacleOn(*world, noBaris, noKolom)) o->setFrame(power);
   };
   switch (tipe) {
     case 611:
-      if (currFrame == 8 || currFrame == 12) playOn(sfxkanal1, sound);
+      if (currFrame == 8 || currFrame == 12) playToolSound(sfxkanal1, sound);
       break;
     case 621:
       if (currFrame == 10) hit();
-      if (currFrame == 8) playOn(sfxkanal1, sound);
+      if (currFrame == 8) playToolSound(sfxkanal1, sound);
       break;
     case 631:
       if (currFrame != 9) break;
-      if (inGarden()) PENDING("the garden's weed under the sickle");
+      if (toolInGarden()) PENDING("the garden's weed under the sickle");
       else hit();
-      playOn(sfxkanal1, sound);
+      playToolSound(sfxkanal1, sound);
       break;
     case 641:
       if (currFrame != (power == 3 ? 17 : 9)) break;
       hit();
-      playOn(sfxkanal1, sound);
+      playToolSound(sfxkanal1, sound);
       break;
     case 651:
       if (currFrame != 9) break;
       hit();
-      playOn(sfxkanal1, sound);
+      playToolSound(sfxkanal1, sound);
       break;
     case kShovel: {
       if (currFrame != 6) break;
-      if (inGarden()) {
+      if (toolInGarden()) {
         PENDING("the garden plant under the shovel");
         break;
       }
@@ -406,13 +406,13 @@ void TAnimFarmTool::act() {
             removed = true;
           }
       }
-      if (removed) playOn(sfxkanal1, sound);
+      if (removed) playToolSound(sfxkanal1, sound);
       break;
     }
     case kWaterCan:
-      if (currFrame == 2) playOn(sfxkanal1, sound);
+      if (currFrame == 2) playToolSound(sfxkanal1, sound);
       if (power == 3 && (currFrame == 3 || currFrame == 10 || currFrame == 15)) {
-        if (inGarden()) {
+        if (toolInGarden()) {
           PENDING("the gold can on the garden's plants");
           break;
         }
@@ -420,13 +420,13 @@ void TAnimFarmTool::act() {
       }
       break;
     case 681:
-      if (currFrame == 5 || currFrame == 10) playOn(sfxkanal1, sound);
+      if (currFrame == 5 || currFrame == 10) playToolSound(sfxkanal1, sound);
       break;
     case kChestTool:
       if (currFrame != 9) break;
       for (auto chest : treasureChest_List)
         if (chest->noBaris == noBaris && chest->noKolom == noKolom) chest->cekIsi(noBaris, noKolom);
-      playOn(sfxkanal1, sound);
+      playToolSound(sfxkanal1, sound);
       break;
     default: break;
   }
@@ -443,7 +443,7 @@ void TAnimFarmTool::update() {
     act();
     return;
   }
-  if (inGarden()) {
+  if (toolInGarden()) {
     PENDING("the garden plant's tool and working flag at the end");
   } else {
     for (auto o : world->obstacleTanam_List)

@@ -70,25 +70,25 @@ constexpr ObstacleAssets kObstacleAssets[] = {
      {"./sounds//sfx/farmtool/choppingWood.ogg", "farmtool_choppingWood"}},
 };
 
-const ObstacleAssets* assetsOf(int code) {
+const ObstacleAssets* obstacleAssetsOf(int code) {
   for (const auto& a : kObstacleAssets)
     if (a.code == code) return &a;
   return nullptr;
 }
 
-bool inMode(int mode) { return currGameMode == mode; }
-bool inSpecial3() { return inMode(MODE_SPECIALGAMES) && currModeSpecial == MODE_SPECIAL_3; }
-bool inGarden() { return currLevelName == LEV_GARDEN; }
+bool obstacleMode(int mode) { return currGameMode == mode; }
+bool inSpecial3() { return obstacleMode(MODE_SPECIALGAMES) && currModeSpecial == MODE_SPECIAL_3; }
+bool obstacleInGarden() { return currLevelName == LEV_GARDEN; }
 
 // The hidden-obstacle modes: a cleared obstacle waits there to grow back.
-bool clearedObstaclesWait() { return (currLevel == 5 && !inMode(MODE_CATAPULT)) || inMode(MODE_CATAPULT) || inSpecial3(); }
+bool clearedObstaclesWait() { return (currLevel == 5 && !obstacleMode(MODE_CATAPULT)) || obstacleMode(MODE_CATAPULT) || inSpecial3(); }
 // Those of them that pay for a clearing.
-bool waitingObstaclesPay() { return inMode(MODE_CATAPULT) || inSpecial3(); }
+bool waitingObstaclesPay() { return obstacleMode(MODE_CATAPULT) || inSpecial3(); }
 
 bool showsObstaclePicture(int code) {
-  if (inGarden()) return false;
-  if (code == 831 && inMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_3) return false;
-  if (code == 841 && inMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_10) return false;
+  if (obstacleInGarden()) return false;
+  if (code == 831 && obstacleMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_3) return false;
+  if (code == 841 && obstacleMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_10) return false;
   return true;
 }
 
@@ -138,7 +138,7 @@ int randomCatapultKind() {
 }
 
 bool storyOrMoreAt(int season, int level) {
-  return (inMode(MODE_BATTLE) || inMode(MODE_MORE_BATTLE)) && currLevel == season && currSublevel == level;
+  return (obstacleMode(MODE_BATTLE) || obstacleMode(MODE_MORE_BATTLE)) && currLevel == season && currSublevel == level;
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ int TObstacleTanam::loadFileSetting(const std::string& name) {
 }
 
 void TObstacleTanam::ImageKontrol(int code, const std::string& command) {
-  const ObstacleAssets* a = assetsOf(code);
+  const ObstacleAssets* a = obstacleAssetsOf(code);
   if (!a) return;
   if (command == "LOAD") {
     if (showsObstaclePicture(code)) loadAssetRowIfEmpty(a->picture);
@@ -207,7 +207,7 @@ std::shared_ptr<TObstacleTanam> TObstacleTanam::Generate(int row, int column, in
   o->x = static_cast<float>(world.arrColX[c + 1]);
   o->y = static_cast<float>(world.arrRowY[r + 1]);
   ImageKontrol(code, "LOAD");
-  if (const ObstacleAssets* a = assetsOf(code)) {
+  if (const ObstacleAssets* a = obstacleAssetsOf(code)) {
     o->image = assetSlotValue(std::string(a->picture.slot));
     if (o->image) imgSetHandle(o->image, static_cast<float>(imgWidth(o->image) / 2), static_cast<float>(imgHeight(o->image)));
     o->x += a->dx;
@@ -235,7 +235,7 @@ void TObstacleTanam::hapus() {
 }
 
 void TObstacleTanam::getNilai() {
-  if (inGarden()) moneygame = std::min(moneygame + poin, kMoneyGameCap);
+  if (obstacleInGarden()) moneygame = std::min(moneygame + poin, kMoneyGameCap);
   else moneyLevel = std::min(moneyLevel + poin, LEVEL_MONEY_CAP);
 }
 
@@ -243,7 +243,7 @@ void TObstacleTanam::setFrame(int strength) {
   // Cleared already, its score still rising: a second blow must not pay twice.
   if (isDrawNilai == 1 && !clearedObstaclesWait()) return;
   delayTumbuhCounter = delayTumbuhTime;
-  if (inMode(MODE_CATAPULT)) TAnimPanenObs::Generate(x, y, tipe);
+  if (obstacleMode(MODE_CATAPULT)) TAnimPanenObs::Generate(x, y, tipe);
 
   if (currFrame == 0) {
     if (clearedObstaclesWait()) {
@@ -257,7 +257,7 @@ void TObstacleTanam::setFrame(int strength) {
         if (world->cell(noBaris, noKolom) == tipe) world->setCell(noBaris, noKolom, 0);
         isDraw = 0;
       }
-    } else if (inMode(MODE_HARVEST)) {
+    } else if (obstacleMode(MODE_HARVEST)) {
       hapus();
     } else {
       getNilai();
@@ -340,14 +340,14 @@ void generateHiddenObstacles() {
     hideInFreeCells(811, 2, delay);
   } else if (storyOrMoreAt(5, 9)) {
     hideInFreeCells(821, 2, delay);
-  } else if ((inMode(MODE_NIGHTMARE) || inMode(MODE_HARVEST)) && currLevel == 5) {
+  } else if ((obstacleMode(MODE_NIGHTMARE) || obstacleMode(MODE_HARVEST)) && currLevel == 5) {
     const TWorld& w = battleWorld;
     sysDebugPrint("bagPlant_List:" + txtFromInt(w.bagPlant_List.count()));
     sysDebugPrint("plantAnim_List:" + txtFromInt(w.plantAnim_List.count()));
     sysDebugPrint("bagTrap_List:" + txtFromInt(w.bagTrap_List.count()));
     sysDebugPrint("trapAnim_List:" + txtFromInt(w.trapAnim_List.count()));
-    hideInFreeCells(821, inMode(MODE_HARVEST) ? 5 : 2, 0.0f);
-  } else if (inMode(MODE_CATAPULT)) {
+    hideInFreeCells(821, obstacleMode(MODE_HARVEST) ? 5 : 2, 0.0f);
+  } else if (obstacleMode(MODE_CATAPULT)) {
     auto first = battleWorld.obstacleTanam_List.first();
     const int kind = currLevel == 5 ? randomCatapultKind() : (first ? first->tipe : 0);
     if (kind) hideInFreeCells(kind, 2, delay);

@@ -19,16 +19,16 @@ using ff::Harness;
 
 namespace {
 
-void crops(int n) {
+void plantTestCrops(int n) {
   for (int i = 0; i < n; ++i) TPlantAnim::Generate(i, i % 3, 411, 1);
 }
-void weapons(int n) {
+void placeTestWeapons(int n) {
   for (int i = 0; i < n; ++i) TTrapAnim::Generate(i, 4 + i, 511, 1);
 }
 
 // Updates until cond holds; the updates taken, -1 past the limit.
 template <class Cond>
-int updatesUntil(TDisturber& d, Cond cond, int limit = 20000) {
+int disturberUpdatesUntil(TDisturber& d, Cond cond, int limit = 20000) {
   for (int n = 0; n < limit; ++n) {
     if (cond()) return n;
     d.update();
@@ -91,25 +91,25 @@ TEST(Disturbers, TheWaveOfFiveFive) {
   h.startup();
   ff::runningBattle(MODE_BATTLE, 5, 5);
   sysSeedRandom(55);
-  weapons(3);
-  crops(4);
+  placeTestWeapons(3);
+  plantTestCrops(4);
   generateDisturbers();
   auto wave = disturber_List.first();
   ASSERT_TRUE(wave);
-  EXPECT_EQ(updatesUntil(*wave, [&] { return wave->isDraw == 1; }), 4320);
+  EXPECT_EQ(disturberUpdatesUntil(*wave, [&] { return wave->isDraw == 1; }), 4320);
   EXPECT_GT(wave->x, wave->xTujuan) << "it comes in from the right";
 
   struct Left {
     int weapons, crops;
   } after[] = {{2, 2}, {0, 1}, {0, 0}};
   for (int appearance = 1; appearance <= 3; ++appearance) {
-    ASSERT_GE(updatesUntil(*wave, [&] { return wave->isDraw == 0; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wave, [&] { return wave->isDraw == 0; }), 0);
     EXPECT_EQ(wave->jmlMuncul, appearance);
     EXPECT_EQ(trapAnim_List.count(), after[appearance - 1].weapons) << "appearance " << appearance;
     EXPECT_EQ(plantAnim_List.count(), after[appearance - 1].crops) << "appearance " << appearance;
     if (appearance == 3) break;
     EXPECT_FLOAT_EQ(wave->x, wave->xAwal) << "back where it came from";
-    EXPECT_EQ(updatesUntil(*wave, [&] { return wave->isDraw == 1; }), 2160);
+    EXPECT_EQ(disturberUpdatesUntil(*wave, [&] { return wave->isDraw == 1; }), 2160);
   }
   EXPECT_TRUE(disturber_List.empty()) << "gone after the third";
 }
@@ -127,29 +127,29 @@ TEST(Disturbers, TheWhirlwind) {
     generateDisturbers();
     auto wind = disturber_List.first();
     wind->delaySerangCounter = 0;
-    ASSERT_GE(updatesUntil(*wind, [&] { return wind->stepAnim == 3; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wind, [&] { return wind->stepAnim == 3; }), 0);
     EXPECT_EQ(wind->noBaris, 2);
     EXPECT_EQ(wind->noKolom, 1);
     EXPECT_EQ(wind->currFrame, 29) << "arrived";
-    ASSERT_GE(updatesUntil(*wind, [&] { return wind->currFrame == 42; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wind, [&] { return wind->currFrame == 42; }), 0);
     EXPECT_EQ(plantAnim_List.count(), 1);
     wind->update();
     EXPECT_EQ(wind->currFrame, 43);
     EXPECT_TRUE(plantAnim_List.empty());
     EXPECT_EQ(arrGrid[2][1], 0);
-    ASSERT_GE(updatesUntil(*wind, [&] { return wind->isDraw == 0; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wind, [&] { return wind->isDraw == 0; }), 0);
     EXPECT_FLOAT_EQ(wind->delaySerangCounter, 2160.0f);
     wind->delaySerangCounter = 0;
-    ASSERT_GE(updatesUntil(*wind, [&] { return wind->jmlMuncul == 2 && wind->isDraw == 0; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wind, [&] { return wind->jmlMuncul == 2 && wind->isDraw == 0; }), 0);
     EXPECT_TRUE(trapAnim_List.empty()) << "the second takes a weapon";
   });
   ff::inChild("harvest card 5: crops only", [&] {
     ff::runningBattle(MODE_HARVEST, 5, 1);
-    crops(4);
-    weapons(2);
+    plantTestCrops(4);
+    placeTestWeapons(2);
     generateDisturbers();
     auto wind = disturber_List.first();
-    ASSERT_GE(updatesUntil(*wind, [] { return disturber_List.empty(); }, 40000), 0);
+    ASSERT_GE(disturberUpdatesUntil(*wind, [] { return disturber_List.empty(); }, 40000), 0);
     EXPECT_EQ(plantAnim_List.count(), 0);
     EXPECT_EQ(trapAnim_List.count(), 2);
   });
@@ -183,7 +183,7 @@ TEST(Disturbers, TheStormCloud) {
     EXPECT_EQ(cloud->isDraw, 1);
     EXPECT_EQ(cloud->noBaris, 3);
     EXPECT_EQ(cloud->noKolom, 7);
-    ASSERT_GE(updatesUntil(*cloud, [&] { return cloud->stepAnim == 3; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*cloud, [&] { return cloud->stepAnim == 3; }), 0);
     EXPECT_FLOAT_EQ(cloud->x, cloud->xAwanTujuan) << "over the victim when the lightning comes";
     EXPECT_FLOAT_EQ(cloud->currSkala, 1.0f);
     cloud->update();
@@ -194,9 +194,9 @@ TEST(Disturbers, TheStormCloud) {
     EXPECT_TRUE(trapAnim_List.empty());
     EXPECT_EQ(cloud->isDrawHangus, 1);
     EXPECT_EQ(plantAnim_List.count(), 1);
-    ASSERT_GE(updatesUntil(*cloud, [&] { return cloud->isDraw == 0; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*cloud, [&] { return cloud->isDraw == 0; }), 0);
     cloud->delaySerangCounter = 0;
-    ASSERT_GE(updatesUntil(*cloud, [&] { return cloud->jmlMuncul == 2 && cloud->isDraw == 0; }), 0);
+    ASSERT_GE(disturberUpdatesUntil(*cloud, [&] { return cloud->jmlMuncul == 2 && cloud->isDraw == 0; }), 0);
     EXPECT_TRUE(plantAnim_List.empty()) << "the second takes a crop";
   });
   ff::inChild("a restored cloud strikes its cell", [&] {

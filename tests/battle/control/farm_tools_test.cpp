@@ -30,12 +30,12 @@ using ff::Harness;
 
 namespace {
 
-void clickAt(Harness& h, float x, float y) {
+void clickToolButton(Harness& h, float x, float y) {
   hl::clickAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y), MOUSE_LEFT);
   h.step(2);
 }
 
-std::shared_ptr<TPlantAnim> cropOn(int row, int column) {
+std::shared_ptr<TPlantAnim> toolTestCropOn(int row, int column) {
   for (auto p : plantAnim_List)
     if (p->noBaris == row && p->noKolom == column) return p;
   return nullptr;
@@ -82,18 +82,18 @@ TEST(FarmToolButtons, TakeAndPutDownOnTheRealLoop) {
   farmerAnim.reset();
 
   ff::inChild("fertilizer", [&] {
-    clickAt(h, fertilizer->x, fertilizer->y);
+    clickToolButton(h, fertilizer->x, fertilizer->y);
     EXPECT_EQ(farmerAnim.tipeBag, 611);
     EXPECT_EQ(cursorObjek.tipe, 611);
     EXPECT_EQ(cursorObjek.isDraw, 1);
-    clickAt(h, fertilizer->x, fertilizer->y);
+    clickToolButton(h, fertilizer->x, fertilizer->y);
     EXPECT_EQ(farmerAnim.tipeBag, 0) << "the held tool's button puts it down";
     EXPECT_EQ(cursorObjek.isDraw, 0);
   });
   ff::inChild("watering can", [&] {
-    clickAt(h, btnWaterCan.x, btnWaterCan.y);
+    clickToolButton(h, btnWaterCan.x, btnWaterCan.y);
     EXPECT_EQ(farmerAnim.tipeBag, 671);
-    clickAt(h, btnWaterCan.x, btnWaterCan.y);
+    clickToolButton(h, btnWaterCan.x, btnWaterCan.y);
     EXPECT_EQ(farmerAnim.tipeBag, 0);
   });
   // One dispatcher pass with the click live, the loop's flags as they stand.
@@ -138,14 +138,14 @@ TEST(FarmToolActions, GoldWaterCanWatersThreeCells) {
         p->toolDibutuhkan = 671;
         p->tipeTool = 600;
       }
-      cropOn(2, 6)->state = 1;
+      toolTestCropOn(2, 6)->state = 1;
       auto can = TAnimFarmTool::Generate(2, c.column, 671);
       EXPECT_EQ(can->maxFrame, 23);
       EXPECT_EQ(can->noKolom, c.cells[1]) << "the middle of its three";
       EXPECT_FLOAT_EQ(can->x, static_cast<float>(arrColX[c.cells[1] + 1]) - 45.0f);
       auto watered = [&] {
         std::string s;
-        for (int column = 0; column <= 6; ++column) s += cropOn(2, column)->state == 3 ? 'w' : '.';
+        for (int column = 0; column <= 6; ++column) s += toolTestCropOn(2, column)->state == 3 ? 'w' : '.';
         return s;
       };
       std::string expect = ".......";

@@ -31,14 +31,14 @@ using ff::LevelAt;
 namespace {
 
 // An obstacle alone on its cell, whatever the level put there.
-std::shared_ptr<TObstacleTanam> aloneOn(int row, int column, int code, int frames, float delay) {
+std::shared_ptr<TObstacleTanam> obstacleAloneOn(int row, int column, int code, int frames, float delay) {
   for (auto o : obstacleTanam_List)
     if (o->noBaris == row && o->noKolom == column) obstacleTanam_List.remove(o);
   arrGrid[row][column] = 0;
   return TObstacleTanam::Generate(row, column, code, frames, delay);
 }
 
-std::shared_ptr<TObstacleTanam> obstacleOn(int row, int column) {
+std::shared_ptr<TObstacleTanam> obstacleTestOn(int row, int column) {
   for (auto o : obstacleTanam_List)
     if (o->noBaris == row && o->noKolom == column) return o;
   return nullptr;
@@ -56,7 +56,7 @@ TEST(ObstacleClearing, ToolStrikesOnTheRealLoopAndWhatTheyPay) {
   ff::inChild("plain sickle on stage-2 grass, story 1-3", [&] {
     ff::enterLevel({MODE_BATTLE, 1, 3});
     ff::startFight();
-    auto grass = aloneOn(2, 5, 811, 3, 0);
+    auto grass = obstacleAloneOn(2, 5, 811, 3, 0);
     ASSERT_EQ(grass->poin, 25);
     ASSERT_EQ(arrGrid[2][5], 811);
     const int money = moneyLevel;
@@ -83,12 +83,12 @@ TEST(ObstacleClearing, ToolStrikesOnTheRealLoopAndWhatTheyPay) {
     EXPECT_FLOAT_EQ(grass->yNilai, grass->y - 78.0f);
     ASSERT_TRUE(h.step(11));
     EXPECT_FLOAT_EQ(grass->yNilai, grass->y - 89.0f);
-    EXPECT_TRUE(obstacleOn(2, 5)) << "still rising";
+    EXPECT_TRUE(obstacleTestOn(2, 5)) << "still rising";
     EXPECT_EQ(arrGrid[2][5], 811);
     grass->setFrame(1);
     EXPECT_EQ(moneyLevel, money + 25) << "a cleared obstacle pays once";
     ASSERT_TRUE(h.step());
-    EXPECT_FALSE(obstacleOn(2, 5)) << "gone once the picture has risen";
+    EXPECT_FALSE(obstacleTestOn(2, 5)) << "gone once the picture has risen";
     EXPECT_EQ(arrGrid[2][5], 0);
   });
 
@@ -96,7 +96,7 @@ TEST(ObstacleClearing, ToolStrikesOnTheRealLoopAndWhatTheyPay) {
     arrGoldTool[1] = MARK_BOUGHT;
     ff::enterLevel({MODE_BATTLE, 1, 3});
     ff::startFight();
-    auto grass = aloneOn(2, 5, 811, 3, 0);
+    auto grass = obstacleAloneOn(2, 5, 811, 3, 0);
     const int money = moneyLevel;
     auto tool = TAnimFarmTool::Generate(2, 5, 631);
     EXPECT_EQ(tool->maxFrame, 19);
@@ -112,7 +112,7 @@ TEST(ObstacleClearing, ToolStrikesOnTheRealLoopAndWhatTheyPay) {
   ff::inChild("stone in 2-1 pays 75", [&] {
     ff::enterLevel({MODE_BATTLE, 2, 1});
     ff::startFight();
-    auto stone = aloneOn(4, 7, 831, 1, 0);
+    auto stone = obstacleAloneOn(4, 7, 831, 1, 0);
     const int money = moneyLevel;
     TAnimFarmTool::Generate(4, 7, 641);
     ASSERT_TRUE(h.step(9));
@@ -129,7 +129,7 @@ TEST(ObstacleClearing, StrengthThreeCatapultDebrisAndTheHarvestMode) {
   for (int frames : {3, 2, 1}) {
     ff::inChild("catapult, stage " + std::to_string(frames - 1), [&] {
       ff::runningBattle(MODE_CATAPULT, 1, 1);
-      auto o = aloneOn(1, 1, 841, frames, 10);
+      auto o = obstacleAloneOn(1, 1, 841, frames, 10);
       o->setFrame(3);
       EXPECT_EQ(animPanenObs_List.count(), frames) << "one flight per strike";
       for (auto d : animPanenObs_List) EXPECT_EQ(d->tipeBuah, 841);
@@ -143,7 +143,7 @@ TEST(ObstacleClearing, StrengthThreeCatapultDebrisAndTheHarvestMode) {
     ff::runningBattle(MODE_HARVEST, 2, 1);
     moneyLevel = 0;
     TObstacleTanam::Generate(1, 1, 811, 1, 0)->setFrame(1);
-    EXPECT_FALSE(obstacleOn(1, 1));
+    EXPECT_FALSE(obstacleTestOn(1, 1));
     EXPECT_EQ(arrGrid[1][1], 0);
     EXPECT_EQ(moneyLevel, 0);
   });
@@ -165,7 +165,7 @@ TEST(ObstacleRegrowth, Season5HidesThenGrowsBack) {
   h.writeFile("setting/rintangan_per_level/battle/5.1.txt", "1\n1,1,Rumput,1,10\n");
   ff::enterLevel({MODE_BATTLE, 5, 1});
   ff::startFight();
-  auto first = obstacleOn(0, 0);
+  auto first = obstacleTestOn(0, 0);
   ASSERT_TRUE(first);
   ASSERT_FLOAT_EQ(first->delayTumbuhTime, 300.0f);
 
@@ -173,7 +173,7 @@ TEST(ObstacleRegrowth, Season5HidesThenGrowsBack) {
   int hidden = 0;
   for (int row = 0; row < GRID_ROWS; ++row)
     for (int column = 0; column <= 2; ++column) {
-      auto o = obstacleOn(row, column);
+      auto o = obstacleTestOn(row, column);
       if (o == first) continue;
       if (!o) {
         EXPECT_NE(arrGrid[row][column], 0) << "a free cell was left out: " << row << "," << column;
@@ -277,6 +277,6 @@ TEST(ObstacleRegrowth, HiddenObstaclesOfCardsAndSpecialThree) {
     EXPECT_EQ(arrGrid[3][1], 0);
     currModeSpecial = MODE_SPECIAL_1;
     regrowGrassObstacle(4, 1);
-    EXPECT_FALSE(obstacleOn(4, 1)) << "only in special game 3";
+    EXPECT_FALSE(obstacleTestOn(4, 1)) << "only in special game 3";
   });
 }
