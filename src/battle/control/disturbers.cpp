@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
+#include "battle/control/level_sections.h"
 #include "battle/control/world.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
@@ -465,4 +466,82 @@ void generateDisturbers() {
   if (currSublevel == 1) TDisturber::Generate(0, 0, DISTURBER_WIND, 180, 4);
   else if (currSublevel == 2) TDisturber::Generate(0, 0, DISTURBER_WIND, 120, 2);
   else if (currSublevel >= 3 && currSublevel <= 5) TDisturber::Generate(0, 0, DISTURBER_WIND, 60, 2);
+}
+
+// --- the level save ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kDisturberFields = 34;
+constexpr int kMostAppearances = 99;
+bool isDisturberKind(int kind) { return kind == DISTURBER_WAVE || kind == DISTURBER_CLOUD || kind == DISTURBER_WIND; }
+}  // namespace
+
+void saveDisturbers(SectionWriter& out) {
+  out.count(static_cast<size_t>(disturber_List.count()));
+  for (auto d : disturber_List)
+    out.put(RecordWriter()
+                .i(d->noBaris).i(d->noKolom).i(d->tipe).i(d->maxMuncul)
+                .x(d->x).f(d->y).x(d->xTujuan).f(d->yTujuan)
+                .i(d->currFrame).i(d->maxFrame)
+                .f(d->delaySerangCounter).f(d->delaySerangTime)
+                .i(d->isDraw).i(d->stepAnim).i(d->jmlMuncul)
+                .i(d->jmlTrapSudahHilang).i(d->jmlTrapHarusHilang).i(d->jmlPlantSudahHilang).i(d->jmlPlantHarusHilang)
+                .i(d->currFrameRiak)
+                .x(d->xRiak).f(d->yRiak).f(d->currSkalaRiak).f(d->currTransRiak)
+                .i(d->currFrameAwan)
+                .x(d->xAwanTujuan).f(d->yAwanTujuan)
+                .i(d->currFramePetir).i(d->currFrameHangus)
+                .x(d->xHangus).f(d->yHangus)
+                .i(d->isDrawHangus)
+                .x(d->xHisap).f(d->yHisap)
+                .text);
+}
+
+void loadDisturbers(SectionReader& in) {
+  const int n = in.count();
+  std::vector<Fields> records;
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.numbers(kDisturberFields);
+    for (size_t f : {5, 6, 7, 8, 11, 12, 21, 22, 23, 24, 26, 27, 30, 31, 33, 34}) r.fl(f);
+    if (!isDisturberKind(r.i(3))) in.reject();
+    records.push_back(std::move(r));
+  }
+  if (!in.applying || !in.ok()) return;
+  for (auto d : disturber_List) d->stopKanalSFX();
+  disturber_List.clear();
+  for (const Fields& r : records) {
+    auto d = TDisturber::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3), 0.0f,
+                                  r.clamp(4, 0, kMostAppearances));
+    d->x = r.x(5);
+    d->y = r.fl(6);
+    d->xTujuan = r.x(7);
+    d->yTujuan = r.fl(8);
+    d->maxFrame = std::max(1, d->maxFrame);
+    d->currFrame = r.clamp(9, 0, d->maxFrame - 1);
+    d->delaySerangCounter = r.fl(11);
+    d->delaySerangTime = r.fl(12);
+    d->isDraw = r.clamp(13, 0, 1);
+    d->stepAnim = r.clamp(14, 1, 4);
+    d->jmlMuncul = r.clamp(15, 0, kMostAppearances);
+    d->jmlTrapSudahHilang = r.clamp(16, 0, 2);
+    d->jmlTrapHarusHilang = r.clamp(17, 0, 2);
+    d->jmlPlantSudahHilang = r.clamp(18, 0, 2);
+    d->jmlPlantHarusHilang = r.clamp(19, 0, 2);
+    d->currFrameRiak = r.clamp(20, 0, d->maxFrameRiak - 1);
+    d->xRiak = r.x(21);
+    d->yRiak = r.fl(22);
+    d->currSkalaRiak = r.fl(23);
+    d->currTransRiak = r.fl(24);
+    d->currFrameAwan = r.clamp(25, 0, d->maxFrameAwan - 1);
+    d->xAwanTujuan = r.x(26);
+    d->yAwanTujuan = r.fl(27);
+    d->currFramePetir = r.clamp(28, 0, d->maxFramePetir - 1);
+    d->currFrameHangus = r.clamp(29, 0, d->maxFrameHangus - 1);
+    d->xHangus = r.x(30);
+    d->yHangus = r.fl(31);
+    d->isDrawHangus = r.clamp(32, 0, 1);
+    d->xHisap = r.x(33);
+    d->yHisap = r.fl(34);
+    if (d->tipe == DISTURBER_WAVE && d->stepAnim == 3) d->image = d->image2;
+  }
 }

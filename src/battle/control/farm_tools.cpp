@@ -6,6 +6,7 @@
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/extra_games.h"
+#include "battle/control/level_sections.h"
 #include "battle/control/obstacles.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
@@ -456,3 +457,28 @@ void TAnimFarmTool::update() {
 }
 
 void TAnimFarmTool::draw() { gfxDrawImage(image, x, y, currFrame); }
+
+// --- the level save ---------------------------------------------------------------------------
+
+void saveAnimFarmTools(SectionWriter& out) {
+  const TList<TAnimFarmTool>& list = battleWorld.animFarmTool_List;
+  out.count(static_cast<size_t>(list.count()));
+  for (auto t : list) out.put(RecordWriter().i(t->noBaris).i(t->noKolom).i(t->tipe).i(t->currFrame).i(t->power).text);
+}
+
+void loadAnimFarmTools(SectionReader& in) {
+  const int n = in.count();
+  std::vector<Fields> records;
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.numbers(5);
+    if (!actionKindOf(r.i(3))) in.reject();
+    records.push_back(std::move(r));
+  }
+  if (!in.applying || !in.ok() || n == 0) return;
+  battleWorld.animFarmTool_List.clear();
+  for (const Fields& r : records) {
+    auto t = TAnimFarmTool::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3));
+    t->currFrame = r.clamp(4, 0, std::max(0, t->maxFrame - 1));
+    t->power = r.clamp(5, 0, 3);
+  }
+}

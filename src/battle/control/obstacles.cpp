@@ -8,6 +8,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/catapult.h"
 #include "battle/control/hud.h"
+#include "battle/control/level_sections.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
@@ -362,4 +363,55 @@ void regrowGrassObstacle(int row, int column) {
   for (auto o : battleWorld.obstacleTanam_List)
     if (o->noBaris == row && o->noKolom == column) return;
   hiddenObstacle(row, column, 811, firstObstacleDelay());
+}
+
+// --- the level save -----------------------------------------------------------------
+
+namespace {
+constexpr int kObstacleFields = 13;
+bool isObstacleCode(int code) { return !TObstacleTanam::getName(code).empty(); }
+}  // namespace
+
+void saveObstacles(SectionWriter& out) {
+  const TList<TObstacleTanam>& list = battleWorld.obstacleTanam_List;
+  out.count(static_cast<size_t>(list.count()));
+  for (auto o : list)
+    out.put(RecordWriter()
+                .i(o->noBaris).i(o->noKolom).i(o->tipe).i(o->currFrame).i(o->tipeTool).i(o->isDraw)
+                .f(o->delayTumbuhTime).f(o->delayTumbuhCounter).f(o->yNilai).f(o->fadeNilai).f(o->currSkalaNilai)
+                .i(o->currFrameNilai).i(o->isDrawNilai)
+                .text);
+}
+
+void loadObstacles(SectionReader& in) {
+  const int n = in.count();
+  std::vector<Fields> records;
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.numbers(kObstacleFields);
+    for (size_t f = 7; f <= 11; ++f) r.fl(f);
+    if (!isObstacleCode(r.i(3))) in.reject();
+    records.push_back(std::move(r));
+  }
+  if (!in.applying || !in.ok()) return;
+  TWorld& w = battleWorld;
+  w.obstacleTanam_List.clear();
+  for (int row = 0; row < GRID_ROWS; ++row)
+    for (int column = 0; column < GRID_COLS; ++column)
+      if (isObstacleCode(w.cell(row, column))) w.setCell(row, column, 0);
+  for (const Fields& r : records) {
+    const int row = r.clamp(1, 0, GRID_ROWS - 1), column = r.clamp(2, 0, GRID_COLS - 1), code = r.i(3);
+    auto o = TObstacleTanam::Generate(row, column, code, 0, 0.0f);
+    o->currFrame = r.clamp(4, 0, 2);
+    o->tipeTool = r.i(5);
+    o->isDraw = r.clamp(6, 0, 1);
+    o->delayTumbuhTime = r.fl(7);
+    o->delayTumbuhCounter = r.fl(8);
+    o->yNilai = r.fl(9);
+    o->fadeNilai = r.fl(10);
+    o->currSkalaNilai = r.fl(11);
+    o->currFrameNilai = r.clamp(12, 0, 3);
+    o->isDrawNilai = r.clamp(13, 0, 1);
+    // A hidden one waits off its cell.
+    if (o->isDraw == 0 && w.cell(row, column) == code) w.setCell(row, column, 0);
+  }
 }
