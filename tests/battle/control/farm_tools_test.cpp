@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/disturbers.h"
 #include "battle/control/farm_tools.h"
 #include "battle/control/obstacles.h"
 #include "battle/plants/plant_anim.h"
@@ -16,11 +17,14 @@
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/inp.h"
+#include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/level_control.h"
 #include "shell/input_dispatch.h"
 #include "shell/mouse_tester.h"
 #include "shell/startup_assets.h"
@@ -250,4 +254,63 @@ TEST(FarmToolActions, ThePotStaysAndTheEndFreesTheObstacle) {
   EXPECT_EQ(snow->currFrame, 1) << "the hoe strikes on frame 10";
   EXPECT_EQ(snow->isDitebang, 0);
   EXPECT_EQ(snow->tipeTool, 600);
+}
+
+// The loaders: leaving the scene releases every obstacle, tool and
+// disturber file; a gold purchase swaps the tool's strip and cursor; the
+// hammer and chest games do without the stone and wood pictures; the
+// boss's set brings the storm cloud.
+TEST(FieldAssets, LoadersReleaseEveryKindAndSwapToGold) {
+  Harness h;
+  h.startup();
+  ff::runningBattle(MODE_BATTLE, 2, 1);
+  auto loaded = [](const AssetRow& r) { return assetSlotValue(std::string(r.slot)) != 0; };
+
+  ff::inChild("scene exit", [&] {
+    ImageKontrolObstacles(AssetAction::Load);
+    ImageKontrolFarmTools(AssetAction::Load);
+    ImageKontrolWaterCan(AssetAction::Load);
+    ImageKontrolDisturber(AssetAction::Load);
+    EXPECT_NE(assetSlotValue("obsTanam_1"), 0);
+    EXPECT_NE(assetSlotValue("animTool_6"), 0);
+    EXPECT_NE(assetSlotValue("disturber_3_1"), 0);
+    unloadAllAssets();
+    auto none = [&](const char* what) {
+      return [&loaded, what](const AssetRow& r) { EXPECT_FALSE(loaded(r)) << what << " " << r.slot; };
+    };
+    forEachObstacleRow(none("obstacles"));
+    forEachFarmToolRow(none("tools"));
+    forEachDisturberRow(none("disturbers"));
+  });
+  ff::inChild("gold purchase", [&] {
+    TObstacleTanam::ImageKontrol(811, "LOAD");
+    TBtnWaterCan::Generate();
+    EXPECT_NE(assetSlotValue("animTool_3"), 0);
+    EXPECT_EQ(assetSlotValue("animTool_3_Gold"), 0);
+    arrGoldTool[1] = MARK_BOUGHT;
+    arrGoldTool[0] = MARK_BOUGHT;
+    TObstacleTanam::ImageKontrol(811, "UPDATE");
+    TBtnWaterCan::ImageKontrol("UPDATE");
+    EXPECT_EQ(assetSlotValue("animTool_3"), 0);
+    EXPECT_NE(assetSlotValue("animTool_3_Gold"), 0);
+    EXPECT_NE(assetSlotValue("curTool_3_Gold"), 0);
+    EXPECT_NE(assetSlotValue("animWaterCan_Gold"), 0);
+    EXPECT_EQ(btnWaterCan.image, assetSlotValue("btnWaterCan_Gold"));
+  });
+  ff::inChild("hammer and chest games", [&] {
+    currGameMode = MODE_EXTRAGAMES;
+    currModeExtra = MODE_EXTRA_3;
+    TObstacleTanam::ImageKontrol(831, "LOAD");
+    EXPECT_EQ(assetSlotValue("obsTanam_3"), 0);
+    EXPECT_NE(assetSlotValue("animTool_4"), 0);
+    currModeExtra = MODE_EXTRA_10;
+    TObstacleTanam::ImageKontrol(841, "LOAD");
+    EXPECT_EQ(assetSlotValue("obsTanam_4"), 0);
+    EXPECT_NE(assetSlotValue("animTool_5"), 0) << "the chest tool's strip";
+  });
+  ff::inChild("the boss brings the cloud", [&] {
+    ImageKontrolMusuh(398, AssetAction::Load);
+    EXPECT_NE(assetSlotValue("disturber_2_Awan"), 0);
+    EXPECT_NE(assetSlotValue("disturber_2_Petir"), 0);
+  });
 }
