@@ -14,22 +14,10 @@ void loadDefenders(SectionReader& in) {
   if (in.applying) PENDING("defenders from the level save");
 }
 
-void saveObstacles(SectionWriter& out) { out.count(0); }
-void loadObstacles(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("obstacles from the level save");
-}
-
 void saveItemDrops(SectionWriter& out) { out.count(0); }
 void loadItemDrops(SectionReader& in) {
   in.skipList();
   if (in.applying) PENDING("item drops from the level save");
-}
-
-void saveAnimFarmTools(SectionWriter& out) { out.count(0); }
-void loadAnimFarmTools(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("farm-tool actions from the level save");
 }
 
 // The button as ready, and the dwarf at home.
@@ -54,12 +42,6 @@ void loadPowers(SectionReader& in, int mode) {
   in.skipList();
   if (mode == SECTION_LEVEL) in.skipList();
   if (in.applying) PENDING("powers from the level save");
-}
-
-void saveDisturbers(SectionWriter& out) { out.count(0); }
-void loadDisturbers(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("disturbers from the level save");
 }
 
 // Barns, debris flights, catapults, catapult shots.
