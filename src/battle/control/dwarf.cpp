@@ -30,7 +30,7 @@ TAnimKurcaci animKurcaci;
 
 namespace {
 
-bool halted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
+bool dwarfHalted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
 
 // Ripe: grown and its sparkle played out, as the hover harvest takes it.
 bool ripe(const TPlantAnim& p) { return p.state == 4 && p.currFrameKilau2 >= p.maxFrameKilau2 - 1; }
@@ -68,7 +68,7 @@ void TBtnKurcaci::Generate() {
 }
 
 void TBtnKurcaci::update() {
-  if (halted() || isDraw != 1) return;
+  if (dwarfHalted() || isDraw != 1) return;
   waktuBaru = sysCurrentTime();
   if (loadingCounter <= 0) {
     if (moneyLevel - hargaPakai < 0) {
@@ -207,7 +207,7 @@ void TAnimKurcaci::changeState(int s) {
 }
 
 void TAnimKurcaci::update() {
-  if (halted() || isDraw != 1) return;
+  if (dwarfHalted() || isDraw != 1) return;
   const bool lastFrame = currFrame >= maxFrame - 1;
   const int frameBefore = currFrame;
   switch (state) {

@@ -60,7 +60,7 @@ bool isPowerItem(int code) { return code == 711 || code == 721 || code == 731; }
 
 // The picture of a sack's weapon or a fruit, read from the kind's set each
 // time: a set released while the drop lies shows nothing.
-int kindPicture(const TItemDrop& d) {
+int dropPicture(const TItemDrop& d) {
   const ItemDropKind* k = itemDropKindOf(d.tipe);
   if (!k) return 0;
   if (k->picture) return assetSlotValue(k->picture);
@@ -99,7 +99,7 @@ void firstDigit(auto& list, float& x, float& y) {
   }
 }
 
-bool halted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
+bool dropsHalted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ std::shared_ptr<TItemDrop> TItemDrop::Generate(int column, int row, int code, TW
     d->xCahaya = d->x;
     d->yCahaya = d->y;
   }
-  d->image = kindPicture(*d);
+  d->image = dropPicture(*d);
   if (d->image) imgMidHandle(d->image);
   d->imageNilai = imageAnimPanenBuah_Nilai;
   if (d->imageNilai) imgMidHandle(d->imageNilai);
@@ -197,7 +197,7 @@ void TItemDrop::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void TItemDrop::update() {
-  if (!halted()) {
+  if (!dropsHalted()) {
     if (playAnim == 0) {
       if (world->waktuGame != currWaktuGame) {
         currWaktuGame = world->waktuGame;
@@ -253,7 +253,7 @@ void TItemDrop::deliver() {
 
 void TItemDrop::draw() {
   if (playAnim == 0 && isAdaKarung == 1 && imageCahaya) gfxDrawImage(imageCahaya, xCahaya, yCahaya, currFrameCahaya);
-  image = kindPicture(*this);
+  image = dropPicture(*this);
   if (image) {
     imgMidHandle(image);
     gfxSetScale(currSkala, currSkala);
