@@ -18,7 +18,6 @@
 #include "platform/txt.h"
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
-#include "shell/cursor.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -76,7 +75,6 @@ bool fireStopsHere(const TPowerAnim& p) {
 // --- power animations -----------------------------------------------------------------
 
 TPowerAnim::TPowerAnim() { sfxkanal1 = sndAllocChannel(); }
-TPowerAnim::~TPowerAnim() { unregisterSounding(this); }
 
 void TPowerAnim::updateVolumeSFX(int flag) {
   sndSetChannelVolume(sfxkanal1, volumeSFX);
@@ -325,13 +323,7 @@ void TBtnPower::cekMouseEvent(const TMouseTester& probe) {
   if (!inpMouseHit(MOUSE_LEFT) || isDiklik != 1) return;
   if (isTutorActionAllowed(-1, -1, tipe) != 1) return;
   sndPlaySound(soundButton1, sfxChannelCommon);
-  if (farmerAnim.tipeBag == tipe) {
-    farmerAnim.reset();
-  } else {
-    farmerAnim.tipeBag = tipe;
-    farmerAnim.noUrutBag = noUrut;
-    cursorObjek.setCursor(tipe);
-  }
+  farmerAnim.takeOrPutBack(tipe, noUrut);
 }
 
 void TBtnPower::updateMark() {

@@ -54,7 +54,7 @@ struct TPowerAnim : SoundingObject {
   int stepAnim = 1;              // the net: 1 falling, 2 rising
 
   TPowerAnim();
-  ~TPowerAnim() override;
+  ~TPowerAnim() override = default;
   void updateVolumeSFX(int flag) override;
   void stopKanalSFX() override;
   void hapus();

@@ -303,13 +303,7 @@ void TBagTrap::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     sndPlaySound(soundTake, sfxChannelCommon);
     if (isTutorActionAllowed(-1, -1, tipe) != 1) return;
-    if (farmerAnim.tipeBag == tipe) {
-      farmerAnim.reset();
-    } else {
-      farmerAnim.tipeBag = tipe;
-      farmerAnim.noUrutBag = noUrut;
-      cursorObjek.setCursor(tipe);
-    }
+    farmerAnim.takeOrPutBack(tipe, noUrut);
   }
 }
 

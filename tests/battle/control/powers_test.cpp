@@ -10,6 +10,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/item_drops.h"
 #include "battle/control/powers.h"
+#include "battle/panels/statistics.h"
 #include "frontend/menu_fixture.h"
 #include "platform/img.h"
 #include "shell/farmer.h"
@@ -116,6 +117,30 @@ TEST(PowerButtons, LeftoversAreCashedInAtTheEndOfALevel) {
   frames = 0;
   while (!btnPower_List.empty() && frames++ < 200) btnPower_List.first()->hitungBtnPoin();
   EXPECT_EQ(moneyLevel, 99999);
+}
+
+// The statistics take the leftover powers one button a frame before the
+// score is read; unlimited keeps them.
+TEST(PowerButtons, TheStatisticsCashInLeftoversBeforeTheScore) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (const ff::LevelAt at : {kStory, ff::LevelAt{MODE_UNLIMITED, 1, 1}}) {
+    ff::inChild(ff::describe(at), [&] {
+      ff::enterLevel(at);
+      ff::startFight();
+      button(711)->jmlItem = 3;
+      button(721)->jmlItem = 2;
+      button(731)->jmlItem = 0;
+      moneyLevel = 1234;
+      generateStatistik();
+      bgStatistik.kontrolPanel(1);
+      const bool unlimited = at.mode == MODE_UNLIMITED;
+      ASSERT_GT(h.runUntil([] { return bgStatistik.playAnim == 0; }, 2000), -1);
+      EXPECT_EQ(bgStatistik.nilaiScore, (unlimited ? 1234 : 1734) / 10) << "a tenth of the level points";
+      EXPECT_EQ(moneyLevel, unlimited ? 1234 : 1734);
+      EXPECT_EQ(btnPower_List.empty(), !unlimited);
+    });
+  }
 }
 
 TEST(Powers, TheNetCatchesTheBoarTheDispatcherHeld) {
