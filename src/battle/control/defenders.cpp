@@ -5,6 +5,7 @@
 
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/control/level_sections.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -147,5 +148,38 @@ void TDefender::draw() {
     gfxDrawImage(image, x, y, currFrame);
     gfxSetBlend(BLEND_ALPHA);
     gfxSetAlpha(1);
+  }
+}
+
+// --- the level save ----------------------------------------------------------------
+
+void saveDefenders(SectionWriter& out) {
+  out.count(static_cast<size_t>(defender_List.count()));
+  for (auto d : defender_List)
+    out.put(RecordWriter()
+                .i(d->noBaris).i(d->noKolom).i(d->tipe).i(d->state).i(d->currFrame).i(d->maxFrame).i(d->hp)
+                .f(d->delayKenaHit).f(d->loadingCounter).f(d->currWaktuGame).f(d->currSkala)
+                .text);
+}
+
+void loadDefenders(SectionReader& in) {
+  const int n = in.count();
+  if (in.applying && in.ok()) defender_List.clear();
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.numbers(11);
+    const int state = r.i(4);
+    // Only the idle and the striking defender exist.
+    if (state != 0 && state != 4) in.reject();
+    if (!in.applying || !in.ok()) continue;
+    auto d = TDefender::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3));
+    d->state = state;
+    d->image = state == 4 ? d->imageAction : d->imageIdle;
+    d->maxFrame = state == 4 ? d->maxFrameAction : d->maxFrameIdle;
+    d->currFrame = r.clamp(5, 0, d->maxFrame - 1);
+    d->hp = r.clamp(7, 1, d->maxhp);
+    d->delayKenaHit = std::clamp(r.fl(8), 0.0f, 4.0f);
+    d->loadingCounter = std::clamp(r.fl(9), 0.0f, d->loadingTime);
+    d->currWaktuGame = r.fl(10);
+    d->currSkala = std::clamp(r.fl(11), 0.0f, 1.0f);
   }
 }

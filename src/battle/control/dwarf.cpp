@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/level_sections.h"
 #include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
@@ -19,6 +20,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/grid.h"
 #include "shell/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/sound_control.h"
@@ -254,4 +256,47 @@ void TAnimKurcaci::draw() {
   if (mirrored(arahJalan)) gfxSetScale(-1, 1);
   gfxDrawImage(image, x, y, currFrame);
   gfxSetScale(1, 1);
+}
+
+// --- the level save ----------------------------------------------------------------
+
+void saveDwarf(SectionWriter& out) {
+  const TBtnKurcaci& b = btnKurcaci;
+  out.put(RecordWriter().i(b.currFrame).i(b.isDiklik).i(b.isDraw).i(b.isAvaiable).f(b.loadingCounter).text);
+  const TAnimKurcaci& d = animKurcaci;
+  out.put(RecordWriter()
+              .x(d.x).f(d.y).x(d.xTujuan).f(d.yTujuan)
+              .i(d.noBaris).i(d.noKolom).i(d.currFrame).i(d.maxFrame).i(d.isDraw).i(d.state).i(d.arahJalan)
+              .f(d.speed)
+              .text);
+}
+
+void loadDwarf(SectionReader& in) {
+  Fields b = in.numbers(5);
+  Fields d = in.numbers(12);
+  const int state = d.i(10);
+  if (state != 0 && state != 1 && state != 4) in.reject();
+  if (!in.applying || !in.ok()) return;
+  TBtnKurcaci& btn = btnKurcaci;
+  btn.currFrame = b.clamp(1, 0, btn.maxFrame - 1);
+  btn.isDiklik = b.clamp(2, 0, 1);
+  btn.isDraw = b.clamp(3, 0, 1);
+  btn.isAvaiable = b.clamp(4, 0, 1);
+  btn.loadingCounter = std::clamp(b.fl(5), 0.0f, btn.loadingTime);
+  // The seconds before the restore are not his.
+  btn.waktuBaru = btn.waktuLama = sysCurrentTime();
+  btn.sawPause = 0;
+  TAnimKurcaci& a = animKurcaci;
+  a.x = d.x(1);
+  a.y = d.fl(2);
+  a.xTujuan = d.x(3);
+  a.yTujuan = d.fl(4);
+  a.noBaris = d.clamp(5, 0, GRID_ROWS - 1);
+  a.noKolom = d.clamp(6, 0, GRID_COLS - 1);
+  a.isDraw = d.clamp(9, 0, 1);
+  a.state = state;
+  a.arahJalan = d.clamp(11, 0, 8);
+  a.speed = std::clamp(d.fl(12), 0.0f, DWARF_SPEED);
+  a.pickPicture();
+  a.currFrame = d.clamp(7, 0, a.maxFrame - 1);
 }

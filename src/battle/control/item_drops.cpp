@@ -6,6 +6,7 @@
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
+#include "battle/control/level_sections.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/powers.h"
 #include "battle/panels/new_item.h"
@@ -266,5 +267,58 @@ void TItemDrop::draw() {
     gfxDrawImage(imageNilai, xNilai, yNilai, currFrameNilai);
     gfxSetScale(1, 1);
     gfxSetAlpha(1);
+  }
+}
+
+// --- the level save ----------------------------------------------------------------
+
+void saveItemDrops(SectionWriter& out) {
+  out.count(static_cast<size_t>(itemDrop_List.count()));
+  for (auto d : itemDrop_List)
+    out.put(RecordWriter()
+                .i(d->noBaris).i(d->noKolom).i(d->tipe)
+                .x(d->x).f(d->y).x(d->xTujuan).f(d->yTujuan)
+                .i(d->currFrame).i(d->isDiklik).i(d->playAnim)
+                .f(d->currSkala).f(d->currWaktuGame).f(d->delayHilang).f(d->yNilai).f(d->fadeNilai).f(d->currSkalaNilai)
+                .i(d->currFrameNilai).i(d->isDrawNilai)
+                .text);
+}
+
+void loadItemDrops(SectionReader& in) {
+  const int n = in.count();
+  if (in.applying && in.ok()) itemDrop_List.clear();
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.numbers(18);
+    const ItemDropKind* kind = itemDropKindOf(r.i(3));
+    if (!in.applying || !in.ok() || !kind) continue;   // what no drop can be is left out
+    auto d = TItemDrop::Generate(r.clamp(2, 0, GRID_COLS - 1), r.clamp(1, 0, GRID_ROWS - 1), kind->code);
+    if (!d) continue;
+    d->x = r.x(4);
+    d->y = r.fl(5);
+    d->xTujuan = r.x(6);
+    d->yTujuan = r.fl(7);
+    d->currFrame = r.clamp(8, 0, std::max(0, d->maxFrame - 1));
+    d->isDiklik = r.clamp(9, 0, 1);
+    d->playAnim = r.clamp(10, 0, 1);
+    d->currSkala = std::clamp(r.fl(11), 0.5f, 1.0f);
+    d->currWaktuGame = r.fl(12);
+    d->delayHilang = kind->lifetime < 0 ? -1.0f : std::clamp(r.fl(13), 0.0f, kind->lifetime);
+    d->yNilai = r.fl(14);
+    d->fadeNilai = std::clamp(r.fl(15), 0.0f, 1.0f);
+    d->currSkalaNilai = r.fl(16);
+    d->currFrameNilai = r.clamp(17, 0, 4);
+    d->isDrawNilai = r.clamp(18, 0, 1);
+    d->xNilai = d->x;
+    d->xCahaya = d->x;
+    d->yCahaya = d->y;
+    if (kind->sack && d->playAnim == 1) {
+      // A sack on its way: its bag waits hidden in the slot it took.
+      d->isAdaKarung = 0;
+      for (auto b : bagTrap_List)
+        if (b->tipe == d->tipe && b->isDraw == 0) {
+          d->noUrutTrap = b->noUrut;
+          break;
+        }
+    }
   }
 }

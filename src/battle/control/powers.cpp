@@ -8,6 +8,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
 #include "battle/control/item_drops.h"
+#include "battle/control/level_sections.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
@@ -363,4 +364,75 @@ void TBtnPower::hitungBtnPoin() {
   x2ItemCount += dx;
   y1ItemCount += dy;
   y2ItemCount += dy;
+}
+
+// --- the level save ----------------------------------------------------------------
+
+void savePowers(SectionWriter& out, int mode) {
+  out.count(static_cast<size_t>(btnPower_List.count()));
+  for (auto b : btnPower_List)
+    out.put(RecordWriter()
+                .i(b->tipe).i(b->noUrut).i(b->currFrame).i(b->isDiklik).i(b->isDraw).i(b->isAvaible).i(b->jmlItem)
+                .x(b->x1ItemCount).x(b->x2ItemCount).i(b->currFrameItemCount1).i(b->currFrameItemCount2)
+                .text);
+  if (mode != SECTION_LEVEL) return;
+  out.count(static_cast<size_t>(powerAnim_List.count()));
+  for (auto p : powerAnim_List)
+    out.put(RecordWriter()
+                .x(p->x).f(p->y).i(p->noBaris).i(p->noKolom).i(p->tipe).i(p->isRoot).f(p->delayLedak)
+                .i(p->currFrame).i(p->maxFrame).i(p->isDraw).f(p->currWaktuGame)
+                .x(p->xShadow).f(p->yShadow).i(p->currFrameShadow).i(p->currRotation)
+                .x(p->xFire).f(p->yFire).i(p->currFrameFire).x(p->xTarget).f(p->yTarget).i(p->stepAnim)
+                .text);
+}
+
+void loadPowers(SectionReader& in, int mode) {
+  const int buttons = in.count();
+  for (int k = 0; k < buttons && in.ok(); ++k) {
+    Fields r = in.numbers(11);
+    if (!in.applying || !in.ok()) continue;
+    for (auto b : btnPower_List) {
+      if (b->tipe != r.i(1)) continue;
+      b->noUrut = r.clamp(2, 1, 3);
+      b->currFrame = r.clamp(3, 0, 0);
+      b->isDiklik = r.clamp(4, 0, 1);
+      b->isDraw = r.clamp(5, 0, 1);
+      b->isAvaible = r.clamp(6, 0, 1);
+      b->jmlItem = r.clamp(7, 0, POWER_ITEMS_MAX);
+      b->x1ItemCount = r.x(8);
+      b->x2ItemCount = r.x(9);
+      b->currFrameItemCount1 = r.clamp(10, 0, 9);
+      b->currFrameItemCount2 = r.clamp(11, 0, 9);
+      break;
+    }
+  }
+  if (mode != SECTION_LEVEL) return;
+  const int anims = in.count();
+  if (in.applying && in.ok()) powerAnim_List.clear();
+  for (int k = 0; k < anims && in.ok(); ++k) {
+    Fields r = in.numbers(21);
+    const int kind = r.i(5);
+    if (!powerKindOf(kind)) in.reject();
+    if (!in.applying || !in.ok()) continue;
+    // Restored, it takes no item and drops no follow-up bombs.
+    auto p = TPowerAnim::Generate(r.x(1), r.fl(2), r.clamp(3, 0, GRID_ROWS - 1), r.clamp(4, 0, GRID_COLS - 1), kind, 0,
+                                  std::max(0.0f, r.fl(7)));
+    p->x = r.x(1);
+    p->y = r.fl(2);
+    p->isRoot = r.clamp(6, 0, 1);
+    p->maxFrame = std::max(1, p->maxFrame);
+    p->currFrame = r.clamp(8, 0, p->maxFrame - 1);
+    p->isDraw = r.clamp(10, 0, 1);
+    p->currWaktuGame = r.fl(11);
+    p->xShadow = r.x(12);
+    p->yShadow = r.fl(13);
+    p->currFrameShadow = r.clamp(14, 0, p->maxFrameShadow - 1);
+    p->currRotation = r.clamp(15, 0, 359);
+    p->xFire = r.x(16);
+    p->yFire = r.fl(17);
+    p->currFrameFire = r.clamp(18, 0, p->maxFrameFire - 1);
+    p->xTarget = r.x(19);
+    p->yTarget = r.fl(20);
+    p->stepAnim = r.clamp(21, 1, 2);
+  }
 }
