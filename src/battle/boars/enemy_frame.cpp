@@ -173,6 +173,7 @@ void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
     if (t.crop->hp < 1) t.crop->hapus();
   } else if (t.defender) {
     t.defender->hp -= e.att;
+    t.defender->kena();
     if (t.defender->hp < 1) w.defender_List.remove(t.defender);
   } else {
     return;

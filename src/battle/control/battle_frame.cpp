@@ -180,7 +180,7 @@ void openChoiceWhenShort() {
 enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
-  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM,
+  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, DWARF, PINEAPPLE_OVER, BANANA_AIM,
   BOSS_SHIP, CHESTS, CHEST_POTS, DISTURBERS,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
@@ -205,7 +205,8 @@ constexpr LayerStep kLayers[] = {
     {L::ARMOUR, R5, false}, {L::TOOLS},
     {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
     {L::BOAR_SHOTS},
-    {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
+    {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false},
+    {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::DISTURBERS, R_ALL, false},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
@@ -227,7 +228,7 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::HIT_EFFECTS, R5, false},
     {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::BOAR_SHOTS},
     {L::HARVEST_FLIGHTS, R5, false},
-    {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
+    {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::DISTURBERS, R_ALL, false},
     {L::PLACE_MARKER, R_ALL, false},
@@ -295,6 +296,11 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::DROPS_COLLECTED:
       return run(w.itemDrop_List, row, update, [](const TItemDrop& d) { return d.playAnim != 0; });
     case L::BOARS: return run(w.enemyAnim_List, row, update);
+    case L::DWARF:
+      if (&w != &battleWorld) return;
+      if (update) animKurcaci.update();
+      else animKurcaci.draw();
+      return;
     case L::HAMMERS: return run(w.animHammerExtra_List, row, update);
     case L::POWER_ANIMS: return run(w.powerAnim_List, row, update);
     case L::HIT_EFFECTS: return run(w.effEnemy_List, row, update);
