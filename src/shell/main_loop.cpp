@@ -259,6 +259,7 @@ void gameStartup() {
   createSharedSprites();
   hookBagTrapAssets();
   hookTreasureChestAssets();
+  createJackpotMachine();
   hookEnemyAssets();
   hookEnemyWeaponAssets();
   loadStartupPictures();
