@@ -14,6 +14,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/menu_fixture.h"
 #include "persist/check_value.h"
+#include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "platform/fs.h"
 #include "platform/headless/headless.h"
@@ -86,18 +87,7 @@ void buy(Harness& h, const B& b) {
   ASSERT_EQ(b->isDrawDialogPanel, 0);
 }
 
-std::vector<std::string> profileFile(Harness& h) {
-  std::vector<std::string> lines;
-  const std::string text = h.readFile(profileFilePath("Bob"));
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+std::vector<std::string> profileFile(Harness& h) { return fftest::crlfLines(h.readFile(profileFilePath("Bob"))); }
 
 int shopPrintedCount(const std::string& line) {
   const auto& p = hl::printed();
