@@ -17,6 +17,7 @@
 #include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -538,6 +539,11 @@ TEST(ShopTools, GoldToolsAreSoldOnceAndNamedOnHover) {
         d.y == static_cast<float>(static_cast<int>(grass->y)) + 10.0f + 11.0f)
       box = true;
   EXPECT_TRUE(box);
+  // The hovered button is drawn again, half bright and additive.
+  int lit = 0;
+  for (const auto& d : ff::drawsOf("shoptools_btnBuy_tools.png"))
+    if (d.frame == grass->currFrame && d.alpha == 0.5f && d.blend == BLEND_LIGHT) ++lit;
+  EXPECT_EQ(lit, 1);
 
   auto can = byTipe(menuShopTools_BtnBuyTool_List, 1);
   buy(h, can);
