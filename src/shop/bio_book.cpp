@@ -1,9 +1,735 @@
 // The bio books: plants, weapons and boars.
 #include "shop/bio_book.h"
 
-#include "shell/pending.h"
+#include <cmath>
+#include <string>
 
-// Nothing is built and nothing opens, so no invisible book takes the mouse.
-void generateBioBook() { PENDING("bio book"); }
-void setBioBookAktif(int) { PENDING("bio book"); }
-void updateBioBook() { PENDING("bio book"); }
+#include "battle/boars/enemy_anim.h"
+#include "battle/control/battle_frame.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_stats.h"
+#include "persist/check_value.h"
+#include "persist/profile.h"
+#include "persist/profile_list.h"
+#include "persist/profile_name.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/inp.h"
+#include "platform/rt.h"
+#include "platform/snd.h"
+#include "shell/asset_table.h"
+#include "shell/button_click.h"
+#include "shell/common_sounds.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/mouse_tester.h"
+#include "shell/screen_mode.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+
+TBgBioBook_Plant bgBioBook_Plant;
+TBgBioBook_Weapon bgBioBook_Weapon;
+TBgBioBook_Enemy bgBioBook_Enemy;
+TList<TBtnBioBook_Plant> btnBioBook_Plant_List;
+TList<TBtnBioBook_Weapon> btnBioBook_Weapon_List;
+TList<TBtnBioBook_Enemy> btnBioBook_Enemy_List;
+TList<TBioBookPlant_BtnNavigasi> bioBookPlant_BtnNavigasi_List;
+TList<TBioBookWeapon_BtnNavigasi> bioBookWeapon_BtnNavigasi_List;
+TList<TBioBookEnemy_BtnNavigasi> bioBookEnemy_BtnNavigasi_List;
+
+namespace {
+
+// --- the entries ---------------------------------------------------------------------------
+
+struct PlantEntry {
+  int code, dx, dy;
+};
+// From the first-entry point (centre x - 391, centre y - 154).
+constexpr PlantEntry kPlantEntries[16] = {
+    {111, 0, 0},     {131, 144, 0},   {121, 287, 0},   {141, 428, 0},   {151, 1, 133},   {161, 144, 133},
+    {171, 287, 133}, {181, 427, 133}, {182, 1, 269},   {183, 144, 269}, {184, 287, 269}, {185, 427, 269},
+    {186, 0, 404},   {187, 144, 404}, {188, 286, 404}, {189, 427, 404},
+};
+
+struct WeaponEntry {
+  int code;
+  const char* text;
+  int dx, dy;
+};
+// From the first-entry point (centre x - 422, centre y - 160).
+constexpr WeaponEntry kWeaponEntries[24] = {
+    {211, "trap1_starfruit", 0, 0},          {231, "trap3_greenpepper", 97, 0},
+    {251, "trap5_hawthorn", 194, 0},         {221, "trap2_tomato", 293, 0},
+    {241, "trap4_longbeans", 389, 0},        {261, "trap6_rattan", 489, 0},
+    {271, "trap7_radish", 0, 134},           {281, "trap8_carrot", 97, 134},
+    {282, "trap9_flowerpredator", 196, 134}, {283, "trap10_turnip", 294, 134},
+    {284, "trap11_cactus", 390, 134},        {285, "trap12_dragonfruit", 490, 134},
+    {286, "trap13_pineapple", -1, 270},      {288, "trap15_pricklygrass", 97, 270},
+    {287, "trap14_onion", 195, 270},         {289, "trap16_papaya", 294, 269},
+    {290, "trap17_ginseng", 389, 270},       {291, "trap18_corn", 491, 270},
+    {292, "trap19_pumpkin", 0, 406},         {294, "trap21_watermelon", 97, 406},
+    {293, "trap20_convolutiontree", 195, 406}, {295, "trap22_coconut", 293, 406},
+    {296, "trap23_ravenala", 390, 406},      {297, "trap24_banana", 490, 406},
+};
+
+struct EnemyEntry {
+  int code, speed;
+  const char* text;
+  int dx, dy;
+};
+// From the first-entry point (centre x - 422, centre y - 160).
+constexpr EnemyEntry kEnemyEntries[24] = {
+    {311, 0, "enemy1_sword", 0, 0},          {321, 0, "enemy2_sycthe", 98, 0},
+    {313, 1, "enemy3_arrow", 196, 0},        {332, 0, "enemy4_spear", 294, 0},
+    {333, 2, "enemy5_skateboard", 390, 0},   {322, 0, "enemy6_shield", 490, 0},
+    {341, 2, "enemy7_trident", 0, 133},      {382, 2, "enemy8_spring", 98, 133},
+    {362, 3, "enemy9_parachute", 196, 133},  {372, 2, "enemy10_rocket", 294, 133},
+    {376, 4, "enemy11_treasure", 390, 133},  {379, 0, "enemy12_spikedvest", 490, 133},
+    {383, 2, "enemy13_rolling", 0, 272},     {384, 0, "enemy14_commander", 98, 272},
+    {385, 5, "enemy15_soldier", 196, 272},   {387, 5, "enemy16_boomerang", 294, 272},
+    {352, 3, "enemy17_stilth", 390, 272},    {389, 0, "enemy18_ironvest", 490, 272},
+    {391, 2, "enemy19_surfboard", 0, 408},   {392, 6, "enemy20_invisible", 98, 408},
+    {393, 7, "enemy21_car", 196, 408},       {394, 8, "enemy22_yeti", 295, 408},
+    {395, 7, "enemy23_sledgehammer", 391, 408}, {397, 7, "enemy24_harness", 491, 408},
+};
+
+// --- pictures -----------------------------------------------------------------------------------
+
+constexpr int F = IMG_FILTERED;
+constexpr AssetRow kPlantBg{"./images//bio/plant/bioplant_bg_tengah1.jpg", "bioplant_bg_tengah1", 0, 0, 0, F};
+constexpr AssetRow kSideLeft{"./images//bio/plant/bioplant_bg_kiri1.jpg", "bioplant_bg_kiri1", 0, 0, 0, F};
+constexpr AssetRow kSideRight{"./images//bio/plant/bioplant_bg_kanan1.jpg", "bioplant_bg_kanan1", 0, 0, 0, F};
+constexpr AssetRow kPlantSmall{"./images//bio/plant/bioplant_btnSmallPlant.png", "bioplant_btnSmallPlant", 131, 126, 16, F};
+constexpr AssetRow kPlantBig{"./images//bio/plant/bioplant_bigPlant.png", "bioplant_bigPlant", 150, 159, 16, F};
+constexpr AssetRow kPlantName{"./images//bio/plant/bioplant_plantName.png", "bioplant_plantName", 165, 18, 16, F};
+constexpr AssetRow kPlantGoWeapons{"./images//bio/plant/bioplant_btnGoWeapons.png", "bioplant_btnGoWeapons", 139, 44, 2, F};
+constexpr AssetRow kPlantGoEnemies{"./images//bio/plant/bioplant_btnGoEnemies.png", "bioplant_btnGoEnemies", 139, 44, 2, F};
+constexpr AssetRow kClose{"./images//bio/plant/bioplant_btnClose.png", "bioplant_btnClose", 50, 51, 2, F};
+constexpr AssetRow kDigits{"./images//bio/plant/bioplant_font1.png", "bioplant_font1", 16, 19, 11, F};
+constexpr AssetRow kPlantRows[] = {kPlantBg,        kSideLeft,       kSideRight, kPlantSmall, kPlantBig,
+                                   kPlantName,      kPlantGoWeapons, kPlantGoEnemies, kClose, kDigits};
+
+constexpr AssetRow kWeaponBg{"./images//bio/weapon/bioweapon_bg_tengah1.jpg", "bioweapon_bg_tengah1", 0, 0, 0, F};
+constexpr AssetRow kWeaponSmall{"./images//bio/weapon/bioweapon_btnSmallWeapon.png", "bioweapon_btnSmallWeapon", 89, 113, 24, F};
+constexpr AssetRow kWeaponBig{"./images//bio/weapon/bioweapon_bigWeapon.png", "bioweapon_bigWeapon", 176, 179, 24, F};
+constexpr AssetRow kWeaponName{"./images//bio/weapon/bioweapon_weaponName.png", "bioweapon_weaponName", 131, 37, 24, F};
+constexpr AssetRow kWeaponGoPlants{"./images//bio/weapon/bioweapon_btnGoPlants.png", "bioweapon_btnGoPlants", 139, 44, 2, F};
+constexpr AssetRow kWeaponGoEnemies{"./images//bio/weapon/bioweapon_btnGoEnemies2.png", "bioweapon_btnGoEnemies2", 139, 44, 2, F};
+constexpr AssetRow kWords{"./images//bio/weapon/bioweapon_otherText.png", "bioweapon_otherText", 86, 19, 3, F};
+constexpr AssetRow kWeaponRows[] = {kWeaponBg, kWeaponSmall, kWeaponBig, kWeaponName, kWeaponGoPlants, kWeaponGoEnemies, kWords};
+
+constexpr AssetRow kEnemyBg{"./images//bio/enemy/bioenemy_bg_tengah1.jpg", "bioenemy_bg_tengah1", 0, 0, 0, F};
+constexpr AssetRow kEnemySmall{"./images//bio/enemy/bioenemy_btnSmallEnemy.png", "bioenemy_btnSmallEnemy", 90, 113, 24, F};
+constexpr AssetRow kEnemyBig{"./images//bio/enemy/bioenemy_bigEnemy.png", "bioenemy_bigEnemy", 184, 180, 24, F};
+constexpr AssetRow kEnemyName{"./images//bio/enemy/bioenemy_enemyName.png", "bioenemy_enemyName", 187, 46, 24, F};
+constexpr AssetRow kEnemySpeed{"./images//bio/enemy/bioenemy_enemySpeed.png", "bioenemy_enemySpeed", 153, 13, 9, F};
+constexpr AssetRow kEnemyGoPlants{"./images//bio/enemy/bioenemy_btnGoPlants2.png", "bioenemy_btnGoPlants2", 139, 44, 2, F};
+constexpr AssetRow kEnemyGoWeapons{"./images//bio/enemy/bioplant_btnGoWeapons2.png", "bioplant_btnGoWeapons2", 139, 44, 2, F};
+constexpr AssetRow kEnemyRows[] = {kEnemyBg, kEnemySmall, kEnemyBig, kEnemyName, kEnemySpeed, kEnemyGoPlants, kEnemyGoWeapons};
+
+constexpr const char* kBioMusic = "./sounds//bgm/backsound_biographybook.ogg";
+constexpr const char* kWeaponTextFolder = "./images//bio/weapon/text/";
+constexpr const char* kEnemyTextFolder = "./images//bio/enemy/text/";
+
+// Word-picture cells and the seconds sign of the digit strip.
+constexpr int SECONDS_SIGN = 10;
+constexpr int WORD_STRONG = 0, WORD_GINSENG = 1, WORD_WATERMELON = 2;
+
+// Loads the backgrounds from their top left and everything else from its
+// middle; the side pictures only in the wide layout.
+void loadRows(const AssetRow* rows, size_t n, int kind) {
+  for (size_t i = 0; i < n; ++i) {
+    const AssetRow& r = rows[i];
+    if (r.cells == 0) {
+      const bool side = r.slot == kSideLeft.slot || r.slot == kSideRight.slot;
+      if (!side || kind == 2) loadAssetRowIfEmpty(r);
+    } else {
+      bookCentred(r);
+    }
+  }
+}
+void releaseRows(const AssetRow* rows, size_t n) {
+  for (size_t i = 0; i < n; ++i) releaseAssetRow(rows[i]);
+}
+
+void releaseText(TBioBookPage& p) {
+  if (p.imageKet != 0) rtReleaseHandle(p.imageKet);
+  p.imageKet = 0;
+}
+// The text picture of a name from one of the two fixed folders.
+void loadText(TBioBookPage& p, const char* folder, const char* name) {
+  releaseText(p);
+  p.imageKet = imgLoadImage(std::string(folder) + name + ".png", F);
+  if (p.imageKet) imgMidHandle(p.imageKet);
+}
+
+struct Centre {
+  float x, y;
+};
+Centre centreOf(const TBioBookPage& p) {
+  return {p.x + static_cast<float>(imgWidth(p.image)) / 2.0f, p.y + static_cast<float>(imgHeight(p.image)) / 2.0f};
+}
+
+// The common part of a page's init.
+void initPage(TBioBookPage& p, float px, float py, const AssetRow& bg) {
+  p.x = px;
+  p.y = py;
+  p.image = bookSlot(bg);
+  // In battle the field keeps the background.
+  if (currLevelName == LEV_MAINMENU) imageBGCurrent = p.image;
+  p.imageWSKiri = isWideScreen == 1 ? bookSlot(kSideLeft) : 0;
+  p.imageWSKanan = isWideScreen == 1 ? bookSlot(kSideRight) : 0;
+  p.isMuncul = 0;
+  p.currFrameBig = p.isDrawBig = p.isUnlock = 0;
+}
+
+void unloadPage(TBioBookPage& p, const AssetRow* rows, size_t n) {
+  if (currLevelName == LEV_MAINMENU) giveBackBackground(p.image);
+  releaseRows(rows, n);
+  releaseText(p);
+  p.image = p.imageWSKiri = p.imageWSKanan = p.imageBig = p.imageBig2 = p.imageName = 0;
+  p.isDrawBig = 0;
+}
+
+int digitWidth() { return imgWidth(bookSlot(kDigits)) + 2; }
+
+// A value read from a file, cut to whole seconds; nothing odd shows.
+int wholeSeconds(float v) {
+  if (!std::isfinite(v) || v <= 0) return 0;
+  return v >= 9999999.0f ? 9999999 : static_cast<int>(v);
+}
+
+// Time fields: a one- or two-digit value ends in the seconds sign in the
+// third place; three digits fill the field.
+void writeTime(DigitField& f, int n) {
+  if (n < 0) n = 0;
+  if (n >= 100) {
+    f.write(n);
+    return;
+  }
+  f.hide();
+  const int picture = f.image[0];
+  if (n >= 10) f.show(1, n / 10, picture);
+  f.show(2, n % 10, picture);
+  f.show(3, SECONDS_SIGN, picture);
+}
+
+bool developerProfile() { return currProfileName == DEV_PROFILE_NAME; }
+
+template <class Entry>
+void setChosen(TList<Entry>& list, int tipe) {
+  for (auto e : list) {
+    const int on = e->tipe == tipe ? 1 : 0;
+    e->isHover = on;
+    e->isDiklik = on;
+  }
+}
+
+template <class Entry>
+void entryMouse(Entry& e, const TMouseTester& probe) {
+  if (e.isUnlocked != 1 || e.isDiklik == 1) return;
+  if (!probe.hits(e.image, static_cast<float>(e.x), static_cast<float>(e.y), e.currFrame)) {
+    e.isHover = 0;
+    return;
+  }
+  e.isHover = 1;
+  if (inpMouseDown(MOUSE_LEFT)) {
+    e.isDiklik = 1;
+    e.isHover = 0;
+  }
+  if (inpMouseHit(MOUSE_LEFT) && e.isDiklik == 1) {
+    sndPlaySound(soundButton1, sfxChannelCommon);
+    e.loadContent();
+  }
+}
+
+void drawEntry(const TBioBookEntry& e) {
+  if (e.isUnlocked != 1) return;
+  const float fx = static_cast<float>(e.x), fy = static_cast<float>(e.y);
+  gfxDrawImage(e.image, fx, fy, e.currFrame);
+  if (e.isHover == 1) drawLit(e.image, fx, fy, e.currFrame);
+}
+
+template <class Entry>
+std::shared_ptr<Entry> newEntry(int tipe, const TBioBookPage& page, float ox, float oy, int dx, int dy,
+                                const AssetRow& strip) {
+  auto e = std::make_shared<Entry>();
+  const Centre c = centreOf(page);
+  e->tipe = tipe;
+  e->x = static_cast<int>(c.x + ox) + dx;
+  e->y = static_cast<int>(c.y + oy) + dy;
+  e->image = bookSlot(strip);
+  e->upFrame = e->currFrame = tipe - 1;
+  return e;
+}
+
+// Page buttons: close at the top right, the two page buttons at the bottom.
+template <class Nav>
+std::shared_ptr<Nav> newNav(int tipe, const TBioBookPage& page, const AssetRow& back, const AssetRow& forward) {
+  if (tipe < 1 || tipe > 3) return nullptr;
+  auto b = std::make_shared<Nav>();
+  const int w = imgWidth(page.image), h = imgHeight(page.image);
+  const int px = static_cast<int>(page.x), py = static_cast<int>(page.y);
+  b->tipe = tipe;
+  if (tipe == 1) {
+    b->image = bookSlot(kClose);
+    b->x = px + w - 52;
+    b->y = py + 42;
+  } else if (tipe == 2) {
+    b->image = bookSlot(back);
+    b->x = px + 140;
+    b->y = py + h - 64;
+  } else {
+    b->image = bookSlot(forward);
+    b->x = px + w - 152;
+    b->y = py + h - 64;
+  }
+  return b;
+}
+
+// A page button's click: close, or the page of its place in the table.
+template <class Nav>
+void navMouse(Nav& b, const TMouseTester& probe, int back, int forward) {
+  if (b.isDraw != 1 || !buttonClicked(b, probe, static_cast<float>(b.x), static_cast<float>(b.y))) return;
+  if (b.tipe == 1) {
+    setBioBookAktif(2);
+    return;
+  }
+  showBioBookPage(b.tipe == 2 ? back : forward);
+}
+
+TBioBookPage& pageOf(int page) {
+  if (page == BIO_PAGE_WEAPON) return bgBioBook_Weapon;
+  if (page == BIO_PAGE_ENEMY) return bgBioBook_Enemy;
+  return bgBioBook_Plant;
+}
+
+}  // namespace
+
+// --- the pages ----------------------------------------------------------------------------------
+
+void TBioBookPage::drawPage() const {
+  gfxDrawImage(image, x, y, 0);
+  drawBookSides(imageWSKiri, imageWSKanan);
+  if (isDrawBig != 1) return;
+  gfxDrawImage(imageBig, xBig, yBig, currFrameBig);
+  gfxDrawImage(imageName, xName, yName, currFrameBig);
+}
+
+void TBgBioBook_Plant::ImageKontrol(int kind, AssetAction command) {
+  TBgBioBook_Plant& p = bgBioBook_Plant;
+  if (command == AssetAction::Load) {
+    loadRows(kPlantRows, std::size(kPlantRows), kind);
+    loadBookMusic(kBioMusic);
+    return;
+  }
+  hapusBioBookPlant();
+  hapusBioBookWeapon();
+  hapusBioBookEnemy();
+  unloadPage(p, kPlantRows, std::size(kPlantRows));
+  releaseBookMusic();
+  rtCollectGarbage();
+}
+
+void TBgBioBook_Plant::init(float px, float py) {
+  TBgBioBook_Plant& p = bgBioBook_Plant;
+  ImageKontrol(bookLayout(), AssetAction::Load);
+  initPage(p, px, py, kPlantBg);
+  p.isBioBookAktif = 0;
+  const Centre c = centreOf(p);
+  p.xBig = c.x + 313.0f;
+  p.yBig = c.y - 247.0f;
+  p.imageBig = p.imageBig2 = bookSlot(kPlantBig);
+  p.xName = c.x + 308.0f;
+  p.yName = c.y + 10.0f;
+  p.imageName = bookSlot(kPlantName);
+  const float dx = p.xName + 106.0f, dy = p.yName + 76.0f, step = static_cast<float>(digitWidth());
+  const int digits = bookSlot(kDigits);
+  p.fieldLoadTime.layout(3, dx, dy, step, digits);
+  p.fieldHarvestTime.layout(3, dx, dy + 37.0f, step, digits);
+  p.fieldReHarvestTime.layout(3, dx, dy + 74.0f, step, digits);
+  p.fieldSellingPrice.layout(3, dx - 2.0f, dy + 111.0f, step, digits);
+  p.setLoadTime(0);
+  p.setHarvestTime(0);
+  p.setReHarvestTime(0);
+  p.setSellingPrice(0);
+}
+
+void TBgBioBook_Plant::update() { draw(); }
+void TBgBioBook_Plant::draw() {
+  drawPage();
+  if (isDrawBig != 1) return;
+  for (const DigitField* f : {&fieldLoadTime, &fieldHarvestTime, &fieldReHarvestTime, &fieldSellingPrice}) f->draw();
+}
+void TBgBioBook_Plant::setLoadTime(int n) { writeTime(fieldLoadTime, n); }
+void TBgBioBook_Plant::setHarvestTime(int n) { writeTime(fieldHarvestTime, n); }
+void TBgBioBook_Plant::setReHarvestTime(int n) { writeTime(fieldReHarvestTime, n); }
+void TBgBioBook_Plant::setSellingPrice(int n) { fieldSellingPrice.write(n); }
+void TBgBioBook_Plant::setBtnPlant(int tipe) { setChosen(btnBioBook_Plant_List, tipe); }
+
+void TBgBioBook_Weapon::ImageKontrol(int kind, AssetAction command) {
+  TBgBioBook_Weapon& p = bgBioBook_Weapon;
+  if (command == AssetAction::Load) {
+    loadRows(kWeaponRows, std::size(kWeaponRows), kind);
+    if (p.imageKet == 0) loadText(p, kWeaponTextFolder, kWeaponEntries[0].text);
+    return;
+  }
+  unloadPage(p, kWeaponRows, std::size(kWeaponRows));
+}
+
+void TBgBioBook_Weapon::init(float px, float py) {
+  TBgBioBook_Weapon& p = bgBioBook_Weapon;
+  ImageKontrol(bookLayout(), AssetAction::Load);
+  initPage(p, px, py, kWeaponBg);
+  const Centre c = centreOf(p);
+  p.xBig = c.x + 313.0f;
+  p.yBig = c.y - 262.0f;
+  p.imageBig = p.imageBig2 = bookSlot(kWeaponBig);
+  p.xName = c.x + 311.0f;
+  p.yName = c.y - 28.0f;
+  p.imageName = bookSlot(kWeaponName);
+  p.xKet = c.x + 314.0f;
+  p.yKet = c.y + 32.0f;
+  const float dx = p.xName + 100.0f, dy = p.yName + 114.0f, step = static_cast<float>(digitWidth());
+  const int digits = bookSlot(kDigits);
+  p.fieldLoadTime.layout(3, dx, dy, step, digits);
+  p.fieldHealth.layout(4, dx - 2.0f, dy + 37.0f, step, digits);
+  p.fieldAttack.layout(3, p.fieldHealth.x[1], dy + 74.0f, step, digits);
+  p.fieldBuyingPrice.layout(3, p.fieldAttack.x[0], dy + 111.0f, step, digits);
+  p.setLoadTime(0);
+  p.setHealth(0, 211);
+  p.setAttack(0, 211);
+  p.setBuyingPrice(0);
+}
+
+void TBgBioBook_Weapon::update() { draw(); }
+void TBgBioBook_Weapon::draw() {
+  drawPage();
+  if (isDrawBig != 1) return;
+  for (const DigitField* f : {&fieldLoadTime, &fieldHealth, &fieldAttack, &fieldBuyingPrice}) f->draw();
+  gfxDrawImage(imageKet, xKet, yKet, 0);
+}
+void TBgBioBook_Weapon::setLoadTime(int n) { writeTime(fieldLoadTime, n); }
+
+void TBgBioBook_Weapon::setHealth(int n, int weaponCode) {
+  const int digits = bookSlot(kDigits), words = bookSlot(kWords);
+  for (int& i : fieldHealth.image) i = digits;
+  if (n >= 1000) {
+    fieldHealth.hide();
+    fieldHealth.show(4, WORD_STRONG, words);
+    return;
+  }
+  fieldHealth.write(n);
+  if (weaponCode == 290) fieldHealth.show(2, WORD_GINSENG, words);
+}
+
+void TBgBioBook_Weapon::setAttack(int n, int weaponCode) {
+  const int digits = bookSlot(kDigits), words = bookSlot(kWords);
+  for (int& i : fieldAttack.image) i = digits;
+  if (n == 0) {
+    fieldAttack.hide();
+    if (weaponCode == 294) fieldAttack.show(1, WORD_WATERMELON, words);
+    else fieldAttack.show(3, WORD_STRONG, words);
+    return;
+  }
+  fieldAttack.write(n);
+}
+
+void TBgBioBook_Weapon::setBuyingPrice(int n) { fieldBuyingPrice.write(n); }
+void TBgBioBook_Weapon::setBtnWeapon(int tipe) { setChosen(btnBioBook_Weapon_List, tipe); }
+
+void TBgBioBook_Enemy::ImageKontrol(int kind, AssetAction command) {
+  TBgBioBook_Enemy& p = bgBioBook_Enemy;
+  if (command == AssetAction::Load) {
+    loadRows(kEnemyRows, std::size(kEnemyRows), kind);
+    if (p.imageKet == 0) loadText(p, kEnemyTextFolder, kEnemyEntries[0].text);
+    return;
+  }
+  unloadPage(p, kEnemyRows, std::size(kEnemyRows));
+}
+
+void TBgBioBook_Enemy::init(float px, float py) {
+  TBgBioBook_Enemy& p = bgBioBook_Enemy;
+  ImageKontrol(bookLayout(), AssetAction::Load);
+  initPage(p, px, py, kEnemyBg);
+  const Centre c = centreOf(p);
+  p.xBig = c.x + 316.0f;
+  p.yBig = c.y - 263.0f;
+  p.imageBig = p.imageBig2 = bookSlot(kEnemyBig);
+  p.xName = c.x + 311.0f;
+  p.yName = c.y - 28.0f;
+  p.imageName = bookSlot(kEnemyName);
+  p.xKet = c.x + 314.0f;
+  p.yKet = c.y + 32.0f;
+  const float dx = p.xName + 90.0f, dy = p.yName + 114.0f, step = static_cast<float>(digitWidth());
+  const int digits = bookSlot(kDigits);
+  p.fieldHealth.layout(3, dx, dy, step, digits);
+  p.fieldAttack.layout(4, dx - 2.0f, dy + 37.0f, step, digits);
+  p.fieldSpeed.layout(1, dx - 18.0f, dy + 73.0f, step, bookSlot(kEnemySpeed));
+  p.setHealth(0);
+  p.setAttack(0);
+  p.setSpeed(0);
+}
+
+void TBgBioBook_Enemy::update() { draw(); }
+void TBgBioBook_Enemy::draw() {
+  drawPage();
+  if (isDrawBig != 1) return;
+  for (const DigitField* f : {&fieldHealth, &fieldAttack, &fieldSpeed}) f->draw();
+  gfxDrawImage(imageKet, xKet, yKet, 0);
+}
+void TBgBioBook_Enemy::setHealth(int n) { fieldHealth.write(n); }
+void TBgBioBook_Enemy::setAttack(int n) { fieldAttack.write(n); }
+void TBgBioBook_Enemy::setSpeed(int speedClass) {
+  fieldSpeed.hide();
+  if (speedClass >= 0 && speedClass <= 8) fieldSpeed.show(1, speedClass, bookSlot(kEnemySpeed));
+}
+void TBgBioBook_Enemy::setBtnEnemy(int tipe) { setChosen(btnBioBook_Enemy_List, tipe); }
+
+// --- entries -----------------------------------------------------------------------------------
+
+int TBtnBioBook_Plant::getTipeBag(int code) { return TPlantAnim::getTipeBag(code); }
+int TBtnBioBook_Weapon::getTipeBag(int code) { return TTrapAnim::getTipeBag(code); }
+
+std::shared_ptr<TBtnBioBook_Plant> TBtnBioBook_Plant::Generate(int tipe) {
+  if (tipe < 1 || tipe > 16) return nullptr;
+  const PlantEntry& t = kPlantEntries[tipe - 1];
+  auto e = newEntry<TBtnBioBook_Plant>(tipe, bgBioBook_Plant, -391.0f, -154.0f, t.dx, t.dy, kPlantSmall);
+  e->tipePlant = t.code;
+  e->isUnlocked =
+      developerProfile() || isCheckValueValid(getTipeBag(t.code), arrUnlockPlant[tipe - 1]) ? 1 : 0;
+  btnBioBook_Plant_List.addLast(e);
+  return e;
+}
+
+void TBtnBioBook_Plant::loadContent() {
+  TBgBioBook_Plant& p = bgBioBook_Plant;
+  p.isDrawBig = 1;
+  p.currFrameBig = tipe - 1;
+  p.isUnlock = isUnlocked;
+  const TBagPlant bag = TBagPlant::loadFileSetting(TBagPlant::getName(getTipeBag(tipePlant)));
+  const TPlantAnim::Setting crop = TPlantAnim::loadFileSetting(TPlantAnim::getName(tipePlant));
+  p.setLoadTime(wholeSeconds(bag.loadingTime));
+  p.setHarvestTime(wholeSeconds(crop.growTime));
+  p.setReHarvestTime(wholeSeconds(crop.reHarvestTime));
+  p.setSellingPrice(crop.hargaJual);
+  p.setBtnPlant(tipe);
+}
+
+void TBtnBioBook_Plant::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Plant::update() { draw(); }
+void TBtnBioBook_Plant::draw() { drawEntry(*this); }
+
+std::shared_ptr<TBtnBioBook_Weapon> TBtnBioBook_Weapon::Generate(int tipe) {
+  if (tipe < 1 || tipe > 24) return nullptr;
+  const WeaponEntry& t = kWeaponEntries[tipe - 1];
+  auto e = newEntry<TBtnBioBook_Weapon>(tipe, bgBioBook_Weapon, -422.0f, -160.0f, t.dx, t.dy, kWeaponSmall);
+  e->tipeWeapon = t.code;
+  e->isUnlocked =
+      developerProfile() || isCheckValueValid(getTipeBag(t.code), arrUnlockWeapon[tipe - 1]) ? 1 : 0;
+  btnBioBook_Weapon_List.addLast(e);
+  return e;
+}
+
+void TBtnBioBook_Weapon::loadContent() {
+  TBgBioBook_Weapon& p = bgBioBook_Weapon;
+  p.isDrawBig = 1;
+  p.currFrameBig = tipe - 1;
+  p.isUnlock = isUnlocked;
+  // The bag and the plant read the same file.
+  const WeaponStats s = readWeaponStats(TTrapAnim::getName(tipeWeapon));
+  p.setLoadTime(wholeSeconds(s.loadingTime));
+  p.setHealth(s.maxhp, tipeWeapon);
+  p.setAttack(s.att, tipeWeapon);
+  p.setBuyingPrice(s.hargaBeli);
+  p.setBtnWeapon(tipe);
+  loadText(p, kWeaponTextFolder, kWeaponEntries[tipe - 1].text);
+}
+
+void TBtnBioBook_Weapon::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Weapon::update() { draw(); }
+void TBtnBioBook_Weapon::draw() { drawEntry(*this); }
+
+std::shared_ptr<TBtnBioBook_Enemy> TBtnBioBook_Enemy::Generate(int tipe) {
+  if (tipe < 1 || tipe > 24) return nullptr;
+  const EnemyEntry& t = kEnemyEntries[tipe - 1];
+  auto e = newEntry<TBtnBioBook_Enemy>(tipe, bgBioBook_Enemy, -422.0f, -160.0f, t.dx, t.dy, kEnemySmall);
+  e->tipeEnemy = t.code;
+  e->currFrameSpeed = t.speed;
+  e->isUnlocked = developerProfile() || isCheckValueValid(t.code, arrUnlockEnemy[tipe - 1]) ? 1 : 0;
+  btnBioBook_Enemy_List.addLast(e);
+  return e;
+}
+
+void TBtnBioBook_Enemy::loadContent() {
+  TBgBioBook_Enemy& p = bgBioBook_Enemy;
+  p.isDrawBig = 1;
+  p.currFrameBig = tipe - 1;
+  p.isUnlock = isUnlocked;
+  // A record only: no channels, no pictures, no list.
+  const auto s = TEnemyAnim::loadFileSetting(TEnemyAnim::getName(tipeEnemy));
+  p.setHealth(s->maxhp);
+  p.setAttack(s->att);
+  p.setSpeed(currFrameSpeed);
+  p.setBtnEnemy(tipe);
+  loadText(p, kEnemyTextFolder, kEnemyEntries[tipe - 1].text);
+}
+
+void TBtnBioBook_Enemy::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Enemy::update() { draw(); }
+void TBtnBioBook_Enemy::draw() { drawEntry(*this); }
+
+// --- page buttons --------------------------------------------------------------------------------
+
+void TBioBookNavigasi::update() { draw(); }
+void TBioBookNavigasi::draw() {
+  if (isDraw != 1) return;
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  gfxDrawImage(image, fx, fy, currFrame);
+  if (currFrame == overFrame) drawLit(image, fx, fy, currFrame);
+}
+
+std::shared_ptr<TBioBookPlant_BtnNavigasi> TBioBookPlant_BtnNavigasi::Generate(int tipe) {
+  auto b = newNav<TBioBookPlant_BtnNavigasi>(tipe, bgBioBook_Plant, kPlantGoWeapons, kPlantGoEnemies);
+  if (b) bioBookPlant_BtnNavigasi_List.addLast(b);
+  return b;
+}
+void TBioBookPlant_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
+  navMouse(*this, probe, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY);
+}
+
+std::shared_ptr<TBioBookWeapon_BtnNavigasi> TBioBookWeapon_BtnNavigasi::Generate(int tipe) {
+  auto b = newNav<TBioBookWeapon_BtnNavigasi>(tipe, bgBioBook_Weapon, kWeaponGoEnemies, kWeaponGoPlants);
+  if (b) bioBookWeapon_BtnNavigasi_List.addLast(b);
+  return b;
+}
+void TBioBookWeapon_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
+  navMouse(*this, probe, BIO_PAGE_ENEMY, BIO_PAGE_PLANT);
+}
+
+std::shared_ptr<TBioBookEnemy_BtnNavigasi> TBioBookEnemy_BtnNavigasi::Generate(int tipe) {
+  auto b = newNav<TBioBookEnemy_BtnNavigasi>(tipe, bgBioBook_Enemy, kEnemyGoPlants, kEnemyGoWeapons);
+  if (b) bioBookEnemy_BtnNavigasi_List.addLast(b);
+  return b;
+}
+void TBioBookEnemy_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
+  navMouse(*this, probe, BIO_PAGE_PLANT, BIO_PAGE_WEAPON);
+}
+
+// --- the book's life -----------------------------------------------------------------------------
+
+void hapusBioBookPlant() {
+  btnBioBook_Plant_List.clear();
+  bioBookPlant_BtnNavigasi_List.clear();
+}
+void hapusBioBookWeapon() {
+  btnBioBook_Weapon_List.clear();
+  bioBookWeapon_BtnNavigasi_List.clear();
+}
+void hapusBioBookEnemy() {
+  btnBioBook_Enemy_List.clear();
+  bioBookEnemy_BtnNavigasi_List.clear();
+}
+
+void generateBioBookWeapon() {
+  hapusBioBookWeapon();
+  TBgBioBook_Weapon::init(static_cast<float>(wideOffsetX()), 0.0f);
+  for (int t = 1; t <= 24; ++t) TBtnBioBook_Weapon::Generate(t);
+  for (int t = 1; t <= 3; ++t) TBioBookWeapon_BtnNavigasi::Generate(t);
+  if (auto first = btnBioBook_Weapon_List.first()) first->loadContent();
+}
+
+void generateBioBookEnemy() {
+  hapusBioBookEnemy();
+  TBgBioBook_Enemy::init(static_cast<float>(wideOffsetX()), 0.0f);
+  for (int t = 1; t <= 24; ++t) TBtnBioBook_Enemy::Generate(t);
+  for (int t = 1; t <= 3; ++t) TBioBookEnemy_BtnNavigasi::Generate(t);
+  if (auto first = btnBioBook_Enemy_List.first()) first->loadContent();
+}
+
+void generateBioBook() {
+  hapusBioBookPlant();
+  TBgBioBook_Plant::init(static_cast<float>(wideOffsetX()), 0.0f);
+  for (int t = 1; t <= 16; ++t) TBtnBioBook_Plant::Generate(t);
+  for (int t = 1; t <= 3; ++t) TBioBookPlant_BtnNavigasi::Generate(t);
+  generateBioBookWeapon();
+  generateBioBookEnemy();
+  // The plant page's background is the one behind the menu.
+  if (currLevelName == LEV_MAINMENU) imageBGCurrent = bgBioBook_Plant.image;
+  if (auto first = btnBioBook_Plant_List.first()) first->loadContent();
+}
+
+void showBioBookPage(int page) {
+  for (int p : {BIO_PAGE_PLANT, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY}) pageOf(p).isMuncul = p == page ? 1 : 0;
+}
+
+void setBioBookAktif(int mode) {
+  TBgBioBook_Plant& p = bgBioBook_Plant;
+  if (mode == 1) {
+    p.isMuncul = p.isBioBookAktif = 1;
+    playBookMusic(bgmPanel);
+  } else if (mode == 2) {
+    p.isMuncul = p.isBioBookAktif = 0;
+    if (currLevelName == LEV_MAINMENU || currLevelName == LEV_UTAMA) {
+      TBgBioBook_Plant::ImageKontrol(1, AssetAction::Unload);
+      TBgBioBook_Weapon::ImageKontrol(1, AssetAction::Unload);
+      TBgBioBook_Enemy::ImageKontrol(1, AssetAction::Unload);
+    }
+    playBookMusic(currLevelName == LEV_UTAMA ? bgmWaiting : bgmMain);
+  }
+  bgBioBook_Weapon.isMuncul = bgBioBook_Enemy.isMuncul = 0;
+}
+
+void openBioBookOnBoar(int kind) {
+  generateBioBook();
+  setBioBookAktif(1);
+  showBioBookPage(BIO_PAGE_ENEMY);
+  for (auto e : btnBioBook_Enemy_List)
+    if (e->tipeEnemy == kind) {
+      e->loadContent();
+      break;
+    }
+}
+
+void updateBioBook() {
+  TBgBioBook_Plant& p = bgBioBook_Plant;
+  if (p.isMuncul == 1 && p.image != 0) {
+    p.update();
+    for (auto e : btnBioBook_Plant_List) e->update();
+    for (auto b : bioBookPlant_BtnNavigasi_List) b->update();
+  }
+  updateBioBookWeapon();
+  updateBioBookEnemy();
+}
+
+void updateBioBookWeapon() {
+  TBgBioBook_Weapon& p = bgBioBook_Weapon;
+  if (p.isMuncul != 1 || p.image == 0) return;
+  p.update();
+  for (auto e : btnBioBook_Weapon_List) e->update();
+  for (auto b : bioBookWeapon_BtnNavigasi_List) b->update();
+}
+
+void updateBioBookEnemy() {
+  TBgBioBook_Enemy& p = bgBioBook_Enemy;
+  if (p.isMuncul != 1 || p.image == 0) return;
+  p.update();
+  for (auto e : btnBioBook_Enemy_List) e->update();
+  for (auto b : bioBookEnemy_BtnNavigasi_List) b->update();
+}
+
+void bioBookInput(const TMouseTester& probe) {
+  // A click may close the book or turn the page: walk what showed first.
+  if (bgBioBook_Plant.isMuncul == 1) {
+    for (auto e : btnBioBook_Plant_List) e->cekMouseEvent(probe);
+    for (auto b : bioBookPlant_BtnNavigasi_List) b->cekMouseEvent(probe);
+  } else if (bgBioBook_Weapon.isMuncul == 1) {
+    for (auto e : btnBioBook_Weapon_List) e->cekMouseEvent(probe);
+    for (auto b : bioBookWeapon_BtnNavigasi_List) b->cekMouseEvent(probe);
+  } else if (bgBioBook_Enemy.isMuncul == 1) {
+    for (auto e : btnBioBook_Enemy_List) e->cekMouseEvent(probe);
+    for (auto b : bioBookEnemy_BtnNavigasi_List) b->cekMouseEvent(probe);
+  }
+}
