@@ -167,6 +167,29 @@ TEST(BioBook, WeaponDigitFieldsFollowTheirRules) {
   }
 }
 
+// The plant page reads the seed's loading, the crop's growth and re-growth
+// and its price from the one file.
+TEST(BioBook, ThePlantPageShowsItsFileLineByLine) {
+  Harness h;
+  h.privateSetting();
+  menuWithBook(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  h.writeFile("setting/plant/Star Fruit.txt",
+              "Waktu Loading Bibit (detik)\r\n8\r\nHarga Jual\r\n75\r\nWaktu Tumbuh (detik)\r\n45.9\r\n"
+              "Waktu Panen Ulang (detik)\r\n130\r\n");
+  openFromMenu(h);
+  const TBgBioBook_Plant& p = bgBioBook_Plant;
+  const int d = assetSlotValue("bioplant_font1");
+  EXPECT_EQ(shown(p.fieldLoadTime), (std::vector<Place>{{-1, 0}, {8, d}, {10, d}}));
+  EXPECT_EQ(shown(p.fieldHarvestTime), (std::vector<Place>{{4, d}, {5, d}, {10, d}}));
+  EXPECT_EQ(shown(p.fieldReHarvestTime), (std::vector<Place>{{1, d}, {3, d}, {0, d}}));
+  EXPECT_EQ(shown(p.fieldSellingPrice), (std::vector<Place>{{-1, 0}, {7, d}, {5, d}}));
+  // The price row starts 2 to the left, each row 37 lower.
+  EXPECT_FLOAT_EQ(p.fieldSellingPrice.x[0], p.fieldLoadTime.x[0] - 2.0f);
+  EXPECT_FLOAT_EQ(p.fieldSellingPrice.y[0], p.fieldLoadTime.y[0] + 111.0f);
+  EXPECT_FLOAT_EQ(p.fieldLoadTime.x[1] - p.fieldLoadTime.x[0], 18.0f);
+}
+
 TEST(BioBook, TheDeveloperSeesEveryEntryAndOthersOnlyWhatTheyUnlocked) {
   Harness h;
   menuWithBook(h);
@@ -241,6 +264,11 @@ TEST(BioBook, ReadingStatisticsBuildsNoFieldObject) {
   currProfileName = DEV_PROFILE_NAME;
   openFromMenu(h);
   const int before = sndAllocChannel();
+  for (int t = 2; t <= 16; ++t) {
+    auto e = byTipe(btnBioBook_Plant_List, t);
+    ff::clickAt(h, static_cast<float>(e->x), static_cast<float>(e->y));
+    ASSERT_EQ(bgBioBook_Plant.currFrameBig, t - 1) << t;
+  }
   clickNav(h, bioBookPlant_BtnNavigasi_List, 2);
   for (int t = 2; t <= 24; ++t) {
     auto e = byTipe(btnBioBook_Weapon_List, t);
