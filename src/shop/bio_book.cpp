@@ -137,19 +137,7 @@ constexpr const char* kEnemyTextFolder = "./images//bio/enemy/text/";
 constexpr int SECONDS_SIGN = 10;
 constexpr int WORD_STRONG = 0, WORD_GINSENG = 1, WORD_WATERMELON = 2;
 
-// Loads the backgrounds from their top left and everything else from its
-// middle; the side pictures only in the wide layout.
-void loadRows(const AssetRow* rows, size_t n, int kind) {
-  for (size_t i = 0; i < n; ++i) {
-    const AssetRow& r = rows[i];
-    if (r.cells == 0) {
-      const bool side = r.slot == kSideLeft.slot || r.slot == kSideRight.slot;
-      if (!side || kind == 2) loadAssetRowIfEmpty(r);
-    } else {
-      bookCentred(r);
-    }
-  }
-}
+void loadRows(const AssetRow* rows, size_t n, int kind) { loadBookRows(rows, n, kind, kSideLeft.slot, kSideRight.slot); }
 void releaseRows(const AssetRow* rows, size_t n) {
   for (size_t i = 0; i < n; ++i) releaseAssetRow(rows[i]);
 }
@@ -174,14 +162,8 @@ Centre centreOf(const TBioBookPage& p) {
 
 // The common part of a page's init.
 void initPage(TBioBookPage& p, float px, float py, const AssetRow& bg) {
-  p.x = px;
-  p.y = py;
-  p.image = bookSlot(bg);
   // In battle the field keeps the background.
-  if (currLevelName == LEV_MAINMENU) imageBGCurrent = p.image;
-  p.imageWSKiri = isWideScreen == 1 ? bookSlot(kSideLeft) : 0;
-  p.imageWSKanan = isWideScreen == 1 ? bookSlot(kSideRight) : 0;
-  p.isMuncul = 0;
+  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kSideLeft), bookSlot(kSideRight), currLevelName == LEV_MAINMENU);
   p.currFrameBig = p.isDrawBig = p.isUnlock = 0;
 }
 
@@ -246,10 +228,7 @@ void entryMouse(Entry& e, const TMouseTester& probe) {
 }
 
 void drawEntry(const TBioBookEntry& e) {
-  if (e.isUnlocked != 1) return;
-  const float fx = static_cast<float>(e.x), fy = static_cast<float>(e.y);
-  gfxDrawImage(e.image, fx, fy, e.currFrame);
-  if (e.isHover == 1) drawLit(e.image, fx, fy, e.currFrame);
+  if (e.isUnlocked == 1) drawBookButton(e.image, e.x, e.y, e.currFrame, e.isHover == 1);
 }
 
 template <class Entry>
@@ -585,10 +564,7 @@ void TBtnBioBook_Enemy::draw() { drawEntry(*this); }
 
 void TBioBookNavigasi::update() { draw(); }
 void TBioBookNavigasi::draw() {
-  if (isDraw != 1) return;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  gfxDrawImage(image, fx, fy, currFrame);
-  if (currFrame == overFrame) drawLit(image, fx, fy, currFrame);
+  if (isDraw == 1) drawBookButton(image, x, y, currFrame, currFrame == overFrame);
 }
 
 std::shared_ptr<TBioBookPlant_BtnNavigasi> TBioBookPlant_BtnNavigasi::Generate(int tipe) {

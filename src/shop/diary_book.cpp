@@ -98,10 +98,7 @@ constexpr const char* kDiaryMusic = "./sounds//bgm/backsound_diarybook.ogg";
 // rest from their middle.
 template <size_t N>
 void loadRows(const AssetRow (&rows)[N], int kind) {
-  for (const AssetRow& r : rows) {
-    if (r.cells != 0) bookCentred(r);
-    else if ((r.slot != kSideLeft.slot && r.slot != kSideRight.slot) || kind == 2) loadAssetRowIfEmpty(r);
-  }
+  loadBookRows(rows, N, kind, kSideLeft.slot, kSideRight.slot);
 }
 template <size_t N>
 void unloadPage(TDiaryBookPage& p, const AssetRow (&rows)[N]) {
@@ -111,13 +108,7 @@ void unloadPage(TDiaryBookPage& p, const AssetRow (&rows)[N]) {
 }
 
 void initPage(TDiaryBookPage& p, float px, float py, const AssetRow& bg) {
-  p.x = px;
-  p.y = py;
-  p.image = bookSlot(bg);
-  imageBGCurrent = p.image;
-  p.imageWSKiri = isWideScreen == 1 ? bookSlot(kSideLeft) : 0;
-  p.imageWSKanan = isWideScreen == 1 ? bookSlot(kSideRight) : 0;
-  p.isMuncul = 0;
+  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kSideLeft), bookSlot(kSideRight), true);
 }
 
 TDiaryBookPage& pageOf(int page) {
@@ -296,10 +287,7 @@ std::shared_ptr<TEntDiaryBook_Ranch> TEntDiaryBook_Ranch::Generate(int tipe) {
 
 void TDiaryBookNavigasi::update() { draw(); }
 void TDiaryBookNavigasi::draw() {
-  if (isDraw != 1) return;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  gfxDrawImage(image, fx, fy, currFrame);
-  if (currFrame == overFrame) drawLit(image, fx, fy, currFrame);
+  if (isDraw == 1) drawBookButton(image, x, y, currFrame, currFrame == overFrame);
 }
 
 void TDiaryBookNavigasi::cekMouseEvent(const TMouseTester& probe) {

@@ -188,13 +188,8 @@ void TBgTrophyRoom::ImageKontrol(int kind, AssetAction command) {
 void TBgTrophyRoom::init(float px, float py) {
   TBgTrophyRoom& r = bgTrophyRoom;
   ImageKontrol(bookLayout(), AssetAction::Load);
-  r.x = px;
-  r.y = py;
-  r.image = bookSlot(kRoomMiddle);
-  imageBGCurrent = r.image;
-  r.imageWSKiri = isWideScreen == 1 ? bookSlot(kRoomLeft) : 0;
-  r.imageWSKanan = isWideScreen == 1 ? bookSlot(kRoomRight) : 0;
-  r.isMuncul = r.isTrophyRoomAktif = r.lastTrophySelected = 0;
+  placeBookPanel(r, px, py, bookSlot(kRoomMiddle), bookSlot(kRoomLeft), bookSlot(kRoomRight), true);
+  r.isTrophyRoomAktif = r.lastTrophySelected = 0;
   const Centre c = roomCentre();
   r.xBigTrophy = c.x + 190.0f;
   r.yBigTrophy = c.y - 240.0f;
@@ -290,10 +285,7 @@ void TBtnTrophyRoom::cekMouseEvent(const TMouseTester& probe) {
 void TBtnTrophyRoom::update() { draw(); }
 
 void TBtnTrophyRoom::draw() {
-  if (isUnlocked != 1) return;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  gfxDrawImage(image, fx, fy, currFrame);
-  if (isHover == 1) drawLit(image, fx, fy, currFrame);
+  if (isUnlocked == 1) drawBookButton(image, x, y, currFrame, isHover == 1);
 }
 
 // --- close --------------------------------------------------------------------------------------
@@ -319,9 +311,7 @@ void TTrophyRoom_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
 void TTrophyRoom_BtnNavigasi::update() { draw(); }
 
 void TTrophyRoom_BtnNavigasi::draw() {
-  if (isDraw != 1) return;
-  gfxDrawImage(image, static_cast<float>(x), static_cast<float>(y), currFrame);
-  if (currFrame == overFrame) drawLit(image, static_cast<float>(x), static_cast<float>(y), currFrame);
+  if (isDraw == 1) drawBookButton(image, x, y, currFrame, currFrame == overFrame);
 }
 
 // --- the room's life ------------------------------------------------------------------------------

@@ -85,11 +85,10 @@ TEST(DiaryBook, CountersFillTheirSevenPlacesFromTheRight) {
   ASSERT_EQ(entDiaryBook_Plant_List.count(), 16);
   auto first = entDiaryBook_Plant_List.first();
   EXPECT_EQ(counterShown(*first), (std::vector<int>{-1, -1, -1, -1, -1, -1, 0}));
-  int k = 0;
-  for (auto e : entDiaryBook_Plant_List) {
-    if (++k == 2) EXPECT_EQ(counterShown(*e), (std::vector<int>{9, 9, 9, 9, 9, 9, 9}));
-    if (k == 3) EXPECT_EQ(counterShown(*e), (std::vector<int>{-1, -1, -1, -1, 3, 0, 5}));
-  }
+  std::vector<std::vector<int>> counters;
+  for (auto e : entDiaryBook_Plant_List) counters.push_back(counterShown(*e));
+  EXPECT_EQ(counters[1], (std::vector<int>{9, 9, 9, 9, 9, 9, 9}));
+  EXPECT_EQ(counters[2], (std::vector<int>{-1, -1, -1, -1, 3, 0, 5}));
   // Laid out from (x - 34, y - 14), a digit width less 2 apart.
   EXPECT_FLOAT_EQ(first->counterEnt.x[0], first->x - 34.0f);
   EXPECT_FLOAT_EQ(first->counterEnt.y[0], first->y - 14.0f);
