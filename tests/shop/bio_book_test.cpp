@@ -30,6 +30,7 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/bio_book.h"
+#include "shop/book_fixture.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -45,9 +46,7 @@ auto byTipe(L& list, int tipe) -> decltype(list.first()) {
 
 template <class L>
 void clickNav(Harness& h, L& list, int tipe) {
-  auto b = byTipe(list, tipe);
-  ASSERT_TRUE(b) << "no page button " << tipe;
-  ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+  ff::clickButtonOf(h, list, tipe);
 }
 
 // What a field shows: per place the cell and picture, or -1 when hidden.
@@ -63,21 +62,11 @@ std::vector<Place> shown(const DigitField& f) {
 }
 void PrintTo(const Place& p, std::ostream* os) { *os << "(" << p.cell << ", " << p.image << ")"; }
 
-void menuWithBook(Harness& h) {
-  ff::toWideMenuReady(h);
-  if (testing::Test::HasFatalFailure()) return;
-  featureBioBookUnlocked = MARK_FEATURE_BIOBOOK;
-  ImageKontrolMainMenu(AssetAction::Load);
-  h.step();
-}
+void menuWithBook(Harness& h) { ff::menuWithFeature(h, featureBioBookUnlocked, MARK_FEATURE_BIOBOOK); }
 
 void openFromMenu(Harness& h) {
-  auto box = ff::menuButton(11);
-  ASSERT_TRUE(box);
-  ff::clickAt(h, box->x, box->y);
+  ff::openFromMenuBox(h, 11);
   ASSERT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
-  ff::hoverAt(h, 700, 20);
-  h.step();
 }
 
 size_t plainDraws(const std::string& file) {

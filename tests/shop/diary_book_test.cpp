@@ -18,33 +18,23 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/diary_book.h"
+#include "shop/book_fixture.h"
 #include "support/harness.h"
 
 using ff::Harness;
 
 namespace {
 
-void menuWithDiary(Harness& h) {
-  ff::toWideMenuReady(h);
-  if (testing::Test::HasFatalFailure()) return;
-  featureDiaryBookUnlocked = MARK_FEATURE_DIARYBOOK;
-  ImageKontrolMainMenu(AssetAction::Load);
-  h.step();
-}
+void menuWithDiary(Harness& h) { ff::menuWithFeature(h, featureDiaryBookUnlocked, MARK_FEATURE_DIARYBOOK); }
 
 void openDiary(Harness& h) {
-  auto box = ff::menuButton(12);
-  ASSERT_TRUE(box);
-  ff::clickAt(h, box->x, box->y);
+  ff::openFromMenuBox(h, 12);
   ASSERT_EQ(bgDiaryBook_Plant.isDiaryBookAktif, 1);
-  h.step();
 }
 
 template <class L>
 void clickNav(Harness& h, L& list, int tipe) {
-  for (auto b : list)
-    if (b->tipe == tipe) return ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
-  ADD_FAILURE() << "no page button " << tipe;
+  ff::clickButtonOf(h, list, tipe);
 }
 
 // The page that shows, 0 none.

@@ -17,6 +17,7 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/trophy_room.h"
+#include "shop/book_fixture.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -36,13 +37,8 @@ void hoverShelf(Harness& h, int tipe) {
 }
 
 void openRoom(Harness& h) {
-  auto box = ff::menuButton(13);
-  ASSERT_TRUE(box);
-  ff::clickAt(h, box->x, box->y);
+  ff::openFromMenuBox(h, 13);
   ASSERT_EQ(bgTrophyRoom.isMuncul, 1);
-  // The pointer off the shelves, where the box was.
-  ff::hoverAt(h, 700, 60);
-  h.step();
 }
 
 void closeRoom(Harness& h) {
@@ -51,13 +47,7 @@ void closeRoom(Harness& h) {
   ff::clickAt(h, static_cast<float>(close->x), static_cast<float>(close->y));
 }
 
-void menuWithRoom(Harness& h) {
-  ff::toWideMenuReady(h);
-  if (testing::Test::HasFatalFailure()) return;
-  featureTrophyRoomUnlocked = MARK_FEATURE_TROPHYROOM;
-  ImageKontrolMainMenu(AssetAction::Load);
-  h.step();
-}
+void menuWithRoom(Harness& h) { ff::menuWithFeature(h, featureTrophyRoomUnlocked, MARK_FEATURE_TROPHYROOM); }
 
 std::vector<std::string> profileFileLines(const Harness& h) {
   std::vector<std::string> out;
