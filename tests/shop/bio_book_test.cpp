@@ -334,4 +334,15 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   h.step();
   EXPECT_EQ(ff::drawsOf("panelPilihSenjata_BG.png").size(), 1u);
   EXPECT_EQ(isBattleStop, 1);
+
+  // The panel's own bio button opens the book on its weapon page.
+  auto bio = ff::choiceButton(BTN_PILIH_BIO);
+  ASSERT_TRUE(bio);
+  ff::clickChoice(h, *bio);
+  ASSERT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
+  EXPECT_EQ(bgBioBook_Weapon.isMuncul, 1);
+  EXPECT_EQ(bgBioBook_Plant.isMuncul + bgBioBook_Enemy.isMuncul, 0);
+  clickNav(h, bioBookWeapon_BtnNavigasi_List, 1);
+  EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
+  EXPECT_FALSE(anyBioSlotLoaded());
 }
