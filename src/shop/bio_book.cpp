@@ -43,23 +43,23 @@ namespace {
 
 // --- the entries ---------------------------------------------------------------------------
 
-struct PlantEntry {
+struct BioPlantEntry {
   int code, dx, dy;
 };
 // From the first-entry point (centre x - 391, centre y - 154).
-constexpr PlantEntry kPlantEntries[16] = {
+constexpr BioPlantEntry kBioPlantEntries[16] = {
     {111, 0, 0},     {131, 144, 0},   {121, 287, 0},   {141, 428, 0},   {151, 1, 133},   {161, 144, 133},
     {171, 287, 133}, {181, 427, 133}, {182, 1, 269},   {183, 144, 269}, {184, 287, 269}, {185, 427, 269},
     {186, 0, 404},   {187, 144, 404}, {188, 286, 404}, {189, 427, 404},
 };
 
-struct WeaponEntry {
+struct BioWeaponEntry {
   int code;
   const char* text;
   int dx, dy;
 };
 // From the first-entry point (centre x - 422, centre y - 160).
-constexpr WeaponEntry kWeaponEntries[24] = {
+constexpr BioWeaponEntry kBioWeaponEntries[24] = {
     {211, "trap1_starfruit", 0, 0},          {231, "trap3_greenpepper", 97, 0},
     {251, "trap5_hawthorn", 194, 0},         {221, "trap2_tomato", 293, 0},
     {241, "trap4_longbeans", 389, 0},        {261, "trap6_rattan", 489, 0},
@@ -74,13 +74,13 @@ constexpr WeaponEntry kWeaponEntries[24] = {
     {296, "trap23_ravenala", 390, 406},      {297, "trap24_banana", 490, 406},
 };
 
-struct EnemyEntry {
+struct BioEnemyEntry {
   int code, speed;
   const char* text;
   int dx, dy;
 };
 // From the first-entry point (centre x - 422, centre y - 160).
-constexpr EnemyEntry kEnemyEntries[24] = {
+constexpr BioEnemyEntry kBioEnemyEntries[24] = {
     {311, 0, "enemy1_sword", 0, 0},          {321, 0, "enemy2_sycthe", 98, 0},
     {313, 1, "enemy3_arrow", 196, 0},        {332, 0, "enemy4_spear", 294, 0},
     {333, 2, "enemy5_skateboard", 390, 0},   {322, 0, "enemy6_shield", 490, 0},
@@ -97,95 +97,95 @@ constexpr EnemyEntry kEnemyEntries[24] = {
 
 // --- pictures -----------------------------------------------------------------------------------
 
-constexpr int F = IMG_FILTERED;
-constexpr AssetRow kPlantBg{"./images//bio/plant/bioplant_bg_tengah1.jpg", "bioplant_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kSideLeft{"./images//bio/plant/bioplant_bg_kiri1.jpg", "bioplant_bg_kiri1", 0, 0, 0, F};
-constexpr AssetRow kSideRight{"./images//bio/plant/bioplant_bg_kanan1.jpg", "bioplant_bg_kanan1", 0, 0, 0, F};
-constexpr AssetRow kPlantSmall{"./images//bio/plant/bioplant_btnSmallPlant.png", "bioplant_btnSmallPlant", 131, 126, 16, F};
-constexpr AssetRow kPlantBig{"./images//bio/plant/bioplant_bigPlant.png", "bioplant_bigPlant", 150, 159, 16, F};
-constexpr AssetRow kPlantName{"./images//bio/plant/bioplant_plantName.png", "bioplant_plantName", 165, 18, 16, F};
-constexpr AssetRow kPlantGoWeapons{"./images//bio/plant/bioplant_btnGoWeapons.png", "bioplant_btnGoWeapons", 139, 44, 2, F};
-constexpr AssetRow kPlantGoEnemies{"./images//bio/plant/bioplant_btnGoEnemies.png", "bioplant_btnGoEnemies", 139, 44, 2, F};
-constexpr AssetRow kClose{"./images//bio/plant/bioplant_btnClose.png", "bioplant_btnClose", 50, 51, 2, F};
-constexpr AssetRow kDigits{"./images//bio/plant/bioplant_font1.png", "bioplant_font1", 16, 19, 11, F};
-constexpr AssetRow kPlantRows[] = {kPlantBg,        kSideLeft,       kSideRight, kPlantSmall, kPlantBig,
-                                   kPlantName,      kPlantGoWeapons, kPlantGoEnemies, kClose, kDigits};
+constexpr int BIO_FILTERED = IMG_FILTERED;
+constexpr AssetRow kBioPlantBg{"./images//bio/plant/bioplant_bg_tengah1.jpg", "bioplant_bg_tengah1", 0, 0, 0, BIO_FILTERED};
+constexpr AssetRow kBioSideLeft{"./images//bio/plant/bioplant_bg_kiri1.jpg", "bioplant_bg_kiri1", 0, 0, 0, BIO_FILTERED};
+constexpr AssetRow kBioSideRight{"./images//bio/plant/bioplant_bg_kanan1.jpg", "bioplant_bg_kanan1", 0, 0, 0, BIO_FILTERED};
+constexpr AssetRow kBioPlantSmall{"./images//bio/plant/bioplant_btnSmallPlant.png", "bioplant_btnSmallPlant", 131, 126, 16, BIO_FILTERED};
+constexpr AssetRow kBioPlantBig{"./images//bio/plant/bioplant_bigPlant.png", "bioplant_bigPlant", 150, 159, 16, BIO_FILTERED};
+constexpr AssetRow kBioPlantName{"./images//bio/plant/bioplant_plantName.png", "bioplant_plantName", 165, 18, 16, BIO_FILTERED};
+constexpr AssetRow kBioPlantGoWeapons{"./images//bio/plant/bioplant_btnGoWeapons.png", "bioplant_btnGoWeapons", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioPlantGoEnemies{"./images//bio/plant/bioplant_btnGoEnemies.png", "bioplant_btnGoEnemies", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioClose{"./images//bio/plant/bioplant_btnClose.png", "bioplant_btnClose", 50, 51, 2, BIO_FILTERED};
+constexpr AssetRow kBioDigits{"./images//bio/plant/bioplant_font1.png", "bioplant_font1", 16, 19, 11, BIO_FILTERED};
+constexpr AssetRow kBioPlantRows[] = {kBioPlantBg,        kBioSideLeft,       kBioSideRight, kBioPlantSmall, kBioPlantBig,
+                                   kBioPlantName,      kBioPlantGoWeapons, kBioPlantGoEnemies, kBioClose, kBioDigits};
 
-constexpr AssetRow kWeaponBg{"./images//bio/weapon/bioweapon_bg_tengah1.jpg", "bioweapon_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kWeaponSmall{"./images//bio/weapon/bioweapon_btnSmallWeapon.png", "bioweapon_btnSmallWeapon", 89, 113, 24, F};
-constexpr AssetRow kWeaponBig{"./images//bio/weapon/bioweapon_bigWeapon.png", "bioweapon_bigWeapon", 176, 179, 24, F};
-constexpr AssetRow kWeaponName{"./images//bio/weapon/bioweapon_weaponName.png", "bioweapon_weaponName", 131, 37, 24, F};
-constexpr AssetRow kWeaponGoPlants{"./images//bio/weapon/bioweapon_btnGoPlants.png", "bioweapon_btnGoPlants", 139, 44, 2, F};
-constexpr AssetRow kWeaponGoEnemies{"./images//bio/weapon/bioweapon_btnGoEnemies2.png", "bioweapon_btnGoEnemies2", 139, 44, 2, F};
-constexpr AssetRow kWords{"./images//bio/weapon/bioweapon_otherText.png", "bioweapon_otherText", 86, 19, 3, F};
-constexpr AssetRow kWeaponRows[] = {kWeaponBg, kWeaponSmall, kWeaponBig, kWeaponName, kWeaponGoPlants, kWeaponGoEnemies, kWords};
+constexpr AssetRow kBioWeaponBg{"./images//bio/weapon/bioweapon_bg_tengah1.jpg", "bioweapon_bg_tengah1", 0, 0, 0, BIO_FILTERED};
+constexpr AssetRow kBioWeaponSmall{"./images//bio/weapon/bioweapon_btnSmallWeapon.png", "bioweapon_btnSmallWeapon", 89, 113, 24, BIO_FILTERED};
+constexpr AssetRow kBioWeaponBig{"./images//bio/weapon/bioweapon_bigWeapon.png", "bioweapon_bigWeapon", 176, 179, 24, BIO_FILTERED};
+constexpr AssetRow kBioWeaponName{"./images//bio/weapon/bioweapon_weaponName.png", "bioweapon_weaponName", 131, 37, 24, BIO_FILTERED};
+constexpr AssetRow kBioWeaponGoPlants{"./images//bio/weapon/bioweapon_btnGoPlants.png", "bioweapon_btnGoPlants", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioWeaponGoEnemies{"./images//bio/weapon/bioweapon_btnGoEnemies2.png", "bioweapon_btnGoEnemies2", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioWords{"./images//bio/weapon/bioweapon_otherText.png", "bioweapon_otherText", 86, 19, 3, BIO_FILTERED};
+constexpr AssetRow kBioWeaponRows[] = {kBioWeaponBg, kBioWeaponSmall, kBioWeaponBig, kBioWeaponName, kBioWeaponGoPlants, kBioWeaponGoEnemies, kBioWords};
 
-constexpr AssetRow kEnemyBg{"./images//bio/enemy/bioenemy_bg_tengah1.jpg", "bioenemy_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kEnemySmall{"./images//bio/enemy/bioenemy_btnSmallEnemy.png", "bioenemy_btnSmallEnemy", 90, 113, 24, F};
-constexpr AssetRow kEnemyBig{"./images//bio/enemy/bioenemy_bigEnemy.png", "bioenemy_bigEnemy", 184, 180, 24, F};
-constexpr AssetRow kEnemyName{"./images//bio/enemy/bioenemy_enemyName.png", "bioenemy_enemyName", 187, 46, 24, F};
-constexpr AssetRow kEnemySpeed{"./images//bio/enemy/bioenemy_enemySpeed.png", "bioenemy_enemySpeed", 153, 13, 9, F};
-constexpr AssetRow kEnemyGoPlants{"./images//bio/enemy/bioenemy_btnGoPlants2.png", "bioenemy_btnGoPlants2", 139, 44, 2, F};
-constexpr AssetRow kEnemyGoWeapons{"./images//bio/enemy/bioplant_btnGoWeapons2.png", "bioplant_btnGoWeapons2", 139, 44, 2, F};
-constexpr AssetRow kEnemyRows[] = {kEnemyBg, kEnemySmall, kEnemyBig, kEnemyName, kEnemySpeed, kEnemyGoPlants, kEnemyGoWeapons};
+constexpr AssetRow kBioEnemyBg{"./images//bio/enemy/bioenemy_bg_tengah1.jpg", "bioenemy_bg_tengah1", 0, 0, 0, BIO_FILTERED};
+constexpr AssetRow kBioEnemySmall{"./images//bio/enemy/bioenemy_btnSmallEnemy.png", "bioenemy_btnSmallEnemy", 90, 113, 24, BIO_FILTERED};
+constexpr AssetRow kBioEnemyBig{"./images//bio/enemy/bioenemy_bigEnemy.png", "bioenemy_bigEnemy", 184, 180, 24, BIO_FILTERED};
+constexpr AssetRow kBioEnemyName{"./images//bio/enemy/bioenemy_enemyName.png", "bioenemy_enemyName", 187, 46, 24, BIO_FILTERED};
+constexpr AssetRow kBioEnemySpeed{"./images//bio/enemy/bioenemy_enemySpeed.png", "bioenemy_enemySpeed", 153, 13, 9, BIO_FILTERED};
+constexpr AssetRow kBioEnemyGoPlants{"./images//bio/enemy/bioenemy_btnGoPlants2.png", "bioenemy_btnGoPlants2", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioEnemyGoWeapons{"./images//bio/enemy/bioplant_btnGoWeapons2.png", "bioplant_btnGoWeapons2", 139, 44, 2, BIO_FILTERED};
+constexpr AssetRow kBioEnemyRows[] = {kBioEnemyBg, kBioEnemySmall, kBioEnemyBig, kBioEnemyName, kBioEnemySpeed, kBioEnemyGoPlants, kBioEnemyGoWeapons};
 
 constexpr const char* kBioMusic = "./sounds//bgm/backsound_biographybook.ogg";
 constexpr const char* kWeaponTextFolder = "./images//bio/weapon/text/";
 constexpr const char* kEnemyTextFolder = "./images//bio/enemy/text/";
 
 // Word-picture cells and the seconds sign of the digit strip.
-constexpr int SECONDS_SIGN = 10;
-constexpr int WORD_STRONG = 0, WORD_GINSENG = 1, WORD_WATERMELON = 2;
+constexpr int BIO_SECONDS_SIGN = 10;
+constexpr int BIO_WORD_STRONG = 0, BIO_WORD_GINSENG = 1, BIO_WORD_WATERMELON = 2;
 
-void loadRows(const AssetRow* rows, size_t n, int kind) { loadBookRows(rows, n, kind, kSideLeft.slot, kSideRight.slot); }
-void releaseRows(const AssetRow* rows, size_t n) {
+void loadBioRows(const AssetRow* rows, size_t n, int kind) { loadBookRows(rows, n, kind, kBioSideLeft.slot, kBioSideRight.slot); }
+void releaseBioRows(const AssetRow* rows, size_t n) {
   for (size_t i = 0; i < n; ++i) releaseAssetRow(rows[i]);
 }
 
-void releaseText(TBioBookPage& p) {
+void releaseBioText(TBioBookPage& p) {
   if (p.imageKet != 0) rtReleaseHandle(p.imageKet);
   p.imageKet = 0;
 }
 // The text picture of a name from one of the two fixed folders.
-void loadText(TBioBookPage& p, const char* folder, const char* name) {
-  releaseText(p);
-  p.imageKet = imgLoadImage(std::string(folder) + name + ".png", F);
+void loadBioText(TBioBookPage& p, const char* folder, const char* name) {
+  releaseBioText(p);
+  p.imageKet = imgLoadImage(std::string(folder) + name + ".png", BIO_FILTERED);
   if (p.imageKet) imgMidHandle(p.imageKet);
 }
 
-struct Centre {
+struct BioCentre {
   float x, y;
 };
-Centre centreOf(const TBioBookPage& p) {
+BioCentre bioCentreOf(const TBioBookPage& p) {
   return {p.x + static_cast<float>(imgWidth(p.image)) / 2.0f, p.y + static_cast<float>(imgHeight(p.image)) / 2.0f};
 }
 
 // The common part of a page's init.
-void initPage(TBioBookPage& p, float px, float py, const AssetRow& bg) {
+void initBioPage(TBioBookPage& p, float px, float py, const AssetRow& bg) {
   // In battle the field keeps the background.
-  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kSideLeft), bookSlot(kSideRight), currLevelName == LEV_MAINMENU);
+  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kBioSideLeft), bookSlot(kBioSideRight), currLevelName == LEV_MAINMENU);
   p.currFrameBig = p.isDrawBig = p.isUnlock = 0;
 }
 
-void unloadPage(TBioBookPage& p, const AssetRow* rows, size_t n) {
+void unloadBioPage(TBioBookPage& p, const AssetRow* rows, size_t n) {
   if (currLevelName == LEV_MAINMENU) giveBackBackground(p.image);
-  releaseRows(rows, n);
-  releaseText(p);
+  releaseBioRows(rows, n);
+  releaseBioText(p);
   p.image = p.imageWSKiri = p.imageWSKanan = p.imageBig = p.imageBig2 = p.imageName = 0;
   p.isDrawBig = 0;
 }
 
-int digitWidth() { return imgWidth(bookSlot(kDigits)) + 2; }
+int bioDigitWidth() { return imgWidth(bookSlot(kBioDigits)) + 2; }
 
 // A value read from a file, cut to whole seconds; nothing odd shows.
-int wholeSeconds(float v) {
+int bioWholeSeconds(float v) {
   if (!std::isfinite(v) || v <= 0) return 0;
   return v >= 9999999.0f ? 9999999 : static_cast<int>(v);
 }
 
 // Time fields: a one- or two-digit value ends in the seconds sign in the
 // third place; three digits fill the field.
-void writeTime(DigitField& f, int n) {
+void writeBioTime(DigitField& f, int n) {
   if (n < 0) n = 0;
   if (n >= 100) {
     f.write(n);
@@ -195,13 +195,13 @@ void writeTime(DigitField& f, int n) {
   const int picture = f.image[0];
   if (n >= 10) f.show(1, n / 10, picture);
   f.show(2, n % 10, picture);
-  f.show(3, SECONDS_SIGN, picture);
+  f.show(3, BIO_SECONDS_SIGN, picture);
 }
 
-bool developerProfile() { return currProfileName == DEV_PROFILE_NAME; }
+bool bioForDeveloper() { return currProfileName == DEV_PROFILE_NAME; }
 
 template <class Entry>
-void setChosen(TList<Entry>& list, int tipe) {
+void setBioChosen(TList<Entry>& list, int tipe) {
   for (auto e : list) {
     const int on = e->tipe == tipe ? 1 : 0;
     e->isHover = on;
@@ -210,7 +210,7 @@ void setChosen(TList<Entry>& list, int tipe) {
 }
 
 template <class Entry>
-void entryMouse(Entry& e, const TMouseTester& probe) {
+void bioEntryMouse(Entry& e, const TMouseTester& probe) {
   if (e.isUnlocked != 1 || e.isDiklik == 1) return;
   if (!probe.hits(e.image, static_cast<float>(e.x), static_cast<float>(e.y), e.currFrame)) {
     e.isHover = 0;
@@ -227,15 +227,15 @@ void entryMouse(Entry& e, const TMouseTester& probe) {
   }
 }
 
-void drawEntry(const TBioBookEntry& e) {
+void drawBioEntry(const TBioBookEntry& e) {
   if (e.isUnlocked == 1) drawBookButton(e.image, e.x, e.y, e.currFrame, e.isHover == 1);
 }
 
 template <class Entry>
-std::shared_ptr<Entry> newEntry(int tipe, const TBioBookPage& page, float ox, float oy, int dx, int dy,
+std::shared_ptr<Entry> newBioEntry(int tipe, const TBioBookPage& page, float ox, float oy, int dx, int dy,
                                 const AssetRow& strip) {
   auto e = std::make_shared<Entry>();
-  const Centre c = centreOf(page);
+  const BioCentre c = bioCentreOf(page);
   e->tipe = tipe;
   e->x = static_cast<int>(c.x + ox) + dx;
   e->y = static_cast<int>(c.y + oy) + dy;
@@ -246,14 +246,14 @@ std::shared_ptr<Entry> newEntry(int tipe, const TBioBookPage& page, float ox, fl
 
 // Page buttons: close at the top right, the two page buttons at the bottom.
 template <class Nav>
-std::shared_ptr<Nav> newNav(int tipe, const TBioBookPage& page, const AssetRow& back, const AssetRow& forward) {
+std::shared_ptr<Nav> newBioNav(int tipe, const TBioBookPage& page, const AssetRow& back, const AssetRow& forward) {
   if (tipe < 1 || tipe > 3) return nullptr;
   auto b = std::make_shared<Nav>();
   const int w = imgWidth(page.image), h = imgHeight(page.image);
   const int px = static_cast<int>(page.x), py = static_cast<int>(page.y);
   b->tipe = tipe;
   if (tipe == 1) {
-    b->image = bookSlot(kClose);
+    b->image = bookSlot(kBioClose);
     b->x = px + w - 52;
     b->y = py + 42;
   } else if (tipe == 2) {
@@ -270,7 +270,7 @@ std::shared_ptr<Nav> newNav(int tipe, const TBioBookPage& page, const AssetRow& 
 
 // A page button's click: close, or the page of its place in the table.
 template <class Nav>
-void navMouse(Nav& b, const TMouseTester& probe, int back, int forward) {
+void bioNavMouse(Nav& b, const TMouseTester& probe, int back, int forward) {
   if (b.isDraw != 1 || !buttonClicked(b, probe, static_cast<float>(b.x), static_cast<float>(b.y))) return;
   if (b.tipe == 1) {
     setBioBookAktif(2);
@@ -279,7 +279,7 @@ void navMouse(Nav& b, const TMouseTester& probe, int back, int forward) {
   showBioBookPage(b.tipe == 2 ? back : forward);
 }
 
-TBioBookPage& pageOf(int page) {
+TBioBookPage& bioPageOf(int page) {
   if (page == BIO_PAGE_WEAPON) return bgBioBook_Weapon;
   if (page == BIO_PAGE_ENEMY) return bgBioBook_Enemy;
   return bgBioBook_Plant;
@@ -300,14 +300,14 @@ void TBioBookPage::drawPage() const {
 void TBgBioBook_Plant::ImageKontrol(int kind, AssetAction command) {
   TBgBioBook_Plant& p = bgBioBook_Plant;
   if (command == AssetAction::Load) {
-    loadRows(kPlantRows, std::size(kPlantRows), kind);
+    loadBioRows(kBioPlantRows, std::size(kBioPlantRows), kind);
     loadBookMusic(kBioMusic);
     return;
   }
   hapusBioBookPlant();
   hapusBioBookWeapon();
   hapusBioBookEnemy();
-  unloadPage(p, kPlantRows, std::size(kPlantRows));
+  unloadBioPage(p, kBioPlantRows, std::size(kBioPlantRows));
   releaseBookMusic();
   rtCollectGarbage();
 }
@@ -315,17 +315,17 @@ void TBgBioBook_Plant::ImageKontrol(int kind, AssetAction command) {
 void TBgBioBook_Plant::init(float px, float py) {
   TBgBioBook_Plant& p = bgBioBook_Plant;
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(p, px, py, kPlantBg);
+  initBioPage(p, px, py, kBioPlantBg);
   p.isBioBookAktif = 0;
-  const Centre c = centreOf(p);
+  const BioCentre c = bioCentreOf(p);
   p.xBig = c.x + 313.0f;
   p.yBig = c.y - 247.0f;
-  p.imageBig = p.imageBig2 = bookSlot(kPlantBig);
+  p.imageBig = p.imageBig2 = bookSlot(kBioPlantBig);
   p.xName = c.x + 308.0f;
   p.yName = c.y + 10.0f;
-  p.imageName = bookSlot(kPlantName);
-  const float dx = p.xName + 106.0f, dy = p.yName + 76.0f, step = static_cast<float>(digitWidth());
-  const int digits = bookSlot(kDigits);
+  p.imageName = bookSlot(kBioPlantName);
+  const float dx = p.xName + 106.0f, dy = p.yName + 76.0f, step = static_cast<float>(bioDigitWidth());
+  const int digits = bookSlot(kBioDigits);
   p.fieldLoadTime.layout(3, dx, dy, step, digits);
   p.fieldHarvestTime.layout(3, dx, dy + 37.0f, step, digits);
   p.fieldReHarvestTime.layout(3, dx, dy + 74.0f, step, digits);
@@ -342,37 +342,37 @@ void TBgBioBook_Plant::draw() {
   if (isDrawBig != 1) return;
   for (const DigitField* f : {&fieldLoadTime, &fieldHarvestTime, &fieldReHarvestTime, &fieldSellingPrice}) f->draw();
 }
-void TBgBioBook_Plant::setLoadTime(int n) { writeTime(fieldLoadTime, n); }
-void TBgBioBook_Plant::setHarvestTime(int n) { writeTime(fieldHarvestTime, n); }
-void TBgBioBook_Plant::setReHarvestTime(int n) { writeTime(fieldReHarvestTime, n); }
+void TBgBioBook_Plant::setLoadTime(int n) { writeBioTime(fieldLoadTime, n); }
+void TBgBioBook_Plant::setHarvestTime(int n) { writeBioTime(fieldHarvestTime, n); }
+void TBgBioBook_Plant::setReHarvestTime(int n) { writeBioTime(fieldReHarvestTime, n); }
 void TBgBioBook_Plant::setSellingPrice(int n) { fieldSellingPrice.write(n); }
-void TBgBioBook_Plant::setBtnPlant(int tipe) { setChosen(btnBioBook_Plant_List, tipe); }
+void TBgBioBook_Plant::setBtnPlant(int tipe) { setBioChosen(btnBioBook_Plant_List, tipe); }
 
 void TBgBioBook_Weapon::ImageKontrol(int kind, AssetAction command) {
   TBgBioBook_Weapon& p = bgBioBook_Weapon;
   if (command == AssetAction::Load) {
-    loadRows(kWeaponRows, std::size(kWeaponRows), kind);
-    if (p.imageKet == 0) loadText(p, kWeaponTextFolder, kWeaponEntries[0].text);
+    loadBioRows(kBioWeaponRows, std::size(kBioWeaponRows), kind);
+    if (p.imageKet == 0) loadBioText(p, kWeaponTextFolder, kBioWeaponEntries[0].text);
     return;
   }
-  unloadPage(p, kWeaponRows, std::size(kWeaponRows));
+  unloadBioPage(p, kBioWeaponRows, std::size(kBioWeaponRows));
 }
 
 void TBgBioBook_Weapon::init(float px, float py) {
   TBgBioBook_Weapon& p = bgBioBook_Weapon;
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(p, px, py, kWeaponBg);
-  const Centre c = centreOf(p);
+  initBioPage(p, px, py, kBioWeaponBg);
+  const BioCentre c = bioCentreOf(p);
   p.xBig = c.x + 313.0f;
   p.yBig = c.y - 262.0f;
-  p.imageBig = p.imageBig2 = bookSlot(kWeaponBig);
+  p.imageBig = p.imageBig2 = bookSlot(kBioWeaponBig);
   p.xName = c.x + 311.0f;
   p.yName = c.y - 28.0f;
-  p.imageName = bookSlot(kWeaponName);
+  p.imageName = bookSlot(kBioWeaponName);
   p.xKet = c.x + 314.0f;
   p.yKet = c.y + 32.0f;
-  const float dx = p.xName + 100.0f, dy = p.yName + 114.0f, step = static_cast<float>(digitWidth());
-  const int digits = bookSlot(kDigits);
+  const float dx = p.xName + 100.0f, dy = p.yName + 114.0f, step = static_cast<float>(bioDigitWidth());
+  const int digits = bookSlot(kBioDigits);
   p.fieldLoadTime.layout(3, dx, dy, step, digits);
   p.fieldHealth.layout(4, dx - 2.0f, dy + 37.0f, step, digits);
   p.fieldAttack.layout(3, p.fieldHealth.x[1], dy + 74.0f, step, digits);
@@ -390,63 +390,63 @@ void TBgBioBook_Weapon::draw() {
   for (const DigitField* f : {&fieldLoadTime, &fieldHealth, &fieldAttack, &fieldBuyingPrice}) f->draw();
   gfxDrawImage(imageKet, xKet, yKet, 0);
 }
-void TBgBioBook_Weapon::setLoadTime(int n) { writeTime(fieldLoadTime, n); }
+void TBgBioBook_Weapon::setLoadTime(int n) { writeBioTime(fieldLoadTime, n); }
 
 void TBgBioBook_Weapon::setHealth(int n, int weaponCode) {
-  const int digits = bookSlot(kDigits), words = bookSlot(kWords);
+  const int digits = bookSlot(kBioDigits), words = bookSlot(kBioWords);
   for (int& i : fieldHealth.image) i = digits;
   if (n >= 1000) {
     fieldHealth.hide();
-    fieldHealth.show(4, WORD_STRONG, words);
+    fieldHealth.show(4, BIO_WORD_STRONG, words);
     return;
   }
   fieldHealth.write(n);
-  if (weaponCode == 290) fieldHealth.show(2, WORD_GINSENG, words);
+  if (weaponCode == 290) fieldHealth.show(2, BIO_WORD_GINSENG, words);
 }
 
 void TBgBioBook_Weapon::setAttack(int n, int weaponCode) {
-  const int digits = bookSlot(kDigits), words = bookSlot(kWords);
+  const int digits = bookSlot(kBioDigits), words = bookSlot(kBioWords);
   for (int& i : fieldAttack.image) i = digits;
   if (n == 0) {
     fieldAttack.hide();
-    if (weaponCode == 294) fieldAttack.show(1, WORD_WATERMELON, words);
-    else fieldAttack.show(3, WORD_STRONG, words);
+    if (weaponCode == 294) fieldAttack.show(1, BIO_WORD_WATERMELON, words);
+    else fieldAttack.show(3, BIO_WORD_STRONG, words);
     return;
   }
   fieldAttack.write(n);
 }
 
 void TBgBioBook_Weapon::setBuyingPrice(int n) { fieldBuyingPrice.write(n); }
-void TBgBioBook_Weapon::setBtnWeapon(int tipe) { setChosen(btnBioBook_Weapon_List, tipe); }
+void TBgBioBook_Weapon::setBtnWeapon(int tipe) { setBioChosen(btnBioBook_Weapon_List, tipe); }
 
 void TBgBioBook_Enemy::ImageKontrol(int kind, AssetAction command) {
   TBgBioBook_Enemy& p = bgBioBook_Enemy;
   if (command == AssetAction::Load) {
-    loadRows(kEnemyRows, std::size(kEnemyRows), kind);
-    if (p.imageKet == 0) loadText(p, kEnemyTextFolder, kEnemyEntries[0].text);
+    loadBioRows(kBioEnemyRows, std::size(kBioEnemyRows), kind);
+    if (p.imageKet == 0) loadBioText(p, kEnemyTextFolder, kBioEnemyEntries[0].text);
     return;
   }
-  unloadPage(p, kEnemyRows, std::size(kEnemyRows));
+  unloadBioPage(p, kBioEnemyRows, std::size(kBioEnemyRows));
 }
 
 void TBgBioBook_Enemy::init(float px, float py) {
   TBgBioBook_Enemy& p = bgBioBook_Enemy;
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(p, px, py, kEnemyBg);
-  const Centre c = centreOf(p);
+  initBioPage(p, px, py, kBioEnemyBg);
+  const BioCentre c = bioCentreOf(p);
   p.xBig = c.x + 316.0f;
   p.yBig = c.y - 263.0f;
-  p.imageBig = p.imageBig2 = bookSlot(kEnemyBig);
+  p.imageBig = p.imageBig2 = bookSlot(kBioEnemyBig);
   p.xName = c.x + 311.0f;
   p.yName = c.y - 28.0f;
-  p.imageName = bookSlot(kEnemyName);
+  p.imageName = bookSlot(kBioEnemyName);
   p.xKet = c.x + 314.0f;
   p.yKet = c.y + 32.0f;
-  const float dx = p.xName + 90.0f, dy = p.yName + 114.0f, step = static_cast<float>(digitWidth());
-  const int digits = bookSlot(kDigits);
+  const float dx = p.xName + 90.0f, dy = p.yName + 114.0f, step = static_cast<float>(bioDigitWidth());
+  const int digits = bookSlot(kBioDigits);
   p.fieldHealth.layout(3, dx, dy, step, digits);
   p.fieldAttack.layout(4, dx - 2.0f, dy + 37.0f, step, digits);
-  p.fieldSpeed.layout(1, dx - 18.0f, dy + 73.0f, step, bookSlot(kEnemySpeed));
+  p.fieldSpeed.layout(1, dx - 18.0f, dy + 73.0f, step, bookSlot(kBioEnemySpeed));
   p.setHealth(0);
   p.setAttack(0);
   p.setSpeed(0);
@@ -463,9 +463,9 @@ void TBgBioBook_Enemy::setHealth(int n) { fieldHealth.write(n); }
 void TBgBioBook_Enemy::setAttack(int n) { fieldAttack.write(n); }
 void TBgBioBook_Enemy::setSpeed(int speedClass) {
   fieldSpeed.hide();
-  if (speedClass >= 0 && speedClass <= 8) fieldSpeed.show(1, speedClass, bookSlot(kEnemySpeed));
+  if (speedClass >= 0 && speedClass <= 8) fieldSpeed.show(1, speedClass, bookSlot(kBioEnemySpeed));
 }
-void TBgBioBook_Enemy::setBtnEnemy(int tipe) { setChosen(btnBioBook_Enemy_List, tipe); }
+void TBgBioBook_Enemy::setBtnEnemy(int tipe) { setBioChosen(btnBioBook_Enemy_List, tipe); }
 
 // --- entries -----------------------------------------------------------------------------------
 
@@ -474,11 +474,11 @@ int TBtnBioBook_Weapon::getTipeBag(int code) { return TTrapAnim::getTipeBag(code
 
 std::shared_ptr<TBtnBioBook_Plant> TBtnBioBook_Plant::Generate(int tipe) {
   if (tipe < 1 || tipe > 16) return nullptr;
-  const PlantEntry& t = kPlantEntries[tipe - 1];
-  auto e = newEntry<TBtnBioBook_Plant>(tipe, bgBioBook_Plant, -391.0f, -154.0f, t.dx, t.dy, kPlantSmall);
+  const BioPlantEntry& t = kBioPlantEntries[tipe - 1];
+  auto e = newBioEntry<TBtnBioBook_Plant>(tipe, bgBioBook_Plant, -391.0f, -154.0f, t.dx, t.dy, kBioPlantSmall);
   e->tipePlant = t.code;
   e->isUnlocked =
-      developerProfile() || isCheckValueValid(getTipeBag(t.code), arrUnlockPlant[tipe - 1]) ? 1 : 0;
+      bioForDeveloper() || isCheckValueValid(getTipeBag(t.code), arrUnlockPlant[tipe - 1]) ? 1 : 0;
   btnBioBook_Plant_List.addLast(e);
   return e;
 }
@@ -490,24 +490,24 @@ void TBtnBioBook_Plant::loadContent() {
   p.isUnlock = isUnlocked;
   const TBagPlant bag = TBagPlant::loadFileSetting(TBagPlant::getName(getTipeBag(tipePlant)));
   const TPlantAnim::Setting crop = TPlantAnim::loadFileSetting(TPlantAnim::getName(tipePlant));
-  p.setLoadTime(wholeSeconds(bag.loadingTime));
-  p.setHarvestTime(wholeSeconds(crop.growTime));
-  p.setReHarvestTime(wholeSeconds(crop.reHarvestTime));
+  p.setLoadTime(bioWholeSeconds(bag.loadingTime));
+  p.setHarvestTime(bioWholeSeconds(crop.growTime));
+  p.setReHarvestTime(bioWholeSeconds(crop.reHarvestTime));
   p.setSellingPrice(crop.hargaJual);
   p.setBtnPlant(tipe);
 }
 
-void TBtnBioBook_Plant::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Plant::cekMouseEvent(const TMouseTester& probe) { bioEntryMouse(*this, probe); }
 void TBtnBioBook_Plant::update() { draw(); }
-void TBtnBioBook_Plant::draw() { drawEntry(*this); }
+void TBtnBioBook_Plant::draw() { drawBioEntry(*this); }
 
 std::shared_ptr<TBtnBioBook_Weapon> TBtnBioBook_Weapon::Generate(int tipe) {
   if (tipe < 1 || tipe > 24) return nullptr;
-  const WeaponEntry& t = kWeaponEntries[tipe - 1];
-  auto e = newEntry<TBtnBioBook_Weapon>(tipe, bgBioBook_Weapon, -422.0f, -160.0f, t.dx, t.dy, kWeaponSmall);
+  const BioWeaponEntry& t = kBioWeaponEntries[tipe - 1];
+  auto e = newBioEntry<TBtnBioBook_Weapon>(tipe, bgBioBook_Weapon, -422.0f, -160.0f, t.dx, t.dy, kBioWeaponSmall);
   e->tipeWeapon = t.code;
   e->isUnlocked =
-      developerProfile() || isCheckValueValid(getTipeBag(t.code), arrUnlockWeapon[tipe - 1]) ? 1 : 0;
+      bioForDeveloper() || isCheckValueValid(getTipeBag(t.code), arrUnlockWeapon[tipe - 1]) ? 1 : 0;
   btnBioBook_Weapon_List.addLast(e);
   return e;
 }
@@ -519,25 +519,25 @@ void TBtnBioBook_Weapon::loadContent() {
   p.isUnlock = isUnlocked;
   // The bag and the plant read the same file.
   const WeaponStats s = readWeaponStats(TTrapAnim::getName(tipeWeapon));
-  p.setLoadTime(wholeSeconds(s.loadingTime));
+  p.setLoadTime(bioWholeSeconds(s.loadingTime));
   p.setHealth(s.maxhp, tipeWeapon);
   p.setAttack(s.att, tipeWeapon);
   p.setBuyingPrice(s.hargaBeli);
   p.setBtnWeapon(tipe);
-  loadText(p, kWeaponTextFolder, kWeaponEntries[tipe - 1].text);
+  loadBioText(p, kWeaponTextFolder, kBioWeaponEntries[tipe - 1].text);
 }
 
-void TBtnBioBook_Weapon::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Weapon::cekMouseEvent(const TMouseTester& probe) { bioEntryMouse(*this, probe); }
 void TBtnBioBook_Weapon::update() { draw(); }
-void TBtnBioBook_Weapon::draw() { drawEntry(*this); }
+void TBtnBioBook_Weapon::draw() { drawBioEntry(*this); }
 
 std::shared_ptr<TBtnBioBook_Enemy> TBtnBioBook_Enemy::Generate(int tipe) {
   if (tipe < 1 || tipe > 24) return nullptr;
-  const EnemyEntry& t = kEnemyEntries[tipe - 1];
-  auto e = newEntry<TBtnBioBook_Enemy>(tipe, bgBioBook_Enemy, -422.0f, -160.0f, t.dx, t.dy, kEnemySmall);
+  const BioEnemyEntry& t = kBioEnemyEntries[tipe - 1];
+  auto e = newBioEntry<TBtnBioBook_Enemy>(tipe, bgBioBook_Enemy, -422.0f, -160.0f, t.dx, t.dy, kBioEnemySmall);
   e->tipeEnemy = t.code;
   e->currFrameSpeed = t.speed;
-  e->isUnlocked = developerProfile() || isCheckValueValid(t.code, arrUnlockEnemy[tipe - 1]) ? 1 : 0;
+  e->isUnlocked = bioForDeveloper() || isCheckValueValid(t.code, arrUnlockEnemy[tipe - 1]) ? 1 : 0;
   btnBioBook_Enemy_List.addLast(e);
   return e;
 }
@@ -553,12 +553,12 @@ void TBtnBioBook_Enemy::loadContent() {
   p.setAttack(s->att);
   p.setSpeed(currFrameSpeed);
   p.setBtnEnemy(tipe);
-  loadText(p, kEnemyTextFolder, kEnemyEntries[tipe - 1].text);
+  loadBioText(p, kEnemyTextFolder, kBioEnemyEntries[tipe - 1].text);
 }
 
-void TBtnBioBook_Enemy::cekMouseEvent(const TMouseTester& probe) { entryMouse(*this, probe); }
+void TBtnBioBook_Enemy::cekMouseEvent(const TMouseTester& probe) { bioEntryMouse(*this, probe); }
 void TBtnBioBook_Enemy::update() { draw(); }
-void TBtnBioBook_Enemy::draw() { drawEntry(*this); }
+void TBtnBioBook_Enemy::draw() { drawBioEntry(*this); }
 
 // --- page buttons --------------------------------------------------------------------------------
 
@@ -568,30 +568,30 @@ void TBioBookNavigasi::draw() {
 }
 
 std::shared_ptr<TBioBookPlant_BtnNavigasi> TBioBookPlant_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TBioBookPlant_BtnNavigasi>(tipe, bgBioBook_Plant, kPlantGoWeapons, kPlantGoEnemies);
+  auto b = newBioNav<TBioBookPlant_BtnNavigasi>(tipe, bgBioBook_Plant, kBioPlantGoWeapons, kBioPlantGoEnemies);
   if (b) bioBookPlant_BtnNavigasi_List.addLast(b);
   return b;
 }
 void TBioBookPlant_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
-  navMouse(*this, probe, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY);
+  bioNavMouse(*this, probe, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY);
 }
 
 std::shared_ptr<TBioBookWeapon_BtnNavigasi> TBioBookWeapon_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TBioBookWeapon_BtnNavigasi>(tipe, bgBioBook_Weapon, kWeaponGoEnemies, kWeaponGoPlants);
+  auto b = newBioNav<TBioBookWeapon_BtnNavigasi>(tipe, bgBioBook_Weapon, kBioWeaponGoEnemies, kBioWeaponGoPlants);
   if (b) bioBookWeapon_BtnNavigasi_List.addLast(b);
   return b;
 }
 void TBioBookWeapon_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
-  navMouse(*this, probe, BIO_PAGE_ENEMY, BIO_PAGE_PLANT);
+  bioNavMouse(*this, probe, BIO_PAGE_ENEMY, BIO_PAGE_PLANT);
 }
 
 std::shared_ptr<TBioBookEnemy_BtnNavigasi> TBioBookEnemy_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TBioBookEnemy_BtnNavigasi>(tipe, bgBioBook_Enemy, kEnemyGoPlants, kEnemyGoWeapons);
+  auto b = newBioNav<TBioBookEnemy_BtnNavigasi>(tipe, bgBioBook_Enemy, kBioEnemyGoPlants, kBioEnemyGoWeapons);
   if (b) bioBookEnemy_BtnNavigasi_List.addLast(b);
   return b;
 }
 void TBioBookEnemy_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
-  navMouse(*this, probe, BIO_PAGE_PLANT, BIO_PAGE_WEAPON);
+  bioNavMouse(*this, probe, BIO_PAGE_PLANT, BIO_PAGE_WEAPON);
 }
 
 // --- the book's life -----------------------------------------------------------------------------
@@ -638,7 +638,7 @@ void generateBioBook() {
 }
 
 void showBioBookPage(int page) {
-  for (int p : {BIO_PAGE_PLANT, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY}) pageOf(p).isMuncul = p == page ? 1 : 0;
+  for (int p : {BIO_PAGE_PLANT, BIO_PAGE_WEAPON, BIO_PAGE_ENEMY}) bioPageOf(p).isMuncul = p == page ? 1 : 0;
 }
 
 void setBioBookAktif(int mode) {

@@ -34,84 +34,84 @@ namespace {
 
 // --- the entries, from each page's first-entry point -----------------------------------------
 
-struct Entry {
+struct DiaryEntryRow {
   int code, dx, dy;
 };
-constexpr Entry kPlantEntries[16] = {
+constexpr DiaryEntryRow kDiaryPlantEntries[16] = {
     {111, 0, 0},     {131, 128, 0},   {121, 256, 0},   {141, 387, 0},   {151, 516, 0},   {161, 646, 0},
     {171, 0, 156},   {181, 128, 156}, {182, 256, 156}, {183, 387, 156}, {184, 516, 156}, {185, 646, 156},
     {186, 128, 313}, {187, 256, 313}, {188, 387, 313}, {189, 516, 313},
 };
-constexpr Entry kEnemyEntries[24] = {
+constexpr DiaryEntryRow kDiaryEnemyEntries[24] = {
     {311, 0, 0},     {321, 129, -1},  {313, 257, -1},  {332, 388, -1},  {333, 516, -1},  {322, 645, -1},
     {341, 774, -1},  {382, 0, 157},   {362, 129, 156}, {372, 257, 156}, {376, 387, 156}, {379, 516, 156},
     {383, 646, 156}, {384, 774, 156}, {385, 0, 313},   {387, 129, 313}, {352, 256, 313}, {389, 387, 313},
     {391, 516, 313}, {392, 645, 313}, {393, 775, 313}, {394, 249, 472}, {395, 376, 472}, {397, 508, 472},
 };
 // Places 1-16 the crops of the plants page, 17 paddy, 18 grass.
-constexpr Entry kGardenEntries[18] = {
+constexpr DiaryEntryRow kDiaryGardenEntries[18] = {
     {111, 0, 0},     {131, 128, 0},   {121, 256, 0},   {141, 387, 0},   {151, 516, 0},   {161, 646, 0},
     {171, 0, 156},   {181, 128, 156}, {182, 256, 156}, {183, 387, 156}, {184, 516, 156}, {185, 646, 156},
     {186, 0, 313},   {187, 128, 313}, {188, 256, 313}, {189, 387, 313}, {102, 516, 313}, {104, 646, 313},
 };
 // Chickens, sheep and cows sold, then their products of the first and the
 // second kind.
-constexpr Entry kRanchEntries[9] = {
+constexpr DiaryEntryRow kDiaryRanchEntries[9] = {
     {1533, 0, 0},  {1511, 129, 0},  {1522, 256, 0},  {3533, -1, 155}, {3511, 128, 155},
     {3522, 257, 155}, {3533, -2, 312}, {3511, 127, 312}, {3522, 256, 312},
 };
 
 // --- pictures ---------------------------------------------------------------------------------
 
-constexpr int F = IMG_FILTERED;
-constexpr AssetRow kPlantBg{"./images//diary/plant/diaryplant_bg_tengah1.jpg", "diaryplant_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kSideLeft{"./images//diary/plant/diaryplant_bg_kiri1.jpg", "diaryplant_bg_kiri1", 0, 0, 0, F};
-constexpr AssetRow kSideRight{"./images//diary/plant/diaryplant_bg_kanan1.jpg", "diaryplant_bg_kanan1", 0, 0, 0, F};
-constexpr AssetRow kCrops{"./images//diary/plant/diaryplant_setPlant.png", "diaryplant_setPlant", 114, 145, 16, F};
-constexpr AssetRow kPlantBack{"./images//diary/plant/diaryplant_btnGoRanch2.png", "diaryplant_btnGoRanch2", 139, 44, 2, F};
-constexpr AssetRow kPlantForward{"./images//bio/plant/bioplant_btnGoEnemies.png", "bioplant_btnGoEnemies", 139, 44, 2, F};
-constexpr AssetRow kClose{"./images//bio/plant/bioplant_btnClose.png", "bioplant_btnClose", 50, 51, 2, F};
-constexpr AssetRow kDigits{"./images//diary/plant/diaryplant_font1.png", "diaryplant_font1", 13, 12, 10, F};
-constexpr AssetRow kPlantRows[] = {kPlantBg, kSideLeft, kSideRight, kCrops, kPlantBack, kPlantForward, kClose, kDigits};
+constexpr int DIARY_FILTERED = IMG_FILTERED;
+constexpr AssetRow kDiaryPlantBg{"./images//diary/plant/diaryplant_bg_tengah1.jpg", "diaryplant_bg_tengah1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiarySideLeft{"./images//diary/plant/diaryplant_bg_kiri1.jpg", "diaryplant_bg_kiri1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiarySideRight{"./images//diary/plant/diaryplant_bg_kanan1.jpg", "diaryplant_bg_kanan1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiaryCrops{"./images//diary/plant/diaryplant_setPlant.png", "diaryplant_setPlant", 114, 145, 16, DIARY_FILTERED};
+constexpr AssetRow kDiaryPlantBack{"./images//diary/plant/diaryplant_btnGoRanch2.png", "diaryplant_btnGoRanch2", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryPlantForward{"./images//bio/plant/bioplant_btnGoEnemies.png", "bioplant_btnGoEnemies", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryClose{"./images//bio/plant/bioplant_btnClose.png", "bioplant_btnClose", 50, 51, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryDigits{"./images//diary/plant/diaryplant_font1.png", "diaryplant_font1", 13, 12, 10, DIARY_FILTERED};
+constexpr AssetRow kDiaryPlantRows[] = {kDiaryPlantBg, kDiarySideLeft, kDiarySideRight, kDiaryCrops, kDiaryPlantBack, kDiaryPlantForward, kDiaryClose, kDiaryDigits};
 
-constexpr AssetRow kEnemyBg{"./images//diary/enemy/diaryenemy_bg_tengah1.jpg", "diaryenemy_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kBoars{"./images//diary/enemy/diaryenemy_setEnemy.png", "diaryenemy_setEnemy", 113, 145, 24, F};
-constexpr AssetRow kEnemyBack{"./images//bio/enemy/bioenemy_btnGoPlants2.png", "bioenemy_btnGoPlants2", 139, 44, 2, F};
-constexpr AssetRow kEnemyForward{"./images//diary/enemy/diaryranch_btnGoGarden.png", "diaryranch_btnGoGarden", 139, 44, 2, F};
-constexpr AssetRow kEnemyRows[] = {kEnemyBg, kBoars, kEnemyBack, kEnemyForward};
+constexpr AssetRow kDiaryEnemyBg{"./images//diary/enemy/diaryenemy_bg_tengah1.jpg", "diaryenemy_bg_tengah1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiaryBoars{"./images//diary/enemy/diaryenemy_setEnemy.png", "diaryenemy_setEnemy", 113, 145, 24, DIARY_FILTERED};
+constexpr AssetRow kDiaryEnemyBack{"./images//bio/enemy/bioenemy_btnGoPlants2.png", "bioenemy_btnGoPlants2", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryEnemyForward{"./images//diary/enemy/diaryranch_btnGoGarden.png", "diaryranch_btnGoGarden", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryEnemyRows[] = {kDiaryEnemyBg, kDiaryBoars, kDiaryEnemyBack, kDiaryEnemyForward};
 
-constexpr AssetRow kGardenBg{"./images//diary/garden/diarygarden_bg_tengah1.jpg", "diarygarden_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kPaddyGrass{"./images//diary/garden/diarygarden_setPlant2.png", "diarygarden_setPlant2", 114, 145, 2, F};
-constexpr AssetRow kGardenBack{"./images//bio/weapon/bioweapon_btnGoEnemies2.png", "bioweapon_btnGoEnemies2", 139, 44, 2, F};
-constexpr AssetRow kGardenForward{"./images//diary/garden/diarygarden_btnGoRanch.png", "diarygarden_btnGoRanch", 139, 44, 2, F};
-constexpr AssetRow kGardenRows[] = {kGardenBg, kPaddyGrass, kGardenBack, kGardenForward};
+constexpr AssetRow kDiaryGardenBg{"./images//diary/garden/diarygarden_bg_tengah1.jpg", "diarygarden_bg_tengah1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiaryPaddyGrass{"./images//diary/garden/diarygarden_setPlant2.png", "diarygarden_setPlant2", 114, 145, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryGardenBack{"./images//bio/weapon/bioweapon_btnGoEnemies2.png", "bioweapon_btnGoEnemies2", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryGardenForward{"./images//diary/garden/diarygarden_btnGoRanch.png", "diarygarden_btnGoRanch", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryGardenRows[] = {kDiaryGardenBg, kDiaryPaddyGrass, kDiaryGardenBack, kDiaryGardenForward};
 
-constexpr AssetRow kRanchBg{"./images//diary/ranch/diaryranch_bg_tengah1.jpg", "diaryranch_bg_tengah1", 0, 0, 0, F};
-constexpr AssetRow kAnimals{"./images//diary/ranch/diaryranch_setRanch.png", "diaryranch_setRanch", 114, 146, 9, F};
-constexpr AssetRow kRanchBack{"./images//diary/ranch/diaryranch_btnGoGarden2.png", "diaryranch_btnGoGarden2", 139, 44, 2, F};
-constexpr AssetRow kRanchForward{"./images//bio/weapon/bioweapon_btnGoPlants.png", "bioweapon_btnGoPlants", 139, 44, 2, F};
-constexpr AssetRow kRanchRows[] = {kRanchBg, kAnimals, kRanchBack, kRanchForward};
+constexpr AssetRow kDiaryRanchBg{"./images//diary/ranch/diaryranch_bg_tengah1.jpg", "diaryranch_bg_tengah1", 0, 0, 0, DIARY_FILTERED};
+constexpr AssetRow kDiaryAnimals{"./images//diary/ranch/diaryranch_setRanch.png", "diaryranch_setRanch", 114, 146, 9, DIARY_FILTERED};
+constexpr AssetRow kDiaryRanchBack{"./images//diary/ranch/diaryranch_btnGoGarden2.png", "diaryranch_btnGoGarden2", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryRanchForward{"./images//bio/weapon/bioweapon_btnGoPlants.png", "bioweapon_btnGoPlants", 139, 44, 2, DIARY_FILTERED};
+constexpr AssetRow kDiaryRanchRows[] = {kDiaryRanchBg, kDiaryAnimals, kDiaryRanchBack, kDiaryRanchForward};
 
 constexpr const char* kDiaryMusic = "./sounds//bgm/backsound_diarybook.ogg";
 
 // Backgrounds from their top left (the side pictures only when wide), the
 // rest from their middle.
 template <size_t N>
-void loadRows(const AssetRow (&rows)[N], int kind) {
-  loadBookRows(rows, N, kind, kSideLeft.slot, kSideRight.slot);
+void loadDiaryRows(const AssetRow (&rows)[N], int kind) {
+  loadBookRows(rows, N, kind, kDiarySideLeft.slot, kDiarySideRight.slot);
 }
 template <size_t N>
-void unloadPage(TDiaryBookPage& p, const AssetRow (&rows)[N]) {
+void unloadDiaryPage(TDiaryBookPage& p, const AssetRow (&rows)[N]) {
   if (currLevelName == LEV_MAINMENU) giveBackBackground(p.image);
   for (const AssetRow& r : rows) releaseAssetRow(r);
   p.image = p.imageWSKiri = p.imageWSKanan = 0;
 }
 
-void initPage(TDiaryBookPage& p, float px, float py, const AssetRow& bg) {
-  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kSideLeft), bookSlot(kSideRight), true);
+void initDiaryPage(TDiaryBookPage& p, float px, float py, const AssetRow& bg) {
+  placeBookPanel(p, px, py, bookSlot(bg), bookSlot(kDiarySideLeft), bookSlot(kDiarySideRight), true);
 }
 
-TDiaryBookPage& pageOf(int page) {
+TDiaryBookPage& diaryPageOf(int page) {
   switch (page) {
     case DIARY_PAGE_ENEMY: return bgDiaryBook_Enemy;
     case DIARY_PAGE_GARDEN: return bgDiaryBook_Garden;
@@ -120,16 +120,16 @@ TDiaryBookPage& pageOf(int page) {
   }
 }
 
-void showPage(int page) {
-  for (int p = DIARY_PAGE_PLANT; p <= DIARY_PAGE_RANCH; ++p) pageOf(p).isMuncul = p == page ? 1 : 0;
+void showDiaryPage(int page) {
+  for (int p = DIARY_PAGE_PLANT; p <= DIARY_PAGE_RANCH; ++p) diaryPageOf(p).isMuncul = p == page ? 1 : 0;
 }
 
-bool developerProfile() { return currProfileName == DEV_PROFILE_NAME; }
+bool diaryForDeveloper() { return currProfileName == DEV_PROFILE_NAME; }
 
 // Places at digit width - 2 from (x - 34, y - 14); the counter's value is
 // what the profile loader kept.
 template <class E>
-std::shared_ptr<E> newEntry(int tipe, const TDiaryBookPage& page, float ox, float oy, const Entry& row,
+std::shared_ptr<E> newDiaryEntry(int tipe, const TDiaryBookPage& page, float ox, float oy, const DiaryEntryRow& row,
                             int strip, int cell, bool unlocked, int count) {
   auto e = std::make_shared<E>();
   const float cx = page.x + static_cast<float>(imgWidth(page.image)) / 2.0f;
@@ -139,30 +139,30 @@ std::shared_ptr<E> newEntry(int tipe, const TDiaryBookPage& page, float ox, floa
   e->y = cy + oy + static_cast<float>(row.dy);
   e->image = strip;
   e->currFrame = cell;
-  e->isUnlocked = developerProfile() || unlocked ? 1 : 0;
-  const int digits = bookSlot(kDigits);
+  e->isUnlocked = diaryForDeveloper() || unlocked ? 1 : 0;
+  const int digits = bookSlot(kDiaryDigits);
   e->counterEnt.layout(7, e->x - 34.0f, e->y - 14.0f, static_cast<float>(imgWidth(digits) - 2), digits);
   e->setCounterEnt(count);
   return e;
 }
 
 template <class Nav>
-std::shared_ptr<Nav> newNav(int tipe, int page, const AssetRow& back, const AssetRow& forward) {
+std::shared_ptr<Nav> newDiaryNav(int tipe, int page, const AssetRow& back, const AssetRow& forward) {
   if (tipe < 1 || tipe > 3) return nullptr;
-  const TDiaryBookPage& p = pageOf(page);
+  const TDiaryBookPage& p = diaryPageOf(page);
   auto b = std::make_shared<Nav>();
   const int w = imgWidth(p.image), h = imgHeight(p.image);
   const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
   b->tipe = tipe;
   b->page = page;
-  b->image = bookSlot(tipe == 1 ? kClose : tipe == 2 ? back : forward);
+  b->image = bookSlot(tipe == 1 ? kDiaryClose : tipe == 2 ? back : forward);
   b->x = tipe == 1 ? px + w - 52 : tipe == 2 ? px + 140 : px + w - 152;
   b->y = tipe == 1 ? py + 42 : py + h - 64;
   return b;
 }
 
 template <class L>
-void updateList(L& list) {
+void updateDiaryList(L& list) {
   for (auto o : list) o->update();
 }
 
@@ -178,7 +178,7 @@ void TDiaryBookPage::draw() {
 
 void TBgDiaryBook_Plant::ImageKontrol(int kind, AssetAction command) {
   if (command == AssetAction::Load) {
-    loadRows(kPlantRows, kind);
+    loadDiaryRows(kDiaryPlantRows, kind);
     loadBookMusic(kDiaryMusic);
     return;
   }
@@ -186,41 +186,41 @@ void TBgDiaryBook_Plant::ImageKontrol(int kind, AssetAction command) {
   hapusDiaryBookEnemy();
   hapusDiaryBookGarden();
   hapusDiaryBookRanch();
-  unloadPage(bgDiaryBook_Plant, kPlantRows);
+  unloadDiaryPage(bgDiaryBook_Plant, kDiaryPlantRows);
   releaseBookMusic();
   rtCollectGarbage();
 }
 void TBgDiaryBook_Plant::init(float px, float py) {
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(bgDiaryBook_Plant, px, py, kPlantBg);
+  initDiaryPage(bgDiaryBook_Plant, px, py, kDiaryPlantBg);
   bgDiaryBook_Plant.isDiaryBookAktif = 0;
 }
 
 void TBgDiaryBook_Enemy::ImageKontrol(int kind, AssetAction command) {
-  if (command == AssetAction::Load) loadRows(kEnemyRows, kind);
-  else unloadPage(bgDiaryBook_Enemy, kEnemyRows);
+  if (command == AssetAction::Load) loadDiaryRows(kDiaryEnemyRows, kind);
+  else unloadDiaryPage(bgDiaryBook_Enemy, kDiaryEnemyRows);
 }
 void TBgDiaryBook_Enemy::init(float px, float py) {
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(bgDiaryBook_Enemy, px, py, kEnemyBg);
+  initDiaryPage(bgDiaryBook_Enemy, px, py, kDiaryEnemyBg);
 }
 
 void TBgDiaryBook_Garden::ImageKontrol(int kind, AssetAction command) {
-  if (command == AssetAction::Load) loadRows(kGardenRows, kind);
-  else unloadPage(bgDiaryBook_Garden, kGardenRows);
+  if (command == AssetAction::Load) loadDiaryRows(kDiaryGardenRows, kind);
+  else unloadDiaryPage(bgDiaryBook_Garden, kDiaryGardenRows);
 }
 void TBgDiaryBook_Garden::init(float px, float py) {
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(bgDiaryBook_Garden, px, py, kGardenBg);
+  initDiaryPage(bgDiaryBook_Garden, px, py, kDiaryGardenBg);
 }
 
 void TBgDiaryBook_Ranch::ImageKontrol(int kind, AssetAction command) {
-  if (command == AssetAction::Load) loadRows(kRanchRows, kind);
-  else unloadPage(bgDiaryBook_Ranch, kRanchRows);
+  if (command == AssetAction::Load) loadDiaryRows(kDiaryRanchRows, kind);
+  else unloadDiaryPage(bgDiaryBook_Ranch, kDiaryRanchRows);
 }
 void TBgDiaryBook_Ranch::init(float px, float py) {
   ImageKontrol(bookLayout(), AssetAction::Load);
-  initPage(bgDiaryBook_Ranch, px, py, kRanchBg);
+  initDiaryPage(bgDiaryBook_Ranch, px, py, kDiaryRanchBg);
 }
 
 // --- entries ----------------------------------------------------------------------------------
@@ -238,9 +238,9 @@ int TEntDiaryBook_Garden::getTipeBag(int code) { return code + 300; }
 
 std::shared_ptr<TEntDiaryBook_Plant> TEntDiaryBook_Plant::Generate(int tipe) {
   if (tipe < 1 || tipe > 16) return nullptr;
-  const Entry& r = kPlantEntries[tipe - 1];
-  auto e = newEntry<TEntDiaryBook_Plant>(
-      tipe, bgDiaryBook_Plant, -323.0f, -102.0f, r, bookSlot(kCrops), tipe - 1,
+  const DiaryEntryRow& r = kDiaryPlantEntries[tipe - 1];
+  auto e = newDiaryEntry<TEntDiaryBook_Plant>(
+      tipe, bgDiaryBook_Plant, -323.0f, -102.0f, r, bookSlot(kDiaryCrops), tipe - 1,
       isCheckValueValid(getTipeBag(r.code), arrUnlockPlant[tipe - 1]), arrBioCounter_Plant[tipe - 1][0]);
   e->tipePlant = r.code;
   entDiaryBook_Plant_List.addLast(e);
@@ -249,8 +249,8 @@ std::shared_ptr<TEntDiaryBook_Plant> TEntDiaryBook_Plant::Generate(int tipe) {
 
 std::shared_ptr<TEntDiaryBook_Enemy> TEntDiaryBook_Enemy::Generate(int tipe) {
   if (tipe < 1 || tipe > 24) return nullptr;
-  const Entry& r = kEnemyEntries[tipe - 1];
-  auto e = newEntry<TEntDiaryBook_Enemy>(tipe, bgDiaryBook_Enemy, -388.0f, -136.0f, r, bookSlot(kBoars), tipe - 1,
+  const DiaryEntryRow& r = kDiaryEnemyEntries[tipe - 1];
+  auto e = newDiaryEntry<TEntDiaryBook_Enemy>(tipe, bgDiaryBook_Enemy, -388.0f, -136.0f, r, bookSlot(kDiaryBoars), tipe - 1,
                                          isCheckValueValid(r.code, arrUnlockEnemy[tipe - 1]),
                                          arrBioCounter_Enemy[tipe - 1][0]);
   e->tipeEnemy = r.code;
@@ -260,11 +260,11 @@ std::shared_ptr<TEntDiaryBook_Enemy> TEntDiaryBook_Enemy::Generate(int tipe) {
 
 std::shared_ptr<TEntDiaryBook_Garden> TEntDiaryBook_Garden::Generate(int tipe) {
   if (tipe < 1 || tipe > 18) return nullptr;
-  const Entry& r = kGardenEntries[tipe - 1];
+  const DiaryEntryRow& r = kDiaryGardenEntries[tipe - 1];
   // Paddy and grass have a strip of their own.
   const bool crop = tipe <= 16;
-  auto e = newEntry<TEntDiaryBook_Garden>(
-      tipe, bgDiaryBook_Garden, -323.0f, -102.0f, r, bookSlot(crop ? kCrops : kPaddyGrass),
+  auto e = newDiaryEntry<TEntDiaryBook_Garden>(
+      tipe, bgDiaryBook_Garden, -323.0f, -102.0f, r, bookSlot(crop ? kDiaryCrops : kDiaryPaddyGrass),
       crop ? tipe - 1 : tipe - 17, isCheckValueValid(getTipeBag(r.code), arrUnlockPlant[tipe - 1]),
       arrBioCounter_Garden[tipe - 1][0]);
   e->tipePlant = r.code;
@@ -274,8 +274,8 @@ std::shared_ptr<TEntDiaryBook_Garden> TEntDiaryBook_Garden::Generate(int tipe) {
 
 std::shared_ptr<TEntDiaryBook_Ranch> TEntDiaryBook_Ranch::Generate(int tipe) {
   if (tipe < 1 || tipe > 9) return nullptr;
-  const Entry& r = kRanchEntries[tipe - 1];
-  auto e = newEntry<TEntDiaryBook_Ranch>(tipe, bgDiaryBook_Ranch, -128.0f, -101.0f, r, bookSlot(kAnimals), tipe - 1,
+  const DiaryEntryRow& r = kDiaryRanchEntries[tipe - 1];
+  auto e = newDiaryEntry<TEntDiaryBook_Ranch>(tipe, bgDiaryBook_Ranch, -128.0f, -101.0f, r, bookSlot(kDiaryAnimals), tipe - 1,
                                          featureRanchUnlocked == MARK_FEATURE_RANCH,
                                          arrBioCounter_Ranch[tipe - 1][0]);
   e->tipeRanch = r.code;
@@ -298,26 +298,26 @@ void TDiaryBookNavigasi::cekMouseEvent(const TMouseTester& probe) {
   }
   // Round the ring: 3 forward, 2 back.
   const int next = tipe == 3 ? page % DIARY_PAGE_RANCH + 1 : (page + DIARY_PAGE_RANCH - 2) % DIARY_PAGE_RANCH + 1;
-  showPage(next);
+  showDiaryPage(next);
 }
 
 std::shared_ptr<TDiaryBookPlant_BtnNavigasi> TDiaryBookPlant_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TDiaryBookPlant_BtnNavigasi>(tipe, DIARY_PAGE_PLANT, kPlantBack, kPlantForward);
+  auto b = newDiaryNav<TDiaryBookPlant_BtnNavigasi>(tipe, DIARY_PAGE_PLANT, kDiaryPlantBack, kDiaryPlantForward);
   if (b) diaryBookPlant_BtnNavigasi_List.addLast(b);
   return b;
 }
 std::shared_ptr<TDiaryBookEnemy_BtnNavigasi> TDiaryBookEnemy_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TDiaryBookEnemy_BtnNavigasi>(tipe, DIARY_PAGE_ENEMY, kEnemyBack, kEnemyForward);
+  auto b = newDiaryNav<TDiaryBookEnemy_BtnNavigasi>(tipe, DIARY_PAGE_ENEMY, kDiaryEnemyBack, kDiaryEnemyForward);
   if (b) diaryBookEnemy_BtnNavigasi_List.addLast(b);
   return b;
 }
 std::shared_ptr<TDiaryBookGarden_BtnNavigasi> TDiaryBookGarden_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TDiaryBookGarden_BtnNavigasi>(tipe, DIARY_PAGE_GARDEN, kGardenBack, kGardenForward);
+  auto b = newDiaryNav<TDiaryBookGarden_BtnNavigasi>(tipe, DIARY_PAGE_GARDEN, kDiaryGardenBack, kDiaryGardenForward);
   if (b) diaryBookGarden_BtnNavigasi_List.addLast(b);
   return b;
 }
 std::shared_ptr<TDiaryBookRanch_BtnNavigasi> TDiaryBookRanch_BtnNavigasi::Generate(int tipe) {
-  auto b = newNav<TDiaryBookRanch_BtnNavigasi>(tipe, DIARY_PAGE_RANCH, kRanchBack, kRanchForward);
+  auto b = newDiaryNav<TDiaryBookRanch_BtnNavigasi>(tipe, DIARY_PAGE_RANCH, kDiaryRanchBack, kDiaryRanchForward);
   if (b) diaryBookRanch_BtnNavigasi_List.addLast(b);
   return b;
 }
@@ -394,8 +394,8 @@ void updateDiaryBook() {
   TBgDiaryBook_Plant& p = bgDiaryBook_Plant;
   if (p.isMuncul == 1 && p.image != 0) {
     p.update();
-    updateList(entDiaryBook_Plant_List);
-    updateList(diaryBookPlant_BtnNavigasi_List);
+    updateDiaryList(entDiaryBook_Plant_List);
+    updateDiaryList(diaryBookPlant_BtnNavigasi_List);
   }
   updateDiaryBookEnemy();
   updateDiaryBookGarden();
@@ -404,20 +404,20 @@ void updateDiaryBook() {
 void updateDiaryBookEnemy() {
   if (bgDiaryBook_Enemy.isMuncul != 1 || bgDiaryBook_Enemy.image == 0) return;
   bgDiaryBook_Enemy.update();
-  updateList(entDiaryBook_Enemy_List);
-  updateList(diaryBookEnemy_BtnNavigasi_List);
+  updateDiaryList(entDiaryBook_Enemy_List);
+  updateDiaryList(diaryBookEnemy_BtnNavigasi_List);
 }
 void updateDiaryBookGarden() {
   if (bgDiaryBook_Garden.isMuncul != 1 || bgDiaryBook_Garden.image == 0) return;
   bgDiaryBook_Garden.update();
-  updateList(entDiaryBook_Garden_List);
-  updateList(diaryBookGarden_BtnNavigasi_List);
+  updateDiaryList(entDiaryBook_Garden_List);
+  updateDiaryList(diaryBookGarden_BtnNavigasi_List);
 }
 void updateDiaryBookRanch() {
   if (bgDiaryBook_Ranch.isMuncul != 1 || bgDiaryBook_Ranch.image == 0) return;
   bgDiaryBook_Ranch.update();
-  updateList(entDiaryBook_Ranch_List);
-  updateList(diaryBookRanch_BtnNavigasi_List);
+  updateDiaryList(entDiaryBook_Ranch_List);
+  updateDiaryList(diaryBookRanch_BtnNavigasi_List);
 }
 
 void diaryBookInput(const TMouseTester& probe) {

@@ -38,29 +38,29 @@ using ff::Harness;
 namespace {
 
 template <class L>
-auto byTipe(L& list, int tipe) -> decltype(list.first()) {
+auto bioByTipe(L& list, int tipe) -> decltype(list.first()) {
   for (auto e : list)
     if (e->tipe == tipe) return e;
   return nullptr;
 }
 
 template <class L>
-void clickNav(Harness& h, L& list, int tipe) {
+void clickBioNav(Harness& h, L& list, int tipe) {
   ff::clickButtonOf(h, list, tipe);
 }
 
 // What a field shows: per place the cell and picture, or -1 when hidden.
-struct Place {
+struct BioPlace {
   int cell;
   int image;
-  bool operator==(const Place& o) const { return cell == o.cell && image == o.image; }
+  bool operator==(const BioPlace& o) const { return cell == o.cell && image == o.image; }
 };
-std::vector<Place> shown(const DigitField& f) {
-  std::vector<Place> out;
-  for (int i = 0; i < f.digit; ++i) out.push_back(f.isTampil[i] ? Place{f.currFrame[i], f.image[i]} : Place{-1, 0});
+std::vector<BioPlace> bioShown(const DigitField& f) {
+  std::vector<BioPlace> out;
+  for (int i = 0; i < f.digit; ++i) out.push_back(f.isTampil[i] ? BioPlace{f.currFrame[i], f.image[i]} : BioPlace{-1, 0});
   return out;
 }
-void PrintTo(const Place& p, std::ostream* os) { *os << "(" << p.cell << ", " << p.image << ")"; }
+void PrintTo(const BioPlace& p, std::ostream* os) { *os << "(" << p.cell << ", " << p.image << ")"; }
 
 void menuWithBook(Harness& h) { ff::menuWithFeature(h, featureBioBookUnlocked, MARK_FEATURE_BIOBOOK); }
 
@@ -134,19 +134,19 @@ TEST(BioBook, WeaponDigitFieldsFollowTheirRules) {
       ASSERT_NE(digits, 0);
       ASSERT_NE(words, 0);
       auto expect = [&](const std::vector<int>& cells, const std::vector<int>& wordPlaces) {
-        std::vector<Place> out;
+        std::vector<BioPlace> out;
         for (size_t i = 0; i < cells.size(); ++i) {
           bool word = false;
           for (int w : wordPlaces) word = word || w == static_cast<int>(i) + 1;
-          out.push_back(cells[i] < 0 ? Place{-1, 0} : Place{cells[i], word ? words : digits});
+          out.push_back(cells[i] < 0 ? BioPlace{-1, 0} : BioPlace{cells[i], word ? words : digits});
         }
         return out;
       };
-      EXPECT_EQ(shown(p.fieldLoadTime), expect(c.load, {}));
-      EXPECT_EQ(shown(p.fieldHealth), expect(c.health, c.wordPlacesHealth));
-      EXPECT_EQ(shown(p.fieldAttack), expect(c.attack, c.wordPlacesAttack));
-      EXPECT_EQ(shown(p.fieldBuyingPrice), expect(c.buy, {}));
-      // Drawn: every shown place once, the digits in their row.
+      EXPECT_EQ(bioShown(p.fieldLoadTime), expect(c.load, {}));
+      EXPECT_EQ(bioShown(p.fieldHealth), expect(c.health, c.wordPlacesHealth));
+      EXPECT_EQ(bioShown(p.fieldAttack), expect(c.attack, c.wordPlacesAttack));
+      EXPECT_EQ(bioShown(p.fieldBuyingPrice), expect(c.buy, {}));
+      // Drawn: every bioShown place once, the digits in their row.
       h.step();
       size_t places = 0;
       for (const DigitField* f : {&p.fieldLoadTime, &p.fieldHealth, &p.fieldAttack, &p.fieldBuyingPrice})
@@ -169,10 +169,10 @@ TEST(BioBook, ThePlantPageShowsItsFileLineByLine) {
   openFromMenu(h);
   const TBgBioBook_Plant& p = bgBioBook_Plant;
   const int d = assetSlotValue("bioplant_font1");
-  EXPECT_EQ(shown(p.fieldLoadTime), (std::vector<Place>{{-1, 0}, {8, d}, {10, d}}));
-  EXPECT_EQ(shown(p.fieldHarvestTime), (std::vector<Place>{{4, d}, {5, d}, {10, d}}));
-  EXPECT_EQ(shown(p.fieldReHarvestTime), (std::vector<Place>{{1, d}, {3, d}, {0, d}}));
-  EXPECT_EQ(shown(p.fieldSellingPrice), (std::vector<Place>{{-1, 0}, {7, d}, {5, d}}));
+  EXPECT_EQ(bioShown(p.fieldLoadTime), (std::vector<BioPlace>{{-1, 0}, {8, d}, {10, d}}));
+  EXPECT_EQ(bioShown(p.fieldHarvestTime), (std::vector<BioPlace>{{4, d}, {5, d}, {10, d}}));
+  EXPECT_EQ(bioShown(p.fieldReHarvestTime), (std::vector<BioPlace>{{1, d}, {3, d}, {0, d}}));
+  EXPECT_EQ(bioShown(p.fieldSellingPrice), (std::vector<BioPlace>{{-1, 0}, {7, d}, {5, d}}));
   // The price row starts 2 to the left, each row 37 lower.
   EXPECT_FLOAT_EQ(p.fieldSellingPrice.x[0], p.fieldLoadTime.x[0] - 2.0f);
   EXPECT_FLOAT_EQ(p.fieldSellingPrice.y[0], p.fieldLoadTime.y[0] + 111.0f);
@@ -187,19 +187,19 @@ TEST(BioBook, TheDeveloperSeesEveryEntryAndOthersOnlyWhatTheyUnlocked) {
     currProfileName = DEV_PROFILE_NAME;
     openFromMenu(h);
     EXPECT_EQ(plainDraws("bioplant_btnSmallPlant.png"), 16u);
-    clickNav(h, bioBookPlant_BtnNavigasi_List, 2);
+    clickBioNav(h, bioBookPlant_BtnNavigasi_List, 2);
     h.step();
     EXPECT_EQ(bgBioBook_Weapon.isMuncul, 1);
     EXPECT_EQ(bgBioBook_Plant.isMuncul, 0);
     EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
     EXPECT_EQ(plainDraws("bioweapon_btnSmallWeapon.png"), 24u);
     EXPECT_EQ(ff::drawsOf("bioplant_btnSmallPlant.png").size(), 0u);
-    clickNav(h, bioBookWeapon_BtnNavigasi_List, 2);
+    clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 2);
     h.step();
     EXPECT_EQ(bgBioBook_Enemy.isMuncul, 1);
     EXPECT_EQ(plainDraws("bioenemy_btnSmallEnemy.png"), 24u);
     // Round the ring back to the plants.
-    clickNav(h, bioBookEnemy_BtnNavigasi_List, 2);
+    clickBioNav(h, bioBookEnemy_BtnNavigasi_List, 2);
     EXPECT_EQ(bgBioBook_Plant.isMuncul, 1);
     EXPECT_EQ(bgBioBook_Enemy.isMuncul, 0);
   });
@@ -214,7 +214,7 @@ TEST(BioBook, TheDeveloperSeesEveryEntryAndOthersOnlyWhatTheyUnlocked) {
       if (d.alpha == 1.0f) frames.push_back(d.frame);
     EXPECT_EQ(frames, (std::vector<int>{0, 2}));
     // A page opens on its first entry, locked or not.
-    clickNav(h, bioBookPlant_BtnNavigasi_List, 3);
+    clickBioNav(h, bioBookPlant_BtnNavigasi_List, 3);
     h.step();
     ASSERT_EQ(bgBioBook_Enemy.isMuncul, 1);
     EXPECT_EQ(bgBioBook_Enemy.isDrawBig, 1);
@@ -223,18 +223,18 @@ TEST(BioBook, TheDeveloperSeesEveryEntryAndOthersOnlyWhatTheyUnlocked) {
     ASSERT_EQ(ff::drawsOf("bioenemy_bigEnemy.png").size(), 1u);
     EXPECT_EQ(ff::drawsOf("bioenemy_btnSmallEnemy.png").size(), 0u);
     // A locked entry takes no click.
-    auto third = byTipe(btnBioBook_Enemy_List, 3);
+    auto third = bioByTipe(btnBioBook_Enemy_List, 3);
     ff::clickAt(h, static_cast<float>(third->x), static_cast<float>(third->y));
     EXPECT_EQ(bgBioBook_Enemy.currFrameBig, 0);
     // Back to the plants: the unlocked tomato takes it.
-    clickNav(h, bioBookEnemy_BtnNavigasi_List, 2);
-    auto tomato = byTipe(btnBioBook_Plant_List, 3);
+    clickBioNav(h, bioBookEnemy_BtnNavigasi_List, 2);
+    auto tomato = bioByTipe(btnBioBook_Plant_List, 3);
     ff::clickAt(h, static_cast<float>(tomato->x), static_cast<float>(tomato->y));
     EXPECT_EQ(bgBioBook_Plant.currFrameBig, 2);
     EXPECT_EQ(tomato->isDiklik, 1);
-    EXPECT_EQ(byTipe(btnBioBook_Plant_List, 1)->isDiklik, 0);
+    EXPECT_EQ(bioByTipe(btnBioBook_Plant_List, 1)->isDiklik, 0);
 
-    clickNav(h, bioBookPlant_BtnNavigasi_List, 1);
+    clickBioNav(h, bioBookPlant_BtnNavigasi_List, 1);
     EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 0);
     EXPECT_EQ(sndChannelSound(bgmChannel), bgmMain);
     EXPECT_EQ(bgmPanel, 0);
@@ -254,19 +254,19 @@ TEST(BioBook, ReadingStatisticsBuildsNoFieldObject) {
   openFromMenu(h);
   const int before = sndAllocChannel();
   for (int t = 2; t <= 16; ++t) {
-    auto e = byTipe(btnBioBook_Plant_List, t);
+    auto e = bioByTipe(btnBioBook_Plant_List, t);
     ff::clickAt(h, static_cast<float>(e->x), static_cast<float>(e->y));
     ASSERT_EQ(bgBioBook_Plant.currFrameBig, t - 1) << t;
   }
-  clickNav(h, bioBookPlant_BtnNavigasi_List, 2);
+  clickBioNav(h, bioBookPlant_BtnNavigasi_List, 2);
   for (int t = 2; t <= 24; ++t) {
-    auto e = byTipe(btnBioBook_Weapon_List, t);
+    auto e = bioByTipe(btnBioBook_Weapon_List, t);
     ff::clickAt(h, static_cast<float>(e->x), static_cast<float>(e->y));
     ASSERT_EQ(bgBioBook_Weapon.currFrameBig, t - 1) << t;
   }
-  clickNav(h, bioBookWeapon_BtnNavigasi_List, 2);
+  clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 2);
   for (int t = 2; t <= 24; ++t) {
-    auto e = byTipe(btnBioBook_Enemy_List, t);
+    auto e = bioByTipe(btnBioBook_Enemy_List, t);
     ff::clickAt(h, static_cast<float>(e->x), static_cast<float>(e->y));
     ASSERT_EQ(bgBioBook_Enemy.currFrameBig, t - 1) << t;
   }
@@ -325,7 +325,7 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   // The panel's buttons under the book take nothing.
   EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 1);
 
-  clickNav(h, bioBookEnemy_BtnNavigasi_List, 1);
+  clickBioNav(h, bioBookEnemy_BtnNavigasi_List, 1);
   EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 0);
   EXPECT_NE(bgmWaiting, 0);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
@@ -342,7 +342,7 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   ASSERT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
   EXPECT_EQ(bgBioBook_Weapon.isMuncul, 1);
   EXPECT_EQ(bgBioBook_Plant.isMuncul + bgBioBook_Enemy.isMuncul, 0);
-  clickNav(h, bioBookWeapon_BtnNavigasi_List, 1);
+  clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 1);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
   EXPECT_FALSE(anyBioSlotLoaded());
 }

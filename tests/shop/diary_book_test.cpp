@@ -33,12 +33,12 @@ void openDiary(Harness& h) {
 }
 
 template <class L>
-void clickNav(Harness& h, L& list, int tipe) {
+void clickDiaryNav(Harness& h, L& list, int tipe) {
   ff::clickButtonOf(h, list, tipe);
 }
 
 // The page that shows, 0 none.
-int shownPage() {
+int shownDiaryPage() {
   const TDiaryBookPage* pages[] = {&bgDiaryBook_Plant, &bgDiaryBook_Enemy, &bgDiaryBook_Garden, &bgDiaryBook_Ranch};
   int shown = 0;
   for (int i = 0; i < 4; ++i)
@@ -46,14 +46,14 @@ int shownPage() {
   return shown;
 }
 
-std::vector<int> framesDrawn(const std::string& file) {
+std::vector<int> diaryFramesDrawn(const std::string& file) {
   std::vector<int> out;
   for (const auto& d : ff::drawsOf(file)) out.push_back(d.frame);
   return out;
 }
 
 // Per place the digit shown, -1 hidden.
-std::vector<int> counterShown(const TDiaryBookEntry& e) {
+std::vector<int> diaryCounterShown(const TDiaryBookEntry& e) {
   std::vector<int> out;
   for (int i = 0; i < e.counterEnt.digit; ++i) out.push_back(e.counterEnt.isTampil[i] ? e.counterEnt.currFrame[i] : -1);
   return out;
@@ -74,9 +74,9 @@ TEST(DiaryBook, CountersFillTheirSevenPlacesFromTheRight) {
   openDiary(h);
   ASSERT_EQ(entDiaryBook_Plant_List.count(), 16);
   auto first = entDiaryBook_Plant_List.first();
-  EXPECT_EQ(counterShown(*first), (std::vector<int>{-1, -1, -1, -1, -1, -1, 0}));
+  EXPECT_EQ(diaryCounterShown(*first), (std::vector<int>{-1, -1, -1, -1, -1, -1, 0}));
   std::vector<std::vector<int>> counters;
-  for (auto e : entDiaryBook_Plant_List) counters.push_back(counterShown(*e));
+  for (auto e : entDiaryBook_Plant_List) counters.push_back(diaryCounterShown(*e));
   EXPECT_EQ(counters[1], (std::vector<int>{9, 9, 9, 9, 9, 9, 9}));
   EXPECT_EQ(counters[2], (std::vector<int>{-1, -1, -1, -1, 3, 0, 5}));
   // Laid out from (x - 34, y - 14), a digit width less 2 apart.
@@ -84,7 +84,7 @@ TEST(DiaryBook, CountersFillTheirSevenPlacesFromTheRight) {
   EXPECT_FLOAT_EQ(first->counterEnt.y[0], first->y - 14.0f);
   EXPECT_FLOAT_EQ(first->counterEnt.x[6], first->x - 34.0f + 6 * 11.0f);
   // Drawn: three unlocked crops and their 1 + 7 + 3 digits.
-  EXPECT_EQ(framesDrawn("diaryplant_setPlant.png"), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(diaryFramesDrawn("diaryplant_setPlant.png"), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(ff::drawsOf("diaryplant_font1.png").size(), 11u);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmPanel);
   EXPECT_EQ(imageBGCurrent, bgDiaryBook_Plant.image);
@@ -97,51 +97,51 @@ TEST(DiaryBook, EachPageShowsWhatItsUnlocksOpen) {
   ff::inChild("paddy and grass with their seeds", [&] {
     arrUnlockPlant[16] = makeCheckValue(402);
     openDiary(h);
-    clickNav(h, diaryBookPlant_BtnNavigasi_List, 3);
-    clickNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
-    ASSERT_EQ(shownPage(), 3);
+    clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 3);
+    clickDiaryNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
+    ASSERT_EQ(shownDiaryPage(), 3);
     h.step();
-    EXPECT_EQ(framesDrawn("diarygarden_setPlant2.png"), (std::vector<int>{0}));
-    EXPECT_TRUE(framesDrawn("diaryplant_setPlant.png").empty());
+    EXPECT_EQ(diaryFramesDrawn("diarygarden_setPlant2.png"), (std::vector<int>{0}));
+    EXPECT_TRUE(diaryFramesDrawn("diaryplant_setPlant.png").empty());
     // The diary is built once: close and open again for the grass.
-    clickNav(h, diaryBookGarden_BtnNavigasi_List, 1);
+    clickDiaryNav(h, diaryBookGarden_BtnNavigasi_List, 1);
     arrUnlockPlant[17] = makeCheckValue(404);
     openDiary(h);
-    clickNav(h, diaryBookPlant_BtnNavigasi_List, 2);
-    clickNav(h, diaryBookRanch_BtnNavigasi_List, 2);
-    ASSERT_EQ(shownPage(), 3);
+    clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 2);
+    clickDiaryNav(h, diaryBookRanch_BtnNavigasi_List, 2);
+    ASSERT_EQ(shownDiaryPage(), 3);
     h.step();
-    EXPECT_EQ(framesDrawn("diarygarden_setPlant2.png"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(diaryFramesDrawn("diarygarden_setPlant2.png"), (std::vector<int>{0, 1}));
   });
   ff::inChild("the ranch without and with its feature", [&] {
     openDiary(h);
-    clickNav(h, diaryBookPlant_BtnNavigasi_List, 2);
-    ASSERT_EQ(shownPage(), 4);
+    clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 2);
+    ASSERT_EQ(shownDiaryPage(), 4);
     h.step();
-    EXPECT_TRUE(framesDrawn("diaryranch_setRanch.png").empty());
+    EXPECT_TRUE(diaryFramesDrawn("diaryranch_setRanch.png").empty());
     EXPECT_EQ(ff::drawsOf("diaryranch_bg_tengah1.jpg").size(), 1u);
     EXPECT_EQ(ff::drawsOf("diaryranch_btnGoGarden2.png").size(), 1u);
-    clickNav(h, diaryBookRanch_BtnNavigasi_List, 1);
+    clickDiaryNav(h, diaryBookRanch_BtnNavigasi_List, 1);
     featureRanchUnlocked = MARK_FEATURE_RANCH;
     openDiary(h);
-    clickNav(h, diaryBookPlant_BtnNavigasi_List, 2);
+    clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 2);
     h.step();
-    EXPECT_EQ(framesDrawn("diaryranch_setRanch.png"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(diaryFramesDrawn("diaryranch_setRanch.png"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
   });
   ff::inChild("the developer profile", [&] {
     currProfileName = DEV_PROFILE_NAME;
     openDiary(h);
-    EXPECT_EQ(framesDrawn("diaryplant_setPlant.png").size(), 16u);
-    clickNav(h, diaryBookPlant_BtnNavigasi_List, 3);
+    EXPECT_EQ(diaryFramesDrawn("diaryplant_setPlant.png").size(), 16u);
+    clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 3);
     h.step();
-    EXPECT_EQ(framesDrawn("diaryenemy_setEnemy.png").size(), 24u);
-    clickNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
+    EXPECT_EQ(diaryFramesDrawn("diaryenemy_setEnemy.png").size(), 24u);
+    clickDiaryNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
     h.step();
-    EXPECT_EQ(framesDrawn("diaryplant_setPlant.png").size(), 16u);
-    EXPECT_EQ(framesDrawn("diarygarden_setPlant2.png").size(), 2u);
-    clickNav(h, diaryBookGarden_BtnNavigasi_List, 3);
+    EXPECT_EQ(diaryFramesDrawn("diaryplant_setPlant.png").size(), 16u);
+    EXPECT_EQ(diaryFramesDrawn("diarygarden_setPlant2.png").size(), 2u);
+    clickDiaryNav(h, diaryBookGarden_BtnNavigasi_List, 3);
     h.step();
-    EXPECT_EQ(framesDrawn("diaryranch_setRanch.png").size(), 9u);
+    EXPECT_EQ(diaryFramesDrawn("diaryranch_setRanch.png").size(), 9u);
   });
 }
 
@@ -150,28 +150,28 @@ TEST(DiaryBook, TheRingGoesRoundAndClosingGivesTheMenuBack) {
   menuWithDiary(h);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   openDiary(h);
-  ASSERT_EQ(shownPage(), 1);
-  clickNav(h, diaryBookPlant_BtnNavigasi_List, 3);
-  EXPECT_EQ(shownPage(), 2);
-  clickNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
-  EXPECT_EQ(shownPage(), 3);
-  clickNav(h, diaryBookGarden_BtnNavigasi_List, 3);
-  EXPECT_EQ(shownPage(), 4);
-  clickNav(h, diaryBookRanch_BtnNavigasi_List, 3);
-  EXPECT_EQ(shownPage(), 1);
+  ASSERT_EQ(shownDiaryPage(), 1);
+  clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 3);
+  EXPECT_EQ(shownDiaryPage(), 2);
+  clickDiaryNav(h, diaryBookEnemy_BtnNavigasi_List, 3);
+  EXPECT_EQ(shownDiaryPage(), 3);
+  clickDiaryNav(h, diaryBookGarden_BtnNavigasi_List, 3);
+  EXPECT_EQ(shownDiaryPage(), 4);
+  clickDiaryNav(h, diaryBookRanch_BtnNavigasi_List, 3);
+  EXPECT_EQ(shownDiaryPage(), 1);
   EXPECT_EQ(bgDiaryBook_Plant.isDiaryBookAktif, 1);
   // And back the other way.
-  clickNav(h, diaryBookPlant_BtnNavigasi_List, 2);
-  EXPECT_EQ(shownPage(), 4);
-  clickNav(h, diaryBookRanch_BtnNavigasi_List, 2);
-  EXPECT_EQ(shownPage(), 3);
+  clickDiaryNav(h, diaryBookPlant_BtnNavigasi_List, 2);
+  EXPECT_EQ(shownDiaryPage(), 4);
+  clickDiaryNav(h, diaryBookRanch_BtnNavigasi_List, 2);
+  EXPECT_EQ(shownDiaryPage(), 3);
   // The menu behind takes nothing.
   auto exitBtn = ff::menuButton(10);
   ff::clickAt(h, exitBtn->x, exitBtn->y);
   EXPECT_EQ(quitRequested, 0);
 
-  clickNav(h, diaryBookGarden_BtnNavigasi_List, 1);
-  EXPECT_EQ(shownPage(), 0);
+  clickDiaryNav(h, diaryBookGarden_BtnNavigasi_List, 1);
+  EXPECT_EQ(shownDiaryPage(), 0);
   EXPECT_EQ(bgDiaryBook_Plant.isDiaryBookAktif, 0);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmMain);
   EXPECT_EQ(bgmPanel, 0);
