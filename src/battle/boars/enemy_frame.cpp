@@ -36,7 +36,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
+#include "shop/bio_book.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -794,7 +794,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;
     playBoarSound(soundTake, sfxChannelCommon);
-    PENDING("bio book: the boar's page");
+    openBioBookOnBoar(tipe);
   }
 }
 
