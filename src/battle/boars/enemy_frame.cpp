@@ -369,7 +369,9 @@ void boarStrikesWeapon(TTrapAnim& p, int att) {
 
 bool boarWalksPast(const TTrapAnim& t) { return walkedPast(t, strikeRules(boarWalkerOf(311), false)); }
 
-bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) { return findBoarTarget(e, strikeRules(k, false)).any(); }
+bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) {
+  return findBoarTarget(e, strikeRules(k, false)).any();
+}
 
 void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
 
