@@ -866,7 +866,7 @@ void gardenInput() {
       if (click && isSeed(held())) {
         placeMarker.isDiklik = 0;
         TGarden_PlantAnim::Generate(c.row, c.column, held(), farmerAnim.noUrutBag);
-        cekTrophyUnlocked(6);
+        markGardenPlanted(held());
         dropHeld();
         play(soundPut);
       }

@@ -7,7 +7,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "persist/check_value.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/snd.h"
@@ -166,6 +166,9 @@ int checkModeCompleted() {
       lastGameMode = 0;
       lastModeExtra = 0;
       ImageKontrolMainMenu(AssetAction::Load);
+      // The season's stars are looked at before the story starts over.
+      SetIsLoadLevel();
+      cekTrophyUnlocked(5);
       for (auto& row : arrIsGetStar)
         for (int& v : row) v = 0;
       for (auto& row : arrIsGetStar_Battle)

@@ -35,7 +35,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
 #include "frontend/guide_book.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -483,7 +483,12 @@ void levelInit() {
   }
   generateStatistik();
   if (isLoadingLevel == 1) {
-    loadLevelState();
+    // A save that cannot be restored whole restores nothing: the level
+    // then starts over fresh.
+    if (!loadLevelState()) {
+      isLoadingLevel = 0;
+      return;
+    }
     if (currGameMode == MODE_BATTLE && currLevel >= 2) TNewItem::Generate();
   }
 }
@@ -542,7 +547,12 @@ void resetLevel(int season, int level) {
     if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) TBtnGuide::Init();
     bgPanelPilihSenjata.reInit();
     if (isExtra(MODE_EXTRA_1)) bgPanelJackpot.init(xPanelBag, yPanelBag);
+    const int restoring = isLoadingLevel;
     levelInit();
+    if (restoring == 1 && isLoadingLevel == 0) {
+      resetLevel(season, level);
+      return;
+    }
     loadBGM(AssetAction::Load);
     if (isLoadingLevel == 0) {
       if (!isStory(1, 1) && currGameMode != MODE_HARVEST) {
