@@ -17,6 +17,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/screen_mode.h"
+#include "shop/book_common.h"
 #include "shop/shop_main.h"
 
 TList<TMenuShopSlot_BtnBuySlot> menuShopSlot_BtnBuySlot_List;
@@ -169,7 +170,7 @@ void TShopBuyButton::drawPrice() const { gfxDrawImage(imageItemPrice, xItemPrice
 
 void TShopBuyButton::drawButton() const {
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) drawShopHighlight(image, x, y, currFrame);
+  if (isHover == 1) drawLit(image, x, y, currFrame);
 }
 
 // --- slots --------------------------------------------------------------------------------------
