@@ -20,7 +20,7 @@ void forEachFarmToolRow(const std::function<void(const AssetRow&)>& fn);
 
 // A tool button of the top panel.
 struct TFarmTool {
-  float x = 0, y = 0;
+  float x = 0, y = 0;   // centre
   int image = 0;
   int currFrame = 0;
   int tipe = 0;     // tool code 611-690
