@@ -198,6 +198,9 @@ void TItemDrop::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void TItemDrop::update() {
+  // The last Treasure Boar gone takes the gold picture with its set; the
+  // gold it left must still be seen and clicked.
+  if (tipe == 781) loadAssetRowIfEmpty(kGoldRow);
   if (!dropsHalted()) {
     if (playAnim == 0) {
       if (world->waktuGame != currWaktuGame) {
