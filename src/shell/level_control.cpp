@@ -202,7 +202,7 @@ void unloadAllAssets() {
   ImageKontrolAnimTextPlay(AssetAction::Unload);
   ImageKontrolGarden(AssetAction::Unload);
   ImageKontrolRanch(AssetAction::Unload);
-  ImageKontrolMenuShop(AssetAction::Unload);
+  TBgPanelMenuShop_Main::ImageKontrol(shopLayoutKind(), "UNLOAD");
   ImageKontrolCutScene(AssetAction::Unload);
   ImageKontrolPanelGameOver(AssetAction::Unload);
   ImageKontrolGuideBook(AssetAction::Unload);

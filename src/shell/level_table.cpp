@@ -166,6 +166,9 @@ int checkModeCompleted() {
       lastGameMode = 0;
       lastModeExtra = 0;
       ImageKontrolMainMenu(AssetAction::Load);
+      // The season's stars are looked at before the story starts over.
+      SetIsLoadLevel();
+      cekTrophyUnlocked(5);
       for (auto& row : arrIsGetStar)
         for (int& v : row) v = 0;
       for (auto& row : arrIsGetStar_Battle)

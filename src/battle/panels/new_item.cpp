@@ -5,18 +5,25 @@
 #include "shell/asset_table.h"
 #include "shell/pending.h"
 
-namespace {
-constexpr AssetRow kGlowRow{"./images//panel/newitem/newItem_Cahaya.png", "newItem_Cahaya", 120, 120, 60, IMG_FILTERED};
-}  // namespace
-
 TNewItem newItem;
 void TNewItem::update() { PENDING("new-item reward"); }
 void TNewItem::cekMouseEvent(const TMouseTester&) { PENDING("new-item reward click"); }
 void TNewItem::panelTampil() { PENDING("new-item panel"); }
+namespace {
+constexpr AssetRow kNewItemGlow{"./images//panel/newitem/newItem_Cahaya.png", "newItem_Cahaya", 381, 381, 60,
+                                IMG_DEFAULT};
+}  // namespace
+
 void TNewItem::ImageKontrol(int, int, const std::string& mode) {
-  PENDING("new-item glow: the reward's own pictures");
-  // The glow also marks the item drops' sacks and the chests' pot.
-  if (mode == "LOAD_CAHAYA") loadAssetRowIfEmpty(kGlowRow);
+  // The glow alone, for the games that show it without the reward panel.
+  if (mode == "LOAD_CAHAYA") {
+    loadAssetRowIfEmpty(kNewItemGlow);
+    return;
+  }
+  PENDING("new-item glow");
 }
 void TNewItem::Generate() { PENDING("new-item reward of the level"); }
-void ImageKontrolNewItem(AssetAction) { PENDING("new-item pictures"); }
+void ImageKontrolNewItem(AssetAction mode) {
+  if (mode == AssetAction::Unload) releaseAssetRow(kNewItemGlow);
+  PENDING("new-item pictures");
+}

@@ -1,0 +1,43 @@
+// What the trophy room and the books share: their layout kind, the one
+// panel music slot, the light-blended highlight and the digit fields.
+#pragma once
+#include <string_view>
+
+struct AssetRow;
+
+// 2 in the wide layout, 1 otherwise (the loaders' kind).
+int bookLayout();
+// A row loaded while its slot is empty, handle at its centre; its handle.
+int bookCentred(const AssetRow& r);
+// The row's slot, 0 while not loaded.
+int bookSlot(const AssetRow& r);
+// bgmPanel holds this music: another panel's is given back first.
+void loadBookMusic(std::string_view path);
+void releaseBookMusic();
+// The music channel stopped, then `sound` played on it.
+void playBookMusic(int sound);
+// A background given back must not stay the current one.
+void giveBackBackground(int image);
+// The side pictures of the wide layout.
+void drawBookSides(int left, int right);
+// A picture drawn again at alpha 0.5 with light blending.
+void drawLit(int image, float x, float y, int frame);
+
+// A row of up to 7 digit places written right-aligned; places left of the
+// number are hidden.
+struct DigitField {
+  static constexpr int MAX = 7;
+  int digit = 0;   // places used
+  float x[MAX] = {}, y[MAX] = {};
+  int image[MAX] = {}, currFrame[MAX] = {}, isTampil[MAX] = {};
+
+  // `n` places from (x0, y0), each next one `step` to the right, all hidden.
+  void layout(int n, float x0, float y0, float step, int picture);
+  void hide();
+  // The decimal digits of n from the last place back; a negative n shows
+  // 0, a longer one keeps its last digits.
+  void write(int n);
+  // Place p (1-based) shows `cell` of `picture`.
+  void show(int p, int cell, int picture);
+  void draw() const;
+};
