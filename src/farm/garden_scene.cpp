@@ -5,9 +5,14 @@
 
 #include "persist/save_file.h"
 
+#include <algorithm>
+
+#include "persist/check_value.h"
+#include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/grid.h"
 
 TList<TGarden_PlantAnim> garden_PlantAnim_List;
@@ -47,4 +52,31 @@ void ImageKontrolGarden(AssetAction) { PENDING("garden pictures"); }
 void saveGarden(int) {
   PENDING("garden save");
   noteWrite("File Garden", WriteStatus::Missing);
+}
+
+void enlargeGarden(int) { PENDING("garden enlargement"); }
+void refreshGardenFarmTool() { PENDING("garden tool stock"); }
+void refreshGardenBagPlant() { PENDING("garden seed bags"); }
+void refreshGardenPanelPictures() { PENDING("garden panel gold pictures"); }
+void playFarmSceneMusic() { PENDING("garden and pen music"); }
+
+namespace {
+void addCapped(int (&pair)[2], int amount) { setGuarded(pair, std::clamp(guardedValue(pair) + amount, 0, 99)); }
+}  // namespace
+
+void addFodderStockValue(int kind, int amount) {
+  if (kind == 102) {
+    addCapped(arrStockChicken[1], amount);
+  } else if (kind == 104) {
+    addCapped(arrStockSheep[1], amount);
+    addCapped(arrStockCow[1], amount);
+  }
+}
+
+void addFodderStock(int kind, int amount) {
+  addFodderStockValue(kind, amount);
+  const bool pen = currLevelName == LEV_RANCH_SHEEPFOLD || currLevelName == LEV_RANCH_COWHOUSE ||
+                   currLevelName == LEV_RANCH_HENHOUSE;
+  if (currLevelName == LEV_GARDEN || pen) refreshGardenFarmTool();
+  if (currLevelName == LEV_GARDEN && amount > 1) saveGarden(2);
 }

@@ -58,3 +58,19 @@ struct TGarden_BtnKurcaci {
   void cekMouseEvent(const TMouseTester& probe);
 };
 extern TGarden_BtnKurcaci garden_BtnKurcaci;
+
+// Opens garden columns 7-9 (mode 2: bought in the shop while in the garden).
+void enlargeGarden(int mode);
+// The garden's tool buttons and seed bags read their stock again.
+void refreshGardenFarmTool();
+void refreshGardenBagPlant();
+// The garden panel gives the grass tool its gold cursor once bought.
+void refreshGardenPanelPictures();
+// Fodder of kind 102 (chicken) or 104 (sheep and cow, one grass supply kept
+// twice) grows by `amount`, each stock at most 99; in a farm scene its tool
+// buttons then read the stock again.
+void addFodderStock(int kind, int amount);
+// The stock step alone, for callers that run the scene steps themselves.
+void addFodderStockValue(int kind, int amount);
+// The garden's or the pens' music again, on the music channel.
+void playFarmSceneMusic();

@@ -5,6 +5,8 @@
 
 #include "persist/save_file.h"
 
+#include "persist/check_value.h"
+#include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
 
@@ -33,3 +35,18 @@ void saveRanch(int) {
   PENDING("pen save");
   noteWrite("File Ranch", WriteStatus::Missing);
 }
+
+int maxChicken = 8, maxSheep = 6, maxCow = 4;
+
+void setRanchCapacity() {
+  auto enlarged = [](const int* pen) { return pen[0] == MARK_BOUGHT && pen[1] == MARK_BOUGHT; };
+  maxSheep = enlarged(arrSheepfoldUnlock) ? 6 : 3;
+  maxCow = enlarged(arrCowhouseUnlock) ? 4 : 2;
+  maxChicken = enlarged(arrHenhouseUnlock) ? 8 : 4;
+}
+void enlargeRanch(int) {
+  PENDING("pen enlargement pictures");
+  setRanchCapacity();
+}
+void spawnRanchAnimals() { PENDING("pen animals"); }
+void refreshRanchFarmTool() { PENDING("pen tool stock"); }

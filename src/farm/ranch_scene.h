@@ -39,3 +39,12 @@ struct TRanch_BtnPanelBawah {
   void cekMouseEvent(const TMouseTester& probe);
 };
 extern TList<TRanch_BtnPanelBawah> ranch_BtnPanelBawah_List;
+
+// Pen capacities, from the owned enlargements.
+extern int maxChicken, maxSheep, maxCow;
+void setRanchCapacity();
+// The shown pen grows (mode 2: bought in the shop while in that pen).
+void enlargeRanch(int mode);
+// The shown pen's animals stand in their slots.
+void spawnRanchAnimals();
+void refreshRanchFarmTool();

@@ -297,25 +297,15 @@ std::shared_ptr<TBonusPanel_BtnNavigasi> TBonusPanel_BtnNavigasi::Generate(int t
   if (t != 1 && t != 2) return nullptr;
   auto b = std::make_shared<TBonusPanel_BtnNavigasi>();
   b->tipe = t;
-  b->image = bonusSlot(t == 1 ? kBonusClose : kBonusGet);
   const BonusSize s = bonusSizeOf(bgBonusPanel.image);
-  b->x = bgBonusPanel.x + s.w / 2.0f;
-  b->y = bgBonusPanel.y + s.h - (t == 1 ? 46.0f : 117.0f);
-  b->upFrame = 0;
-  b->overFrame = 1;
-  b->currFrame = b->upFrame;
+  b->place(bonusSlot(t == 1 ? kBonusClose : kBonusGet), bgBonusPanel.x + s.w / 2.0f,
+           bgBonusPanel.y + s.h - (t == 1 ? 46.0f : 117.0f));
   bonusPanel_BtnNavigasi_List.addLast(b);
   return b;
 }
 
-void TBonusPanel_BtnNavigasi::update() { draw(); }
-
-void TBonusPanel_BtnNavigasi::draw() {
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
-}
-
 void TBonusPanel_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
-  if (isDraw != 1 || !clicked(*this, probe)) return;
+  if (!clickedBy(probe)) return;
   if (tipe == 1) {
     tampilBonusPanel(2);
     if (currLevelName == LEV_MAINMENU) TBgBonusPanel::ImageKontrol(bonusLayout(), TBgBonusPanel::Command::Unload);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/panel_widgets.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
 
@@ -57,16 +58,8 @@ struct TBtnBonusPanel {
 };
 extern TList<TBtnBonusPanel> btnBonusPanel_List;
 
-struct TBonusPanel_BtnNavigasi {
-  float x = 0, y = 0;
-  int image = 0, currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0;   // 1 close, 2 get
-  int isDiklik = 0, isDraw = 1;
-  float xHandle = 0, yHandle = 0;
-
+struct TBonusPanel_BtnNavigasi : TPanelNavButton {   // tipe 1 close, 2 get
   void cekMouseEvent(const TMouseTester& probe);
-  void update();
-  void draw();
   static std::shared_ptr<TBonusPanel_BtnNavigasi> Generate(int tipe);
 };
 extern TList<TBonusPanel_BtnNavigasi> bonusPanel_BtnNavigasi_List;

@@ -401,26 +401,14 @@ void TBtnSelectionPanel::choose() {
 std::shared_ptr<TSelectionPanel_BtnNavigasi> TSelectionPanel_BtnNavigasi::Generate(int t) {
   auto b = std::make_shared<TSelectionPanel_BtnNavigasi>();
   b->tipe = t;
-  b->image = slotOf(kCloseButton);
-  if (b->image) imgMidHandle(b->image);
   const BoardArea bd = board();
-  b->x = bd.cx() - 4.0f;
-  b->y = bd.top + bd.h - 47.0f;
-  b->upFrame = 0;
-  b->overFrame = 1;
-  b->currFrame = b->upFrame;
+  b->place(slotOf(kCloseButton), bd.cx() - 4.0f, bd.top + bd.h - 47.0f);
   selectionPanel_BtnNavigasi_List.addLast(b);
   return b;
 }
 
-void TSelectionPanel_BtnNavigasi::update() { draw(); }
-
-void TSelectionPanel_BtnNavigasi::draw() {
-  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
-}
-
 void TSelectionPanel_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
-  if (isDraw != 1 || !clicked(*this, probe)) return;
+  if (!clickedBy(probe)) return;
   setSelectionPanelAktif(2);
   setSelectionPanelAktif(3);
   isLevelBySelectionMenu = 0;

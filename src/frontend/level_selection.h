@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/panel_widgets.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
 
@@ -67,16 +68,8 @@ struct TBtnSelectionPanel {
 extern TList<TBtnSelectionPanel> btnSelectionPanel_List;
 
 // The close button.
-struct TSelectionPanel_BtnNavigasi {
-  float x = 0, y = 0;
-  int image = 0, currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0;   // 1 close
-  int isDiklik = 0, isDraw = 1;
-  float xHandle = 0, yHandle = 0;
-
+struct TSelectionPanel_BtnNavigasi : TPanelNavButton {   // tipe 1 close
   void cekMouseEvent(const TMouseTester& probe);
-  void update();
-  void draw();
   static std::shared_ptr<TSelectionPanel_BtnNavigasi> Generate(int tipe);
 };
 extern TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;

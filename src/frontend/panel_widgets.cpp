@@ -24,3 +24,15 @@ void drawToolTipBox(const std::string& text, float px, float py) {
   gfxDrawText(text, px + 20.0f, py + 12.0f);
   gfxSetColor(255, 255, 255);
 }
+
+void TPanelNavButton::draw() {
+  if (isDraw == 1) gfxDrawImage(image, x, y, currFrame);
+}
+
+void TPanelNavButton::place(int picture, float px, float py) {
+  image = picture;
+  if (image) imgMidHandle(image);
+  x = px;
+  y = py;
+  currFrame = upFrame;
+}

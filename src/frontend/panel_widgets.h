@@ -17,6 +17,23 @@ bool clicked(B& b, const TMouseTester& probe, bool* over = nullptr) {
   return buttonClicked(b, probe, b.x, b.y, over);
 }
 
+// The close and get buttons of the menu panels: an up and an over cell at
+// their own place, drawn while shown.
+struct TPanelNavButton {
+  float x = 0, y = 0;
+  int image = 0, currFrame = 0, upFrame = 0, overFrame = 1;
+  int tipe = 0;
+  int isDiklik = 0, isDraw = 1;
+  float xHandle = 0, yHandle = 0;
+
+  void update() { draw(); }
+  void draw();
+  // This frame's click on the shown button (the button sound played).
+  bool clickedBy(const TMouseTester& probe) { return isDraw == 1 && clicked(*this, probe); }
+  // Takes the picture of a loaded slot, handle at its centre, at (px, py).
+  void place(int picture, float px, float py);
+};
+
 // A non-empty text in black on a white box just below and right of the
 // pointer, at scale 1.
 void drawToolTipBox(const std::string& text, float px, float py);

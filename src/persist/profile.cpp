@@ -343,14 +343,14 @@ void takeProfileRead(const std::string& name, ReadStatus st, const std::vector<s
   ImageKontrolMainMenu(AssetAction::Load);
 }
 
-void saveProfile(SaveMode mode) {
-  if (!hasProfile()) return;
+bool saveProfile(SaveMode mode) {
+  if (!hasProfile()) return false;
   const std::string name = currProfileName;
   const std::string path = profileFilePath(name);
   // Nothing is taken back unless the file can be written.
   switch (checkSaveTarget(path, mode)) {
-    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return;
-    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return;
+    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return false;
+    case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return false;
     case WriteStatus::Saved: break;
   }
   if (isPlace(currLevelName)) {
@@ -368,10 +368,11 @@ void saveProfile(SaveMode mode) {
     case WriteStatus::Saved:
       fileStatusText = "Data " + name + ", berhasil disimpan";
       saveProfileList();
-      break;
+      return true;
     case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
     case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; break;
   }
+  return false;
 }
 }  // namespace
 
@@ -431,7 +432,7 @@ void setDefaultDataPlayer() {
   ImageKontrolMainMenu(AssetAction::Load);
 }
 
-void saveDataPlayer() { saveProfile(SaveMode::Existing); }
+bool saveDataPlayer() { return saveProfile(SaveMode::Existing); }
 
 void loadDataPlayer() {
   if (!hasProfile()) {

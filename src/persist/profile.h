@@ -131,7 +131,9 @@ void setStartProfileValues();
 
 void openProfile();
 void setDefaultDataPlayer();
-void saveDataPlayer();
+// True only when the profile file was written (there is a profile, its file
+// is there and the write went through).
+bool saveDataPlayer();
 void loadDataPlayer();
 void deleteProfileFolder();
 

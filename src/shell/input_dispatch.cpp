@@ -383,7 +383,8 @@ void extraGameActions(const Cell& c) {
         struck = e;
         break;
       }
-    if (struck && allowed(c.column, c.row, HAMMER)) {
+    // The tutorial is asked about the boar, not the hammer.
+    if (struck && allowed(-1, c.row, struck->tipe)) {
       TAnimHammerExtra::Generate(c.row, c.column, static_cast<int>(struck->x), static_cast<int>(struck->y), HAMMER,
                                  struck->id);
       dropHeld();

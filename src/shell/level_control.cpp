@@ -141,8 +141,13 @@ void enterScene(int scene) {
     if (isLoadLevel == 1) {
       isLoadingLevel = 1;
       resetLevel(currLevel, currSublevel);
-      startTutor();
-      isPaused = 0;
+      // A save that could not be restored left a fresh level behind.
+      if (isLoadLevel == 1) {
+        startTutor();
+        isPaused = 0;
+      } else {
+        startBanner();
+      }
       isLoadingLevel = 0;
     } else {
       isLoadingLevel = 0;
@@ -197,7 +202,7 @@ void unloadAllAssets() {
   ImageKontrolAnimTextPlay(AssetAction::Unload);
   ImageKontrolGarden(AssetAction::Unload);
   ImageKontrolRanch(AssetAction::Unload);
-  ImageKontrolMenuShop(AssetAction::Unload);
+  TBgPanelMenuShop_Main::ImageKontrol(shopLayoutKind(), "UNLOAD");
   ImageKontrolCutScene(AssetAction::Unload);
   ImageKontrolPanelGameOver(AssetAction::Unload);
   ImageKontrolGuideBook(AssetAction::Unload);

@@ -7,7 +7,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "persist/check_value.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/snd.h"

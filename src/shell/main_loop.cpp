@@ -158,7 +158,8 @@ void playFrame() {
   updatePanelPilihSenjata();
   updateStatistik();
   animTextPlay.update();
-  if (isGuideEnabled == 1) updateGuideBook();
+  // The weapon-choice panel runs the book itself while it shows.
+  if (isGuideEnabled == 1 && bgPanelPilihSenjata.isMuncul != 1) updateGuideBook();
   if (isBattleStop == 0) {
     cekMouseAll();
     cekHotKey();
@@ -259,6 +260,7 @@ void gameStartup() {
   createSharedSprites();
   hookBagTrapAssets();
   hookTreasureChestAssets();
+  createJackpotMachine();
   hookEnemyAssets();
   hookEnemyWeaponAssets();
   loadStartupPictures();

@@ -125,6 +125,18 @@ struct TEnemyAnim : SoundingObject {
   void yetiBoarStep();
   // The Boomerang Boar and its plain form: throws, rests, stamps on grass.
   void boomerangStep();
+  // The riders: each on its vehicle until it loses it to its plain form.
+  void skateBoardStep();
+  void skateBoardStepSpecial7();
+  void springStep();
+  void parachuteStep();
+  void rocketStep();
+  void stiltsStep();
+  void surfboardStep();
+  // The Trident Boar: walks, tunnels once under the weapons, comes up.
+  void tridentStep();
+  // The Rolling Boar: rolls in, strikes from three, two and one column.
+  void rollingStep();
   // Its targets, blow, state choice and walking step.
   void walkAndStrike(const BoarWalkerKind& k);
   // Straight-line distance, truncated.
@@ -167,6 +179,10 @@ int sharedFrozenPicture();
 void setEnemyStrip(TEnemyAnim& e, int slot);
 // A boar's blow on a weapon: off its Ginseng power first; broken below 1.
 void boarStrikesWeapon(TTrapAnim& t, int att);
+// The plain walker's skip list: a weapon it walks past without a blow.
+bool boarWalksPast(const TTrapAnim& t);
+// A target the walker of row `k` would strike from where the boar stands.
+bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k);
 
 // Tells the asset release checks which boar kinds are still on the field
 // and which kinds go together.

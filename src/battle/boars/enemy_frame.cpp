@@ -366,6 +366,10 @@ void boarStrikesWeapon(TTrapAnim& p, int att) {
   }
 }
 
+bool boarWalksPast(const TTrapAnim& t) { return walkedPast(t, strikeRules(boarWalkerOf(311), false)); }
+
+bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) { return findBoarTarget(e, strikeRules(k, false)).any(); }
+
 void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
 
 void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)()) {
@@ -395,10 +399,13 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
       currFrame = lastFrame = 0;
     }
   }
-  if (hp < 1 && state != 7 && state != 8) startDeath(*this, k);
+  // A rider at no health rides on until it loses its vehicle.
+  const bool vehicle = (k.flags & WALKER_VEHICLE) != 0;
+  const auto dying = [&] { return state == 8 || (state == 7 && !vehicle); };
+  if (hp < 1 && state != 7 && state != 8 && !vehicle) startDeath(*this, k);
 
   const bool waiting = state == 0 && stateact == ENEMY_ACT_NORMAL;
-  const bool dead = state == 7 || state == 8;
+  const bool dead = dying();
   if (!waiting && !dead) {
     if (delayFrozenCounterTomato > 0) {
       if (delayFrozenTimeTomato == ENEMY_BLOWN_AWAY && isFrozenTomato == 0) {
@@ -435,7 +442,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
   if (!flashing && currFrame >= maxFrame - 1) {
     currFrame = std::max(0.0f, maxFrame - 2);
     if (lastFrame >= maxFrame) {
-      if (state == 7 || state == 8 || (tipe == BOAR_ESCORT && state == 6)) {
+      if (dying() || (tipe == BOAR_ESCORT && state == 6)) {
         cekItemDrop();
         hapus();
         return;
@@ -457,10 +464,10 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
     playBoarSound(assetSlotValue("zirahDeath"), sfxkanal1);
 
   draw();
-  const bool alive = state != 7 && state != 8;
+  const bool alive = !dying();
   const bool frozen = delayFrozenCounterTomato > 0 || isFrozenWaterMelon == 1;
   if (!(frozen && alive) && !flashing) {
-    int step = aturFrameSlow();
+    int step = (k.flags & WALKER_STEADY_PACE) ? 1 : aturFrameSlow();
     if ((k.flags & WALKER_DOUBLE_SPEED) && state >= 1 && state <= 6) step *= 2;
     currFrame += step;
     lastFrame += step;

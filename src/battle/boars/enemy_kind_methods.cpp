@@ -322,30 +322,6 @@ void TEnemyAnim::update_musuh_21a() { walkerFrame(boarWalkerOf(393)); }
 void TEnemyAnim::update_musuh_23a() { walkerFrame(boarWalkerOf(395)); }
 void TEnemyAnim::update_musuh_24b() { walkerFrame(boarWalkerOf(397)); }
 
-void TEnemyAnim::update_musuh_5() {
-  PENDING("Skate Board Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_5_SPC7() {
-  PENDING("Skate Board Boar of special game 7: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_7a() {
-  PENDING("Trident Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_8b() {
-  PENDING("Spring Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_9b() {
-  PENDING("Parachute Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_10b() {
-  PENDING("Rocket Boar: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_13a() {
   PENDING("Rolling Boar: its own ways");
   update_musuh_1();
@@ -354,14 +330,6 @@ void TEnemyAnim::update_musuh_16a() { walkerFrame(kBoomerangPlainFrame, &TEnemyA
 void TEnemyAnim::update_musuh_16a_BM() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
 void TEnemyAnim::update_musuh_16b() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
 void TEnemyAnim::update_musuh_16b_BM() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
-void TEnemyAnim::update_musuh_17b() {
-  PENDING("Stilts Boar: its own ways");
-  update_musuh_1();
-}
-void TEnemyAnim::update_musuh_19b() {
-  PENDING("Surfboard Boar: its own ways");
-  update_musuh_1();
-}
 void TEnemyAnim::update_musuh_26a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
 void TEnemyAnim::update_musuh_27a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
 

@@ -202,6 +202,8 @@ enum BoarWalkerFlag : unsigned {
   WALKER_STRIKES_TRAPS = 1u << 5,   // no skip of the armed Rattan Clamp nor of Prickly Grass
   WALKER_STRIKES_PRICKLY = 1u << 6, // no skip of Prickly Grass
   WALKER_WOUNDED_AT_HALF = 1u << 7, // wounded at half health or less (else below half)
+  WALKER_VEHICLE = 1u << 8,         // rides: no ordinary death, state 7 is its own fall
+  WALKER_STEADY_PACE = 1u << 9,     // a frame every update, slowed or not
 };
 struct BoarWalkerKind {
   int code;

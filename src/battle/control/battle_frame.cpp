@@ -35,7 +35,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
 #include "frontend/guide_book.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -180,11 +180,11 @@ enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
   HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM,
-  BOSS_SHIP,
+  BOSS_SHIP, CHESTS, CHEST_POTS,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
-enum Only : unsigned char { ANY, EXTRA_3, BOAR_MANIA };
+enum Only : unsigned char { ANY, EXTRA_3, EXTRA_10, BOAR_MANIA };
 // Row masks: bit r lets the step run in row r's pass.
 constexpr unsigned char R_ALL = 0x3F, R0 = 0x01, R0_2 = 0x07, R3_5 = 0x38, R1_5 = 0x3E, R5 = 0x20;
 
@@ -198,6 +198,7 @@ struct LayerStep {
 constexpr LayerStep kLayers[] = {
     {L::OBSTACLES}, {L::DEFENDERS},
     {L::ROWS},
+    {L::CHESTS, R_ALL, true, EXTRA_10},
     {L::POTS}, {L::PLACE_MARKER, R5, false}, {L::CROPS}, {L::PINEAPPLE_UNDER}, {L::WEAPONS_290},
     {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT},
     {L::ARMOUR, R5, false}, {L::TOOLS},
@@ -206,6 +207,7 @@ constexpr LayerStep kLayers[] = {
     {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
+    {L::CHEST_POTS, R_ALL, false, EXTRA_10},
 };
 
 // The final level: rows 0-2 stand behind the boss ship, rows 3-5 before it.
@@ -302,6 +304,17 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::BANANA_AIM:
       if (update) autoAimBananaCannon();
       return;
+    // A chest runs in the draw pass too: a flying pot keeps flying and the
+    // glow keeps turning in paused and frozen frames.
+    case L::CHESTS:
+      if (&w != &battleWorld) return;
+      for (auto c : treasureChest_List)
+        if (c->noBaris == row) c->update();
+      return;
+    case L::CHEST_POTS:
+      if (&w != &battleWorld) return;
+      for (auto c : treasureChest_List) c->drawPot();
+      return;
     case L::BOSS_SHIP:
       if (update) shipEnemyBoss.update();
       else shipEnemyBoss.draw();
@@ -314,6 +327,7 @@ void runStep(TWorld& w, L what, int row, bool update) {
 bool stepApplies(const LayerStep& s) {
   switch (s.only) {
     case EXTRA_3: return isExtra(MODE_EXTRA_3);
+    case EXTRA_10: return isExtra(MODE_EXTRA_10);
     case BOAR_MANIA: return currGameMode == MODE_BOARMANIA;
     default: return true;
   }
@@ -375,7 +389,8 @@ bool wonNow(TWorld& w) {
     tutor_AddOn.isDrawPlantingArea = 1;
     return true;
   }
-  // Extra game 10 also waits for its treasure chests, which come with that game.
+  // Extra game 10 also waits for every chest, the pot's brought home.
+  if (isExtra(MODE_EXTRA_10) && !treasureChest_List.empty()) return false;
   return noBoarLeft(w);
 }
 
@@ -400,7 +415,7 @@ bool isLevelWon() { return levelWon; }
 
 // In the level's order. Each list still to come takes its place here as it
 // comes (disturbers,
-// catapults and their shots too, debris, chests); the weather goes last.
+// catapults and their shots too, debris); the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -430,7 +445,10 @@ void clearBattleLists(TWorld& w) {
   w.btnLumbung_List.clear();
   w.btnBoar_List.clear();
   w.animHammerExtra_List.clear();
-  if (&w == &battleWorld) clearWeather();
+  if (&w == &battleWorld) {
+    treasureChest_List.clear();
+    clearWeather();
+  }
 }
 
 void setIsDrawBagPlant(int flag) {
@@ -465,7 +483,12 @@ void levelInit() {
   }
   generateStatistik();
   if (isLoadingLevel == 1) {
-    loadLevelState();
+    // A save that cannot be restored whole restores nothing: the level
+    // then starts over fresh.
+    if (!loadLevelState()) {
+      isLoadingLevel = 0;
+      return;
+    }
     if (currGameMode == MODE_BATTLE && currLevel >= 2) TNewItem::Generate();
   }
 }
@@ -524,7 +547,12 @@ void resetLevel(int season, int level) {
     if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) TBtnGuide::Init();
     bgPanelPilihSenjata.reInit();
     if (isExtra(MODE_EXTRA_1)) bgPanelJackpot.init(xPanelBag, yPanelBag);
+    const int restoring = isLoadingLevel;
     levelInit();
+    if (restoring == 1 && isLoadingLevel == 0) {
+      resetLevel(season, level);
+      return;
+    }
     loadBGM(AssetAction::Load);
     if (isLoadingLevel == 0) {
       if (!isStory(1, 1) && currGameMode != MODE_HARVEST) {

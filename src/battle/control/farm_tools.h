@@ -14,6 +14,7 @@ void ImageKontrolFarmTools(AssetAction mode);
 
 // A tool button of the top panel.
 struct TFarmTool {
+  float x = 0, y = 0;   // centre
   int tipe = 0;   // tool code 611-687
   int isDraw = 1;
   void cekMouseEvent(const TMouseTester& probe);

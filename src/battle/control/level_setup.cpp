@@ -21,7 +21,7 @@
 #include "battle/plants/trap_anim.h"
 #include "persist/check_value.h"
 #include "battle/control/level_files.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"

@@ -42,35 +42,14 @@ namespace {
 
 constexpr int kBossKind = 398;
 constexpr int kStarTutorEvent = 2000;
-constexpr float kNarrowShift = 168.0f;   // saved x positions are wide-layout ones
+constexpr float kNarrowShift = SAVE_NARROW_SHIFT;   // saved x positions are wide-layout ones
 constexpr int kRecordFields = 17;
 
 bool isStarGold(const std::string& t) { return t == "GOLD"; }
 
-// A number as the writer writes it: sign, digits, a fraction, an exponent.
-// Anything else would read as 0 and pass for a value.
-bool isNumberText(const std::string& text) {
-  const std::string s = txtTrim(text);
-  size_t i = 0;
-  auto digits = [&] {
-    size_t from = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    return i > from;
-  };
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-  bool any = digits();
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    any = digits() || any;
-  }
-  if (!any) return false;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    if (!digits()) return false;
-  }
-  return i == s.size();
-}
+// A number as the writer writes it: anything else would read as 0 and
+// pass for a value.
+bool isNumberText(const std::string& text) { return isSaveNumber(text); }
 
 int barWidth() { return imgWidth(imageTimerFill); }
 
@@ -418,8 +397,11 @@ bool loadTimerGame(SectionReader& in) {
   float left = txtToFloat(clock);
   TTimerGame& t = timerGame;
   if (!isNumberText(clock) || !isNumberText(gold) || !std::isfinite(left) || left < 0.0f ||
-      left > t.world->lamaGame || !parseTimerRecord(fields, r))
+      left > t.world->lamaGame || !parseTimerRecord(fields, r)) {
+    in.reject();
     return false;
+  }
+  if (!in.applying) return true;
   const float shift = layoutShift();
   t.world->waktuGame = left;
   for (const auto& f : kFloatFields) t.*f.timer = r.*f.record - (f.shifted ? shift : 0.0f);

@@ -9,7 +9,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/options_panel_frame.h"
 #include "frontend/main_menu.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/rt.h"

@@ -13,7 +13,7 @@
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
-#include "persist/level_save.h"
+#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"

@@ -17,6 +17,7 @@ void TTutorAnimPanah::cekMouseEvent(const TMouseTester&) { PENDING("tutorial hin
 
 int isTutorNext = 0;
 int tutorStep = 0;
+int counterTampilTutor2 = 0;
 void TTutorAnimPanah::Generate() { PENDING("tutorial arrow"); tutor_AnimPanah = TTutorAnimPanah(); }
 void TTutorAnimPanah::ImageKontrol(AssetAction) { PENDING("tutorial pictures"); }
 

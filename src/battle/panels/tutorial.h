@@ -25,6 +25,8 @@ extern TTutorAnimPanah tutor_AnimPanah;
 // Tutorial progress, kept in the profile.
 extern int isTutorNext;
 extern int tutorStep;
+// Frames until the tutorial shows its reminder again (0 none).
+extern int counterTampilTutor2;
 
 void startTutor();
 void generateTutorAddOn();

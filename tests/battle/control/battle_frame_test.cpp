@@ -22,6 +22,7 @@
 #include "battle/plants/plant_anim.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
@@ -208,6 +209,9 @@ TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {
   };
   for (const auto& r : restored) {
     ff::inChild(ff::describe(r.at), [&] {
+      ff::enterLevel(r.at);
+      ff::startFight();
+      ASSERT_TRUE(writeLevelState());
       *r.isLoad = 1;
       ff::enterLevel(r.at);
       EXPECT_TRUE(fighting());

@@ -11,6 +11,7 @@
 #include "battle/panels/game_over.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
+#include "persist/progress_slots.h"
 #include "persist/save_file.h"
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
@@ -164,15 +165,16 @@ TEST(PausePanel, SaveOnQuitWritesTheScenesOwnSave) {
   struct Case {
     int scene, mode, season, level, tutor;
     const char* status;   // the writer that ran; "" none
+    const char* file;     // the level save written, under the profile; "" none
   } cases[] = {
-      {LEV_UTAMA, MODE_BATTLE, 1, 1, 0, ""},
-      {LEV_UTAMA, MODE_BATTLE, 1, 2, 0, ""},
-      {LEV_UTAMA, MODE_BATTLE, 1, 3, 1, ""},   // a tutorial step
-      {LEV_UTAMA, MODE_BATTLE, 1, 3, 0, "File Level, tidak ditemukan"},
-      {LEV_UTAMA, MODE_MORE_BATTLE, 1, 1, 0, "File Level, tidak ditemukan"},
-      {LEV_GARDEN, MODE_NONE, 1, 1, 0, "File Garden, tidak ditemukan"},
-      {LEV_RANCH_COWHOUSE, MODE_NONE, 1, 1, 0, "File Ranch, tidak ditemukan"},
-      {LEV_MAINMENU, MODE_NONE, 1, 1, 0, ""},
+      {LEV_UTAMA, MODE_BATTLE, 1, 1, 0, "", ""},
+      {LEV_UTAMA, MODE_BATTLE, 1, 2, 0, "", ""},
+      {LEV_UTAMA, MODE_BATTLE, 1, 3, 1, "", ""},   // a tutorial step
+      {LEV_UTAMA, MODE_BATTLE, 1, 3, 0, "File Profile List, berhasil disimpan", "Tester_battle.lev"},
+      {LEV_UTAMA, MODE_MORE_BATTLE, 1, 1, 0, "File Profile List, berhasil disimpan", "Tester_battle.lev"},
+      {LEV_GARDEN, MODE_NONE, 1, 1, 0, "File Garden, tidak ditemukan", ""},
+      {LEV_RANCH_COWHOUSE, MODE_NONE, 1, 1, 0, "File Ranch, tidak ditemukan", ""},
+      {LEV_MAINMENU, MODE_NONE, 1, 1, 0, "", ""},
   };
   for (const auto& c : cases) {
     ff::inChild(std::to_string(c.scene) + " " + std::to_string(c.mode) + " " + std::to_string(c.season) + "-" +
@@ -182,10 +184,19 @@ TEST(PausePanel, SaveOnQuitWritesTheScenesOwnSave) {
                   currLevelName = c.scene;
                   isTutorActive = c.tutor;
                   fileStatusText.clear();
-                  const auto before = ff::filesUnder(h.savePath());
+                  auto before = ff::filesUnder(h.savePath());
                   saveOnQuit();
                   EXPECT_EQ(fileStatusText, c.status);
-                  EXPECT_EQ(ff::filesUnder(h.savePath()), before);
+                  auto after = ff::filesUnder(h.savePath());
+                  if (c.file[0] != '\0') {
+                    // The level save and the profile that flags it: nothing else.
+                    const std::string save = h.savePath() + "Tester/" + c.file;
+                    const std::string profile = h.savePath() + "Tester/Tester.player";
+                    EXPECT_FALSE(after[save].empty());
+                    EXPECT_EQ(isLoadLevel, 1);
+                    before.erase(save), after.erase(save), before.erase(profile), after.erase(profile);
+                  }
+                  EXPECT_EQ(after, before);
                 });
   }
 }
@@ -199,7 +210,7 @@ TEST(PausePanel, SaveAndQuitGoesToTheMainMenu) {
   bgPanelInGame.kontrolPanel(1);
   fileStatusText.clear();
   pauseClick(h, bgPanelInGame.x, bgPanelInGame.y + 150);
-  EXPECT_EQ(fileStatusText, "File Level, tidak ditemukan");
+  EXPECT_EQ(fileStatusText, "File Profile List, berhasil disimpan");
   EXPECT_EQ(currLevelName, LEV_LOADING);
   ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 200), 0);
 }
