@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_kinds.h"
@@ -40,7 +41,10 @@ int FullField::next(int n) {
   return static_cast<int>((seed_ >> 8) % static_cast<unsigned>(n));
 }
 
-void FullField::build() {
+void FullField::build(std::vector<int> kinds) {
+  kinds_ = std::move(kinds);
+  if (kinds_.empty())
+    for (const auto& k : kEnemyKinds) kinds_.push_back(k.code);
   enemyAnim_List.clear();
   enemyAnimPreview_List.clear();
   trapAnim_List.clear();
@@ -62,17 +66,17 @@ void FullField::topUp() {
     for (int c = 0; c < GRID_COLS; ++c)
       if (auto& p = planted_[r][c]; !p || !trapAnim_List.contains(p.get())) p = plantAt(r, c);
 
-  constexpr int kinds = static_cast<int>(std::size(kEnemyKinds));
+  const int kinds = static_cast<int>(kinds_.size());
   const int right = arrColX[GRID_COLS] + 60, left = arrColX[2];
   for (int i = enemyAnim_List.count(); i < kBoars; ++i) {
-    const int code = kEnemyKinds[next(kinds)].code;
+    const int code = kinds_[static_cast<size_t>(next(kinds))];
     walker(next(GRID_ROWS), code, static_cast<float>(left + next(right - left)));
   }
   // Every kind at least once: the rare ones put back first.
   std::set<int> seen;
   for (const auto& e : enemyAnim_List) seen.insert(e->tipe);
-  for (const auto& k : kEnemyKinds)
-    if (!seen.count(k.code)) walker(next(GRID_ROWS), k.code, static_cast<float>(right - next(200)));
+  for (int code : kinds_)
+    if (!seen.count(code)) walker(next(GRID_ROWS), code, static_cast<float>(right - next(200)));
 
   for (int i = ninjaWeapon_List.count(); i < kShots; ++i) {
     const int row = next(GRID_ROWS);
@@ -100,7 +104,7 @@ void FullField::checkOrDie(const char* what) const {
   for (const auto& t : trapAnim_List) weaponKinds.insert(t->tipe);
   for (const auto& e : enemyAnim_List) boarKinds.insert(e->tipe);
   for (const auto& w : kWeaponKinds) ok = ok && weaponKinds.count(w.weaponCode);
-  for (const auto& k : kEnemyKinds) ok = ok && boarKinds.count(k.code);
+  for (int code : kinds_) ok = ok && boarKinds.count(code);
   if (ok) return;
   std::fprintf(stderr,
                "%s: the field is not what the benchmark times: %d plants, %d of the field's own (%d kinds), %d boars (%d kinds), "

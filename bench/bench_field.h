@@ -3,6 +3,7 @@
 // effects, built on a running fight with the real factories.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "shell/game_ids.h"
 
@@ -17,12 +18,13 @@ class FullField {
   static constexpr int kShots = 300;
   static constexpr int kEffects = 30;
 
-  // Empties the field, then fills it.
-  void build();
+  // Empties the field, then fills it with boars of `kinds` (every kind
+  // when empty).
+  void build(std::vector<int> kinds = {});
   // Puts back each cell's plant once it is gone, and brings boars, shots and effects back to the counts above.
   void topUp();
   // Stops the program with a message unless the counts hold and every
-  // weapon and boar kind stands on the field.
+  // weapon kind and every boar kind asked for stands on the field.
   void checkOrDie(const char* what) const;
 
   int plants() const;
@@ -31,6 +33,7 @@ class FullField {
 
  private:
   // The plant put on each cell (a Coconut Bowling rolls off its cell).
+  std::vector<int> kinds_;
   std::shared_ptr<TTrapAnim> planted_[GRID_ROWS][GRID_COLS];
   unsigned seed_ = 12345;
   int next(int n);

@@ -76,17 +76,21 @@ void BM_FirstWeaponOfAKind(benchmark::State& state) {
     for (int r = 0; r < GRID_ROWS; ++r)
       for (int c = 0; c < GRID_COLS; ++c) battleWorld.setCell(r, c, 0);
     const auto& kind = kWeaponKinds[at++ % kinds];
+    // Its bag waits in the panel; the plant's own set is released with it.
     ImageKontrolSenjata(kind.bagCode, AssetAction::Unload);
+    ImageKontrolSenjata(kind.bagCode, AssetAction::Load);
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    ImageKontrolSenjata(kind.bagCode, AssetAction::Load);
-    if (kind.bagCode == 590) TTrapAnim::GenerateGinseng(2, 4, kind.bagCode, 0);
-    else TTrapAnim::Generate(2, 4, kind.bagCode, 0);
+    // Picked up and put down: the plant's set loads as the cursor takes it.
+    ImageKontrolSenjata(kind.weaponCode, AssetAction::Load);
+    auto plant = kind.bagCode == 590 ? TTrapAnim::GenerateGinseng(2, 4, kind.bagCode, 0)
+                                     : TTrapAnim::Generate(2, 4, kind.bagCode, 0);
+    const bool placed = plant && trapAnim_List.contains(plant.get()) && plant->image != 0;
     h.step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (ms > worstMs) worstMs = ms;
     state.PauseTiming();
-    dieUnless(trapAnim_List.count() >= 1, "the weapon is not on the field");
+    dieUnless(placed, "the weapon is not on the field with its picture");
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worstMs;
