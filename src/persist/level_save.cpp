@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -91,11 +92,18 @@ RecordWriter& RecordWriter::t(const std::string& v) {
 
 int Fields::i(size_t n) const {
   int v = 0;
-  if (n < 1 || n > f.size() || !parseSaveInt(f[n - 1], v)) {
-    if (in) in->reject();
-    return 0;
+  if (n >= 1 && n <= f.size() && parseSaveInt(f[n - 1], v)) return v;
+  // A number record's int field may hold any finite number (the check pass
+  // took it as one): its whole part, held to int's range, so the apply pass
+  // never fails where the check pass did not.
+  float g = 0.0f;
+  if (n >= 1 && n <= f.size() && isSaveNumber(f[n - 1]) && parseSaveFloat(f[n - 1], g)) {
+    if (g >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (g <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(g);
   }
-  return v;
+  if (in) in->reject();
+  return 0;
 }
 float Fields::fl(size_t n) const {
   float v = 0.0f;
@@ -165,8 +173,9 @@ float SectionReader::floatLine() {
 
 Fields SectionReader::numbers(size_t width) {
   Fields r = record(width);
+  float v = 0.0f;
   for (const auto& f : r.f)
-    if (!isSaveNumber(f)) reject();
+    if (!isSaveNumber(f) || !parseSaveFloat(f, v)) reject();
   return r;
 }
 
