@@ -6,6 +6,16 @@
 
 TFarmerAnim farmerAnim;
 
+void TFarmerAnim::takeOrPutBack(int code, int slot) {
+  if (tipeBag == code) {
+    reset();
+    return;
+  }
+  tipeBag = code;
+  noUrutBag = slot;
+  cursorObjek.setCursor(code);
+}
+
 void TFarmerAnim::reset() {
   tipeBag = 0;
   noUrutBag = 0;

@@ -18,6 +18,9 @@ struct TFarmerAnim {
   // Drops whatever is held: hides the cursor and gives the marker its
   // normal picture back.
   void reset();
+  // A bag's or button's click: what it gives goes back when already in
+  // hand, else it is taken (from slot `slot`) and shown at the pointer.
+  void takeOrPutBack(int code, int slot);
 };
 
 extern TFarmerAnim farmerAnim;

@@ -447,7 +447,7 @@ TEST(FieldClicks, ModeAndWeaponRules) {
     auto net = powerAnim_List.first();
     EXPECT_EQ(net->tipe, 711);
     EXPECT_FLOAT_EQ(net->x, 300.0f);
-    EXPECT_FLOAT_EQ(net->y, 240.0f) << "a rolling boar is caught lower";
+    EXPECT_FLOAT_EQ(net->yTarget, 240.0f) << "a rolling boar is caught lower";
     EXPECT_EQ(boar->isFrozenTomato, 0);
     EXPECT_FLOAT_EQ(boar->delayFrozenTimeTomato, 25.0f);
     EXPECT_FLOAT_EQ(waiting->delayFrozenTimeTomato, 2.0f) << "untouched: its freeze length";

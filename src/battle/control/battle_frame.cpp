@@ -10,6 +10,7 @@
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
 #include "battle/control/defenders.h"
+#include "battle/control/disturbers.h"
 #include "battle/control/dwarf.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/farm_tools.h"
@@ -179,8 +180,8 @@ void openChoiceWhenShort() {
 enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
-  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, PINEAPPLE_OVER, BANANA_AIM,
-  BOSS_SHIP, CHESTS, CHEST_POTS,
+  HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, DWARF, PINEAPPLE_OVER, BANANA_AIM,
+  BOSS_SHIP, CHESTS, CHEST_POTS, DISTURBERS,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
@@ -204,8 +205,10 @@ constexpr LayerStep kLayers[] = {
     {L::ARMOUR, R5, false}, {L::TOOLS},
     {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
     {L::BOAR_SHOTS},
-    {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
+    {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false},
+    {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
+    {L::DISTURBERS, R_ALL, false},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
     {L::CHEST_POTS, R_ALL, false, EXTRA_10},
 };
@@ -225,8 +228,9 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::HIT_EFFECTS, R5, false},
     {L::WEAPONS_LATE_510, R5, false}, {L::PROJECTILES, R1_5}, {L::BOAR_SHOTS},
     {L::HARVEST_FLIGHTS, R5, false},
-    {L::DROPS_COLLECTED, R5, false}, {L::PINEAPPLE_OVER, R5, false},
+    {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
+    {L::DISTURBERS, R_ALL, false},
     {L::PLACE_MARKER, R_ALL, false},
 };
 
@@ -292,6 +296,11 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::DROPS_COLLECTED:
       return run(w.itemDrop_List, row, update, [](const TItemDrop& d) { return d.playAnim != 0; });
     case L::BOARS: return run(w.enemyAnim_List, row, update);
+    case L::DWARF:
+      if (&w != &battleWorld) return;
+      if (update) animKurcaci.update();
+      else animKurcaci.draw();
+      return;
     case L::HAMMERS: return run(w.animHammerExtra_List, row, update);
     case L::POWER_ANIMS: return run(w.powerAnim_List, row, update);
     case L::HIT_EFFECTS: return run(w.effEnemy_List, row, update);
@@ -314,6 +323,10 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::CHEST_POTS:
       if (&w != &battleWorld) return;
       for (auto c : treasureChest_List) c->drawPot();
+      return;
+    // The disturbers come over the battle field only.
+    case L::DISTURBERS:
+      if (&w == &battleWorld) run(disturber_List, -1, update);
       return;
     case L::BOSS_SHIP:
       if (update) shipEnemyBoss.update();
@@ -414,8 +427,7 @@ bool isLevelWon() { return levelWon; }
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it
-// comes (disturbers,
-// catapults and their shots too, debris); the weather goes last.
+// comes (catapults and their shots too, debris, chests); the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -442,6 +454,7 @@ void clearBattleLists(TWorld& w) {
   w.moneyGame_List.clear();
   w.nilaiLevel_List.clear();
   w.panenCounter_List.clear();
+  if (&w == &battleWorld) disturber_List.clear();
   w.btnLumbung_List.clear();
   w.btnBoar_List.clear();
   w.animHammerExtra_List.clear();

@@ -1,23 +1,302 @@
 // The helper dwarf.
 #include "battle/control/dwarf.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "battle/control/battle_frame.h"
+#include "battle/control/level_sections.h"
+#include "battle/panels/new_item.h"
+#include "battle/panels/statistics.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/plant_anim.h"
+#include "platform/gfx.h"
+#include "platform/img.h"
+#include "platform/inp.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/txt.h"
+#include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
+#include "shell/grid.h"
+#include "shell/item_names.h"
+#include "shell/mouse_tester.h"
+#include "shell/sound_control.h"
+#include "shell/startup_assets.h"
+#include "shell/text_helpers.h"
 
 TBtnKurcaci btnKurcaci;
+TAnimKurcaci animKurcaci;
 
-void TBtnKurcaci::cekMouseEvent(const TMouseTester&) { PENDING("dwarf button click"); }
-void TBtnKurcaci::update() { PENDING("helper dwarf button"); }
+namespace {
+
+bool dwarfHalted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
+
+// Ripe: grown and its sparkle played out, as the hover harvest takes it.
+bool ripe(const TPlantAnim& p) { return p.state == 4 && p.currFrameKilau2 >= p.maxFrameKilau2 - 1; }
+
+// The walking direction toward the target.
+int directionTo(float x, float y, float tx, float ty) {
+  if (ty < y) return tx < x ? 5 : tx > x ? 6 : 1;
+  if (ty > y) return tx < x ? 7 : tx > x ? 8 : 2;
+  return tx < x ? 4 : 3;
+}
+
+bool mirrored(int direction) { return direction == 4 || direction == 5 || direction == 7; }
+
+}  // namespace
+
+// --- the button -------------------------------------------------------------------------
+
+void TBtnKurcaci::Generate() {
+  btnKurcaci = TBtnKurcaci{};
+  TBtnKurcaci& b = btnKurcaci;
+  b.image = b.imageCL = b.imageBW = imageBtnKurcaci;
+  if (b.image) imgMidHandle(b.image);
+  b.x = xPanelBag + 140;
+  b.y = static_cast<float>(imgHeight(imageBGCurrent) - imgHeight(b.image) + 17);
+  b.maxFrame = 30;
+  b.currFrame = 29;
+  b.isDraw = 1;
+  b.isAvaiable = 1;
+  b.hargaPakai = DWARF_PRICE;
+  b.tipe = DWARF_CODE;
+  b.loadingTime = static_cast<float>(timeToSeconds("0:3:0"));
+  b.loadingCounter = 0;
+  b.waktuBaru = b.waktuLama = sysCurrentTime();
+  animKurcaci = TAnimKurcaci::Generate(b.x, b.y);
+}
+
+void TBtnKurcaci::update() {
+  if (dwarfHalted() || isDraw != 1) return;
+  waktuBaru = sysCurrentTime();
+  if (loadingCounter <= 0) {
+    if (moneyLevel - hargaPakai < 0) {
+      isAvaiable = 0;
+      image = imageBW;
+      currFrame = 0;
+    } else {
+      isAvaiable = 1;
+      image = imageCL;
+      currFrame = maxFrame - 1;
+    }
+  } else if (isPaused == 1) {
+    sawPause = 1;
+  } else {
+    // The first frame after the pause panel only takes the time again:
+    // the seconds it stood open are not the dwarf's.
+    if (waktuBaru != waktuLama && sawPause == 0) {
+      loadingCounter -= 1;
+      const float elapsed = std::trunc(loadingTime - loadingCounter);
+      currFrame = std::max(0, rtFloatToInt(elapsed / (loadingTime / 30.0f)) - 1);
+      if (loadingCounter <= 0) {
+        currFrame = maxFrame - 1;
+        animKurcaci.isDraw = 0;
+        std::printf("dwarf goes home\n");
+      }
+    }
+    sawPause = 0;
+  }
+  waktuLama = waktuBaru;
+  draw();
+}
+
+void TBtnKurcaci::draw() { gfxDrawImage(image, x, y, currFrame); }
 
 void TBtnKurcaci::hitButton() {
-  PENDING("the dwarf comes out and harvests");
+  animKurcaci.x = x;
+  animKurcaci.y = y - 20;
+  animKurcaci.isDraw = 1;
+  animKurcaci.cariPanen();
   currFrame = 0;
-  loadingCounter = 180;
+  loadingCounter = loadingTime;
+  waktuBaru = waktuLama = sysCurrentTime();
+  sawPause = 0;
+  animKurcaci.kePosAwal();
   if (currGameMode == MODE_DEFENSE) isDraw = 0;
 }
 
-void TBtnKurcaci::Generate() {
-  PENDING("helper dwarf");
-  btnKurcaci = TBtnKurcaci{};
+void TBtnKurcaci::cekMouseEvent(const TMouseTester& probe) {
+  if (isBattleStop == 1 || isDraw != 1) return;
+  if (!probe.hits(image, x, y, currFrame)) {
+    isDiklik = 0;
+    return;
+  }
+  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", tipe);
+  if (loadingCounter != 0 || isAvaiable != 1) return;
+  if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
+  if (!inpMouseHit(MOUSE_LEFT) || isDiklik != 1) return;
+  if (isTutorActionAllowed(-1, -1, tipe) != 1) return;
+  isDiklik = 0;
+  sndPlaySound(soundButton1, sfxChannelCommon);
+  hitButton();
+  moneyLevel -= hargaPakai;
+}
+
+// --- the dwarf ----------------------------------------------------------------------------
+
+TAnimKurcaci TAnimKurcaci::Generate(float x, float y, TWorld& world) {
+  TAnimKurcaci d;
+  d.world = &world;
+  d.x = x;
+  d.y = y;
+  d.imageIdle = imageAnimKurcaci_Idle_1;
+  d.imageAction = imageAnimKurcaci_Harvest_1;
+  d.imageWalkUp = imageAnimKurcaci_Walk_Up;
+  d.imageWalkDown = imageAnimKurcaci_Walk_Down;
+  d.imageWalkSide = imageAnimKurcaci_Walk_Side;
+  d.imageWalkSideUp = imageAnimKurcaci_Walk_Side_Up;
+  d.imageWalkSideDown = imageAnimKurcaci_Walk_Side_Down;
+  for (int image : {d.imageIdle, d.imageAction, d.imageWalkUp, d.imageWalkDown, d.imageWalkSide, d.imageWalkSideUp,
+                    d.imageWalkSideDown})
+    if (image) imgMidHandle(image);
+  d.changeState(0);
+  d.isDraw = 0;
+  return d;
+}
+
+int TAnimKurcaci::dist(float x1, float y1, float x2, float y2) {
+  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+}
+
+void TAnimKurcaci::cariPanen() {
+  speed = 0;
+  for (auto p : world->plantAnim_List)
+    if (ripe(*p)) {
+      speed = DWARF_SPEED;
+      xTujuan = p->x;
+      yTujuan = p->y + 24;
+      changeState(1);
+      return;
+    }
+  changeState(0);
+}
+
+void TAnimKurcaci::kePosAwal() {
+  for (auto p : world->plantAnim_List)
+    if (ripe(*p)) return;
+  speed = DWARF_SPEED;
+  xTujuan = static_cast<float>(world->arrColX[1] - 40);
+  yTujuan = static_cast<float>(world->arrRowY[6] + 10);
+  changeState(1);
+}
+
+void TAnimKurcaci::pickPicture() {
+  switch (state) {
+    case 1:
+      switch (arahJalan) {
+        case 1: image = imageWalkUp, maxFrame = maxFrameWalkUp; break;
+        case 2: image = imageWalkDown, maxFrame = maxFrameWalkDown; break;
+        case 3:
+        case 4: image = imageWalkSide, maxFrame = maxFrameWalkSide; break;
+        case 5:
+        case 6: image = imageWalkSideUp, maxFrame = maxFrameWalkSideUp; break;
+        default: image = imageWalkSideDown, maxFrame = maxFrameWalkSideDown; break;
+      }
+      break;
+    case 4: image = imageAction, maxFrame = maxFrameAction; break;
+    default: image = imageIdle, maxFrame = maxFrameIdle; break;
+  }
+}
+
+void TAnimKurcaci::changeState(int s) {
+  state = s;
+  currFrame = 0;
+  if (s == 1) arahJalan = directionTo(x, y, xTujuan, yTujuan);
+  pickPicture();
+}
+
+void TAnimKurcaci::update() {
+  if (dwarfHalted() || isDraw != 1) return;
+  const bool lastFrame = currFrame >= maxFrame - 1;
+  const int frameBefore = currFrame;
+  switch (state) {
+    case 0:
+      if (lastFrame) {
+        cariPanen();
+        triggerTutorStep(-1, -1, DWARF_CODE);
+      }
+      break;
+    case 1:
+      angle = rtAtan2Deg(yTujuan - y, xTujuan - x);
+      vx = speed * rtCosDeg(angle);
+      vy = speed * rtSinDeg(angle);
+      jarak = static_cast<float>(dist(x, y, xTujuan, yTujuan));
+      if (jarak <= speed) {
+        x = xTujuan;
+        y = yTujuan;
+        changeState(4);
+      } else {
+        x += vx;
+        y += vy;
+      }
+      break;
+    case 4:
+      if (lastFrame) {
+        for (auto p : world->plantAnim_List)
+          if (ripe(*p) && p->x == x && p->y + 24 == y) {
+            p->changeState(4);
+            p->tambahBioCounter();
+            break;
+          }
+        cariPanen();
+      }
+      break;
+    default: break;
+  }
+  // A state just taken starts on its first frame.
+  if (!(currFrame == 0 && frameBefore != 0) && ++currFrame >= maxFrame) currFrame = 0;
+  draw();
+}
+
+void TAnimKurcaci::draw() {
+  if (isDraw != 1) return;
+  if (mirrored(arahJalan)) gfxSetScale(-1, 1);
+  gfxDrawImage(image, x, y, currFrame);
+  gfxSetScale(1, 1);
+}
+
+// --- the level save ----------------------------------------------------------------
+
+void saveDwarf(SectionWriter& out) {
+  const TBtnKurcaci& b = btnKurcaci;
+  out.put(RecordWriter().i(b.currFrame).i(b.isDiklik).i(b.isDraw).i(b.isAvaiable).f(b.loadingCounter).text);
+  const TAnimKurcaci& d = animKurcaci;
+  out.put(RecordWriter()
+              .x(d.x).f(d.y).x(d.xTujuan).f(d.yTujuan)
+              .i(d.noBaris).i(d.noKolom).i(d.currFrame).i(d.maxFrame).i(d.isDraw).i(d.state).i(d.arahJalan)
+              .f(d.speed)
+              .text);
+}
+
+void loadDwarf(SectionReader& in) {
+  Fields b = in.numbers(5);
+  Fields d = in.numbers(12);
+  const int state = d.i(10);
+  if (state != 0 && state != 1 && state != 4) in.reject();
+  if (!in.applying || !in.ok()) return;
+  TBtnKurcaci& btn = btnKurcaci;
+  btn.currFrame = b.clamp(1, 0, btn.maxFrame - 1);
+  btn.isDiklik = b.clamp(2, 0, 1);
+  btn.isDraw = b.clamp(3, 0, 1);
+  btn.isAvaiable = b.clamp(4, 0, 1);
+  btn.loadingCounter = std::clamp(b.fl(5), 0.0f, btn.loadingTime);
+  // The seconds before the restore are not his.
+  btn.waktuBaru = btn.waktuLama = sysCurrentTime();
+  btn.sawPause = 0;
+  TAnimKurcaci& a = animKurcaci;
+  a.x = d.x(1);
+  a.y = d.fl(2);
+  a.xTujuan = d.x(3);
+  a.yTujuan = d.fl(4);
+  a.noBaris = d.clamp(5, 0, GRID_ROWS - 1);
+  a.noKolom = d.clamp(6, 0, GRID_COLS - 1);
+  a.isDraw = d.clamp(9, 0, 1);
+  a.state = state;
+  a.arahJalan = d.clamp(11, 0, 8);
+  a.speed = std::clamp(d.fl(12), 0.0f, DWARF_SPEED);
+  a.pickPicture();
+  a.currFrame = d.clamp(7, 0, a.maxFrame - 1);
 }

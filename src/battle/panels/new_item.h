@@ -3,6 +3,8 @@
 #include "shell/asset_action.h"
 #include <string>
 
+#include "shell/asset_slots.h"
+
 struct TMouseTester;
 
 struct TNewItem {
@@ -18,4 +20,7 @@ struct TNewItem {
   static void Generate();
 };
 extern TNewItem newItem;
+// The glow (60 frames) the reward rests in, loaded by ImageKontrol's
+// "LOAD_CAHAYA".
+inline int& imageNewItem_Cahaya = assetSlot("newItem_Cahaya");
 void ImageKontrolNewItem(AssetAction mode);

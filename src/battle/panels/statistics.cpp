@@ -7,6 +7,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/panel_button.h"
 #include "battle/plants/bag_plant.h"
@@ -682,7 +683,11 @@ void TBgStatistik::update() {
         case ST_CASH_IN:
           isAllowSkip = 1;
           if (isMode(MODE_BOARMANIA)) PENDING("boar buttons cashed in (none left)");
-          else if (!isMode(MODE_UNLIMITED)) PENDING("power buttons cashed in (none left)");
+          else if (!isMode(MODE_UNLIMITED) && !btnPower_List.empty()) {
+            // One button a frame; the score is read once they are all in.
+            btnPower_List.first()->hitungBtnPoin();
+            break;
+          }
           totalScoreTarget = moneyLevel;
           stepTally = ST_ROWS;
           break;

@@ -111,6 +111,13 @@ void TBagTrap::loadFileSetting(const std::string& name) {
   if (inSpecialGame(MODE_SPECIAL_5)) jmlItem = std::clamp(rtFloatToInt(s.extra), 0, 99);
 }
 
+float bagTrapSlotX(int slot, float width) {
+  const float x1 = static_cast<float>(wideOffsetX()) + 473;
+  if (slot <= 1) return x1;
+  if (slot == 2) return x1 + width + 2;
+  return x1 + static_cast<float>(slot - 1) * width + 2.1f * static_cast<float>(slot - 1);
+}
+
 std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) {
   auto b = std::make_shared<TBagTrap>();
   b->world = &world;
@@ -126,12 +133,8 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
   b->sfxkanal1 = sndAllocChannel();
   sndSetChannelVolume(b->sfxkanal1, volumeSFX);
 
-  const float w = static_cast<float>(imgWidth(b->image));
-  const float x1 = static_cast<float>(wideOffsetX()) + 473;
-  if (slot <= 1) b->x = x1;
-  else if (slot == 2) b->x = x1 + w + 2;
-  else b->x = x1 + static_cast<float>(slot - 1) * w + 2.1f * static_cast<float>(slot - 1);
-  b->y = 43;
+  b->x = bagTrapSlotX(slot, static_cast<float>(imgWidth(b->image)));
+  b->y = BAG_TRAP_Y;
   b->xTujuan = b->x;
   if (code != WEAPON_BAG_EMPTY) b->loadFileSetting(getName(code));
 
@@ -300,13 +303,7 @@ void TBagTrap::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     sndPlaySound(soundTake, sfxChannelCommon);
     if (isTutorActionAllowed(-1, -1, tipe) != 1) return;
-    if (farmerAnim.tipeBag == tipe) {
-      farmerAnim.reset();
-    } else {
-      farmerAnim.tipeBag = tipe;
-      farmerAnim.noUrutBag = noUrut;
-      cursorObjek.setCursor(tipe);
-    }
+    farmerAnim.takeOrPutBack(tipe, noUrut);
   }
 }
 

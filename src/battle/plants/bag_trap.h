@@ -84,6 +84,10 @@ struct TBagTrap : SoundingObject {
 };
 extern TList<TBagTrap> bagTrap_List;
 
+// Where a bag of picture width `width` stands in slot `slot` of the panel.
+float bagTrapSlotX(int slot, float width);
+constexpr float BAG_TRAP_Y = 43;
+
 // The bag standing in a slot of a world's panel, null when none.
 std::shared_ptr<TBagTrap> bagTrapInSlot(int slot, TWorld& world = battleWorld);
 std::shared_ptr<TBagTrap> bagTrapWithTipe(int code, TWorld& world = battleWorld);

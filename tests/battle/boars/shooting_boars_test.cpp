@@ -59,8 +59,9 @@ std::shared_ptr<TPlantAnim> crop(int column) {
 }
 
 std::shared_ptr<TDefender> defender(int column, int id) {
-  auto d = std::make_shared<TDefender>();   // defenders have no factory yet
+  auto d = std::make_shared<TDefender>();
   d->id = id;
+  d->loadingCounter = 1e6f;   // reloading: it never strikes the thrower
   d->noBaris = kRow;
   d->noKolom = column;
   d->x = cellX(column);

@@ -11,6 +11,7 @@
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
+#include "battle/control/powers.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
@@ -48,6 +49,12 @@ constexpr int DASH = 10;
 bool isFile(const hl::DrawRecord& d, const std::string& file) {
   if (d.kind != hl::Draw::Image || d.path.find(file) == std::string::npos) return false;
   return file != BAR || d.path.find(NAMES) == std::string::npos;
+}
+// A power button's item count, drawn in the same font.
+bool isPowerCount(const hl::DrawRecord& d) {
+  for (auto b : btnPower_List)
+    if (d.y == b->y1ItemCount && (d.x == b->x1ItemCount || d.x == b->x2ItemCount)) return true;
+  return false;
 }
 
 std::vector<hl::DrawRecord> drawn(const std::string& file, const std::vector<hl::DrawRecord>& frame) {
@@ -226,6 +233,7 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
       std::vector<hl::DrawRecord> numbers, dashes;
       for (const auto& d : hl::lastFlipped()) {
         if (!isFile(d, LEVEL0_9) && !isFile(d, LEVEL1_10)) continue;
+        if (isPowerCount(d)) continue;
         (isFile(d, LEVEL0_9) && d.frame == DASH ? dashes : numbers).push_back(d);
       }
       ASSERT_EQ(numbers.size(), c.numbers.size());

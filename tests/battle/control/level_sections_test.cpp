@@ -15,6 +15,7 @@
 #include "battle/control/level_sections.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
@@ -135,6 +136,10 @@ TEST(BattleSections, EveryRecordKindSavesAndRestoresToTheSameLines) {
       w.clearGrid();
       frozenMaskedEffect = TFrozenMaskedEffect{};
       moneyLevel = 0;
+      // The level's set-up makes the power buttons; the save fills them in.
+      TBtnPower::Generate(711, 3);
+      TBtnPower::Generate(721, 2);
+      TBtnPower::Generate(731, 1);
       ASSERT_TRUE(restore(first));
       EXPECT_EQ(saved(), first);
       EXPECT_EQ(moneyLevel, 1234);
@@ -452,8 +457,8 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
     emptyField();
     SectionWriter out;
     writeSections(out, SaveFile::Checkpoint);
-    // crops, balloons, score, powers, carried
-    ASSERT_EQ(out.lines.size(), 5u);
+    // crops, balloons, score, the power buttons' count and records, carried
+    ASSERT_EQ(out.lines.size(), 5u + battleWorld.btnPower_List.count());
     EXPECT_EQ(splitField(out.lines[2], 1, ","), "77");
   });
 }
