@@ -97,7 +97,7 @@ int Fields::i(size_t n) const {
   // took it as one): its whole part, held to int's range, so the apply pass
   // never fails where the check pass did not.
   float g = 0.0f;
-  if (n >= 1 && n <= f.size() && isSaveNumber(f[n - 1]) && parseSaveFloat(f[n - 1], g)) {
+  if (numbersOnly && n >= 1 && n <= f.size() && parseSaveFloat(f[n - 1], g)) {
     if (g >= 2147483520.0f) return std::numeric_limits<int>::max();
     if (g <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(g);
@@ -176,6 +176,7 @@ Fields SectionReader::numbers(size_t width) {
   float v = 0.0f;
   for (const auto& f : r.f)
     if (!isSaveNumber(f) || !parseSaveFloat(f, v)) reject();
+  r.numbersOnly = true;
   return r;
 }
 

@@ -49,6 +49,7 @@ struct SectionReader;
 struct Fields {
   std::vector<std::string> f;
   SectionReader* in = nullptr;
+  bool numbersOnly = false;   // from `numbers`: every field a finite number
   size_t size() const { return f.size(); }
   int i(size_t n) const;
   float fl(size_t n) const;

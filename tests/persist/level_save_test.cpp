@@ -90,6 +90,25 @@ TEST(SectionStream, BoundedGettersRejectWhatTheyCannotTrust) {
     EXPECT_EQ(b.ok(), f.isFloat) << f.text;
   }
 
+  // A number record takes only finite numbers, and its int fields read
+  // any of them as their whole part: the check pass, which does not look
+  // at the fields, and the apply pass, which does, always agree.
+  struct Number {
+    const char* text;
+    bool ok;
+    int value;
+  } numbers[] = {{"12", true, 12},   {"2.5", true, 2},       {"-2.5", true, -2},
+                 {"1e3", true, 1000}, {"0.00000000", true, 0}, {"1e999", false, 0},
+                 {"nan", false, 0},  {"abc", false, 0}};
+  for (const auto& n : numbers) {
+    SectionReader check{{n.text}}, apply{{n.text}};
+    check.numbers(1);
+    const int value = apply.numbers(1).i(1);
+    EXPECT_EQ(check.ok(), n.ok) << n.text;
+    EXPECT_EQ(apply.ok(), n.ok) << n.text;
+    if (n.ok) EXPECT_EQ(value, n.value) << n.text;
+  }
+
   // A file that ends inside its sections.
   SectionReader end{{"2", "a"}};
   end.skipList();
