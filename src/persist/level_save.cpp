@@ -66,22 +66,25 @@ float SectionReader::screenX(float stored) { return isWideScreen == 1 ? stored :
 
 void SectionWriter::count(size_t n) { put(txtFromInt(static_cast<long long>(n))); }
 
-namespace {
+namespace level_save_files {
 void addField(std::string& text, const std::string& field) {
   if (!text.empty()) text += ",";
   text += field;
 }
-}  // namespace
+}  // namespace level_save_files
 
 RecordWriter& RecordWriter::i(long long v) {
+  using namespace level_save_files;
   addField(text, txtFromInt(v));
   return *this;
 }
 RecordWriter& RecordWriter::f(float v) {
+  using namespace level_save_files;
   addField(text, txtFromFloat(v));
   return *this;
 }
 RecordWriter& RecordWriter::t(const std::string& v) {
+  using namespace level_save_files;
   addField(text, v);
   return *this;
 }
@@ -174,7 +177,7 @@ void SectionReader::skipList() {
 
 // --- the files --------------------------------------------------------------
 
-namespace {
+namespace level_save_files {
 
 // Where a mode keeps its level save: folder, name suffix, and whether the
 // file is numbered by card (0-4) or game (0-9).
@@ -247,16 +250,18 @@ bool folderSafe(const std::string& path) {
 
 bool storyExtraGame() { return currGameMode == MODE_EXTRAGAMES && isLevelBySelectionMenu == 0; }
 
-}  // namespace
+}  // namespace level_save_files
 
 std::string levelSavePath() {
+  using namespace level_save_files;
   int mode = storyExtraGame() ? MODE_BATTLE : currGameMode;
   return pathIn(kModeFiles, mode);
 }
 
-std::string checkpointPath() { return pathIn(kCheckpointFiles, currGameMode); }
+std::string checkpointPath() { return level_save_files::pathIn(level_save_files::kCheckpointFiles, currGameMode); }
 
 bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
+  using namespace level_save_files;
   if (path.empty() || !folderSafe(path)) return false;
   std::string data;
   if (fsReadFile(path, data, FS_TEXT_FILE_CAP) != FS_READ_OK) return false;
@@ -274,6 +279,7 @@ bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool writeLevelFile(const std::string& path, const std::vector<std::string>& lines) {
+  using namespace level_save_files;
   if (path.empty() || !folderSafe(path)) return false;
   return writeSaveLines(path, lines, SaveMode::Existing) == WriteStatus::Saved;
 }

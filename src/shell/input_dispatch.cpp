@@ -52,6 +52,8 @@
 #include "shell/place_marker.h"
 #include "shell/sound_control.h"
 #include "shop/shop_main.h"
+#include "shop/bio_book.h"
+#include "shop/diary_book.h"
 #include "shop/trophy_room.h"
 
 // The helpers' names are common ones (isStory, isExtra): their own namespace
@@ -199,7 +201,8 @@ void mainMenuInput() {
     offer(btnTrophyRoom_List);
     return offer(trophyRoom_BtnNavigasi_List);
   }
-  // Then the bio books and the diaries, when they come.
+  if (bgBioBook_Plant.isBioBookAktif == 1) return bioBookInput(mouseTester);
+  if (bgDiaryBook_Plant.isDiaryBookAktif == 1) return diaryBookInput(mouseTester);
   offer(btnMenuUtama_List);
   btnChangePlayer.cekMouseEvent(mouseTester);
 }
@@ -750,8 +753,7 @@ void weaponChoiceInput() {
   if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
 }
 
-// The panel in front; false when none shows. The bio book, opened from a
-// boar, will come between the game-over panel and the weapon choice.
+// The panel in front; false when none shows.
 bool battlePanelsInput() {
   if (newItem.isDraw == 1) {
     newItem.cekMouseEvent(mouseTester);
@@ -760,6 +762,8 @@ bool battlePanelsInput() {
     else offer(btnStatistik_List);
   } else if (bgPanelGameOver.isMuncul == 1) {
     offer(btnPanelGameOver_List);
+  } else if (bgBioBook_Plant.isBioBookAktif == 1) {
+    bioBookInput(mouseTester);
   } else if (bgPanelPilihSenjata.isMuncul == 1) {
     weaponChoiceInput();
   } else if (bgPanelMenuOption.isMuncul == 1) {

@@ -11,6 +11,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/defenders.h"
+#include "battle/control/disturbers.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
@@ -263,6 +264,7 @@ void gameStartup() {
   createJackpotMachine();
   hookEnemyAssets();
   hookEnemyWeaponAssets();
+  hookDisturberAssets();
   loadStartupPictures();
   buildBattleGrid();
   initSavePath();

@@ -70,6 +70,24 @@ void drawLit(int image, float x, float y, int frame) {
   gfxSetBlend(BLEND_ALPHA);
 }
 
+void drawBookButton(int image, int x, int y, int frame, bool lit) {
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  gfxDrawImage(image, fx, fy, frame);
+  if (lit) drawLit(image, fx, fy, frame);
+}
+
+void loadBookRows(const AssetRow* rows, size_t n, int kind, std::string_view leftSlot, std::string_view rightSlot) {
+  for (size_t i = 0; i < n; ++i) {
+    const AssetRow& r = rows[i];
+    const bool side = r.slot == leftSlot || r.slot == rightSlot;
+    if (r.cells != 0) bookCentred(r);
+    else if (!side || kind == 2) loadAssetRowIfEmpty(r);
+  }
+}
+
+void setCurrentBackground(int image) { imageBGCurrent = image; }
+bool isWideLayout() { return isWideScreen == 1; }
+
 // --- digit fields ---------------------------------------------------------------------
 
 void DigitField::layout(int n, float x0, float y0, float step, int picture) {

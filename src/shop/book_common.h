@@ -1,6 +1,7 @@
 // What the trophy room and the books share: their layout kind, the one
 // panel music slot, the light-blended highlight and the digit fields.
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 struct AssetRow;
@@ -22,6 +23,26 @@ void giveBackBackground(int image);
 void drawBookSides(int left, int right);
 // A picture drawn again at alpha 0.5 with light blending.
 void drawLit(int image, float x, float y, int frame);
+// A button or entry at its place, lit a second time while `lit`.
+void drawBookButton(int image, int x, int y, int frame, bool lit);
+// Backgrounds from their top left (the side pictures, named by their slots,
+// only in the wide layout: kind 2), everything else from its middle.
+void loadBookRows(const AssetRow* rows, size_t n, int kind, std::string_view leftSlot, std::string_view rightSlot);
+
+void setCurrentBackground(int image);
+bool isWideLayout();
+// A panel placed at (x, y) on its background and side pictures; the
+// background becomes the current one when `current`.
+template <class P>
+void placeBookPanel(P& p, float x, float y, int background, int left, int right, bool current) {
+  p.x = x;
+  p.y = y;
+  p.image = background;
+  if (current) setCurrentBackground(background);
+  p.imageWSKiri = isWideLayout() ? left : 0;
+  p.imageWSKanan = isWideLayout() ? right : 0;
+  p.isMuncul = 0;
+}
 
 // A row of up to 7 digit places written right-aligned; places left of the
 // number are hidden.

@@ -115,14 +115,6 @@ bool shopDialogButton(TShopDialogBtn& btn, const TMouseTester& probe) {
   return buttonClicked(btn, probe, btn.x, btn.y);
 }
 
-void drawShopHighlight(int image, float x, float y, int frame) {
-  gfxSetAlpha(0.5f);
-  gfxSetBlend(BLEND_LIGHT);
-  gfxDrawImage(image, x, y, frame);
-  gfxSetAlpha(1.0f);
-  gfxSetBlend(BLEND_ALPHA);
-}
-
 // --- the purchase -----------------------------------------------------------------------
 
 namespace {

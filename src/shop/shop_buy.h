@@ -111,10 +111,6 @@ void purchaseNotice(const std::string& line);
 // From inside a purchase: a scene step run once the save is written.
 void purchaseSceneStep(std::function<void()> step);
 
-// The hover highlight of the shop's buttons: drawn again at half alpha,
-// lighter.
-void drawShopHighlight(int image, float x, float y, int frame);
-
 // --- the click rules -----------------------------------------------------------------
 
 bool shopDialogButton(TShopDialogBtn& btn, const TMouseTester& probe);

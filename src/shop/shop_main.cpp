@@ -22,6 +22,7 @@
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
+#include "shop/book_common.h"
 
 TBgPanelMenuShop_Main bgPanelMenuShop_Main;
 TAnimJean animJean;
@@ -82,32 +83,18 @@ constexpr AssetRow kShopCentred[] = {
 };
 constexpr const char* kShopMusic = "./sounds//bgm/backsound_shop.ogg";
 
-// The handle of the shop's own music while bgmPanel holds it: the slot is
-// shared by every menu panel.
+// The handle of the shop's music while bgmPanel holds it, so that the
+// shop gives back only its own.
 int shopMusic = 0;
 
 void loadShopMusic() {
-  if (bgmPanel != 0 && bgmPanel != shopMusic) {
-    // Another panel's music: the shop plays its own.
-    sndStopChannel(bgmChannel);
-    rtReleaseHandle(bgmPanel);
-    bgmPanel = 0;
-  }
-  if (bgmPanel == 0) bgmPanel = sndLoadSound(kShopMusic, SND_LOOP);
+  loadBookMusic(kShopMusic);
   shopMusic = bgmPanel;
 }
 
 void releaseShopMusic() {
-  if (bgmPanel != 0 && bgmPanel == shopMusic) {
-    rtReleaseHandle(bgmPanel);
-    bgmPanel = 0;
-  }
+  if (bgmPanel != 0 && bgmPanel == shopMusic) releaseBookMusic();
   shopMusic = 0;
-}
-
-void playOnMusicChannel(int sound) {
-  sndStopChannel(bgmChannel);
-  sndPlaySound(sound, bgmChannel);
 }
 
 // The chooser's tabs: button cells, places and illustration, as offsets
@@ -195,7 +182,7 @@ void TBgPanelMenuShop_Main::ImageKontrol(int kind, std::string_view command) {
   } else if (command == "UNLOAD") {
     clearAllShopLists();
     // The menu's own background stands behind the menu again.
-    if (currLevelName == LEV_MAINMENU && m.image != 0 && imageBGCurrent == m.image) imageBGCurrent = imageMenuUtamaBG;
+    if (currLevelName == LEV_MAINMENU) giveBackBackground(m.image);
     for (const auto& r : kShopBackgrounds) releaseAssetRow(r);
     for (const auto& r : kShopSides) releaseAssetRow(r);
     for (const auto& r : kShopCentred) releaseAssetRow(r);
@@ -351,11 +338,11 @@ void setMenuShopAktif(int mode) {
   if (mode == 1) {
     m.isMuncul = m.isShopAktif = 1;
     setPosMoneyGame(2);
-    playOnMusicChannel(bgmPanel);
+    playBookMusic(bgmPanel);
   } else if (mode == 2) {
     m.isMuncul = m.isShopAktif = 0;
     setPosMoneyGame(1);
-    if (currLevelName == LEV_MAINMENU) playOnMusicChannel(bgmMain);
+    if (currLevelName == LEV_MAINMENU) playBookMusic(bgmMain);
     else playFarmSceneMusic();
   } else {
     return;

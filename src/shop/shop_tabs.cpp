@@ -17,6 +17,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/screen_mode.h"
+#include "shop/book_common.h"
 #include "shop/shop_main.h"
 
 TList<TMenuShopSlot_BtnBuySlot> menuShopSlot_BtnBuySlot_List;
@@ -169,7 +170,7 @@ void TShopBuyButton::drawPrice() const { gfxDrawImage(imageItemPrice, xItemPrice
 
 void TShopBuyButton::drawButton() const {
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) drawShopHighlight(image, x, y, currFrame);
+  if (isHover == 1) drawLit(image, x, y, currFrame);
 }
 
 // --- slots --------------------------------------------------------------------------------------
@@ -229,7 +230,6 @@ std::shared_ptr<TMenuShopGarden_BtnBuyAtas> TMenuShopGarden_BtnBuyAtas::Generate
   if (!g) return nullptr;
   auto b = std::make_shared<TMenuShopGarden_BtnBuyAtas>();
   b->place(*g, bgPanelMenuShop_Garden);
-  if (b->image) imgMidHandle(b->image);
   if (t == 3) {
     if (marked(arrGardenUnlock[1])) {
       b->soldState = MARK_BOUGHT;
@@ -311,7 +311,6 @@ std::shared_ptr<TMenuShopGarden_BtnBuySeed> TMenuShopGarden_BtnBuySeed::Generate
                    "shopgarden_btnBuy_seed", s->firstCell};
   auto b = std::make_shared<TMenuShopGarden_BtnBuySeed>();
   b->place(g, bgPanelMenuShop_Garden);
-  if (b->image) imgMidHandle(b->image);
   b->noUrut = s->noUrut;
   b->unlockedState = arrUnlockPlant[i];
   b->isAvailable = isCheckValueValid(seedCode, b->unlockedState);
@@ -365,7 +364,6 @@ std::shared_ptr<TMenuShopTools_BtnBuyTool> TMenuShopTools_BtnBuyTool::Generate(i
   if (!g) return nullptr;
   auto b = std::make_shared<TMenuShopTools_BtnBuyTool>();
   b->place(*g, bgPanelMenuShop_Tools);
-  if (b->image) imgMidHandle(b->image);
   const ShopToolLabel& l = kShopToolLabels[t - 1];
   b->imageItemName = shopPicture("shoptools_itemName");
   b->currFrameItemName = l.nameCell;
@@ -422,7 +420,6 @@ void TMenuShopPen_BtnBuy::build(int tab, int t) {
   penTab = tab;
   const PenStores p = penStores(tab);
   place(*g, *p.panel);
-  if (image) imgMidHandle(image);
   switch (t) {
     case 1:
       if (marked(p.owned[1])) {
@@ -445,26 +442,25 @@ void TMenuShopPen_BtnBuy::build(int tab, int t) {
   }
 }
 
-std::shared_ptr<TMenuShopChicken_BtnBuyChicken> TMenuShopChicken_BtnBuyChicken::Generate(int t) {
-  if (!shopGood(SHOP_TAB_CHICKEN, t)) return nullptr;
-  auto b = std::make_shared<TMenuShopChicken_BtnBuyChicken>();
-  b->build(SHOP_TAB_CHICKEN, t);
-  menuShopChicken_BtnBuyChicken_List.addLast(b);
+namespace {
+template <class T>
+std::shared_ptr<T> generatePenButton(TList<T>& list, int tab, int t) {
+  if (!shopGood(tab, t)) return nullptr;
+  auto b = std::make_shared<T>();
+  b->build(tab, t);
+  list.addLast(b);
   return b;
+}
+}  // namespace
+
+std::shared_ptr<TMenuShopChicken_BtnBuyChicken> TMenuShopChicken_BtnBuyChicken::Generate(int t) {
+  return generatePenButton(menuShopChicken_BtnBuyChicken_List, SHOP_TAB_CHICKEN, t);
 }
 std::shared_ptr<TMenuShopSheep_BtnBuySheep> TMenuShopSheep_BtnBuySheep::Generate(int t) {
-  if (!shopGood(SHOP_TAB_SHEEP, t)) return nullptr;
-  auto b = std::make_shared<TMenuShopSheep_BtnBuySheep>();
-  b->build(SHOP_TAB_SHEEP, t);
-  menuShopSheep_BtnBuySheep_List.addLast(b);
-  return b;
+  return generatePenButton(menuShopSheep_BtnBuySheep_List, SHOP_TAB_SHEEP, t);
 }
 std::shared_ptr<TMenuShopCow_BtnBuyCow> TMenuShopCow_BtnBuyCow::Generate(int t) {
-  if (!shopGood(SHOP_TAB_COW, t)) return nullptr;
-  auto b = std::make_shared<TMenuShopCow_BtnBuyCow>();
-  b->build(SHOP_TAB_COW, t);
-  menuShopCow_BtnBuyCow_List.addLast(b);
-  return b;
+  return generatePenButton(menuShopCow_BtnBuyCow_List, SHOP_TAB_COW, t);
 }
 
 namespace {

@@ -117,8 +117,7 @@ struct TMenuShopPen_BtnBuy : TShopBuyButton {
   void update();
   void draw();
   void showToolTip(float mx, float my);
-
- protected:
+  // Takes the goods row of (tab, tipe) and its state from the profile.
   void build(int tab, int tipe);
 };
 struct TMenuShopChicken_BtnBuyChicken : TMenuShopPen_BtnBuy {

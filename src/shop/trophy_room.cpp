@@ -32,38 +32,38 @@ namespace {
 
 // --- what wins each trophy ---------------------------------------------------------------
 
-enum class Test : unsigned char { GOLD_GRID, GARDEN, FRUITS, MONEY, UNLIMITED_30 };
+enum class TrophyTest : unsigned char { GOLD_GRID, GARDEN, FRUITS, MONEY, UNLIMITED_30 };
 
 struct TrophyRule {
   int n;
   const char* line;
-  Test test;
+  TrophyTest test;
   const int* grid;   // GOLD_GRID: the first star of the grid, `count` in a row
   int count;
 };
 
 constexpr TrophyRule kTrophies[TROPHY_COUNT] = {
-    {1, "TROPHY_SPRING_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Battle[0][0], 10},
-    {2, "TROPHY_SUMMER_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Battle[1][0], 10},
-    {3, "TROPHY_FALL_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Battle[2][0], 10},
-    {4, "TROPHY_WINTER_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Battle[3][0], 10},
-    {5, "TROPHY_UNPREDICT_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Battle[4][0], 10},
-    {6, "TROPHY_GARDEN_UNLOCKED", Test::GARDEN, nullptr, 0},
-    {7, "TROPHY_FRUITS_UNLOCKED", Test::FRUITS, nullptr, 0},
-    {8, "TROPHY_1MILLION_UNLOCKED", Test::MONEY, nullptr, 0},
-    {9, "TROPHY_EXTRA_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Ext[0][0], 10},
-    {10, "TROPHY_SPECIAL_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Spc[0][0], 10},
-    {11, "TROPHY_HARVEST_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Harvest[0][0], 25},
-    {12, "TROPHY_DEFENSE_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Defense[0][0], 25},
-    {13, "TROPHY_CATAPULT_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Catadef[0][0], 5},
-    {14, "TROPHY_NIGHTMARE_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Nightmare[0][0], 25},
-    {15, "TROPHY_BOARMANIA_UNLOCKED", Test::GOLD_GRID, &arrIsGetStar_Boarman[0][0], 15},
-    {16, "TROPHY_UNLIMITED_UNLOCKED", Test::UNLIMITED_30, nullptr, 0},
+    {1, "TROPHY_SPRING_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Battle[0][0], 10},
+    {2, "TROPHY_SUMMER_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Battle[1][0], 10},
+    {3, "TROPHY_FALL_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Battle[2][0], 10},
+    {4, "TROPHY_WINTER_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Battle[3][0], 10},
+    {5, "TROPHY_UNPREDICT_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Battle[4][0], 10},
+    {6, "TROPHY_GARDEN_UNLOCKED", TrophyTest::GARDEN, nullptr, 0},
+    {7, "TROPHY_FRUITS_UNLOCKED", TrophyTest::FRUITS, nullptr, 0},
+    {8, "TROPHY_1MILLION_UNLOCKED", TrophyTest::MONEY, nullptr, 0},
+    {9, "TROPHY_EXTRA_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Ext[0][0], 10},
+    {10, "TROPHY_SPECIAL_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Spc[0][0], 10},
+    {11, "TROPHY_HARVEST_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Harvest[0][0], 25},
+    {12, "TROPHY_DEFENSE_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Defense[0][0], 25},
+    {13, "TROPHY_CATAPULT_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Catadef[0][0], 5},
+    {14, "TROPHY_NIGHTMARE_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Nightmare[0][0], 25},
+    {15, "TROPHY_BOARMANIA_UNLOCKED", TrophyTest::GOLD_GRID, &arrIsGetStar_Boarman[0][0], 15},
+    {16, "TROPHY_UNLIMITED_UNLOCKED", TrophyTest::UNLIMITED_30, nullptr, 0},
 };
 
 constexpr int STAR_GOLD = 2;
 
-bool allGold(const int* grid, int count) {
+bool allGoldStars(const int* grid, int count) {
   // The scan stops at the first star that is not gold.
   for (int i = 0; i < count; ++i)
     if (grid[i] != STAR_GOLD) return false;
@@ -78,13 +78,13 @@ bool everyGardenSeedPlanted() {
   return true;
 }
 
-bool holds(const TrophyRule& t) {
+bool trophyHolds(const TrophyRule& t) {
   switch (t.test) {
-    case Test::GOLD_GRID: return allGold(t.grid, t.count);
-    case Test::GARDEN: return everyGardenSeedPlanted();
-    case Test::FRUITS: return totalFruitHarvested > 99999;
-    case Test::MONEY: return moneygame > 999999;
-    case Test::UNLIMITED_30: return currLevel == 1 && currSublevel == 30;
+    case TrophyTest::GOLD_GRID: return allGoldStars(t.grid, t.count);
+    case TrophyTest::GARDEN: return everyGardenSeedPlanted();
+    case TrophyTest::FRUITS: return totalFruitHarvested > 99999;
+    case TrophyTest::MONEY: return moneygame > 999999;
+    case TrophyTest::UNLIMITED_30: return currLevel == 1 && currSublevel == 30;
   }
   return false;
 }
@@ -120,10 +120,10 @@ constexpr ShelfPlace kShelf[TROPHY_COUNT] = {
     {13, 1, 470},   {14, 128, 470}, {15, 258, 470}, {16, 390, 470},
 };
 
-struct Centre {
+struct RoomCentre {
   float x, y;
 };
-Centre roomCentre() {
+RoomCentre roomCentre() {
   const TBgTrophyRoom& r = bgTrophyRoom;
   return {r.x + static_cast<float>(imgWidth(r.image)) / 2.0f, r.y + static_cast<float>(imgHeight(r.image)) / 2.0f};
 }
@@ -141,7 +141,7 @@ std::shared_ptr<TBtnTrophyRoom> shelfButton(int tipe) {
 void cekTrophyUnlocked(int n) {
   if (n < 1 || n > TROPHY_COUNT) return;
   const TrophyRule& t = kTrophies[n - 1];
-  if (isTrophyWon(n) || !holds(t)) return;
+  if (isTrophyWon(n) || !trophyHolds(t)) return;
   arrUnlockTrophy[n - 1] = trophyMarker(n);
   sysDebugPrint(t.line);
   newestTrophy = trophyMarker(n);
@@ -188,14 +188,9 @@ void TBgTrophyRoom::ImageKontrol(int kind, AssetAction command) {
 void TBgTrophyRoom::init(float px, float py) {
   TBgTrophyRoom& r = bgTrophyRoom;
   ImageKontrol(bookLayout(), AssetAction::Load);
-  r.x = px;
-  r.y = py;
-  r.image = bookSlot(kRoomMiddle);
-  imageBGCurrent = r.image;
-  r.imageWSKiri = isWideScreen == 1 ? bookSlot(kRoomLeft) : 0;
-  r.imageWSKanan = isWideScreen == 1 ? bookSlot(kRoomRight) : 0;
-  r.isMuncul = r.isTrophyRoomAktif = r.lastTrophySelected = 0;
-  const Centre c = roomCentre();
+  placeBookPanel(r, px, py, bookSlot(kRoomMiddle), bookSlot(kRoomLeft), bookSlot(kRoomRight), true);
+  r.isTrophyRoomAktif = r.lastTrophySelected = 0;
+  const RoomCentre c = roomCentre();
   r.xBigTrophy = c.x + 190.0f;
   r.yBigTrophy = c.y - 240.0f;
   r.imageBigTrophy = bookSlot(kRoomBig);
@@ -241,7 +236,7 @@ std::shared_ptr<TBtnTrophyRoom> TBtnTrophyRoom::Generate(int tipe) {
   if (tipe < 1 || tipe > TROPHY_COUNT) return nullptr;
   auto b = std::make_shared<TBtnTrophyRoom>();
   const ShelfPlace& p = kShelf[tipe - 1];
-  const Centre c = roomCentre();
+  const RoomCentre c = roomCentre();
   b->x = static_cast<int>(c.x) - 374 + p.dx;
   b->y = static_cast<int>(c.y) - 122 + p.dy;
   b->image = bookSlot(kRoomSmall);
@@ -290,10 +285,7 @@ void TBtnTrophyRoom::cekMouseEvent(const TMouseTester& probe) {
 void TBtnTrophyRoom::update() { draw(); }
 
 void TBtnTrophyRoom::draw() {
-  if (isUnlocked != 1) return;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  gfxDrawImage(image, fx, fy, currFrame);
-  if (isHover == 1) drawLit(image, fx, fy, currFrame);
+  if (isUnlocked == 1) drawBookButton(image, x, y, currFrame, isHover == 1);
 }
 
 // --- close --------------------------------------------------------------------------------------
@@ -319,9 +311,7 @@ void TTrophyRoom_BtnNavigasi::cekMouseEvent(const TMouseTester& probe) {
 void TTrophyRoom_BtnNavigasi::update() { draw(); }
 
 void TTrophyRoom_BtnNavigasi::draw() {
-  if (isDraw != 1) return;
-  gfxDrawImage(image, static_cast<float>(x), static_cast<float>(y), currFrame);
-  if (currFrame == overFrame) drawLit(image, static_cast<float>(x), static_cast<float>(y), currFrame);
+  if (isDraw == 1) drawBookButton(image, x, y, currFrame, currFrame == overFrame);
 }
 
 // --- the room's life ------------------------------------------------------------------------------

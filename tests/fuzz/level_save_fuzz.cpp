@@ -15,28 +15,13 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "fuzz/fuzz_files.h"
+#include "persist/level_save.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
 #include "shell/screen_mode.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const uint8_t* data, size_t size) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t k = 0; k < size; ++k) {
-    char c = static_cast<char>(data[k]);
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 bool readsWhole(const std::vector<std::string>& lines) {
   SectionReader in{lines};
@@ -64,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   currLevelName = LEV_UTAMA;
   lamaGame = 600.0f;
   waktuGame = 600.0f;
-  const std::vector<std::string> lines = linesOf(data + 1, size - 1);
+  // Read as the game reads a save file.
+  const std::string path = fuzzfiles::scratch() + "fuzz.lev";
+  fuzzfiles::put(path, data + 1, size - 1);
+  std::vector<std::string> lines;
+  if (!readLevelFile(path, lines)) return 0;
 
   isLoadingLevel = 1;
   const bool taken = readSections(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Level); });

@@ -32,7 +32,7 @@
 using ff::Harness;
 using ff::LevelAt;
 
-namespace {
+namespace level_save_test {
 
 std::vector<std::string> fileLines(const Harness& h, const std::string& path) {
   return fftest::crlfLines(h.readFile(path));
@@ -45,9 +45,10 @@ bool checks(const std::vector<std::string>& lines, SaveFile file = SaveFile::Lev
   return in.ok() && in.pos == lines.size();
 }
 
-}  // namespace
+}  // namespace level_save_test
 
 TEST(SectionStream, BoundedGettersRejectWhatTheyCannotTrust) {
+  using namespace level_save_test;
   struct Count {
     const char* line;
     bool ok;
@@ -106,6 +107,7 @@ TEST(SectionStream, BoundedGettersRejectWhatTheyCannotTrust) {
 }
 
 TEST(SectionStream, CheckPassComesFirstAndApplyRunsOnlyOnAWholeFile) {
+  using namespace level_save_test;
   int applied = 0;
   auto walk = [&](SectionReader& in) {
     Fields r = in.record(2);
@@ -121,6 +123,7 @@ TEST(SectionStream, CheckPassComesFirstAndApplyRunsOnlyOnAWholeFile) {
 }
 
 TEST(SectionTable, SeventeenRowsInTheFilesOrder) {
+  using namespace level_save_test;
   int n = 0;
   for (const auto& row : kLevelSections) {
     EXPECT_EQ(row.number, ++n);
@@ -133,6 +136,7 @@ TEST(SectionTable, SeventeenRowsInTheFilesOrder) {
 // reads back whole, line for line; the mode-only sections stand between
 // the disturbers and the boss ship.
 TEST(LevelSave, EveryModesFileReadsBackWhole) {
+  using namespace level_save_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   struct Case {
@@ -162,6 +166,7 @@ TEST(LevelSave, EveryModesFileReadsBackWhole) {
 }
 
 TEST(LevelSave, EachModeAndCardKeepsItsOwnFile) {
+  using namespace level_save_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   const std::string p = h.savePath() + "Tester/";
@@ -213,6 +218,7 @@ TEST(LevelSave, EachModeAndCardKeepsItsOwnFile) {
 // Quitting a level from the pause panel: the story's first two levels are
 // never saved; later ones are, and the profile flags the save.
 TEST(LevelSave, QuitSavesAndFlagsOnlyWhereASaveIsKept) {
+  using namespace level_save_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   const std::string battle = h.savePath() + "Tester/Tester_battle.lev";
@@ -287,6 +293,7 @@ TEST(LevelSave, QuitSavesAndFlagsOnlyWhereASaveIsKept) {
 
 // The score line: an edited one loads as no money; the money shows at once.
 TEST(LevelSave, ScoreLineVerifiesOrLoadsAsNoMoney) {
+  using namespace level_save_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   ff::enterLevel({MODE_BATTLE, 1, 3});
@@ -310,6 +317,7 @@ TEST(LevelSave, ScoreLineVerifiesOrLoadsAsNoMoney) {
 // A save cut short at any line, or with a byte changed into junk, is
 // taken whole or not at all: the level then starts fresh, with the line.
 TEST(LevelSave, DamagedSaveRestoresNothingAndTheLevelStartsFresh) {
+  using namespace level_save_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
   const std::string battle = h.savePath() + "Tester/Tester_battle.lev";

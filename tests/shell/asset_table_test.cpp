@@ -12,7 +12,9 @@
 #include <map>
 #include <sstream>
 
+#include "battle/control/farm_tools.h"
 #include "battle/control/level_setup.h"
+#include "battle/control/obstacles.h"
 #include "battle/panels/weather.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
@@ -82,6 +84,9 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachStartTextRow([&](const AssetRow& r) { check("start texts", r); });
   forEachCutSceneRow([&](const AssetRow& r) { check("cut scene", r); });
   forEachWeatherRow([&](const AssetRow& r) { check("weather", r); });
+  forEachObstacleRow([&](const AssetRow& r) { check("obstacles", r); });
+  forEachFarmToolRow([&](const AssetRow& r) { check("farm tools", r); });
+  forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

@@ -13,6 +13,7 @@
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/plants/trap_anim.h"
 #include "platform/headless/headless.h"
@@ -310,6 +311,7 @@ TEST(BattleFrame, FinalBossLevelRunsTheBossVariants) {
   // (229); row 5: a balloon and a boar. Each is told apart by its x. On the
   // final level rows 0-2 stand behind the boss ship, rows 3-5 before it.
   auto field = [] {
+    obstacleTanam_List.clear();   // the level's own would be drawn among them
     auto w = TTrapAnim::Generate(3, 4, 511, 1);
     w->image = imageGridMarker, w->x = 300, w->y = 400;
     // It sees the boar beside it and strikes it: keep its picture and its life.

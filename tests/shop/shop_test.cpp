@@ -14,8 +14,10 @@
 #include "frontend/main_menu.h"
 #include "frontend/menu_fixture.h"
 #include "persist/check_value.h"
+#include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -23,6 +25,7 @@
 #include "shell/asset_slots.h"
 #include "shell/game_state.h"
 #include "shell/item_names.h"
+#include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shell/text_helpers.h"
@@ -85,20 +88,9 @@ void buy(Harness& h, const B& b) {
   ASSERT_EQ(b->isDrawDialogPanel, 0);
 }
 
-std::vector<std::string> profileFile(Harness& h) {
-  std::vector<std::string> lines;
-  const std::string text = h.readFile(profileFilePath("Bob"));
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+std::vector<std::string> profileFile(Harness& h) { return fftest::crlfLines(h.readFile(profileFilePath("Bob"))); }
 
-int printedCount(const std::string& line) {
+int shopPrintedCount(const std::string& line) {
   const auto& p = hl::printed();
   return static_cast<int>(std::count(p.begin(), p.end(), line));
 }
@@ -199,6 +191,9 @@ TEST(Shop, TheMoneyStandsOnTheTabsMoneyPanel) {
   if (HasFatalFailure()) return;
   ASSERT_EQ(moneyGame_List.count(), 7);
   const auto& g = bgPanelMenuShop_Garden;
+  // Wide layout: the 240x50 money panel right of the middle, 12 px above the bottom.
+  EXPECT_EQ(g.xPnlBawah, 168.0f + 512.0f + 151.0f);
+  EXPECT_EQ(g.yPnlBawah, 768.0f - 25.0f - 12.0f);
   float x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));
   for (auto d : moneyGame_List) {
     EXPECT_EQ(d->x, x);
@@ -291,12 +286,12 @@ TEST(ShopGarden, TheFirstSeedOffersTheGardenEnlargement) {
     EXPECT_EQ(guardedValue(arrStockSeed[5]), 1);
     EXPECT_EQ(guardedValue(arrStockSeed[6]), 0) << "Turnip's stock untouched";
     EXPECT_EQ(garden2Unlock, MARK_BOUGHT);
-    EXPECT_EQ(printedCount("GARDEN2_UNLOCKED"), 1);
+    EXPECT_EQ(shopPrintedCount("GARDEN2_UNLOCKED"), 1);
     EXPECT_EQ(enlarge->currFrame, enlarge->frame2);
     EXPECT_EQ(enlarge->isAvailable, 1);
     EXPECT_EQ(moneygame, 49900);
     buy(h, carrot);
-    EXPECT_EQ(printedCount("GARDEN2_UNLOCKED"), 1);
+    EXPECT_EQ(shopPrintedCount("GARDEN2_UNLOCKED"), 1);
     auto grass = byTipe(menuShopGarden_BtnBuySeed_List, 404);
     buy(h, grass);
     EXPECT_EQ(guardedValue(arrStockSeed[17]), 1);
@@ -486,9 +481,11 @@ TEST(ShopPurchase, APurchaseNotWrittenIsPutBack) {
     EXPECT_EQ(moneygame, 10000);
     EXPECT_EQ(guardedValue(arrStockSeed[5]), 0);
     EXPECT_EQ(garden2Unlock, 0);
-    EXPECT_EQ(printedCount("GARDEN2_UNLOCKED"), 0);
+    EXPECT_EQ(shopPrintedCount("GARDEN2_UNLOCKED"), 0);
     EXPECT_EQ(enlarge->currFrame, enlarge->frame1);
     EXPECT_EQ(enlarge->isAvailable, 0);
+    fsInjectWriteFailures(1);
+    EXPECT_FALSE(saveDataPlayer());
     // The next Yes buys.
     buy(h, fert);
     EXPECT_EQ(guardedValue(arrStockGardenTool[0]), 30);
@@ -542,6 +539,11 @@ TEST(ShopTools, GoldToolsAreSoldOnceAndNamedOnHover) {
         d.y == static_cast<float>(static_cast<int>(grass->y)) + 10.0f + 11.0f)
       box = true;
   EXPECT_TRUE(box);
+  // The hovered button is drawn again, half bright and additive.
+  int lit = 0;
+  for (const auto& d : ff::drawsOf("shoptools_btnBuy_tools.png"))
+    if (d.frame == grass->currFrame && d.alpha == 0.5f && d.blend == BLEND_LIGHT) ++lit;
+  EXPECT_EQ(lit, 1);
 
   auto can = byTipe(menuShopTools_BtnBuyTool_List, 1);
   buy(h, can);
@@ -605,4 +607,61 @@ TEST(ShopPens, LambsAndCalvesOfferTheirGrassAndMachines) {
       EXPECT_EQ(moneygame, 100000 - c.animalPrice - 500 - c.machinePrice);
     });
   }
+}
+
+// The dialog re-reads the button every frame: a Yes on a button no longer
+// buyable only closes the dialog.
+TEST(ShopPurchase, YesBuysOnlyWhileTheButtonIsStillBuyable) {
+  Harness h;
+  menuReady(h);
+  openShop(h, [] {
+    featureGardenUnlocked = MARK_FEATURE_GARDEN;
+    moneygame = 10000;
+  });
+  if (HasFatalFailure()) return;
+  openTab(h, SHOP_TAB_GARDEN);
+  auto spray = byTipe(menuShopGarden_BtnBuyAtas_List, 1);
+  clickButton(h, spray);
+  ASSERT_EQ(spray->isDrawDialogPanel, 1);
+  h.step();
+  EXPECT_EQ(ff::drawsOf("shopmain_dialogBtn.png").size(), 2u) << "Yes and No";
+  setGuarded(arrStockGardenTool[1], 95);   // full meanwhile
+  clickYes(h, spray);
+  EXPECT_EQ(spray->isDrawDialogPanel, 0);
+  EXPECT_EQ(guardedValue(arrStockGardenTool[1]), 95);
+  EXPECT_EQ(moneygame, 10000);
+  h.step();
+  EXPECT_TRUE(ff::drawsOf("shopmain_dialogBG.png").empty());
+}
+
+// The shop is built again at every opening, from the profile as it is then;
+// the narrow layout neither loads nor draws the side pictures.
+TEST(Shop, ReopenedItFollowsTheProfileNarrowWithoutSides) {
+  Harness h;
+  ff::writeProfileList(h, {"Bob"});
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(isWideScreen, 0);
+  openShop(h, [] {});
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(assetSlotValue("shopmain_bg_kiri1"), 0);
+  EXPECT_TRUE(ff::drawsOf("shopmain_bg_kanan1.jpg").empty());
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_GARDEN)->currFrameSubBG, 0);
+  auto close = byTipe(menuShopMain_BtnNavigasi_List, 1);
+  ff::clickAt(h, static_cast<float>(close->x), static_cast<float>(close->y));
+  ASSERT_EQ(bgPanelMenuShop_Main.isShopAktif, 0);
+  openShop(h, [] {
+    featureGardenUnlocked = MARK_FEATURE_GARDEN;
+    featureRanchUnlocked = MARK_FEATURE_RANCH;
+    arrSheepfoldUnlock[0] = MARK_BOUGHT;
+  });
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(btnPanelMenuShop_Main_List.count(), 6);
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_GARDEN)->currFrameSubBG, 1);
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_SHEEP)->currFrameSubBG, 1);
+  EXPECT_EQ(byTipe(btnPanelMenuShop_Main_List, SHOP_TAB_CHICKEN)->currFrameSubBG, 0);
+  openTab(h, SHOP_TAB_GARDEN);
+  EXPECT_EQ(bgPanelMenuShop_Garden.isMuncul, 1);
+  EXPECT_EQ(bgPanelMenuShop_Garden.x, 0.0f);
 }

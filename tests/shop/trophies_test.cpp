@@ -35,7 +35,7 @@ int printedTrophyLines() {
   return k;
 }
 
-void allGold(int (&row)[10]) {
+void allGoldRow(int (&row)[10]) {
   for (int& s : row) s = 2;
 }
 
@@ -50,14 +50,14 @@ TEST(Trophies, EachConditionWinsItsTrophyOnlyWhenItHolds) {
     int won;
     const char* line;
   } cases[] = {
-      {"season 3 all gold", [] { allGold(arrIsGetStar_Battle[2]); }, 3, 3, "TROPHY_FALL_UNLOCKED"},
+      {"season 3 all gold", [] { allGoldRow(arrIsGetStar_Battle[2]); }, 3, 3, "TROPHY_FALL_UNLOCKED"},
       {"season 3 with one silver",
        [] {
-         allGold(arrIsGetStar_Battle[2]);
+         allGoldRow(arrIsGetStar_Battle[2]);
          arrIsGetStar_Battle[2][9] = 1;
        },
        3, 0, nullptr},
-      {"another season's gold", [] { allGold(arrIsGetStar_Battle[1]); }, 3, 0, nullptr},
+      {"another season's gold", [] { allGoldRow(arrIsGetStar_Battle[1]); }, 3, 0, nullptr},
       {"money 999999", [] { moneygame = 999999; }, 8, 0, nullptr},
       {"money 1000000", [] { moneygame = 1000000; }, 8, 8, "TROPHY_1MILLION_UNLOCKED"},
       {"fruits 99999", [] { totalFruitHarvested = 99999; }, 7, 0, nullptr},
@@ -89,7 +89,7 @@ TEST(Trophies, EachConditionWinsItsTrophyOnlyWhenItHolds) {
       {"n 0 with everything won",
        [] {
          moneygame = 1000000;
-         allGold(arrIsGetStar_Battle[0]);
+         allGoldRow(arrIsGetStar_Battle[0]);
        },
        0, 0, nullptr},
       {"n 17 with everything won", [] { moneygame = 1000000; }, 17, 0, nullptr},
@@ -123,7 +123,7 @@ TEST(Trophies, AWonTrophyIsNeverRecordedAgain) {
   Harness h;
   h.withoutArt();
   h.startup();
-  allGold(arrIsGetStar_Battle[2]);
+  allGoldRow(arrIsGetStar_Battle[2]);
   moneygame = 1000000;
   cekTrophyUnlocked(3);
   cekTrophyUnlocked(8);

@@ -17,32 +17,28 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/trophy_room.h"
+#include "shop/book_fixture.h"
 #include "support/harness.h"
 
 using ff::Harness;
 
 namespace {
 
-std::shared_ptr<TBtnTrophyRoom> shelf(int tipe) {
+std::shared_ptr<TBtnTrophyRoom> shelfOf(int tipe) {
   for (auto b : btnTrophyRoom_List)
     if (b->tipe == tipe) return b;
   return nullptr;
 }
 
 void hoverShelf(Harness& h, int tipe) {
-  auto b = shelf(tipe);
+  auto b = shelfOf(tipe);
   ASSERT_TRUE(b);
   ff::hoverAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
 }
 
 void openRoom(Harness& h) {
-  auto box = ff::menuButton(13);
-  ASSERT_TRUE(box);
-  ff::clickAt(h, box->x, box->y);
+  ff::openFromMenuBox(h, 13);
   ASSERT_EQ(bgTrophyRoom.isMuncul, 1);
-  // The pointer off the shelves, where the box was.
-  ff::hoverAt(h, 700, 60);
-  h.step();
 }
 
 void closeRoom(Harness& h) {
@@ -51,13 +47,7 @@ void closeRoom(Harness& h) {
   ff::clickAt(h, static_cast<float>(close->x), static_cast<float>(close->y));
 }
 
-void menuWithRoom(Harness& h) {
-  ff::toWideMenuReady(h);
-  if (testing::Test::HasFatalFailure()) return;
-  featureTrophyRoomUnlocked = MARK_FEATURE_TROPHYROOM;
-  ImageKontrolMainMenu(AssetAction::Load);
-  h.step();
-}
+void menuWithRoom(Harness& h) { ff::menuWithFeature(h, featureTrophyRoomUnlocked, MARK_FEATURE_TROPHYROOM); }
 
 std::vector<std::string> profileFileLines(const Harness& h) {
   std::vector<std::string> out;
@@ -131,18 +121,18 @@ TEST(TrophyRoom, TheLowestWonTrophyIsSelectedAndUnwonOnesPreviewOnHover) {
   openRoom(h);
   TBgTrophyRoom& r = bgTrophyRoom;
   // Wide layout: the room's middle at (680, 384).
-  ASSERT_TRUE(shelf(1) && shelf(16));
-  EXPECT_EQ(shelf(1)->x, 306);
-  EXPECT_EQ(shelf(1)->y, 262);
-  EXPECT_EQ(shelf(16)->x, 696);
-  EXPECT_EQ(shelf(16)->y, 732);
+  ASSERT_TRUE(shelfOf(1) && shelfOf(16));
+  EXPECT_EQ(shelfOf(1)->x, 306);
+  EXPECT_EQ(shelfOf(1)->y, 262);
+  EXPECT_EQ(shelfOf(16)->x, 696);
+  EXPECT_EQ(shelfOf(16)->y, 732);
   EXPECT_EQ(trophyRoom_BtnNavigasi_List.first()->x, 168 + 1024 - 52);
   EXPECT_EQ(r.xBigTrophy, 870);
   EXPECT_EQ(r.yDescTrophy, 584);
 
   EXPECT_EQ(r.lastTrophySelected, 4);
-  EXPECT_EQ(shelf(4)->isDiklik, 1);
-  EXPECT_EQ(shelf(9)->isDiklik, 0);
+  EXPECT_EQ(shelfOf(4)->isDiklik, 1);
+  EXPECT_EQ(shelfOf(9)->isDiklik, 0);
   auto big = ff::drawsOf("trophy_big.png");
   ASSERT_EQ(big.size(), 1u);
   EXPECT_EQ(big[0].frame, 3);
@@ -170,11 +160,11 @@ TEST(TrophyRoom, TheLowestWonTrophyIsSelectedAndUnwonOnesPreviewOnHover) {
   ASSERT_EQ(ff::drawsOf("trophy_big.png").size(), 1u);
   EXPECT_EQ(ff::drawsOf("trophy_big.png")[0].frame, 3);
 
-  auto nine = shelf(9);
+  auto nine = shelfOf(9);
   ff::clickAt(h, static_cast<float>(nine->x), static_cast<float>(nine->y));
   EXPECT_EQ(r.lastTrophySelected, 9);
-  EXPECT_EQ(shelf(9)->isDiklik, 1);
-  EXPECT_EQ(shelf(4)->isDiklik, 0);
+  EXPECT_EQ(shelfOf(9)->isDiklik, 1);
+  EXPECT_EQ(shelfOf(4)->isDiklik, 0);
   EXPECT_EQ(r.currFrameBigTrophy, 8);
 }
 

@@ -512,6 +512,18 @@ int main(int argc, char** argv) {
     writeFile("senjata_trap_boar_mania/" + name + ".txt", traps);
   }
 
+  // The recorded battle of story level 1-1 is data as it stands, not design.
+  {
+    std::ifstream clip(std::string(argv[1]) + "/clip_teaser.lev", std::ios::binary);
+    if (!clip) fail("clip_teaser.lev missing");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(clip, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    writeFile("clip_teaser.lev", lines);
+  }
+
   if (gErrors) return 1;
   std::cout << "ff_settinggen: " << gWritten << " files in " << gOut << "\n";
   return 0;

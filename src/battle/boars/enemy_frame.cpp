@@ -36,7 +36,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
+#include "shop/bio_book.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -369,7 +369,9 @@ void boarStrikesWeapon(TTrapAnim& p, int att) {
 
 bool boarWalksPast(const TTrapAnim& t) { return walkedPast(t, strikeRules(boarWalkerOf(311), false)); }
 
-bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) { return findBoarTarget(e, strikeRules(k, false)).any(); }
+bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) {
+  return findBoarTarget(e, strikeRules(k, false)).any();
+}
 
 void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
 
@@ -794,7 +796,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;
     playBoarSound(soundTake, sfxChannelCommon);
-    PENDING("bio book: the boar's page");
+    openBioBookOnBoar(tipe);
   }
 }
 

@@ -24,7 +24,6 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
 
 namespace {
 
@@ -296,6 +295,94 @@ void boomerangStrike(TEnemyAnim& e, const BoomerangTarget& t) {
   if (sound && e.sfxkanal1) sndPlaySound(sound, e.sfxkanal1);
 }
 
+// The Rolling Boar: rolls in, then strikes from three columns, two, and close.
+constexpr int kRollingBoar = 383;
+constexpr float kRollLift = 65;
+constexpr BoarWalkerKind kRollingFrame = boarWalkerOf(311);
+
+// Its targets in the order it looks at them, the scan ending at the first
+// that brings its range down (while it is not resting); the range it ends with.
+struct RollingScan {
+  std::vector<BoomerangTarget> examined;
+  bool found = false;
+  int nearest = -1;   // column distance to the nearest target before it, -1 none
+};
+
+RollingScan rollingScan(TEnemyAnim& e) {
+  TWorld& w = *e.world;
+  RollingScan scan;
+  const bool resting = e.tembakCounter > 0, rolling = e.state == 3;
+  const auto examine = [&](BoomerangTarget t) {
+    const int d = e.noKolom - t.column;
+    const bool close = closeBy(e, t.column, t.x, 80);
+    if (d >= 0 && (scan.nearest < 0 || d < scan.nearest)) scan.nearest = d;
+    scan.examined.push_back(t);
+    int range = static_cast<int>(e.jarakMusuhTerakhir);
+    bool stepped = false;
+    if (rolling && range == 0) {
+      if (d == 3) range = 3, stepped = true;
+      if (d == 2) range = 2, stepped = true;
+      if (close) range = 1, stepped = true;
+    } else if (range == 0 && d == 3) {
+      range = 3, stepped = true;
+    } else if (range == 3 && d == 2) {
+      range = 2, stepped = true;
+    } else if ((range == 2 || range == 1) && close) {
+      range = 1, stepped = true;
+    }
+    e.jarakMusuhTerakhir = static_cast<float>(range);
+    if (stepped && !resting) scan.found = true;
+    return scan.found;
+  };
+  if (e.noKolom >= 3 && e.noKolom <= 11) {
+    for (auto t : w.trapAnim_List)
+      if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && !boarWalksPast(*t) &&
+          examine({t, nullptr, nullptr, nullptr, t->noKolom, t->x}))
+        return scan;
+    if (currGameMode == MODE_CATAPULT)
+      for (auto c : catapult_List)
+        if (c->noBaris == e.noBaris && c->state != 7 && c->noKolom >= 3 && c->noKolom <= 10 &&
+            examine({nullptr, c, nullptr, nullptr, c->noKolom, c->x}))
+          return scan;
+  }
+  if (currGameMode != MODE_CATAPULT && e.noKolom >= 0 && e.noKolom <= 5)
+    for (auto p : w.plantAnim_List)
+      if (p->noBaris == e.noBaris && p->state != 5 && examine({nullptr, nullptr, p, nullptr, p->noKolom, p->x}))
+        return scan;
+  if (e.noKolom == 0)
+    for (auto d : w.defender_List)
+      if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom >= 0 && d->noKolom <= 2 &&
+          examine({nullptr, nullptr, nullptr, d, d->noKolom, d->x}))
+        return scan;
+  return scan;
+}
+
+// The place a strike state reaches: 3 ahead, 2 ahead, or close.
+bool atStrikePlace(const TEnemyAnim& e, int state, const BoomerangTarget& t) {
+  const int d = e.noKolom - t.column;
+  if (state == 4) return d == 3;
+  if (state == 5) return d == 2;
+  return closeBy(e, t.column, t.x, 80);
+}
+
+void startRolling(TEnemyAnim& e) {
+  e.state = 3;
+  setEnemyStrip(e, 3);
+  e.currFrame = e.lastFrame = 0;
+  e.y -= kRollLift;
+  e.jarakMusuhTerakhir = 0;
+  e.tembakCounter = 0;
+  e.stateact = ENEMY_ACT_NORMAL;
+}
+
+void startRollingWalk(TEnemyAnim& e) {
+  const int walk = e.hp * 2 >= e.maxhp ? 1 : 2;
+  if (e.state != 1 && e.state != 2) e.currFrame = e.lastFrame = 0;
+  e.state = walk;
+  e.stateact = ENEMY_ACT_NORMAL;
+  setEnemyStrip(e, walk);
+}
+
 }  // namespace
 
 void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
@@ -323,8 +410,15 @@ void TEnemyAnim::update_musuh_23a() { walkerFrame(boarWalkerOf(395)); }
 void TEnemyAnim::update_musuh_24b() { walkerFrame(boarWalkerOf(397)); }
 
 void TEnemyAnim::update_musuh_13a() {
-  PENDING("Rolling Boar: its own ways");
-  update_musuh_1();
+  // Killed while rolling, it dies on its ground line.
+  if (hp < 1 && y < yAwal) {
+    y = yAwal;
+    currRotationGelinding = 0;
+    jarakMusuhTerakhir = 0;
+    updateNomorKolom();
+    if (sfxkanal1) sndStopChannel(sfxkanal1);
+  }
+  walkerFrame(kRollingFrame, &TEnemyAnim::rollingStep);
 }
 void TEnemyAnim::update_musuh_16a() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
 void TEnemyAnim::update_musuh_16a_BM() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
@@ -636,6 +730,108 @@ void TEnemyAnim::boomerangStep() {
   if (isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
   const int g = static_cast<int>(currFrame);
   if (!((g >= 0 && g < 12) || (g >= 18 && g < 25))) return;
+  x -= state == 2 ? 0.9f * vx : vx;
+  updateNomorKolom();
+}
+
+void TEnemyAnim::rollingStep() {
+  const bool striking = state >= 4 && state <= 6;
+  const bool rolling = state == 3;
+  RollingScan scan = rollingScan(*this);
+  const int range = static_cast<int>(jarakMusuhTerakhir);
+  bool closeTarget = false;
+  for (const auto& t : scan.examined) closeTarget = closeTarget || closeBy(*this, t.column, t.x, 80);
+
+  // Between close strikes it stands tembakTime updates.
+  const auto rest = [&] {
+    if (state != 0) currFrame = lastFrame = 0;
+    state = 0;
+    stateact = ENEMY_ACT_RESTING;
+    if (hp * 2 >= maxhp) {
+      setEnemyStrip(*this, 0);
+    } else {
+      // Its wounded idle strip has no slot of its own.
+      image = assetSlotValue("animMusuh_13_Idle_2");
+      if (image) imgSetHandle(image, imgWidth(image) / 2.0f, static_cast<float>(imgHeight(image)));
+      maxFrame = 20;
+    }
+  };
+
+  if (striking && currFrame >= maxFrame - 1 && lastFrame >= maxFrame) {
+    if (range == 1 && closeTarget) {
+      if (tembakCounter <= 0) tembakCounter = tembakTime;
+      if (tembakCounter > 0) rest();
+      return;
+    }
+    if (range == 1 && scan.nearest > 1) {
+      // What it struck is gone: the range moves on to the next target.
+      tembakCounter = 0;
+      jarakMusuhTerakhir = scan.nearest == 2 ? 3 : 0;
+      if (scan.nearest > 3) startRolling(*this);
+      return;
+    }
+    if (range == 2 || range == 3 || scan.found) startRollingWalk(*this);
+    else startRolling(*this);
+    return;
+  }
+
+  if (scan.found) {
+    if (rolling) {
+      y = yAwal;
+      currRotationGelinding = 0;
+      updateNomorKolom();
+      if (sfxkanal1) sndStopChannel(sfxkanal1);
+    }
+    const int next = range == 3 ? 4 : range == 2 ? 5 : 6;
+    if (state != next) {
+      state = next;
+      currFrame = lastFrame = 0;
+    }
+    stateact = ENEMY_ACT_NORMAL;
+    setEnemyStrip(*this, state);
+  }
+  if (state >= 4 && state <= 6) {
+    const int f = static_cast<int>(currFrame);
+    if (f == 1 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) {
+      const int sound = itemAssetSlot(kRollingBoar, "woarrAttack");
+      if (sound) sndPlaySound(sound, sfxkanal1);
+    }
+    if (f == (state == 4 ? 21 : 18) && slowCurrFrame == 0 && isFrozenWaterMelon == 0)
+      for (const auto& t : scan.examined)
+        if (atStrikePlace(*this, state, t)) boomerangStrike(*this, t);
+    return;   // a strike plays to its end
+  }
+
+  if (range == 1 && closeTarget && tembakCounter > 0) {
+    rest();
+    tembakCounter -= 1;
+    return;
+  }
+
+  if (range == 0) {
+    if (!rolling) startRolling(*this);
+    if (hp > 0 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) {
+      const int sound = itemAssetSlot(kRollingBoar, "rollingDown");
+      if (sound) sndPlaySound(sound, sfxkanal1);
+    }
+    if (isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+    x -= vx2;
+    currRotationGelinding -= vx2;
+    updateNomorKolom();
+    return;
+  }
+
+  // Nearer between strikes, on foot.
+  if (rolling) {
+    y = yAwal;
+    currRotationGelinding = 0;
+    if (sfxkanal1) sndStopChannel(sfxkanal1);
+  }
+  startRollingWalk(*this);
+  if (tembakCounter > 0) tembakCounter -= 1;
+  if (isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;
+  const int f = static_cast<int>(currFrame);
+  if (!((f >= 0 && f < 12) || (f >= 18 && f < 25))) return;
   x -= state == 2 ? 0.9f * vx : vx;
   updateNomorKolom();
 }

@@ -14,7 +14,8 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
-// Named: the unity build joins this file with the other boar files.
+// Named, and used only inside the functions below: the unity build joins
+// this file with others.
 namespace riding_boars {
 
 constexpr int kRadishPole = 271, kCactusHolder = 284, kCarrotMissile = 281;
@@ -103,7 +104,7 @@ bool onFrames(const TEnemyAnim& e, int from, int to) {
   return f >= from && f <= to && freshFrame(e);
 }
 
-void play(const TEnemyAnim& e, const char* stem) {
+void playRiderSound(const TEnemyAnim& e, const char* stem) {
   const int sound = assetSlotValue(stem);
   if (sound && e.sfxkanal1) sndPlaySound(sound, e.sfxkanal1);
 }
@@ -150,44 +151,45 @@ void skateBoard(TEnemyAnim& e, const RiderRules& r, float jumpStep) {
   if (a.any) {
     enterState(e, 10, 10);
     e.stateact = a.obstacle ? ENEMY_ACT_RESTING : ENEMY_ACT_NORMAL;
-    play(e, a.obstacle ? "skateboardBeat" : "skateboardJump");
+    playRiderSound(e, a.obstacle ? "skateboardBeat" : "skateboardJump");
     return;
   }
   if (e.state != 1) enterState(e, 1, 1);
-  if (onFrame(e, 1)) play(e, "skateboardRun");
+  if (onFrame(e, 1)) playRiderSound(e, "skateboardRun");
   if (freshFrame(e)) moveLeft(e, e.vx);
 }
 
 }  // namespace riding_boars
 
-using namespace riding_boars;
+void TEnemyAnim::update_musuh_5() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::skateBoardStep); }
+void TEnemyAnim::update_musuh_5_SPC7() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::skateBoardStepSpecial7); }
+void TEnemyAnim::update_musuh_8b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::springStep); }
+void TEnemyAnim::update_musuh_9b() { walkerFrame(riding_boars::kParachuteFrame, &TEnemyAnim::parachuteStep); }
+void TEnemyAnim::update_musuh_10b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::rocketStep); }
+void TEnemyAnim::update_musuh_17b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::stiltsStep); }
+void TEnemyAnim::update_musuh_19b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::surfboardStep); }
+void TEnemyAnim::update_musuh_7a() { walkerFrame(riding_boars::kTridentFrame, &TEnemyAnim::tridentStep); }
 
-void TEnemyAnim::update_musuh_5() { walkerFrame(kRiderFrame, &TEnemyAnim::skateBoardStep); }
-void TEnemyAnim::update_musuh_5_SPC7() { walkerFrame(kRiderFrame, &TEnemyAnim::skateBoardStepSpecial7); }
-void TEnemyAnim::update_musuh_8b() { walkerFrame(kRiderFrame, &TEnemyAnim::springStep); }
-void TEnemyAnim::update_musuh_9b() { walkerFrame(kParachuteFrame, &TEnemyAnim::parachuteStep); }
-void TEnemyAnim::update_musuh_10b() { walkerFrame(kRiderFrame, &TEnemyAnim::rocketStep); }
-void TEnemyAnim::update_musuh_17b() { walkerFrame(kRiderFrame, &TEnemyAnim::stiltsStep); }
-void TEnemyAnim::update_musuh_19b() { walkerFrame(kRiderFrame, &TEnemyAnim::surfboardStep); }
-void TEnemyAnim::update_musuh_7a() { walkerFrame(kTridentFrame, &TEnemyAnim::tridentStep); }
-
-void TEnemyAnim::skateBoardStep() { skateBoard(*this, kSkateBoard, 20); }
-void TEnemyAnim::skateBoardStepSpecial7() { skateBoard(*this, kSkateBoardSpecial7, 8); }
+void TEnemyAnim::skateBoardStep() { riding_boars::skateBoard(*this, riding_boars::kSkateBoard, 20); }
+void TEnemyAnim::skateBoardStepSpecial7() {
+  riding_boars::skateBoard(*this, riding_boars::kSkateBoardSpecial7, 8);
+}
 
 void TEnemyAnim::springStep() {
+  using namespace riding_boars;
   if (state == 2 || state == 7) {
     if (onFrame(*this, 16)) {
       y += 6;   // it lands a little lower
       updateNomorKolom();
     }
-    if (state == 2 && onFrame(*this, 5)) play(*this, "springJump");
-    if (state == 2 && onFrame(*this, 9)) play(*this, "springBeat");
+    if (state == 2 && onFrame(*this, 5)) playRiderSound(*this, "springJump");
+    if (state == 2 && onFrame(*this, 9)) playRiderSound(*this, "springBeat");
     if (stripEnded(*this)) dismount(*this, 381, 1);
     return;
   }
   if (state == 3) {
     const int f = static_cast<int>(currFrame);
-    if ((f == 4 || f == 15 || f == 23) && freshFrame(*this)) play(*this, "springJump");
+    if ((f == 4 || f == 15 || f == 23) && freshFrame(*this)) playRiderSound(*this, "springJump");
     if (onFrames(*this, 24, 31)) moveLeft(*this, 10);
     if (stripEnded(*this)) enterState(*this, 1, 1);
     return;
@@ -205,11 +207,12 @@ void TEnemyAnim::springStep() {
   }
   if (state != 1) enterState(*this, 1, 1);
   const int f = static_cast<int>(currFrame);
-  if ((f == 4 || f == 15) && freshFrame(*this)) play(*this, "springJump");
+  if ((f == 4 || f == 15) && freshFrame(*this)) playRiderSound(*this, "springJump");
   if (onFrames(*this, 3, 8) || onFrames(*this, 14, 19)) moveLeft(*this, vx);
 }
 
 void TEnemyAnim::parachuteStep() {
+  using namespace riding_boars;
   if (state != 1 && state != 10) return;
   if (noBaris < 0 || noBaris >= GRID_ROWS) return;
   // It drifts down its own row only: nothing here reads the row from its height.
@@ -228,18 +231,19 @@ void TEnemyAnim::parachuteStep() {
   y += 8;
   if (state == 1 && y > rowTop + 49) {
     enterState(*this, 10, 10);
-    play(*this, "skydivingDropDown");
+    playRiderSound(*this, "skydivingDropDown");
   }
 }
 
 void TEnemyAnim::rocketStep() {
+  using namespace riding_boars;
   // Shot down at its plain form's health or below, 0 and less included: a
   // rocket left hovering with no health would be out of every weapon's aim.
   if (state != 7 && hp <= awalhp) {
     hp = 0;
     stopKanalSFX();
     enterState(*this, 7, 7);
-    play(*this, "roketDropDown");
+    playRiderSound(*this, "roketDropDown");
     return;
   }
   if (state == 7) {
@@ -253,7 +257,7 @@ void TEnemyAnim::rocketStep() {
     return nullptr;
   };
   if (state == 4) {
-    if (onFrame(*this, 10)) play(*this, "roketBoom");
+    if (onFrame(*this, 10)) playRiderSound(*this, "roketBoom");
     if (onFrame(*this, 15))
       if (auto p = cropHere()) p->hapus();
     if (onFrame(*this, 25) && sfxkanal1) sndStopChannel(sfxkanal1);
@@ -261,7 +265,7 @@ void TEnemyAnim::rocketStep() {
     return;
   }
   if (state != 1) enterState(*this, 1, 1);
-  if (hp > 0 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) play(*this, "roketFly");
+  if (hp > 0 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) playRiderSound(*this, "roketFly");
   const bool atLine = noKolom >= 0 && noKolom <= 2 && x - static_cast<float>(w.arrColX[2]) <= 50 &&
                       (noKolom == 2 || cropHere());
   if (atLine) {
@@ -273,6 +277,7 @@ void TEnemyAnim::rocketStep() {
 }
 
 void TEnemyAnim::stiltsStep() {
+  using namespace riding_boars;
   if (state == 10) {
     if (stripEnded(*this)) {
       x -= 70;
@@ -300,6 +305,7 @@ void TEnemyAnim::stiltsStep() {
 }
 
 void TEnemyAnim::surfboardStep() {
+  using namespace riding_boars;
   if (state == 7) {
     if (onFrames(*this, 12, 14)) {
       x += 10;   // the bump throws it back
@@ -310,11 +316,11 @@ void TEnemyAnim::surfboardStep() {
   }
   if (boarTargetNear(*this, boarWalkerOf(311)) || losesVehicle(*this)) {
     enterState(*this, 7, 7);
-    play(*this, "papanBentur");
+    playRiderSound(*this, "papanBentur");
     return;
   }
   if (state != 1) enterState(*this, 1, 1);
-  if (onFrame(*this, 37)) play(*this, "papanMeluncur");
+  if (onFrame(*this, 37)) playRiderSound(*this, "papanMeluncur");
   if (freshFrame(*this) && stateact != ENEMY_ACT_RESTING) moveLeft(*this, vx);
 }
 
@@ -352,6 +358,7 @@ bool targetAhead(const TEnemyAnim& e) {
 }  // namespace riding_boars
 
 void TEnemyAnim::tridentStep() {
+  using namespace riding_boars;
   switch (state) {
     case 11:
       if (stripEnded(*this)) {
@@ -364,7 +371,7 @@ void TEnemyAnim::tridentStep() {
       drillThroughMissiles(*this);
       if (thrustingRadishBlocks(*this)) {
         enterState(*this, 13, 13);
-        play(*this, "drillBeatRadish");
+        playRiderSound(*this, "drillBeatRadish");
         return;
       }
       if ((noKolom == 3 && targetAhead(*this)) || noKolom <= 2) {
@@ -374,7 +381,7 @@ void TEnemyAnim::tridentStep() {
       if (isFrozenWaterMelon == 0) moveLeft(*this, vx2);
       return;
     case 13:
-      if (onFrame(*this, 2)) play(*this, "drillUp");
+      if (onFrame(*this, 2)) playRiderSound(*this, "drillUp");
       if (stripEnded(*this)) {
         enterState(*this, 1, 1);
         stateact = kTunnelled;
@@ -386,7 +393,7 @@ void TEnemyAnim::tridentStep() {
   if (state == 1 && noKolom == 12 && stateact != kTunnelled) {
     enterState(*this, 11, 11);
     stateact = kTunnelled;
-    play(*this, "drillInToGround");
+    playRiderSound(*this, "drillInToGround");
     return;
   }
   const int mark = stateact;

@@ -10,6 +10,7 @@
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"
 #include "battle/control/defenders.h"
+#include "battle/control/disturbers.h"
 #include "battle/control/dwarf.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/farm_tools.h"
@@ -180,7 +181,7 @@ enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
   HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, DWARF, PINEAPPLE_OVER, BANANA_AIM,
-  BOSS_SHIP, CHESTS, CHEST_POTS,
+  BOSS_SHIP, CHESTS, CHEST_POTS, DISTURBERS,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
@@ -207,6 +208,7 @@ constexpr LayerStep kLayers[] = {
     {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false},
     {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
+    {L::DISTURBERS, R_ALL, false},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
     {L::CHEST_POTS, R_ALL, false, EXTRA_10},
 };
@@ -228,6 +230,7 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::HARVEST_FLIGHTS, R5, false},
     {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
+    {L::DISTURBERS, R_ALL, false},
     {L::PLACE_MARKER, R_ALL, false},
 };
 
@@ -320,6 +323,10 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::CHEST_POTS:
       if (&w != &battleWorld) return;
       for (auto c : treasureChest_List) c->drawPot();
+      return;
+    // The disturbers come over the battle field only.
+    case L::DISTURBERS:
+      if (&w == &battleWorld) run(disturber_List, -1, update);
       return;
     case L::BOSS_SHIP:
       if (update) shipEnemyBoss.update();
@@ -420,8 +427,7 @@ bool isLevelWon() { return levelWon; }
 // --- reset and build --------------------------------------------------------------
 
 // In the level's order. Each list still to come takes its place here as it
-// comes (disturbers,
-// catapults and their shots too, debris); the weather goes last.
+// comes (catapults and their shots too, debris, chests); the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -448,6 +454,7 @@ void clearBattleLists(TWorld& w) {
   w.moneyGame_List.clear();
   w.nilaiLevel_List.clear();
   w.panenCounter_List.clear();
+  if (&w == &battleWorld) disturber_List.clear();
   w.btnLumbung_List.clear();
   w.btnBoar_List.clear();
   w.animHammerExtra_List.clear();

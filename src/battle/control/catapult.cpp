@@ -22,6 +22,15 @@ void TBtnLumbung::cekMouseEvent(const TMouseTester&) { PENDING("barn button clic
 void TCatapult::isiPeluru(int) { PENDING("catapult loading"); }
 void TCatapult::kena() { PENDING("a catapult's hit flash"); }
 void TBtnLumbung::update() { PENDING("barn button"); }
+std::shared_ptr<TAnimPanenObs> TAnimPanenObs::Generate(float x, float y, int kind) {
+  PENDING("debris flight: pictures and its way to the barn");
+  auto d = std::make_shared<TAnimPanenObs>();
+  d->xBuah = x;
+  d->yBuah = y;
+  d->tipeBuah = kind;
+  animPanenObs_List.addLast(d);
+  return d;
+}
 void TAnimPanenObs::drawBag() { PENDING("debris flights"); }
 
 void generateCatapults() { PENDING("catapults"); }

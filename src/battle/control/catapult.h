@@ -45,6 +45,10 @@ struct TCatapult {
 extern TList<TCatapult> catapult_List;
 // Debris flying from a cleared obstacle to its barn button.
 struct TAnimPanenObs {
+  float xBuah = 0, yBuah = 0;
+  int tipeBuah = 0;   // the obstacle kind
+  // A flight from (x, y) to the barn of the kind.
+  static std::shared_ptr<TAnimPanenObs> Generate(float x, float y, int kind);
   // The glow at the barn button, drawn by the HUD over the top panel.
   void drawBag();
 };

@@ -49,11 +49,11 @@ constexpr AssetRow kJackpotSymbols{"./images//extra/extra1/ext1_btnJackpotWeapon
 constexpr AssetRow kJackpotLeverSound{"./sounds//sfx/ext/jackpot_button.ogg", "jackpot_button", 0, 0, 0, 0};
 constexpr AssetRow kJackpotSpinSound{"./sounds//sfx/ext/jackpot_slot.ogg", "jackpot_slot", 0, 0, 0, SND_LOOP};
 
-// The reel symbols and the bags they give, with how many of each bag the
-// player may already hold for the symbol to stand.
+// The reel symbols and the bags they give; a symbol is refused while the
+// player holds `refusedAt` or more of its bag.
 struct ReelSymbol {
   int bag;
-  int maxHeld;
+  int refusedAt;
 };
 constexpr ReelSymbol kReelSymbols[] = {{511, 2}, {531, 1}, {551, 2}};
 constexpr int kSymbols = static_cast<int>(std::size(kReelSymbols));
@@ -66,7 +66,7 @@ int bagsHeld(int code) {
     if (b->tipe == code) ++n;
   return n;
 }
-bool symbolRefused(int symbol) { return bagsHeld(kReelSymbols[symbol].bag) >= kReelSymbols[symbol].maxHeld; }
+bool symbolRefused(int symbol) { return bagsHeld(kReelSymbols[symbol].bag) >= kReelSymbols[symbol].refusedAt; }
 
 // --- the hammer -----------------------------------------------------------------
 

@@ -35,14 +35,15 @@ void loadMiniGameState(SectionReader& in) {
   else loadTreasureChests(in);
 }
 
-namespace {
+namespace level_section_order {
 
 // The clip: sections 1-4, the score, the profile money, sections 6-13.
 bool inClip(int number) { return number <= 13; }
 
-}  // namespace
+}  // namespace level_section_order
 
 void writeSections(SectionWriter& out, SaveFile file) {
+  using namespace level_section_order;
   switch (file) {
     case SaveFile::Level:
       for (const auto& row : kLevelSections)
@@ -66,6 +67,7 @@ void writeSections(SectionWriter& out, SaveFile file) {
 }
 
 void readSectionsOf(SectionReader& in, SaveFile file) {
+  using namespace level_section_order;
   switch (file) {
     case SaveFile::Level:
       for (const auto& row : kLevelSections)
@@ -90,7 +92,7 @@ void readSectionsOf(SectionReader& in, SaveFile file) {
 
 // --- the container's own lines and the save points -----------------------------
 
-namespace {
+namespace level_section_order {
 // Runs the lines through the check pass and the apply pass; the reading
 // counts as a restore (no costs, no escorts, no random placing) however it
 // was started.
@@ -103,7 +105,7 @@ bool restoreFrom(const std::vector<std::string>& lines, Walk&& walk) {
   return ok;
 }
 
-}  // namespace
+}  // namespace level_section_order
 
 void saveScore(SectionWriter& out) {
   out.put(RecordWriter().i(moneyLevel).i(makeCheckValue(moneyLevel)).text);
@@ -156,6 +158,7 @@ void saveLevel(int flag) {
 }
 
 bool loadLevelState() {
+  using namespace level_section_order;
   std::vector<std::string> lines;
   const std::string path = levelSavePath();
   if (readLevelFile(path, lines) &&
@@ -174,38 +177,15 @@ void saveContinue() {
 }
 
 void loadContinue() {
+  using namespace level_section_order;
   std::vector<std::string> lines;
   if (!readLevelFile(checkpointPath(), lines)) return;
   restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Checkpoint); });
 }
 
 void loadClipTeaser() {
+  using namespace level_section_order;
   std::vector<std::string> lines;
   if (!readLevelFile(CLIP_TEASER_PATH, lines)) return;
   restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Clip); });
 }
-
-// --- sections not yet holding their objects ----------------------------------
-
-void savePlants(SectionWriter& out, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 4 : 2); ++k) out.count(0);
-}
-void loadPlants(SectionReader& in, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 4 : 2); ++k) in.skipList();
-}
-void saveTraps(SectionWriter& out, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 3 : 1); ++k) out.count(0);
-}
-void loadTraps(SectionReader& in, int mode) {
-  for (int k = 0; k < (mode == SECTION_LEVEL ? 3 : 1); ++k) in.skipList();
-}
-void saveEnemies(SectionWriter& out) {
-  for (int k = 0; k < 3; ++k) out.count(0);
-}
-void loadEnemies(SectionReader& in) {
-  for (int k = 0; k < 3; ++k) in.skipList();
-}
-void saveAnimPanenBuah(SectionWriter& out) { out.count(0); }
-void loadAnimPanenBuah(SectionReader& in) { in.skipList(); }
-void saveBossShip(SectionWriter&) {}
-void loadBossShip(SectionReader&) {}

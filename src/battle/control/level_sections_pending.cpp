@@ -7,24 +7,6 @@
 #include "battle/control/level_sections.h"
 #include "shell/pending.h"
 
-void saveObstacles(SectionWriter& out) { out.count(0); }
-void loadObstacles(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("obstacles from the level save");
-}
-
-void saveAnimFarmTools(SectionWriter& out) { out.count(0); }
-void loadAnimFarmTools(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("farm-tool actions from the level save");
-}
-
-void saveDisturbers(SectionWriter& out) { out.count(0); }
-void loadDisturbers(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("disturbers from the level save");
-}
-
 // Barns, debris flights, catapults, catapult shots.
 void saveCatapultState(SectionWriter& out) {
   for (int k = 0; k < 4; ++k) out.count(0);

@@ -480,8 +480,10 @@ void setupLevelMoreBattle() {
 void setupLevelNightmare() { applyRows(MODE_NIGHTMARE); }
 void setupLevelHarvest() { applyRows(MODE_HARVEST); }
 void setupLevelDefense() {
-  applyRows(MODE_DEFENSE);
+  // The card's crops first: a checkpoint brings back only the crops that
+  // were left standing.
   cardCrops(false);
+  applyRows(MODE_DEFENSE);
 }
 void setupLevelCatapult() {
   applyRows(MODE_CATAPULT);

@@ -29,7 +29,6 @@
 #include "shell/item_names.h"
 #include "shell/level_control.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -161,7 +160,7 @@ void controlAction(int tipe) {
     case BTN_PILIH_BIO:
       generateBioBook();
       setBioBookAktif(1);
-      PENDING("the bio book on its weapon page");
+      showBioBookPage(BIO_PAGE_WEAPON);
       return;
     case BTN_PILIH_SEE_FARM:
       p.isAllowClick = 0;
@@ -429,11 +428,13 @@ void generatePanelPilihSenjata() {
 
 void updatePanelPilihSenjata() {
   if (bgPanelPilihSenjata.isMuncul != 1) return;
-  // The bio book opened from here will hide the panel while it shows.
-  bgPanelPilihSenjata.draw();
-  for (auto b : btnPanelPilihSenjata_List)
-    if (b->tipe != BTN_PILIH_COME_BACK) b->update();
-  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+  // The bio book opened from here hides the panel while it shows.
+  if (bgBioBook_Plant.isBioBookAktif != 1) {
+    bgPanelPilihSenjata.draw();
+    for (auto b : btnPanelPilihSenjata_List)
+      if (b->tipe != BTN_PILIH_COME_BACK) b->update();
+    if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+  }
   updateBioBook();
   if (isGuideEnabled == 1) updateGuideBook();
 }

@@ -180,21 +180,21 @@ TEST(BossCommand, TheCloudComesWithEveryThirdCommandFromTheSecond) {
   enterBossLevel(h, bossFile(blocks));
   TEnemyAnim& b = comeInBoss();
   b.state = 0;
-  disturberRequests.clear();
+  disturber_List.clear();
   std::vector<int> cloudAt;
   for (int t = 1; t <= 24; ++t) {
     for (int f = 0; f < 40; ++f) {
-      size_t before = disturberRequests.size();
+      const int before = disturber_List.count();
       bossFrameAt(b, t);
-      if (disturberRequests.size() != before) {
+      if (disturber_List.count() != before) {
         cloudAt.push_back(b.Boss_CurrNoWaktuAction[4]);
         EXPECT_EQ(static_cast<int>(b.currFrame), 12);
-        const DisturberRequest& r = disturberRequests.back();
-        EXPECT_EQ(r.x, 0);
-        EXPECT_EQ(r.y, 0);
-        EXPECT_EQ(r.kind, 5002);
-        EXPECT_EQ(r.variant, 0);
-        EXPECT_EQ(r.count, 1);
+        auto cloud = disturber_List.last();
+        EXPECT_EQ(cloud->tipe, DISTURBER_CLOUD);
+        EXPECT_EQ(cloud->noBaris, 0);
+        EXPECT_EQ(cloud->noKolom, 0);
+        EXPECT_FLOAT_EQ(cloud->delaySerangTime, 0.0f) << "at once";
+        EXPECT_EQ(cloud->maxMuncul, 1);
       }
     }
   }

@@ -45,6 +45,7 @@ void ridersFight(Harness& h) {
   for (const char* name : {"Musuh 5 (Awal)", "Musuh 8 (Awal)", "Musuh 10 (Awal)", "Musuh 17 (Awal)", "Musuh 19 (Awal)"})
     h.writeFile(std::string("setting/musuh/") + name + ".txt", plain);
   h.writeFile("setting/musuh/Musuh 7.txt", "HP\n60\nAttack\n3\nKecepatan\n1\nWaktu Serang\n0.5\nBawah\n5\n");
+  h.writeFile("setting/musuh/Musuh 13.txt", "HP\n60\nAttack\n3\nKecepatan\n2\nWaktu Serang\n0.5\nGuling\n4\n");
   ff::emptyFight(kStory);
   totalEnemyLeft = 1;
 }
@@ -499,33 +500,115 @@ TEST(TridentBoar, TunnelsOnceUnderTheWeapons) {
     EXPECT_EQ(e->state, 13);
     EXPECT_EQ(e->noKolom, 2);
   });
-  ff::inChild("a thrusting Radish Pole blocks it", [&] {
-    auto t = weapon(8, 571);
-    auto e = ff::walker(kRow, 341, cellX(12));
-    e->hp = e->maxhp = 100000;
-    digIn(*e);
-    for (int n = 0; n < 200 && e->state == 12; ++n) {
-      t->stateact = 2524;
-      e->update();
+  // Underground, only two weapons matter; each held in its state, as the
+  // boar's own frames run.
+  struct Meeting {
+    const char* what;
+    int bag;
+    std::function<void(TTrapAnim&)> hold;
+    bool comesUp;
+  } kMeetings[] = {
+      {"a thrusting Radish Pole blocks it", 571, [](TTrapAnim& t) { t.stateact = 2524; }, true},
+      {"a Carrot Missile in flight is drilled through", 581, [](TTrapAnim& t) { t.state = 6; }, false},
+  };
+  for (const Meeting& m : kMeetings) {
+    ff::inChild(m.what, [&] {
+      auto t = weapon(8, m.bag);
+      auto e = ff::walker(kRow, 341, cellX(12));
+      e->hp = e->maxhp = 100000;
+      digIn(*e);
+      for (int n = 0; n < 200 && e->state == 12 && trapAnim_List.contains(t.get()); ++n) {
+        m.hold(*t);
+        e->update();
+      }
+      EXPECT_EQ(e->state, m.comesUp ? 13 : 12);
+      EXPECT_EQ(trapAnim_List.contains(t.get()), m.comesUp);
+      if (m.comesUp) {
+        EXPECT_EQ(sndChannelSound(e->sfxkanal1), assetSlotValue("drillBeatRadish"));
+        EXPECT_LE(e->x - t->x, 80);
+        EXPECT_GE(e->noKolom, 8);
+      } else {
+        EXPECT_EQ(e->noKolom, 8) << "in the missile's column";
+      }
+    });
+  }
+}
+
+// A Rolling Boar come in as the waves bring it: rolling, lifted off its
+// ground line.
+std::shared_ptr<TEnemyAnim> roller(float x) {
+  auto e = ff::walker(kRow, 383, x);
+  e->state = 3;
+  setEnemyStrip(*e, 3);
+  e->yAwal = e->y;
+  e->y -= 65;
+  return e;
+}
+
+TEST(RollingBoar, RollsAtItsSecondSpeedWithNothingInRange) {
+  Harness h;
+  ridersFight(h);
+  auto e = roller(cellX(11));
+  const float y = e->y;
+  for (int n = 1; n <= 20; ++n) {
+    const float x = e->x, turn = e->currRotationGelinding;
+    ASSERT_TRUE(h.step());
+    ASSERT_EQ(e->state, 3);
+    EXPECT_FLOAT_EQ(x - e->x, 4) << "vx2 an update";
+    EXPECT_FLOAT_EQ(turn - e->currRotationGelinding, 4) << "and as many degrees";
+  }
+  EXPECT_FLOAT_EQ(e->y, y);
+  EXPECT_EQ(sndChannelSound(e->sfxkanal1), assetSlotValue("rollingDown"));
+  // Killed rolling, it dies on its ground line.
+  e->hp = 0;
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(e->state, 7);
+  EXPECT_FLOAT_EQ(e->y, e->yAwal);
+  EXPECT_FLOAT_EQ(e->currRotationGelinding, 0);
+}
+
+TEST(RollingBoar, StrikesFromThreeColumnsThenTwoThenCloseAndRests) {
+  Harness h;
+  ridersFight(h);
+  auto t = weapon(5, 511);
+  auto e = roller(cellX(11));
+  e->hp = e->maxhp = 100000;
+  ASSERT_GE(h.runUntil([&] { return e->state != 3; }, 200), 0);
+  EXPECT_EQ(e->state, 4);
+  EXPECT_EQ(e->noKolom, 8) << "exactly three columns before the weapon";
+  EXPECT_FLOAT_EQ(e->y, e->yAwal) << "on its ground line";
+  EXPECT_FLOAT_EQ(e->currRotationGelinding, 0);
+  // Each blow: the strike state and frame it came on, and the distance.
+  struct Blow {
+    int state, frame, columns;
+    bool operator==(const Blow&) const = default;
+  };
+  std::vector<Blow> blows;
+  int restSteps = 0;
+  bool walked = false;
+  for (int n = 0; n < 600 && blows.size() < 4; ++n) {
+    const int state = e->state, frame = static_cast<int>(e->currFrame), hp = t->hp;
+    ASSERT_TRUE(h.step());
+    if (t->hp != hp) {
+      EXPECT_EQ(hp - t->hp, e->att);
+      blows.push_back({state, frame, e->noKolom - t->noKolom});
     }
-    EXPECT_EQ(e->state, 13);
-    EXPECT_EQ(sndChannelSound(e->sfxkanal1), assetSlotValue("drillBeatRadish"));
-    EXPECT_LE(e->x - t->x, 80);
-    EXPECT_GE(e->noKolom, 8);
-  });
-  ff::inChild("a Carrot Missile in flight is drilled through", [&] {
-    auto t = weapon(8, 581);
-    auto e = ff::walker(kRow, 341, cellX(12));
-    e->hp = e->maxhp = 100000;
-    digIn(*e);
-    for (int n = 0; n < 200 && trapAnim_List.contains(t.get()); ++n) {
-      t->state = 6;
-      e->update();
+    walked = walked || e->state == 1;
+    if (blows.size() == 3 && e->state == 0) {
+      ++restSteps;
+      EXPECT_EQ(e->stateact, ENEMY_ACT_RESTING);
     }
-    EXPECT_FALSE(trapAnim_List.contains(t.get()));
-    EXPECT_EQ(e->state, 12);
-    EXPECT_EQ(e->noKolom, 8);
-  });
+  }
+  ASSERT_EQ(blows.size(), 4u);
+  EXPECT_EQ(blows[0], (Blow{4, 21, 3}));
+  EXPECT_EQ(blows[1], (Blow{5, 18, 2}));
+  EXPECT_EQ(blows[2].state, 6);
+  EXPECT_EQ(blows[2].frame, 18);
+  EXPECT_LE(blows[2].columns, 1);
+  EXPECT_EQ(blows[3].state, 6) << "close again after its rest";
+  EXPECT_TRUE(walked) << "nearer on foot between strikes";
+  EXPECT_GE(restSteps, static_cast<int>(e->tembakTime));
+  EXPECT_LE(restSteps, static_cast<int>(e->tembakTime) + 1);
 }
 
 }  // namespace riding_boars_test

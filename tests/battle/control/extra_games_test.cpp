@@ -642,11 +642,16 @@ void clearTheField(bool quotasMet = true) {
     for (auto b : bagTrap_List) b->jmlPanen = static_cast<int>(b->maxPanen) + 1;
 }
 
-TEST(TenExtraGames, EachStartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
+// One case per game: each plays five short fights, and run apart they
+// spread over the suite's workers.
+class EachExtraGame : public testing::TestWithParam<TenGame> {};
+
+TEST_P(EachExtraGame, StartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  for (const TenGame& g : kTenGames) {
+  const TenGame& g = GetParam();
+  {
     const std::string name = "extra " + std::to_string(g.game);
     ff::inChild(name + ": set up from its card", [&] {
       isLevelBySelectionMenu = 1;
@@ -704,6 +709,11 @@ TEST(TenExtraGames, EachStartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
     });
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ten, EachExtraGame, testing::ValuesIn(kTenGames),
+                         [](const testing::TestParamInfo<TenGame>& info) {
+                           return "Extra" + std::to_string(info.param.game);
+                         });
 
 // The story road: 1-4, its jackpot game, then 1-5; each entered through the
 // statistics panel's next button and the loading screen.
