@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_sections.h"
@@ -94,7 +93,7 @@ void TBtnKurcaci::update() {
       if (loadingCounter <= 0) {
         currFrame = maxFrame - 1;
         animKurcaci.isDraw = 0;
-        std::printf("dwarf goes home\n");
+        sysDebugPrint("dwarf goes home");
       }
     }
     sawPause = 0;

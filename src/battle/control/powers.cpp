@@ -390,21 +390,25 @@ void loadPowers(SectionReader& in, int mode) {
   const int buttons = in.count();
   for (int k = 0; k < buttons && in.ok(); ++k) {
     Fields r = in.numbers(11);
+    const int kind = r.i(1);
+    if (!powerKindOf(kind)) in.reject();
     if (!in.applying || !in.ok()) continue;
-    for (auto b : btnPower_List) {
-      if (b->tipe != r.i(1)) continue;
-      b->noUrut = r.clamp(2, 1, 3);
-      b->currFrame = r.clamp(3, 0, 0);
-      b->isDiklik = r.clamp(4, 0, 1);
-      b->isDraw = r.clamp(5, 0, 1);
-      b->isAvaible = r.clamp(6, 0, 1);
-      b->jmlItem = r.clamp(7, 0, POWER_ITEMS_MAX);
-      b->x1ItemCount = r.x(8);
-      b->x2ItemCount = r.x(9);
-      b->currFrameItemCount1 = r.clamp(10, 0, 9);
-      b->currFrameItemCount2 = r.clamp(11, 0, 9);
-      break;
-    }
+    // The set-up made the buttons; one it did not make is made here, so
+    // its items are not lost.
+    std::shared_ptr<TBtnPower> b;
+    for (auto o : btnPower_List)
+      if (o->tipe == kind) b = o;
+    if (!b) b = TBtnPower::Generate(kind, r.clamp(2, 1, 3));
+    b->noUrut = r.clamp(2, 1, 3);
+    b->currFrame = r.clamp(3, 0, 0);
+    b->isDiklik = r.clamp(4, 0, 1);
+    b->isDraw = r.clamp(5, 0, 1);
+    b->isAvaible = r.clamp(6, 0, 1);
+    b->jmlItem = r.clamp(7, 0, POWER_ITEMS_MAX);
+    b->x1ItemCount = r.x(8);
+    b->x2ItemCount = r.x(9);
+    b->currFrameItemCount1 = r.clamp(10, 0, 9);
+    b->currFrameItemCount2 = r.clamp(11, 0, 9);
   }
   if (mode != SECTION_LEVEL) return;
   const int anims = in.count();

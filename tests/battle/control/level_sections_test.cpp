@@ -457,8 +457,8 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
     emptyField();
     SectionWriter out;
     writeSections(out, SaveFile::Checkpoint);
-    // crops, balloons, score, the power buttons' count and records, carried
-    ASSERT_EQ(out.lines.size(), 5u + battleWorld.btnPower_List.count());
+    // crops, balloons, score, powers (a count and the buttons), carried
+    ASSERT_EQ(out.lines.size(), 5u + static_cast<size_t>(battleWorld.btnPower_List.count()));
     EXPECT_EQ(splitField(out.lines[2], 1, ","), "77");
   });
 }
