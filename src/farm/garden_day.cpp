@@ -4,10 +4,11 @@
 #include "platform/sys.h"
 #include "shell/text_helpers.h"
 
-namespace {
+namespace garden_day {
 constexpr int kHalfDay = 43200;   // "12:0:0": the rule counts over twelve hours, not twenty-four
 const char* const kOverLine = "sudah 1 hari (3 jam)";
-}  // namespace
+}  // namespace garden_day
+using namespace garden_day;
 
 int daySecondsNow() { return timeToSeconds(sysCurrentTime()); }
 

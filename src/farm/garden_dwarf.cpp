@@ -14,9 +14,10 @@
 TGarden_BtnKurcaci garden_BtnKurcaci;
 TGarden_AnimKurcaci garden_AnimKurcaci;
 
-namespace {
+namespace garden_dwarf {
 constexpr int kDwarfCode = 3000;
-}  // namespace
+}  // namespace garden_dwarf
+using garden_dwarf::kDwarfCode;
 
 void TGarden_AnimKurcaci::kePosAwal() {
   PENDING("garden dwarf walk and harvest");
