@@ -17,7 +17,6 @@ TGarden_AnimKurcaci garden_AnimKurcaci;
 namespace garden_dwarf {
 constexpr int kDwarfCode = 3000;
 }  // namespace garden_dwarf
-using garden_dwarf::kDwarfCode;
 
 void TGarden_AnimKurcaci::kePosAwal() {
   PENDING("garden dwarf walk and harvest");
@@ -30,7 +29,7 @@ TGarden_AnimKurcaci TGarden_AnimKurcaci::Generate(float px, float py) {
   d.x = px;
   d.y = py;
   d.isDraw = 0;
-  d.tipe = kDwarfCode;
+  d.tipe = garden_dwarf::kDwarfCode;
   return d;
 }
 
@@ -87,7 +86,7 @@ void TGarden_BtnKurcaci::cekMouseEvent(const TMouseTester& probe) {
     isDiklik = 0;
     return;
   }
-  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", kDwarfCode);
+  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", garden_dwarf::kDwarfCode);
   if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;

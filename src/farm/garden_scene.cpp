@@ -33,7 +33,6 @@ std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int colu
   return p;
 }
 void TGarden_PlantAnim::changeState(int) { PENDING("garden crop states"); }
-void TGarden_PlantAnim::tambahBioCounter() { PENDING("garden harvest counters"); }
 void TGarden_FarmTool::cekMouseEvent(const TMouseTester&) { PENDING("garden tool buttons"); }
 void TGarden_BagPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed bags"); }
 void TGarden_BtnArrowPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed page arrows"); }

@@ -29,9 +29,22 @@ struct TGarden_PlantAnim {
   int stepTumbuh = 1;
   int toolDibutuhkan = 671;
   int isDitebang = 0;                               // cut by the sickle
+  int stateact = 0;                                 // 4 once harvested: on the re-harvest strip
+  int maxFrame = 9, reHarvestFrame = 5, maxFrameReHarvest = 3;
+  int hargaJual = 0;
+  float growCounter = 0, reHarvestTime = 0;
+  int dayCounter = 0, dayTime = 10800, selisih = 0;  // its wall-clock day
+  std::string tahunAwal, tahunBaru;
+  int needMoreWater = 0;                            // 1: a new day asks for water first
 
   void changeState(int s);
   void tambahBioCounter();
+  // The day action: a regrowing crop asks for water again.
+  void kembaliKeProsesAwal();
+  // The wall-clock day rule, run from the crop's update.
+  void updateDay();
+  static int getTipeBag(int cropCode);   // its seed code, 0 unknown
+  static int getNoIndex(int cropCode);   // its order number 1-18, 0 unknown
   // A crop of seed code `seedCode` on (row, column) from the bag at page place `position`.
   static std::shared_ptr<TGarden_PlantAnim> Generate(int row, int column, int seedCode, int position);
 };
