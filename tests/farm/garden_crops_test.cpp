@@ -16,7 +16,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
-namespace {
+namespace garden_crops_test {
 
 int printedCount(const std::string& line) {
   int n = 0;
@@ -143,4 +143,4 @@ TEST_F(GardenCrops, AGardenHarvestPaysOrFillsTheFodderStock) {
   EXPECT_EQ(moneygame, 9999999);
 }
 
-}  // namespace
+}  // namespace garden_crops_test

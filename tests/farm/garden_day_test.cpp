@@ -10,7 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sys.h"
 
-namespace {
+namespace garden_day_test {
 
 struct Stamp {
   int y, mo, d, h, mi, s;
@@ -169,4 +169,4 @@ TEST_F(GardenDwarfHire, EndsOnTheDayRuleEvenAroundMidnight) {
   }
 }
 
-}  // namespace
+}  // namespace garden_day_test
