@@ -20,7 +20,6 @@ TList<TGarden_FarmTool> garden_FarmTool_List;
 TList<TGarden_BagPlant> garden_BagPlant_List;
 TList<TGarden_BtnArrowPlant> garden_BtnArrowPlant_List;
 TList<TGarden_BtnPanelBawah> garden_BtnPanelBawah_List;
-TGarden_BtnKurcaci garden_BtnKurcaci;
 
 std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int column, int seedCode, int position) {
   PENDING("garden crop construction: pictures, values and growth");
@@ -34,12 +33,10 @@ std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int colu
   return p;
 }
 void TGarden_PlantAnim::changeState(int) { PENDING("garden crop states"); }
-void TGarden_PlantAnim::tambahBioCounter() { PENDING("garden harvest counters"); }
 void TGarden_FarmTool::cekMouseEvent(const TMouseTester&) { PENDING("garden tool buttons"); }
 void TGarden_BagPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed bags"); }
 void TGarden_BtnArrowPlant::cekMouseEvent(const TMouseTester&) { PENDING("garden seed page arrows"); }
 void TGarden_BtnPanelBawah::cekMouseEvent(const TMouseTester&) { PENDING("garden bottom buttons"); }
-void TGarden_BtnKurcaci::cekMouseEvent(const TMouseTester&) { PENDING("garden dwarf hire"); }
 void updateGardenScene() {
   PENDING("garden scene");
   gfxClearScreen();

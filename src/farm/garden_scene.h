@@ -29,9 +29,22 @@ struct TGarden_PlantAnim {
   int stepTumbuh = 1;
   int toolDibutuhkan = 671;
   int isDitebang = 0;                               // cut by the sickle
+  int stateact = 0;                                 // 4 once harvested: on the re-harvest strip
+  int maxFrame = 9, reHarvestFrame = 5, maxFrameReHarvest = 3;
+  int hargaJual = 0;
+  float growCounter = 0, reHarvestTime = 0;
+  int dayCounter = 0, dayTime = 10800, selisih = 0;  // its wall-clock day
+  std::string tahunAwal, tahunBaru;
+  int needMoreWater = 0;                            // 1: a new day asks for water first
 
   void changeState(int s);
   void tambahBioCounter();
+  // The day action: a regrowing crop asks for water again.
+  void kembaliKeProsesAwal();
+  // The wall-clock day rule, run from the crop's update.
+  void updateDay();
+  static int getTipeBag(int cropCode);   // its seed code, 0 unknown
+  static int getNoIndex(int cropCode);   // its order number 1-18, 0 unknown
   // A crop of seed code `seedCode` on (row, column) from the bag at page place `position`.
   static std::shared_ptr<TGarden_PlantAnim> Generate(int row, int column, int seedCode, int position);
 };
@@ -54,8 +67,45 @@ struct TGarden_BtnPanelBawah {
   void cekMouseEvent(const TMouseTester& probe);
 };
 extern TList<TGarden_BtnPanelBawah> garden_BtnPanelBawah_List;
+// The garden dwarf: walks to ripe crops and harvests them while hired.
+struct TGarden_AnimKurcaci {
+  float x = 0, y = 0, xTujuan = 0, yTujuan = 0;
+  int image = 0, currFrame = 0, maxFrame = 8;
+  int isDraw = 0;
+  int state = 0;                                    // 0 idle, 1 walking, 4 harvesting
+  float activeTime = 0, activeCounter = 0, currWaktuGame = 0;
+  int tipe = 3000;
+  float speed = 8;
+
+  // Back to idle at his place, ready to look for ripe crops.
+  void kePosAwal();
+  static TGarden_AnimKurcaci Generate(float x, float y);
+};
+extern TGarden_AnimKurcaci garden_AnimKurcaci;
+
+// The dwarf's hire button: 200 coins for half an hour of wall-clock time;
+// its frame fills as the hire runs.
 struct TGarden_BtnKurcaci {
+  float x = 0, y = 0;
+  int image = 0, imageCL = 0, imageBW = 0;
+  int currFrame = 29, maxFrame = 30;
+  int isDiklik = 0, isDraw = 1, isAvaiable = 1;
+  float loadingTime = 1800;     // the hire's length in seconds
+  float loadingCounter = 0;     // the time of day it was hired; 0 while not hired
+  float currWaktuGame = 0;
+  int hargaPakai = 200, tipe = 3000;
+  int selisih = 0;
+  std::string tahunAwal, tahunBaru;
+  float xHandle = 0, yHandle = 0;
+
+  void update();
+  void draw();
   void cekMouseEvent(const TMouseTester& probe);
+  // Pays and sends the dwarf out; nothing while hired or not affordable.
+  void hire();
+  void setPosition(float px, float py);
+  // The button at (x, y) with the dwarf made at its place.
+  static void Generate(float x, float y);
 };
 extern TGarden_BtnKurcaci garden_BtnKurcaci;
 

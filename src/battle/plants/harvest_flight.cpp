@@ -15,6 +15,10 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/plant_kinds.h"
+#include "farm/garden_crops.h"
+#include "farm/garden_scene.h"
+#include "persist/profile.h"
+#include "shop/trophy_room.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/txt.h"
@@ -155,14 +159,20 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
     f->imageBuah = itemAssetSlot(g->bag, g->picture);
   if (f->imageBuah) imgMidHandle(f->imageBuah);
 
-  // Garden flights go to the barn or its tools; the garden is not here yet.
-  if (currLevelName == LEV_GARDEN) PENDING("garden harvest destinations");
-
-  for (auto p : world.plantAnim_List)
-    if (p->tipe == code) {
-      f->hargaJual = p->hargaJual;
-      f->noUrut = p->noUrut;
+  if (currLevelName == LEV_GARDEN) {
+    PENDING("garden harvest destinations");
+    // By the crop table: a one-harvest crop is gone before its flight lands.
+    if (const GardenCropRow* r = gardenCropRow(code)) {
+      f->hargaJual = r->hargaJual;
+      f->noUrut = r->order;
     }
+  } else {
+    for (auto p : world.plantAnim_List)
+      if (p->tipe == code) {
+        f->hargaJual = p->hargaJual;
+        f->noUrut = p->noUrut;
+      }
+  }
 
   FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
   if (flightsToMoney()) {
@@ -252,6 +262,15 @@ void TAnimPanenBuah::update() {
 void TAnimPanenBuah::arrive() {
   isDrawBuah = 0;
   isDrawBag = 1;
+  if (currLevelName == LEV_GARDEN) {
+    if (hargaJual < 1) {
+      addFodderStock(tipeBuah, 1);
+    } else {
+      moneygame = std::min(moneygame + hargaJual, MONEY_LIMIT);
+      cekTrophyUnlocked(8);
+    }
+    return;
+  }
   if (flightsToMoney()) {
     isDrawBag = 0;
   } else if (currGameMode == MODE_SPECIALGAMES) {
