@@ -23,11 +23,11 @@ TList<TNITM_EffEnemy> nitm_EffEnemy_List;
 TNITM_TimerGame nitm_TimerGame;
 TNITM_AnimKurcaci nitm_AnimKurcaci;
 
-namespace {
+namespace new_item_scenes {
 
-constexpr int L = 1000;  // "later": waits hidden until the scene brings it in
+constexpr int kLater = 1000;  // "later": waits hidden until the scene brings it in
 
-constexpr WeaponScene kWeaponScenes[] = {
+constexpr WeaponScene kDemoWeaponScenes[] = {
     {511, {{511, 1, 0, 1}}, 1, {{311, 1, 4, 0}}, 1, 0, 0},
     {521, {{521, 1, 0, 1}}, 1, {{311, 1, 4, 0}}, 1, 3, 0},
     {531, {{531, 1, 2, 1}}, 1, {{311, 1, 3, 0}}, 1, 1, 0},
@@ -35,10 +35,10 @@ constexpr WeaponScene kWeaponScenes[] = {
     {551, {{551, 1, 2, 1}}, 1, {{311, 1, 4, 0}}, 1, 2, 0},
     {561, {{561, 1, 0, 1}}, 1, {{311, 1, 3, 0}}, 1, 5, 0},
     {571, {{571, 1, 0, 1}}, 1, {{341, 1, 4, 0}}, 1, 6, 0},
-    {581, {{581, 1, 0, 1}}, 1, {{332, 1, 4, 0}, {311, 0, 4, L}, {321, 2, 4, L}}, 3, 7, 3},
+    {581, {{581, 1, 0, 1}}, 1, {{332, 1, 4, 0}, {311, 0, 4, kLater}, {321, 2, 4, kLater}}, 3, 7, 3},
     {582, {{582, 1, 0, 1}}, 1, {{311, 1, 3, 0}}, 1, 8, 0},
-    {583, {{583, 1, 2, 1}}, 1, {{341, 1, 4, 0}, {372, 1, 4, L}, {311, 1, 4, L}}, 3, 9, 3},
-    {584, {{584, 1, 2, 1}}, 1, {{333, 1, 4, 0}, {382, 1, 4, L}, {311, 1, 4, L}}, 3, 10, 3},
+    {583, {{583, 1, 2, 1}}, 1, {{341, 1, 4, 0}, {372, 1, 4, kLater}, {311, 1, 4, kLater}}, 3, 9, 3},
+    {584, {{584, 1, 2, 1}}, 1, {{333, 1, 4, 0}, {382, 1, 4, kLater}, {311, 1, 4, kLater}}, 3, 10, 3},
     {585, {{585, 1, 0, 1}}, 1, {{311, 1, 3, 0}, {311, 1, 4, 0}}, 2, 11, 0},
     {586, {{586, 1, 0, 1}}, 1, {{311, 0, 4, 0}, {311, 1, 4, 0}, {311, 2, 4, 0}}, 3, 12, 0},
     {587, {{587, 1, 2, 1}}, 1, {{311, 1, 4, 0}}, 1, 14, 0},
@@ -64,7 +64,7 @@ constexpr WeaponScene kWeaponScenes[] = {
     {593,
      {{593, 1, 0, 1}},
      1,
-     {{332, 1, 4, 0}, {322, 0, 4, L}, {376, 2, 4, L}, {379, 0, 4, L}, {389, 2, 4, L}, {393, 1, 4, L}},
+     {{332, 1, 4, 0}, {322, 0, 4, kLater}, {376, 2, 4, kLater}, {379, 0, 4, kLater}, {389, 2, 4, kLater}, {393, 1, 4, kLater}},
      6,
      19,
      3},
@@ -94,7 +94,7 @@ constexpr WeaponScene kWeaponScenes[] = {
      0},
 };
 
-constexpr ToolScene kToolScenes[] = {
+constexpr ToolScene kDemoToolScenes[] = {
     {631, 811, {{0, 1}, {1, 0}, {2, 2}}, 0}, {641, 831, {{0, 0}, {1, 2}, {2, 1}}, 2},
     {651, 841, {{0, 0}, {1, 1}, {2, 2}}, 4}, {621, 821, {{0, 1}, {1, 1}, {2, 2}}, 6},
     {661, 0, {{0, 1}, {2, 2}, {1, 4}}, 1},   {611, 0, {{0, 2}, {1, 1}, {2, 1}}, 3},
@@ -102,31 +102,31 @@ constexpr ToolScene kToolScenes[] = {
 };
 
 // The tool that clears an obstacle kind.
-struct ClearedBy {
+struct DemoClearedBy {
   int obstacle, tool;
 };
-constexpr ClearedBy kClearedBy[] = {{811, 631}, {821, 621}, {831, 641}, {841, 651}};
+constexpr DemoClearedBy kDemoClearedBy[] = {{811, 631}, {821, 621}, {831, 641}, {841, 651}};
 
-float cellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ? 0 : column > 13 ? 13 : column]); }
-float cellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
+float demoCellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ? 0 : column > 13 ? 13 : column]); }
+float demoCellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
 
-bool atPlace(int season, int level) {
+bool demoAtPlace(int season, int level) {
   return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
 }
-bool inPotGame() {
+bool demoInPotGame() {
   return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
 }
 
-bool isWeaponCode(int code) { return code >= 511 && code <= 597; }
-bool isToolCode(int code) { return code >= 611 && code <= 690; }
+bool isDemoWeaponCode(int code) { return code >= 511 && code <= 597; }
+bool isDemoToolCode(int code) { return code >= 611 && code <= 690; }
 
-bool weaponOfKindIn(int kind, std::initializer_list<int> kinds) {
+bool demoKindIn(int kind, std::initializer_list<int> kinds) {
   for (int k : kinds)
     if (k == kind) return true;
   return false;
 }
 
-void buildWeaponScene(const WeaponScene& s) {
+void buildDemoWeaponScene(const WeaponScene& s) {
   bgPanelNewItem.currFrameNama = s.nameFrame;
   if (s.urutanTampil) bgPanelNewItem.urutanTampil = s.urutanTampil;
   for (int i = 0; i < s.weaponCount; ++i) {
@@ -153,14 +153,14 @@ void buildWeaponScene(const WeaponScene& s) {
     TBgPanelNewItem& p = bgPanelNewItem;
     p.noBarisBananaTarget = cannon->noBaris;
     p.noKolomBananaTarget = cannon->noKolom;
-    p.xBananaTarget = cellX(cannon->noKolom);
-    p.yBananaTarget = cellY(cannon->noBaris);
+    p.xBananaTarget = demoCellX(cannon->noKolom);
+    p.yBananaTarget = demoCellY(cannon->noBaris);
     p.delayPindahBananaTarget = 20.0f;
   }
 }
 
 // A crop of the tool and dwarf scenes, grown as far as the scene needs.
-std::shared_ptr<TNITM_PlantAnim> readyCrop(int row, int column, int seed, int slot, int state, int stepTumbuh) {
+std::shared_ptr<TNITM_PlantAnim> demoReadyCrop(int row, int column, int seed, int slot, int state, int stepTumbuh) {
   auto p = TNITM_PlantAnim::Generate(row, column, seed, slot);
   p->state = state;
   p->growCounter = 0;
@@ -170,7 +170,7 @@ std::shared_ptr<TNITM_PlantAnim> readyCrop(int row, int column, int seed, int sl
   return p;
 }
 
-void buildToolScene(const ToolScene& s) {
+void buildDemoToolScene(const ToolScene& s) {
   TBgPanelNewItem& p = bgPanelNewItem;
   p.delayAdeganTime = 30;
   p.currFrameNama = s.nameFrame;
@@ -190,7 +190,7 @@ void buildToolScene(const ToolScene& s) {
   } else if (s.item == 611 || s.item == 681) {
     const int seed = s.item == 611 ? 451 : 482;
     for (const auto& c : s.cells) {
-      auto crop = readyCrop(c.row, c.column, seed, 1, 3, 1);
+      auto crop = demoReadyCrop(c.row, c.column, seed, 1, 3, 1);
       crop->needMoreWater = 1;
       crop->changeState(4);
       crop->growCounter = 0;
@@ -206,10 +206,10 @@ void buildToolScene(const ToolScene& s) {
   p.delayAdeganCounter = 5;
 }
 
-void buildDwarfScene() {
-  readyCrop(0, 0, 411, 1, 4, 2);
-  readyCrop(2, 1, 431, 3, 4, 2);
-  readyCrop(1, 2, 421, 2, 4, 2);
+void buildDemoDwarfScene() {
+  demoReadyCrop(0, 0, 411, 1, 4, 2);
+  demoReadyCrop(2, 1, 431, 3, 4, 2);
+  demoReadyCrop(1, 2, 421, 2, 4, 2);
   TNITM_AnimKurcaci::Generate(static_cast<int>(bgPanelNewItem.x), static_cast<int>(bgPanelNewItem.y));
   bgPanelNewItem.noAdegan = 1;
   bgPanelNewItem.delayAdeganTime = 30;
@@ -217,17 +217,19 @@ void buildDwarfScene() {
   bgPanelNewItem.currFrameNama = 8;
 }
 
-int boarIds = 0;
+int demoBoarIds = 0;
 
-}  // namespace
+}  // namespace new_item_scenes
 
 const WeaponScene* weaponSceneOf(int item) {
-  for (const auto& s : kWeaponScenes)
+  using namespace new_item_scenes;
+  for (const auto& s : kDemoWeaponScenes)
     if (s.item == item) return &s;
   return nullptr;
 }
 const ToolScene* toolSceneOf(int item) {
-  for (const auto& s : kToolScenes)
+  using namespace new_item_scenes;
+  for (const auto& s : kDemoToolScenes)
     if (s.item == item) return &s;
   return nullptr;
 }
@@ -235,11 +237,12 @@ const ToolScene* toolSceneOf(int item) {
 // --- the scene's records ----------------------------------------------------------
 
 std::shared_ptr<TNITM_TrapAnim> TNITM_TrapAnim::Generate(int row, int column, int bagCode, int slot) {
+  using namespace new_item_scenes;
   auto t = std::make_shared<TNITM_TrapAnim>();
   t->noBaris = row;
   t->noKolom = column;
-  t->x = cellX(column);
-  t->y = cellY(row);
+  t->x = demoCellX(column);
+  t->y = demoCellY(row);
   t->tipe = bagCode;
   t->tipeTrap = bagCode - 300;
   t->noUrut = slot;
@@ -252,12 +255,13 @@ void TNITM_TrapAnim::reset() { PENDING("the demonstration weapons' replay"); }
 
 std::shared_ptr<TNITM_EnemyAnim> TNITM_EnemyAnim::GenerateEnemy(int row, int column, int boarCode, int itemDrop,
                                                                 int wave, int delay, int listFlag) {
+  using namespace new_item_scenes;
   auto e = std::make_shared<TNITM_EnemyAnim>();
-  e->id = ++boarIds;
+  e->id = ++demoBoarIds;
   e->noBaris = row;
   e->noKolom = column;
-  e->x = cellX(column);
-  e->y = cellY(row);
+  e->x = demoCellX(column);
+  e->y = demoCellY(row);
   e->tipe = boarCode;
   e->itemDrop = itemDrop;
   e->wave = wave;
@@ -271,11 +275,12 @@ void TNITM_EnemyAnim::draw() { PENDING("the demonstration boars"); }
 void TNITM_EnemyAnim::reset() { PENDING("the demonstration boars' replay"); }
 
 std::shared_ptr<TNITM_PlantAnim> TNITM_PlantAnim::Generate(int row, int column, int seedCode, int slot) {
+  using namespace new_item_scenes;
   auto p = std::make_shared<TNITM_PlantAnim>();
   p->noBaris = row;
   p->noKolom = column;
-  p->x = cellX(column);
-  p->y = cellY(row);
+  p->x = demoCellX(column);
+  p->y = demoCellY(row);
   p->tipe = seedCode;
   p->noUrut = slot;
   nitm_PlantAnim_List.addLast(p);
@@ -287,11 +292,12 @@ void TNITM_PlantAnim::reset() { PENDING("the demonstration crops' replay"); }
 void TNITM_PlantAnim::changeState(int s) { state = s; }
 
 std::shared_ptr<TNITM_ObstacleTanam> TNITM_ObstacleTanam::Generate(int row, int column, int code, int stage) {
+  using namespace new_item_scenes;
   auto o = std::make_shared<TNITM_ObstacleTanam>();
   o->noBaris = row;
   o->noKolom = column;
-  o->x = cellX(column);
-  o->y = cellY(row);
+  o->x = demoCellX(column);
+  o->y = demoCellY(row);
   o->tipe = code;
   o->stage = stage;
   o->currFrame = stage - 1;
@@ -303,11 +309,12 @@ void TNITM_ObstacleTanam::draw() { PENDING("the demonstration obstacles"); }
 void TNITM_ObstacleTanam::reset() { PENDING("the demonstration obstacles' replay"); }
 
 std::shared_ptr<TNITM_AnimFarmTool> TNITM_AnimFarmTool::Generate(int row, int column, int code) {
+  using namespace new_item_scenes;
   auto a = std::make_shared<TNITM_AnimFarmTool>();
   a->noBaris = row;
   a->noKolom = column;
-  a->x = cellX(column);
-  a->y = cellY(row);
+  a->x = demoCellX(column);
+  a->y = demoCellY(row);
   a->tipe = code;
   nitm_AnimFarmTool_List.addLast(a);
   return a;
@@ -325,6 +332,7 @@ void TNITM_EffEnemy::hapus() { nitm_EffEnemy_List.remove(this); }
 
 void TNITM_TimerGame::Generate() { nitm_TimerGame = TNITM_TimerGame{}; }
 void TNITM_TimerGame::update() {
+  using namespace new_item_scenes;
   delayTimer -= 55.0f;
   if (delayTimer <= 0) {
     delayTimer += 1000.0f;
@@ -333,6 +341,7 @@ void TNITM_TimerGame::update() {
 }
 
 void TNITM_AnimKurcaci::Generate(int x, int y) {
+  using namespace new_item_scenes;
   nitm_AnimKurcaci = TNITM_AnimKurcaci{};
   nitm_AnimKurcaci.x = static_cast<float>(x);
   nitm_AnimKurcaci.y = static_cast<float>(y);
@@ -342,6 +351,7 @@ void TNITM_AnimKurcaci::update() { PENDING("the demonstration dwarf"); }
 // --- the driver ------------------------------------------------------------------------
 
 void hapusNewItemDemo() {
+  using namespace new_item_scenes;
   btnPanelNewItem_List.clear();
   nitm_ObstacleTanam_List.clear();
   nitm_EnemyAnim_List.clear();
@@ -355,39 +365,41 @@ void hapusNewItemDemo() {
     nitm_EffEnemy_List.clear();
     nitm_BallonTextPlant_List.clear();
   }
-  boarIds = 0;
+  demoBoarIds = 0;
 }
 
 void generateNewItemDemo(int itemCode) {
+  using namespace new_item_scenes;
   hapusNewItemDemo();
   TNITM_TimerGame::Generate();
   TBgPanelNewItem::Generate(itemCode);
-  if (isWeaponCode(itemCode)) {
-    if (const WeaponScene* s = weaponSceneOf(itemCode)) buildWeaponScene(*s);
-  } else if (isToolCode(itemCode)) {
+  if (isDemoWeaponCode(itemCode)) {
+    if (const WeaponScene* s = weaponSceneOf(itemCode)) buildDemoWeaponScene(*s);
+  } else if (isDemoToolCode(itemCode)) {
     bgPanelNewItem.delayAdeganTime = 30;
     if (const ToolScene* s = toolSceneOf(itemCode)) {
-      buildToolScene(*s);
+      buildDemoToolScene(*s);
     } else {
       bgPanelNewItem.noAdegan = 1;
       bgPanelNewItem.delayAdeganCounter = 5;
     }
   } else if (itemCode == 3000) {
-    buildDwarfScene();
+    buildDemoDwarfScene();
   }
 }
 
 void updateNewItemDemoWave() { PENDING("the demonstration boars' scheduler"); }
 
 void updateNewItemDemo() {
+  using namespace new_item_scenes;
   TBgPanelNewItem& p = bgPanelNewItem;
   if (p.isMuncul != 1) return;
   p.draw();
   for (auto b : btnPanelNewItem_List) b->draw();
   updateNewItemDemoWave();
-  if (atPlace(1, 7)) {
+  if (demoAtPlace(1, 7)) {
     p.useKurcaciKontrol();
-  } else if (atPlace(1, 6)) {
+  } else if (demoAtPlace(1, 6)) {
     std::shared_ptr<TNITM_PlantAnim> crop;
     std::shared_ptr<TNITM_TrapAnim> weapon;
     if (p.noAdegan < 3) {
@@ -410,15 +422,15 @@ void updateNewItemDemo() {
       weapon->tipeTool = 661;
       p.useToolKontrol(weapon->noBaris, weapon->noKolom, 661);
     }
-  } else if (atPlace(2, 10)) {
+  } else if (demoAtPlace(2, 10)) {
     p.useToolKontrol2();
-  } else if (atPlace(3, 10)) {
+  } else if (demoAtPlace(3, 10)) {
     p.useToolKontrol2();
   }
   for (auto o : nitm_ObstacleTanam_List) o->update();
   for (auto o : nitm_ObstacleTanam_List)
     if (o->isDraw == 1) {
-      for (const auto& c : kClearedBy)
+      for (const auto& c : kDemoClearedBy)
         if (c.obstacle == o->tipe) {
           o->tipeTool = c.tool;
           p.useToolKontrol(o->noBaris, o->noKolom, c.tool);
@@ -433,7 +445,7 @@ void updateNewItemDemo() {
   for (auto t : nitm_TrapAnim_List)
     if (t->tipeTrap == 290) t->update();
   auto above = [](const TNITM_TrapAnim& t) {
-    return weaponOfKindIn(t.tipeTrap, {231, 289, 219, 229, 295, 298, 299}) || (t.tipeTrap == 283 && t.state != 0);
+    return demoKindIn(t.tipeTrap, {231, 289, 219, 229, 295, 298, 299}) || (t.tipeTrap == 283 && t.state != 0);
   };
   for (auto t : nitm_TrapAnim_List)
     if (t->tipeTrap != 290 && !above(*t)) t->update();
@@ -449,10 +461,10 @@ void updateNewItemDemo() {
   for (auto s : nitm_NinjaWeapon_List)
     if (s->tipe != 286 && s->tipe != 291) s->update();
   for (auto s : nitm_EnemyWeapon_List) s->update();
-  if (atPlace(1, 7)) nitm_AnimKurcaci.update();
-  else if (atPlace(4, 8)) p.updatePosBananaTarget();
-  else if (atPlace(3, 7)) p.updateGinseng();
-  if (inPotGame() && p.noAdegan > 6) {
+  if (demoAtPlace(1, 7)) nitm_AnimKurcaci.update();
+  else if (demoAtPlace(4, 8)) p.updatePosBananaTarget();
+  else if (demoAtPlace(3, 7)) p.updateGinseng();
+  if (demoInPotGame() && p.noAdegan > 6) {
     if (p.delayAdeganCounter > 0) --p.delayAdeganCounter;
     if (p.delayAdeganCounter < 1) resetNewItemDemo();
   }
@@ -460,34 +472,36 @@ void updateNewItemDemo() {
 }
 
 void resetNewItemDemoTraps() {
-  if (!isWeaponCode(newItem.tipe)) return;
+  using namespace new_item_scenes;
+  if (!isDemoWeaponCode(newItem.tipe)) return;
   for (auto t : nitm_TrapAnim_List) t->reset();
   nitm_NinjaWeapon_List.clear();
   nitm_EffEnemy_List.clear();
 }
 
 void resetNewItemDemo() {
+  using namespace new_item_scenes;
   const int code = newItem.tipe;
   TBgPanelNewItem& p = bgPanelNewItem;
-  if (isWeaponCode(code)) {
+  if (isDemoWeaponCode(code)) {
     for (auto t : nitm_TrapAnim_List) t->reset();
     for (auto e : nitm_EnemyAnim_List) e->reset();
     nitm_NinjaWeapon_List.clear();
     nitm_EffEnemy_List.clear();
-    if (atPlace(3, 7)) {
+    if (demoAtPlace(3, 7)) {
       p.xGinsengAnim = p.xGinsengAnimAwal;
       p.yGinsengAnim = p.yGinsengAnimAwal;
       p.isDrawGinsengAnim = 0;
-    } else if (atPlace(4, 8) && !nitm_TrapAnim_List.empty()) {
+    } else if (demoAtPlace(4, 8) && !nitm_TrapAnim_List.empty()) {
       auto last = nitm_TrapAnim_List.last();
       p.noBarisBananaTarget = last->noBaris;
       p.noKolomBananaTarget = last->noKolom;
-      p.xBananaTarget = cellX(last->noKolom);
-      p.yBananaTarget = cellY(last->noBaris);
+      p.xBananaTarget = demoCellX(last->noKolom);
+      p.yBananaTarget = demoCellY(last->noBaris);
       p.delayPindahBananaTarget = 20.0f;
       p.isDrawBananaTarget = 0;
     }
-  } else if (isToolCode(code)) {
+  } else if (isDemoToolCode(code)) {
     for (auto o : nitm_ObstacleTanam_List) o->reset();
     if (code == 687) {
       for (auto a : nitm_AnimFarmTool_List) a->reset();
@@ -508,6 +522,7 @@ void resetNewItemDemo() {
 }
 
 void hookNewItemDemoAssets() {
+  using namespace new_item_scenes;
   AssetUseHooks& h = assetUseHooks();
   h.newItemShown = [] { return newItem.isAdaNewItem == 1; };
   h.demoWeaponWithTipe = [](int plantCode) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/control/battle_frame.h"
@@ -24,6 +27,7 @@
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/balloons.h"
+#include "shell/btn_menu.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -222,6 +226,177 @@ TEST(NewItem, FlightsHomeAimAtWhatStandsThen) {
     EXPECT_EQ(newItem.stepAnim, 2);
     untilPanel(h);
   });
+}
+
+
+// The scene each item builds, on the demonstration grid.
+TEST(NewItemDemo, EachItemBuildsItsScene) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 1, 1);
+  ff::inChild("589: nine boars row by row", [&] {
+    generateNewItemDemo(589);
+    ASSERT_EQ(nitm_TrapAnim_List.count(), 1);
+    ASSERT_EQ(nitm_EnemyAnim_List.count(), 9);
+    int id = 1;
+    for (auto e : nitm_EnemyAnim_List) {
+      EXPECT_EQ(e->id, id);
+      EXPECT_EQ(e->noBaris, (id - 1) / 3);
+      EXPECT_EQ(e->noKolom, 1 + (id - 1) % 3);
+      EXPECT_FLOAT_EQ(e->x, static_cast<float>(arrColXNitm[e->noKolom]));
+      EXPECT_FLOAT_EQ(e->y, static_cast<float>(arrRowYNitm[e->noBaris]));
+      ++id;
+    }
+    EXPECT_EQ(bgPanelNewItem.currFrameNama, 15);
+  });
+  ff::inChild("596: the fan among Star Fruits, shot delays", [&] {
+    generateNewItemDemo(596);
+    std::vector<int> codes, delays;
+    for (auto t : nitm_TrapAnim_List) codes.push_back(t->tipe);
+    for (auto e : nitm_EnemyAnim_List) delays.push_back(e->delayMuncul);
+    EXPECT_EQ(codes, (std::vector<int>{511, 596, 511, 511}));
+    EXPECT_EQ(delays, (std::vector<int>{1, 2, 3}));
+  });
+  ff::inChild("631: grass to cut", [&] {
+    generateNewItemDemo(631);
+    std::vector<std::pair<int, int>> cells;
+    for (auto o : nitm_ObstacleTanam_List) {
+      cells.emplace_back(o->noBaris, o->noKolom);
+      EXPECT_EQ(o->tipe, 811);
+      EXPECT_EQ(o->currFrame, 0) << "stage 1";
+    }
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {2, 2}}));
+    EXPECT_EQ(bgPanelNewItem.noAdegan, 1);
+    EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 5);
+    EXPECT_EQ(bgPanelNewItem.delayAdeganTime, 30);
+  });
+  ff::inChild("687: pots wait longer", [&] {
+    generateNewItemDemo(687);
+    EXPECT_EQ(bgPanelNewItem.delayAdeganTime, 120);
+    EXPECT_EQ(nitm_AnimFarmTool_List.count(), 3);
+    for (auto c : nitm_PlantAnim_List) EXPECT_EQ(c->isDraw, 0);
+  });
+  ff::inChild("3000: three ripe crops and the dwarf", [&] {
+    generateNewItemDemo(3000);
+    ASSERT_EQ(nitm_PlantAnim_List.count(), 3);
+    for (auto c : nitm_PlantAnim_List) EXPECT_EQ(c->state, 4);
+    EXPECT_FLOAT_EQ(nitm_AnimKurcaci.x, std::trunc(bgPanelNewItem.x));
+    EXPECT_EQ(nitm_AnimKurcaci.isDraw, 0);
+    EXPECT_EQ(bgPanelNewItem.currFrameNama, 8);
+  });
+  ff::inChild("4001: nothing on the field", [&] {
+    generateNewItemDemo(4001);
+    EXPECT_TRUE(nitm_TrapAnim_List.empty());
+    EXPECT_TRUE(nitm_EnemyAnim_List.empty());
+    EXPECT_TRUE(nitm_PlantAnim_List.empty());
+    EXPECT_TRUE(nitm_ObstacleTanam_List.empty());
+    EXPECT_EQ(btnPanelNewItem_List.count(), 1) << "the panel still has its OK";
+  });
+}
+
+// The shop's scene is empty, and its panel still opens.
+TEST(NewItemDemo, AFeatureOpensItsPanelOverAnEmptyField) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  rewardLevel({MODE_BATTLE, 1, 9});
+  ASSERT_EQ(newItem.tipe, 4001);
+  win(h);
+  untilShown(h);
+  clickGlow(h);
+  untilPanel(h);
+  EXPECT_EQ(bgPanelNewItem.isMuncul, 1);
+  EXPECT_TRUE(nitm_TrapAnim_List.empty());
+  clickOk(h);
+  untilHome(h);
+  EXPECT_FLOAT_EQ(newItem.x, btnMenu.x) << "to the menu button";
+}
+
+// The scene as a frame plays it: call the demonstration frame directly.
+void openScene(int code) {
+  newItem.tipe = code;
+  generateNewItemDemo(code);
+  bgPanelNewItem.isMuncul = 1;
+}
+
+TEST(NewItemDemo, FramesPlayTheScriptOnItsCounters) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::inChild("the panel hidden: nothing is drawn", [&] {
+    ff::runningBattle(MODE_BATTLE, 1, 1);
+    openScene(511);
+    bgPanelNewItem.isMuncul = 0;
+    const size_t before = hl::current().size();
+    updateNewItemDemo();
+    EXPECT_EQ(hl::current().size(), before);
+    EXPECT_FLOAT_EQ(nitm_TimerGame.waktuGame, 300) << "nor does the clock run";
+    bgPanelNewItem.isMuncul = 1;
+    updateNewItemDemo();
+    EXPECT_GT(hl::current().size(), before);
+  });
+  ff::inChild("3000 sends the dwarf on frame 1", [&] {
+    ff::runningBattle(MODE_BATTLE, 1, 7);
+    openScene(3000);
+    updateNewItemDemo();
+    EXPECT_EQ(nitm_AnimKurcaci.isDraw, 1);
+    EXPECT_FLOAT_EQ(nitm_AnimKurcaci.y, bgPanelNewItem.y - 20);
+    EXPECT_EQ(bgPanelNewItem.noAdegan, 2);
+    EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 30);
+  });
+  ff::inChild("631 brings its first sickle on frame 5, to the first grass", [&] {
+    ff::runningBattle(MODE_BATTLE, 1, 2);
+    openScene(631);
+    for (int i = 0; i < 4; ++i) updateNewItemDemo();
+    EXPECT_TRUE(nitm_AnimFarmTool_List.empty());
+    updateNewItemDemo();
+    ASSERT_EQ(nitm_AnimFarmTool_List.count(), 1);
+    EXPECT_EQ(nitm_AnimFarmTool_List.first()->tipe, 631);
+    EXPECT_EQ(nitm_AnimFarmTool_List.first()->noBaris, 0);
+    EXPECT_EQ(nitm_AnimFarmTool_List.first()->noKolom, 1);
+    EXPECT_EQ(nitm_ObstacleTanam_List.first()->tipeTool, 631);
+  });
+  ff::inChild("the demonstration clock: a second each 19th frame", [&] {
+    ff::runningBattle(MODE_BATTLE, 1, 1);
+    openScene(511);
+    for (int i = 0; i < 18; ++i) updateNewItemDemo();
+    EXPECT_FLOAT_EQ(nitm_TimerGame.waktuGame, 300);
+    updateNewItemDemo();
+    EXPECT_FLOAT_EQ(nitm_TimerGame.waktuGame, 299);
+  });
+  struct Place {
+    const char* name;
+    LevelAt at;
+    bool replays;
+  };
+  for (const Place p : {Place{"the pot game replays on its counter", {EX, 5, 4, 10}, true},
+                        Place{"elsewhere the pot scene does not", {MODE_BATTLE, 5, 4}, false}})
+    ff::inChild(p.name, [&] {
+      ff::runningBattle(p.at.mode, p.at.season, p.at.level);
+      if (p.at.game) currModeExtra = kModeExtra[p.at.game - 1];
+      openScene(687);
+      bgPanelNewItem.noAdegan = 7;
+      bgPanelNewItem.delayAdeganCounter = 1;
+      updateNewItemDemo();
+      EXPECT_EQ(bgPanelNewItem.noAdegan, p.replays ? 1 : 7);
+      if (p.replays) EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 120);
+    });
+}
+
+// The scene is built at set-up: the balloons of the crops the set-up
+// planted stay with them.
+TEST(NewItemDemo, TheSceneLeavesTheBattlesBalloonsAlone) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  rewardLevel({EX, 1, 10, 2});
+  ASSERT_EQ(newItem.tipe, 641);
+  ASSERT_FALSE(plantAnim_List.empty()) << "the game plants crops at set-up";
+  const int balloons = ballonTextPlant_List.count();
+  EXPECT_GT(balloons, 0);
+  generateNewItemDemo(641);
+  EXPECT_EQ(ballonTextPlant_List.count(), balloons);
 }
 
 }  // namespace new_item_test
