@@ -219,6 +219,19 @@ void buildDemoDwarfScene() {
 
 int demoBoarIds = 0;
 
+// A record of the scene on a cell, appended to its list.
+template <class T>
+std::shared_ptr<T> placeOnCell(TList<T>& list, int row, int column, int code) {
+  auto o = std::make_shared<T>();
+  o->noBaris = row;
+  o->noKolom = column;
+  o->x = demoCellX(column);
+  o->y = demoCellY(row);
+  o->tipe = code;
+  list.addLast(o);
+  return o;
+}
+
 }  // namespace new_item_scenes
 
 const WeaponScene* weaponSceneOf(int item) {
@@ -238,15 +251,9 @@ const ToolScene* toolSceneOf(int item) {
 
 std::shared_ptr<TNITM_TrapAnim> TNITM_TrapAnim::Generate(int row, int column, int bagCode, int slot) {
   using namespace new_item_scenes;
-  auto t = std::make_shared<TNITM_TrapAnim>();
-  t->noBaris = row;
-  t->noKolom = column;
-  t->x = demoCellX(column);
-  t->y = demoCellY(row);
-  t->tipe = bagCode;
+  auto t = placeOnCell(nitm_TrapAnim_List, row, column, bagCode);
   t->tipeTrap = bagCode - 300;
   t->noUrut = slot;
-  nitm_TrapAnim_List.addLast(t);
   return t;
 }
 void TNITM_TrapAnim::update() { draw(); }
@@ -256,18 +263,12 @@ void TNITM_TrapAnim::reset() { PENDING("the demonstration weapons' replay"); }
 std::shared_ptr<TNITM_EnemyAnim> TNITM_EnemyAnim::GenerateEnemy(int row, int column, int boarCode, int itemDrop,
                                                                 int wave, int delay, int listFlag) {
   using namespace new_item_scenes;
-  auto e = std::make_shared<TNITM_EnemyAnim>();
+  auto e = placeOnCell(nitm_EnemyAnim_List, row, column, boarCode);
   e->id = ++demoBoarIds;
-  e->noBaris = row;
-  e->noKolom = column;
-  e->x = demoCellX(column);
-  e->y = demoCellY(row);
-  e->tipe = boarCode;
   e->itemDrop = itemDrop;
   e->wave = wave;
   e->delayMuncul = delay;
   e->isList = listFlag;
-  nitm_EnemyAnim_List.addLast(e);
   return e;
 }
 void TNITM_EnemyAnim::update() { draw(); }
@@ -276,14 +277,8 @@ void TNITM_EnemyAnim::reset() { PENDING("the demonstration boars' replay"); }
 
 std::shared_ptr<TNITM_PlantAnim> TNITM_PlantAnim::Generate(int row, int column, int seedCode, int slot) {
   using namespace new_item_scenes;
-  auto p = std::make_shared<TNITM_PlantAnim>();
-  p->noBaris = row;
-  p->noKolom = column;
-  p->x = demoCellX(column);
-  p->y = demoCellY(row);
-  p->tipe = seedCode;
+  auto p = placeOnCell(nitm_PlantAnim_List, row, column, seedCode);
   p->noUrut = slot;
-  nitm_PlantAnim_List.addLast(p);
   return p;
 }
 void TNITM_PlantAnim::update() { draw(); }
@@ -293,15 +288,9 @@ void TNITM_PlantAnim::changeState(int s) { state = s; }
 
 std::shared_ptr<TNITM_ObstacleTanam> TNITM_ObstacleTanam::Generate(int row, int column, int code, int stage) {
   using namespace new_item_scenes;
-  auto o = std::make_shared<TNITM_ObstacleTanam>();
-  o->noBaris = row;
-  o->noKolom = column;
-  o->x = demoCellX(column);
-  o->y = demoCellY(row);
-  o->tipe = code;
+  auto o = placeOnCell(nitm_ObstacleTanam_List, row, column, code);
   o->stage = stage;
   o->currFrame = stage - 1;
-  nitm_ObstacleTanam_List.addLast(o);
   return o;
 }
 void TNITM_ObstacleTanam::update() { draw(); }
@@ -310,13 +299,7 @@ void TNITM_ObstacleTanam::reset() { PENDING("the demonstration obstacles' replay
 
 std::shared_ptr<TNITM_AnimFarmTool> TNITM_AnimFarmTool::Generate(int row, int column, int code) {
   using namespace new_item_scenes;
-  auto a = std::make_shared<TNITM_AnimFarmTool>();
-  a->noBaris = row;
-  a->noKolom = column;
-  a->x = demoCellX(column);
-  a->y = demoCellY(row);
-  a->tipe = code;
-  nitm_AnimFarmTool_List.addLast(a);
+  auto a = placeOnCell(nitm_AnimFarmTool_List, row, column, code);
   return a;
 }
 void TNITM_AnimFarmTool::update() { draw(); }

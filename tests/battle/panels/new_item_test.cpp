@@ -18,6 +18,7 @@
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
+#include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_trap.h"
 #include "demo/new_item_demo.h"
@@ -80,6 +81,16 @@ void clickOk(Harness& h) {
 }
 
 void untilHome(Harness& h) { ASSERT_GT(h.runUntil([] { return newItem.isAdaNewItem == 0; }, 200), -1); }
+
+// The whole way of a reward with a panel: won, shown, clicked, OK, home.
+void playHome(Harness& h) {
+  win(h);
+  untilShown(h);
+  clickGlow(h);
+  untilPanel(h);
+  clickOk(h);
+  untilHome(h);
+}
 
 TEST(NewItem, EachPlaceGivesItsRewardWhereItRests) {
   Harness h;
@@ -167,12 +178,7 @@ TEST(NewItem, FlightsHomeAimAtWhatStandsThen) {
     TNewItem::Generate();
     ASSERT_EQ(newItem.tipe, 561);
     EXPECT_FALSE(bagTrapWithTipe(561)) << "no bag made";
-    win(h);
-    untilShown(h);
-    clickGlow(h);
-    untilPanel(h);
-    clickOk(h);
-    untilHome(h);
+    playHome(h);
     EXPECT_FLOAT_EQ(newItem.x, bagTrapInSlot(5)->x);
   });
   ff::inChild("1-6: the shovel button ends drawn", [&] {
@@ -183,12 +189,7 @@ TEST(NewItem, FlightsHomeAimAtWhatStandsThen) {
       if (t->tipe == 661) shovel = t;
     ASSERT_TRUE(shovel);
     shovel->isDraw = 0;
-    win(h);
-    untilShown(h);
-    clickGlow(h);
-    untilPanel(h);
-    clickOk(h);
-    untilHome(h);
+    playHome(h);
     EXPECT_EQ(shovel->isDraw, 1);
   });
   ff::inChild("631 ends without a flight", [&] {
@@ -397,6 +398,29 @@ TEST(NewItemDemo, TheSceneLeavesTheBattlesBalloonsAlone) {
   EXPECT_GT(balloons, 0);
   generateNewItemDemo(641);
   EXPECT_EQ(ballonTextPlant_List.count(), balloons);
+}
+
+
+// A restore remakes the bags: the flight home aims at the bag that stands
+// then, not at the one the reward made at set-up.
+TEST(NewItem, ARestoredLevelEndsWithItsRewardBagDrawn) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  rewardLevel({MODE_BATTLE, 1, 4});
+  ASSERT_EQ(newItem.tipe, 551);
+  auto madeAtSetUp = bagTrapWithTipe(551);
+  ASSERT_TRUE(madeAtSetUp);
+  saveOnQuit();
+  isLoadingLevel = 1;
+  rewardLevel({MODE_BATTLE, 1, 4});
+  isLoadingLevel = 0;
+  auto restored = bagTrapWithTipe(551);
+  ASSERT_TRUE(restored);
+  ASSERT_NE(restored, madeAtSetUp) << "the bags are made again";
+  playHome(h);
+  EXPECT_EQ(restored->isDraw, 1);
+  EXPECT_FLOAT_EQ(newItem.x, restored->x);
 }
 
 }  // namespace new_item_test
