@@ -18,6 +18,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/panels/game_over.h"
+#include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "frontend/menu_fixture.h"
 #include "persist/profile.h"
@@ -673,7 +674,15 @@ TEST_P(EachExtraGame, StartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
       ff::startFight();
       ASSERT_TRUE(h.step());
       clearTheField();
-      ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 200), 0) << "no statistics";
+      // A game at its story place gives its reward first: taken home, the
+      // statistics follow.
+      auto rewardTakenHome = [] {
+        if (newItem.isDraw == 1 && newItem.speed == 0 && (newItem.stepAnim == 0 || newItem.isDrawPanelInfo == 1))
+          newItem.nextStep();
+        return bgStatistik.isMuncul == 1;
+      };
+      ASSERT_GE(h.runUntil(rewardTakenHome, 400), 0) << "no statistics";
+      EXPECT_EQ(newItem.isAdaNewItem, 0);
       EXPECT_EQ(bgPanelGameOver.isMuncul, 0);
     });
     ff::inChild(name + ": not won while a boar is left", [&] {
