@@ -20,6 +20,7 @@
 #include "battle/panels/cutscene.h"
 #include "battle/panels/game_over.h"
 #include "battle/panels/new_item.h"
+#include "demo/new_item_demo.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/statistics.h"
@@ -270,6 +271,7 @@ void gameStartup() {
   initSavePath();
   setStartProfileValues();   // the profile's arrays as the game starts them
   buildDemoGrid();
+  hookNewItemDemoAssets();
   allocSharedChannels();
   setupSaveFolder();
 

@@ -410,9 +410,12 @@ bool wonNow(TWorld& w) {
 void afterWin() {
   if (battleWaitCounter < 20) {
     ++battleWaitCounter;
-  } else if (newItem.isAdaNewItem == 1 && newItem.isDraw == 0) {
-    newItem.panelTampil();
-    farmerAnim.reset();
+  } else if (newItem.isAdaNewItem == 1) {
+    // The statistics wait until the reward is home.
+    if (newItem.isDraw == 0) {
+      newItem.panelTampil();
+      farmerAnim.reset();
+    }
   } else if (bgStatistik.isMuncul != 1) {
     bgStatistik.kontrolPanel(1);
   }

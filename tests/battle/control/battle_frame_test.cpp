@@ -15,6 +15,7 @@
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/pause_panel.h"
+#include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
@@ -106,6 +107,8 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
         ASSERT_TRUE(h.step(30));
         EXPECT_EQ(bgStatistik.isMuncul, 0);
       }
+      // The reward's own way before the statistics is the reward's to test.
+      newItem.isAdaNewItem = 0;
       c.win();
       ASSERT_TRUE(h.step(5));
       if (c.at.mode == MODE_BOARMANIA) TPlantAnim::Generate(0, 0, 411, 1);   // a win holds once found

@@ -18,6 +18,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/panels/game_over.h"
+#include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "frontend/menu_fixture.h"
 #include "persist/profile.h"
@@ -642,6 +643,14 @@ void clearTheField(bool quotasMet = true) {
     for (auto b : bagTrap_List) b->jmlPanen = static_cast<int>(b->maxPanen) + 1;
 }
 
+// A game at its story place gives its reward first: it is opened and sent
+// home a step at a time (true once none is pending); the statistics follow.
+bool rewardTakenHome() {
+  if (newItem.isDraw == 1 && newItem.speed == 0 && (newItem.stepAnim == 0 || newItem.isDrawPanelInfo == 1))
+    newItem.nextStep();
+  return newItem.isAdaNewItem == 0;
+}
+
 // One case per game: each plays five short fights, and run apart they
 // spread over the suite's workers.
 class EachExtraGame : public testing::TestWithParam<TenGame> {};
@@ -673,7 +682,9 @@ TEST_P(EachExtraGame, StartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
       ff::startFight();
       ASSERT_TRUE(h.step());
       clearTheField();
-      ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 200), 0) << "no statistics";
+      ASSERT_GE(h.runUntil([] { return rewardTakenHome() && bgStatistik.isMuncul == 1; }, 400), 0)
+          << "no statistics";
+      EXPECT_EQ(newItem.isAdaNewItem, 0);
       EXPECT_EQ(bgPanelGameOver.isMuncul, 0);
     });
     ff::inChild(name + ": not won while a boar is left", [&] {
@@ -730,7 +741,9 @@ TEST(TenExtraGames, TheStoryRoadPassesThroughTheJackpotGame) {
     ff::startFight();
     ASSERT_TRUE(h.step());
     clearTheField();
-    ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1 && bgStatistik.playAnim == 0; }, 800), 0);
+    ASSERT_GE(h.runUntil([] { return rewardTakenHome() && bgStatistik.isMuncul == 1 && bgStatistik.playAnim == 0; },
+                         800),
+              0);
     ASSERT_TRUE(h.step());
     auto next = nextButton();
     ASSERT_TRUE(next);
@@ -753,7 +766,8 @@ TEST(TenExtraGames, TheStoryRoadPassesThroughTheJackpotGame) {
   EXPECT_EQ(currGameMode, MODE_BATTLE);
   EXPECT_EQ(currLevel, 1);
   EXPECT_EQ(currSublevel, 5);
-  EXPECT_EQ(bagsInSlotOrder(), (std::vector<int>{511, 531, 551}));
+  // Its three bags, and the Tomato its reward brings waiting after them.
+  EXPECT_EQ(bagsInSlotOrder(), (std::vector<int>{511, 531, 551, 521}));
 }
 
 }  // namespace extra_games_test

@@ -123,11 +123,13 @@ TEST(LevelSetup, PiecesOfTheLevels) {
   // Two preset weapons on cells where ripe crops would stand.
   h.writeFile("setting/senjata_trap_boar_mania/2.1.txt", "2\n1,2,Star Fruit,0\n3,1,Hawthorn,0\n");
 
-  // Story 1-5 hands out its three bags; its seed bags wait hidden.
+  // Story 1-5 hands out its three bags; the reward's Tomato bag waits
+  // hidden after them, as do its seed bags.
   ff::enterLevel({B, 1, 5});
   std::vector<std::pair<int, int>> bags;
   for (auto b : bagTrap_List) bags.push_back({b->tipe, b->noUrut});
-  EXPECT_EQ(bags, (std::vector<std::pair<int, int>>{{511, 1}, {531, 2}, {551, 3}}));
+  EXPECT_EQ(bags, (std::vector<std::pair<int, int>>{{511, 1}, {531, 2}, {551, 3}, {521, 4}}));
+  for (auto b : bagTrap_List) EXPECT_EQ(b->isDraw, b->tipe == 521 ? 0 : 1) << b->tipe;
   ASSERT_FALSE(bagPlant_List.empty());
   for (auto b : bagPlant_List) EXPECT_EQ(b->isDraw, 0);
   // The harvest mode shows them at once.

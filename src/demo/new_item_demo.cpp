@@ -1,0 +1,521 @@
+// The demonstration field's driver: scenes by item code, one frame in its
+// drawing order, replays and clearing.
+#include "demo/new_item_demo.h"
+
+#include "battle/panels/new_item.h"
+#include "shell/asset_loaders.h"
+#include "shell/balloons.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/level_control.h"
+#include "shell/pending.h"
+
+TList<TNITM_TrapAnim> nitm_TrapAnim_List;
+TList<TNITM_NinjaWeapon> nitm_NinjaWeapon_List;
+TList<TNITM_PlantAnim> nitm_PlantAnim_List;
+TList<TNITM_EnemyAnim> nitm_EnemyAnim_List;
+TList<TNITM_EnemyWeapon> nitm_EnemyWeapon_List;
+TList<TNITM_ObstacleTanam> nitm_ObstacleTanam_List;
+TList<TNITM_AnimFarmTool> nitm_AnimFarmTool_List;
+TList<TBallonTextPlant> nitm_BallonTextPlant_List;
+TList<TNITM_EffEnemy> nitm_EffEnemy_List;
+TNITM_TimerGame nitm_TimerGame;
+TNITM_AnimKurcaci nitm_AnimKurcaci;
+
+namespace new_item_scenes {
+
+constexpr int kLater = 1000;  // "later": waits hidden until the scene brings it in
+
+constexpr WeaponScene kDemoWeaponScenes[] = {
+    {511, {{511, 1, 0, 1}}, 1, {{311, 1, 4, 0}}, 1, 0, 0},
+    {521, {{521, 1, 0, 1}}, 1, {{311, 1, 4, 0}}, 1, 3, 0},
+    {531, {{531, 1, 2, 1}}, 1, {{311, 1, 3, 0}}, 1, 1, 0},
+    {541, {{541, 0, 0, 1}, {541, 2, 4, 1}}, 2, {{311, 0, 4, 0}, {311, 2, 3, 0}}, 2, 4, 0},
+    {551, {{551, 1, 2, 1}}, 1, {{311, 1, 4, 0}}, 1, 2, 0},
+    {561, {{561, 1, 0, 1}}, 1, {{311, 1, 3, 0}}, 1, 5, 0},
+    {571, {{571, 1, 0, 1}}, 1, {{341, 1, 4, 0}}, 1, 6, 0},
+    {581, {{581, 1, 0, 1}}, 1, {{332, 1, 4, 0}, {311, 0, 4, kLater}, {321, 2, 4, kLater}}, 3, 7, 3},
+    {582, {{582, 1, 0, 1}}, 1, {{311, 1, 3, 0}}, 1, 8, 0},
+    {583, {{583, 1, 2, 1}}, 1, {{341, 1, 4, 0}, {372, 1, 4, kLater}, {311, 1, 4, kLater}}, 3, 9, 3},
+    {584, {{584, 1, 2, 1}}, 1, {{333, 1, 4, 0}, {382, 1, 4, kLater}, {311, 1, 4, kLater}}, 3, 10, 3},
+    {585, {{585, 1, 0, 1}}, 1, {{311, 1, 3, 0}, {311, 1, 4, 0}}, 2, 11, 0},
+    {586, {{586, 1, 0, 1}}, 1, {{311, 0, 4, 0}, {311, 1, 4, 0}, {311, 2, 4, 0}}, 3, 12, 0},
+    {587, {{587, 1, 2, 1}}, 1, {{311, 1, 4, 0}}, 1, 14, 0},
+    {588, {{588, 1, 2, 1}}, 1, {{311, 1, 4, 0}}, 1, 13, 0},
+    {589,
+     {{589, 1, 2, 1}},
+     1,
+     {{311, 0, 1, 0}, {311, 0, 2, 0}, {311, 0, 3, 0}, {311, 1, 1, 0}, {311, 1, 2, 0}, {311, 1, 3, 0}, {311, 2, 1, 0},
+      {311, 2, 2, 0}, {311, 2, 3, 0}},
+     9,
+     15,
+     0},
+    {590, {{571, 1, 2, 2}}, 1, {{311, 1, 4, 0}}, 1, 16, 0},
+    {591, {{591, 1, 0, 1}}, 1, {{311, 1, 4, 0}}, 1, 17, 0},
+    {592,
+     {{592, 1, 0, 1}},
+     1,
+     {{311, 0, 2, 0}, {311, 0, 3, 0}, {311, 0, 4, 0}, {311, 1, 2, 0}, {311, 1, 3, 0}, {311, 1, 4, 0}, {311, 2, 2, 0},
+      {311, 2, 3, 0}, {311, 2, 4, 0}},
+     9,
+     18,
+     0},
+    {593,
+     {{593, 1, 0, 1}},
+     1,
+     {{332, 1, 4, 0}, {322, 0, 4, kLater}, {376, 2, 4, kLater}, {379, 0, 4, kLater}, {389, 2, 4, kLater}, {393, 1, 4, kLater}},
+     6,
+     19,
+     3},
+    {594,
+     {{594, 1, 1, 1}},
+     1,
+     {{392, 0, 2, 0}, {321, 0, 3, 0}, {311, 0, 4, 0}, {311, 1, 2, 0}, {321, 1, 3, 0}, {392, 1, 4, 0}, {321, 2, 2, 0},
+      {392, 2, 3, 0}, {311, 2, 4, 0}},
+     9,
+     20,
+     0},
+    {595, {{595, 1, 0, 1}}, 1, {{311, 1, 2, 0}, {311, 1, 3, 0}, {311, 1, 4, 0}}, 3, 21, 0},
+    {596,
+     {{511, 0, 0, 2}, {596, 1, 1, 1}, {511, 1, 0, 2}, {511, 2, 0, 2}},
+     4,
+     {{313, 0, 4, 1}, {394, 1, 4, 2}, {313, 2, 4, 3}},
+     3,
+     22,
+     0},
+    {597,
+     {{597, 1, 0, 1}},
+     1,
+     {{311, 0, 4, 0}, {311, 0, 3, 0}, {311, 0, 2, 0}, {311, 1, 4, 0}, {311, 1, 3, 0}, {311, 1, 2, 0}, {311, 2, 4, 0},
+      {311, 2, 3, 0}, {311, 2, 2, 0}},
+     9,
+     23,
+     0},
+};
+
+constexpr ToolScene kDemoToolScenes[] = {
+    {631, 811, {{0, 1}, {1, 0}, {2, 2}}, 0}, {641, 831, {{0, 0}, {1, 2}, {2, 1}}, 2},
+    {651, 841, {{0, 0}, {1, 1}, {2, 2}}, 4}, {621, 821, {{0, 1}, {1, 1}, {2, 2}}, 6},
+    {661, 0, {{0, 1}, {2, 2}, {1, 4}}, 1},   {611, 0, {{0, 2}, {1, 1}, {2, 1}}, 3},
+    {681, 0, {{0, 2}, {1, 2}, {2, 1}}, 5},   {687, 0, {{0, 2}, {1, 0}, {2, 1}}, 7},
+};
+
+// The tool that clears an obstacle kind.
+struct DemoClearedBy {
+  int obstacle, tool;
+};
+constexpr DemoClearedBy kDemoClearedBy[] = {{811, 631}, {821, 621}, {831, 641}, {841, 651}};
+
+float demoCellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ? 0 : column > 13 ? 13 : column]); }
+float demoCellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
+
+bool demoAtPlace(int season, int level) {
+  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
+}
+bool demoInPotGame() {
+  return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
+}
+
+bool isDemoWeaponCode(int code) { return code >= 511 && code <= 597; }
+bool isDemoToolCode(int code) { return code >= 611 && code <= 690; }
+
+bool demoKindIn(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+void buildDemoWeaponScene(const WeaponScene& s) {
+  bgPanelNewItem.currFrameNama = s.nameFrame;
+  if (s.urutanTampil) bgPanelNewItem.urutanTampil = s.urutanTampil;
+  for (int i = 0; i < s.weaponCount; ++i) {
+    const DemoWeapon& w = s.weapons[i];
+    TNITM_TrapAnim::Generate(w.row, w.column, w.code, w.slot);
+  }
+  for (int i = 0; i < s.boarCount; ++i) {
+    const DemoBoar& b = s.boars[i];
+    TNITM_EnemyAnim::GenerateEnemy(b.row, b.column, b.code, 0, 0, b.delay, 0);
+  }
+  if (s.item == 541) nitm_TrapAnim_List.last()->tembakCounter = 45.0f;
+  if (s.item == 590) {
+    auto radish = nitm_TrapAnim_List.first();
+    radish->isLuka = 1;
+    TBgPanelNewItem& p = bgPanelNewItem;
+    p.xGinsengAnimAwal = radish->x - 6.0f - 100.0f;
+    p.yGinsengAnimAwal = radish->y - 50.0f - 100.0f;
+    p.xGinsengAnim = p.xGinsengAnimAwal;
+    p.yGinsengAnim = p.yGinsengAnimAwal;
+    p.isDrawGinsengAnim = 0;
+  }
+  if (s.item == 597) {
+    auto cannon = nitm_TrapAnim_List.last();
+    TBgPanelNewItem& p = bgPanelNewItem;
+    p.noBarisBananaTarget = cannon->noBaris;
+    p.noKolomBananaTarget = cannon->noKolom;
+    p.xBananaTarget = demoCellX(cannon->noKolom);
+    p.yBananaTarget = demoCellY(cannon->noBaris);
+    p.delayPindahBananaTarget = 20.0f;
+  }
+}
+
+// A crop of the tool and dwarf scenes, grown as far as the scene needs.
+std::shared_ptr<TNITM_PlantAnim> demoReadyCrop(int row, int column, int seed, int slot, int state, int stepTumbuh) {
+  auto p = TNITM_PlantAnim::Generate(row, column, seed, slot);
+  p->state = state;
+  p->growCounter = 0;
+  p->currFrame = 29;
+  p->currFrameKilau2 = p->maxFrameKilau2 - 1;
+  p->stepTumbuh = stepTumbuh;
+  return p;
+}
+
+void buildDemoToolScene(const ToolScene& s) {
+  TBgPanelNewItem& p = bgPanelNewItem;
+  p.delayAdeganTime = 30;
+  p.currFrameNama = s.nameFrame;
+  if (s.obstacle) {
+    for (const auto& c : s.cells) TNITM_ObstacleTanam::Generate(c.row, c.column, s.obstacle, 1);
+  } else if (s.item == 661) {
+    const int slots[2] = {1, 2};
+    for (int i = 0; i < 2; ++i) {
+      auto c = TNITM_PlantAnim::Generate(s.cells[i].row, s.cells[i].column, 411, slots[i]);
+      c->state = 3;
+      c->currFrame = 22;
+      c->maxFrame = 30;
+      c->stepTumbuh = 2;
+      c->growCounter = 50.0f;
+    }
+    TNITM_TrapAnim::Generate(s.cells[2].row, s.cells[2].column, 511, 1);
+  } else if (s.item == 611 || s.item == 681) {
+    const int seed = s.item == 611 ? 451 : 482;
+    for (const auto& c : s.cells) {
+      auto crop = demoReadyCrop(c.row, c.column, seed, 1, 3, 1);
+      crop->needMoreWater = 1;
+      crop->changeState(4);
+      crop->growCounter = 0;
+    }
+  } else if (s.item == 687) {
+    for (const auto& c : s.cells) {
+      TNITM_AnimFarmTool::Generate(c.row, c.column, 687);
+      TNITM_PlantAnim::Generate(c.row, c.column, 482, 1)->isDraw = 0;
+    }
+    p.delayAdeganTime = 120;
+  }
+  p.noAdegan = 1;
+  p.delayAdeganCounter = 5;
+}
+
+void buildDemoDwarfScene() {
+  demoReadyCrop(0, 0, 411, 1, 4, 2);
+  demoReadyCrop(2, 1, 431, 3, 4, 2);
+  demoReadyCrop(1, 2, 421, 2, 4, 2);
+  TNITM_AnimKurcaci::Generate(static_cast<int>(bgPanelNewItem.x), static_cast<int>(bgPanelNewItem.y));
+  bgPanelNewItem.noAdegan = 1;
+  bgPanelNewItem.delayAdeganTime = 30;
+  bgPanelNewItem.delayAdeganCounter = 0;
+  bgPanelNewItem.currFrameNama = 8;
+}
+
+int demoBoarIds = 0;
+
+// A record of the scene on a cell, appended to its list.
+template <class T>
+std::shared_ptr<T> placeOnCell(TList<T>& list, int row, int column, int code) {
+  auto o = std::make_shared<T>();
+  o->noBaris = row;
+  o->noKolom = column;
+  o->x = demoCellX(column);
+  o->y = demoCellY(row);
+  o->tipe = code;
+  list.addLast(o);
+  return o;
+}
+
+}  // namespace new_item_scenes
+
+const WeaponScene* weaponSceneOf(int item) {
+  using namespace new_item_scenes;
+  for (const auto& s : kDemoWeaponScenes)
+    if (s.item == item) return &s;
+  return nullptr;
+}
+const ToolScene* toolSceneOf(int item) {
+  using namespace new_item_scenes;
+  for (const auto& s : kDemoToolScenes)
+    if (s.item == item) return &s;
+  return nullptr;
+}
+
+// --- the scene's records ----------------------------------------------------------
+
+std::shared_ptr<TNITM_TrapAnim> TNITM_TrapAnim::Generate(int row, int column, int bagCode, int slot) {
+  using namespace new_item_scenes;
+  auto t = placeOnCell(nitm_TrapAnim_List, row, column, bagCode);
+  t->tipeTrap = bagCode - 300;
+  t->noUrut = slot;
+  return t;
+}
+void TNITM_TrapAnim::update() { draw(); }
+void TNITM_TrapAnim::draw() { PENDING("the demonstration weapons"); }
+void TNITM_TrapAnim::reset() { PENDING("the demonstration weapons' replay"); }
+
+std::shared_ptr<TNITM_EnemyAnim> TNITM_EnemyAnim::GenerateEnemy(int row, int column, int boarCode, int itemDrop,
+                                                                int wave, int delay, int listFlag) {
+  using namespace new_item_scenes;
+  auto e = placeOnCell(nitm_EnemyAnim_List, row, column, boarCode);
+  e->id = ++demoBoarIds;
+  e->itemDrop = itemDrop;
+  e->wave = wave;
+  e->delayMuncul = delay;
+  e->isList = listFlag;
+  return e;
+}
+void TNITM_EnemyAnim::update() { draw(); }
+void TNITM_EnemyAnim::draw() { PENDING("the demonstration boars"); }
+void TNITM_EnemyAnim::reset() { PENDING("the demonstration boars' replay"); }
+
+std::shared_ptr<TNITM_PlantAnim> TNITM_PlantAnim::Generate(int row, int column, int seedCode, int slot) {
+  using namespace new_item_scenes;
+  auto p = placeOnCell(nitm_PlantAnim_List, row, column, seedCode);
+  p->noUrut = slot;
+  return p;
+}
+void TNITM_PlantAnim::update() { draw(); }
+void TNITM_PlantAnim::draw() { PENDING("the demonstration crops"); }
+void TNITM_PlantAnim::reset() { PENDING("the demonstration crops' replay"); }
+void TNITM_PlantAnim::changeState(int s) { state = s; }
+
+std::shared_ptr<TNITM_ObstacleTanam> TNITM_ObstacleTanam::Generate(int row, int column, int code, int stage) {
+  using namespace new_item_scenes;
+  auto o = placeOnCell(nitm_ObstacleTanam_List, row, column, code);
+  o->stage = stage;
+  o->currFrame = stage - 1;
+  return o;
+}
+void TNITM_ObstacleTanam::update() { draw(); }
+void TNITM_ObstacleTanam::draw() { PENDING("the demonstration obstacles"); }
+void TNITM_ObstacleTanam::reset() { PENDING("the demonstration obstacles' replay"); }
+
+std::shared_ptr<TNITM_AnimFarmTool> TNITM_AnimFarmTool::Generate(int row, int column, int code) {
+  using namespace new_item_scenes;
+  auto a = placeOnCell(nitm_AnimFarmTool_List, row, column, code);
+  return a;
+}
+void TNITM_AnimFarmTool::update() { draw(); }
+void TNITM_AnimFarmTool::draw() { PENDING("the demonstration tools"); }
+void TNITM_AnimFarmTool::reset() { PENDING("the demonstration tools' replay"); }
+
+void TNITM_NinjaWeapon::update() { PENDING("the demonstration shots"); }
+void TNITM_NinjaWeapon::hapus() { nitm_NinjaWeapon_List.remove(this); }
+void TNITM_EnemyWeapon::update() { PENDING("the demonstration boars' shots"); }
+void TNITM_EnemyWeapon::hapus() { nitm_EnemyWeapon_List.remove(this); }
+void TNITM_EffEnemy::update() { PENDING("the demonstration hit effects"); }
+void TNITM_EffEnemy::hapus() { nitm_EffEnemy_List.remove(this); }
+
+void TNITM_TimerGame::Generate() { nitm_TimerGame = TNITM_TimerGame{}; }
+void TNITM_TimerGame::update() {
+  using namespace new_item_scenes;
+  delayTimer -= 55.0f;
+  if (delayTimer <= 0) {
+    delayTimer += 1000.0f;
+    if (waktuGame > 0) waktuGame -= 1;
+  }
+}
+
+void TNITM_AnimKurcaci::Generate(int x, int y) {
+  using namespace new_item_scenes;
+  nitm_AnimKurcaci = TNITM_AnimKurcaci{};
+  nitm_AnimKurcaci.x = static_cast<float>(x);
+  nitm_AnimKurcaci.y = static_cast<float>(y);
+}
+void TNITM_AnimKurcaci::update() { PENDING("the demonstration dwarf"); }
+
+// --- the driver ------------------------------------------------------------------------
+
+void hapusNewItemDemo() {
+  using namespace new_item_scenes;
+  btnPanelNewItem_List.clear();
+  nitm_ObstacleTanam_List.clear();
+  nitm_EnemyAnim_List.clear();
+  nitm_PlantAnim_List.clear();
+  nitm_TrapAnim_List.clear();
+  nitm_AnimFarmTool_List.clear();
+  nitm_NinjaWeapon_List.clear();
+  nitm_EnemyWeapon_List.clear();
+  // The demonstration's own balloons and hits; the battle's are not its to clear.
+  if (isLoadingLevel == 0) {
+    nitm_EffEnemy_List.clear();
+    nitm_BallonTextPlant_List.clear();
+  }
+  demoBoarIds = 0;
+}
+
+void generateNewItemDemo(int itemCode) {
+  using namespace new_item_scenes;
+  hapusNewItemDemo();
+  TNITM_TimerGame::Generate();
+  TBgPanelNewItem::Generate(itemCode);
+  if (isDemoWeaponCode(itemCode)) {
+    if (const WeaponScene* s = weaponSceneOf(itemCode)) buildDemoWeaponScene(*s);
+  } else if (isDemoToolCode(itemCode)) {
+    bgPanelNewItem.delayAdeganTime = 30;
+    if (const ToolScene* s = toolSceneOf(itemCode)) {
+      buildDemoToolScene(*s);
+    } else {
+      bgPanelNewItem.noAdegan = 1;
+      bgPanelNewItem.delayAdeganCounter = 5;
+    }
+  } else if (itemCode == 3000) {
+    buildDemoDwarfScene();
+  }
+}
+
+void updateNewItemDemoWave() { PENDING("the demonstration boars' scheduler"); }
+
+void updateNewItemDemo() {
+  using namespace new_item_scenes;
+  TBgPanelNewItem& p = bgPanelNewItem;
+  if (p.isMuncul != 1) return;
+  p.draw();
+  for (auto b : btnPanelNewItem_List) b->draw();
+  updateNewItemDemoWave();
+  if (demoAtPlace(1, 7)) {
+    p.useKurcaciKontrol();
+  } else if (demoAtPlace(1, 6)) {
+    std::shared_ptr<TNITM_PlantAnim> crop;
+    std::shared_ptr<TNITM_TrapAnim> weapon;
+    if (p.noAdegan < 3) {
+      for (auto c : nitm_PlantAnim_List)
+        if (c->isDraw == 1) {
+          crop = c;
+          break;
+        }
+    } else {
+      for (auto t : nitm_TrapAnim_List)
+        if (t->isDraw == 1) {
+          weapon = t;
+          break;
+        }
+    }
+    if (crop) {
+      crop->tipeTool = 661;
+      p.useToolKontrol(crop->noBaris, crop->noKolom, 661);
+    } else if (weapon) {
+      weapon->tipeTool = 661;
+      p.useToolKontrol(weapon->noBaris, weapon->noKolom, 661);
+    }
+  } else if (demoAtPlace(2, 10)) {
+    p.useToolKontrol2();
+  } else if (demoAtPlace(3, 10)) {
+    p.useToolKontrol2();
+  }
+  for (auto o : nitm_ObstacleTanam_List) o->update();
+  for (auto o : nitm_ObstacleTanam_List)
+    if (o->isDraw == 1) {
+      for (const auto& c : kDemoClearedBy)
+        if (c.obstacle == o->tipe) {
+          o->tipeTool = c.tool;
+          p.useToolKontrol(o->noBaris, o->noKolom, c.tool);
+        }
+      break;
+    }
+  for (auto a : nitm_AnimFarmTool_List)
+    if (a->tipe == 687) a->update();
+  for (auto c : nitm_PlantAnim_List) c->update();
+  for (auto s : nitm_NinjaWeapon_List)
+    if (s->tipe == 286 || s->tipe == 291) s->update();
+  for (auto t : nitm_TrapAnim_List)
+    if (t->tipeTrap == 290) t->update();
+  auto above = [](const TNITM_TrapAnim& t) {
+    return demoKindIn(t.tipeTrap, {231, 289, 219, 229, 295, 298, 299}) || (t.tipeTrap == 283 && t.state != 0);
+  };
+  for (auto t : nitm_TrapAnim_List)
+    if (t->tipeTrap != 290 && !above(*t)) t->update();
+  for (auto b : nitm_BallonTextPlant_List) b->update();
+  for (int row = 0; row <= 5; ++row)
+    for (auto e : nitm_EnemyAnim_List)
+      if (e->noBaris == row) e->update();
+  for (auto t : nitm_TrapAnim_List)
+    if (above(*t)) t->update();
+  for (auto a : nitm_AnimFarmTool_List)
+    if (a->tipe != 687) a->update();
+  for (auto e : nitm_EffEnemy_List) e->update();
+  for (auto s : nitm_NinjaWeapon_List)
+    if (s->tipe != 286 && s->tipe != 291) s->update();
+  for (auto s : nitm_EnemyWeapon_List) s->update();
+  if (demoAtPlace(1, 7)) nitm_AnimKurcaci.update();
+  else if (demoAtPlace(4, 8)) p.updatePosBananaTarget();
+  else if (demoAtPlace(3, 7)) p.updateGinseng();
+  if (demoInPotGame() && p.noAdegan > 6) {
+    if (p.delayAdeganCounter > 0) --p.delayAdeganCounter;
+    if (p.delayAdeganCounter < 1) resetNewItemDemo();
+  }
+  nitm_TimerGame.update();
+}
+
+void resetNewItemDemoTraps() {
+  using namespace new_item_scenes;
+  if (!isDemoWeaponCode(newItem.tipe)) return;
+  for (auto t : nitm_TrapAnim_List) t->reset();
+  nitm_NinjaWeapon_List.clear();
+  nitm_EffEnemy_List.clear();
+}
+
+void resetNewItemDemo() {
+  using namespace new_item_scenes;
+  const int code = newItem.tipe;
+  TBgPanelNewItem& p = bgPanelNewItem;
+  if (isDemoWeaponCode(code)) {
+    for (auto t : nitm_TrapAnim_List) t->reset();
+    for (auto e : nitm_EnemyAnim_List) e->reset();
+    nitm_NinjaWeapon_List.clear();
+    nitm_EffEnemy_List.clear();
+    if (demoAtPlace(3, 7)) {
+      p.xGinsengAnim = p.xGinsengAnimAwal;
+      p.yGinsengAnim = p.yGinsengAnimAwal;
+      p.isDrawGinsengAnim = 0;
+    } else if (demoAtPlace(4, 8) && !nitm_TrapAnim_List.empty()) {
+      auto last = nitm_TrapAnim_List.last();
+      p.noBarisBananaTarget = last->noBaris;
+      p.noKolomBananaTarget = last->noKolom;
+      p.xBananaTarget = demoCellX(last->noKolom);
+      p.yBananaTarget = demoCellY(last->noBaris);
+      p.delayPindahBananaTarget = 20.0f;
+      p.isDrawBananaTarget = 0;
+    }
+  } else if (isDemoToolCode(code)) {
+    for (auto o : nitm_ObstacleTanam_List) o->reset();
+    if (code == 687) {
+      for (auto a : nitm_AnimFarmTool_List) a->reset();
+      for (auto b : nitm_BallonTextPlant_List) b->isDraw = 0;
+    } else {
+      nitm_AnimFarmTool_List.clear();
+    }
+    for (auto c : nitm_PlantAnim_List) c->reset();
+    for (auto t : nitm_TrapAnim_List) t->reset();
+    p.noAdegan = 1;
+    p.delayAdeganCounter = p.delayAdeganTime;
+  } else if (code == 3000) {
+    for (auto c : nitm_PlantAnim_List) c->reset();
+    nitm_AnimKurcaci.isDraw = 0;
+    p.noAdegan = 1;
+    p.delayAdeganCounter = p.delayAdeganTime;
+  }
+}
+
+void hookNewItemDemoAssets() {
+  using namespace new_item_scenes;
+  AssetUseHooks& h = assetUseHooks();
+  h.newItemShown = [] { return newItem.isAdaNewItem == 1; };
+  h.demoWeaponWithTipe = [](int plantCode) {
+    for (auto t : nitm_TrapAnim_List)
+      if (t->tipeTrap == plantCode) return true;
+    return false;
+  };
+  h.demoBoarWithTipe = [](int tipe) {
+    for (auto e : nitm_EnemyAnim_List)
+      if (e->tipe == tipe) return true;
+    return false;
+  };
+}
