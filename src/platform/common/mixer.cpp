@@ -238,6 +238,15 @@ int sndPlaySound(int sound, int channel) {
   return channel;
 }
 
+void sndReleaseChannel(int channel) {
+  Guard g;
+  Channel* c = find(channel);
+  if (!c || c->fresh) return;
+  c->fresh = true;
+  model().freshIds.insert(channel);
+  forgetFinished();
+}
+
 void sndStopChannel(int channel) {
   Guard g;
   if (Channel* c = find(channel)) {
