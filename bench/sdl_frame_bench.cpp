@@ -13,14 +13,13 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/panels/cutscene.h"
-#include "battle/panels/start_texts.h"
 #include "bench_field.h"
 #include "frontend/loading_screen.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
 #include "shell/main_loop.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -86,14 +85,7 @@ bool toRunningLevel() {
   enterScene(LEV_UTAMA);
   bgLoadingScreen.angkaLakukanLoading = 0;
   if (!passUntil([] { return currLevelName == LEV_UTAMA; }, 200)) return false;
-  isBattleStop = 0;
-  isBattlePrepare = 0;
-  isPaused = 0;
-  isTutorActive = 0;
-  cutScene.isMuncul = 0;
-  cutScene.isAdaTeaser = 0;
-  cutScene.isTeaserPlay = 0;
-  animTextPlay.isPlaying = 0;
+  ff::runningBattle(MODE_BATTLE, 1, 4);
   return true;
 }
 

@@ -37,9 +37,11 @@ struct Model {
   std::set<int> activeIds;
   int lastId = 0;
 };
+// Never destroyed: objects in the game's global lists let go of their
+// channels while the program's statics are torn down.
 Model& model() {
-  static Model m;
-  return m;
+  static Model* m = new Model;
+  return *m;
 }
 
 void noLock() {}
