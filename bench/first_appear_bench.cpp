@@ -4,6 +4,7 @@
 // stands), then times the frame they first appear in.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,64 +37,80 @@ void dieUnless(bool ok, const char* what) {
   std::exit(2);
 }
 
-// Three boars of three kinds not loaded come in in one frame.
-void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
+constexpr double kBudgetMs = 11.7;   // a frame's own work before it slips
+
+// Times the frame of each first appearance: `prepare` (untimed) releases
+// what is about to appear, `appear` makes it and says whether it stands on
+// the field; the loop pass that follows is timed with it.
+template <class Prepare, class Appear>
+void firstAppearances(benchmark::State& state, Prepare prepare, Appear appear, const char* fault) {
   ff::Harness& h = fight();
-  constexpr int kinds = static_cast<int>(std::size(kEnemyKinds));
-  int at = 0;
   double worstMs = 0;
+  int over = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    enemyAnim_List.clear();
-    totalEnemyLeft = 100000;
-    int codes[3];
-    for (int& c : codes) c = kEnemyKinds[at++ % kinds].code;
-    for (int c : codes) ImageKontrolMusuh(c, AssetAction::Unload);
+    prepare();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i) ff::walker(i * 2, codes[i], static_cast<float>(arrColX[10]));
+    const bool there = appear();
     h.step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > worstMs) worstMs = ms;
+    worstMs = std::max(worstMs, ms);
+    over += ms > kBudgetMs;
     state.PauseTiming();
-    dieUnless(enemyAnim_List.count() >= 3 && currLevelName == LEV_UTAMA, "the three boars are not on the field");
+    dieUnless(there && currLevelName == LEV_UTAMA, fault);
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worstMs;
+  state.counters["frames_over_budget"] = over;
+}
+
+// Three boars of three kinds not loaded come in in one frame.
+void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
+  constexpr int kinds = static_cast<int>(std::size(kEnemyKinds));
+  int at = 0;
+  int codes[3] = {};
+  firstAppearances(
+      state,
+      [&] {
+        enemyAnim_List.clear();
+        totalEnemyLeft = 100000;
+        for (int& c : codes) c = kEnemyKinds[at++ % kinds].code;
+        for (int c : codes) ImageKontrolMusuh(c, AssetAction::Unload);
+      },
+      [&] {
+        for (int i = 0; i < 3; ++i) ff::walker(i * 2, codes[i], static_cast<float>(arrColX[10]));
+        return enemyAnim_List.count() >= 3;
+      },
+      "the three boars are not on the field");
 }
 BENCHMARK(BM_FirstBoarsOfThreeKinds)->Unit(benchmark::kMillisecond)->Iterations(13);
 
 // A weapon of a kind not loaded is bought and placed: its set loads and the
 // plant stands on the field in the same frame.
 void BM_FirstWeaponOfAKind(benchmark::State& state) {
-  ff::Harness& h = fight();
   constexpr int kinds = static_cast<int>(std::size(kWeaponKinds));
   int at = 0;
-  double worstMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    trapAnim_List.clear();
-    for (int r = 0; r < GRID_ROWS; ++r)
-      for (int c = 0; c < GRID_COLS; ++c) battleWorld.setCell(r, c, 0);
-    const auto& kind = kWeaponKinds[at++ % kinds];
-    // Its bag waits in the panel; the plant's own set is released with it.
-    ImageKontrolSenjata(kind.bagCode, AssetAction::Unload);
-    ImageKontrolSenjata(kind.bagCode, AssetAction::Load);
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    // Picked up and put down: the plant's set loads as the cursor takes it.
-    ImageKontrolSenjata(kind.weaponCode, AssetAction::Load);
-    auto plant = kind.bagCode == 590 ? TTrapAnim::GenerateGinseng(2, 4, kind.bagCode, 0)
-                                     : TTrapAnim::Generate(2, 4, kind.bagCode, 0);
-    const bool placed = plant && trapAnim_List.contains(plant.get()) && plant->image != 0;
-    h.step();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (ms > worstMs) worstMs = ms;
-    state.PauseTiming();
-    dieUnless(placed, "the weapon is not on the field with its picture");
-    state.ResumeTiming();
-  }
-  state.counters["worst_ms"] = worstMs;
+  const WeaponKindInfo* kind = nullptr;
+  firstAppearances(
+      state,
+      [&] {
+        trapAnim_List.clear();
+        for (int r = 0; r < GRID_ROWS; ++r)
+          for (int c = 0; c < GRID_COLS; ++c) battleWorld.setCell(r, c, 0);
+        kind = &kWeaponKinds[at++ % kinds];
+        // Its bag waits in the panel; the plant's own set is released with it.
+        ImageKontrolSenjata(kind->bagCode, AssetAction::Unload);
+        ImageKontrolSenjata(kind->bagCode, AssetAction::Load);
+      },
+      [&] {
+        // Picked up and put down: the plant's set loads as the cursor takes it.
+        ImageKontrolSenjata(kind->weaponCode, AssetAction::Load);
+        auto plant = kind->bagCode == 590 ? TTrapAnim::GenerateGinseng(2, 4, kind->bagCode, 0)
+                                          : TTrapAnim::Generate(2, 4, kind->bagCode, 0);
+        return plant && trapAnim_List.contains(plant.get()) && plant->image != 0;
+      },
+      "the weapon is not on the field with its picture");
 }
 BENCHMARK(BM_FirstWeaponOfAKind)->Unit(benchmark::kMillisecond)->Iterations(24);
 

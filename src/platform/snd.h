@@ -12,6 +12,9 @@ int sndLoadSound(const std::string& path, int flags = 0);
 // at the channel's volume. Sound 0 plays nothing (the channel stops).
 int sndPlaySound(int sound, int channel = 0);
 int sndAllocChannel();
+// The owner is done with the channel: it is forgotten once silent, as a
+// fresh one is (what plays on it plays to its end).
+void sndReleaseChannel(int channel);
 void sndStopChannel(int channel);
 bool sndChannelPlaying(int channel);   // playing and not paused
 void sndSetChannelVolume(int channel, float volume);   // 0 to 1

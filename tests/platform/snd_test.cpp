@@ -359,6 +359,27 @@ TEST_F(Snd, PlayingChannelsAmongManyQuietOnes) {
   EXPECT_EQ(peak(render(2000)), 0);
 }
 
+// A channel its owner let go of: what plays on it plays to its end, then it
+// is forgotten like a single play; a quiet one at once; a later id is new.
+TEST_F(Snd, ReleasedChannelsPlayOutThenAreForgotten) {
+  int s = second();
+  const int playing = sndAllocChannel(), quiet = sndAllocChannel(), paused = sndAllocChannel();
+  for (int ch : {playing, quiet, paused}) sndSetChannelVolume(ch, 0.5f);
+  sndPlaySound(s, playing);
+  sndPlaySound(s, paused);
+  sndPauseChannel(paused);
+  for (int ch : {playing, quiet, paused, 0, 99999}) sndReleaseChannel(ch);
+  EXPECT_FLOAT_EQ(sndChannelVolume(quiet), 0.0f) << "a quiet released channel is gone at once";
+  EXPECT_TRUE(sndChannelPlaying(playing));
+  EXPECT_FLOAT_EQ(sndChannelVolume(playing), 0.5f);
+  EXPECT_GT(peak(render(2000)), 12000) << "still sounding after its release";
+  hl::advance(1000);
+  EXPECT_FALSE(sndChannelPlaying(playing));
+  EXPECT_FLOAT_EQ(sndChannelVolume(playing), 0.0f) << "forgotten once over";
+  EXPECT_TRUE(sndChannelPaused(paused)) << "a paused sound is kept until it ends";
+  EXPECT_GT(sndAllocChannel(), paused) << "ids are not given out again";
+}
+
 TEST_F(Snd, ReleasingAPlayingSoundIsSafe) {
   int s = second();
   int ch = sndPlaySound(s, sndAllocChannel());

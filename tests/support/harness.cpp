@@ -105,22 +105,6 @@ int childStatus(const std::function<void()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void runningBattle(int mode, int season, int level) {
-  currLevelName = LEV_UTAMA;
-  currGameMode = mode;
-  currLevel = season;
-  currSublevel = level;
-  isBattleStop = 0;
-  isBattlePrepare = 0;
-  isPaused = 0;
-  isTutorActive = 0;
-  // No banner, card or start text stands in front of the fight.
-  cutScene.isMuncul = 0;
-  cutScene.isAdaTeaser = 0;
-  cutScene.isTeaserPlay = 0;
-  animTextPlay.isPlaying = 0;
-}
-
 Harness::Harness() {
   char buf[4096];
   if (getcwd(buf, sizeof buf)) oldCwd_ = buf;

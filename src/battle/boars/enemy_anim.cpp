@@ -128,6 +128,11 @@ void setEnemyStrip(TEnemyAnim& e, int slot) {
   e.maxFrame = static_cast<float>(e.maxFrameBank[slot]);
 }
 
+// Its channels go with it (sounds on them play to their end).
+TEnemyAnim::~TEnemyAnim() {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3}) sndReleaseChannel(ch);
+}
+
 std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int itemDrop, int wave,
                                                      int appearDelay, int listCode, TWorld& world) {
   auto e = std::make_shared<TEnemyAnim>();

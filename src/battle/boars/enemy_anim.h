@@ -21,6 +21,7 @@ struct TEnemyAnim : SoundingObject {
 
   // The boar's own channels: 1 voice, death and kind sounds; 2 hits; 3 extra kind sounds.
   int sfxkanal1 = 0, sfxkanal2 = 0, sfxkanal3 = 0;
+  ~TEnemyAnim() override;
   int id = 0;                     // serial number within the level
   float x = 0, y = 0;             // standing point on the field
   float xFrozen = 0, yFrozen = 0; // where the frozen picture is drawn

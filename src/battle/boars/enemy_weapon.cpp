@@ -80,6 +80,9 @@ int TEnemyWeapon::dist(float x1, float y1, float x2, float y2) {
   return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
 }
 
+// Its channel goes with it (a sound on it plays to its end).
+TEnemyWeapon::~TEnemyWeapon() { sndReleaseChannel(sfxkanal1); }
+
 std::shared_ptr<TEnemyWeapon> TEnemyWeapon::Generate(float x, float y, int damage, int kind, int direction, int row,
                                                      float speed, int targetColumn, int targetId, TWorld& world) {
   auto s = newShot(world);

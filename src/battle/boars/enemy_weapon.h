@@ -31,7 +31,7 @@ struct TEnemyWeapon : SoundingObject {
   int isSerangDefender = 0;       // missile: 1 chases a defender, 0 a crop
   float currJarakTarget = 0, oriJarakTarget = 0;
 
-  ~TEnemyWeapon() override = default;
+  ~TEnemyWeapon() override;
   void updateVolumeSFX(int flag) override;
   void stopKanalSFX() override;
   void hapus();

@@ -209,7 +209,7 @@ bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && curr
 bool playingExtraGame(int game) { return cropModeIs(MODE_EXTRAGAMES) && currModeExtra == game; }
 
 TPlantAnim::TPlantAnim() { sfxkanal1 = sndAllocChannel(); }
-TPlantAnim::~TPlantAnim() = default;
+TPlantAnim::~TPlantAnim() { sndReleaseChannel(sfxkanal1); }
 
 void TPlantAnim::updateVolumeSFX(int flag) {
   sndSetChannelVolume(sfxkanal1, volumeSFX);

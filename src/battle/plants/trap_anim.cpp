@@ -160,6 +160,11 @@ void TTrapAnim::loadFileSetting(const std::string& name) {
   if (tipe == 298) loadingTime = s.extra;
 }
 
+// Its channels go with it (sounds on them play to their end).
+TTrapAnim::~TTrapAnim() {
+  for (int ch : {sfxkanal1, sfxkanal2, sfxkanal3}) sndReleaseChannel(ch);
+}
+
 std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode, int slot, TWorld& world) {
   int tipe = weaponCodeOfBag(bagCode);
   if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing

@@ -56,7 +56,7 @@ struct TTrapAnim : SoundingObject {
   int isFrozenSnow = 0;
   float delayFrozenTimeSnow = 12, delayFrozenCounterSnow = 0;
 
-  ~TTrapAnim() override = default;
+  ~TTrapAnim() override;
   void updateVolumeSFX(int flag) override;
   void stopKanalSFX() override;
   void hapus();

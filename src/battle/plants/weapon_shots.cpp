@@ -117,7 +117,7 @@ int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
 }
 
 TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
-TNinjaWeapon::~TNinjaWeapon() = default;
+TNinjaWeapon::~TNinjaWeapon() { sndReleaseChannel(sfxkanal1); }
 
 int TNinjaWeapon::dist(float x1, float y1, float x2, float y2) {
   const float dx = x2 - x1, dy = y2 - y1;

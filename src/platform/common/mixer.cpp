@@ -37,9 +37,11 @@ struct Model {
   std::set<int> activeIds;
   int lastId = 0;
 };
+// Never destroyed: objects in the game's global lists let go of their
+// channels while the program's statics are torn down.
 Model& model() {
-  static Model m;
-  return m;
+  static Model* m = new Model;
+  return *m;
 }
 
 void noLock() {}
@@ -236,6 +238,15 @@ int sndPlaySound(int sound, int channel) {
   c->active = true;
   model().activeIds.insert(channel);
   return channel;
+}
+
+void sndReleaseChannel(int channel) {
+  Guard g;
+  Channel* c = find(channel);
+  if (!c || c->fresh) return;
+  c->fresh = true;
+  model().freshIds.insert(channel);
+  forgetFinished();
 }
 
 void sndStopChannel(int channel) {
