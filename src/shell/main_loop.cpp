@@ -260,6 +260,7 @@ void gameStartup() {
 
   createSharedSprites();
   hookBagTrapAssets();
+  hookBoarButtonAssets();
   hookTreasureChestAssets();
   createJackpotMachine();
   hookEnemyAssets();

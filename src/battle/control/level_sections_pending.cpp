@@ -16,12 +16,6 @@ void loadCatapultState(SectionReader& in) {
   if (in.applying) PENDING("catapult defence from the level save");
 }
 
-void saveBoarButtons(SectionWriter& out) { out.count(0); }
-void loadBoarButtons(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("boar buttons from the level save");
-}
-
 // The reels' counter and three symbols.
 void saveJackpotState(SectionWriter& out) { out.put(RecordWriter().i(0).i(0).i(0).i(0).text); }
 void loadJackpotState(SectionReader& in) {
