@@ -5,10 +5,14 @@
 #include <array>
 #include <vector>
 
+#include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
+#include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
+#include "battle/panels/game_over.h"
 #include "battle/panels/statistics.h"
+#include "battle/plants/trap_anim.h"
 #include "battle/control/level_sections.h"
 #include "battle/plants/plant_anim.h"
 #include "persist/level_save.h"
@@ -26,7 +30,6 @@
 #include "shell/game_state.h"
 #include "shell/item_names.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 
 TList<TBtnBoar> btnBoar_List;
@@ -52,6 +55,7 @@ constexpr float kButtonGap = 3.1f;
 constexpr float kButtonY = 42;
 constexpr int kCashInSpeed = 16;
 constexpr int kBoarButtonFields = 13;
+constexpr int kBananaCannon = 297;
 
 }  // namespace
 
@@ -225,7 +229,46 @@ void hookBoarButtonAssets() {
   };
 }
 
-void autoAimBananaCannon() { PENDING("banana cannon aim"); }
+namespace {
+
+// What a preset cannon may aim at: on the field, alive, shown, not yet
+// aimed at; not the ones its shell cannot strike.
+bool cannonMayAimAt(const TEnemyAnim& e) {
+  if (e.noKolom >= 11 || e.hp <= 0 || e.isDraw != 1 || e.isTargeted != 0) return false;
+  if (e.tipe == 341 && e.state >= 11 && e.state <= 13 && e.stateact == 11) return false;   // diving
+  return e.tipe != 352 && e.tipe != 362 && e.tipe != 372;
+}
+
+}  // namespace
+
+void autoAimBananaCannon() {
+  // Only the aim is set: the farmer's hands keep the boar he carries.
+  for (auto t : trapAnim_List) {
+    if (farmerAnim.isTargetSelected != 0) return;
+    if (t->tipe != kBananaCannon || t->state != 0) continue;
+    for (auto e : enemyAnim_List) {
+      if (!cannonMayAimAt(*e)) continue;
+      if (t->id != 0) {
+        farmerAnim.idObjDiKlik = t->id;
+        farmerAnim.isAllowTargetBanana = 1;
+        farmerAnim.noBaris = e->noBaris;
+        farmerAnim.noKolom = e->noKolom;
+        farmerAnim.isTargetSelected = 1;
+        e->isTargeted = 1;
+      }
+      break;
+    }
+  }
+}
+
+void checkBoarManiaLost() {
+  TWorld& w = battleWorld;
+  // The stock may run out with nothing sent, so no boar's going would tell.
+  if (currGameMode != MODE_BOARMANIA || isBattleStop == 1 || totalEnemyLeft >= 1) return;
+  if (!w.btnBoar_List.empty() || !w.enemyAnim_List.empty() || w.plantAnim_List.empty()) return;
+  isBattleStop = 1;
+  if (bgPanelGameOver.isMuncul == 0) bgPanelGameOver.kontrolPanel(1);
+}
 
 // --- the level save ------------------------------------------------------------------
 

@@ -60,6 +60,8 @@ void ImageKontrolBtnBoar(AssetAction mode);
 void hookBoarButtonAssets();
 // The preset banana cannons aim at the boars.
 void autoAimBananaCannon();
+// Once a frame: no boar left to send, none walking and crops standing.
+void checkBoarManiaLost();
 
 // The cell of the button strip a boar kind shows (0 for a kind outside it).
 int boarButtonFrame(int kind);

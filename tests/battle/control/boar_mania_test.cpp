@@ -3,6 +3,7 @@
 // save's record of them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/level_sections.h"
+#include "battle/panels/game_over.h"
+#include "battle/plants/trap_anim.h"
 #include "persist/level_save.h"
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
+#include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/screen_mode.h"
 #include "support/harness.h"
@@ -185,6 +189,77 @@ TEST(BoarMania, TheLevelSaveKeepsTheButtonsPlacesAndCounts) {
     ASSERT_EQ(btnBoar_List.count(), 1);
     EXPECT_EQ(btnBoar_List.first()->tipe, 397);
   }
+}
+
+TEST(BoarMania, ThePresetBananaCannonAimsAtTheFirstBoarItCanStrike) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BOARMANIA, 4, 3});
+  ff::startFight();
+  enemyAnim_List.clear();
+  std::shared_ptr<TTrapAnim> cannon;
+  for (auto t : trapAnim_List)
+    if (t->tipe == 297) cannon = t;
+  ASSERT_TRUE(cannon);
+  ASSERT_EQ(cannon->state, 0);
+  cannon->tembakCounter = 0;
+  // The ones its shell cannot strike come first.
+  std::vector<std::shared_ptr<TEnemyAnim>> skipped;
+  for (int kind : {352, 362, 372, 341}) {
+    auto e = ff::walker(1, kind, static_cast<float>(arrColX[7]));
+    e->noKolom = 6;
+    skipped.push_back(e);
+  }
+  skipped.back()->state = skipped.back()->stateact = 11;   // a diving trident boar
+  auto target = ff::walker(3, 311, static_cast<float>(arrColX[9]));
+  target->noKolom = 8;
+  // The player carries a boar meanwhile.
+  auto stock = btnBoar_List.first();
+  ASSERT_TRUE(stock);
+  farmerAnim.takeOrPutBack(stock->tipe, stock->noUrut);
+  autoAimBananaCannon();
+  EXPECT_EQ(farmerAnim.idObjDiKlik, cannon->id);
+  EXPECT_EQ(farmerAnim.isAllowTargetBanana, 1);
+  EXPECT_EQ(farmerAnim.isTargetSelected, 1);
+  EXPECT_EQ(farmerAnim.noBaris, 3);
+  EXPECT_EQ(farmerAnim.noKolom, 8);
+  EXPECT_EQ(target->isTargeted, 1);
+  for (auto e : skipped) EXPECT_EQ(e->isTargeted, 0) << e->tipe;
+  EXPECT_EQ(farmerAnim.tipeBag, stock->tipe);
+
+  // The cannon fires and reloads; the carried boar stays and is sent.
+  const int fired = h.runUntil([&] { return cannon->state == 20; }, 300);
+  ASSERT_GE(fired, 0);
+  EXPECT_EQ(farmerAnim.tipeBag, stock->tipe);
+  const int before = stock->jmlItem;
+  click(h, static_cast<float>(arrColX[11] + 20), static_cast<float>(arrRowY[2] + 40));
+  EXPECT_EQ(stock->jmlItem, before - 1);
+  EXPECT_EQ(farmerAnim.tipeBag, 0);
+}
+
+TEST(BoarMania, WithNoBoarLeftToSendNorWalkingAndCropsStandingTheLevelIsLost) {
+  Harness h;
+  struct Case {
+    const char* name;
+    bool button, boar, crop, lost;
+  };
+  const Case cases[] = {
+      {"empty stock, crops left", false, false, true, true},
+      {"a button left", true, false, true, false},
+      {"a boar still walking", false, true, true, false},
+      {"no crop left: won", false, false, false, false},
+  };
+  ff::toMainMenuWithProfile(h);
+  for (const Case& c : cases)
+    ff::inChild(c.name, [&] {
+      ff::emptyFight(kFirst);
+      if (c.crop) TPlantAnim::Generate(0, 0, 411, 1);
+      if (!c.button) btnBoar_List.clear();
+      if (c.boar) ff::walker(2, 311, static_cast<float>(arrColX[9]));
+      h.step(2);
+      EXPECT_EQ(bgPanelGameOver.isMuncul, c.lost ? 1 : 0);
+      EXPECT_EQ(isBattleStop, c.lost ? 1 : 0);
+    });
 }
 
 }  // namespace boar_mania_test
