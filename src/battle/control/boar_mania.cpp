@@ -53,7 +53,7 @@ constexpr int kMostPlaces = 8;
 constexpr int kMostCount = 99;
 constexpr float kButtonGap = 3.1f;
 constexpr float kButtonY = 42;
-constexpr int kCashInSpeed = 16;
+constexpr float kCashInSpeed = 16;
 constexpr int kBoarButtonFields = 13;
 constexpr int kBananaCannon = 297;
 
@@ -160,19 +160,13 @@ void TBtnBoar::hitungBtnPoin() {
     hapus();
     return;
   }
-  float tx = x, ty = y;
-  if (auto d = world->nilaiLevel_List.first()) {
-    tx = d->x;
-    ty = d->y;
-  }
-  if (dist(x, y, tx, ty) <= kCashInSpeed) {
+  float dx = 0, dy = 0;
+  if (!stepToLevelPoints(*world, x, y, kCashInSpeed, dx, dy)) {
     sndPlaySound(soundCountButton, sfxChannelCommon);
     addLevelMoney(jmlItem * 100);
     hapus();
     return;
   }
-  const float angle = rtAtan2Deg(ty - y, tx - x);
-  const float dx = kCashInSpeed * rtCosDeg(angle), dy = kCashInSpeed * rtSinDeg(angle);
   x += dx;
   y += dy;
   xXSign += dx;
