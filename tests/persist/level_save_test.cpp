@@ -141,10 +141,10 @@ TEST(LevelSave, EveryModesFileReadsBackWhole) {
   ff::toMainMenuWithProfile(h);
   struct Case {
     LevelAt at;
-    size_t extra;   // lines of sections 14-16
+    size_t extra;   // lines of sections 14-16 (boar mania 1-1: four stock buttons)
   } cases[] = {
       {{MODE_BATTLE, 1, 3}, 0},        {{MODE_NIGHTMARE, 2, 2}, 0},   {{MODE_CATAPULT, 1, 1}, 4},
-      {{MODE_BOARMANIA, 1, 1}, 1},     {{MODE_EXTRAGAMES, 1, 1, 1}, 1}, {{MODE_EXTRAGAMES, 1, 1, 10}, 2},
+      {{MODE_BOARMANIA, 1, 1}, 5},     {{MODE_EXTRAGAMES, 1, 1, 1}, 1}, {{MODE_EXTRAGAMES, 1, 1, 10}, 2},
       {{MODE_HARVEST, 1, 1}, 0},       {{MODE_UNLIMITED, 1, 1}, 0},   {{MODE_DEFENSE, 3, 1}, 0},
   };
   size_t plain = 0;
