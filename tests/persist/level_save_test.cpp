@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/extra_games.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
@@ -141,13 +142,13 @@ TEST(LevelSave, EveryModesFileReadsBackWhole) {
   ff::toMainMenuWithProfile(h);
   struct Case {
     LevelAt at;
-    size_t extra;   // lines of sections 14-16 (boar mania 1-1: four stock buttons)
+    // Lines of sections 14-16, the chests aside (boar mania 1-1: four stock buttons).
+    size_t extra;
   } cases[] = {
       {{MODE_BATTLE, 1, 3}, 0},        {{MODE_NIGHTMARE, 2, 2}, 0},   {{MODE_CATAPULT, 1, 1}, 4},
       {{MODE_BOARMANIA, 1, 1}, 5},     {{MODE_EXTRAGAMES, 1, 1, 1}, 1}, {{MODE_EXTRAGAMES, 1, 1, 10}, 2},
       {{MODE_HARVEST, 1, 1}, 0},       {{MODE_UNLIMITED, 1, 1}, 0},   {{MODE_DEFENSE, 3, 1}, 0},
   };
-  size_t plain = 0;
   for (const auto& c : cases) {
     ff::inChild(ff::describe(c.at), [&] {
       isLevelBySelectionMenu = c.at.mode == MODE_EXTRAGAMES ? 1 : 0;
@@ -159,10 +160,11 @@ TEST(LevelSave, EveryModesFileReadsBackWhole) {
       SectionWriter story;
       currGameMode = MODE_BATTLE;
       writeSections(story, SaveFile::Level);
-      EXPECT_EQ(out.lines.size(), story.lines.size() + c.extra);
+      // Extra game 10 adds a line a chest.
+      const size_t chests = c.at.game == 10 ? static_cast<size_t>(treasureChest_List.count()) : 0;
+      EXPECT_EQ(out.lines.size(), story.lines.size() + c.extra + chests);
     });
   }
-  (void)plain;
 }
 
 TEST(LevelSave, EachModeAndCardKeepsItsOwnFile) {

@@ -330,6 +330,35 @@ TEST_F(Snd, FreshChannelsPlayOnceEach) {
   EXPECT_FLOAT_EQ(sndChannelVolume(a), 0.5f);
 }
 
+// Every shot and boar keeps its channels for good: the few that sound among
+// thousands of quiet ones still mix, advance and end, and the single plays
+// among them are still forgotten once over.
+TEST_F(Snd, PlayingChannelsAmongManyQuietOnes) {
+  int s = second();
+  int loop = second(SND_LOOP);
+  std::vector<int> quiet;
+  for (int i = 0; i < 3000; ++i) quiet.push_back(sndAllocChannel());
+  const int a = sndPlaySound(s, quiet[10]);
+  const int b = sndPlaySound(loop, quiet[2500]);
+  const int once = sndPlaySound(s, 0);
+  EXPECT_GT(peak(render(2000)), 24000);
+  hl::advance(500);
+  sndStopChannel(b);
+  sndPlaySound(loop, b);   // stopped and started again between two walks
+  hl::advance(500);
+  EXPECT_FALSE(sndChannelPlaying(a));
+  EXPECT_FALSE(sndChannelPlaying(once));
+  EXPECT_FLOAT_EQ(sndChannelVolume(once), 0.0f) << "the single play is forgotten";
+  EXPECT_TRUE(sndChannelPlaying(b));
+  for (int q : quiet) {
+    if (q == b) continue;
+    ASSERT_FALSE(sndChannelPlaying(q)) << q;
+  }
+  EXPECT_GT(peak(render(2000)), 24000) << "the loop alone still sounds";
+  sndStopChannel(b);
+  EXPECT_EQ(peak(render(2000)), 0);
+}
+
 TEST_F(Snd, ReleasingAPlayingSoundIsSafe) {
   int s = second();
   int ch = sndPlaySound(s, sndAllocChannel());

@@ -100,6 +100,14 @@ void firstDigit(auto& list, float& x, float& y) {
   }
 }
 
+// The sack lies in the new-item glow, which the reward's pictures may take
+// away and bring back: the drop asks for it again and keeps no old handle.
+void sackGlow(TItemDrop& d) {
+  TNewItem::ImageKontrol(0, 0, "LOAD_CAHAYA");
+  d.imageCahaya = imageNewItem_Cahaya;
+  if (d.imageCahaya) imgMidHandle(d.imageCahaya);
+}
+
 bool dropsHalted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
 
 }  // namespace
@@ -127,10 +135,8 @@ std::shared_ptr<TItemDrop> TItemDrop::Generate(int column, int row, int code, TW
   if (code == 781) loadAssetRowIfEmpty(kGoldRow);
   if (k->sack) {
     ImageKontrolSenjata(weaponCodeOfBag(code), AssetAction::Load);
-    TNewItem::ImageKontrol(0, 0, "LOAD_CAHAYA");
     d->isAdaKarung = 1;
-    d->imageCahaya = imageNewItem_Cahaya;
-    if (d->imageCahaya) imgMidHandle(d->imageCahaya);
+    sackGlow(*d);
     d->xCahaya = d->x;
     d->yCahaya = d->y;
   }
@@ -198,6 +204,10 @@ void TItemDrop::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void TItemDrop::update() {
+  // The last Treasure Boar gone takes the gold picture with its set; the
+  // gold it left must still be seen and clicked.
+  if (tipe == 781) loadAssetRowIfEmpty(kGoldRow);
+  if (isAdaKarung == 1) sackGlow(*this);
   if (!dropsHalted()) {
     if (playAnim == 0) {
       if (world->waktuGame != currWaktuGame) {

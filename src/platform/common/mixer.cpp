@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/common/sound.h"
@@ -28,6 +29,12 @@ struct Channel {
 
 struct Model {
   std::map<int, Channel> channels;
+  // The fresh channels' ids: every allocated channel stays in `channels`,
+  // so the silent single plays are looked for here, not in all of them.
+  std::set<int> freshIds;
+  // Ids that may have a sound: every play adds its channel, walks drop the
+  // ones found silent or gone. Walked in id order, as the map would be.
+  std::set<int> activeIds;
   int lastId = 0;
 };
 Model& model() {
@@ -72,12 +79,34 @@ void advanceChannel(Channel& c, uint64_t frames) {
 
 bool playing(const Channel& c) { return c.active && !c.paused; }
 
+// Calls fn on each playing channel in id order; forgets the ids of silent ones.
+template <class Fn>
+void forEachPlaying(Fn fn) {
+  auto& m = model();
+  for (auto it = m.activeIds.begin(); it != m.activeIds.end();) {
+    auto ch = m.channels.find(*it);
+    if (ch == m.channels.end() || !ch->second.active) {
+      it = m.activeIds.erase(it);
+      continue;
+    }
+    if (playing(ch->second)) fn(ch->second);
+    ++it;
+  }
+}
+
 // Drops the channels made for a single play once they have fallen silent.
 void forgetFinished() {
-  auto& chs = model().channels;
-  for (auto it = chs.begin(); it != chs.end();) {
-    if (it->second.fresh && !it->second.active) it = chs.erase(it);
-    else ++it;
+  auto& m = model();
+  for (auto it = m.freshIds.begin(); it != m.freshIds.end();) {
+    auto ch = m.channels.find(*it);
+    if (ch == m.channels.end()) {
+      it = m.freshIds.erase(it);
+    } else if (!ch->second.active) {
+      m.channels.erase(ch);
+      it = m.freshIds.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -95,6 +124,7 @@ Channel* findOrRevive(int id) {
     if (id < 1 || id > model().lastId) return nullptr;
     c = &model().channels[id];
   }
+  if (c->fresh) model().freshIds.erase(id);
   c->fresh = false;
   return c;
 }
@@ -129,8 +159,7 @@ void mixerRender(int16_t* out, int frames) {
   Guard g;
   static std::vector<float> acc;   // kept, so the audio thread rarely allocates
   acc.assign(size_t(frames) * 2, 0.0f);
-  for (auto& [id, c] : model().channels) {
-    if (!playing(c)) continue;
+  forEachPlaying([&](Channel& c) {
     const PlatformSound& s = *c.sound;
     const uint64_t len = lengthFixed(s);
     for (int f = 0; f < frames; ++f) {
@@ -147,7 +176,7 @@ void mixerRender(int16_t* out, int frames) {
       if (s.loop) c.pos %= len;
       else silence(c);
     }
-  }
+  });
   for (size_t i = 0; i < acc.size(); ++i) {
     const float v = std::clamp(acc[i], -32768.0f, 32767.0f);
     out[i] = int16_t(std::lrint(v));
@@ -160,8 +189,7 @@ void mixerAdvanceMs(int ms) {
   Guard g;
   // Rounded up, so a sound of L ms has surely ended after L ms.
   const uint64_t frames = (uint64_t(ms) * MIX_RATE + 999) / 1000;
-  for (auto& [id, c] : model().channels)
-    if (playing(c)) advanceChannel(c, frames);
+  forEachPlaying([&](Channel& c) { advanceChannel(c, frames); });
   forgetFinished();
 }
 
@@ -186,6 +214,7 @@ int sndPlaySound(int sound, int channel) {
     channel = ++model().lastId;
     c = &model().channels[channel];
     c->fresh = true;
+    model().freshIds.insert(channel);
   } else {
     c = findOrRevive(channel);
     if (!c) return 0;
@@ -194,7 +223,10 @@ int sndPlaySound(int sound, int channel) {
   c->paused = false;
   if (!s || s->frames <= 0 || s->rate <= 0) {
     c->soundHandle = 0;
-    if (c->fresh) model().channels.erase(channel);
+    if (c->fresh) {
+      model().channels.erase(channel);
+      model().freshIds.erase(channel);
+    }
     return channel;
   }
   c->sound = s;
@@ -202,6 +234,7 @@ int sndPlaySound(int sound, int channel) {
   // Rounded up, so the sound never outlasts its length in ms.
   c->step = ((uint64_t(s->rate) << kFracBits) + MIX_RATE - 1) / MIX_RATE;
   c->active = true;
+  model().activeIds.insert(channel);
   return channel;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/defenders.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/quiet_fight.h"
 #include "shell/game_ids.h"
 #include "shell/grid.h"
 #include "shell/level_control.h"
@@ -62,9 +63,7 @@ TEST(Defenders, OneStandsInEveryOpenRowOfAFreshLevel) {
 
 TEST(Defenders, StrikesABoarInReachAndItFallsOnFrameNine) {
   Harness h;
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(kStory);
-  totalEnemyLeft = 1;
+  ff::quietFight(h);
   struct Case {
     float dx;
     bool strikes;
@@ -101,9 +100,7 @@ TEST(Defenders, StrikesABoarInReachAndItFallsOnFrameNine) {
 
 TEST(Defenders, ReloadsForOneHundredEightyGameSeconds) {
   Harness h;
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(kStory);
-  totalEnemyLeft = 1;
+  ff::quietFight(h);
   auto d = TDefender::Generate(kRow, 0, 0);
   auto first = boarAt(*d, 40);
   ASSERT_GT(h.runUntil([&] { return d->state == 4; }, 5), -1);
@@ -131,9 +128,7 @@ TEST(Defenders, ReloadsForOneHundredEightyGameSeconds) {
 
 TEST(Defenders, BoarBlowsTakeTheirHealthAndFlashThem) {
   Harness h;
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(kStory);
-  totalEnemyLeft = 1;
+  ff::quietFight(h);
   auto d = TDefender::Generate(kRow, 0, 0);
   d->loadingCounter = 180;   // reloading: it cannot answer
   d->state = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/boars/boar_fixture.h"
+#include "battle/control/quiet_fight.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/dwarf.h"
 #include "battle/panels/cutscene.h"
@@ -24,14 +25,6 @@ using ff::Harness;
 
 namespace dwarf_test {
 
-const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
-
-void quietFight(Harness& h, const ff::LevelAt& at = kStory) {
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(at);
-  totalEnemyLeft = 1;
-}
-
 std::shared_ptr<TPlantAnim> ripeCrop(int row, int column) {
   auto p = TPlantAnim::Generate(row, column, 411, 1);
   p->state = 4;
@@ -48,7 +41,7 @@ void hire(Harness& h) {
 
 TEST(Dwarf, TheButtonCostsTwoHundredLevelMoney) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   ASSERT_EQ(btnKurcaci.isDraw, 1);
   moneyLevel = 199;
   hire(h);
@@ -69,7 +62,7 @@ TEST(Dwarf, TheButtonCostsTwoHundredLevelMoney) {
 
 TEST(Dwarf, WalksToARipeCropHarvestsItAndGoesHomeWhenNoneIsLeft) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   auto crop = ripeCrop(3, 4);
   btnKurcaci.hitButton();
   EXPECT_FLOAT_EQ(animKurcaci.x, btnKurcaci.x);
@@ -106,7 +99,7 @@ TEST(Dwarf, WalksToARipeCropHarvestsItAndGoesHomeWhenNoneIsLeft) {
 
 TEST(Dwarf, StaysOutOneHundredEightyWallClockSecondsAndThePauseHoldsThem) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   struct Case {
     const char* name;
     int pauseSeconds;

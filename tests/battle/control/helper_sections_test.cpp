@@ -13,6 +13,7 @@
 #include "battle/control/level_sections.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/powers.h"
+#include "battle/control/quiet_fight.h"
 #include "battle/plants/bag_trap.h"
 #include "persist/level_save.h"
 #include "shell/game_ids.h"
@@ -22,8 +23,6 @@
 using ff::Harness;
 
 namespace helper_sections_test {
-
-const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
 
 std::vector<std::string> saved(int mode = SECTION_LEVEL) {
   SectionWriter out;
@@ -46,11 +45,7 @@ bool restore(const std::vector<std::string>& lines, int mode = SECTION_LEVEL) {
 // A field in the middle of everything: defenders idle, reloading and
 // striking, drops lying and flying, the dwarf on his way, powers falling.
 void busyField(Harness& h) {
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(kStory);
-  totalEnemyLeft = 1;
-  itemDrop_List.clear();
-  bagTrap_List.clear();
+  ff::quietFight(h);
   totalBagTrapSlot = 6;
   TBagTrap::Generate(511, 1);
   for (int row = 0; row < 3; ++row) TDefender::Generate(row, 0, 0);

@@ -10,6 +10,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/item_drops.h"
 #include "battle/control/level_setup.h"
+#include "battle/control/quiet_fight.h"
 #include "battle/control/powers.h"
 #include "battle/plants/bag_trap.h"
 #include "frontend/menu_fixture.h"
@@ -17,6 +18,7 @@
 #include "platform/img.h"
 #include "platform/headless/headless.h"
 #include "shell/asset_loaders.h"
+#include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -25,17 +27,6 @@
 using ff::Harness;
 
 namespace item_drops_test {
-
-const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
-
-// A running fight with nothing on the field and no bag in the panel.
-void quietFight(Harness& h, const ff::LevelAt& at = kStory) {
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(at);
-  totalEnemyLeft = 1;
-  itemDrop_List.clear();
-  bagTrap_List.clear();
-}
 
 // Steps until the drop has gone; the game seconds the test saw pass.
 int secondsLying(Harness& h, const TItemDrop& d, int maxSeconds) {
@@ -74,7 +65,7 @@ void collect(Harness& h, const std::shared_ptr<TItemDrop>& d) {
 
 TEST(ItemDrops, EachKindLiesAsLongAsTheTableSays) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   for (const ItemDropKind& k : kItemDropKinds) {
     ff::inChild(std::to_string(k.code), [&] {
       auto d = TItemDrop::Generate(3, 2, k.code);
@@ -99,7 +90,7 @@ TEST(ItemDrops, EachKindLiesAsLongAsTheTableSays) {
 
 TEST(ItemDrops, GoldGoesToTheProfileMoneyOrInBoarManiaToTheLevel) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   ff::inChild("a story level", [&] {
     moneygame = 500;
     auto d = TItemDrop::Generate(4, 1, 781);
@@ -133,9 +124,24 @@ TEST(ItemDrops, GoldGoesToTheProfileMoneyOrInBoarManiaToTheLevel) {
   });
 }
 
+TEST(ItemDrops, GoldOutlivesTheTreasureBoarsPictures) {
+  Harness h;
+  ff::quietFight(h);
+  ImageKontrolMusuh(376, AssetAction::Load);
+  auto d = TItemDrop::Generate(4, 1, 781);
+  ASSERT_NE(assetSlotValue("itemDropGold_1"), 0);
+  // The last Treasure Boar has left: its set, the gold strip with it, goes.
+  ImageKontrolMusuh(376, AssetAction::Unload);
+  h.step();
+  EXPECT_NE(d->image, 0) << "still drawn";
+  moneygame = 0;
+  collect(h, d);
+  EXPECT_EQ(moneygame, 100);
+}
+
 TEST(ItemDrops, PowersCropsAndBagsReachTheirButtons) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   ff::inChild("a power item", [&] {
     for (int code : {711, 721, 731}) {
       std::shared_ptr<TBtnPower> button;

@@ -11,9 +11,11 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_weapon.h"
 #include "battle/control/battle_frame.h"
+#include "battle/control/extra_games.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
@@ -134,6 +136,10 @@ TEST(BattleSections, EveryRecordKindSavesAndRestoresToTheSameLines) {
       w.clearGrid();
       frozenMaskedEffect = TFrozenMaskedEffect{};
       moneyLevel = 0;
+      // The level's set-up makes the power buttons; the save fills them in.
+      TBtnPower::Generate(711, 3);
+      TBtnPower::Generate(721, 2);
+      TBtnPower::Generate(731, 1);
       ASSERT_TRUE(restore(first));
       EXPECT_EQ(saved(), first);
       EXPECT_EQ(moneyLevel, 1234);
@@ -193,7 +199,6 @@ TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
   const int bags = w.bagTrap_List.count();
   ASSERT_GT(bags, 0);
   // A bag used up is gone in the save; a crop harvested too.
-  std::vector<std::string> lines = saved();
   ff::inChild("set-up bag with no record", [&] {
     auto first = w.bagTrap_List.first();
     w.bagTrap_List.remove(first);
@@ -230,7 +235,6 @@ TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
     EXPECT_TRUE(w.plantAnim_List.empty());
     EXPECT_TRUE(w.trapAnim_List.empty());
   });
-  (void)lines;
 }
 
 // Kinds that move by their own rules carry on from where they were saved.
@@ -291,6 +295,49 @@ TEST(BattleSections, SlotGameBagsKeepTheirSlide) {
   EXPECT_FLOAT_EQ(w.bagTrap_List.first()->xTujuan, 333.0f);
   EXPECT_EQ(w.bagTrap_List.first()->isAnimSlide, 1);
   EXPECT_EQ(saved(), lines);
+}
+
+// Extra game 1's reels and extra game 10's chests and pot come back as saved.
+TEST(BattleSections, MiniGamePiecesComeBackAsSaved) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  isLevelBySelectionMenu = 1;
+  ff::inChild("slot machine", [&] {
+    ff::enterLevel({MODE_EXTRAGAMES, 1, 1, 1});
+    ff::startFight();
+    TBgPanelJackpot& j = bgPanelJackpot;
+    j.counterRandom = 5;
+    j.currFrameSenjataJackpot[0] = 2, j.currFrameSenjataJackpot[1] = 0, j.currFrameSenjataJackpot[2] = 1;
+    const std::vector<std::string> lines = saved();
+    j.counterRandom = -1;
+    for (int& f : j.currFrameSenjataJackpot) f = 0;
+    ASSERT_TRUE(restore(lines));
+    EXPECT_EQ(j.counterRandom, 5);
+    EXPECT_EQ(j.currFrameSenjataJackpot[0], 2);
+    EXPECT_EQ(j.currFrameSenjataJackpot[2], 1);
+    EXPECT_EQ(saved(), lines);
+  });
+  ff::inChild("chests", [&] {
+    ff::enterLevel({MODE_EXTRAGAMES, 1, 1, 10});
+    ff::startFight();
+    const int chests = treasureChest_List.count();
+    ASSERT_GT(chests, 0);
+    auto out = treasureChest_List.first();
+    out->isDrawPot = 1, out->isDraw = 0, out->xPot = 512.0f, out->yPot = 300.0f;
+    const int row = out->noBaris, column = out->noKolom, content = out->isiPeti;
+    const std::vector<std::string> lines = saved();
+    ASSERT_TRUE(restore(lines));
+    EXPECT_EQ(treasureChest_List.count(), chests);
+    EXPECT_EQ(battleWorld.cell(row, column), content);
+    std::shared_ptr<TTreasureChest> back;
+    for (auto c : treasureChest_List)
+      if (c->noBaris == row && c->noKolom == column) back = c;
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->isDraw, 0);
+    EXPECT_FLOAT_EQ(back->xCahaya, 512.0f);
+    EXPECT_EQ(saved(), lines);
+  });
 }
 
 TEST(BattleSections, BossShipOnlyOnTheBossLevel) {
@@ -410,8 +457,8 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
     emptyField();
     SectionWriter out;
     writeSections(out, SaveFile::Checkpoint);
-    // crops, balloons, score, powers, carried
-    ASSERT_EQ(out.lines.size(), 5u);
+    // crops, balloons, score, the power buttons' count and records, carried
+    ASSERT_EQ(out.lines.size(), 5u + battleWorld.btnPower_List.count());
     EXPECT_EQ(splitField(out.lines[2], 1, ","), "77");
   });
 }

@@ -10,6 +10,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/item_drops.h"
 #include "battle/control/powers.h"
+#include "battle/control/quiet_fight.h"
 #include "battle/panels/statistics.h"
 #include "frontend/menu_fixture.h"
 #include "platform/img.h"
@@ -29,14 +30,6 @@ const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
 
 float cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2.0f; }
 
-void quietFight(Harness& h) {
-  ff::toMainMenuWithProfile(h);
-  ff::emptyFight(kStory);
-  totalEnemyLeft = 1;
-  itemDrop_List.clear();
-  powerAnim_List.clear();
-}
-
 std::shared_ptr<TBtnPower> button(int code) {
   for (auto b : btnPower_List)
     if (b->tipe == code) return b;
@@ -54,7 +47,7 @@ std::shared_ptr<TEnemyAnim> standing(int row, int column, int kind = 311) {
 
 TEST(PowerButtons, PlacesCountsAndTheHeldPower) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   auto net = button(711), bomb = button(721), fire = button(731);
   ASSERT_TRUE(net && bomb && fire);
   const float w = static_cast<float>(imgWidth(fire->image));
@@ -102,7 +95,7 @@ TEST(PowerButtons, PlacesCountsAndTheHeldPower) {
 
 TEST(PowerButtons, LeftoversAreCashedInAtTheEndOfALevel) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   button(711)->jmlItem = 3;
   button(721)->jmlItem = 2;
   button(731)->jmlItem = 0;
@@ -145,7 +138,7 @@ TEST(PowerButtons, TheStatisticsCashInLeftoversBeforeTheScore) {
 
 TEST(Powers, TheNetCatchesTheBoarTheDispatcherHeld) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   for (int kind : {311, 376}) {
     ff::inChild(std::to_string(kind), [&] {
       auto e = ff::walker(2, kind, cellX(1));
@@ -183,7 +176,7 @@ TEST(Powers, TheNetCatchesTheBoarTheDispatcherHeld) {
 
 TEST(Powers, TheBombAndItsFollowUpsClearColumnsZeroToTwo) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   struct Case {
     int column;
     float delayNext, delayFar;
@@ -224,7 +217,7 @@ TEST(Powers, TheBombAndItsFollowUpsClearColumnsZeroToTwo) {
 
 TEST(Powers, TheFireBombRollsRightAndSparesTheBoss) {
   Harness h;
-  quietFight(h);
+  ff::quietFight(h);
   auto near = standing(3, 4), boss = standing(3, 6), otherRow = standing(4, 4);
   boss->tipe = 398;
   boss->isDraw = 1;

@@ -1,0 +1,100 @@
+// The level-save section of the mini-games: extra game 1's slot machine
+// and extra game 10's pot and treasure chests.
+#include <algorithm>
+#include <string>
+
+#include "battle/control/extra_games.h"
+#include "battle/control/farm_tools.h"
+#include "battle/control/level_sections.h"
+#include "battle/control/world.h"
+
+namespace mini_game_sections {
+
+constexpr int kSymbols = 3;   // bags 511, 531, 551
+constexpr size_t kChestWidth = 10;
+
+std::shared_ptr<TFarmTool> potButton() {
+  for (auto t : battleWorld.farmTool_List)
+    if (t->tipe == POT_ITEM) return t;
+  return nullptr;
+}
+
+bool onGrid(int row, int column) { return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS; }
+
+}  // namespace mini_game_sections
+
+// The reels' counter and their three symbols. A spin saved while the reels
+// turn goes on without its spinning sound.
+void saveJackpotState(SectionWriter& out) {
+  const TBgPanelJackpot& j = bgPanelJackpot;
+  RecordWriter w;
+  w.i(j.counterRandom);
+  for (int k = 0; k < TBgPanelJackpot::kReels; ++k) w.i(j.currFrameSenjataJackpot[k]);
+  out.put(w.text);
+}
+
+void loadJackpotState(SectionReader& in) {
+  using namespace mini_game_sections;
+  Fields r = in.numbers(1 + TBgPanelJackpot::kReels);
+  int values[1 + TBgPanelJackpot::kReels];
+  for (int k = 0; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.i(static_cast<size_t>(k) + 1);
+  if (!in.applying || !in.ok()) return;
+  TBgPanelJackpot& j = bgPanelJackpot;
+  j.counterRandom = std::max(-1, values[0]);
+  for (int k = 0; k < TBgPanelJackpot::kReels; ++k)
+    j.currFrameSenjataJackpot[k] = std::clamp(values[k + 1], 0, kSymbols - 1);
+}
+
+// The pot tool button's isDraw ("" without one), the chest count, then a
+// line a chest.
+void saveTreasureChests(SectionWriter& out) {
+  using namespace mini_game_sections;
+  auto pot = potButton();
+  out.put(pot ? RecordWriter().i(pot->isDraw).text : std::string());
+  out.count(static_cast<size_t>(treasureChest_List.count()));
+  for (auto c : treasureChest_List)
+    out.put(RecordWriter()
+                .i(c->noBaris)
+                .i(c->noKolom)
+                .i(c->isiPeti)
+                .i(c->tipeTool)
+                .x(c->xPot)
+                .f(c->yPot)
+                .x(c->xPotTujuan)
+                .f(c->yPotTujuan)
+                .i(c->isDrawPot)
+                .i(c->isPlayAnimPot)
+                .text);
+}
+
+void loadTreasureChests(SectionReader& in) {
+  using namespace mini_game_sections;
+  const std::string potLine = in.get();
+  int potShown = 0;
+  if (!potLine.empty() && !parseSaveInt(potLine, potShown)) in.reject();
+  const int n = in.count();
+  if (in.applying && in.ok()) {
+    if (auto pot = potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
+    // Exactly the saved chests: the emptied ones free their cells only.
+    for (auto c : treasureChest_List) battleWorld.setCell(c->noBaris, c->noKolom, 0);
+    treasureChest_List.clear();
+  }
+  for (int k = 0; k < n && in.ok(); ++k) {
+    Fields r = in.record(kChestWidth);
+    const int row = r.i(1), column = r.i(2), content = r.i(3), tool = r.i(4);
+    const float xPot = r.x(5), yPot = r.fl(6), xTo = r.x(7), yTo = r.fl(8);
+    const int potOut = r.i(9), potMoving = r.i(10);
+    if (!in.applying || !onGrid(row, column) || content == 0) continue;
+    auto c = TTreasureChest::Generate(row, column, content);
+    c->tipeTool = tool;
+    c->xPot = xPot, c->yPot = yPot, c->xPotTujuan = xTo, c->yPotTujuan = yTo;
+    c->isDrawPot = potOut;
+    c->isPlayAnimPot = potMoving;
+    // The pot out of its chest: the chest is gone and the glow marks the pot.
+    if (potOut == 1) {
+      c->isDraw = 0;
+      c->xCahaya = xPot;
+      c->yCahaya = yPot;
+    }
+  }
+}
