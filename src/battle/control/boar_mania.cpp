@@ -49,7 +49,8 @@ constexpr std::array<BoarButtonCell, 23> kBoarButtonCells{{
 
 constexpr AssetRow kBoarButtonStrip{"./images//interface/btnBoarMania.png", "interface_btnBoarMania", 61, 82, 23,
                                     IMG_DEFAULT};
-constexpr int kMostPlaces = 8;
+// Eight fit the panel; a longer stock file's later buttons stand beyond it.
+constexpr int kMostPlaces = 99;
 constexpr int kMostCount = 99;
 constexpr float kButtonGap = 3.1f;
 constexpr float kButtonY = 42;

@@ -94,9 +94,8 @@ void loadWaveMuncul(int season, int level) {
 void loadMusuhBoarMania(int card, int level) {
   std::vector<std::string> lines;
   if (!readSettingFile(boarManiaStockPath(card, level), lines)) return;
-  // The panel holds eight buttons; an unknown name sends nothing.
   for (const BoarStockRecord& r : parseBoarStock(lines))
-    if (r.place <= 8 && TBtnBoar::getID(r.name) != 0) TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
+    TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
 }
 
 void loadSenjataTrapBoarMania(int card, int level) {

@@ -180,7 +180,7 @@ TEST(BoarMania, TheLevelSaveKeepsTheButtonsPlacesAndCounts) {
   EXPECT_TRUE(btnBoar_List.empty());
 
   // A damaged record restores nothing.
-  for (const std::string& bad : {std::string("311,9,0,0,1,1,4,0,0,0,4,0,1"), std::string("999,1,0,0,1,1,4,0,0,0,4,0,1"),
+  for (const std::string& bad : {std::string("311,0,0,0,1,1,4,0,0,0,4,0,1"), std::string("999,1,0,0,1,1,4,0,0,0,4,0,1"),
                                  std::string("311,1,0,0,1")}) {
     SCOPED_TRACE(bad);
     btnBoar_List.clear();
