@@ -261,6 +261,7 @@ void gameStartup() {
 
   createSharedSprites();
   hookBagTrapAssets();
+  hookBoarButtonAssets();
   hookTreasureChestAssets();
   createJackpotMachine();
   hookEnemyAssets();

@@ -619,6 +619,7 @@ void drawBattleObjects_5_10() { runLayers(battleWorld, kLayers_5_10, false); }
 void checkLevelWon() {
   if (!levelWon) levelWon = wonNow(battleWorld);
   if (levelWon) afterWin();
+  else checkBoarManiaLost();
 }
 
 void checkLevelWon_5_10() {

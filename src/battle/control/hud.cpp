@@ -23,6 +23,7 @@
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
+#include "platform/txt.h"
 #include "shell/btn_menu.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -366,6 +367,19 @@ void generateNilaiLevel() {
   battleWorld.nilaiLevel_List.clear();
   const float step = cellWidth(imageFontScore) / 2.0f + 8.0f;
   for (int i = 0; i < 5; ++i) TNilaiLevel::Generate(xPanelBag + 330.0f + static_cast<float>(i) * step, 40.0f, i);
+}
+
+bool stepToLevelPoints(const TWorld& w, float x, float y, float speed, float& dx, float& dy) {
+  float tx = x, ty = y;
+  if (auto d = w.nilaiLevel_List.first()) {
+    tx = d->x;
+    ty = d->y;
+  }
+  if (static_cast<float>(rtFloatToInt(rtSqrt((tx - x) * (tx - x) + (ty - y) * (ty - y)))) <= speed) return false;
+  const float angle = rtAtan2Deg(ty - y, tx - x);
+  dx = speed * rtCosDeg(angle);
+  dy = speed * rtSinDeg(angle);
+  return true;
 }
 
 void updateNilaiLevel() {

@@ -81,6 +81,10 @@ struct TNilaiLevel {
 extern TList<TNilaiLevel> nilaiLevel_List;
 void generateNilaiLevel();
 void updateNilaiLevel();
+// One frame of a leftover button's flight from (x, y) to the first digit of
+// the level points at `speed`: false once within `speed` of it (arrived),
+// else the step to move by in (dx, dy).
+bool stepToLevelPoints(const TWorld& w, float x, float y, float speed, float& dx, float& dy);
 
 // The season (digit 1) and level (digit 2) number of the bottom bar.
 struct TNomorLevel {

@@ -14,9 +14,3 @@ void loadCatapultState(SectionReader& in) {
   for (int k = 0; k < 4; ++k) in.skipList();
   if (in.applying) PENDING("catapult defence from the level save");
 }
-
-void saveBoarButtons(SectionWriter& out) { out.count(0); }
-void loadBoarButtons(SectionReader& in) {
-  in.skipList();
-  if (in.applying) PENDING("boar buttons from the level save");
-}

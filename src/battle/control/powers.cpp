@@ -345,19 +345,13 @@ void TBtnPower::hitungBtnPoin() {
     hapus();
     return;
   }
-  float tx = x, ty = y;
-  if (auto d = world->nilaiLevel_List.first()) {
-    tx = d->x;
-    ty = d->y;
-  }
-  if (static_cast<float>(dist(x, y, tx, ty)) <= kButtonSpeed) {
+  float dx = 0, dy = 0;
+  if (!stepToLevelPoints(*world, x, y, kButtonSpeed, dx, dy)) {
     sndPlaySound(soundCountButton, sfxChannelCommon);
     addLevelMoney(jmlItem * 100);
     hapus();
     return;
   }
-  const float angle = rtAtan2Deg(ty - y, tx - x);
-  const float dx = kButtonSpeed * rtCosDeg(angle), dy = kButtonSpeed * rtSinDeg(angle);
   x += dx;
   y += dy;
   x1ItemCount += dx;

@@ -7,6 +7,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/boar_mania.h"
 #include "battle/control/powers.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/panel_button.h"
@@ -682,8 +683,11 @@ void TBgStatistik::update() {
       switch (stepTally) {
         case ST_CASH_IN:
           isAllowSkip = 1;
-          if (isMode(MODE_BOARMANIA)) PENDING("boar buttons cashed in (none left)");
-          else if (!isMode(MODE_UNLIMITED) && !btnPower_List.empty()) {
+          if (isMode(MODE_BOARMANIA) && !btnBoar_List.empty()) {
+            btnBoar_List.first()->hitungBtnPoin();
+            break;
+          }
+          if (!isMode(MODE_BOARMANIA) && !isMode(MODE_UNLIMITED) && !btnPower_List.empty()) {
             // One button a frame; the score is read once they are all in.
             btnPower_List.first()->hitungBtnPoin();
             break;

@@ -1051,8 +1051,17 @@ void TTrapAnim::update_trap_8() {
 
 namespace {
 
-bool aimedByFarmer(const TTrapAnim& t) {
-  return farmerAnim.idObjDiKlik == t.id && farmerAnim.tipeBag == 297;
+// In boar mania the game aims the cannon and the farmer's hands stay free
+// for the boars he carries.
+bool aimedByFarmer(const TTrapAnim& t, bool boarMania) {
+  return farmerAnim.idObjDiKlik == t.id && (boarMania || farmerAnim.tipeBag == 297);
+}
+
+void clearCannonAim() {
+  farmerAnim.idObjDiKlik = 0;
+  farmerAnim.isAllowTargetBanana = 0;
+  farmerAnim.isTargetSelected = 0;
+  farmerAnim.noBaris = farmerAnim.noKolom = -1;
 }
 
 // The Banana Cannon: aimed by the farmer at a cell, it fires a shell there,
@@ -1061,11 +1070,11 @@ void bananaCannon(TTrapAnim& t, bool boarMania) {
   openFrame(t);
   const bool frozen = frozenBySnow(t);
   const bool loaded = t.state == 0 && t.tembakCounter <= 0;
-  if (!boarMania && loaded && aimedByFarmer(t) && placeMarker.isDraw == 1 && farmerAnim.isAllowTargetBanana == 1 &&
-      farmerAnim.isTargetSelected == 0)
+  if (!boarMania && loaded && aimedByFarmer(t, false) && placeMarker.isDraw == 1 &&
+      farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0)
     gfxDrawLine(t.x, t.y - 50, placeMarker.x + 60, placeMarker.y + 80);
   if (t.state != 7 && !frozen) {
-    if (t.state == 0 && t.tembakCounter <= 0 && aimedByFarmer(t) && farmerAnim.isTargetSelected == 1 &&
+    if (t.state == 0 && t.tembakCounter <= 0 && aimedByFarmer(t, boarMania) && farmerAnim.isTargetSelected == 1 &&
         farmerAnim.noBaris >= 0 && farmerAnim.noKolom >= 0) {
       t.state = 4;
       showAttack(t, 1);
@@ -1080,7 +1089,8 @@ void bananaCannon(TTrapAnim& t, bool boarMania) {
         t.tembakCounter = t.tembakTime;
         t.state = 20;
         showPicture(t, t.imageIdle2, t.maxFrameIdle2);
-        farmerAnim.reset();
+        if (boarMania) clearCannonAim();
+        else farmerAnim.reset();
       }
     } else if (t.state == 20) {
       t.tembakCounter -= 1;
