@@ -15,6 +15,7 @@
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
+#include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
@@ -312,8 +313,7 @@ int TEnemyAnim::getIdPasangan(int code) {
 }
 
 int TEnemyAnim::dist(float x1, float y1, float x2, float y2) {
-  float dx = x2 - x1, dy = y2 - y1;
-  return rtFloatToInt(rtSqrt(dx * dx + dy * dy));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TEnemyAnim::updateVolumeSFX(int mode) {

@@ -13,6 +13,7 @@
 #include "platform/snd.h"
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
+#include "shell/distance.h"
 #include "shell/grid.h"
 
 TList<TEnemyWeapon> enemyWeapon_List;
@@ -77,7 +78,7 @@ std::shared_ptr<TEnemyWeapon> newShot(TWorld& world) {
 }  // namespace
 
 int TEnemyWeapon::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 // Its channel goes with it (a sound on it plays to its end).

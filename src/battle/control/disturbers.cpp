@@ -19,6 +19,7 @@
 #include "platform/txt.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
+#include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -135,7 +136,7 @@ void TDisturber::updateVolumeSFX(int flag) {
 void TDisturber::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 int TDisturber::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TDisturber::pictures() {

@@ -17,6 +17,7 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/common_sounds.h"
+#include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -157,7 +158,7 @@ TAnimKurcaci TAnimKurcaci::Generate(float x, float y, TWorld& world) {
 }
 
 int TAnimKurcaci::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TAnimKurcaci::cariPanen() {

@@ -21,6 +21,7 @@
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
 #include "shell/cursor.h"
+#include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -344,7 +345,7 @@ void TTreasureChest::ImageKontrol(AssetAction mode) {
 }
 
 int TTreasureChest::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 int TTreasureChest::getTipePlant(int bagCode) {

@@ -25,6 +25,7 @@
 #include "shell/asset_loaders.h"
 #include "shell/asset_table.h"
 #include "shell/common_sounds.h"
+#include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/mouse_tester.h"
@@ -153,7 +154,7 @@ std::shared_ptr<TItemDrop> TItemDrop::Generate(int column, int row, int code, TW
 }
 
 int TItemDrop::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TItemDrop::hapus() { world->itemDrop_List.remove(this); }

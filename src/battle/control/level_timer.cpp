@@ -24,6 +24,7 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/common_sounds.h"
+#include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -192,8 +193,7 @@ void TTimerGame::drawSmallStarSpinAnim() {
 }
 
 int TTimerGame::dist(float x1, float y1, float x2, float y2) {
-  float dx = x2 - x1, dy = y2 - y1;
-  return rtFloatToInt(rtSqrt(dx * dx + dy * dy));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TTimerGame::updateSmallStarSpinAnim() {

@@ -19,6 +19,7 @@
 #include "platform/txt.h"
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
+#include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -287,7 +288,7 @@ std::shared_ptr<TBtnPower> TBtnPower::Generate(int kind, int place, TWorld& worl
 void TBtnPower::hapus() { world->btnPower_List.remove(this); }
 
 int TBtnPower::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TBtnPower::update() {

@@ -24,6 +24,7 @@
 #include "shell/asset_slots.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -100,7 +101,7 @@ std::string TBagTrap::getName(int code) {
 int TBagTrap::getTipeTrap(int code) { return weaponCodeOfBag(code); }
 
 int TBagTrap::dist(float x1, float y1, float x2, float y2) {
-  return rtFloatToInt(rtSqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 void TBagTrap::loadFileSetting(const std::string& name) {

@@ -18,6 +18,7 @@
 #include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "persist/profile.h"
+#include "shell/distance.h"
 #include "shop/trophy_room.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -139,7 +140,7 @@ int harvestGiftBag(int cropCode) {
 // --- the harvest flight ----------------------------------------------------------------
 
 int TAnimPanenBuah::dist(float x1, float y1, float x2, float y2) {
-  return static_cast<int>(std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int code, TWorld& world) {

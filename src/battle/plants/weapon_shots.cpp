@@ -14,6 +14,7 @@
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
+#include "shell/distance.h"
 #include "shell/grid.h"
 #include "shell/startup_assets.h"
 
@@ -120,8 +121,7 @@ TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
 TNinjaWeapon::~TNinjaWeapon() { sndReleaseChannel(sfxkanal1); }
 
 int TNinjaWeapon::dist(float x1, float y1, float x2, float y2) {
-  const float dx = x2 - x1, dy = y2 - y1;
-  return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+  return wholeDistance(x1, y1, x2, y2);
 }
 
 std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y, int damage, int kind,
