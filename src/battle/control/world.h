@@ -95,6 +95,9 @@ struct TWorld {
   // The x past which nothing of the field is seen.
   float (*rightEdge)();
 
+  // The demonstration field: rules that differ there are switched by this.
+  bool isDemo = false;
+
   // The cell's content; 0 outside the grid or without occupancy.
   int cell(int row, int column) const;
   // Writes a cell; nothing outside the grid or without occupancy.
