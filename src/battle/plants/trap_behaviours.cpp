@@ -1256,7 +1256,8 @@ bool watermelonNear(const TTrapAnim& t) {
   return false;
 }
 
-// Where a boar's frozen picture goes, by kind.
+}  // namespace
+
 void placeFrozenPicture(TEnemyAnim& b) {
   b.xFrozen = b.x, b.yFrozen = b.y;
   if (b.tipe == 311) {
@@ -1273,6 +1274,8 @@ void placeFrozenPicture(TEnemyAnim& b) {
     }
   }
 }
+
+namespace {
 
 void watermelon(TTrapAnim& t, bool boarMania) {
   if (!bombFrameGoesOn(t, boarMania, [&] { return !frozenBySnow(t) && watermelonNear(t); })) return;
