@@ -201,8 +201,8 @@ void addLevelMoney(int amount) {
 }
 
 bool tutorPaysHarvestLater() {
-  constexpr int TUTOR_MONEY_STEP = 8;
-  return cropStoryAt(1, 1) && tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
+  // The two steps that wait for the harvest money.
+  return cropStoryAt(1, 1) && (tutorStep == 8 || tutorStep == 12) && isTutorActive == 1;
 }
 
 bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && currModeSpecial == game; }
