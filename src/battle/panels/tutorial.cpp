@@ -282,6 +282,34 @@ constexpr AssetRow kPlantingMark{"./images//tutor/tutor1_1/tutorPlantingMark.png
 constexpr AssetRow kDefendArea{"./images//tutor/tutor1_2/tutorDefendArea.png", "tutorDefendArea"};
 constexpr AssetRow kAreas[] = {kPlantingArea, kDefendArea, kPlantingMark};
 
+// The ground pictures of the levels that have them; each picture's handle
+// at its centre, only the extra background shown from the start.
+struct AddOnRow {
+  int mode, special;         // special: the special game (MODE_SPECIALGAMES)
+  int season, level;
+  const AssetRow* sand;      // the extra background at (w + W/2 + sandDx, H/2 + 45)
+  float sandDx;
+  const AssetRow* area;      // the planting area at (w + areaX, areaY)
+  float areaX, areaY;
+  bool mark;                 // the planting mark of cell (0, 0)
+};
+constexpr AddOnRow kAddOns[] = {
+    {MODE_BATTLE, 0, 1, 1, &kSand2, 115, &kPlantingArea, 170, 418, true},
+    {MODE_BATTLE, 0, 1, 2, &kSand2, 115, &kDefendArea, 633, 418, false},
+    {MODE_BATTLE, 0, 1, 3, &kSand1, 112, nullptr, 0, 0, false},
+    {MODE_BATTLE, 0, 5, 5, nullptr, 0, &kPlantingArea, 170, 418, false},
+    {MODE_SPECIALGAMES, MODE_SPECIAL_4, 0, 0, nullptr, 0, &kPlantingArea, 746, 425, false},
+};
+
+const AddOnRow* currentAddOn() {
+  for (const auto& r : kAddOns) {
+    if (currGameMode != r.mode) continue;
+    if (r.mode == MODE_SPECIALGAMES ? currModeSpecial == r.special : currLevel == r.season && currSublevel == r.level)
+      return &r;
+  }
+  return nullptr;
+}
+
 // The picture of the current step, nullptr when it has none (past the end
 // of the script none either: its pictures are released by then).
 const char* stepPicture() {
@@ -504,11 +532,11 @@ bool isTutorialLevel() {
 
 }  // namespace tutorial_script
 
-using namespace tutorial_script;
 
 // --- the step machinery -------------------------------------------------------------------
 
 void startTutor() {
+  using namespace tutorial_script;
   if (isTutorialLevel()) tutor_AnimPanah.init();
   getIsLoadLevelFlag();
   if (isLoadLevel == 0) {
@@ -532,6 +560,7 @@ void nextTutorStep() {
 }
 
 void showTutorStep() {
+  using namespace tutorial_script;
   if (currLevelName != LEV_UTAMA) return;
   const Script* s = currentScript();
   if (!s) return;
@@ -547,6 +576,7 @@ void showTutorStep() {
 }
 
 int isTutorActionAllowed(int column, int row, int code) {
+  using namespace tutorial_script;
   const Script* s = currentScript();
   if (freePlay(s)) return 1;
   const Step* st = s ? currentStep(*s) : nullptr;
@@ -558,6 +588,7 @@ int isTutorActionAllowed(int column, int row, int code) {
 }
 
 void triggerTutorStep(int column, int row, int code) {
+  using namespace tutorial_script;
   const Script* s = currentScript();
   const Step* st = s ? currentStep(*s) : nullptr;
   if (!st || st->wait != Wait::Event) return;
@@ -596,6 +627,7 @@ void clearTutorState() {
 // --- the pointer ----------------------------------------------------------------------------
 
 void TTutorAnimPanah::Generate(float px, float py) {
+  using namespace tutorial_script;
   TTutorAnimPanah p;
   p.x = px;
   p.y = py;
@@ -608,6 +640,7 @@ void TTutorAnimPanah::Generate(float px, float py) {
 }
 
 void TTutorAnimPanah::init() {
+  using namespace tutorial_script;
   x = static_cast<float>(imgWidth(imageBGCurrent)) / 2;
   y = static_cast<float>(imgHeight(imageBGCurrent)) / 2;
   isDraw = 0;
@@ -621,20 +654,17 @@ void TTutorAnimPanah::init() {
 }
 
 void TTutorAnimPanah::ImageKontrol(const std::string& command) {
+  using namespace tutorial_script;
   if (command == "LOAD") {
     loadAssetRowIfEmpty(kReminder);
     loadAssetRowIfEmpty(kPopup);
     tutor_AnimPanah.imageTutor2 = assetSlotValue(std::string(kReminder.slot));
   } else if (command == "LOAD_ADD_ON") {
-    if (isStory(1, 1) || isStory(1, 2)) loadAssetRowIfEmpty(kSand2);
-    if (isStory(1, 1)) {
-      loadAssetRowIfEmpty(kPlantingArea);
-      loadAssetRowIfEmpty(kPlantingMark);
+    if (const AddOnRow* r = currentAddOn()) {
+      if (r->sand) loadAssetRowIfEmpty(*r->sand);
+      if (r->area) loadAssetRowIfEmpty(*r->area);
+      if (r->mark) loadAssetRowIfEmpty(kPlantingMark);
     }
-    if (isStory(1, 2)) loadAssetRowIfEmpty(kDefendArea);
-    if (isStory(1, 3)) loadAssetRowIfEmpty(kSand1);
-    if (isStory(5, 5) || (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
-      loadAssetRowIfEmpty(kPlantingArea);
   } else if (command == "UNLOAD") {
     releaseAssetSlot(kHintSlot);
     releaseAssetRow(kReminder);
@@ -649,6 +679,7 @@ void TTutorAnimPanah::ImageKontrol(const std::string& command) {
 }
 
 void TTutorAnimPanah::setTampilan(int mode, float px, float py, const std::string& direction) {
+  using namespace tutorial_script;
   isDraw = mode;
   x = px;
   y = py;
@@ -664,6 +695,7 @@ void TTutorAnimPanah::setTampilan(int mode, float px, float py, const std::strin
 }
 
 void TTutorAnimPanah::setTampilan2(int mode, float px, float py, const std::string& direction) {
+  using namespace tutorial_script;
   xTutor2 = px;
   yTutor2 = py;
   if (!imageTutor2) imageTutor2 = assetSlotValue(std::string(kReminder.slot));
@@ -691,6 +723,7 @@ void TTutorAnimPanah::update() {
 }
 
 void TTutorAnimPanah::update2() {
+  using namespace tutorial_script;
   if (!isStory(1, 1) && !isStory(1, 2)) return;
   if (isDraw == 1 || newItem.isDraw == 1) return;
   if (counterTampilTutor2 > 0) {
@@ -719,6 +752,7 @@ void TTutorAnimPanah::draw() {
 }
 
 void TTutorAnimPanah::cekMouseEvent(const TMouseTester& probe) {
+  using namespace tutorial_script;
   if (!isSeasonStart()) return;
   if (!image || !probe.image || isDraw != 1) return;
   if (!probe.hits(image, x, y, 0)) {
@@ -735,49 +769,33 @@ void TTutorAnimPanah::cekMouseEvent(const TMouseTester& probe) {
 // --- the add-on -----------------------------------------------------------------------------
 
 TTutorAddOn TTutorAddOn::Generate() {
+  using namespace tutorial_script;
   TTutorAnimPanah::ImageKontrol("LOAD_ADD_ON");
   TTutorAddOn a;
+  const AddOnRow* r = currentAddOn();
+  if (!r) return a;
   const float w = static_cast<float>(wideOffsetX());
   const float W = static_cast<float>(imgWidth(imageBGCurrent)), H = static_cast<float>(imgHeight(imageBGCurrent));
-  auto take = [](const AssetRow& r) {
-    int h = assetSlotValue(std::string(r.slot));
+  auto take = [](const AssetRow& row) {
+    int h = assetSlotValue(std::string(row.slot));
     if (h) imgMidHandle(h);
     return h;
   };
-  if (isStory(1, 1) || isStory(1, 2)) {
-    a.imageBGTambahan = take(kSand2);
-    a.xBGTambahan = w + W / 2 + 115;
+  if (r->sand) {
+    a.imageBGTambahan = take(*r->sand);
+    a.xBGTambahan = w + W / 2 + r->sandDx;
     a.yBGTambahan = H / 2 + 45;
     a.isDrawBGTambahan = 1;
   }
-  if (isStory(1, 1)) {
-    a.imagePlantingArea = take(kPlantingArea);
-    a.xPlantingArea = w + 170;
-    a.yPlantingArea = 418;
+  if (r->area) {
+    a.imagePlantingArea = take(*r->area);
+    a.xPlantingArea = w + r->areaX;
+    a.yPlantingArea = r->areaY;
+  }
+  if (r->mark) {
     a.imagePlantingMark = take(kPlantingMark);
     a.xPlantingMark = static_cast<float>(arrColX[0]) - 25;
     a.yPlantingMark = static_cast<float>(arrRowY[0]) - 43;
-  }
-  if (isStory(1, 2)) {
-    a.imagePlantingArea = take(kDefendArea);
-    a.xPlantingArea = w + 633;
-    a.yPlantingArea = 418;
-  }
-  if (isStory(1, 3)) {
-    a.imageBGTambahan = take(kSand1);
-    a.xBGTambahan = w + W / 2 + 112;
-    a.yBGTambahan = H / 2 + 45;
-    a.isDrawBGTambahan = 1;
-  }
-  if (isStory(5, 5)) {
-    a.imagePlantingArea = take(kPlantingArea);
-    a.xPlantingArea = w + 170;
-    a.yPlantingArea = 418;
-  }
-  if (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4) {
-    a.imagePlantingArea = take(kPlantingArea);
-    a.xPlantingArea = w + 746;
-    a.yPlantingArea = 425;
   }
   return a;
 }
@@ -792,7 +810,6 @@ void TTutorAddOn::draw() {
 }
 
 void generateTutorAddOn() {
-  if (isStory(1, 1) || isStory(1, 2) || isStory(1, 3) || isStory(5, 5) ||
-      (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
-    tutor_AddOn = TTutorAddOn::Generate();
+  using namespace tutorial_script;
+  if (currentAddOn()) tutor_AddOn = TTutorAddOn::Generate();
 }

@@ -328,6 +328,8 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   world.setCell(row, column, p->tipe);
 
   if (isLoadingLevel != 1) {
+    // A planting ends the tutorial's reminder.
+    if (&world == &battleWorld) tutor_AnimPanah.resetTutor2();
     if (isTutorActive != 1)
       if (auto bag = seedBagOfSlot(world, slot)) bag->goLoading();
     TBallonTextPlant::Generate(row, column, p->x, p->y, 911);
@@ -571,6 +573,7 @@ void TPlantAnim::changeState(int s) {
 }
 
 void TPlantAnim::harvest() {
+  if (world == &battleWorld) tutor_AnimPanah.resetTutor2();
   state = 3;
   stateact = 4;
   image = imageReHarvest;

@@ -40,7 +40,7 @@ using ff::LevelAt;
 namespace {
 
 // The level entered afresh, its fight running, its script at step 1.
-void freshTutor(const LevelAt& at) {
+void tutorFreshLevel(const LevelAt& at) {
   ff::enterLevel(at);
   ff::startFight();
   isLoadLevel = 0;
@@ -48,27 +48,27 @@ void freshTutor(const LevelAt& at) {
 }
 
 // The script shows step s as if the step before had just passed.
-void atStep(int s) {
+void tutorAtStep(int s) {
   tutorStep = s - 1;
   isTutorActive = 1;
   isTutorNext = 0;
   nextTutorStep();
 }
 
-bool hintDrawn(const std::string& stem) {
+bool tutorHintDrawn(const std::string& stem) {
   for (const auto& d : hl::lastFlipped())
     if (d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos) return true;
   return false;
 }
 
-std::shared_ptr<TPlantAnim> cropAt(int row, int column) {
+std::shared_ptr<TPlantAnim> tutorCropAt(int row, int column) {
   for (auto p : plantAnim_List)
     if (p->noBaris == row && p->noKolom == column) return p;
   return nullptr;
 }
 
 // The clock moves over `frames` frames.
-bool clockRuns(Harness& h, int frames = 60) {
+bool tutorClockRuns(Harness& h, int frames = 60) {
   const float before = waktuGame;
   EXPECT_TRUE(h.step(frames));
   return waktuGame != before;
@@ -116,7 +116,7 @@ TEST(TutorialGate, AnswersByLevelStepAndArrow) {
         isLoadLevel = 0;
         startTutor();
       } else {
-        atStep(c.step);
+        tutorAtStep(c.step);
       }
       cutScene.isAdaTeaser = c.teaser;
       if (c.arrowShown >= 0) tutor_AnimPanah.isDraw = c.arrowShown;
@@ -129,13 +129,13 @@ TEST(TutorialGate, AnswersByLevelStepAndArrow) {
 TEST(TutorialScripts, StoryOneOnePlayedThrough) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  freshTutor({MODE_BATTLE, 1, 1});
+  tutorFreshLevel({MODE_BATTLE, 1, 1});
   ASSERT_EQ(tutorStep, 1);
   EXPECT_EQ(tutorStepCount, 12);
   EXPECT_EQ(isTutorActive, 1);
   ASSERT_TRUE(h.step());
-  EXPECT_TRUE(hintDrawn("tutorText_1_1a"));
-  EXPECT_FALSE(clockRuns(h)) << "the clock stands while step 1 waits";
+  EXPECT_TRUE(tutorHintDrawn("tutorText_1_1a"));
+  EXPECT_FALSE(tutorClockRuns(h)) << "the clock stands while step 1 waits";
 
   // The bag's ready event is no action: only taking the bag passes.
   triggerTutorStep(-1, -1, 411);
@@ -155,19 +155,19 @@ TEST(TutorialScripts, StoryOneOnePlayedThrough) {
   EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
   EXPECT_EQ(tutor_AnimPanah.image, 0) << "no picture for a hidden step: the released one is not kept";
   EXPECT_EQ(assetSlotValue("tutorText"), 0);
-  EXPECT_TRUE(clockRuns(h, 40));
+  EXPECT_TRUE(tutorClockRuns(h, 40));
   ASSERT_GE(h.runUntil([] { return tutorStep == 4; }, 6000), 0);
-  EXPECT_FALSE(clockRuns(h, 10));
+  EXPECT_FALSE(tutorClockRuns(h, 10));
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 671), 1);
   ASSERT_EQ(tutorStep, 5);
   EXPECT_EQ(isTutorActionAllowed(0, 0, 671), 0) << "on the crop the gate is asked about the crop";
   EXPECT_EQ(isTutorActionAllowed(0, 0, 111), 1);
-  auto crop = cropAt(0, 0);
+  auto crop = tutorCropAt(0, 0);
   ASSERT_TRUE(crop);
   crop->changeState(3);
 
   ASSERT_EQ(tutorStep, 6);
-  EXPECT_TRUE(clockRuns(h, 40));
+  EXPECT_TRUE(tutorClockRuns(h, 40));
   ASSERT_GE(h.runUntil([] { return tutorStep == 7; }, 6000), 0);
   EXPECT_EQ(isTutorActionAllowed(0, 0, 111), 1);
   crop->changeState(4);
@@ -192,7 +192,7 @@ TEST(TutorialScripts, StoryOneOnePlayedThrough) {
 
   // Step 12 holds the clock until the next harvest money arrives.
   EXPECT_EQ(isTutorActive, 1);
-  EXPECT_FALSE(clockRuns(h, 10));
+  EXPECT_FALSE(tutorClockRuns(h, 10));
   auto second = TPlantAnim::Generate(2, 1, 411, 1);
   second->state = 4;
   second->currFrame = 22;
@@ -202,7 +202,7 @@ TEST(TutorialScripts, StoryOneOnePlayedThrough) {
   second->changeState(4);
   ASSERT_GE(h.runUntil([] { return tutorStep == 13; }, 400), 0);
   EXPECT_EQ(isTutorActive, 0);
-  EXPECT_TRUE(clockRuns(h, 40));
+  EXPECT_TRUE(tutorClockRuns(h, 40));
 }
 
 TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
@@ -220,7 +220,7 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     EXPECT_GE(frames, 99);
     EXPECT_LE(frames, 101);
     ASSERT_TRUE(h.step());
-    EXPECT_TRUE(hintDrawn("tutorText_1_2d"));
+    EXPECT_TRUE(tutorHintDrawn("tutorText_1_2d"));
     std::shared_ptr<TBagPlant> bag;
     for (auto b : bagPlant_List)
       if (b->tipe == 411) bag = b;
@@ -246,6 +246,27 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     EXPECT_EQ(isTutorActive, 0);
     EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
   });
+  ff::inChild("a seed bag ready again reminds; planting ends it", [&] {
+    ff::enterLevel({MODE_BATTLE, 1, 2});
+    isGuideEnabled = 0;
+    ff::startFight();
+    isLoadLevel = 0;
+    startTutor();
+    ASSERT_TRUE(h.step(200));
+    ASSERT_EQ(tutor_AnimPanah.counterTampilTutor2, 0);
+    std::shared_ptr<TBagPlant> bag;
+    for (auto b : bagPlant_List)
+      if (b->tipe == 411) bag = b;
+    ASSERT_TRUE(bag);
+    setIsDrawBagPlant(1);
+    bag->goLoading();
+    ASSERT_GE(h.runUntil([&] { return bag->isAvaiable == 1; }, 4000), 0);
+    EXPECT_GE(tutor_AnimPanah.counterTampilTutor2, 98);
+    TPlantAnim::Generate(2, 0, 411, bag->noUrut);
+    EXPECT_EQ(tutor_AnimPanah.counterTampilTutor2, 0);
+    ASSERT_TRUE(h.step(120));
+    EXPECT_EQ(tutor_AnimPanah.isDrawTutor2, 0);
+  });
   ff::inChild("with the guide button", [&] {
     ff::enterLevel({MODE_BATTLE, 1, 2});
     isGuideEnabled = 1;
@@ -265,7 +286,7 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
 TEST(TutorialScripts, StoryOneThreeNetAndCleanUp) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  freshTutor({MODE_BATTLE, 1, 3});
+  tutorFreshLevel({MODE_BATTLE, 1, 3});
   ASSERT_EQ(tutorStep, 1);
   EXPECT_EQ(animTextPlay.isPlaying, 0) << "the start texts wait for the script";
   // The boar with the net dies at once and leaves its drop.
@@ -317,7 +338,7 @@ TEST(TutorialScripts, StoryOneSevenFreeFieldAndShovel) {
   startTutor();
   ASSERT_EQ(tutorStep, 1);
   EXPECT_EQ(moneyLevel, 75) << "the prepared field is free";
-  auto crop = cropAt(1, 1);
+  auto crop = tutorCropAt(1, 1);
   ASSERT_TRUE(crop);
   EXPECT_EQ(crop->state, 4);
   bool weapon = false;
@@ -337,11 +358,11 @@ TEST(TutorialScripts, StoryOneSevenFreeFieldAndShovel) {
 TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  freshTutor({MODE_BATTLE, 2, 1});
+  tutorFreshLevel({MODE_BATTLE, 2, 1});
   ASSERT_EQ(tutorStep, 1);
   ASSERT_TRUE(h.step());
-  EXPECT_TRUE(hintDrawn("tutorText_2_1a"));
-  EXPECT_FALSE(clockRuns(h, 30));
+  EXPECT_TRUE(tutorHintDrawn("tutorText_2_1a"));
+  EXPECT_FALSE(tutorClockRuns(h, 30));
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0);
   // A click on the picture itself (its handle at the middle of its top edge).
   const TTutorAnimPanah& p = tutor_AnimPanah;
@@ -350,13 +371,13 @@ TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
   hl::clickAt(hl::frame() + 2, cx, cy);
   ASSERT_GE(h.runUntil([] { return tutorStep == 2; }, 10), 0);
   EXPECT_EQ(isTutorActive, 0);
-  EXPECT_TRUE(clockRuns(h, 30));
+  EXPECT_TRUE(tutorClockRuns(h, 30));
 }
 
 TEST(TutorialScripts, StoryFiveFivePotThenSeed) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  freshTutor({MODE_BATTLE, 5, 5});
+  tutorFreshLevel({MODE_BATTLE, 5, 5});
   ASSERT_EQ(tutorStep, 1);
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 482), 0);
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 687), 1);
@@ -374,7 +395,7 @@ TEST(TutorialScripts, ExtraGames) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   ff::inChild("extra 1: the strip once, then the lever", [&] {
-    freshTutor({MODE_EXTRAGAMES, 1, 1, 1});
+    tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 1});
     ASSERT_EQ(tutorStep, 1);
     EXPECT_EQ(isTutorActive, 0);
     moneyLevel = 60;
@@ -395,7 +416,7 @@ TEST(TutorialScripts, ExtraGames) {
     EXPECT_EQ(isTutorActive, 0);
   });
   ff::inChild("extra 3: the boar stands at column 9 for the hammer", [&] {
-    freshTutor({MODE_EXTRAGAMES, 1, 1, 3});
+    tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 3});
     ASSERT_EQ(tutorStep, 1);
     std::shared_ptr<TEnemyAnim> boar;
     for (auto e : enemyAnim_List)
@@ -438,7 +459,7 @@ TEST(TutorialState, AStepLeftInTheProfileFreezesNoOtherLevel) {
       isBattleStop = isBattlePrepare = isPaused = 0;
       cutScene.isMuncul = cutScene.isAdaTeaser = 0;
       animTextPlay.isPlaying = 0;
-      EXPECT_TRUE(clockRuns(h, 60));
+      EXPECT_TRUE(tutorClockRuns(h, 60));
       EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 1);
     });
   }
@@ -447,7 +468,7 @@ TEST(TutorialState, AStepLeftInTheProfileFreezesNoOtherLevel) {
 TEST(TutorialState, ExtraOneSavedAtStepOneResumesThere) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  freshTutor({MODE_EXTRAGAMES, 1, 1, 1});
+  tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 1});
   ASSERT_EQ(tutorStep, 1);
   saveLevel(1);
   saveDataPlayer();
