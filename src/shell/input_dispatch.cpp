@@ -355,7 +355,7 @@ void powerRules(const Cell& c) {
   }
   for (auto e : battleWorld.enemyAnim_List) {
     if (e->noBaris != c.row || e->noKolom != c.column || e->state == 0 || e->hp <= 0) continue;
-    if (!allowed(c.column, c.row, 711)) continue;
+    if (!allowed(-1, c.row, e->tipe)) continue;
     // A Rolling Boar rolls lower than it stands.
     float y = e->y + (e->tipe == 383 && e->state == 3 ? 40.0f : 0.0f);
     TPowerAnim::Generate(e->x, y, c.row, c.column, 711, 1, 0);
@@ -517,14 +517,14 @@ void toolOnCrop(const Cell& c) {
   if (!p) return;
   const int code = held();
   if (p->state == 1 && code == p->toolDibutuhkan && (code == WATER_CAN || code == 611 || code == 681) &&
-      allowed(c.column, c.row, code)) {
+      allowed(c.column, c.row, p->tipe)) {
     if (code == WATER_CAN && isGoldTool(0)) TAnimFarmTool::Generate(c.row, c.column, WATER_CAN);
     else p->changeState(3);
     dropHeld();
     return;
   }
   if (code == SHOVEL && (p->state == 1 || p->state == 3 || p->state == 4 || p->state == 6) &&
-      allowed(c.column, c.row, SHOVEL)) {
+      allowed(c.column, c.row, p->tipe)) {
     p->tipeTool = SHOVEL;
     TAnimFarmTool::Generate(c.row, c.column, SHOVEL);
     dropHeld();
@@ -552,7 +552,7 @@ void actOnWeapon(const Cell& c, int code) {
   if (!t) return;
   const int hand = held();
   if (hand == SHOVEL) {
-    if (!allowed(c.column, c.row, SHOVEL)) return;
+    if (!allowed(c.column, c.row, t->tipe)) return;
     t->tipeTool = SHOVEL;
     TAnimFarmTool::Generate(c.row, c.column, SHOVEL);
     dropHeld();

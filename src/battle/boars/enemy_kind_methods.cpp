@@ -435,6 +435,9 @@ void TEnemyAnim::cropThrowerStep() {
   if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
 
   if (!candidates.empty()) {
+    // Stopping to throw reaches the column as walking does (the hammer game's
+    // tutorial waits for its boar there).
+    if (state != 4) triggerTutorStep(noKolom, noBaris, tipe);
     if (state != 4) {
       state = 4;
       currFrame = lastFrame = 0;

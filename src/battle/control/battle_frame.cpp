@@ -604,6 +604,7 @@ void resetLevel(int season, int level) {
   if (battleScene) {
     // A restored level brings its own obstacles back.
     if (isLoadingLevel == 0) generateHiddenObstacles();
+    if (isLoadingLevel == 0) clearTutorState();
     generateWeather();
     if (isExtra(MODE_EXTRA_3)) ImageKontrolHammer(AssetAction::Load);
     if (battleWorld.enemyAnimPreview_List.empty()) ReleaseAssetUnUsedTrap();
