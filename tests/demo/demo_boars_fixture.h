@@ -1,11 +1,12 @@
 // A small demonstration world for the boars' tests: its own boars, weapons,
-// crops, defenders and drops on the demonstration grid, with its own clock;
+// crops, defenders, drops and boar shots on the demonstration grid, with its own clock;
 // every other list (the bags too) is the battle's. Entered from an emptied running fight.
 #pragma once
 #include <memory>
 
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 #include "battle/control/item_drops.h"
 #include "battle/control/level_timer.h"
 #include "battle/control/world.h"
@@ -22,6 +23,7 @@ struct DemoBoarField {
   TList<TPlantAnim> crops;
   TList<TDefender> defenders;
   TList<TItemDrop> drops;
+  TList<TEnemyWeapon> shots;
   float seconds = 300, full = 300, silver = 0;
   TWorld world{
       battleWorld.enemyAnimPreview_List, drops, battleWorld.animPanenBuah_List, battleWorld.animFarmTool_List,
@@ -30,7 +32,7 @@ struct DemoBoarField {
       battleWorld.farmTool_List, battleWorld.powerAnim_List, battleWorld.ninjaWeapon_List, defenders,
       battleWorld.effEnemy_List, battleWorld.nomorLevel_List, battleWorld.moneyGame_List,
       battleWorld.nilaiLevel_List, battleWorld.panenCounter_List, battleWorld.btnLumbung_List,
-      battleWorld.btnBoar_List, battleWorld.animHammerExtra_List, battleWorld.enemyWeapon_List, arrRowYNitm,
+      battleWorld.btnBoar_List, battleWorld.animHammerExtra_List, shots, arrRowYNitm,
       arrColXNitm, nullptr, seconds, full, silver, battleWorld.timerGame, battleWorld.rightEdge, true};
 
   // The scene of reward `item`.

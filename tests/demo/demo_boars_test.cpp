@@ -412,3 +412,49 @@ TEST(DemoBoarsFaults, NoReachIntoTheBattle) {
     EXPECT_FLOAT_EQ(bag->loadingCounter, 0);
   }
 }
+
+TEST(DemoBoarsShots, ShootersAimAtTheDemonstrationWeaponsFromTheirCell) {
+  Harness h;
+  demoFight(h);
+  DemoBoarField f(596);
+  auto bush = TTrapAnim::Generate(0, 0, 511, 2, f.world);
+  bush->hp = bush->maxhp = 1000;
+  auto arrow = f.boar(0, 4, 313, 1);
+  // Another row: a crop there is no target of a shooter.
+  auto lone = f.boar(2, 4, 394, 1);
+  TPlantAnim::Generate(2, 0, 411, 1, f.world);
+  int firstShot = -1;
+  for (int n = 0; n < 200 && firstShot < 0; ++n) {
+    f.frame();
+    if (!f.shots.empty()) firstShot = n;
+  }
+  // It walks onto its line, then waits out its shot delay of one second (30 frames).
+  ASSERT_GE(firstShot, 30);
+  EXPECT_EQ(arrow->noKolom, 4);
+  EXPECT_LE(arrow->x, arrColXNitm[4] + 50.0f);
+  auto shot = f.shots.first();
+  EXPECT_EQ(shot->noKolomTarget, 0);
+  EXPECT_FLOAT_EQ(shot->oriJarakTarget, shot->x - bush->x);
+  for (int n = 0; n < 200 && !f.shots.empty(); ++n)
+    for (auto s : f.shots) s->update();
+  EXPECT_LT(bush->hp, 1000);
+  for (int n = 0; n < 200; ++n) f.frame();
+  for (auto s : f.shots) EXPECT_EQ(s->noBarisSenjata, 0);
+  EXPECT_EQ(lone->noKolom, 4);
+}
+
+TEST(DemoBoarsShots, AShotWithoutADemonstrationTargetSparesTheBattleCrops) {
+  Harness h;
+  demoFight(h);
+  DemoBoarField f(596);
+  auto battleCrop = TPlantAnim::Generate(1, 0, 411, 1);
+  const int hp = battleCrop->hp;
+  auto shot = TEnemyWeapon::Generate(arrColXNitm[4] + 60.0f, arrRowYNitm[1] + 103.0f, 10, 313, 1, 1, 13, 0, 0,
+                                     f.world);
+  EXPECT_FLOAT_EQ(shot->oriJarakTarget, 0);
+  for (int n = 0; n < 300 && !f.shots.empty(); ++n)
+    for (auto s : f.shots) s->update();
+  EXPECT_TRUE(f.shots.empty());
+  EXPECT_TRUE(plantAnim_List.contains(battleCrop.get()));
+  EXPECT_EQ(battleCrop->hp, hp);
+}
