@@ -15,7 +15,7 @@
 
 namespace demo_boars {
 
-constexpr int kLater = 1000;   // a boar a sequence brings in
+constexpr int kLater = 1000;  // a boar a sequence brings in
 constexpr int kArrowBoar = 313, kSwordBoar = 311, kTridentBoar = 341, kCarBoar = 393;
 
 bool oneOf(int v, std::initializer_list<int> set) {
@@ -73,7 +73,6 @@ int demoBoarScene() { return newItem.tipe; }
 
 std::shared_ptr<TEnemyAnim> generateDemoBoar(int row, int column, int kind, int itemDrop, int wave, int delay,
                                              int listFlag, TWorld& world) {
-  using namespace demo_boars;
   if (row < 0 || row >= GRID_ROWS) row = 0;
   if (column < 0 || column >= GRID_COLS) column = GRID_COLS - 1;
   // Built as the battle builds the kind, on no list; then placed on the cell.
@@ -86,11 +85,11 @@ std::shared_ptr<TEnemyAnim> generateDemoBoar(int row, int column, int kind, int 
   e->y = world.arrRowY[row] - 15.0f + 118.0f;
   e->xAwal = e->x;
   e->yAwal = e->y;
-  e->itemDrop = itemDrop;   // the battle's Treasure Boar carries gold; this one nothing
-  e->awalhp = 0;            // no plain-form health: damage never takes its armour
+  e->itemDrop = itemDrop;  // the battle's Treasure Boar carries gold; this one nothing
+  e->awalhp = 0;           // no plain-form health: damage never takes its armour
   e->state = 0;
   e->stateact = ENEMY_ACT_NORMAL;
-  if (kind == kArrowBoar || kind == BOAR_YETI) {
+  if (kind == demo_boars::kArrowBoar || kind == BOAR_YETI) {
     e->munculTimeORI = delay * 30;
     e->tembakCounter = static_cast<float>(e->munculTimeORI);
     e->munculTime = e->munculCounter = 0;
@@ -114,8 +113,12 @@ std::shared_ptr<TEnemyAnim> generateDemoBoar(int row, int column, int kind, int 
   return e;
 }
 
+void updateDemoBoar(TEnemyAnim& e) { e.update(); }
+void resetDemoBoar(TEnemyAnim& e) { e.reset(); }
+void updateDemoBoarShot(TEnemyWeapon& s) { s.update(); }
+void updateNewItemDemoWave() { updateDemoBoarWave(demoWorld); }
+
 void updateDemoBoarWave(TWorld& world) {
-  using namespace demo_boars;
   for (auto e : world.enemyAnim_List) {
     if (e->state == 7 || e->hp < 1 || e->currWaktuGame == world.waktuGame) continue;
     if (e->munculCounter > 0) {
@@ -125,14 +128,15 @@ void updateDemoBoarWave(TWorld& world) {
     }
     if (e->state != 0 || e->stateact != ENEMY_ACT_NORMAL) continue;
     e->reset();
-    const char* sound = e->tipe == kCarBoar ? "carStart" : e->tipe == BOAR_YETI ? "yetiComein"
-                        : e->tipe == 395 ? "algojo" : nullptr;
+    const char* sound = e->tipe == demo_boars::kCarBoar ? "carStart"
+                        : e->tipe == BOAR_YETI          ? "yetiComein"
+                        : e->tipe == 395                ? "algojo"
+                                                        : nullptr;
     if (sound && e->sfxkanal1) sndPlaySound(assetSlotValue(sound), e->sfxkanal1);
   }
 }
 
 bool demoBoarSequenceReset(TEnemyAnim& e) {
-  using namespace demo_boars;
   TBgPanelNewItem& p = bgPanelNewItem;
   const int scene = demoBoarScene();
   const DemoSequenceStep* step = nullptr;
@@ -145,21 +149,20 @@ bool demoBoarSequenceReset(TEnemyAnim& e) {
   if (!sequenced) return false;
   e.isDraw = 0;
   e.state = 0;
-  e.munculCounter = kLater;
+  e.munculCounter = demo_boars::kLater;
   if (!step) return true;
   p.urutanTampil = step->next;
   for (auto b : e.world->enemyAnim_List) {
-    if (step->every && b->tipe == kCarBoar) b->stopKanalSFX();
+    if (step->every && b->tipe == demo_boars::kCarBoar) b->stopKanalSFX();
     if (b->tipe != step->kind && !(step->plain && b->tipe == step->plain)) continue;
     if (b->tipe == step->plain) b->gantiJenis(step->kind, b->state);
-    show(*b);
+    demo_boars::show(*b);
     if (!step->every) break;
   }
   return true;
 }
 
 void TEnemyAnim::reset() {
-  using namespace demo_boars;
   TWorld& w = *world;
   state = 1;
   stateact = ENEMY_ACT_NORMAL;
@@ -172,7 +175,7 @@ void TEnemyAnim::reset() {
   noKolom = column;
   if (!demoBoarSequenceReset(*this)) {
     switch (tipe) {
-      case kArrowBoar:
+      case demo_boars::kArrowBoar:
       case BOAR_YETI: tembakCounter = static_cast<float>(munculTimeORI); break;
       case BOAR_ESCORT: explodeCounter = explodeTime; break;
       case 362:
@@ -196,24 +199,21 @@ void TEnemyAnim::reset() {
   if (state >= 0 && state < ENEMY_SLOTS && imageBank[state]) setEnemyStrip(*this, state);
   currFrame = lastFrame = 0;
   // Only its cell: a reset is no walking step.
-  noKolom = columnOf(w, x, noKolom);
+  noKolom = demo_boars::columnOf(w, x, noKolom);
 }
 
 void demoBoarStepped(TEnemyAnim& e) {
-  using namespace demo_boars;
-  const DemoStepRule* r = ruleOf(kDemoStepRules, e.tipe, demoBoarScene());
-  if (r && (r->column == kAnyColumn || r->column == e.noKolom)) act(e, r->act);
+  const DemoStepRule* r = demo_boars::ruleOf(kDemoStepRules, e.tipe, demoBoarScene());
+  if (r && (r->column == kAnyColumn || r->column == e.noKolom)) demo_boars::act(e, r->act);
 }
 
 void demoBoarCycleEnded(TEnemyAnim& e, bool attackCycle) {
-  using namespace demo_boars;
   if (e.isTrapMati != 1) return;
-  const DemoCycleRule* r = ruleOf(kDemoCycleRules, e.tipe, demoBoarScene());
-  if (r) act(e, attackCycle ? r->attack : r->walk);
+  const DemoCycleRule* r = demo_boars::ruleOf(kDemoCycleRules, e.tipe, demoBoarScene());
+  if (r) demo_boars::act(e, attackCycle ? r->attack : r->walk);
 }
 
 bool demoBoarDeathEnded(TEnemyAnim& e) {
-  using namespace demo_boars;
   const int scene = demoBoarScene();
   const DemoDeathRule* found = nullptr;
   for (const auto& r : kDemoDeathRules) {
@@ -225,7 +225,7 @@ bool demoBoarDeathEnded(TEnemyAnim& e) {
     if (r.scene == kAnyScene && !found) found = &r;
   }
   if (found) {
-    act(e, found->act);
+    demo_boars::act(e, found->act);
     return true;
   }
   for (int k : kDemoBoarsStayingDead)
@@ -234,17 +234,19 @@ bool demoBoarDeathEnded(TEnemyAnim& e) {
 }
 
 void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
-  using namespace demo_boars;
-  if (t.isPowerUp == 1 && t.hp_powerup > 0) t.hp_powerup -= e.att;
-  else t.hp -= e.att;
+  if (t.isPowerUp == 1 && t.hp_powerup > 0)
+    t.hp_powerup -= e.att;
+  else
+    t.hp -= e.att;
   t.kena();
   const int scene = demoBoarScene();
   // The kinds whose broken weapon waits hidden for the replay.
-  const bool keepsWeapon = oneOf(e.tipe, {kSwordBoar, 331, 334, kTridentBoar, 381});
+  const bool keepsWeapon = demo_boars::oneOf(e.tipe, {demo_boars::kSwordBoar, 331, 334, demo_boars::kTridentBoar, 381});
   // The Cactus scene ends the attack two blows in.
-  if (scene == 584 && keepsWeapon && e.tipe != kTridentBoar && t.hp <= t.maxhp - 2 * e.att) e.isTrapMati = 1;
+  if (scene == 584 && keepsWeapon && e.tipe != demo_boars::kTridentBoar && t.hp <= t.maxhp - 2 * e.att)
+    e.isTrapMati = 1;
   // The Ginseng scene: the worn-down Radish calls for its gift.
-  if (scene == 590 && e.tipe == kSwordBoar && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
+  if (scene == 590 && e.tipe == demo_boars::kSwordBoar && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
     e.isTrapMati = 0;
     bgPanelNewItem.isDrawGinsengAnim = 1;
   }
@@ -259,9 +261,9 @@ void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
 }
 
 bool demoBoarPassesOver(const TEnemyAnim& e, const TTrapAnim& t, bool battle) {
-  using namespace demo_boars;
   // Only the board and spring riders still pass over the rolling coconut.
-  if (t.tipe == 295) return oneOf(e.tipe, {333, 334, 382});
-  if (t.tipe == 294 && oneOf(e.tipe, {kSwordBoar, 321, 392, BOAR_COMMANDER, BOAR_ESCORT})) return true;
+  if (t.tipe == 295) return demo_boars::oneOf(e.tipe, {333, 334, 382});
+  if (t.tipe == 294 && demo_boars::oneOf(e.tipe, {demo_boars::kSwordBoar, 321, 392, BOAR_COMMANDER, BOAR_ESCORT}))
+    return true;
   return battle;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
 
 // A boar of `kind` on `column` of `row`, waiting (state 0) until the
 // scheduler brings it in after `delay` demo seconds (1000: until a scene's
@@ -19,10 +20,17 @@
 // shot's delay in seconds instead, and they come in at once. `listFlag` 0
 // appends it (and a Commander's escorts) to the world's boar list.
 std::shared_ptr<TEnemyAnim> generateDemoBoar(int row, int column, int kind, int itemDrop, int wave, int delay,
-                                             int listFlag, TWorld& world);
+                                             int listFlag, TWorld& world = demoWorld);
+// One frame of a demonstration boar (the battle's behaviour); it draws too.
+void updateDemoBoar(TEnemyAnim& e);
+// The replay: the boar starts over (TEnemyAnim::reset).
+void resetDemoBoar(TEnemyAnim& e);
+// One frame of a demonstration boar's shot.
+void updateDemoBoarShot(TEnemyWeapon& s);
 
 // The scheduler, first in every demonstration frame: once a demo second it
-// counts down the waiting boars' delays and brings in those whose delay ran out.
+// counts down the waiting boars' delays and brings in those whose delay ran
+// out. updateNewItemDemoWave runs it on demoWorld.
 void updateDemoBoarWave(TWorld& world);
 
 // What a scene's boar does at one of its moments.

@@ -19,7 +19,8 @@
 using ff::DemoBoarField;
 using ff::Harness;
 
-namespace {
+// Named, the tests too: the unity build joins the test files.
+namespace demo_boars_test {
 
 const ff::LevelAt kStory{MODE_BATTLE, 2, 4};
 constexpr int kHp = 90, kAtt = 10;
@@ -50,8 +51,6 @@ bool runUntil(DemoBoarField& f, F done, int max = 600) {
   }
   return done();
 }
-
-}  // namespace
 
 TEST(DemoBoarsBuild, OnTheirCellWaitingAndCountedNowhere) {
   Harness h;
@@ -458,3 +457,5 @@ TEST(DemoBoarsShots, AShotWithoutADemonstrationTargetSparesTheBattleCrops) {
   EXPECT_TRUE(plantAnim_List.contains(battleCrop.get()));
   EXPECT_EQ(battleCrop->hp, hp);
 }
+
+}  // namespace demo_boars_test
