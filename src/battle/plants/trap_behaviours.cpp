@@ -951,7 +951,8 @@ void TTrapAnim::update_trap_20() {
       tembakCounter -= 1;
       if (tembakCounter <= 0 && tipeAccMusuh != 0) {
         play(*this, "convolutionDisappear");
-        if (tipeAccMusuh == 376) TItemDrop::Generate(noKolom, noBaris, 781);
+        // The demonstration's treasure is for show: no gold to pick up.
+        if (tipeAccMusuh == 376 && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
         tipeAccMusuh = imageAccMusuh = 0;
       }
     }
