@@ -204,17 +204,10 @@ void TAnimPanenObs::hapus() { animPanenObs_List.remove(this); }
 
 void TAnimPanenObs::update() {
   if (isDrawBuah == 1) {
-    angleBuah = rtAtan2Deg(yBuah - yBuahTujuan, xBuah - xBuahTujuan);
-    vxBuah = speedBuah * rtCosDeg(angleBuah);
-    vyBuah = speedBuah * rtSinDeg(angleBuah);
-    jarakBuah = static_cast<float>(dist(xBuah, yBuah, xBuahTujuan, yBuahTujuan));
-    if (jarakBuah <= speedBuah) {
+    if (homeIn(xBuah, yBuah, xBuahTujuan, yBuahTujuan, speedBuah, angleBuah, vxBuah, vyBuah, jarakBuah)) {
       isDrawBuah = 0;
       isDrawBag = 1;
       currFrameBag = 0;
-    } else {
-      xBuah -= vxBuah;
-      yBuah -= vyBuah;
     }
     drawBuah();
   } else if (isDrawBag == 1) {

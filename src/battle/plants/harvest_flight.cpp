@@ -263,16 +263,7 @@ void TAnimPanenBuah::hapus() { world->animPanenBuah_List.remove(this); }
 
 void TAnimPanenBuah::update() {
   if (isDrawBuah == 1) {
-    angleBuah = rtAtan2Deg(yBuah - yBuahTujuan, xBuah - xBuahTujuan);
-    vxBuah = speedBuah * rtCosDeg(angleBuah);
-    vyBuah = speedBuah * rtSinDeg(angleBuah);
-    jarakBuah = static_cast<float>(dist(xBuah, yBuah, xBuahTujuan, yBuahTujuan));
-    if (jarakBuah <= speedBuah) {
-      arrive();
-    } else {
-      xBuah -= vxBuah;
-      yBuah -= vyBuah;
-    }
+    if (homeIn(xBuah, yBuah, xBuahTujuan, yBuahTujuan, speedBuah, angleBuah, vxBuah, vyBuah, jarakBuah)) arrive();
     drawBuah();
   } else if (isDrawBag == 1) {
     currFrameBag += 1;

@@ -14,6 +14,7 @@
 #include "battle/control/level_sections.h"
 #include "battle/control/obstacles.h"
 #include "persist/level_save.h"
+#include "persist/profile.h"
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
 #include "shell/farmer.h"
@@ -439,4 +440,26 @@ TEST(CatapultSave, ARestoredThrowThrowsNothing) {
   h.step(10);
   EXPECT_TRUE(catapultWeapon_List.empty());
   EXPECT_EQ(cat->tipePeluru[0], 811);
+}
+
+// The whole way through the level save: the card comes back as it was
+// left, its broken catapult still gone.
+TEST(CatapultSave, ARestoredCardBringsBackItsOwnCatapults) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel(kCard1);
+  ff::startFight();
+  barnWith(811, 7);
+  auto cat = catapultOf(kRow);
+  cat->tipePeluru[0] = 811;
+  cat->setPeluru();
+  catapult_List.remove(catapultOf(5));
+  ASSERT_TRUE(writeLevelState());
+  arrIsLoadLevel_Catadef[0] = 1;
+  ff::enterLevel(kCard1);
+  ASSERT_EQ(catapult_List.count(), 5);
+  EXPECT_FALSE(catapultOf(5));
+  ASSERT_TRUE(catapultOf(kRow));
+  EXPECT_EQ(slots(*catapultOf(kRow)), (std::vector<int>{811, 0, 0, 0}));
+  EXPECT_EQ(barnOf(811)->jmlItem, 7);
 }
