@@ -28,6 +28,7 @@
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "shell/asset_slots.h"
+#include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -482,4 +483,96 @@ TEST(TutorialState, ExtraOneSavedAtStepOneResumesThere) {
   moneyLevel = 150;
   triggerTutorStep(0, 0, 111);
   EXPECT_EQ(tutorStep, 2);
+}
+
+namespace {
+
+// The middle of a battle cell as the field reads the mouse (+20, +4).
+void tutorClickCell(Harness& h, int row, int column) {
+  const int x = (arrColX[column] + arrColX[column + 1]) / 2 + 20, y = (arrRowY[row] + arrRowY[row + 1]) / 2 + 4;
+  hl::clickAt(hl::frame() + 1, x, y);
+  ASSERT_TRUE(h.step(2));
+}
+
+void tutorHold(int code) {
+  farmerAnim.reset();
+  farmerAnim.tipeBag = code;
+  farmerAnim.noUrutBag = 1;
+}
+
+}  // namespace
+
+// The field asks the gate about what stands on the cell: the crop or the
+// weapon, and for the net the boar in the marker's row.
+TEST(TutorialCallers, TheFieldAsksAboutTheCellsOccupant) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::inChild("1-1 step 5: the watering can on the crop", [&] {
+    tutorFreshLevel({MODE_BATTLE, 1, 1});
+    auto crop = TPlantAnim::Generate(0, 0, 411, 1);
+    crop->changeState(1);
+    tutorAtStep(5);
+    tutorHold(671);
+    tutorClickCell(h, 0, 0);
+    EXPECT_EQ(tutorStep, 6);
+    EXPECT_EQ(crop->state, 3) << "watered";
+  });
+  ff::inChild("1-7: the shovel on the crop, then on the weapon", [&] {
+    tutorFreshLevel({MODE_BATTLE, 1, 7});
+    ASSERT_EQ(isTutorActionAllowed(-1, -1, 661), 1);
+    tutorHold(661);
+    tutorClickCell(h, 3, 4);
+    EXPECT_EQ(tutorStep, 2) << "the weapon is not this step's";
+    tutorClickCell(h, 1, 1);
+    EXPECT_EQ(tutorStep, 3);
+    ASSERT_EQ(isTutorActionAllowed(-1, -1, 661), 1);
+    tutorHold(661);
+    tutorClickCell(h, 3, 4);
+    EXPECT_EQ(tutorStep, 5);
+    EXPECT_EQ(isTutorActive, 0);
+  });
+  ff::inChild("1-3 step 6: the net on the boar of row 3", [&] {
+    tutorFreshLevel({MODE_BATTLE, 1, 3});
+    enemyAnim_List.clear();
+    auto boar = TEnemyAnim::GenerateEnemy(3, 321, 0, 0, 0, 0);
+    // It stands in column 1, as step 5 leaves it.
+    boar->x = static_cast<float>(arrColX[1] + arrColX[2]) / 2;
+    boar->noKolom = 1;
+    boar->state = 1;
+    boar->munculCounter = 0;
+    boar->delayFrozenCounterTomato = 1000;
+    tutorAtStep(6);
+    tutorHold(711);
+    tutorClickCell(h, 2, boar->noKolom);
+    EXPECT_EQ(tutorStep, 6) << "another row";
+    tutorHold(711);
+    tutorClickCell(h, 3, boar->noKolom);
+    EXPECT_EQ(tutorStep, 7);
+  });
+}
+
+TEST(TutorialState, StoryOneThreeRestoredAtStepFiveShowsItAgain) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_BATTLE, 1, 3});
+  tutorAtStep(4);
+  ASSERT_GE(h.runUntil([] { return tutorStep == 5; }, 3000), 0);
+  saveLevel(1);
+  saveDataPlayer();
+  tutorStep = 0;
+  isTutorActive = 0;
+  tutor_AnimPanah.isDraw = 0;
+  openProfile();
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ASSERT_EQ(isLoadLevel, 1);
+  EXPECT_EQ(tutorStep, 5);
+  EXPECT_EQ(isTutorActive, 1);
+  EXPECT_EQ(tutor_AnimPanah.isDraw, 1);
+  std::shared_ptr<TBtnPower> net;
+  for (auto b : btnPower_List)
+    if (b->tipe == 711) net = b;
+  ASSERT_TRUE(net);
+  EXPECT_EQ(tutor_AnimPanah.x, net->x);
+  EXPECT_EQ(tutor_AnimPanah.y, net->y);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
 }
