@@ -159,9 +159,7 @@ constexpr DemoClearedBy kDemoClearedBy[] = {{811, 631}, {821, 621}, {831, 641}, 
 float demoCellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ? 0 : column > 13 ? 13 : column]); }
 float demoCellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
 
-bool demoAtPlace(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
+bool demoAtPlace(int season, int level) { return demoLevelIs(season, level); }
 bool demoInPotGame() {
   return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
 }
@@ -268,6 +266,10 @@ void buildDemoDwarfScene() {
 }
 
 }  // namespace new_item_scenes
+
+bool demoLevelIs(int season, int level) {
+  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
+}
 
 const WeaponScene* weaponSceneOf(int item) {
   using namespace new_item_scenes;

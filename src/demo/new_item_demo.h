@@ -62,6 +62,9 @@ std::shared_ptr<TNITM_AnimFarmTool> generateDemoFarmTool(int row, int column, in
 void generateDemoTimer();
 void generateDemoDwarf(int x, int y);
 
+// The level just won is story level season-level: the scenes are told apart by it.
+bool demoLevelIs(int season, int level);
+
 // The scene for an item code (empty for codes without one); it sleeps
 // until the reward's panel shows.
 void generateNewItemDemo(int itemCode);

@@ -6,10 +6,12 @@
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_sections.h"
+#include "battle/control/level_timer.h"
 #include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
+#include "demo/new_item_demo.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -154,6 +156,11 @@ TAnimKurcaci TAnimKurcaci::Generate(float x, float y, TWorld& world) {
     if (image) imgMidHandle(image);
   d.changeState(0);
   d.isDraw = 0;
+  // The demonstration dwarf counts his active time on the battle clock,
+  // which stands still while the reward's panel shows.
+  d.activeTime = 120.0f;
+  d.activeCounter = 0;
+  d.currWaktuGame = waktuGame;
   return d;
 }
 
@@ -209,14 +216,28 @@ void TAnimKurcaci::changeState(int s) {
 }
 
 void TAnimKurcaci::update() {
+  if (world->isDemo) {
+    if (waktuGame != currWaktuGame && activeCounter > 0) activeCounter -= 1;
+    if (isDraw == 1) step();
+    currWaktuGame = waktuGame;
+    draw();
+    return;
+  }
   if (dwarfHalted() || isDraw != 1) return;
+  step();
+  draw();
+}
+
+void TAnimKurcaci::step() {
   const bool lastFrame = currFrame >= maxFrame - 1;
   const int frameBefore = currFrame;
   switch (state) {
     case 0:
       if (lastFrame) {
         cariPanen();
-        triggerTutorStep(-1, -1, DWARF_CODE);
+        // The demonstration replays once he has nothing left to harvest.
+        if (world->isDemo) resetNewItemDemo();
+        else triggerTutorStep(-1, -1, DWARF_CODE);
       }
       break;
     case 1:
@@ -238,7 +259,7 @@ void TAnimKurcaci::update() {
         for (auto p : world->plantAnim_List)
           if (ripe(*p) && p->x == x && p->y + 24 == y) {
             p->changeState(4);
-            p->tambahBioCounter();
+            if (!world->isDemo) p->tambahBioCounter();
             break;
           }
         cariPanen();
@@ -248,7 +269,6 @@ void TAnimKurcaci::update() {
   }
   // A state just taken starts on its first frame.
   if (!(currFrame == 0 && frameBefore != 0) && ++currFrame >= maxFrame) currFrame = 0;
-  draw();
 }
 
 void TAnimKurcaci::draw() {

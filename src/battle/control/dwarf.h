@@ -71,6 +71,8 @@ struct TAnimKurcaci {
   void hapus() {}
   // Once a battle frame while he is out; it draws too.
   void update();
+  // One step of his state, without drawing.
+  void step();
   void draw();
   // With nothing ripe he walks to his place below the last row.
   void kePosAwal();

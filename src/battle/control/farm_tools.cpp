@@ -1,27 +1,30 @@
 // Farm tools: the buttons that hand a tool to the farmer, and the tool
 // actions that play on a cell and strike at their action frame.
 #include "battle/control/farm_tools.h"
-
-#include "battle/panels/new_item.h"
 #include <algorithm>
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/obstacles.h"
+#include "battle/panels/new_item.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "farm/garden_scene.h"
+#include "demo/new_item_demo.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
+#include "platform/txt.h"
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
+#include "shell/balloons.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -308,16 +311,21 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   t->power = 1;
 
   const ToolActionKind* k = actionKindOf(code);
-  if (k && k->obstacle) TObstacleTanam::ImageKontrol(k->obstacle, "LOAD");
+  if (world.isDemo) {
+    if (code != kWaterCan) TFarmTool::ImageKontrol(code, "LOAD");
+  } else if (k && k->obstacle) TObstacleTanam::ImageKontrol(k->obstacle, "LOAD");
   else if (code == kWaterCan) TBtnWaterCan::ImageKontrol("LOAD");
   else TFarmTool::ImageKontrol(code, "LOAD");
 
-  const bool gold = k && k->goldElement >= 0 && isGoldTool(k->goldElement);
+  // The demonstration shows the plain tools.
+  const bool gold = !world.isDemo && k && k->goldElement >= 0 && isGoldTool(k->goldElement);
   if (code == kWaterCan && gold) t->noKolom = goldCanMiddle(column);
   const int c = std::clamp(t->noKolom, 0, GRID_COLS - 1), r = std::clamp(row, 0, GRID_ROWS - 1);
   t->x = static_cast<float>(world.arrColX[c + 1]);
   t->y = static_cast<float>(world.arrRowY[r + 1]);
-  if (toolInGarden() || (toolOnStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
+  if (world.isDemo) {
+    // no lift: the demonstration's own grid
+  } else if (toolInGarden() || (toolOnStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
 
   if (k) {
     t->x += k->dx;
@@ -341,9 +349,18 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
     imgSetHandle(t->image, static_cast<float>(imgWidth(t->image) / 2), static_cast<float>(imgHeight(t->image)));
   }
   t->currFrame = 0;
+  if (world.isDemo && code == kPot) {
+    // The pot flies in from 200 px left of its cell's crop spot, hidden until sent.
+    t->xTujuan = static_cast<float>(world.arrColX[c + 1] - 20);
+    t->yTujuan = static_cast<float>(world.arrRowY[r + 1]);
+    t->x = t->xTujuan - 200.0f;
+    t->y = t->yTujuan;
+    t->isDraw = 0;
+  }
   t->updateVolumeSFX(2);
-  registerSounding(t.get(), SOUND_ORDER_TOOL);
+  registerSounding(t.get(), world.isDemo ? SOUND_ORDER_DEMO_TOOL : SOUND_ORDER_TOOL);
   world.animFarmTool_List.addLast(t);
+  if (world.isDemo) return t;
 
   if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
     for (auto b : garden_FarmTool_List)
@@ -368,10 +385,25 @@ void TAnimFarmTool::act() {
   const ToolActionKind* k = actionKindOf(tipe);
   const char* sound = k ? k->sound : "";
   auto hit = [&] {
-    if (auto o = toolObstacleOn(*world, noBaris, noKolom)) o->setFrame(power);
+    if (world->isDemo) {
+      // The scene points the tool at its obstacle.
+      for (auto o : world->obstacleTanam_List)
+        if (o->tipeTool == tipe) {
+          o->setFrame(power);
+          break;
+        }
+    } else if (auto o = toolObstacleOn(*world, noBaris, noKolom)) {
+      o->setFrame(power);
+    }
+  };
+  // The demonstration's fertilizer and bug spray take the hint of their cell away.
+  auto hideBalloon = [&] {
+    for (auto b : world->ballonTextPlant_List)
+      if (b->noBaris == noBaris && b->noKolom == noKolom) b->isDraw = 0;
   };
   switch (tipe) {
     case 611:
+      if (currFrame == 8 && world->isDemo) hideBalloon();
       if (currFrame == 8 || currFrame == 12) playToolSound(sfxkanal1, sound);
       break;
     case 621:
@@ -403,6 +435,25 @@ void TAnimFarmTool::act() {
       break;
     case kShovel: {
       if (currFrame != 6) break;
+      if (world->isDemo) {
+        // The demonstration hides what it digs up, for the replay to bring back.
+        if (noKolom <= 2) {
+          for (auto p : world->plantAnim_List)
+            if (p->isDraw == 1 && p->tipeTool == kShovel) {
+              p->isDraw = 0;
+              playToolSound(sfxkanal1, sound);
+              break;
+            }
+        } else if (noKolom <= 11) {
+          for (auto w : world->trapAnim_List)
+            if (w->isDraw == 1 && w->tipeTool == kShovel) {
+              w->isDraw = 0;
+              playToolSound(sfxkanal1, sound);
+              break;
+            }
+        }
+        break;
+      }
       if (toolInGarden()) {
         auto p = gardenCropOn(noBaris, noKolom);
         if (p && p->tipeTool == kShovel) {
@@ -444,6 +495,7 @@ void TAnimFarmTool::act() {
       }
       break;
     case 681:
+      if (currFrame == 5 && world->isDemo) hideBalloon();
       if (currFrame == 5 || currFrame == 10) playToolSound(sfxkanal1, sound);
       break;
     case kChestTool:
@@ -457,6 +509,10 @@ void TAnimFarmTool::act() {
 }
 
 void TAnimFarmTool::update() {
+  if (world->isDemo) {
+    updateDemo();
+    return;
+  }
   if (tipe == kPot) {
     draw();
     return;
@@ -480,7 +536,65 @@ void TAnimFarmTool::update() {
   hapus();
 }
 
-void TAnimFarmTool::draw() { gfxDrawImage(image, x, y, currFrame); }
+void TAnimFarmTool::draw() {
+  if (world->isDemo && isDraw != 1) return;
+  gfxDrawImage(image, x, y, currFrame);
+}
+
+namespace {
+// The pot scene's steps: odd steps fly the pot of a cell in, even steps
+// show the crop under the pot that landed.
+struct PotStep {
+  int step, row, column;
+};
+constexpr PotStep kDemoPotSteps[] = {{1, 0, 2}, {3, 1, 0}, {5, 2, 1}};
+}  // namespace
+
+void TAnimFarmTool::updateDemo() {
+  TBgPanelNewItem& p = bgPanelNewItem;
+  if (currFrame < maxFrame - 1) {
+    ++currFrame;
+    draw();
+    act();
+    return;
+  }
+  if (tipe == kPot) {
+    for (const PotStep& s : kDemoPotSteps) {
+      if (s.row != noBaris || s.column != noKolom) continue;
+      if (p.noAdegan == s.step) {
+        isDraw = 1;
+        speed = 16.0f;
+        angle = rtAtan2Deg(y - yTujuan, x - xTujuan);
+        vx = speed * rtCosDeg(angle);
+        vy = speed * rtSinDeg(angle);
+        jarak = static_cast<float>(wholeDistance(x, y, xTujuan, yTujuan));
+        if (jarak <= speed) {
+          x = xTujuan;
+          y = yTujuan;
+          p.noAdegan += 1;
+        } else {
+          x -= vx;
+          y -= vy;
+        }
+      } else if (p.noAdegan == s.step + 1) {
+        p.noAdegan += 1;
+        for (auto c : world->plantAnim_List)
+          if (c->noBaris == noBaris && c->noKolom == noKolom) c->isDraw = 1;
+        if (s.step == 5) p.delayAdeganCounter = p.delayAdeganTime;
+      }
+    }
+    draw();
+    return;
+  }
+  hapus();
+  if (demoLevelIs(2, 10) || demoLevelIs(3, 10)) {
+    // The fertilizer and bug-spray scenes re-arm their script after each use.
+    if (p.noAdegan < 4) p.delayAdeganCounter = p.delayAdeganTime;
+    else resetNewItemDemo();
+  } else if (p.noAdegan > 3) {
+    resetNewItemDemo();
+  }
+}
 
 // --- the level save ---------------------------------------------------------------------------
 

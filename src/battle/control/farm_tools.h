@@ -85,5 +85,6 @@ struct TAnimFarmTool : SoundingObject {
  private:
   void act();
   void waterCell(int column);
+  void updateDemo();
 };
 extern TList<TAnimFarmTool> animFarmTool_List;

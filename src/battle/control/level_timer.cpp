@@ -116,7 +116,31 @@ TTimerGame TTimerGame::Generate(TWorld& world) {
   return t;
 }
 
+namespace {
+// The demonstration clock runs while the reward's panel shows and starts
+// again when it runs out: no lose or win, no waves, nothing drawn.
+void demoClockStep(TTimerGame& t) {
+  TWorld& w = *t.world;
+  t.delayTimer -= t.frameRate;
+  if (t.delayTimer > 0.0f) return;
+  t.delayTimer = 1000.0f;
+  if (w.waktuGame <= 0.0f) {
+    t.isRunOut = 1;
+    w.waktuGame = w.lamaGame;
+    return;
+  }
+  w.waktuGame -= 1.0f;
+  if (t.isRunOut != 0) return;
+  if (w.waktuGame >= w.batasWaktuSilver) t.xFill -= t.xFillTick;
+  else t.xFillSilver -= t.xFillSilverTick;
+}
+}  // namespace
+
 void TTimerGame::update() {
+  if (world->isDemo) {
+    demoClockStep(*this);
+    return;
+  }
   if (!clockHalted()) {
     delayTimer -= frameRate;
     if (delayTimer <= 0.0f) {

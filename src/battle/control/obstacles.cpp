@@ -214,6 +214,11 @@ std::shared_ptr<TObstacleTanam> TObstacleTanam::Generate(int row, int column, in
     o->x += a->dx;
     o->y += a->dy;
   }
+  if (world.isDemo) {
+    // The demonstration's cells draw their obstacles a little up and left.
+    o->x -= 2.0f;
+    o->y -= 8.0f;
+  }
   o->poin = loadFileSetting(getName(code));
   o->delayTumbuhTime = o->delayTumbuhCounter = delaySeconds * 30.0f;
   o->currFrame = frames - 1;
@@ -241,6 +246,22 @@ void TObstacleTanam::getNilai() {
 }
 
 void TObstacleTanam::setFrame(int strength) {
+  if (world->isDemo) {
+    // The demonstration pays nothing and regrows nothing; 600 keeps the
+    // same tool from striking it twice.
+    tipeTool = 600;
+    if (currFrame == 0) {
+      isDrawNilai = 1;
+      isDraw = 0;
+      return;
+    }
+    currFrame -= strength;
+    if (currFrame < 0) {
+      currFrame = 0;
+      setFrame(strength);
+    }
+    return;
+  }
   // Cleared already, its score still rising: a second blow must not pay twice.
   if (isDrawNilai == 1 && !clearedObstaclesWait()) return;
   delayTumbuhCounter = delayTumbuhTime;
@@ -295,6 +316,22 @@ void TObstacleTanam::tumbuh() {
 }
 
 void TObstacleTanam::update() {
+  if (world->isDemo) {
+    if (isDrawNilai == 1) {
+      if (yNilai - yNilaiTujuan > 1.0f) {
+        yNilai -= 1.0f;
+        if (fadeNilai > 0) {
+          fadeNilai -= 0.1f;
+          currSkalaNilai += 0.1f;
+        }
+      } else {
+        yNilai = yNilaiTujuan;
+        isDrawNilai = 0;
+      }
+    }
+    draw();
+    return;
+  }
   if (isDrawNilai == 1 && yNilaiTujuan < yNilai) {
     if (yNilai - yNilaiTujuan > 1.0f) {
       yNilai -= 1.0f;

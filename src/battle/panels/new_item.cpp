@@ -542,7 +542,8 @@ void TBgPanelNewItem::useKurcaciKontrol() {
   nitm_AnimKurcaci.x = x;
   nitm_AnimKurcaci.y = y - 20;
   nitm_AnimKurcaci.isDraw = 1;
-  nitm_AnimKurcaci.state = 1;
+  nitm_AnimKurcaci.activeCounter = nitm_AnimKurcaci.activeTime;
+  nitm_AnimKurcaci.cariPanen();
   advance();
 }
 

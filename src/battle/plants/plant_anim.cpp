@@ -14,6 +14,7 @@
 #include "battle/control/obstacles.h"
 #include "battle/control/dwarf.h"
 #include "battle/panels/new_item.h"
+#include "demo/new_item_demo.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
@@ -222,10 +223,10 @@ void TPlantAnim::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 // --- statistics ------------------------------------------------------------------------
 
-TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name) {
+TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name, bool plainFolder) {
   Setting s;
   std::vector<std::string> lines;
-  std::string path = plantSettingPath(name, true);
+  std::string path = plainFolder ? "./setting/plant/" + name + ".txt" : plantSettingPath(name, true);
   if (path.empty() || !readSettingFile(path, lines)) return s;
   auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
   s.hargaJual = std::clamp(txtToInt(line(3)), 0, LEVEL_MONEY_CAP);
@@ -266,9 +267,12 @@ int TPlantAnim::getNoIndex(int code) {
 std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCode, int slot, TWorld& world) {
   auto p = std::make_shared<TPlantAnim>();
   p->world = &world;
-  int top = cropSerial;
-  for (auto other : world.plantAnim_List) top = std::max(top, other->id);
-  p->id = cropSerial = top + 1;
+  if (!world.isDemo) {
+    // Demonstration crops have no id: the battle's serial is not theirs.
+    int top = cropSerial;
+    for (auto other : world.plantAnim_List) top = std::max(top, other->id);
+    p->id = cropSerial = top + 1;
+  }
   p->noBaris = row;
   p->noKolom = column;
   const PlantKindInfo* kind = plantKindOfBag(seedCode);
@@ -277,7 +281,11 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   if (row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS) {
     p->x = static_cast<float>(world.arrColX[column + 1] - 20);
     p->y = static_cast<float>(world.arrRowY[row + 1]);
-    if (cropStoryOrMore() && currLevel == 5 && currSublevel == 5) p->y -= 20.0f;
+    if (world.isDemo) {
+      if (playingExtraGame(MODE_EXTRA_10) && currLevel == 5 && currSublevel == 4) p->y -= 20.0f;
+    } else if (cropStoryOrMore() && currLevel == 5 && currSublevel == 5) {
+      p->y -= 20.0f;
+    }
   }
   if (kind) p->y += static_cast<float>(kind->yOffset);
 
@@ -291,7 +299,12 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
       p->needMoreWater = r == 4 || r == 6 || r == 10 ? 1 : 0;
     }
   }
-  p->waktuLayuTime = levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
+  if (world.isDemo) {
+    // Every seed but two needs water again after the first season.
+    p->needMoreWater = currLevel >= 2 && currLevel <= 5 && seedCode != 461 && seedCode != 483 ? 1 : 0;
+  }
+  // Demonstration crops never wither.
+  p->waktuLayuTime = !world.isDemo && levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
   p->waktuLayuCounter = p->waktuLayuTime;
 
   ImageKontrolTanaman(seedCode, AssetAction::Load);
@@ -302,7 +315,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->imageSiapPanen = cropStrip(seedCode, kind->n, "d");
     for (int img : {p->image, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) cropBaseHandle(img);
     p->maxhp = playingExtraGame(MODE_EXTRA_3) ? kind->maxhpExtra3 : kind->maxhp;
-    Setting s = loadFileSetting(std::string(kind->name));
+    Setting s = loadFileSetting(std::string(kind->name), world.isDemo);
     p->hargaJual = s.hargaJual;
     p->growTime = s.growTime;
     p->reHarvestTime = s.reHarvestTime;
@@ -327,6 +340,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
 
   world.plantAnim_List.addLast(p);
   world.setCell(row, column, p->tipe);
+  if (world.isDemo) return p;   // no bag, balloon or allowance of the battle
 
   if (isLoadingLevel != 1) {
     // A planting ends the tutorial's reminder.
@@ -530,6 +544,10 @@ void TPlantAnim::kena() {
 // --- states ----------------------------------------------------------------------------
 
 void TPlantAnim::changeState(int s) {
+  if (world->isDemo && (s == 1 || s == 3)) {
+    changeDemoState(s);
+    return;
+  }
   switch (s) {
     case 1: {
       state = 1;
@@ -571,6 +589,27 @@ void TPlantAnim::changeState(int s) {
     }
     default: break;
   }
+}
+
+// The demonstration's crops: no tutorial, balloons or farmer's tool; the
+// fertilizer and bug-spray scenes start their tool on the crop's cell.
+void TPlantAnim::changeDemoState(int s) {
+  if (s == 1) {
+    state = 1;
+    stepTumbuh = 2;
+    growTime = growTimeORI / 3.0f;
+    growCounter = growTime;
+    maxFrame = currFrame + 8;
+    return;
+  }
+  state = 3;
+  if (currLevel == 1 || needMoreWater == 1) {
+    growCounter = growTime;
+    currFrame = 8;
+    maxFrame = 16;
+  }
+  if (demoLevelIs(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
+  else if (demoLevelIs(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
 }
 
 void TPlantAnim::harvest() {

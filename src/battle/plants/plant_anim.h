@@ -86,7 +86,8 @@ struct TPlantAnim : SoundingObject {
     int hargaJual = 0;
     float growTime = 0, reHarvestTime = 0;
   };
-  static Setting loadFileSetting(const std::string& name);
+  // plainFolder: the story's folder whatever the mode (the demonstration field).
+  static Setting loadFileSetting(const std::string& name, bool plainFolder = false);
   // The level's wither time, where the mode and level have one.
   static float loadFileSettingWaktuLayuPlant(const std::string& name = "");
 
@@ -96,6 +97,7 @@ struct TPlantAnim : SoundingObject {
   void regrowthNeed(int tool, int balloon, bool withers);
   void showBalloon(int flag);
   void harvest();
+  void changeDemoState(int s);
   void loadDeadPicture();
 };
 extern TList<TPlantAnim> plantAnim_List;

@@ -151,7 +151,7 @@ int TTrapAnim::getTipeBag(int code) { return weaponKindOfCode(code) ? code + 300
 int TTrapAnim::getTipeTrap(int bagCode) { return weaponCodeOfBag(bagCode); }
 
 void TTrapAnim::loadFileSetting(const std::string& name) {
-  WeaponStats s = readWeaponStats(name);
+  WeaponStats s = readWeaponStats(name, world->isDemo);
   maxhp = s.maxhp;
   att = s.att;
   tembakTime = s.tembakSeconds * 30.0f;
@@ -170,10 +170,16 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing
   auto t = newTrapAnim(row, column, tipe, world);
   t->noUrut = slot;
-  if (currGameMode == MODE_BOARMANIA) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
+  if (currGameMode == MODE_BOARMANIA || world.isDemo) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
   const TrapKind* kind = trapKindOf(tipe);
-  t->id = kind && kind->cellless ? 0 : row * 11 + column + 1;
+  t->id = kind && kind->cellless ? 0 : world.isDemo ? (row + 1) * (column + 1) : row * 11 + column + 1;
   placeOnAnchor(*t, kind);
+  // The demonstration's Hawthorn stands 30 px left of its anchor.
+  if (world.isDemo && tipe == 251) {
+    t->x -= 10.0f;
+    t->xIdle -= 10.0f;
+    t->xAction -= 10.0f;
+  }
   if (kind) t->loadingTime = kind->loadingTime;
   if (tipe == 290) {
     t->maxhp = 1000;
@@ -192,6 +198,23 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   t->delayFrozenTimeSnow = 12;
   t->transparanLevel = 1.0f;
   t->currWaktuGame = world.waktuGame;   // its first frame is no new game second
+  if (world.isDemo) {
+    // No price, no bag, no cell, no frost over the screen; a few kinds
+    // start as the demonstration shows them.
+    t->delayFrozenTimeSnow = 8.0f;
+    t->delayAnim = 100;
+    if (tipe == 261) t->loadingTime = 6.0f;
+    else if (tipe == 283) t->loadingTime = 5.0f;
+    else if (tipe != 298) t->loadingTime = 0;
+    t->loadingCounter = tipe == 283 ? 0 : t->loadingTime;
+    if (tipe == 282) t->tembakTime = 2.0f * 30.0f;
+    if (tipe == 294) t->tembakCounter = t->tembakTime = 0.5f * 30.0f;
+    t->xAwal = t->x;
+    t->yAwal = t->y;
+    t->noKolomAwal = column;
+    enlistTrap(t);
+    return t;
+  }
   if (tipe == 294) TFrozenMaskedEffect::Generate(0, 0);
 
   if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {

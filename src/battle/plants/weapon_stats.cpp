@@ -18,7 +18,8 @@ float bounded(float v, float hi) {
 }
 }  // namespace
 
-std::string weaponStatsPath(const std::string& name) {
+std::string weaponStatsPath(const std::string& name, bool plainFolder) {
+  if (plainFolder) return "./setting/senjata_trap/" + name + ".txt";
   if (currGameMode == MODE_EXTRAGAMES)
     return "./setting/EXTRAGAMES/senjata_trap/" + std::to_string(extraGameNumber(currModeExtra)) + "/" + name +
            ".txt";
@@ -28,10 +29,10 @@ std::string weaponStatsPath(const std::string& name) {
   return "./setting/senjata_trap/" + name + ".txt";
 }
 
-WeaponStats readWeaponStats(const std::string& name) {
+WeaponStats readWeaponStats(const std::string& name, bool plainFolder) {
   WeaponStats s;
   std::vector<std::string> lines;
-  if (name.empty() || !readSettingFile(weaponStatsPath(name), lines)) return s;
+  if (name.empty() || !readSettingFile(weaponStatsPath(name, plainFolder), lines)) return s;
   auto value = [&](int line) { return line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string(); };
   s.loadingTime = bounded(txtToFloat(value(2)), 9999);
   s.hargaBeli = std::clamp(txtToInt(value(4)), 0, 99999);

@@ -18,5 +18,6 @@ struct WeaponStats {
 
 // The file of a weapon name for the current mode: extra and special games
 // read the folder of their game number.
-std::string weaponStatsPath(const std::string& name);
-WeaponStats readWeaponStats(const std::string& name);
+// plainFolder: the story's folder whatever the mode (the demonstration field).
+std::string weaponStatsPath(const std::string& name, bool plainFolder = false);
+WeaponStats readWeaponStats(const std::string& name, bool plainFolder = false);

@@ -344,7 +344,11 @@ TEST(NewItemDemo, FramesPlayTheScriptOnItsCounters) {
     openScene(3000);
     updateNewItemDemo();
     EXPECT_EQ(nitm_AnimKurcaci.isDraw, 1);
-    EXPECT_FLOAT_EQ(nitm_AnimKurcaci.y, bgPanelNewItem.y - 20);
+    EXPECT_EQ(nitm_AnimKurcaci.state, 1) << "off to the first ripe crop";
+    EXPECT_FLOAT_EQ(nitm_AnimKurcaci.xTujuan, nitm_PlantAnim_List.first()->x);
+    EXPECT_NEAR(std::hypot(nitm_AnimKurcaci.x - bgPanelNewItem.x, nitm_AnimKurcaci.y - (bgPanelNewItem.y - 20)),
+                16.0f, 0.01f)
+        << "one step from 20 px above the panel's centre";
     EXPECT_EQ(bgPanelNewItem.noAdegan, 2);
     EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 30);
   });
