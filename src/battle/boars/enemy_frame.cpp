@@ -293,7 +293,8 @@ void fadeInvisible(TEnemyAnim& e) {
   }
   if (isBattlePrepare == 1 && e.delayTransparanCounter > 0) e.delayTransparanCounter = 0;
   if (e.delayTransparanCounter <= 0 && e.transparanLevel < 0.5f) {
-    if (e.transparanLevel <= 0 && invisibleMaySound()) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
+    // The demonstration plays on after the battle has stopped.
+    if (e.transparanLevel <= 0 && (e.world->isDemo || invisibleMaySound())) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
     // Capped: ten float steps of 0.05 overshoot half.
     e.transparanLevel = std::min(0.5f, e.transparanLevel + 0.05f);
     if (e.transparanLevel >= 0.5f) e.delayTransparanCounter = e.delayTransparanTime;
