@@ -13,6 +13,7 @@
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
 #include "demo/demo_boars_fixture.h"
+#include "platform/headless/headless.h"
 #include "shell/game_state.h"
 #include "support/harness.h"
 
@@ -456,6 +457,32 @@ TEST(DemoBoarsShots, AShotWithoutADemonstrationTargetSparesTheBattleCrops) {
   EXPECT_TRUE(f.shots.empty());
   EXPECT_TRUE(plantAnim_List.contains(battleCrop.get()));
   EXPECT_EQ(battleCrop->hp, hp);
+}
+
+TEST(DemoBoarsDraw, NoHitFlashOnTheDemonstrationField) {
+  Harness h;
+  demoFight(h);
+  // The same struck boar in each world: the battle draws its flash over it.
+  DemoBoarField f(511);
+  auto demo = f.boar(1, 4, 311);
+  auto battle = TEnemyAnim::GenerateEnemy(1, 311, 0, 0, 0, -1);
+  struct Case {
+    const char* what;
+    TEnemyAnim& e;
+    size_t draws;
+  } cases[] = {{"demonstration", *demo, 1}, {"battle", *battle, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.e.isDraw = 1;
+    c.e.state = 1;
+    setEnemyStrip(c.e, 1);
+    c.e.delayKenaHit = 3;
+    const size_t before = hl::current().size();
+    c.e.draw();
+    size_t mine = 0;
+    for (size_t i = before; i < hl::current().size(); ++i) mine += hl::current()[i].image == c.e.image ? 1 : 0;
+    EXPECT_EQ(mine, c.draws);
+  }
 }
 
 }  // namespace demo_boars_test

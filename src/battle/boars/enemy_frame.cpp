@@ -293,7 +293,8 @@ void fadeInvisible(TEnemyAnim& e) {
   }
   if (isBattlePrepare == 1 && e.delayTransparanCounter > 0) e.delayTransparanCounter = 0;
   if (e.delayTransparanCounter <= 0 && e.transparanLevel < 0.5f) {
-    if (e.transparanLevel <= 0 && invisibleMaySound()) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
+    // The demonstration plays on after the battle has stopped.
+    if (e.transparanLevel <= 0 && (e.world->isDemo || invisibleMaySound())) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
     // Capped: ten float steps of 0.05 overshoot half.
     e.transparanLevel = std::min(0.5f, e.transparanLevel + 0.05f);
     if (e.transparanLevel >= 0.5f) e.delayTransparanCounter = e.delayTransparanTime;
@@ -754,8 +755,11 @@ void TEnemyAnim::draw() {
   };
   // Kinds whose walk strip is re-pinned every frame.
   static constexpr Lift kLifted[] = {{382, -20, -10}, {362, -30, 0}, {372, -21, 0}};
+  // The demonstration's small field shows neither the re-pinning, the hit
+  // flash nor the new-kind marker.
+  const bool demo = world->isDemo;
   for (const Lift& l : kLifted)
-    if (tipe == l.code && imageBank[1])
+    if (!demo && tipe == l.code && imageBank[1])
       imgSetHandle(imageBank[1], imgWidth(imageBank[1]) / 2.0f + l.dx, imgHeight(imageBank[1]) + l.dy);
   if (tipe == 362 && y > 0 && noBaris >= 0 && noBaris < GRID_ROWS) {
     int shadow = assetSlotValue("animMusuh_9b_Shadow");
@@ -775,7 +779,7 @@ void TEnemyAnim::draw() {
     if (isSlowOnion == 1) gfxSetColor(255, 237, 153);
     if (isSlowPumkin == 1) gfxSetColor(43, 208, 255);
   }
-  const bool flash = delayKenaHit > 0 && tipe != 392 && state != 8;
+  const bool flash = !demo && delayKenaHit > 0 && tipe != 392 && state != 8;
   auto flashAgain = [&](int img, float fx, float fy, int frame) {
     gfxSetAlpha(0.5f);
     gfxSetBlend(BLEND_LIGHT);
@@ -807,7 +811,7 @@ void TEnemyAnim::draw() {
     }
   }
   gfxSetColor(255, 255, 255);
-  if (isTipeBaru == 1) showToolTip(x - imgWidth(image) / 2.0f, y - imgHeight(image) / 3.0f, "", tipe);
+  if (isTipeBaru == 1 && !demo) showToolTip(x - imgWidth(image) / 2.0f, y - imgHeight(image) / 3.0f, "", tipe);
 }
 
 void TEnemyAnim::showToolTip(float tx, float ty, const std::string& suffix, int kind) {

@@ -487,7 +487,7 @@ void TEnemyAnim::cropThrowerStep() {
   if (isFrozenWaterMelon != 0) return;
   x -= vx;
   updateNomorKolom();
-  if (noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
+  if (!w.isDemo && noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
     triggerTutorStep(noKolom, noBaris, tipe);
 }
 
