@@ -194,7 +194,9 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
       for (auto b : garden_BagPlant_List) {
         const bool onPage = b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3;
         EXPECT_EQ(b->isDraw, onPage ? 1 : 0) << b->noUrutORI;
-        if (onPage) EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
+        if (onPage) {
+          EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
+        }
       }
       if (c.clicks > 0) {
         // The left arrow goes back a page.
