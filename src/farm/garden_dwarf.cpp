@@ -1,6 +1,7 @@
 // The garden dwarf and his hire button.
 #include <algorithm>
 
+#include "battle/control/dwarf.h"
 #include "farm/garden_day.h"
 #include "farm/garden_scene.h"
 #include "persist/profile.h"
@@ -28,28 +29,8 @@ int TGarden_AnimKurcaci::dist(float x1, float y1, float x2, float y2) { return w
 void TGarden_AnimKurcaci::changeState(int s) {
   state = s;
   currFrame = 0;
-  if (s == 0) {
-    image = imageIdle;
-    maxFrame = maxFrameIdle;
-  } else if (s == 1) {
-    const bool sideways = x != xTujuan;
-    const bool right = xTujuan > x;
-    if (y > yTujuan) arahJalan = sideways ? (right ? 6 : 5) : 1;
-    else if (y < yTujuan) arahJalan = sideways ? (right ? 8 : 7) : 2;
-    else arahJalan = right ? 3 : 4;
-    switch (arahJalan) {
-      case 1: image = imageWalkUp; maxFrame = maxFrameWalkUp; break;
-      case 2: image = imageWalkDown; maxFrame = maxFrameWalkDown; break;
-      case 3:
-      case 4: image = imageWalkSide; maxFrame = maxFrameWalkSide; break;
-      case 5:
-      case 6: image = imageWalkSideUp; maxFrame = maxFrameWalkSideUp; break;
-      default: image = imageWalkSideDown; maxFrame = maxFrameWalkSideDown; break;
-    }
-  } else if (s == 4) {
-    image = imageAction;
-    maxFrame = maxFrameAction;
-  }
+  if (s == 1) arahJalan = dwarfDirectionTo(x, y, xTujuan, yTujuan);
+  dwarfPickPicture(*this);
 }
 
 namespace garden_dwarf {
@@ -84,18 +65,7 @@ void TGarden_AnimKurcaci::update() {
   if (state == 0) {
     if (currFrame >= maxFrame - 1) cariPanen();
   } else if (state == 1) {
-    angle = rtAtan2Deg(y - yTujuan, x - xTujuan);
-    vx = speed * rtCosDeg(angle);
-    vy = speed * rtSinDeg(angle);
-    jarak = static_cast<float>(dist(x, y, xTujuan, yTujuan));
-    if (jarak <= speed) {
-      x = xTujuan;
-      y = yTujuan;
-      changeState(4);
-    } else {
-      x -= vx;
-      y -= vy;
-    }
+    if (dwarfWalkStep(*this)) changeState(4);
   } else if (state == 4 && currFrame >= maxFrame - 1) {
     for (auto p : garden_PlantAnim_List)
       if (p->state == 4 && p->x == x && p->y == y - 24) {
@@ -113,10 +83,10 @@ void TGarden_AnimKurcaci::update() {
 
 void TGarden_AnimKurcaci::draw() {
   if (isDraw != 1 || image == 0) return;
-  const bool mirrored = arahJalan == 4 || arahJalan == 5 || arahJalan == 7;
-  if (state == 1 && mirrored) gfxSetScale(-1, 1);
+  const bool mirrored = state == 1 && dwarfMirrored(arahJalan);
+  if (mirrored) gfxSetScale(-1, 1);
   gfxDrawImage(image, x, y, currFrame);
-  if (state == 1 && mirrored) gfxSetScale(1, 1);
+  if (mirrored) gfxSetScale(1, 1);
 }
 
 TGarden_AnimKurcaci TGarden_AnimKurcaci::Generate(float px, float py) {

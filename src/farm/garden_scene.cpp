@@ -46,6 +46,7 @@
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
+#include "shop/book_common.h"
 #include "shop/shop_main.h"
 #include "shop/shop_tabs.h"
 
@@ -151,6 +152,24 @@ template <class B>
 void drawDigits(const B& b) {
   for (int i = 0; i < 2; ++i)
     if (b.isTampilCounter[i] == 1) gfxDrawImage(b.imageCounter[i], b.xCounter[i], b.yCounter[i], b.currFrameCounter[i]);
+}
+
+// A seed bag's or tool button's click: its name on hover; a press, then
+// the click, hands its item to the farmer (the same one again puts it back).
+template <class B>
+void takeOnClick(B& b, const TMouseTester& probe, bool takes) {
+  if (!probe.hits(b.image, b.x, b.y, b.currFrame)) {
+    b.isDiklik = 0;
+    return;
+  }
+  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", b.tipe);
+  if (!takes) return;
+  if (inpMouseDown(MOUSE_LEFT)) b.isDiklik = 1;
+  if (inpMouseHit(MOUSE_LEFT) && b.isDiklik == 1) {
+    b.isDiklik = 0;
+    sndPlaySound(soundTake, sfxChannelCommon);
+    farmerAnim.takeOrPutBack(b.tipe, b.noUrut);
+  }
 }
 
 std::shared_ptr<TGarden_BagPlant> bagOfSeed(int seed) {
@@ -386,17 +405,7 @@ void TGarden_BagPlant::draw() {
 
 void TGarden_BagPlant::cekMouseEvent(const TMouseTester& probe) {
   if (isDraw != 1 || jmlItem <= 0 || isAvaiable != 1) return;
-  if (!probe.hits(image, x, y, currFrame)) {
-    isDiklik = 0;
-    return;
-  }
-  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", tipe);
-  if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
-  if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
-    isDiklik = 0;
-    sndPlaySound(soundTake, sfxChannelCommon);
-    farmerAnim.takeOrPutBack(tipe, noUrut);
-  }
+  takeOnClick(*this, probe, true);
 }
 
 void refreshGardenBagPlant() {
@@ -436,13 +445,7 @@ void TGarden_BtnArrowPlant::update() {
 void TGarden_BtnArrowPlant::draw() {
   if (isActive != 1) return;
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, x, y, currFrame);
-    gfxSetAlpha(1.0f);
-    gfxSetBlend(BLEND_ALPHA);
-  }
+  if (isHover == 1) drawLit(image, x, y, currFrame);
 }
 
 void TGarden_BtnArrowPlant::panahKiri() { turnPage(-4); }
@@ -533,18 +536,8 @@ void TGarden_FarmTool::draw() {
 void TGarden_FarmTool::cekMouseEvent(const TMouseTester& probe) {
   const bool usable = maxItem == 0 ? jmlItem == 0 : jmlItem > 0;
   if (isDraw != 1 || !usable) return;
-  if (!probe.hits(image, x, y, currFrame)) {
-    isDiklik = 0;
-    return;
-  }
-  showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", tipe);
-  if (tipe == 682 || tipe == 683) return;   // fodder only shows its stock here
-  if (inpMouseDown(MOUSE_LEFT)) isDiklik = 1;
-  if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
-    isDiklik = 0;
-    sndPlaySound(soundTake, sfxChannelCommon);
-    farmerAnim.takeOrPutBack(tipe, noUrut);
-  }
+  // Fodder only shows its stock here.
+  takeOnClick(*this, probe, tipe != 682 && tipe != 683);
 }
 
 void refreshGardenFarmTool() {
@@ -680,6 +673,7 @@ void updateGardenScene() {
   for (auto f : animPanenBuah_List) {
     if (isPaused == 1) f->draw();
     else f->update();
+    f->drawBag();   // the glow at the seed bag or fodder button
   }
   if (isPaused == 1) garden_AnimKurcaci.draw();
   else garden_AnimKurcaci.update();

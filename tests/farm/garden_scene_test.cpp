@@ -9,6 +9,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
+#include "battle/panels/pause_panel.h"
 #include "battle/plants/harvest_flight.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
@@ -167,6 +168,42 @@ TEST(GardenScene, EnlargingOpensColumnsSevenToNine) {
   });
 }
 
+TEST(GardenScene, BottomButtonsPauseOpenTheShopAndLeaveForTheHenhouse) {
+  Harness h;
+  openGarden(h, 4);
+  auto click = [&](int tipe) {
+    auto b = withTipe(garden_BtnPanelBawah_List, tipe);
+    ASSERT_TRUE(b);
+    clickOn(h, middleOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y)));
+  };
+  ff::inChild("pause", [&] {
+    click(1);
+    EXPECT_EQ(bgPanelInGame.isMuncul, 1);
+    EXPECT_EQ(isPaused, 1);
+    // Paused, the clock and the dwarf button stand.
+    const float clock = waktuGame;
+    ASSERT_TRUE(h.step(40));
+    EXPECT_EQ(waktuGame, clock);
+  });
+  ff::inChild("shop", [&] {
+    click(2);
+    EXPECT_EQ(bgPanelMenuShop_Main.isMuncul, 1);
+  });
+  ff::inChild("henhouse", [&] {
+    arrHenhouseUnlock[0] = MARK_BOUGHT;
+    ASSERT_TRUE(h.step());
+    click(3);
+    EXPECT_TRUE(currLevelName == LEV_RANCH_HENHOUSE || currLevelName == LEV_LOADING) << currLevelName;
+  });
+  ff::inChild("the gold sickle's cursor once bought", [&] {
+    EXPECT_NE(assetSlotValue("garden_curTool_3"), 0);
+    arrGoldTool[1] = MARK_BOUGHT;
+    refreshGardenPanelPictures();
+    EXPECT_NE(assetSlotValue("garden_curTool_3_Gold"), 0);
+    EXPECT_EQ(assetSlotValue("garden_curTool_3"), 0);
+  });
+}
+
 TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
   Harness h;
   struct Case {
@@ -194,7 +231,9 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
       for (auto b : garden_BagPlant_List) {
         const bool onPage = b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3;
         EXPECT_EQ(b->isDraw, onPage ? 1 : 0) << b->noUrutORI;
-        if (onPage) EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
+        if (onPage) {
+          EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
+        }
       }
       if (c.clicks > 0) {
         // The left arrow goes back a page.

@@ -39,16 +39,15 @@ bool dwarfHalted() { return newItem.isDraw == 1 || bgStatistik.isMuncul == 1; }
 // Ripe: grown and its sparkle played out, as the hover harvest takes it.
 bool ripe(const TPlantAnim& p) { return p.state == 4 && p.currFrameKilau2 >= p.maxFrameKilau2 - 1; }
 
-// The walking direction toward the target.
-int directionTo(float x, float y, float tx, float ty) {
+}  // namespace
+
+int dwarfDirectionTo(float x, float y, float tx, float ty) {
   if (ty < y) return tx < x ? 5 : tx > x ? 6 : 1;
   if (ty > y) return tx < x ? 7 : tx > x ? 8 : 2;
   return tx < x ? 4 : 3;
 }
 
-bool mirrored(int direction) { return direction == 4 || direction == 5 || direction == 7; }
-
-}  // namespace
+bool dwarfMirrored(int direction) { return direction == 4 || direction == 5 || direction == 7; }
 
 // --- the button -------------------------------------------------------------------------
 
@@ -190,28 +189,12 @@ void TAnimKurcaci::kePosAwal() {
   changeState(1);
 }
 
-void TAnimKurcaci::pickPicture() {
-  switch (state) {
-    case 1:
-      switch (arahJalan) {
-        case 1: image = imageWalkUp, maxFrame = maxFrameWalkUp; break;
-        case 2: image = imageWalkDown, maxFrame = maxFrameWalkDown; break;
-        case 3:
-        case 4: image = imageWalkSide, maxFrame = maxFrameWalkSide; break;
-        case 5:
-        case 6: image = imageWalkSideUp, maxFrame = maxFrameWalkSideUp; break;
-        default: image = imageWalkSideDown, maxFrame = maxFrameWalkSideDown; break;
-      }
-      break;
-    case 4: image = imageAction, maxFrame = maxFrameAction; break;
-    default: image = imageIdle, maxFrame = maxFrameIdle; break;
-  }
-}
+void TAnimKurcaci::pickPicture() { dwarfPickPicture(*this); }
 
 void TAnimKurcaci::changeState(int s) {
   state = s;
   currFrame = 0;
-  if (s == 1) arahJalan = directionTo(x, y, xTujuan, yTujuan);
+  if (s == 1) arahJalan = dwarfDirectionTo(x, y, xTujuan, yTujuan);
   pickPicture();
 }
 
@@ -241,18 +224,7 @@ void TAnimKurcaci::step() {
       }
       break;
     case 1:
-      angle = rtAtan2Deg(yTujuan - y, xTujuan - x);
-      vx = speed * rtCosDeg(angle);
-      vy = speed * rtSinDeg(angle);
-      jarak = static_cast<float>(dist(x, y, xTujuan, yTujuan));
-      if (jarak <= speed) {
-        x = xTujuan;
-        y = yTujuan;
-        changeState(4);
-      } else {
-        x += vx;
-        y += vy;
-      }
+      if (dwarfWalkStep(*this)) changeState(4);
       break;
     case 4:
       if (lastFrame) {
@@ -273,7 +245,7 @@ void TAnimKurcaci::step() {
 
 void TAnimKurcaci::draw() {
   if (isDraw != 1) return;
-  if (mirrored(arahJalan)) gfxSetScale(-1, 1);
+  if (dwarfMirrored(arahJalan)) gfxSetScale(-1, 1);
   gfxDrawImage(image, x, y, currFrame);
   gfxSetScale(1, 1);
 }

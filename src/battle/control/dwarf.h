@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/control/world.h"
+#include "platform/txt.h"
+#include "shell/distance.h"
 #include "shell/asset_slots.h"
 
 struct TMouseTester;
@@ -87,3 +89,44 @@ struct TAnimKurcaci {
 extern TAnimKurcaci animKurcaci;
 
 constexpr float DWARF_SPEED = 16.0f;
+
+// What the battle's dwarf and the garden's share: the walking direction
+// from (x, y) toward (tx, ty) (1 up, 2 down, 3 right, 4 left, 5 up-left,
+// 6 up-right, 7 down-left, 8 down-right), which of them draw mirrored, the
+// strip of a state and one walking step.
+int dwarfDirectionTo(float x, float y, float tx, float ty);
+bool dwarfMirrored(int direction);
+template <class D>
+void dwarfPickPicture(D& d) {
+  if (d.state == 4) {
+    d.image = d.imageAction, d.maxFrame = d.maxFrameAction;
+  } else if (d.state != 1) {
+    d.image = d.imageIdle, d.maxFrame = d.maxFrameIdle;
+  } else if (d.arahJalan == 1) {
+    d.image = d.imageWalkUp, d.maxFrame = d.maxFrameWalkUp;
+  } else if (d.arahJalan == 2) {
+    d.image = d.imageWalkDown, d.maxFrame = d.maxFrameWalkDown;
+  } else if (d.arahJalan == 3 || d.arahJalan == 4) {
+    d.image = d.imageWalkSide, d.maxFrame = d.maxFrameWalkSide;
+  } else if (d.arahJalan == 5 || d.arahJalan == 6) {
+    d.image = d.imageWalkSideUp, d.maxFrame = d.maxFrameWalkSideUp;
+  } else {
+    d.image = d.imageWalkSideDown, d.maxFrame = d.maxFrameWalkSideDown;
+  }
+}
+// One step toward (xTujuan, yTujuan); true once he stands on it.
+template <class D>
+bool dwarfWalkStep(D& d) {
+  d.angle = rtAtan2Deg(d.yTujuan - d.y, d.xTujuan - d.x);
+  d.vx = d.speed * rtCosDeg(d.angle);
+  d.vy = d.speed * rtSinDeg(d.angle);
+  d.jarak = static_cast<float>(wholeDistance(d.x, d.y, d.xTujuan, d.yTujuan));
+  if (d.jarak <= d.speed) {
+    d.x = d.xTujuan;
+    d.y = d.yTujuan;
+    return true;
+  }
+  d.x += d.vx;
+  d.y += d.vy;
+  return false;
+}
