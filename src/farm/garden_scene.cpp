@@ -46,11 +46,6 @@ void updateGardenScene() {
 void initGardenScene() { PENDING("garden scene"); }
 void ImageKontrolGarden(AssetAction) { PENDING("garden pictures"); }
 
-void saveGarden(int) {
-  PENDING("garden save");
-  noteWrite("File Garden", WriteStatus::Missing);
-}
-
 void enlargeGarden(int) { PENDING("garden enlargement"); }
 void refreshGardenFarmTool() { PENDING("garden tool stock"); }
 void refreshGardenBagPlant() { PENDING("garden seed bags"); }

@@ -343,7 +343,8 @@ void setMenuShopAktif(int mode) {
     m.isMuncul = m.isShopAktif = 0;
     setPosMoneyGame(1);
     if (currLevelName == LEV_MAINMENU) playBookMusic(bgmMain);
-    else playFarmSceneMusic();
+    else if (currLevelName == LEV_GARDEN) playFarmSceneMusic();
+    else playRanchMusic();
   } else {
     return;
   }
@@ -371,7 +372,11 @@ void updateMenuShop() {
 void setPosMoneyGame(int mode) {
   if (mode == 1) {
     // The main menu has no money row of its own to give them back to.
-    if (currLevelName != LEV_MAINMENU) PENDING("money digits back on the garden or pen panel");
+    if (currLevelName == LEV_RANCH_SHEEPFOLD || currLevelName == LEV_RANCH_COWHOUSE ||
+        currLevelName == LEV_RANCH_HENHOUSE)
+      placeRanchMoneyDigits();
+    else if (currLevelName != LEV_MAINMENU)
+      PENDING("money digits back on the garden panel");
     return;
   }
   if (mode != 2) return;
