@@ -15,6 +15,7 @@
 #include "platform/txt.h"
 #include "battle/control/level_timer.h"
 #include "shell/balloons.h"
+#include "shell/button_click.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
@@ -508,24 +509,15 @@ void TRanch_TernakAnim::drawDialogPanel() {
 
 namespace ranch_animals {
 
-// One of the dialog's buttons: true on its click.
+// One of the dialog's buttons under the shared press-and-click rule: true on its click.
 bool dialogButton(int image, float bx, float by, int& frame, int up, int over, int& armed, const TMouseTester& probe) {
-  if (!probe.hits(image, bx, by, frame)) {
-    frame = up;
-    armed = 0;
-    return false;
-  }
-  frame = over;
-  if (inpMouseDown(MOUSE_LEFT)) {
-    frame = up;
-    armed = 1;
-  }
-  if (inpMouseHit(MOUSE_LEFT) && armed == 1) {
-    armed = 0;
-    sndPlaySound(soundButton1, sfxChannelCommon);
-    return true;
-  }
-  return false;
+  struct {
+    int image, currFrame, upFrame, overFrame, isDiklik;
+  } b{image, frame, up, over, armed};
+  const bool clicked = buttonClicked(b, probe, bx, by);
+  frame = b.currFrame;
+  armed = b.isDiklik;
+  return clicked;
 }
 
 bool machineFits(const TRanch_TernakAnim& a, int tool) {

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 
-#include "farm/garden_day.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_fixture.h"
@@ -24,29 +22,7 @@ void menuReady(ff::Harness& h) {
   hl::setWallClock(2026, 12, 14, 10, 0, 0);
   ff::toWideMenuReady(h);
   h.step(4);
-  wallClockNow(2026, 12, 14, 10, 0, 0);
-}
-
-void wallClockNow(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  // What the clock shows at virtual time 0 for it to show this now; set
-  // twice, the second time mended by what the first one shows.
-  time_t at = timegm(&t) - static_cast<time_t>(hl::now() / 1000);
-  for (int pass = 0; pass < 2; ++pass) {
-    std::tm b{};
-    gmtime_r(&at, &b);
-    hl::setWallClock(b.tm_year + 1900, b.tm_mon + 1, b.tm_mday, b.tm_hour, b.tm_min, b.tm_sec);
-    int off = (hour * 3600 + minute * 60 + second) - daySecondsNow();
-    if (off > 43200) off -= 86400;
-    if (off < -43200) off += 86400;
-    at += off;
-  }
+  hl::setWallClock(2026, 12, 14, 10, 0, 0);
 }
 
 void ownPens(int animals) {

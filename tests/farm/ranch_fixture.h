@@ -19,8 +19,6 @@ void ownPens(int animals);
 void enterPen(ff::Harness& h, int scene);
 // The wall clock moved on by `seconds`, then one frame.
 void later(ff::Harness& h, int seconds);
-// Sets the wall clock to a time of the current virtual moment.
-void wallClockNow(int year, int month, int day, int hour, int minute, int second);
 
 std::shared_ptr<TRanch_TernakAnim> animalIn(int slot);
 std::shared_ptr<TRanch_Fodder> troughIn(int slot);

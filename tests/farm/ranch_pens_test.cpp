@@ -60,7 +60,7 @@ TEST(RanchHen, FromChickToEggsAndTheGoldSixth) {
     EXPECT_TRUE(shown);
   });
   ff::inChild("a date change ends the meal", [&] {
-    wallClockNow(2026, 12, 15, 10, 0, 0);
+    hl::setWallClock(2026, 12, 15, 10, 0, 0);
     h.step();
     EXPECT_EQ(hen->state, 1);
   });
@@ -120,7 +120,7 @@ TEST(RanchHen, AMealBegunAtMidnightEnds) {
   menuReady(h);
   ownPens(1);
   enterPen(h, LEV_RANCH_HENHOUSE);
-  wallClockNow(2026, 12, 14, 0, 0, 0);
+  hl::setWallClock(2026, 12, 14, 0, 0, 0);
   h.step();
   feed(h, 1);
   auto hen = animalIn(1);
