@@ -263,7 +263,14 @@ std::shared_ptr<TRanch_TernakAnim> TRanch_TernakAnim::Generate(int kind, int slo
   ranch_TernakAnim_List.addLast(a);
   registerSounding(a.get(), SOUND_ORDER_RANCH_ANIMAL);
   if (int* flags = slotFlags(currLevelName)) flags[ranchSlotIndex(*pen, slot)] = 1;
-  TRanch_Product::Generate(k->product, slot, a->x, a->y);
+  // A slot keeps one product place: a sold animal's is taken over.
+  if (auto p = inSlot(ranch_Product_List, slot)) {
+    p->isDraw = 0;
+    p->currFrame = 0;
+    p->setPosProduct(slot, a->x, a->y);
+  } else {
+    TRanch_Product::Generate(k->product, slot, a->x, a->y);
+  }
   TBallonTextPlant::Generate(slot, 0, a->x, a->y, k->balloonHungry);
   a->changeImage(1);
   return a;

@@ -241,6 +241,12 @@ TEST(RanchSell, AdultsOnlyYesPaysNoKeeps) {
       EXPECT_FALSE(balloonIn(2));
       EXPECT_EQ(ranch_LevUtama.isDrawDialogPanel, 0);
       EXPECT_EQ(farmerAnim.tipeBag, 0);
+      // One bought again takes the freed slot and its product place.
+      setGuarded(c.stock[0], 2);
+      spawnRanchAnimals();
+      EXPECT_TRUE(animalIn(2));
+      EXPECT_EQ(ranch_Product_List.count(), 2);
+      EXPECT_EQ(ballonTextPlant_List.count(), 2);
     });
   }
 }
