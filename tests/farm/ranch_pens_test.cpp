@@ -9,6 +9,7 @@
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/headless/headless.h"
+#include "platform/snd.h"
 #include "shell/balloons.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
@@ -40,6 +41,7 @@ TEST(RanchHen, FromChickToEggsAndTheGoldSixth) {
   ASSERT_TRUE(hen);
   EXPECT_EQ(hen->state, 1);
   ASSERT_EQ(toolOf(682)->jmlItem, 20);
+  EXPECT_TRUE(sndChannelPlaying(ranch_LevUtama.sfxkanal1)) << "the hens are heard";
 
   feed(h, 1);
   EXPECT_EQ(toolOf(682)->jmlItem, 19);
@@ -293,14 +295,34 @@ TEST(RanchVisits, LeavingAndComingBackKeepsEveryAnimal) {
   EXPECT_EQ(guardedValue(arrStockSheep[0]), 3);
 }
 
-TEST(RanchNextPlace, WithNowhereToGoItOnlyStopsTheSounds) {
+TEST(RanchNextPlace, ItLeadsOnlyToAPlaceOwned) {
   ff::Harness h;
   menuReady(h);
-  ownPens(1);
-  arrSheepfoldUnlock[0] = arrGardenUnlock[0] = 0;
-  enterPen(h, LEV_RANCH_HENHOUSE);
-  for (auto b : ranch_BtnPanelBawah_List)
-    if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
-  h.step(2);
-  EXPECT_EQ(currLevelName, LEV_RANCH_HENHOUSE);
+  struct Case {
+    const char* name;
+    int from;
+    bool sheepfold, cowhouse, garden;
+    int to;   // where it leads; the pen itself when nowhere
+  };
+  const Case cases[] = {
+      {"henhouse to the sheepfold", LEV_RANCH_HENHOUSE, true, true, true, LEV_RANCH_SHEEPFOLD},
+      {"henhouse to the garden", LEV_RANCH_HENHOUSE, false, true, true, LEV_GARDEN},
+      {"henhouse, nowhere", LEV_RANCH_HENHOUSE, false, true, false, LEV_RANCH_HENHOUSE},
+      {"sheepfold to the cowhouse", LEV_RANCH_SHEEPFOLD, true, true, false, LEV_RANCH_COWHOUSE},
+      {"sheepfold, no garden", LEV_RANCH_SHEEPFOLD, true, false, false, LEV_RANCH_SHEEPFOLD},
+      {"cowhouse, no garden", LEV_RANCH_COWHOUSE, true, true, false, LEV_RANCH_COWHOUSE},
+  };
+  for (const Case& c : cases) {
+    ff::inChild(c.name, [&] {
+      ownPens(1);
+      arrSheepfoldUnlock[0] = c.sheepfold ? MARK_BOUGHT : 0;
+      arrCowhouseUnlock[0] = c.cowhouse ? MARK_BOUGHT : 0;
+      arrGardenUnlock[0] = c.garden ? MARK_BOUGHT : 0;
+      enterPen(h, c.from);
+      for (auto b : ranch_BtnPanelBawah_List)
+        if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+      EXPECT_EQ(currLevelName, c.to);
+      EXPECT_FALSE(sndChannelPlaying(ranch_LevUtama.sfxkanal1));
+    });
+  }
 }
