@@ -151,8 +151,10 @@ int ranchPicture(const char* file, int cellW, int cellH, int cells) {
   if (int held = assetSlotValue(stem)) return held;
   const AssetRow row{path, stem, cellW, cellH, cells, kFilter};
   const int h = loadAssetRow(row);
-  if (h) imgMidHandle(h);
-  loadedStems().push_back(stem);
+  if (h) {
+    imgMidHandle(h);
+    loadedStems().push_back(stem);
+  }
   return h;
 }
 int ranchPicture(const RanchStrip& s) { return s.cells > 0 ? ranchPicture(s.file, s.cellW, s.cellH, s.cells) : 0; }
@@ -171,7 +173,7 @@ int ranchSound(const char* file) {
   const std::string stem = assetStem(path);
   if (int held = assetSlotValue(stem)) return held;
   const int h = loadAssetRow(AssetRow{path, stem, 0, 0, 0, 0});
-  loadedStems().push_back(stem);
+  if (h) loadedStems().push_back(stem);
   return h;
 }
 
