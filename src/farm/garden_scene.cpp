@@ -687,12 +687,6 @@ void updateGardenScene() {
   gfxFlip(1);
 }
 
-void saveGarden(int) {
-  PENDING("garden save");
-  noteWrite("File Garden", WriteStatus::Missing);
-}
-void loadGardenState() { PENDING("restoring the garden from its save"); }
-
 void enlargeGarden(int mode) {
   if (!gardenEnlarged()) return;
   for (int r = 0; r < GRID_ROWS; ++r)
@@ -713,7 +707,7 @@ void playFarmSceneMusic() {
     sndPlaySound(pic(kMusic.slot), bgmChannel);
     return;
   }
-  PENDING("the pens' music");
+  playRanchMusic();
 }
 
 namespace {

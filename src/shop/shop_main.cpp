@@ -343,7 +343,8 @@ void setMenuShopAktif(int mode) {
     m.isMuncul = m.isShopAktif = 0;
     setPosMoneyGame(1);
     if (currLevelName == LEV_MAINMENU) playBookMusic(bgmMain);
-    else playFarmSceneMusic();
+    else if (currLevelName == LEV_GARDEN) playFarmSceneMusic();
+    else playRanchMusic();
   } else {
     return;
   }
@@ -376,7 +377,7 @@ void setPosMoneyGame(int mode) {
     // The main menu has no money row of its own to give them back to.
     if (currLevelName == LEV_MAINMENU) return;
     if (currLevelName != LEV_GARDEN) {
-      PENDING("money digits back on the pen panel");
+      placeRanchMoneyDigits();
       return;
     }
     x = static_cast<float>(static_cast<int>(garden_LevUtama.xPnlBawah - 38.0f));

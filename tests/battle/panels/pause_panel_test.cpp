@@ -172,8 +172,8 @@ TEST(PausePanel, SaveOnQuitWritesTheScenesOwnSave) {
       {LEV_UTAMA, MODE_BATTLE, 1, 3, 1, "", ""},   // a tutorial step
       {LEV_UTAMA, MODE_BATTLE, 1, 3, 0, "File Profile List, berhasil disimpan", "Tester_battle.lev"},
       {LEV_UTAMA, MODE_MORE_BATTLE, 1, 1, 0, "File Profile List, berhasil disimpan", "Tester_battle.lev"},
-      {LEV_GARDEN, MODE_NONE, 1, 1, 0, "File Garden, tidak ditemukan", ""},
-      {LEV_RANCH_COWHOUSE, MODE_NONE, 1, 1, 0, "File Ranch, tidak ditemukan", ""},
+      {LEV_GARDEN, MODE_NONE, 1, 1, 0, "File Profile List, berhasil disimpan", "Tester_garden.lev"},
+      {LEV_RANCH_COWHOUSE, MODE_NONE, 1, 1, 0, "File Profile List, berhasil disimpan", "Tester_cowhouse.lev"},
       {LEV_MAINMENU, MODE_NONE, 1, 1, 0, "", ""},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,513 @@
+// The garden's and the pens' save files: writers, readers and their sections.
+#include "farm/farm_saves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "battle/control/level_sections.h"
+#include "farm/garden_day.h"
+#include "farm/garden_crops.h"
+#include "farm/garden_scene.h"
+#include "farm/ranch_kinds.h"
+#include "farm/ranch_scene.h"
+#include "persist/check_value.h"
+#include "persist/profile.h"
+#include "persist/profile_list.h"
+#include "persist/progress_slots.h"
+#include "persist/save_file.h"
+#include "platform/sys.h"
+#include "battle/control/level_timer.h"
+#include "shell/balloons.h"
+#include "shell/level_control.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/text_helpers.h"
+
+namespace farm_saves {
+
+constexpr int kGardenCells = GRID_ROWS * GRID_COLS;   // 78: no more crops or balloons than cells
+constexpr int kDaySeconds = 86399;
+constexpr int kCropFields = 23, kBalloonFields = 7, kAnimalFields = 16, kTroughFields = 7, kProductFields = 6;
+constexpr int kButtonFields = 7, kDwarfFields = 14;
+
+const char* suffixOf(int scene) {
+  switch (scene) {
+    case LEV_GARDEN: return "_garden.lev";
+    case LEV_RANCH_SHEEPFOLD: return "_sheepfold.lev";
+    case LEV_RANCH_COWHOUSE: return "_cowhouse.lev";
+    case LEV_RANCH_HENHOUSE: return "_henhouse.lev";
+    default: return nullptr;
+  }
+}
+
+bool isPen(int scene) {
+  return scene == LEV_RANCH_SHEEPFOLD || scene == LEV_RANCH_COWHOUSE || scene == LEV_RANCH_HENHOUSE;
+}
+
+// A damaged file's lines, taken one by one: a missing line ends what is read.
+struct LineCursor {
+  const std::vector<std::string>& lines;
+  size_t pos = 0;
+  std::optional<std::string> next() {
+    if (pos >= lines.size()) return std::nullopt;
+    return lines[pos++];
+  }
+  // A count line held to [0, most]; missing or junk reads as 0.
+  int count(int most) {
+    auto line = next();
+    int n = 0;
+    if (!line || !parseSaveInt(*line, n)) return 0;
+    return std::clamp(n, 0, most);
+  }
+};
+
+// One stored record: each field parsed on its own, with a fallback.
+struct Record {
+  std::vector<std::string> f;
+  bool whole = false;   // at least the record's width of fields
+  int i(size_t n, int fallback) const {
+    int v = 0;
+    return n >= 1 && n <= f.size() && parseSaveInt(f[n - 1], v) ? v : fallback;
+  }
+  float fl(size_t n, float fallback) const {
+    float v = 0;
+    return n >= 1 && n <= f.size() && parseSaveFloat(f[n - 1], v) ? v : fallback;
+  }
+  // An int that must be one of a set, else the fallback.
+  int oneOf(size_t n, std::initializer_list<int> set, int fallback) const {
+    const int v = i(n, fallback);
+    return std::find(set.begin(), set.end(), v) != set.end() ? v : fallback;
+  }
+  int clamp(size_t n, int lo, int hi, int fallback) const { return std::clamp(i(n, fallback), lo, hi); }
+  float clampF(size_t n, float lo, float hi, float fallback) const { return std::clamp(fl(n, fallback), lo, hi); }
+  std::string date(size_t n) const {
+    return n >= 1 && n <= f.size() && isDateText(f[n - 1]) ? f[n - 1] : sysCurrentDate();
+  }
+};
+
+std::optional<Record> record(LineCursor& in, size_t width) {
+  auto line = in.next();
+  if (!line) return std::nullopt;
+  Record r;
+  size_t from = 0;
+  while (true) {
+    const size_t comma = line->find(',', from);
+    r.f.push_back(line->substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  r.whole = r.f.size() >= width;
+  return r;
+}
+
+// Reads `n` records of a section; a short file ends it.
+std::vector<Record> records(LineCursor& in, int n, size_t width) {
+  std::vector<Record> out;
+  for (int k = 0; k < n; ++k) {
+    auto r = record(in, width);
+    if (!r) break;
+    if (r->whole) out.push_back(std::move(*r));
+  }
+  return out;
+}
+
+RecordWriter balloonRecord(const TBallonTextPlant& b) {
+  return std::move(RecordWriter().i(b.noBaris).i(b.noKolom).i(b.tipe).f(b.x).f(b.y).i(b.currFrame).i(b.isDraw));
+}
+
+void putBalloons(SectionWriter& out) {
+  out.count(static_cast<size_t>(ballonTextPlant_List.count()));
+  for (auto b : ballonTextPlant_List) out.put(balloonRecord(*b).text);
+}
+
+bool isBalloonKind(int kind) { return balloonPicture(kind) != 0 || kind == 911 || kind == 921 || kind == 931; }
+
+// Writes the place's file; false when it was not written (missing, or the write failed).
+bool writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
+  const std::string path = farmSavePath(scene);
+  if (path.empty() || checkSaveTarget(path) == WriteStatus::Missing) {
+    noteWrite(label, WriteStatus::Missing);
+    return false;
+  }
+  const bool ok = writeLevelFile(path, lines);
+  noteWrite(label, ok ? WriteStatus::Saved : WriteStatus::Failed);
+  return ok;
+}
+
+// The common end of both saves.
+void savePlace(int scene, int mode, const std::vector<std::string>& lines, const char* label) {
+  const int p = scene == LEV_GARDEN ? 0 : scene - LEV_RANCH_SHEEPFOLD + 1;
+  if (writePlace(scene, lines, label)) {
+    isLoadLevel = 1;
+    SetIsLoadGarden(scene);
+  } else if (!farmSavePath(scene).empty() && checkSaveTarget(farmSavePath(scene)) != WriteStatus::Missing) {
+    // The old file stands: its place keeps restoring it.
+    isLoadLevel = arrIsLoadLevel_Garden[p];
+  }
+  if (mode == 1) currLevelName = LEV_MAINMENU;
+  saveDataPlayer();
+}
+
+bool readPlace(int scene, std::vector<std::string>& lines) {
+  const std::string path = farmSavePath(scene);
+  return !path.empty() && readLevelFile(path, lines);
+}
+
+}  // namespace farm_saves
+
+using namespace farm_saves;
+
+bool isDateText(const std::string& text) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::string d = dateDay(text), m = dateMonth(text), y = dateYear(text);
+  int day = 0, year = 0;
+  if (!parseSaveInt(d, day) || day < 1 || day > 31 || d.size() > 2) return false;
+  if (!parseSaveInt(y, year) || y.size() != 4 || year < 1) return false;
+  if (std::none_of(std::begin(kMonths), std::end(kMonths), [&](const char* k) { return m == k; })) return false;
+  return text == d + " " + m + " " + y;
+}
+
+std::string farmSavePath(int scene) {
+  const char* suffix = suffixOf(scene);
+  if (!suffix || currProfileName.empty()) return "";
+  return profileFolderPath(currProfileName) + currProfileName + suffix;
+}
+
+// --- the pens -----------------------------------------------------------------------------------
+
+void saveRanchAnimals(SectionWriter& out) {
+  out.count(static_cast<size_t>(ranch_TernakAnim_List.count()));
+  for (auto a : ranch_TernakAnim_List)
+    out.put(RecordWriter()
+                .i(a->tipe).i(a->noUrut).f(a->x).f(a->y)
+                .i(a->currFrame).i(a->isDraw).i(a->state).i(a->stepTumbuh).i(a->jmlMakan).i(a->jmlWol)
+                .f(a->hungerCounter).f(a->currWaktuGame).i(a->dayCounter).i(a->dayTime).i(a->stateact)
+                .t(a->tahunAwal)
+                .text);
+  putBalloons(out);
+}
+
+void saveRanchFodder(SectionWriter& out) {
+  out.count(static_cast<size_t>(ranch_Fodder_List.count()));
+  for (auto f : ranch_Fodder_List)
+    out.put(RecordWriter().i(f->tipe).i(f->noUrut).f(f->x).f(f->y).i(f->currFrame).i(f->isDraw).i(f->isEmpty).text);
+}
+
+void saveRanchProducts(SectionWriter& out) {
+  out.count(static_cast<size_t>(ranch_Product_List.count()));
+  for (auto p : ranch_Product_List)
+    out.put(RecordWriter().i(p->tipe).i(p->noUrut).f(p->x).f(p->y).i(p->currFrame).i(p->isDraw).text);
+}
+
+std::vector<std::string> writeRanchState() {
+  SectionWriter out;
+  saveRanchAnimals(out);
+  saveRanchFodder(out);
+  saveRanchProducts(out);
+  return out.lines;
+}
+
+void saveRanch(int mode) {
+  const int scene = currLevelName;
+  if (!isPen(scene)) {
+    saveDataPlayer();
+    return;
+  }
+  savePlace(scene, mode, writeRanchState(), "File Ranch");
+}
+
+namespace farm_saves {
+
+struct PenRead {
+  std::vector<Record> animals, balloons, troughs, products;
+};
+
+PenRead readPen(const std::vector<std::string>& lines, const RanchPenRow& pen) {
+  LineCursor in{lines};
+  PenRead r;
+  r.animals = records(in, in.count(pen.slotCount), kAnimalFields);
+  r.balloons = records(in, in.count(pen.slotCount), kBalloonFields);
+  r.troughs = records(in, in.count(pen.slotCount), kTroughFields);
+  r.products = records(in, in.count(pen.slotCount), kProductFields);
+  return r;
+}
+
+int ownedOf(int kind) {
+  if (kind == 1511) return guardedValue(arrStockSheep[0]);
+  if (kind == 1522) return guardedValue(arrStockCow[0]);
+  return guardedValue(arrStockChicken[0]);
+}
+int capacityOf(int kind) { return kind == 1511 ? maxSheep : kind == 1522 ? maxCow : maxChicken; }
+
+template <class T>
+std::shared_ptr<T> inSlot(const TList<T>& list, int tipe, int slot) {
+  for (auto o : list)
+    if (o->tipe == tipe && o->noUrut == slot) return o;
+  return nullptr;
+}
+
+void applyAnimal(TRanch_TernakAnim& a, const Record& r, const RanchKindRow& k) {
+  a.isDraw = r.oneOf(6, {0, 1}, 1);
+  a.state = r.oneOf(7, {1, 3, 4}, 1);
+  a.stepTumbuh = r.oneOf(8, {1, 2, 3}, 1);
+  const int meals = r.i(9, 0);
+  a.jmlMakan = (meals >= 0 && meals <= 5) || meals == k.readyMarker ? meals : 0;
+  // A product waits only for an adult.
+  if (a.jmlMakan == k.readyMarker && a.stepTumbuh != 3) a.jmlMakan = 0;
+  a.jmlWol = r.clamp(10, 0, 5, 0);
+  a.hungerCounter = r.clampF(11, 0, a.hungerTime, a.hungerTime);
+  a.currWaktuGame = r.fl(12, 0);
+  a.dayCounter = r.clamp(13, 0, kDaySeconds, daySecondsNow());
+  a.dayTime = r.clamp(14, 0, 10800, 10800);
+  a.stateact = r.oneOf(15, {1, 3, 4, 7, 8}, 1);
+  // The machine strip belongs to an animal being collected from.
+  if (a.stateact == 8 && (a.state != 4 || k.machine == 0)) a.stateact = 1;
+  a.tahunAwal = a.tahunBaru = r.date(16);
+  a.setPosTernak(a.noUrut);
+  a.changeImage(a.stateact);
+  a.currFrame = std::clamp(r.i(5, 0), 0, std::max(0, a.maxFrame - 1));
+}
+
+}  // namespace farm_saves
+
+void applyRanchLines(const std::vector<std::string>& lines) {
+  const RanchPenRow* pen = ranchPen(currLevelName);
+  if (!pen) return;
+  const RanchKindRow* k = ranchKind(pen->animal);
+  if (!k) return;
+  const PenRead read = readPen(lines, *pen);
+  if (!read.animals.empty()) {
+    for (auto a : ranch_TernakAnim_List) a->removeFromPen();
+    ranch_TernakAnim_List.clear();
+  }
+  const int owned = ownedOf(pen->animal);
+  const int capacity = std::min(capacityOf(pen->animal), pen->slotCount);
+  std::set<int> taken;
+  for (const Record& r : read.animals) {
+    if (ranch_TernakAnim_List.count() >= owned) break;
+    const int slot = r.i(2, 0);
+    const int index = ranchSlotIndex(*pen, slot);
+    if (r.i(1, 0) != pen->animal || index < 0 || index >= capacity || taken.count(slot)) continue;
+    auto a = TRanch_TernakAnim::Generate(pen->animal, slot);
+    if (!a) continue;
+    taken.insert(slot);
+    applyAnimal(*a, r, *k);
+  }
+  // Balloons go to the animals' own; a balloon of no animal is dropped.
+  std::set<int> placed;
+  for (const Record& r : read.balloons) {
+    const int slot = r.i(1, 0), kind = r.i(3, 0);
+    if (!taken.count(slot) || placed.count(slot) || !isBalloonKind(kind)) continue;
+    for (auto b : ballonTextPlant_List) {
+      if (b->noBaris != slot) continue;
+      b->resetTipe(kind);
+      b->x = r.fl(4, b->x);
+      b->y = r.fl(5, b->y);
+      b->currFrame = r.clamp(6, 0, std::max(0, b->maxframe - 1), 0);
+      b->isDraw = r.oneOf(7, {0, 1}, b->isDraw);
+      placed.insert(slot);
+      break;
+    }
+  }
+  for (auto a : ranch_TernakAnim_List) a->changeImage(a->stateact);
+  for (const Record& r : read.troughs) {
+    auto f = inSlot(ranch_Fodder_List, r.i(1, 0), r.i(2, 0));
+    if (!f) continue;
+    f->currFrame = 0;
+    f->isDraw = r.oneOf(6, {0, 1}, 0);
+    f->isEmpty = r.oneOf(7, {0, 1}, 1);
+    f->setPosFodder(f->noUrut);
+  }
+  for (const Record& r : read.products) {
+    auto p = inSlot(ranch_Product_List, r.i(1, 0), r.i(2, 0));
+    if (!p) continue;
+    p->currFrame = r.clamp(5, 0, 1, 0);
+    p->isDraw = r.oneOf(6, {0, 1}, 0);
+    for (auto a : ranch_TernakAnim_List)
+      if (a->noUrut == p->noUrut) p->setPosProduct(p->noUrut, a->x, a->y);
+  }
+}
+
+void loadRanchState() {
+  std::vector<std::string> lines;
+  if (!readPlace(currLevelName, lines)) return;
+  applyRanchLines(lines);
+}
+
+// --- the garden -----------------------------------------------------------------------------------
+
+void saveGardenPlants(SectionWriter& out) {
+  out.count(static_cast<size_t>(garden_PlantAnim_List.count()));
+  for (auto p : garden_PlantAnim_List)
+    out.put(RecordWriter()
+                .i(p->noBaris).i(p->noKolom).i(p->tipe).i(p->noUrut)
+                .i(p->currFrame).i(p->maxFrame).i(p->currFrameSiapPanen).i(p->currFrameKilau2)
+                .i(p->state).i(p->stateact).i(p->isDraw).i(p->tipeTool)
+                .i(0)   // hp: the garden crop does not carry it yet
+                .i(p->stepTumbuh).i(p->toolDibutuhkan)
+                .f(0)   // delayKenaHit: likewise
+                .f(p->growCounter)
+                .f(p->growCounter)   // growTime: likewise; its counter stands in
+                .f(waktuGame)        // currWaktuGame: likewise
+                .i(p->needMoreWater).i(p->dayCounter).i(p->dayTime).t(p->tahunAwal)
+                .text);
+  putBalloons(out);
+}
+
+void saveGardenDwarf(SectionWriter& out) {
+  const TGarden_BtnKurcaci& b = garden_BtnKurcaci;
+  out.put(RecordWriter()
+              .i(b.currFrame).i(b.isDiklik).i(b.isDraw).i(b.isAvaiable)
+              .f(b.loadingCounter).f(b.currWaktuGame).t(b.tahunAwal)
+              .text);
+  const TGarden_AnimKurcaci& d = garden_AnimKurcaci;
+  out.put(RecordWriter()
+              .x(d.x).f(d.y).x(d.xTujuan).f(d.yTujuan)
+              .i(0).i(0)   // noBaris, noKolom: the dwarf does not carry them yet
+              .i(d.currFrame).i(d.maxFrame).i(d.isDraw).i(d.state)
+              .f(d.activeCounter).f(d.currWaktuGame)
+              .i(0)        // arahJalan: likewise
+              .f(d.speed)
+              .text);
+}
+
+std::vector<std::string> writeGardenState() {
+  SectionWriter out;
+  saveGardenPlants(out);
+  saveObstacles(out);
+  saveAnimFarmTools(out);
+  saveAnimPanenBuah(out);
+  saveGardenDwarf(out);
+  return out.lines;
+}
+
+void saveGarden(int mode) {
+  if (currLevelName != LEV_GARDEN) {
+    saveDataPlayer();
+    return;
+  }
+  savePlace(LEV_GARDEN, mode, writeGardenState(), "File Garden");
+}
+
+namespace farm_saves {
+
+bool openGardenCell(int row, int column) {
+  return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS && arrGrid[row][column] == 0;
+}
+
+void applyCrop(TGarden_PlantAnim& p, const Record& r) {
+  p.maxFrame = r.clamp(6, 1, 40, p.maxFrame);
+  p.currFrame = r.clamp(5, 0, std::max(0, p.maxFrame), p.currFrame);
+  p.currFrameSiapPanen = r.clamp(7, 0, 40, 0);
+  p.currFrameKilau2 = r.clamp(8, 0, 40, 0);
+  p.state = r.oneOf(9, {0, 1, 3, 4}, 3);
+  p.stateact = r.oneOf(10, {0, 4}, 0);
+  p.isDraw = r.oneOf(11, {0, 1}, 1);
+  p.tipeTool = r.oneOf(12, {600, 631, 661}, 600);
+  p.stepTumbuh = r.oneOf(14, {1, 2, 3, 4}, 1);
+  p.toolDibutuhkan = r.oneOf(15, {611, 671, 681}, 671);
+  p.growCounter = r.clampF(17, 0, 100000, 0);
+  p.needMoreWater = r.oneOf(20, {0, 1}, 0);
+  p.dayCounter = r.clamp(21, 0, kDaySeconds, daySecondsNow());
+  p.dayTime = r.clamp(22, 0, 10800, 10800);
+  p.tahunAwal = p.tahunBaru = r.date(23);
+}
+
+}  // namespace farm_saves
+
+void applyGardenLines(const std::vector<std::string>& lines) {
+  // Read: the garden's own crop and balloon records, then the shared
+  // sections checked whole by their owners, then the dwarf.
+  LineCursor in{lines};
+  const std::vector<Record> crops = records(in, in.count(kGardenCells), kCropFields);
+  const std::vector<Record> balloons = records(in, in.count(kGardenCells), kBalloonFields);
+  const size_t shared = in.pos;
+  SectionReader check{lines};
+  check.pos = shared;
+  check.applying = false;
+  loadObstacles(check);
+  loadAnimFarmTools(check);
+  loadAnimPanenBuah(check);
+  std::optional<Record> button, dwarf;
+  if (check.ok()) {
+    LineCursor rest{lines, check.pos};
+    button = record(rest, kButtonFields);
+    dwarf = record(rest, kDwarfFields);
+  }
+
+  // Apply.
+  const int loading = isLoadingLevel;
+  isLoadingLevel = 1;
+  if (!crops.empty()) {
+    for (auto p : garden_PlantAnim_List)
+      if (p->noBaris >= 0 && p->noBaris < GRID_ROWS && p->noKolom >= 0 && p->noKolom < GRID_COLS)
+        arrGrid[p->noBaris][p->noKolom] = 0;
+    garden_PlantAnim_List.clear();
+  }
+  for (const Record& r : crops) {
+    const int row = r.i(1, -1), column = r.i(2, -1), tipe = r.i(3, 0);
+    const int seed = TGarden_PlantAnim::getTipeBag(tipe);
+    if (seed == 0 || !openGardenCell(row, column)) continue;
+    auto p = TGarden_PlantAnim::Generate(row, column, seed, r.clamp(4, 1, 4, 1));
+    if (p) applyCrop(*p, r);
+  }
+  if (!balloons.empty()) ballonTextPlant_List.clear();
+  std::set<std::pair<int, int>> placed;
+  for (const Record& r : balloons) {
+    const int row = r.i(1, -1), column = r.i(2, -1), kind = r.i(3, 0);
+    std::shared_ptr<TGarden_PlantAnim> owner;
+    for (auto p : garden_PlantAnim_List)
+      if (p->noBaris == row && p->noKolom == column) owner = p;
+    if (!owner || !isBalloonKind(kind) || placed.count({row, column})) continue;
+    placed.insert({row, column});
+    auto b = TBallonTextPlant::Generate(row, column, 0, 0, kind);
+    b->x = r.fl(4, owner->x);
+    b->y = r.fl(5, owner->y);
+    b->currFrame = r.clamp(6, 0, std::max(0, b->maxframe - 1), 0);
+    b->isDraw = r.oneOf(7, {0, 1}, 0);
+    b->x = owner->x;
+  }
+  if (check.ok()) {
+    SectionReader apply{lines};
+    apply.pos = shared;
+    loadObstacles(apply);
+    loadAnimFarmTools(apply);
+    loadAnimPanenBuah(apply);
+  }
+  if (button && button->whole) {
+    TGarden_BtnKurcaci& b = garden_BtnKurcaci;
+    b.currFrame = button->clamp(1, 0, b.maxFrame - 1, b.currFrame);
+    b.isDiklik = 0;
+    b.isDraw = button->oneOf(3, {0, 1}, 1);
+    b.isAvaiable = button->oneOf(4, {0, 1}, b.isAvaiable);
+    b.loadingCounter = button->clampF(5, 0, static_cast<float>(kDaySeconds), 0);
+    b.currWaktuGame = button->fl(6, 0);
+    b.tahunAwal = b.tahunBaru = button->date(7);
+  }
+  if (dwarf && dwarf->whole) {
+    TGarden_AnimKurcaci& d = garden_AnimKurcaci;
+    auto x = [&](size_t n, float fallback) { return SectionReader::screenX(dwarf->clampF(n, -4096, 8192, fallback)); };
+    d.x = x(1, SectionWriter::screenX(d.x));
+    d.y = dwarf->clampF(2, -4096, 8192, d.y);
+    d.xTujuan = x(3, SectionWriter::screenX(d.xTujuan));
+    d.yTujuan = dwarf->clampF(4, -4096, 8192, d.yTujuan);
+    d.state = dwarf->oneOf(10, {0, 1, 4}, 0);
+    d.maxFrame = d.state == 4 ? 11 : 8;
+    d.currFrame = dwarf->clamp(7, 0, d.maxFrame - 1, 0);
+    d.isDraw = dwarf->oneOf(9, {0, 1}, 0);
+    d.activeCounter = dwarf->fl(11, 0);
+    d.currWaktuGame = dwarf->fl(12, 0);
+    d.speed = dwarf->clampF(14, 0, 64, 8);
+  }
+  isLoadingLevel = loading;
+}
+
+void loadGardenState() {
+  std::vector<std::string> lines;
+  if (!readPlace(LEV_GARDEN, lines)) return;
+  applyGardenLines(lines);
+}

@@ -1,0 +1,131 @@
+// What each pen animal is worth and shows, and where each pen puts things.
+#pragma once
+
+// One picture strip of a pen, under "./images//ranch/".
+struct RanchStrip {
+  const char* file;   // "sheepfold/animSheep1_Idle_1.png"
+  int cellW, cellH, cells;
+};
+
+// A picture set of an animal kind: idle, eat, chew and (adults) the machine strips.
+struct RanchPictureSet {
+  RanchStrip idle, eat, chew;
+  RanchStrip spc, spcGold;   // cells 0: none
+};
+
+struct RanchKindRow {
+  int kind;              // 1511 sheep, 1522 cow, 1533 chicken
+  int scene;             // its pen
+  int hargaJual, hargaJualWol, hargaJualWolEmas;
+  int product;           // 3511 wool, 3522 milk, 3533 egg
+  int trough;            // 2522 grass, 2511 paddy
+  int mealsToProduct;    // an adult's meals before its product waits
+  int readyMarker;
+  int balloonHungry;     // 941 grass, 952 paddy
+  int balloonMachine;    // 961 shearing, 972 milking, 0 none
+  int machine;           // 684, 686, 0 none
+  int bioProduct, bioGold, bioSold;   // rows 1-9 of the ranch counters
+  int balloonDx[3][2];   // per step: left slots, right slots
+  int balloonDy[3];
+};
+
+inline constexpr RanchKindRow kRanchKinds[] = {
+    {1511, 41, 15000, 1500, 3000, 3511, 2522, 2, 21, 941, 961, 684, 5, 8, 2,
+     {{110, 110}, {90, 90}, {70, 70}}, {120, 170, 190}},
+    {1522, 42, 20000, 1000, 2000, 3522, 2522, 1, 22, 941, 972, 686, 6, 9, 3,
+     {{120, 130}, {140, 160}, {150, 190}}, {120, 170, 220}},
+    {1533, 43, 10000, 500, 1000, 3533, 2511, 1, 23, 952, 0, 0, 4, 7, 1,
+     {{0, 30}, {10, 10}, {20, 15}}, {50, 85, 100}},
+};
+
+// Picture sets by kind: steps 1, 2, 3 (sheep: 3a with wool, 3b growing back, 3c shorn).
+enum RanchSet { SET_STEP1 = 0, SET_STEP2, SET_ADULT, SET_GROWING, SET_SHORN, SET_COUNT };
+
+inline constexpr RanchPictureSet kSheepSets[SET_COUNT] = {
+    {{"sheepfold/animSheep1_Idle_1.png", 180, 150, 30}, {"sheepfold/animSheep1_Eat_1.png", 180, 150, 8},
+     {"sheepfold/animSheep1_Chew_1.png", 180, 150, 30}, {}, {}},
+    {{"sheepfold/animSheep2_Idle_1.png", 200, 165, 30}, {"sheepfold/animSheep2_Eat_1.png", 200, 165, 12},
+     {"sheepfold/animSheep2_Chew_1.png", 200, 165, 30}, {}, {}},
+    {{"sheepfold/animSheep3a_Idle_1.png", 220, 180, 30}, {"sheepfold/animSheep3a_Eat_1.png", 220, 180, 8},
+     {"sheepfold/animSheep3a_Chew_1.png", 220, 180, 37}, {"sheepfold/animSheep3a_Shave_1.png", 220, 180, 55},
+     {"sheepfold/animSheep3a_Shave_2.png", 220, 180, 55}},
+    {{"sheepfold/animSheep3b_Idle_1.png", 220, 180, 30}, {"sheepfold/animSheep3b_Eat_1.png", 220, 180, 8},
+     {"sheepfold/animSheep3b_Chew_1.png", 220, 180, 40}, {"sheepfold/animSheep3a_Shave_1.png", 220, 180, 55},
+     {"sheepfold/animSheep3a_Shave_2.png", 220, 180, 55}},
+    {{"sheepfold/animSheep3c_Idle_1.png", 220, 180, 30}, {"sheepfold/animSheep3c_Eat_1.png", 220, 180, 8},
+     {"sheepfold/animSheep3c_Chew_1.png", 220, 180, 40}, {"sheepfold/animSheep3a_Shave_1.png", 220, 180, 55},
+     {"sheepfold/animSheep3a_Shave_2.png", 220, 180, 55}},
+};
+inline constexpr RanchPictureSet kCowSets[3] = {
+    {{"cowhouse/animCow1_Idle_1.png", 200, 170, 30}, {"cowhouse/animCow1_Eat_1.png", 200, 170, 15},
+     {"cowhouse/animCow1_Chew_1.png", 200, 170, 30}, {}, {}},
+    {{"cowhouse/animCow2_Idle_1.png", 240, 200, 30}, {"cowhouse/animCow2_Eat_1.png", 240, 200, 10},
+     {"cowhouse/animCow2_Chew_1.png", 240, 200, 30}, {}, {}},
+    {{"cowhouse/animCow3_Idle_1.png", 280, 240, 25}, {"cowhouse/animCow3_Eat_1.png", 280, 240, 10},
+     {"cowhouse/animCow3_Chew_1.png", 280, 240, 30}, {"cowhouse/animCow3_Milking_1.png", 280, 240, 57},
+     {"cowhouse/animCow3_Milking_2.png", 280, 240, 57}},
+};
+inline constexpr RanchPictureSet kHenSets[3] = {
+    {{"henhouse/animHen1_Idle_1.png", 70, 60, 35}, {"henhouse/animHen1_Eat_1.png", 70, 60, 8},
+     {"henhouse/animHen1_Chew_1.png", 70, 60, 35}, {}, {}},
+    {{"henhouse/animHen2_Idle_1.png", 90, 80, 30}, {"henhouse/animHen2_Eat_1.png", 90, 80, 5},
+     {"henhouse/animHen2_Chew_1.png", 90, 80, 30}, {}, {}},
+    {{"henhouse/animHen3_Idle_1.png", 110, 100, 20}, {"henhouse/animHen3_Eat_1.png", 110, 100, 12},
+     {"henhouse/animHen3_Chew_1.png", 110, 100, 20}, {}, {}},
+};
+
+// A slot: its number, where the animal stands from the background's centre,
+// and where its trough and (eggs) its product lie from the animal.
+struct RanchSlotRow {
+  int slot;
+  int dx, dy;
+  int troughDx, troughDy;
+  int productDx, productDy;
+  bool mirrored;
+};
+
+struct RanchPenRow {
+  int scene;
+  const char* folder;        // "sheepfold"
+  int animal, trough, fodderTool;
+  int slotCount;
+  RanchSlotRow slots[8];
+  int tools[3];              // by tool slot 1-3, 0 none
+  int fodderDx, fodderDy;    // the fodder button from the bottom panel's left edge (right of the shop button)
+  int toolsDx, toolsDy;      // the first top tool from the top panel's left edge
+  const char* troughPicture;
+  const char* productPicture;
+  int productW, productH;
+  const char* taskList;
+  const char* ambient;       // under "./sounds//sfx/ranch/"
+  const char* machineSound;  // "" none
+};
+
+inline constexpr RanchPenRow kRanchPens[] = {
+    {41, "sheepfold", 1511, 2522, 683, 6,
+     {{1, -161, 137, 80, 55, 190, -63, true}, {2, -190, 197, 80, 55, 190, -63, true},
+      {3, -231, 284, 80, 55, 190, -63, true}, {4, 161, 137, -80, 55, -190, -63, false},
+      {5, 190, 197, -80, 55, -190, -63, false}, {6, 231, 284, -80, 55, -190, -63, false}},
+     {683, 684, 685}, 430, 18, 52, -2, "sheepfold/sheepfold_grass.png", "sheepfold/sheepfold_wool.png", 70, 50,
+     "ranchTask_ListSheep.png", "sheeps.ogg", "sheep_shearing.ogg"},
+    {42, "cowhouse", 1522, 2522, 683, 4,
+     {{1, -180, 158, 100, 60, -13, -56, true}, {2, -240, 314, 100, 60, -13, -56, true},
+      {4, 180, 158, -100, 60, 13, -56, false}, {5, 240, 314, -100, 60, 13, -56, false}},
+     {683, 686, 685}, 430, 18, 52, -2, "cowhouse/cowhouse_grass.png", "cowhouse/cowhouse_milk.png", 50, 60,
+     "ranchTask_ListCow.png", "cows.ogg", "perahsusu1.ogg"},
+    {43, "henhouse", 1533, 2511, 682, 8,
+     {{1, -359, 96, 45, 30, -35, 25, false}, {2, -410, 186, 45, 30, -35, 25, false},
+      {3, 359, 96, -45, 30, 35, 25, true}, {4, 410, 186, -45, 30, 35, 25, true},
+      {5, -78, 99, 45, 30, -35, 25, true}, {6, -82, 197, 45, 30, -35, 25, true},
+      {7, 78, 99, -45, 30, 35, 25, false}, {8, 82, 197, -45, 30, 35, 25, false}},
+     {682, 685, 0}, 520, 17, 49, -1, "henhouse/henhouse_paddy.png", "henhouse/henhouse_eeg.png", 30, 36,
+     "ranchTask_ListHen.png", "hens.ogg", ""},
+};
+
+// The pen row of a scene, nullptr outside the pens.
+const RanchPenRow* ranchPen(int scene);
+const RanchKindRow* ranchKind(int kind);
+// The slot row of slot number `slot` in a pen, nullptr when the pen has none.
+const RanchSlotRow* ranchSlot(const RanchPenRow& pen, int slot);
+// The slot's index in the pen's slot flags, -1 when the pen has no such slot.
+int ranchSlotIndex(const RanchPenRow& pen, int slot);

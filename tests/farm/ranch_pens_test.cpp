@@ -1,0 +1,328 @@
+// The pens on the headless harness: feeding on the wall clock, growing up,
+// products and their gold sixth, machines, selling, capacity and the
+// next-place button.
+#include <gtest/gtest.h>
+
+#include "farm/ranch_fixture.h"
+#include "farm/ranch_scene.h"
+#include "frontend/menu_fixture.h"
+#include "persist/check_value.h"
+#include "persist/profile.h"
+#include "platform/headless/headless.h"
+#include "platform/snd.h"
+#include "shell/balloons.h"
+#include "shell/farmer.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/text_helpers.h"
+
+using namespace ranchtest;
+
+namespace {
+
+std::shared_ptr<TBallonTextPlant> balloonIn(int slot) {
+  for (auto b : ballonTextPlant_List)
+    if (b->noBaris == slot) return b;
+  return nullptr;
+}
+
+int bio(int row) { return guardedValue(arrBioCounter_Ranch[row - 1]); }
+
+}  // namespace
+
+TEST(RanchHen, FromChickToEggsAndTheGoldSixth) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(1);
+  moneygame = 0;
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  ASSERT_EQ(ranch_TernakAnim_List.count(), 1);
+  auto hen = animalIn(1);
+  ASSERT_TRUE(hen);
+  EXPECT_EQ(hen->state, 1);
+  ASSERT_EQ(toolOf(682)->jmlItem, 20);
+  EXPECT_TRUE(sndChannelPlaying(ranch_LevUtama.sfxkanal1)) << "the hens are heard";
+
+  feed(h, 1);
+  EXPECT_EQ(toolOf(682)->jmlItem, 19);
+  EXPECT_EQ(guardedValue(arrStockChicken[1]), 19);
+  EXPECT_TRUE(hl::printedLine("jmlMakan = 1"));
+  EXPECT_EQ(hen->state, 3);
+  EXPECT_EQ(troughIn(1)->isDraw, 1);
+  EXPECT_EQ(farmerAnim.tipeBag, 0);
+
+  ff::inChild("the meal's time left shows over it", [&] {
+    later(h, 100);
+    ff::hoverAt(h, hen->x, hen->y);
+    EXPECT_GE(hen->selisih, 100);
+    EXPECT_LE(hen->selisih, 101);
+    bool shown = false;
+    for (const auto& d : hl::lastFlipped())
+      shown = shown || (d.kind == hl::Draw::Text && d.text == secondsToTime(10800 - hen->selisih));
+    EXPECT_TRUE(shown);
+  });
+  ff::inChild("a date change ends the meal", [&] {
+    hl::setWallClock(2026, 12, 15, 10, 0, 0);
+    h.step();
+    EXPECT_EQ(hen->state, 1);
+  });
+
+  later(h, 10800);
+  EXPECT_EQ(hen->state, 3) << "three hours are not over yet";
+  later(h, 1);
+  EXPECT_EQ(hen->state, 1);
+  EXPECT_EQ(troughIn(1)->isDraw, 0);
+  EXPECT_EQ(balloonIn(1)->isDraw, 1);
+
+  for (int m = 2; m <= 5; ++m) meal(h, 1);
+  EXPECT_EQ(hen->stepTumbuh, 2);
+  EXPECT_EQ(printedCount("stepTumbuh = 2"), 1);
+  for (int m = 6; m <= 10; ++m) meal(h, 1);
+  EXPECT_EQ(hen->stepTumbuh, 3);
+  EXPECT_EQ(printedCount("stepTumbuh = 3"), 1);
+
+  meal(h, 1);
+  EXPECT_EQ(hen->jmlMakan, markerChickenReady);
+  EXPECT_EQ(productIn(1)->isDraw, 1);
+  EXPECT_EQ(productIn(1)->currFrame, 0);
+  EXPECT_EQ(balloonIn(1)->isDraw, 0);
+  const int paddy = guardedValue(arrStockChicken[1]);
+  feed(h, 1);
+  EXPECT_EQ(hen->state, 1) << "the trough takes nothing while an egg waits";
+  EXPECT_EQ(guardedValue(arrStockChicken[1]), paddy);
+  farmerAnim.reset();
+
+  collect(h, 1);
+  EXPECT_TRUE(hl::printedLine("jmlWol = 0"));
+  EXPECT_TRUE(hl::printedLine("jmlWol2 = 1"));
+  EXPECT_EQ(moneygame, 500);
+  EXPECT_EQ(bio(4), 1);
+  EXPECT_EQ(productIn(1)->isDraw, 0);
+  EXPECT_EQ(balloonIn(1)->isDraw, 1);
+
+  for (int egg = 2; egg <= 5; ++egg) {
+    meal(h, 1);
+    collect(h, 1);
+  }
+  EXPECT_EQ(moneygame, 2500);
+  meal(h, 1);
+  EXPECT_EQ(productIn(1)->currFrame, 1) << "the sixth egg is gold";
+  collect(h, 1);
+  EXPECT_EQ(moneygame, 3500);
+  EXPECT_EQ(bio(7), 1);
+  EXPECT_EQ(bio(4), 5);
+  meal(h, 1);
+  EXPECT_EQ(productIn(1)->currFrame, 0);
+  collect(h, 1);
+  EXPECT_EQ(moneygame, 4000);
+}
+
+TEST(RanchHen, AMealBegunAtMidnightEnds) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(1);
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  hl::setWallClock(2026, 12, 14, 0, 0, 0);
+  h.step();
+  feed(h, 1);
+  auto hen = animalIn(1);
+  ASSERT_EQ(hen->state, 3);
+  EXPECT_EQ(hen->dayCounter, 0);
+  later(h, 10801);
+  EXPECT_EQ(hen->state, 1);
+}
+
+namespace {
+
+// An adult of the pen's kind in slot 1, hungry.
+std::shared_ptr<TRanch_TernakAnim> adultIn(int slot) {
+  auto a = animalIn(slot);
+  a->stepTumbuh = 3;
+  a->changeImage(1);
+  return a;
+}
+
+}  // namespace
+
+TEST(RanchSheepAndCow, MachinesCollectWoolAndMilk) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(1);
+  arrSheepfoldUnlock[2] = arrCowhouseUnlock[2] = MARK_BOUGHT;
+  moneygame = 0;
+  ff::inChild("sheep: two meals, shearing, wool", [&] {
+    enterPen(h, LEV_RANCH_SHEEPFOLD);
+    auto sheep = adultIn(1);
+    ASSERT_TRUE(toolOf(684));
+    EXPECT_EQ(toolOf(684)->isDraw, 1);
+    meal(h, 1);
+    EXPECT_EQ(sheep->jmlMakan, 1);
+    EXPECT_EQ(balloonIn(1)->tipe, 941);
+    EXPECT_EQ(guardedValue(arrStockSheep[1]), 19);
+    EXPECT_EQ(guardedValue(arrStockCow[1]), 19) << "one grass supply kept twice";
+    meal(h, 1);
+    EXPECT_EQ(sheep->jmlMakan, markerSheepReady);
+    EXPECT_EQ(balloonIn(1)->tipe, 961);
+    EXPECT_EQ(balloonIn(1)->isDraw, 1);
+    // Grass is refused while the wool waits.
+    feed(h, 1);
+    EXPECT_EQ(sheep->state, 1);
+    farmerAnim.reset();
+    take(h, 684);
+    ff::clickAt(h, sheep->x, sheep->y);
+    EXPECT_EQ(sheep->state, 4);
+    EXPECT_EQ(sheep->stateact, 8);
+    EXPECT_EQ(sheep->maxFrame, 55);
+    EXPECT_EQ(productIn(1)->isDraw, 0);
+    h.step(55);
+    EXPECT_EQ(productIn(1)->isDraw, 1) << "the wool lies there once the shearing is done";
+    EXPECT_EQ(sheep->stateact, 4);
+    collect(h, 1);
+    EXPECT_TRUE(hl::printedLine("AMBIL PRODUK"));
+    EXPECT_EQ(moneygame, 1500);
+    EXPECT_EQ(bio(5), 1);
+    EXPECT_EQ(sheep->state, 1);
+  });
+  ff::inChild("cow: one meal, milking, milk", [&] {
+    enterPen(h, LEV_RANCH_COWHOUSE);
+    auto cow = adultIn(1);
+    meal(h, 1);
+    EXPECT_EQ(cow->jmlMakan, markerCowReady);
+    EXPECT_EQ(balloonIn(1)->tipe, 972);
+    take(h, 686);
+    ff::clickAt(h, cow->x, cow->y);
+    EXPECT_EQ(cow->maxFrame, 57);
+    h.step(57);
+    EXPECT_EQ(productIn(1)->isDraw, 1);
+    collect(h, 1);
+    EXPECT_EQ(moneygame, 1000);
+    EXPECT_EQ(bio(6), 1);
+  });
+  ff::inChild("no machine bought: no machine button", [&] {
+    arrSheepfoldUnlock[2] = 0;
+    enterPen(h, LEV_RANCH_SHEEPFOLD);
+    EXPECT_EQ(toolOf(684)->isDraw, 0);
+  });
+}
+
+TEST(RanchSell, AdultsOnlyYesPaysNoKeeps) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(2);
+  moneygame = 0;
+  struct Case {
+    int scene, kind, price;
+    int (*stock)[2];
+  };
+  const Case cases[] = {{LEV_RANCH_SHEEPFOLD, 1511, 15000, arrStockSheep},
+                        {LEV_RANCH_COWHOUSE, 1522, 20000, arrStockCow},
+                        {LEV_RANCH_HENHOUSE, 1533, 10000, arrStockChicken}};
+  for (const Case& c : cases) {
+    ff::inChild("pen " + std::to_string(c.scene), [&] {
+      enterPen(h, c.scene);
+      ASSERT_EQ(ranch_TernakAnim_List.count(), 2);
+      auto young = animalIn(1);
+      take(h, 685);
+      ff::clickAt(h, young->x, young->y);
+      EXPECT_EQ(young->isDrawDialogPanel, 0) << "a young animal is not for sale";
+      auto adult = adultIn(2);
+      ff::clickAt(h, adult->x, adult->y);
+      ASSERT_EQ(adult->isDrawDialogPanel, 1);
+      EXPECT_EQ(ranch_LevUtama.isDrawDialogPanel, 1);
+      ff::clickAt(h, adult->xDialogBtn_No, adult->yDialogBtn_No);
+      EXPECT_EQ(adult->isDrawDialogPanel, 0);
+      EXPECT_EQ(ranch_TernakAnim_List.count(), 2);
+      EXPECT_EQ(moneygame, 0);
+      take(h, 685);
+      ff::clickAt(h, adult->x, adult->y);
+      ff::clickAt(h, adult->xDialogBtn_Yes, adult->yDialogBtn_Yes);
+      EXPECT_EQ(moneygame, c.price);
+      EXPECT_EQ(guardedValue(c.stock[0]), 1);
+      EXPECT_EQ(ranch_TernakAnim_List.count(), 1);
+      EXPECT_FALSE(animalIn(2));
+      EXPECT_FALSE(balloonIn(2));
+      EXPECT_EQ(ranch_LevUtama.isDrawDialogPanel, 0);
+      EXPECT_EQ(farmerAnim.tipeBag, 0);
+      // One bought again takes the freed slot and its product place.
+      setGuarded(c.stock[0], 2);
+      spawnRanchAnimals();
+      EXPECT_TRUE(animalIn(2));
+      EXPECT_EQ(ranch_Product_List.count(), 2);
+      EXPECT_EQ(ballonTextPlant_List.count(), 2);
+    });
+  }
+}
+
+TEST(RanchCapacity, OwnedAnimalsStandInTheSlotsThePenHas) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(7);
+  ff::inChild("unenlarged sheepfold holds three", [&] {
+    enterPen(h, LEV_RANCH_SHEEPFOLD);
+    EXPECT_EQ(maxSheep, 3);
+    EXPECT_EQ(ranch_TernakAnim_List.count(), 3);
+    for (int s = 1; s <= 3; ++s) EXPECT_TRUE(animalIn(s)) << s;
+  });
+  ff::inChild("enlarged it holds six", [&] {
+    arrSheepfoldUnlock[1] = MARK_BOUGHT;
+    enterPen(h, LEV_RANCH_SHEEPFOLD);
+    EXPECT_EQ(ranch_TernakAnim_List.count(), 6);
+  });
+  ff::inChild("the cowhouse's two slots are 1 and 2", [&] {
+    enterPen(h, LEV_RANCH_COWHOUSE);
+    EXPECT_EQ(ranch_TernakAnim_List.count(), 2);
+    EXPECT_TRUE(animalIn(1));
+    EXPECT_TRUE(animalIn(2));
+  });
+}
+
+TEST(RanchVisits, LeavingAndComingBackKeepsEveryAnimal) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(3);
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  for (int visit = 0; visit < 3; ++visit) {
+    // The next-place button: henhouse, sheepfold, cowhouse, garden's way round.
+    for (auto b : ranch_BtnPanelBawah_List)
+      if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+    h.step(2);
+    EXPECT_EQ(currLevelName, LEV_RANCH_SHEEPFOLD);
+    EXPECT_EQ(ranch_TernakAnim_List.count(), 3);
+    enterPen(h, LEV_RANCH_HENHOUSE);
+    EXPECT_EQ(ranch_TernakAnim_List.count(), 3);
+  }
+  EXPECT_EQ(guardedValue(arrStockChicken[0]), 3);
+  EXPECT_EQ(guardedValue(arrStockSheep[0]), 3);
+}
+
+TEST(RanchNextPlace, ItLeadsOnlyToAPlaceOwned) {
+  ff::Harness h;
+  menuReady(h);
+  struct Case {
+    const char* name;
+    int from;
+    bool sheepfold, cowhouse, garden;
+    int to;   // where it leads; the pen itself when nowhere
+  };
+  const Case cases[] = {
+      {"henhouse to the sheepfold", LEV_RANCH_HENHOUSE, true, true, true, LEV_RANCH_SHEEPFOLD},
+      {"henhouse to the garden", LEV_RANCH_HENHOUSE, false, true, true, LEV_GARDEN},
+      {"henhouse, nowhere", LEV_RANCH_HENHOUSE, false, true, false, LEV_RANCH_HENHOUSE},
+      {"sheepfold to the cowhouse", LEV_RANCH_SHEEPFOLD, true, true, false, LEV_RANCH_COWHOUSE},
+      {"sheepfold, no garden", LEV_RANCH_SHEEPFOLD, true, false, false, LEV_RANCH_SHEEPFOLD},
+      {"cowhouse, no garden", LEV_RANCH_COWHOUSE, true, true, false, LEV_RANCH_COWHOUSE},
+  };
+  for (const Case& c : cases) {
+    ff::inChild(c.name, [&] {
+      ownPens(1);
+      arrSheepfoldUnlock[0] = c.sheepfold ? MARK_BOUGHT : 0;
+      arrCowhouseUnlock[0] = c.cowhouse ? MARK_BOUGHT : 0;
+      arrGardenUnlock[0] = c.garden ? MARK_BOUGHT : 0;
+      enterPen(h, c.from);
+      for (auto b : ranch_BtnPanelBawah_List)
+        if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+      EXPECT_EQ(currLevelName, c.to);
+      EXPECT_FALSE(sndChannelPlaying(ranch_LevUtama.sfxkanal1));
+    });
+  }
+}
