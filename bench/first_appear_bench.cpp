@@ -1,7 +1,10 @@
 // First appearances in a running fight: a kind's pictures and sounds load
 // when its first object is made, in the middle of the fight. Each iteration
 // releases the kinds it is about to use (as a level that never used them
-// stands), then times the frame they first appear in.
+// stands), then times the frame they first appear in. Pictures are decoded
+// at load, as the SDL game does. Each figure comes twice: with the kinds
+// decoded ahead (as the level's loading screen leaves the kinds it can use)
+// and, for comparison, with nothing decoded ahead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +16,9 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_kinds.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "platform/snd.h"
 #include "shell/asset_loaders.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -25,6 +31,7 @@ ff::Harness& fight() {
   static ff::Harness h;
   static bool ready = false;
   if (!ready) {
+    hl::decodePicturesWhenNeeded(false);
     h.toLevel(MODE_BATTLE, 1, 4);
     ready = true;
   }
@@ -38,6 +45,14 @@ void dieUnless(bool ok, const char* what) {
 }
 
 constexpr double kBudgetMs = 11.7;   // a frame's own work before it slips
+
+// What was decoded ahead goes; with `ahead`, the codes are decoded ahead again.
+void decodeAhead(bool ahead, std::initializer_list<int> codes) {
+  imgForgetKept();
+  sndForgetKept();
+  if (ahead)
+    for (int c : codes) prepareItemAssets(c);
+}
 
 // Times the frame of each first appearance: `prepare` (untimed) releases
 // what is about to appear, `appear` makes it and says whether it stands on
@@ -57,6 +72,7 @@ void firstAppearances(benchmark::State& state, Prepare prepare, Appear appear, c
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     worstMs = std::max(worstMs, ms);
     over += ms > kBudgetMs;
+    if (std::getenv("FF_BENCH_EACH")) std::fprintf(stderr, "frame %.2f ms\n", ms);
     state.PauseTiming();
     dieUnless(there && currLevelName == LEV_UTAMA, fault);
     state.ResumeTiming();
@@ -67,6 +83,7 @@ void firstAppearances(benchmark::State& state, Prepare prepare, Appear appear, c
 
 // Three boars of three kinds not loaded come in in one frame.
 void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
+  const bool ahead = state.range(0) != 0;
   constexpr int kinds = static_cast<int>(std::size(kEnemyKinds));
   int at = 0;
   int codes[3] = {};
@@ -77,6 +94,7 @@ void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
         totalEnemyLeft = 100000;
         for (int& c : codes) c = kEnemyKinds[at++ % kinds].code;
         for (int c : codes) ImageKontrolMusuh(c, AssetAction::Unload);
+        decodeAhead(ahead, {codes[0], codes[1], codes[2]});
       },
       [&] {
         for (int i = 0; i < 3; ++i) ff::walker(i * 2, codes[i], static_cast<float>(arrColX[10]));
@@ -84,11 +102,12 @@ void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
       },
       "the three boars are not on the field");
 }
-BENCHMARK(BM_FirstBoarsOfThreeKinds)->Unit(benchmark::kMillisecond)->Iterations(13);
+BENCHMARK(BM_FirstBoarsOfThreeKinds)->ArgName("decoded_ahead")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(13);
 
 // A weapon of a kind not loaded is bought and placed: its set loads and the
 // plant stands on the field in the same frame.
 void BM_FirstWeaponOfAKind(benchmark::State& state) {
+  const bool ahead = state.range(0) != 0;
   constexpr int kinds = static_cast<int>(std::size(kWeaponKinds));
   int at = 0;
   const WeaponKindInfo* kind = nullptr;
@@ -101,6 +120,7 @@ void BM_FirstWeaponOfAKind(benchmark::State& state) {
         kind = &kWeaponKinds[at++ % kinds];
         // Its bag waits in the panel; the plant's own set is released with it.
         ImageKontrolSenjata(kind->bagCode, AssetAction::Unload);
+        decodeAhead(ahead, {kind->weaponCode});
         ImageKontrolSenjata(kind->bagCode, AssetAction::Load);
       },
       [&] {
@@ -112,6 +132,6 @@ void BM_FirstWeaponOfAKind(benchmark::State& state) {
       },
       "the weapon is not on the field with its picture");
 }
-BENCHMARK(BM_FirstWeaponOfAKind)->Unit(benchmark::kMillisecond)->Iterations(24);
+BENCHMARK(BM_FirstWeaponOfAKind)->ArgName("decoded_ahead")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(24);
 
 }  // namespace

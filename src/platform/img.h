@@ -36,3 +36,14 @@ bool imgImagesCollide(int image1, float x1, float y1, int frame1,
 // The same with each picture's own rotation and scale.
 bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,
                        int image2, float x2, float y2, int frame2, float rot2, float sx2, float sy2);
+
+// Pictures kept decoded by file, so that loading one in the middle of a fight
+// costs no decoding. imgPrepareImage decodes a file ahead of need (checks it
+// only, on a backend that decodes when pixels are first read); while keeping
+// is on, every picture loaded is kept the same way. A later load of the same
+// bytes takes the kept pixels (a file changed since is decoded anew); what
+// the game sees (handles, sizes, pixels) is the same either way.
+bool imgPrepareImage(const std::string& path, int flags = IMG_DEFAULT);
+void imgKeepDecoded(bool on);
+void imgForgetKept();   // drops every kept picture (images loaded keep theirs)
+int imgKeptCount();

@@ -7,6 +7,13 @@ enum { SND_LOOP = 1 };
 
 // WAV or Ogg Vorbis, decoded whole into memory. 0 when it cannot be loaded.
 int sndLoadSound(const std::string& path, int flags = 0);
+// Sounds kept decoded by file, as pictures are (img.h): sndPrepareSound
+// decodes one ahead of need; while keeping is on, every sound loaded is kept.
+// A later load of the same bytes copies the kept samples instead of decoding.
+bool sndPrepareSound(const std::string& path);
+void sndKeepDecoded(bool on);
+void sndForgetKept();
+int sndKeptCount();
 // Plays on the given channel, or on a fresh one when channel is 0; returns
 // the channel. Playing on a paused or stopped channel starts it, unpaused,
 // at the channel's volume. Sound 0 plays nothing (the channel stops).

@@ -242,16 +242,48 @@ const Tables& tables() {
   return t;
 }
 
+// The files of seeds, weapons and boars stay decoded once loaded, until the
+// scene is left: a kind released and loaded again in the middle of a fight
+// (or decoded ahead by prepareItemAssets) costs no decoding in that frame.
+struct KeepDecoded {
+  KeepDecoded() {
+    imgKeepDecoded(true);
+    sndKeepDecoded(true);
+  }
+  ~KeepDecoded() {
+    imgKeepDecoded(false);
+    sndKeepDecoded(false);
+  }
+};
+
 // A slot loaded again gives its old handle back first: the armour slots of
 // start-up, and the rest of a set whose mark failed to load last time.
-void loadPic(const Pic& p) { loadAssetRow({p.path, p.slot, p.w, p.h, p.n, p.flags}); }
-void loadSnd(const Snd& s) { loadAssetRow({s.path, s.slot, 0, 0, 0, s.loop ? SND_LOOP : 0}); }
+void loadPic(const Pic& p) {
+  KeepDecoded keep;
+  loadAssetRow({p.path, p.slot, p.w, p.h, p.n, p.flags});
+}
+void loadSnd(const Snd& s) {
+  KeepDecoded keep;
+  loadAssetRow({s.path, s.slot, 0, 0, 0, s.loop ? SND_LOOP : 0});
+}
+void forgetDecoded() {
+  imgForgetKept();
+  sndForgetKept();
+}
 void releaseSlot(const std::string& key) { releaseAssetSlot(key); }
+
+bool harvestGame() { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == kSpecialHarvest; }
+
+void prepareSet(const Set& s) {
+  for (const auto& p : s.pics)
+    if (!p.cropOnly || harvestGame()) imgPrepareImage(p.path, p.flags);
+  for (const auto& snd : s.sounds) sndPrepareSound(snd.path);
+}
 
 void loadSetPics(const Set& s) {
   for (const auto& p : s.pics)
     if (!p.own && !p.cropOnly) loadPic(p);
-  if (currGameMode == MODE_SPECIALGAMES && currModeSpecial == kSpecialHarvest)
+  if (harvestGame())
     for (const auto& p : s.pics)
       if (p.cropOnly) loadPic(p);
 }
@@ -364,8 +396,10 @@ void ImageKontrolMusuh(int code, AssetAction action) {
       if (!assetSlotValue(s.mark())) {
         loadSetPics(s);
         if (s.also) ImageKontrolMusuh(s.also, AssetAction::Load);
-        if (s.hazard && assetUseHooks().disturberImageKontrol)
+        if (s.hazard && assetUseHooks().disturberImageKontrol) {
+          KeepDecoded keep;
           assetUseHooks().disturberImageKontrol(s.hazard, AssetAction::Load);
+        }
       }
       for (const auto& p : s.pics)
         if (p.own && !assetSlotValue(p.slot)) loadPic(p);
@@ -393,8 +427,32 @@ void ImageKontrolMusuh(int code, AssetAction action) {
   }
 }
 
+void prepareItemAssets(int code) {
+  const Tables& t = tables();
+  if (auto s = t.seeds.find(code); s != t.seeds.end()) return prepareSet(s->second);
+  if (auto b = t.weaponBags.find(code); b != t.weaponBags.end()) return prepareSet(b->second);
+  if (auto p = t.weaponPlants.find(code); p != t.weaponPlants.end()) return prepareSet(p->second);
+  if (code == WEAPON_COVER_CODE) {
+    imgPrepareImage(t.cover.path, t.cover.flags);
+    return;
+  }
+  auto range = t.boarRows.equal_range(code);
+  if (range.first == range.second) return;
+  imgPrepareImage(t.deathStrip.path, t.deathStrip.flags);
+  imgPrepareImage(t.frozen.path, t.frozen.flags);
+  for (auto it = range.first; it != range.second; ++it) {
+    const Set& s = t.boars[it->second];
+    prepareSet(s);
+    if (s.hazard && assetUseHooks().disturberPrepare) assetUseHooks().disturberPrepare(s.hazard);
+    // The plain form loads with its armoured one (one step: pairs point both ways).
+    auto also = t.boarRows.equal_range(s.also);
+    for (auto a = also.first; s.also != code && a != also.second; ++a) prepareSet(t.boars[a->second]);
+  }
+}
+
 void UnloadAllTanaman() {
   for (const auto& r : kSeeds) ImageKontrolTanaman(r.code, AssetAction::Unload);
+  forgetDecoded();
 }
 
 void UnloadAllSenjata() {
@@ -404,6 +462,7 @@ void UnloadAllSenjata() {
   // scene through the bag-code release; every set goes when the scene is left.
   for (const auto& [code, plant] : tables().weaponPlants) releaseSetPics(plant);
   rtCollectGarbage();
+  forgetDecoded();
 }
 
 void UnloadAllMusuh() {
@@ -414,6 +473,7 @@ void UnloadAllMusuh() {
   // demonstration field) would outlive the scene.
   ImageKontrolMusuh(334, AssetAction::Unload);
   ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, AssetAction::Unload);
+  forgetDecoded();
 }
 
 int boarPairFromTable(int tipe) {

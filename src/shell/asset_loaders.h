@@ -21,6 +21,12 @@ constexpr int BOAR_SHARED_RELEASE_CODE = 999;
 // The weapon-bag cover picture.
 constexpr int WEAPON_COVER_CODE = 500;
 
+// Decodes every file a code's AssetAction::Load can ask for ahead of need
+// (a boar with its paired form), so that loading it later costs no decoding.
+// What is loaded or prepared stays decoded until the UnloadAll* calls of
+// leaving the scene.
+void prepareItemAssets(int code);
+
 void UnloadAllTanaman();
 void UnloadAllSenjata();
 void UnloadAllMusuh();
@@ -49,6 +55,8 @@ struct AssetUseHooks {
   std::function<bool(int bagCode)> chestHoldingWeapon;  // treasureChest_List isiPeti
   // TDisturber.ImageKontrol: the boss loads the season-5 hazard with 5002.
   std::function<void(int code, AssetAction action)> disturberImageKontrol;
+  // The same hazard's files decoded ahead of need (prepareItemAssets of the boss).
+  std::function<void(int code)> disturberPrepare;
 };
 AssetUseHooks& assetUseHooks();
 

@@ -24,6 +24,11 @@ int loadAssetRow(const AssetRow& r) {
   return slot;
 }
 
+bool prepareAssetRow(const AssetRow& r) {
+  const std::string path(r.path);
+  return isSoundRow(r) ? sndPrepareSound(path) : imgPrepareImage(path, r.flags);
+}
+
 int loadAssetRowIfEmpty(const AssetRow& r) {
   int held = assetSlotValue(std::string(r.slot));
   return held ? held : loadAssetRow(r);

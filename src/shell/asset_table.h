@@ -26,6 +26,8 @@ int loadAssetRow(const AssetRow& r);
 // Loads the row only while its slot is empty (what start-up or another
 // loader filled is kept).
 int loadAssetRowIfEmpty(const AssetRow& r);
+// Decodes the row's file ahead of need (platform img.h / snd.h), no slot filled.
+bool prepareAssetRow(const AssetRow& r);
 // Empties the row's slot, giving its handle back; false when it was empty.
 bool releaseAssetRow(const AssetRow& r);
 bool releaseAssetSlot(std::string_view slot);

@@ -42,6 +42,8 @@ class ImgFiles : public ::testing::TestWithParam<bool> {
   }
   void TearDown() override {
     hl::decodePicturesWhenNeeded(true);
+    imgKeepDecoded(false);
+    imgForgetKept();
     std::filesystem::remove_all(dir_);
   }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
@@ -358,6 +360,73 @@ TEST_P(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
 }
 
 // --- handles, blank images, released images ------------------------------------------
+
+// --- pictures kept decoded -----------------------------------------------------
+
+TEST_P(ImgFiles, KeptPicturesLoadAsTheFileWouldAndFollowItsChanges) {
+  const std::string file = writePng("k.png", 16, 8, PNG_COLOR_TYPE_RGB, 8, blackAndNearBlack());
+  ASSERT_TRUE(imgPrepareImage(file, IMG_DEFAULT));
+  EXPECT_TRUE(imgPrepareImage(file, IMG_DEFAULT));   // once is enough
+  EXPECT_EQ(imgKeptCount(), 1);
+  // Masking is part of what is kept: each flag set loads as without keeping.
+  struct Case { int flags; int blackAlpha; } cases[] = {{IMG_DEFAULT, 0}, {IMG_FILTERED, 255}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    for (int round = 0; round < 2; ++round) {
+      int strip = imgLoadAnimImage(file, 8, 8, 0, 2, c.flags);
+      ASSERT_NE(strip, 0);
+      EXPECT_EQ(imgFrames(strip), 2);
+      EXPECT_EQ(imgPixel(strip, 0, 3, 3), rgbaOf(0, 0, 0, c.blackAlpha));
+      EXPECT_EQ(imgPixel(strip, 1, 3, 3), rgbaOf(4, 4, 4, 255));
+      rtReleaseHandle(strip);
+    }
+  }
+  EXPECT_EQ(imgKeptCount(), 1);   // loads only take, unless keeping is on
+
+  // Writing into a loaded picture changes that picture alone.
+  int a = imgLoadImage(file);
+  int b = imgLoadImage(file);
+  std::vector<uint8_t> red(16 * 8 * 4, 0);
+  for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  imgWritePixels(a, 0, red.data());
+  EXPECT_EQ(imgPixel(a, 0, 3, 3), rgbaOf(255, 0, 0, 255));
+  EXPECT_EQ(imgPixel(b, 0, 3, 3), rgbaOf(0, 0, 0, 0));
+  int c = imgLoadImage(file);
+  EXPECT_EQ(imgPixel(c, 0, 12, 3), rgbaOf(4, 4, 4, 255));
+
+  // A file changed since it was kept loads as it now is.
+  std::vector<uint8_t> white(8 * 8 * 4, 255);
+  writeRgbaPng("k.png", 8, 8, white);
+  int d = imgLoadImage(file);
+  EXPECT_EQ(imgWidth(d), 8);
+  EXPECT_EQ(imgPixel(d, 0, 3, 3), rgbaOf(255, 255, 255, 255));
+  EXPECT_EQ(imgPixel(b, 0, 12, 3), rgbaOf(4, 4, 4, 255));   // loaded before: unchanged
+
+  // Broken or missing files are not kept and still give no image.
+  EXPECT_FALSE(imgPrepareImage(writeBytes("bad.png", readBytes(file).substr(0, 40))));
+  EXPECT_FALSE(imgPrepareImage(path("none.png")));
+  EXPECT_EQ(imgLoadImage(path("bad.png")), 0);
+  imgForgetKept();
+  EXPECT_EQ(imgKeptCount(), 0);
+  EXPECT_EQ(imgPixel(c, 0, 12, 3), rgbaOf(4, 4, 4, 255));   // loaded pictures keep their pixels
+}
+
+TEST_P(ImgFiles, WhileKeepingALoadedFileStaysDecodedAfterItsRelease) {
+  std::vector<uint8_t> rgba(4 * 4 * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
+  const std::string file = writeRgbaPng("r.png", 4, 4, rgba);
+  imgKeepDecoded(true);
+  int first = imgLoadAnimImage(file, 2, 2, 0, 4);
+  imgKeepDecoded(false);
+  EXPECT_EQ(imgKeptCount(), 1);
+  const uint32_t want = imgPixel(first, 3, 1, 1);
+  EXPECT_EQ(want, rgbaOf(rgba[60], rgba[61], rgba[62], rgba[63]));
+  rtReleaseHandle(first);
+  rtCollectGarbage();
+  int again = imgLoadAnimImage(file, 2, 2, 0, 4);
+  EXPECT_EQ(imgPixel(again, 3, 1, 1), want);
+  EXPECT_TRUE(imgImagesCollide2(again, 0, 0, 3, 0, 1, 1, again, 0, 0, 3, 0, 1, 1));
+}
 
 TEST_P(ImgFiles, HandlePointsAndGettersFollowTheImage) {
   std::string file = writeRgbaPng("h.png", 15, 10, std::vector<uint8_t>(15 * 10 * 4, 255));

@@ -497,3 +497,34 @@ TEST_F(Snd, EveryChannelCallHoldsTheBackendLock) {
   EXPECT_EQ(g_locks, before) << "back to no lock";
 }
 }  // namespace
+
+TEST_F(Snd, KeptSoundsLoadAsTheFileWouldAndFollowItsChanges) {
+  const std::string ogg = file("k.ogg", oggBytes(22050, 1, 11025));
+  ASSERT_TRUE(sndPrepareSound(ogg));
+  EXPECT_EQ(sndKeptCount(), 1);
+  // Each load has its own loop flag and the kept samples.
+  int looped = sndLoadSound(ogg, SND_LOOP);
+  int once = sndLoadSound(ogg);
+  EXPECT_TRUE(sndSoundLoops(looped));
+  EXPECT_FALSE(sndSoundLoops(once));
+  EXPECT_EQ(sndSoundLengthMs(once), expectedMs(11025, 22050));
+  int ch = sndPlaySound(once);
+  EXPECT_GT(peak(render(4410)), 10000);
+  sndStopChannel(ch);
+
+  // A file changed since it was kept loads as it now is.
+  file("k.ogg", oggBytes(44100, 2, 30000));
+  EXPECT_EQ(sndSoundLengthMs(sndLoadSound(ogg)), expectedMs(30000, 44100));
+  EXPECT_EQ(sndSoundLengthMs(once), expectedMs(11025, 22050));
+
+  // While keeping is on, a sound loaded stays decoded; broken files are not kept.
+  sndKeepDecoded(true);
+  int w = loadWav({22050, 1, 16, 2205, "", 1, -1});
+  EXPECT_EQ(sndLoadSound(file("bad.ogg", "OggS broken")), 0);
+  sndKeepDecoded(false);
+  EXPECT_NE(w, 0);
+  EXPECT_EQ(sndKeptCount(), 2);
+  EXPECT_FALSE(sndPrepareSound(file("bad.wav", "RIFF")));
+  sndForgetKept();
+  EXPECT_EQ(sndKeptCount(), 0);
+}

@@ -261,6 +261,15 @@ TEST_F(AssetLoaders, BossLoadsTheHazardWithItsSet) {
   ImageKontrolMusuh(398, AssetAction::Unload);
   EXPECT_EQ(assetSlotValue("animMusuh_25_Ship_Body_1"), 0);
   EXPECT_EQ(assetSlotValue("animMusuh_25_Frozen_1"), 0);
+
+  // Decoded ahead, the hazard comes too, and nothing is loaded.
+  std::vector<int> prepared;
+  assetUseHooks().disturberPrepare = [&](int code) { prepared.push_back(code); };
+  calls.clear();
+  prepareItemAssets(398);
+  EXPECT_EQ(prepared, std::vector<int>{5002});
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(assetSlotValue("animMusuh_25_Ship_Body_1"), 0);
 }
 
 TEST_F(AssetLoaders, UnknownCodesLoadNothing) {
@@ -421,4 +430,78 @@ TEST_F(AssetLoaders, WitheredPictureLoadsOnFirstNeedAndGoesWithItsSeed) {
     EXPECT_EQ(assetSlotValue(slot), 0);
   }
   EXPECT_EQ(loadWitheredPlantPicture(999), 0);
+}
+
+namespace {
+// The distinct picture and sound files a code's prepareItemAssets decodes.
+std::pair<size_t, size_t> filesOf(int code, bool sounds) {
+  std::set<std::string> pics, snds;
+  auto add = [&](int c) {
+    forEachLoaderAsset(c, [&](const LoaderAsset& a) {
+      if (a.slot.rfind("animCrop_", 0) == 0) return;   // the harvest game's alone
+      (a.sound ? snds : pics).insert(a.path);
+    });
+  };
+  add(code);
+  for (const auto& r : asset_tables::kBoars)
+    if (r.code == code && r.also) add(r.also);
+  return {pics.size(), sounds ? snds.size() : 0};
+}
+}  // namespace
+
+TEST_F(AssetLoaders, PreparedAndLoadedFilesStayDecodedUntilTheSceneIsLeft) {
+  int armoured = 0;
+  for (const auto& r : asset_tables::kBoars)
+    if (r.also && !armoured) armoured = r.code;
+  ASSERT_NE(armoured, 0);
+  const int seed = asset_tables::kSeeds[0].code;
+  const int plant = asset_tables::kWeapons[0].bag - 300;
+  struct Case {
+    int code;
+    void (*kontrol)(int, AssetAction);
+    int unloadCode;
+    void (*unloadAll)();
+  } cases[] = {{armoured, ImageKontrolMusuh, armoured, UnloadAllMusuh},
+               {plant, ImageKontrolSenjata, plant + 300, UnloadAllSenjata},
+               {seed, ImageKontrolTanaman, seed, UnloadAllTanaman}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code));
+    auto before = loaded();
+    prepareItemAssets(c.code);
+    EXPECT_EQ(loaded(), before) << "preparing makes no handle";
+    const auto [pics, snds] = filesOf(c.code, soundsDecode_);
+    EXPECT_EQ(static_cast<size_t>(imgKeptCount()), pics);
+    EXPECT_EQ(static_cast<size_t>(sndKeptCount()), snds);
+
+    // Loading takes what was prepared; released, it stays for the next load.
+    c.kontrol(c.code, AssetAction::Load);
+    auto want = before;
+    want.merge(expectedSlots(c.code));
+    EXPECT_EQ(loaded(), want);
+    EXPECT_EQ(static_cast<size_t>(imgKeptCount()), pics) << "nothing decoded again";
+    if (c.unloadCode != c.code) {   // a plant goes with its bag's strip
+      c.kontrol(c.unloadCode, AssetAction::Load);
+      want = loaded();
+    }
+    const int kept = imgKeptCount();
+    c.kontrol(c.unloadCode, AssetAction::Unload);
+    EXPECT_LT(loaded().size(), want.size());
+    c.kontrol(c.code, AssetAction::Load);
+    if (c.unloadCode != c.code) c.kontrol(c.unloadCode, AssetAction::Load);
+    EXPECT_EQ(loaded(), want);
+    EXPECT_EQ(imgKeptCount(), kept);
+    for (const auto& s : want)
+      if (!before.count(s) && rtHandleKind(assetSlotValue(s)) == RT_IMAGE)
+        EXPECT_GT(imgWidth(assetSlotValue(s)), 0) << s;
+
+    c.unloadAll();
+    EXPECT_EQ(imgKeptCount(), 0);
+    EXPECT_EQ(sndKeptCount(), 0);
+  }
+
+  // Loaded without preparing: kept all the same.
+  ImageKontrolMusuh(armoured, AssetAction::Load);
+  EXPECT_GT(imgKeptCount(), 0);
+  UnloadAllMusuh();
+  EXPECT_EQ(imgKeptCount(), 0);
 }

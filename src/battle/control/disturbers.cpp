@@ -120,6 +120,13 @@ void hookDisturberAssets() {
   assetUseHooks().disturberImageKontrol = [](int code, AssetAction action) {
     TDisturber::ImageKontrol(code, action == AssetAction::Load ? "LOAD" : "UNLOAD");
   };
+  assetUseHooks().disturberPrepare = [](int code) {
+    const DisturberAssets* a = disturberAssetsOf(code);
+    if (!a) return;
+    for (const auto& r : a->pictures)
+      if (!r.path.empty()) prepareAssetRow(r);
+    prepareAssetRow(a->sound);
+  };
 }
 
 // --- one disturber ---------------------------------------------------------------------------

@@ -22,6 +22,9 @@ struct PlatformImage {
   int sheetW = 0, sheetH = 0;
   int firstCell = 0;
   std::vector<uint8_t> sheet;
+  // A loaded picture's decoded file instead of `sheet`, shared with the
+  // pictures kept decoded (img.h); copied into `sheet` before a write.
+  std::shared_ptr<const std::vector<uint8_t>> decoded;
 
   // Until its pixels are first needed, a picture loaded for the headless
   // backend keeps only the file it was read from (checked whole at load).
@@ -40,6 +43,8 @@ struct PlatformImage {
   uint8_t* framePixels(int frame);
   // Decodes the kept file into the sheet, once.
   void decode();
+  // The pixels of the sheet, wherever they are held.
+  const std::vector<uint8_t>& pixels() const { return decoded ? *decoded : sheet; }
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);

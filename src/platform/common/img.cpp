@@ -415,17 +415,63 @@ bool collidePlaced(const Placed& a, const Placed& b) {
 
 }  // namespace
 
+namespace {
+// Pictures kept decoded, by file and masking: the bytes they were made from
+// (the same bytes give the same pixels) and the pixels once decoded.
+struct KeptPicture {
+  std::string bytes;
+  int w = 0, h = 0;
+  bool alpha = false;
+  std::shared_ptr<const std::vector<uint8_t>> pixels;   // null while only checked
+};
+std::map<std::string, KeptPicture>& keptPictures() {
+  static std::map<std::string, KeptPicture> k;
+  return k;
+}
+bool g_keepPictures = false;
+
+std::string keptKey(const std::string& path, bool masked) { return path + (masked ? "|m" : "|-"); }
+
+KeptPicture* keptFor(const std::string& path, bool masked, const std::string& data) {
+  auto it = keptPictures().find(keptKey(path, masked));
+  return it != keptPictures().end() && it->second.bytes == data ? &it->second : nullptr;
+}
+
+void maskBlackOf(std::vector<uint8_t>& rgba);
+bool checkPicture(const std::string& data, const std::string& path, int& w, int& h, bool& alpha);
+
+// What a load needs of a file: its size and alpha, and (unless the backend
+// decodes when pixels are first read) its pixels, masked as asked.
+bool readPicture(const std::string& data, const std::string& path, bool masked, bool later, int& w,
+                 int& h, bool& alpha, std::shared_ptr<const std::vector<uint8_t>>& pixels) {
+  if (later) return checkPicture(data, path, w, h, alpha);
+  std::vector<uint8_t> px;
+  if (!decodePictureData(data, path, w, h, &px, alpha)) return false;
+  if (masked && !alpha) maskBlackOf(px);
+  pixels = std::make_shared<const std::vector<uint8_t>>(std::move(px));
+  return true;
+}
+
+KeptPicture& keep(const std::string& path, bool masked, const std::string& data, int w, int h,
+                  bool alpha, std::shared_ptr<const std::vector<uint8_t>> pixels) {
+  KeptPicture& k = keptPictures()[keptKey(path, masked)];
+  k = KeptPicture{data, w, h, alpha, std::move(pixels)};
+  return k;
+}
+}  // namespace
+
 PlatformImage::Cell PlatformImage::cell(int frame) {
   Cell c;
   if (frame < 0 || frame >= frames || width <= 0 || height <= 0) return c;
   decode();
-  if (sheet.empty() || sheetW <= 0) return c;
+  const std::vector<uint8_t>& px = pixels();
+  if (px.empty() || sheetW <= 0) return c;
   const long long perRow = std::max(1, sheetW / width);
   const long long at = static_cast<long long>(firstCell) + frame;
   const long long left = (at % perRow) * width, top = (at / perRow) * height;
   if (top >= sheetH || left >= sheetW) return c;
   c.stride = static_cast<size_t>(sheetW) * 4;
-  c.px = sheet.data() + static_cast<size_t>(top) * c.stride + static_cast<size_t>(left) * 4;
+  c.px = px.data() + static_cast<size_t>(top) * c.stride + static_cast<size_t>(left) * 4;
   c.w = static_cast<int>(std::min<long long>(width, sheetW - left));
   c.h = static_cast<int>(std::min<long long>(height, sheetH - top));
   return c;
@@ -436,6 +482,10 @@ uint8_t* PlatformImage::framePixels(int frame) {
       static_cast<long long>(sheetH) < static_cast<long long>(height) * frames)
     return nullptr;
   decode();
+  if (decoded) {   // written to: this picture's own copy from now on
+    sheet = *decoded;
+    decoded.reset();
+  }
   if (sheet.size() < static_cast<size_t>(width) * height * 4 * frames) return nullptr;
   return sheet.data() + static_cast<size_t>(frame) * width * height * 4;
 }
@@ -444,14 +494,19 @@ void PlatformImage::decode() {
   if (encoded.empty()) return;
   std::string data;
   data.swap(encoded);
-  int w = 0, h = 0;
-  bool alpha = false;
-  // Checked whole at load, so this only fails if memory does.
-  if (!decodePictureData(data, path, w, h, &sheet, alpha) || w != sheetW || h != sheetH) {
-    sheet.clear();
+  KeptPicture* kept = keptFor(path, (flags & IMG_MASKED) != 0, data);
+  if (kept && kept->pixels) {
+    decoded = kept->pixels;
     return;
   }
-  if (maskBlack) maskBlackOf(sheet);
+  int w = 0, h = 0;
+  bool alpha = false;
+  std::vector<uint8_t> px;
+  // Checked whole at load, so this only fails if memory does.
+  if (!decodePictureData(data, path, w, h, &px, alpha) || w != sheetW || h != sheetH) return;
+  if (maskBlack) maskBlackOf(px);
+  decoded = std::make_shared<const std::vector<uint8_t>>(std::move(px));
+  if (kept) kept->pixels = decoded;
 }
 
 std::shared_ptr<PlatformImage> platformImage(int handle) {
@@ -545,18 +600,30 @@ int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int 
   std::string data;
   int w = 0, h = 0;
   bool hasAlpha = false;
-  auto img = std::make_shared<PlatformImage>();
+  const int normal = normalFlags(flags);
+  const bool masked = (normal & IMG_MASKED) != 0;
   const bool later = backendDecodesPicturesWhenNeeded();
-  const bool ok = fsReadAll(path, data) && (later ? checkPicture(data, path, w, h, hasAlpha)
-                                                  : decodePictureData(data, path, w, h, &img->sheet, hasAlpha));
-  if (!ok) {
-    errorOnce("Cannot load picture => " + path);
-    return 0;
+  std::shared_ptr<const std::vector<uint8_t>> pixels;
+  const bool read = fsReadAll(path, data);
+  KeptPicture* kept = read ? keptFor(path, masked, data) : nullptr;
+  if (kept) {
+    w = kept->w, h = kept->h, hasAlpha = kept->alpha;
+    if (!later && !kept->pixels && !readPicture(data, path, masked, later, w, h, hasAlpha, kept->pixels))
+      kept = nullptr;
+    pixels = kept ? kept->pixels : nullptr;
   }
-  img->flags = normalFlags(flags);
-  img->maskBlack = (img->flags & IMG_MASKED) && !hasAlpha;
-  if (later) img->encoded.swap(data);
-  else if (img->maskBlack) maskBlackOf(img->sheet);
+  if (!kept) {
+    if (!read || !readPicture(data, path, masked, later, w, h, hasAlpha, pixels)) {
+      errorOnce("Cannot load picture => " + path);
+      return 0;
+    }
+    if (g_keepPictures) keep(path, masked, data, w, h, hasAlpha, pixels);
+  }
+  auto img = std::make_shared<PlatformImage>();
+  img->flags = normal;
+  img->maskBlack = masked && !hasAlpha;
+  if (pixels) img->decoded = std::move(pixels);
+  else img->encoded.swap(data);
   img->sheetW = w;
   img->sheetH = h;
   img->width = wholeFile ? w : cellW;
@@ -577,6 +644,24 @@ int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCel
 }
 
 int imgLoadImage(const std::string& path, int flags) { return loadSheet(path, 0, 0, 0, 1, flags, true); }
+
+bool imgPrepareImage(const std::string& path, int flags) {
+  std::string data;
+  if (!fsReadAll(path, data)) return false;
+  const bool masked = (normalFlags(flags) & IMG_MASKED) != 0;
+  const bool later = backendDecodesPicturesWhenNeeded();
+  if (KeptPicture* k = keptFor(path, masked, data); k && (later || k->pixels)) return true;
+  int w = 0, h = 0;
+  bool alpha = false;
+  std::shared_ptr<const std::vector<uint8_t>> pixels;
+  if (!readPicture(data, path, masked, later, w, h, alpha, pixels)) return false;
+  keep(path, masked, data, w, h, alpha, std::move(pixels));
+  return true;
+}
+
+void imgKeepDecoded(bool on) { g_keepPictures = on; }
+void imgForgetKept() { keptPictures().clear(); }
+int imgKeptCount() { return static_cast<int>(keptPictures().size()); }
 
 int imgCreateImage(int width, int height, int frames, int flags) {
   auto img = makePlatformImage(width, height, frames, flags);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/common/sound.h"
@@ -149,6 +150,36 @@ std::shared_ptr<const PlatformSound> platformSound(int handle) {
   return rtGet<PlatformSound>(handle, RT_SOUND);
 }
 
+namespace {
+struct KeptSound {
+  std::string bytes;   // the file as read: the same bytes give the same samples
+  std::shared_ptr<const PlatformSound> sound;
+};
+std::map<std::string, KeptSound>& keptSounds() {
+  static std::map<std::string, KeptSound> k;
+  return k;
+}
+bool g_keepSounds = false;
+
+const KeptSound* keptSoundFor(const std::string& path, const std::string& data) {
+  auto it = keptSounds().find(path);
+  return it != keptSounds().end() && it->second.bytes == data ? &it->second : nullptr;
+}
+
+// The content decides the decoder, not the file's extension.
+std::shared_ptr<PlatformSound> decodeSound(const std::string& data) {
+  auto s = std::make_shared<PlatformSound>();
+  bool ok = false;
+  if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0)
+    ok = decodeWav(data, *s);
+  else if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0)
+    ok = decodeVorbis(data, *s);
+  if (!ok) return nullptr;
+  s->pcm.shrink_to_fit();
+  return s;
+}
+}  // namespace
+
 int sndLoadSound(const std::string& path, int flags) {
   std::string data;
   if (path.empty()) return 0;
@@ -156,21 +187,34 @@ int sndLoadSound(const std::string& path, int flags) {
     errorOnce("Cannot load sound => " + path);
     return 0;
   }
-  auto s = std::make_shared<PlatformSound>();
-  // The content decides the decoder, not the file's extension.
-  bool ok = false;
-  if (data.size() >= 4 && std::memcmp(data.data(), "RIFF", 4) == 0)
-    ok = decodeWav(data, *s);
-  else if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0)
-    ok = decodeVorbis(data, *s);
-  if (!ok) {
-    errorOnce("Cannot load sound => " + path);
-    return 0;
+  std::shared_ptr<PlatformSound> s;
+  if (const KeptSound* k = keptSoundFor(path, data)) {
+    s = std::make_shared<PlatformSound>(*k->sound);
+  } else {
+    s = decodeSound(data);
+    if (!s) {
+      errorOnce("Cannot load sound => " + path);
+      return 0;
+    }
+    if (g_keepSounds) keptSounds()[path] = KeptSound{data, std::make_shared<const PlatformSound>(*s)};
   }
-  s->pcm.shrink_to_fit();
   s->loop = (flags & SND_LOOP) != 0;
   return rtObjectToHandle(std::static_pointer_cast<void>(s), RT_SOUND);
 }
+
+bool sndPrepareSound(const std::string& path) {
+  std::string data;
+  if (path.empty() || !fsReadAll(path, data)) return false;
+  if (keptSoundFor(path, data)) return true;
+  auto s = decodeSound(data);
+  if (!s) return false;
+  keptSounds()[path] = KeptSound{std::move(data), std::move(s)};
+  return true;
+}
+
+void sndKeepDecoded(bool on) { g_keepSounds = on; }
+void sndForgetKept() { keptSounds().clear(); }
+int sndKeptCount() { return static_cast<int>(keptSounds().size()); }
 
 int sndSoundLengthMs(int sound) {
   auto s = platformSound(sound);
