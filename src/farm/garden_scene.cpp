@@ -110,10 +110,9 @@ constexpr AssetRow kCommonButtons[] = {
 constexpr int kLoadedTools[] = {611, 661, 681};
 
 int pic(std::string_view slot) { return assetSlotValue(std::string(slot)); }
-bool owned(int marker) { return marker == MARK_BOUGHT; }
-bool gardenOwned() { return owned(arrGardenUnlock[0]); }
-bool gardenEnlarged() { return gardenOwned() && owned(arrGardenUnlock[1]); }
-bool henhouseOwned() { return owned(arrHenhouseUnlock[0]); }
+bool gardenOwned() { return isBought(arrGardenUnlock[0]); }
+bool gardenEnlarged() { return gardenOwned() && isBought(arrGardenUnlock[1]); }
+bool henhouseOwned() { return isBought(arrHenhouseUnlock[0]); }
 bool seedUnlocked(int seed, int order) {
   return order >= 1 && order <= 18 && isCheckValueValid(seed, arrUnlockPlant[order - 1]) == 1;
 }

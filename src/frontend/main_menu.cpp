@@ -157,7 +157,6 @@ constexpr int STORY_SLOT = 0;
 constexpr int UNLIMITED_SLOT = 6;
 
 bool moreBattle() { return moreBattleUnlocked == MARK_MORE_BATTLE; }
-bool owned(int marker) { return marker == MARK_BOUGHT; }
 
 bool isEnabledKind(int tipe) {
   if (const SideMode* m = sideMode(tipe)) return *m->unlocked == m->marker;
@@ -169,9 +168,9 @@ bool isEnabledKind(int tipe) {
     case 13: return featureTrophyRoomUnlocked == MARK_FEATURE_TROPHYROOM;
     case 14: return featureGardenUnlocked == MARK_FEATURE_GARDEN;
     case 15: return featureShopUnlocked == MARK_FEATURE_SHOP;
-    case 16: return ranch && owned(arrHenhouseUnlock[0]);
-    case 17: return ranch && owned(arrSheepfoldUnlock[0]);
-    case 18: return ranch && owned(arrCowhouseUnlock[0]);
+    case 16: return ranch && isBought(arrHenhouseUnlock[0]);
+    case 17: return ranch && isBought(arrSheepfoldUnlock[0]);
+    case 18: return ranch && isBought(arrCowhouseUnlock[0]);
     default: return true;
   }
 }
@@ -188,10 +187,10 @@ bool hasBadgeKind(int tipe) {
 
 int placeOfBox(int tipe) {
   switch (tipe) {
-    case 14: return owned(arrGardenUnlock[0]) ? LEV_GARDEN : 0;
-    case 16: return owned(arrHenhouseUnlock[0]) ? LEV_RANCH_HENHOUSE : 0;
-    case 17: return owned(arrSheepfoldUnlock[0]) ? LEV_RANCH_SHEEPFOLD : 0;
-    case 18: return owned(arrCowhouseUnlock[0]) ? LEV_RANCH_COWHOUSE : 0;
+    case 14: return isBought(arrGardenUnlock[0]) ? LEV_GARDEN : 0;
+    case 16: return isBought(arrHenhouseUnlock[0]) ? LEV_RANCH_HENHOUSE : 0;
+    case 17: return isBought(arrSheepfoldUnlock[0]) ? LEV_RANCH_SHEEPFOLD : 0;
+    case 18: return isBought(arrCowhouseUnlock[0]) ? LEV_RANCH_COWHOUSE : 0;
     default: return 0;
   }
 }

@@ -51,6 +51,7 @@ constexpr int MARK_FEATURE_DIARYBOOK = 6306;
 constexpr int MARK_FEATURE_GOLDORE = 6307;
 // Bag slots, gold tools, garden, pens and their shop offers.
 constexpr int MARK_BOUGHT = 6601;
+constexpr bool isBought(int marker) { return marker == MARK_BOUGHT; }
 // Trophy n (1-16) once won.
 constexpr int trophyMarker(int n) { return 9000 + n; }
 // Entry of an item unlock array (weapons, boars, seeds) once unlocked:
