@@ -244,6 +244,8 @@ TEST(GardenSave, CropsBalloonsFlightsAndTheDwarfInOrder) {
   crop->maxFrame = 20;
   crop->dayCounter = daySecondsNow();
   crop->tahunAwal = sysCurrentDate();
+  // The ripe crop's balloon stands in place of the water balloon planting put up.
+  ballonTextPlant_List.clear();
   auto balloon = TBallonTextPlant::Generate(2, 3, crop->x, crop->y, 921);
   TAnimPanenBuah::Generate(300, 200, 161);
   TGarden_BtnKurcaci::Generate(500, 700);
