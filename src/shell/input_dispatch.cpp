@@ -448,7 +448,13 @@ void plantOrPlace(const Cell& c) {
     return;
   }
   if (currGameMode == MODE_CATAPULT && isObstacleItem(code)) {
-    if (auto cat = onCell(catapult_List, c)) cat->isiPeluru(code);
+    // The catapult stands over columns 3 and 4 of its row.
+    if (c.column == 3 || c.column == 4)
+      for (auto cat : catapult_List)
+        if (cat->noBaris == c.row) {
+          cat->isiPeluru(code);
+          break;
+        }
   } else if (currGameMode == MODE_BOARMANIA && isBoarCode(code) && c.column == 10) {
     // The Commander Boar comes a moment later, behind its escorts.
     TEnemyAnim::GenerateEnemy(c.row, code, 0, 0, code == 384 ? 4 : 0, 0);
