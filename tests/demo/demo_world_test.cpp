@@ -64,6 +64,20 @@ TEST(DemoWorld, ObjectsStandOnTheDemonstrationGridAndNotInTheBattle) {
     EXPECT_FLOAT_EQ(crop->y, arrRowYNitm[1] + plantKindOfBag(411)->yOffset);
     EXPECT_EQ(crop->waktuLayuTime, 0) << "demonstration crops never wither";
   });
+  ff::inChild("a demonstration crop's balloon is its own world's", [&] {
+    hapusNewItemDemo();
+    auto battleHint = std::make_shared<TBallonTextPlant>();
+    battleHint->noBaris = 0;
+    battleHint->noKolom = 0;
+    ballonTextPlant_List.addLast(battleHint);
+    auto demoHint = std::make_shared<TBallonTextPlant>();
+    nitm_BallonTextPlant_List.addLast(demoHint);
+    auto crop = generateDemoPlant(0, 0, 411, 1);
+    crop->hapus();
+    EXPECT_TRUE(nitm_PlantAnim_List.empty());
+    EXPECT_TRUE(nitm_BallonTextPlant_List.empty()) << "its own hint goes with it";
+    EXPECT_EQ(ballonTextPlant_List.last(), battleHint) << "the battle's stays";
+  });
   ff::inChild("nothing of it reaches the battle", [&] {
     for (int code : {511, 551, 597, 631, 661, 687, 3000}) {
       ff::openDemoScene(code);
