@@ -188,7 +188,7 @@ void buildDemoWeaponScene(const WeaponScene& s) {
   if (s.item == 590) {
     auto radish = nitm_TrapAnim_List.first();
     // It starts wounded, so the ginseng gift has something to heal.
-    radish->hp = radish->maxhp - (radish->maxhp / 3 + 6);
+    radish->hp = woundedHp(radish->maxhp);
     TBgPanelNewItem& p = bgPanelNewItem;
     p.xGinsengAnimAwal = radish->x - 6.0f - 100.0f;
     p.yGinsengAnimAwal = radish->y - 50.0f - 100.0f;

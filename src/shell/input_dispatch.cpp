@@ -531,12 +531,6 @@ void toolOnCrop(const Cell& c) {
   }
 }
 
-bool ginsengTakes(const TTrapAnim& t) {
-  for (int k : {219, 229, 231, 261, 288, 289, 294, 295, 298, 299})
-    if (t.tipe == k) return false;
-  return t.tipe != 290 && t.hp > 0 && t.hp_powerup < 1;
-}
-
 std::shared_ptr<TTrapAnim> weaponOnCell(const Cell& c, int code) {
   std::shared_ptr<TTrapAnim> any;
   for (auto t : battleWorld.trapAnim_List) {
@@ -557,14 +551,7 @@ void actOnWeapon(const Cell& c, int code) {
     TAnimFarmTool::Generate(c.row, c.column, SHOVEL);
     dropHeld();
   } else if (hand == MIGHTY_GINSENG) {
-    if (!ginsengTakes(*t)) return;
-    t->hp = t->maxhp;
-    t->hp_powerup = 30;
-    t->isPowerUp = 1;
-    if (auto g = TTrapAnim::GenerateGinseng(c.row, c.column, MIGHTY_GINSENG, farmerAnim.noUrutBag)) {
-      g->idPowerUp = t->id;
-      sndPlaySound(soundGinsengPower, g->sfxkanal1);
-    }
+    if (!giveGinseng(*t, farmerAnim.noUrutBag)) return;
     dropHeld();
   } else if (hand == 0 && farmerAnim.idObjDiKlik == 0) {
     if (t->tipe != BANANA_CANNON || t->tembakCounter > 0) return;

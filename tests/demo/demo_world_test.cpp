@@ -12,6 +12,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/plants/plant_kinds.h"
 #include "battle/plants/trap_kinds.h"
+#include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
 #include "battle/level_fixture.h"
 #include "shell/balloons.h"
@@ -23,14 +24,6 @@
 using ff::Harness;
 
 namespace demo_world_test {
-
-// The scene of `code` built and its panel shown, as the reward opens it.
-void openScene(int code) {
-  newItem.tipe = code;
-  newItem.isDraw = 1;
-  generateNewItemDemo(code);
-  bgPanelNewItem.isMuncul = 1;
-}
 
 using Cell = std::pair<int, int>;
 
@@ -60,20 +53,34 @@ TEST(DemoWorld, ObjectsStandOnTheDemonstrationGridAndNotInTheBattle) {
     EXPECT_EQ(a->world, &demoWorld);
   });
   ff::inChild("the grass of the sickle scene, the crops of the dwarf's", [&] {
-    openScene(631);
+    ff::openDemoScene(631);
     auto grass = nitm_ObstacleTanam_List.first();
     ASSERT_EQ(grass->noKolom, 1);
     EXPECT_FLOAT_EQ(grass->x, arrColXNitm[2] - 24);
     EXPECT_FLOAT_EQ(grass->y, arrRowYNitm[1] + 4);
-    openScene(3000);
+    ff::openDemoScene(3000);
     auto crop = nitm_PlantAnim_List.first();
     EXPECT_FLOAT_EQ(crop->x, arrColXNitm[1] - 20);
     EXPECT_FLOAT_EQ(crop->y, arrRowYNitm[1] + plantKindOfBag(411)->yOffset);
     EXPECT_EQ(crop->waktuLayuTime, 0) << "demonstration crops never wither";
   });
+  ff::inChild("a demonstration crop's balloon is its own world's", [&] {
+    hapusNewItemDemo();
+    auto battleHint = std::make_shared<TBallonTextPlant>();
+    battleHint->noBaris = 0;
+    battleHint->noKolom = 0;
+    ballonTextPlant_List.addLast(battleHint);
+    auto demoHint = std::make_shared<TBallonTextPlant>();
+    nitm_BallonTextPlant_List.addLast(demoHint);
+    auto crop = generateDemoPlant(0, 0, 411, 1);
+    crop->hapus();
+    EXPECT_TRUE(nitm_PlantAnim_List.empty());
+    EXPECT_TRUE(nitm_BallonTextPlant_List.empty()) << "its own hint goes with it";
+    EXPECT_EQ(ballonTextPlant_List.last(), battleHint) << "the battle's stays";
+  });
   ff::inChild("nothing of it reaches the battle", [&] {
     for (int code : {511, 551, 597, 631, 661, 687, 3000}) {
-      openScene(code);
+      ff::openDemoScene(code);
       for (int i = 0; i < 40; ++i) updateNewItemDemo();
     }
     EXPECT_EQ(trapAnim_List.count(), battleWeapons);
@@ -95,7 +102,7 @@ TEST(DemoWorld, TheClockCountsItsOwnSecondsAndStartsAgain) {
   currWave = 0;
   totWave = 3;
   waveTimeCounter = arrWaveTime[0];
-  openScene(631);
+  ff::openDemoScene(631);
   for (int i = 0; i < 18; ++i) updateNewItemDemo();
   EXPECT_FLOAT_EQ(nitm_TimerGame.waktuGame, 300);
   updateNewItemDemo();
@@ -128,7 +135,7 @@ TEST(DemoTools, EachToolSceneWorksItsCellsInTurnAndReplays) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ff::inChild("the sickle: each grass once, at tool frame 9, then all again", [&] {
     ff::runningBattle(MODE_BATTLE, 1, 2);
-    openScene(631);
+    ff::openDemoScene(631);
     std::vector<Cell> hidden;
     std::vector<int> shown(3, 1), popUps(3, 0);
     bool replayed = false;
@@ -156,7 +163,7 @@ TEST(DemoTools, EachToolSceneWorksItsCellsInTurnAndReplays) {
   });
   ff::inChild("the shovel: two crops, then the weapon at (1,4)", [&] {
     ff::runningBattle(MODE_BATTLE, 1, 6);
-    openScene(661);
+    ff::openDemoScene(661);
     std::vector<Cell> hidden;
     std::vector<int> crops(2, 1), weapons(1, 1);
     for (int f = 0; f < 300 && hidden.size() < 3; ++f) {
@@ -175,7 +182,7 @@ TEST(DemoTools, EachToolSceneWorksItsCellsInTurnAndReplays) {
     currModeExtra = MODE_EXTRA_10;
     currLevel = 5;
     currSublevel = 4;
-    openScene(687);
+    ff::openDemoScene(687);
     std::vector<Cell> shownOrder;
     std::vector<int> seen(3, 0);
     for (int f = 0; f < 300 && shownOrder.size() < 3; ++f) {
@@ -210,7 +217,7 @@ TEST(DemoDwarf, HarvestsEachRipeCropIdlesAndReplays) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ff::runningBattle(MODE_BATTLE, 1, 7);
   const float battleSeconds = waktuGame;
-  openScene(3000);
+  ff::openDemoScene(3000);
   std::vector<Cell> harvested;
   std::vector<int> states(3, 4);
   int f = 0;

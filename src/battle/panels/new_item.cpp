@@ -17,6 +17,7 @@
 #include "shell/asset_loaders.h"
 #include "shell/asset_table.h"
 #include "shell/balloons.h"
+#include "shell/farmer.h"
 #include "shell/btn_menu.h"
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
@@ -552,7 +553,17 @@ void TBgPanelNewItem::triggerBananaCannon(int row, int column) {
   noBarisBananaTarget = row;
   noKolomBananaTarget = column;
   isDrawBananaTarget = 0;
-  PENDING("the demonstration farmer's banana-cannon shot");
+  // The farmer, idle behind the panel, is the demonstration cannon's gunner.
+  for (auto t : nitm_TrapAnim_List)
+    if (t->tipe == 297) {
+      farmerAnim.idObjDiKlik = t->id;
+      farmerAnim.tipeBag = 297;
+      farmerAnim.isAllowTargetBanana = 1;
+      farmerAnim.isTargetSelected = 1;
+      farmerAnim.noBaris = row;
+      farmerAnim.noKolom = column;
+      break;
+    }
 }
 
 void TBgPanelNewItem::updatePosBananaTarget() {
@@ -569,8 +580,8 @@ void TBgPanelNewItem::updatePosBananaTarget() {
 void TBgPanelNewItem::kasihGinseng(int row, int column) {
   using namespace new_item_parts;
   for (auto t : nitm_TrapAnim_List)
-    if (t->noBaris == row && t->noKolom == column && t->hp > 0 && t->isPowerUp == 0) {
-      PENDING("the demonstration weapon's ginseng boost");
+    if (t->noBaris == row && t->noKolom == column && takesGinseng(*t)) {
+      giveGinseng(*t, t->noUrut);
       return;
     }
 }

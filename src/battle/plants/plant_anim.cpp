@@ -137,13 +137,14 @@ const CropNeed& needOfTool(int tool) {
   return kCropNeeds[0];
 }
 
-std::shared_ptr<TBallonTextPlant> cropBalloonOf(int row, int column) {
-  for (auto b : ballonTextPlant_List)
+// A crop's hint balloon lives in its crop's world.
+std::shared_ptr<TBallonTextPlant> cropBalloonOf(const TWorld& w, int row, int column) {
+  for (auto b : w.ballonTextPlant_List)
     if (b->noBaris == row && b->noKolom == column) return b;
   return nullptr;
 }
-void removeCropBalloon(int row, int column) {
-  if (auto b = cropBalloonOf(row, column)) b->hapus();
+void removeCropBalloon(const TWorld& w, int row, int column) {
+  if (auto b = cropBalloonOf(w, row, column)) w.ballonTextPlant_List.remove(b.get());
 }
 
 // The picture of a kind's strip by suffix ("", "b", "c", "c_2", "d").
@@ -423,14 +424,14 @@ void TPlantAnim::updateLokasi_5_10() { growthStep(static_cast<int>(Lokasi::L5_10
 void TPlantAnim::updateLokasi_1_SPC6() { growthStep(static_cast<int>(Lokasi::L1_SPC6)); }
 
 void TPlantAnim::showBalloon(int flag) {
-  if (auto b = cropBalloonOf(noBaris, noKolom)) b->isDraw = flag;
+  if (auto b = cropBalloonOf(*world, noBaris, noKolom)) b->isDraw = flag;
 }
 
 void TPlantAnim::regrowthNeed(int tool, int balloonKind, bool withers) {
   state = 1;
   needMoreWater = 0;
   toolDibutuhkan = tool;
-  if (auto b = cropBalloonOf(noBaris, noKolom)) b->resetTipe(balloonKind);
+  if (auto b = cropBalloonOf(*world, noBaris, noKolom)) b->resetTipe(balloonKind);
   if (withers) {
     waktuLayuCounter = waktuLayuTime;
     loadDeadPicture();
@@ -479,7 +480,7 @@ void TPlantAnim::growthStep(int variant) {
         if (waktuLayuCounter <= 0) changeState(6);
       }
       if (state == 1 && waktuLayuCounter == waktuLayuTime / 2.0f)
-        if (auto b = cropBalloonOf(noBaris, noKolom)) b->resetTipe(needOfTool(toolDibutuhkan).urgent);
+        if (auto b = cropBalloonOf(*world, noBaris, noKolom)) b->resetTipe(needOfTool(toolDibutuhkan).urgent);
     }
     if (rules.needTool != 0 && window && state == 3 && growCounter <= 0 && needMoreWater == 1) {
       int tool = rules.needTool;
@@ -524,7 +525,7 @@ void TPlantAnim::draw() {
     } else {
       pic = imageSiapPanen;
       frame = currFrameSiapPanen;
-      if (stateact != 4 && !cropStoryAt(1, 2)) triggerTutorStep(noKolom, noBaris, tipe);
+      if (stateact != 4 && !cropStoryAt(1, 2) && !world->isDemo) triggerTutorStep(noKolom, noBaris, tipe);
     }
   }
   gfxDrawImage(pic, x, y, frame);
@@ -563,7 +564,7 @@ void TPlantAnim::changeState(int s) {
       state = 3;
       if (currLevel == 1) {
         growCounter = growTime;
-        removeCropBalloon(noBaris, noKolom);
+        removeCropBalloon(*world, noBaris, noKolom);
         currFrame = 8;
         maxFrame = 16;
       } else if (needMoreWater == 1) {
@@ -572,7 +573,7 @@ void TPlantAnim::changeState(int s) {
         currFrame = 8;
         maxFrame = 16;
       } else {
-        removeCropBalloon(noBaris, noKolom);
+        removeCropBalloon(*world, noBaris, noKolom);
       }
       const bool rain = cropStoryOrMore() && season5LevelIn({1, 6});
       const int held = farmerAnim.tipeBag;
@@ -584,7 +585,7 @@ void TPlantAnim::changeState(int s) {
     case 4: harvest(); break;
     case 6: {
       state = 6;
-      removeCropBalloon(noBaris, noKolom);
+      removeCropBalloon(*world, noBaris, noKolom);
       break;
     }
     default: break;
@@ -670,8 +671,8 @@ void TPlantAnim::tambahBioCounter() {
 
 void TPlantAnim::hapus() {
   if (hp < 0) sndPlaySound(soundPlantDie, sfxkanal1);
-  removeCropBalloon(noBaris, noKolom);
-  if (cropModeIs(MODE_BOARMANIA)) TItemDrop::Generate(noKolom, noBaris, 781);
+  removeCropBalloon(*world, noBaris, noKolom);
+  if (cropModeIs(MODE_BOARMANIA) && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
   world->plantAnim_List.remove(this);
 }

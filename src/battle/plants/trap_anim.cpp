@@ -432,6 +432,18 @@ constexpr TrapDispatch kTrapDispatch[] = {
 }  // namespace
 
 void TTrapAnim::update() {
+  if (world->isDemo) {
+    // The demonstration runs behind the reward's panel in its kinds' usual
+    // ways; a hidden weapon waits for the replay (the hidden shell is set off).
+    if (isDraw == 0 && tipe != 298) return;
+    for (const auto& d : kTrapDispatch)
+      if (d.code == tipe) {
+        (this->*d.usual)();
+        return;
+      }
+    draw();
+    return;
+  }
   // Behind the reward and the statistics the field stands still; so does a
   // faded prickly-grass ghost of special game 4.
   const bool ghost = tipe == 288 && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
@@ -545,6 +557,27 @@ void hookTrapAnimAssets() {
   };
 }
 
+int woundedHp(int maxhp) { return std::max(1, maxhp - (maxhp / 3 + 6)); }
+
+bool takesGinseng(const TTrapAnim& t) {
+  for (int k : {219, 229, 231, 261, 288, 289, 294, 295, 298, 299})
+    if (t.tipe == k) return false;
+  return t.tipe != 290 && t.hp > 0 && t.hp_powerup < 1;
+}
+
+std::shared_ptr<TTrapAnim> giveGinseng(TTrapAnim& t, int slot) {
+  if (!takesGinseng(t)) return nullptr;
+  t.hp = t.maxhp;
+  t.hp_powerup = 30;
+  t.isPowerUp = 1;
+  auto g = TTrapAnim::GenerateGinseng(t.noBaris, t.noKolom, 590, slot, *t.world);
+  if (g) {
+    g->idPowerUp = t.id;
+    sndPlaySound(soundGinsengPower, g->sfxkanal1);
+  }
+  return g;
+}
+
 // --- the demonstration field's replay ---------------------------------------------------
 
 void TTrapAnim::reset() {
@@ -567,7 +600,7 @@ void TTrapAnim::reset() {
       }
     isPowerUp = 0;
     hp_powerup = 0;
-    hp = maxhp - (maxhp / 3 + 6);
+    hp = woundedHp(maxhp);
   }
   if (tipe == 241 && noBaris == 2) tembakCounter = 45.0f;
   if (tipe == 261) loadingCounter = loadingTime;

@@ -138,6 +138,17 @@ struct TTrapAnim : SoundingObject {
 };
 extern TList<TTrapAnim> trapAnim_List;
 
+// The demonstration's wounded weapon: a third and 6 below full health, but
+// alive (a weak kind would start dead and never take the gift).
+int woundedHp(int maxhp);
+
+// A weapon that a Mighty Ginseng can power: alive, not powered yet, not
+// one of the kinds that spend themselves.
+bool takesGinseng(const TTrapAnim& t);
+// Powers the weapon (full health, 30 extra) and stands a Ginseng of bag
+// slot `slot` on its cell, in its world; null when it takes none.
+std::shared_ptr<TTrapAnim> giveGinseng(TTrapAnim& t, int slot);
+
 // A weapon strikes a boar itself: the boar loses the weapon's attack and is hit.
 void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar);
 // Where a frozen boar's picture goes, by kind (the watermelon's freeze and

@@ -14,9 +14,12 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/boars/enemy_weapon.h"
 #include "battle/control/defenders.h"
+#include "battle/panels/new_item.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_shots.h"
+#include "demo/demo_boars.h"
+#include "demo/new_item_demo.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -48,6 +51,17 @@ bool isDivingTrident(const TEnemyAnim& b) {
 
 // Alive, shown and on the field's columns.
 bool isFieldBoar(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.noKolom < 12; }
+
+// A weapon used up: gone from the battle; on the demonstration field hidden,
+// for the replay to bring it back.
+void spend(TTrapAnim& t) {
+  if (!t.world->isDemo) {
+    t.hapus();
+    return;
+  }
+  if (t.tipe == 282 || t.tipe == 283 || t.tipe == 295) t.stopKanalSFX();
+  t.isDraw = 0;
+}
 
 bool oneOf(int tipe, std::initializer_list<int> kinds) {
   return std::find(kinds.begin(), kinds.end(), tipe) != kinds.end();
@@ -191,6 +205,8 @@ std::vector<ThrowTarget> throwTargets(const TTrapAnim& t, const int (&speeds)[8]
   const float edge = t.world->rightEdge();
   for (auto b : t.world->enemyAnim_List) {
     if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, 392})) continue;
+    // The demonstration's Snow Pumpkin throws at its scene's centre boar only.
+    if (t.world->isDemo && t.tipe == 292 && b->id != 5) continue;
     const bool boss = b->tipe == BOAR_BOSS;
     if (boss ? !bossInReach(*b, t.noBaris) : (b->noBaris != t.noBaris || b->noKolom < t.noKolom)) continue;
     if (!((b->x >= t.x + 10 && b->x < edge) || b->noKolom == t.noKolom)) continue;
@@ -251,8 +267,10 @@ void cellStrike(TTrapAnim& t, bool shell) {
   for (auto b : t.world->enemyAnim_List) {
     if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372})) continue;
     if (!shell && b->tipe == BOAR_BOSS) continue;
+    // On the demonstration field the blow stays in its own column.
+    const bool nextColumn = !t.world->isDemo && b->noKolom == t.noKolom + 1;
     const bool reach = isRolling(*b) ? rollingInReach(t, *b)
-                                     : b->noBaris == t.noBaris && (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1);
+                                     : b->noBaris == t.noBaris && (b->noKolom == t.noKolom || nextColumn);
     if (!reach) continue;
     strike(t, *b, 0);
     if (shell) {
@@ -675,7 +693,8 @@ void TTrapAnim::update_trap_2() {
 
 void TTrapAnim::update_trap_19() {
   static constexpr int kSpeeds[8] = {7, 11, 14, 17, 19, 21, 23, 25};
-  thrower(*this, 8, kSpeeds, 1, "pumpkinShoot");
+  static constexpr int kDemoSpeeds[8] = {6, 10, 13, 16, 18, 20, 22, 24};
+  thrower(*this, 8, world->isDemo ? kDemoSpeeds : kSpeeds, 1, "pumpkinShoot");
 }
 
 void TTrapAnim::update_trap_19b() {
@@ -762,6 +781,11 @@ void TTrapAnim::update_trap_6() {
 // The Radish is a wall that never strikes: it ducks under the ground while a
 // Trident Boar dives in the next column, then comes back up.
 void TTrapAnim::update_trap_7() {
+  // The Ginseng scene replays once the boar has worn the boost down.
+  if (world->isDemo && demoLevelIs(3, 7) && isPowerUp == 1 && hp_powerup < 27) {
+    resetNewItemDemo();
+    return;
+  }
   openFrame(*this);
   if (state == 7) {
     closeFrame(*this);
@@ -855,8 +879,13 @@ void TTrapAnim::update_trap_9() {
       if (prey->hp < 1) {
         // A Treasure Boar's own drop is its gold; it leaves only that one.
         const int drop = prey->tipe == 376 ? 781 : prey->itemDrop;
-        if (drop) TItemDrop::Generate(prey->noKolom, prey->noBaris, drop);
-        prey->hapus();
+        if (world->isDemo) {
+          // Swallowed whole and kept for the replay; the demonstration drops nothing.
+          prey->isDraw = 0;
+        } else {
+          if (drop) TItemDrop::Generate(prey->noKolom, prey->noBaris, drop);
+          prey->hapus();
+        }
         tembakCounter = 0;
       } else {
         if (!inedible) {
@@ -1071,15 +1100,23 @@ void bananaCannon(TTrapAnim& t, bool boarMania) {
   openFrame(t);
   const bool frozen = frozenBySnow(t);
   const bool loaded = t.state == 0 && t.tembakCounter <= 0;
-  if (!boarMania && loaded && aimedByFarmer(t, false) && placeMarker.isDraw == 1 &&
-      farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0)
+  if (t.world->isDemo) {
+    // The demonstration aims at the panel's moving target, not the place marker.
+    TBgPanelNewItem& p = bgPanelNewItem;
+    if (p.isDrawBananaTarget == 1) {
+      gfxDrawLine(t.x, t.y - 50, p.xBananaTarget + 40.0f, p.yBananaTarget + 57.0f);
+      p.isDrawBananaTarget = 0;
+    }
+  } else if (!boarMania && loaded && aimedByFarmer(t, false) && placeMarker.isDraw == 1 &&
+             farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0) {
     gfxDrawLine(t.x, t.y - 50, placeMarker.x + 60, placeMarker.y + 80);
+  }
   if (t.state != 7 && !frozen) {
     if (t.state == 0 && t.tembakCounter <= 0 && aimedByFarmer(t, boarMania) && farmerAnim.isTargetSelected == 1 &&
         farmerAnim.noBaris >= 0 && farmerAnim.noKolom >= 0) {
       t.state = 4;
       showAttack(t, 1);
-      placeMarker.gantiGambar(200);
+      if (!t.world->isDemo) placeMarker.gantiGambar(200);
       if (boarMania) play(t, "bananaShoot");
     }
     if (t.state == 4) {
@@ -1230,7 +1267,7 @@ bool bombFrameGoesOn(TTrapAnim& t, bool boarMania, const std::function<bool()>& 
     return false;
   }
   if (t.currFrame >= t.maxFrame) {
-    t.hapus();
+    spend(t);
     return false;
   }
   return true;
@@ -1279,6 +1316,13 @@ void placeFrozenPicture(TEnemyAnim& b) {
 namespace {
 
 void watermelon(TTrapAnim& t, bool boarMania) {
+  if (t.world->isDemo && t.state == 0 && t.tembakCounter > 0) {
+    // The demonstration's melon stands still a moment before it bursts.
+    t.tembakCounter -= 1;
+    t.draw();
+    t.currWaktuGame = t.world->waktuGame;
+    return;
+  }
   if (!bombFrameGoesOn(t, boarMania, [&] { return !frozenBySnow(t) && watermelonNear(t); })) return;
   if (t.currFrame == 4 && !frozenBySnow(t)) {
     for (auto b : t.world->enemyAnim_List) {
@@ -1288,7 +1332,7 @@ void watermelon(TTrapAnim& t, bool boarMania) {
       b->delaySlowCounterWaterMelon = b->delaySlowTimeWaterMelon;
       placeFrozenPicture(*b);
     }
-    frozenMaskedEffect.isDraw = 1;
+    if (!t.world->isDemo) frozenMaskedEffect.isDraw = 1;
     play(t, "watermelonExplode");
   }
   drawAndAdvance(t);
@@ -1337,7 +1381,18 @@ void TTrapAnim::update_trap_10() {
   }
   if (state == 4 || state == 5) {
     if (currFrame >= maxFrame) {
-      hapus();
+      const bool caught = state == 4;
+      spend(*this);
+      // The Turnip scene starts its weapon side and its Trident Boar again
+      // once the Turnip has caught its first boar.
+      if (world->isDemo && caught && demoLevelIs(2, 6) && bgPanelNewItem.urutanTampil == 1) {
+        resetNewItemDemoTraps();
+        for (auto b : world->enemyAnim_List)
+          if (b->tipe == 341) {
+            resetDemoBoar(*b);
+            break;
+          }
+      }
       return;
     }
     if (state == 5 && currFrame <= 4) y -= 20;
@@ -1352,7 +1407,7 @@ void TTrapAnim::update_trap_10() {
           b->currFrame = b->lastFrame = 0;
           strike(*this, *b, -1);
           b->state = 8;
-          hapus();
+          spend(*this);
           return;
         }
         strike(*this, *b, 2);
