@@ -477,7 +477,7 @@ std::shared_ptr<TGarden_FarmTool> TGarden_FarmTool::Generate(int code, int slot)
     case 611: t->image = pic("garden_btnTool_1"); break;
     case 661: t->image = pic("garden_btnTool_6"); break;
     case 681: t->image = pic("garden_btnTool_8"); break;
-    case 671: t->image = pic("btnWaterCan"); break;
+    case 671: t->image = pic(isGoldTool(0) ? "btnWaterCan_Gold" : "btnWaterCan"); break;
     case 682: t->image = pic("garden_Barn_25"); break;
     case 683: t->image = pic("garden_Barn_26"); break;
     default: break;
