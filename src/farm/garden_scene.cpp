@@ -366,11 +366,7 @@ void TGarden_BagPlant::setPosition(float px, float py) {
   }
 }
 
-void TGarden_BagPlant::setCounter(int n) {
-  const int hidden = isTampilCounter[1] == 0 && isTampilCounter[0] == 0;
-  layDigits(*this, n);
-  if (hidden) resetCounter(1);
-}
+void TGarden_BagPlant::setCounter(int n) { layDigits(*this, n); }
 
 void TGarden_BagPlant::resetCounter(int hidden) {
   if (hidden == 1) {
