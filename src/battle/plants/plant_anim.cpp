@@ -202,8 +202,8 @@ void addLevelMoney(int amount) {
 }
 
 bool tutorPaysHarvestLater() {
-  constexpr int TUTOR_MONEY_STEP = 8;
-  return cropStoryAt(1, 1) && tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
+  // The two steps that wait for the harvest money.
+  return cropStoryAt(1, 1) && (tutorStep == 8 || tutorStep == 12) && isTutorActive == 1;
 }
 
 bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && currModeSpecial == game; }
@@ -329,6 +329,8 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   world.setCell(row, column, p->tipe);
 
   if (isLoadingLevel != 1) {
+    // A planting ends the tutorial's reminder.
+    if (&world == &battleWorld) tutor_AnimPanah.resetTutor2();
     if (isTutorActive != 1)
       if (auto bag = seedBagOfSlot(world, slot)) bag->goLoading();
     TBallonTextPlant::Generate(row, column, p->x, p->y, 911);
@@ -572,6 +574,7 @@ void TPlantAnim::changeState(int s) {
 }
 
 void TPlantAnim::harvest() {
+  if (world == &battleWorld) tutor_AnimPanah.resetTutor2();
   state = 3;
   stateact = 4;
   image = imageReHarvest;

@@ -231,7 +231,8 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->hp_powerup = 0;
   t->idPowerUp = 0;
   t->currWaktuGame = world.waktuGame;
-  if (isLoadingLevel == 0) {
+  // The demonstration's gift is free and leaves the battle's bags alone.
+  if (isLoadingLevel == 0 && !world.isDemo) {
     auto bag = bagTrapInSlot(slot, world);
     if (inSpecialGame(MODE_SPECIAL_5)) {
       if (bag) bag->goLoading();

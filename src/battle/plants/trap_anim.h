@@ -140,6 +140,9 @@ extern TList<TTrapAnim> trapAnim_List;
 
 // A weapon strikes a boar itself: the boar loses the weapon's attack and is hit.
 void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar);
+// Where a frozen boar's picture goes, by kind (the watermelon's freeze and
+// the catapults' snow).
+void placeFrozenPicture(TEnemyAnim& boar);
 
 // Tells the asset release checks which weapons stand on the field.
 void hookTrapAnimAssets();

@@ -246,7 +246,8 @@ TEST(NewItemDemo, EachItemBuildsItsScene) {
       EXPECT_EQ(e->noBaris, (id - 1) / 3);
       EXPECT_EQ(e->noKolom, 1 + (id - 1) % 3);
       EXPECT_FLOAT_EQ(e->x, static_cast<float>(arrColXNitm[e->noKolom] + 60));
-      EXPECT_FLOAT_EQ(e->y, static_cast<float>(arrRowYNitm[e->noBaris] - 15));
+      // The battle boar's picture hangs at its feet, 118 px under its row line.
+      EXPECT_FLOAT_EQ(e->y, static_cast<float>(arrRowYNitm[e->noBaris] - 15 + 118));
       ++id;
     }
     EXPECT_EQ(bgPanelNewItem.currFrameNama, 15);
@@ -257,7 +258,8 @@ TEST(NewItemDemo, EachItemBuildsItsScene) {
     for (auto t : nitm_TrapAnim_List) codes.push_back(t->tipe);
     for (auto e : nitm_EnemyAnim_List) delays.push_back(e->munculTimeORI);
     EXPECT_EQ(codes, (std::vector<int>{211, 296, 211, 211}));
-    EXPECT_EQ(delays, (std::vector<int>{1, 2, 3}));
+    // The shot delays, in frames.
+    EXPECT_EQ(delays, (std::vector<int>{30, 60, 90}));
   });
   ff::inChild("631: grass to cut", [&] {
     generateNewItemDemo(631);
