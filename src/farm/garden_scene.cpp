@@ -365,11 +365,7 @@ void TGarden_BagPlant::setPosition(float px, float py) {
   }
 }
 
-void TGarden_BagPlant::setCounter(int n) {
-  const int hidden = isTampilCounter[1] == 0 && isTampilCounter[0] == 0;
-  layDigits(*this, n);
-  if (hidden) resetCounter(1);
-}
+void TGarden_BagPlant::setCounter(int n) { layDigits(*this, n); }
 
 void TGarden_BagPlant::resetCounter(int hidden) {
   if (hidden == 1) {
@@ -476,7 +472,7 @@ std::shared_ptr<TGarden_FarmTool> TGarden_FarmTool::Generate(int code, int slot)
     case 611: t->image = pic("garden_btnTool_1"); break;
     case 661: t->image = pic("garden_btnTool_6"); break;
     case 681: t->image = pic("garden_btnTool_8"); break;
-    case 671: t->image = pic("btnWaterCan"); break;
+    case 671: t->image = pic(isGoldTool(0) ? "btnWaterCan_Gold" : "btnWaterCan"); break;
     case 682: t->image = pic("garden_Barn_25"); break;
     case 683: t->image = pic("garden_Barn_26"); break;
     default: break;

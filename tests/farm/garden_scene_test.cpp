@@ -438,6 +438,14 @@ TEST(GardenScene, ShovelAndGoldCanWorkOnGardenCrops) {
   });
   ff::inChild("the gold can waters its set of three", [&] {
     arrGoldTool[0] = MARK_BOUGHT;
+    // The garden entered with the gold can shows its button.
+    clearGardenLists();
+    TBtnWaterCan::ImageKontrol("UNLOAD");
+    garden_LevUtama.init(static_cast<float>(wideOffsetX()), 0);
+    auto can = withTipe(garden_FarmTool_List, 671);
+    ASSERT_TRUE(can);
+    EXPECT_NE(can->image, 0);
+    EXPECT_EQ(can->image, assetSlotValue("btnWaterCan_Gold"));
     for (int c = 1; c <= 3; ++c) TGarden_PlantAnim::Generate(1, c, 411, c)->changeState(1);
     auto other = TGarden_PlantAnim::Generate(1, 4, 411, 4);
     other->changeState(1);
