@@ -630,6 +630,28 @@ TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
   // The random cases must exercise both answers.
   EXPECT_GT(hits, 50);
   EXPECT_GT(misses, 50);
+
+  // Unturned pictures (as the battle tests them) take a shorter way: the same answers.
+  std::uniform_real_distribution<float> near(-12.3f, 12.3f);
+  hits = misses = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Shape& a = shapes[i % 3];
+    const Shape& b = shapes[(i / 3) % 3];
+    const bool unit = i % 2 == 0;
+    Placement pa{near(rng), near(rng), 0, unit ? 1.0f : scale(rng), unit ? 1.0f : scale(rng) * (flip(rng) ? -1 : 1)};
+    Placement pb{near(rng), near(rng), i % 5 == 0 ? rot(rng) : 0, unit ? 1.0f : scale(rng) * (flip(rng) ? -1 : 1),
+                 1.0f};
+    bool expect = false;
+    for (int Y = -120; Y < 120 && !expect; ++Y)
+      for (int X = -120; X < 120 && !expect; ++X)
+        expect = inside(a, pa, X + 0.5, Y + 0.5) && inside(b, pb, X + 0.5, Y + 0.5);
+    bool got = imgImagesCollide2(a.img, pa.x, pa.y, 0, pa.rot, pa.sx, pa.sy, b.img, pb.x, pb.y, 0,
+                                 pb.rot, pb.sx, pb.sy);
+    EXPECT_EQ(got, expect) << "unturned case " << i;
+    (expect ? hits : misses)++;
+  }
+  EXPECT_GT(hits, 50);
+  EXPECT_GT(misses, 50);
 }
 
 }  // namespace

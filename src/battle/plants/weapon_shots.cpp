@@ -225,7 +225,7 @@ bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
-  for (auto b : world->enemyAnim_List) {
+  for (const auto& b : world->enemyAnim_List) {
     if (idTargetLastHit != 0 && b->id == idTargetLastHit) continue;
     if (tipe == 281) {
       if (b->id != idTarget || !isLive(*b) || b->tipe == 392) continue;
