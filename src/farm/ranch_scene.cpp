@@ -50,3 +50,4 @@ void enlargeRanch(int) {
 }
 void spawnRanchAnimals() { PENDING("pen animals"); }
 void refreshRanchFarmTool() { PENDING("pen tool stock"); }
+void clearRanchLists() { PENDING("the pens' lists"); }

@@ -48,3 +48,5 @@ void enlargeRanch(int mode);
 // The shown pen's animals stand in their slots.
 void spawnRanchAnimals();
 void refreshRanchFarmTool();
+// Empties the pens' lists (the garden's set-up runs it too).
+void clearRanchLists();
