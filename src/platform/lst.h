@@ -119,8 +119,7 @@ class TList {
    public:
     iterator() = default;
     explicit iterator(std::shared_ptr<Walk> w) : w_(std::move(w)) { advance(); }
-    // A reference: `for (const auto& p : list)` walks without copying each pointer.
-    const Ptr& operator*() const { return cur_; }
+    Ptr operator*() const { return cur_; }
     T* operator->() const { return cur_.get(); }
     iterator& operator++() { advance(); return *this; }
     bool operator!=(const iterator& o) const { return cur_ != o.cur_; }
