@@ -1,13 +1,15 @@
 // The worst battle frame drawn by the SDL backend with its software renderer
 // and no display (SDL_VIDEODRIVER=dummy unless set). The frame's 55 ms sleep
 // really sleeps here, so the figure is each loop pass less the time spent in
-// SDL_Delay, which this program wraps to measure. Skipped when no renderer
-// can be made.
+// SDL_Delay, which this program wraps to measure. It wraps SDL's drawing
+// calls the same way, to tell SDL's own share of the frame (sdl_ms) from the
+// game's. Skipped when no renderer can be made.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +27,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double g_sleptMs = 0;
+double g_insideSdlMs = 0;   // in SDL's drawing calls
+double g_insideSdlCpuMs = 0;
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Calls the real SDL function of that name, adding the time it took.
+template <class Fn, class... A>
+auto timedSdl(const char* name, A... args) {
+  static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+  const auto t0 = Clock::now();
+  const double c0 = threadCpuMs();
+  auto r = real(args...);
+  g_insideSdlCpuMs += threadCpuMs() - c0;
+  g_insideSdlMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  return r;
+}
 
 }  // namespace
 
@@ -35,6 +57,44 @@ extern "C" void SDL_Delay(unsigned ms) {
   const auto t0 = Clock::now();
   if (real) real(ms);
   g_sleptMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// SDL's drawing calls as the backend makes them (pointer arguments opaque here).
+extern "C" {
+int SDL_RenderCopyExF(void* r, void* t, const void* src, const void* dst, double angle, const void* centre,
+                      int flip) {
+  return timedSdl<int (*)(void*, void*, const void*, const void*, double, const void*, int)>(
+      "SDL_RenderCopyExF", r, t, src, dst, angle, centre, flip);
+}
+int SDL_RenderGeometry(void* r, void* t, const void* v, int nv, const int* idx, int ni) {
+  return timedSdl<int (*)(void*, void*, const void*, int, const int*, int)>("SDL_RenderGeometry", r, t, v, nv,
+                                                                             idx, ni);
+}
+int SDL_RenderFillRectF(void* r, const void* rect) {
+  return timedSdl<int (*)(void*, const void*)>("SDL_RenderFillRectF", r, rect);
+}
+int SDL_RenderDrawLineF(void* r, float x1, float y1, float x2, float y2) {
+  return timedSdl<int (*)(void*, float, float, float, float)>("SDL_RenderDrawLineF", r, x1, y1, x2, y2);
+}
+int SDL_RenderClear(void* r) { return timedSdl<int (*)(void*)>("SDL_RenderClear", r); }
+int SDL_UpdateTexture(void* t, const void* rect, const void* px, int pitch) {
+  return timedSdl<int (*)(void*, const void*, const void*, int)>("SDL_UpdateTexture", t, rect, px, pitch);
+}
+void* SDL_CreateTexture(void* r, unsigned format, int access, int w, int h) {
+  return timedSdl<void* (*)(void*, unsigned, int, int, int)>("SDL_CreateTexture", r, format, access, w, h);
+}
+}
+
+// The flip: what SDL does in it, less the wait for the retrace (none with
+// the dummy driver).
+extern "C" void SDL_RenderPresent(void* r) {
+  using Fn = void (*)(void*);
+  static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  const auto t0 = Clock::now();
+  const double c0 = threadCpuMs();
+  real(r);
+  g_insideSdlCpuMs += threadCpuMs() - c0;
+  g_insideSdlMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 namespace {
@@ -109,15 +169,18 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
     gameLoopPass();
     field.topUp();
   }
-  double workMs = 0, worstMs = 0;
+  double workMs = 0, worstMs = 0, sdlMs = 0, sdlCpuMs = 0, cpuMs = 0;
   long frames = 0;
   for (auto _ : state) {
-    const double slept = g_sleptMs;
+    const double slept = g_sleptMs, inSdl = g_insideSdlMs, inSdlCpu = g_insideSdlCpuMs, cpu0 = threadCpuMs();
     const auto t0 = Clock::now();
     gameLoopPass();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() - (g_sleptMs - slept);
     state.SetIterationTime(ms / 1000.0);
     workMs += ms;
+    sdlMs += g_insideSdlMs - inSdl;
+    sdlCpuMs += g_insideSdlCpuMs - inSdlCpu;
+    cpuMs += threadCpuMs() - cpu0;
     if (ms > worstMs) worstMs = ms;
     ++frames;
     field.topUp();
@@ -125,6 +188,10 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
   field.checkOrDie("worst battle frame (SDL), after the run");
   state.counters["work_ms"] = frames ? workMs / static_cast<double>(frames) : 0;
   state.counters["worst_ms"] = worstMs;
+  const double n = frames ? static_cast<double>(frames) : 1;
+  state.counters["sdl_ms"] = sdlMs / n;
+  state.counters["sdl_cpu_ms"] = sdlCpuMs / n;
+  state.counters["work_cpu_ms"] = cpuMs / n;
 }
 BENCHMARK(BM_WorstBattleFrameSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 

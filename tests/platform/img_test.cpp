@@ -609,15 +609,11 @@ TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
     if (ix < 0 || iy < 0 || ix >= s.p->width || iy >= s.p->height) return false;
     return (imgPixel(s.img, 0, static_cast<int>(ix), static_cast<int>(iy)) & 0xff) >= 128;
   };
-  std::mt19937 rng(1234);
-  std::uniform_real_distribution<float> pos(-30.3f, 30.3f), rot(-180, 180), scale(0.4f, 2.2f);
-  std::bernoulli_distribution flip(0.3);
   int hits = 0, misses = 0;
-  for (int i = 0; i < 400; ++i) {
+  // One pair against the plain walk; counts each answer.
+  auto agree = [&](int i, const Placement& pa, const Placement& pb) {
     const Shape& a = shapes[i % 3];
     const Shape& b = shapes[(i / 3) % 3];
-    Placement pa{pos(rng), pos(rng), rot(rng), scale(rng) * (flip(rng) ? -1 : 1), scale(rng)};
-    Placement pb{pos(rng), pos(rng), rot(rng), scale(rng), scale(rng) * (flip(rng) ? -1 : 1)};
     bool expect = false;
     for (int Y = -120; Y < 120 && !expect; ++Y)
       for (int X = -120; X < 120 && !expect; ++X)
@@ -626,8 +622,29 @@ TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
                                  pb.rot, pb.sx, pb.sy);
     EXPECT_EQ(got, expect) << "case " << i;
     (expect ? hits : misses)++;
+  };
+  std::mt19937 rng(1234);
+  std::uniform_real_distribution<float> pos(-30.3f, 30.3f), rot(-180, 180), scale(0.4f, 2.2f);
+  std::bernoulli_distribution flip(0.3);
+  for (int i = 0; i < 400; ++i) {
+    Placement pa{pos(rng), pos(rng), rot(rng), scale(rng) * (flip(rng) ? -1 : 1), scale(rng)};
+    Placement pb{pos(rng), pos(rng), rot(rng), scale(rng), scale(rng) * (flip(rng) ? -1 : 1)};
+    agree(i, pa, pb);
   }
   // The random cases must exercise both answers.
+  EXPECT_GT(hits, 50);
+  EXPECT_GT(misses, 50);
+
+  // Unturned pictures (as the battle tests them) take a shorter way: the same answers.
+  std::uniform_real_distribution<float> near(-12.3f, 12.3f);
+  hits = misses = 0;
+  for (int i = 0; i < 400; ++i) {
+    const bool unit = i % 2 == 0;
+    Placement pa{near(rng), near(rng), 0, unit ? 1.0f : scale(rng), unit ? 1.0f : scale(rng) * (flip(rng) ? -1 : 1)};
+    Placement pb{near(rng), near(rng), i % 5 == 0 ? rot(rng) : 0, unit ? 1.0f : scale(rng) * (flip(rng) ? -1 : 1),
+                 1.0f};
+    agree(i, pa, pb);
+  }
   EXPECT_GT(hits, 50);
   EXPECT_GT(misses, 50);
 }

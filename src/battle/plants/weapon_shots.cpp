@@ -225,7 +225,9 @@ bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
-  for (auto b : world->enemyAnim_List) {
+  // A walk of its own: one pointer copied per boar, not two (the range-for's).
+  const auto walk = world->enemyAnim_List.walk();
+  while (const auto b = walk->next()) {
     if (idTargetLastHit != 0 && b->id == idTargetLastHit) continue;
     if (tipe == 281) {
       if (b->id != idTarget || !isLive(*b) || b->tipe == 392) continue;

@@ -319,18 +319,18 @@ struct Placed {
   float minX, minY, maxX, maxY;   // screen bounding box
 };
 
-bool place(PlatformImage& img, int frame, float x, float y, float rot, float sx, float sy,
-           Placed& out) {
+// The placement's box and inverse map, without the pixels (placeCell adds them).
+bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, float sy, Placed& out) {
   if (sx == 0 || sy == 0 || !std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(rot) ||
       !std::isfinite(x) || !std::isfinite(y))
     return false;
   const float rad = rot * 3.14159265358979f / 180.0f;
-  const float c = std::cos(rad), s = std::sin(rad);
-  const PlatformImage::Cell cell = img.cell(frame);
-  out.px = cell.px;
-  out.stride = cell.stride;
-  out.vw = cell.px ? cell.w : 0;
-  out.vh = cell.px ? cell.h : 0;
+  // Unturned (the usual case): the same 1 and 0 the functions give, without the calls.
+  const bool upright = rot == 0 && !std::signbit(rot);
+  const float c = upright ? 1.0f : std::cos(rad), s = upright ? 0.0f : std::sin(rad);
+  out.px = nullptr;
+  out.stride = 0;
+  out.vw = out.vh = 0;
   out.w = img.width;
   out.h = img.height;
   // Forward corners for the bounding box.
@@ -356,6 +356,19 @@ bool place(PlatformImage& img, int frame, float x, float y, float rot, float sx,
   return true;
 }
 
+void placeCell(PlatformImage& img, int frame, Placed& out) {
+  const PlatformImage::Cell cell = img.cell(frame);
+  out.px = cell.px;
+  out.stride = cell.stride;
+  out.vw = cell.px ? cell.w : 0;
+  out.vh = cell.px ? cell.h : 0;
+}
+
+bool boxesMeet(const Placed& a, const Placed& b) {
+  return std::max(a.minX, b.minX) < std::min(a.maxX, b.maxX) &&
+         std::max(a.minY, b.minY) < std::min(a.maxY, b.maxY);
+}
+
 // Narrows [lo, hi] to the X where o + X * d lies in [0, size).
 void clampSpan(float o, float d, int size, float& lo, float& hi) {
   if (d == 0) {
@@ -373,6 +386,20 @@ bool solid(const Placed& p, float fx, float fy) {
   int ix = std::min(static_cast<int>(fx), p.w - 1), iy = std::min(static_cast<int>(fy), p.h - 1);
   if (ix >= p.vw || iy >= p.vh) return false;
   return p.px[static_cast<size_t>(iy) * p.stride + static_cast<size_t>(ix) * 4 + 3] >= 128;
+}
+
+// For a placement whose rows run level (not turned), a screen row stays on
+// one picture row: solid() with that row found once. Null: the row is clear.
+const uint8_t* levelRow(const Placed& p, float fy) {
+  if (!(fy >= 0 && fy < p.h)) return nullptr;
+  const int iy = std::min(static_cast<int>(fy), p.h - 1);
+  if (iy >= p.vh || !p.px) return nullptr;
+  return p.px + static_cast<size_t>(iy) * p.stride;
+}
+bool solidIn(const Placed& p, const uint8_t* row, float fx) {
+  if (!(fx >= 0 && fx < p.w)) return false;
+  const int ix = std::min(static_cast<int>(fx), p.w - 1);
+  return ix < p.vw && row[static_cast<size_t>(ix) * 4 + 3] >= 128;
 }
 
 bool collidePlaced(const Placed& a, const Placed& b) {
@@ -403,10 +430,16 @@ bool collidePlaced(const Placed& a, const Placed& b) {
     // One pixel of slack each side; solid() settles the edges exactly.
     int xs = std::max(x0, static_cast<int>(std::floor(lo - 0.5f)) - 1);
     int xe = std::min(x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
+    // ay0 + cx * 0 is ay0 for every cx: the level case gives what solid() would.
+    const bool aLevel = a.ydx == 0, bLevel = b.ydx == 0;
+    const uint8_t* aRow = aLevel ? levelRow(a, ay0) : nullptr;
+    const uint8_t* bRow = bLevel ? levelRow(b, by0) : nullptr;
+    if ((aLevel && !aRow) || (bLevel && !bRow)) continue;
     for (int X = xs; X <= xe; ++X) {
       const float cx = X + 0.5f;
-      if (solid(a, ax0 + cx * a.xdx, ay0 + cx * a.ydx) &&
-          solid(b, bx0 + cx * b.xdx, by0 + cx * b.ydx))
+      const float afx = ax0 + cx * a.xdx, bfx = bx0 + cx * b.xdx;
+      if ((aLevel ? solidIn(a, aRow, afx) : solid(a, afx, ay0 + cx * a.ydx)) &&
+          (bLevel ? solidIn(b, bRow, bfx) : solid(b, bfx, by0 + cx * b.ydx)))
         return true;
     }
   }
@@ -725,8 +758,12 @@ bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, f
   auto b = frameOf(image2, frame2);
   if (!a || !b) return false;
   Placed pa, pb;
-  if (!place(*a, frame1, x1, y1, rot1, sx1, sy1, pa)) return false;
-  if (!place(*b, frame2, x2, y2, rot2, sx2, sy2, pb)) return false;
+  if (!placeBox(*a, x1, y1, rot1, sx1, sy1, pa)) return false;
+  if (!placeBox(*b, x2, y2, rot2, sx2, sy2, pb)) return false;
+  // Most pairs are far apart: their pixels are not looked up at all.
+  if (!boxesMeet(pa, pb)) return false;
+  placeCell(*a, frame1, pa);
+  placeCell(*b, frame2, pb);
   return collidePlaced(pa, pb);
 }
 
