@@ -9,7 +9,12 @@
 #include "platform/sys.h"
 #include "shell/item_names.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
+#include "platform/img.h"
+#include "platform/txt.h"
+#include "shell/asset_slots.h"
+#include "shell/distance.h"
+#include "shell/grid.h"
+#include "battle/control/level_timer.h"
 
 TGarden_BtnKurcaci garden_BtnKurcaci;
 TGarden_AnimKurcaci garden_AnimKurcaci;
@@ -18,10 +23,100 @@ namespace garden_dwarf {
 constexpr int kDwarfCode = 3000;
 }  // namespace garden_dwarf
 
-void TGarden_AnimKurcaci::kePosAwal() {
-  PENDING("garden dwarf walk and harvest");
-  state = 0;
+int TGarden_AnimKurcaci::dist(float x1, float y1, float x2, float y2) { return wholeDistance(x1, y1, x2, y2); }
+
+void TGarden_AnimKurcaci::changeState(int s) {
+  state = s;
   currFrame = 0;
+  if (s == 0) {
+    image = imageIdle;
+    maxFrame = maxFrameIdle;
+  } else if (s == 1) {
+    const bool sideways = x != xTujuan;
+    const bool right = xTujuan > x;
+    if (y > yTujuan) arahJalan = sideways ? (right ? 6 : 5) : 1;
+    else if (y < yTujuan) arahJalan = sideways ? (right ? 8 : 7) : 2;
+    else arahJalan = right ? 3 : 4;
+    switch (arahJalan) {
+      case 1: image = imageWalkUp; maxFrame = maxFrameWalkUp; break;
+      case 2: image = imageWalkDown; maxFrame = maxFrameWalkDown; break;
+      case 3:
+      case 4: image = imageWalkSide; maxFrame = maxFrameWalkSide; break;
+      case 5:
+      case 6: image = imageWalkSideUp; maxFrame = maxFrameWalkSideUp; break;
+      default: image = imageWalkSideDown; maxFrame = maxFrameWalkSideDown; break;
+    }
+  } else if (s == 4) {
+    image = imageAction;
+    maxFrame = maxFrameAction;
+  }
+}
+
+namespace garden_dwarf {
+bool ripeForDwarf(const TGarden_PlantAnim& p) {
+  return p.state == 4 && p.currFrameKilau2 >= p.maxFrameKilau2 - 1;
+}
+void walkTo(TGarden_AnimKurcaci& d, float tx, float ty) {
+  d.xTujuan = tx;
+  d.yTujuan = ty;
+  d.speed = 8;
+  d.changeState(1);
+}
+}  // namespace garden_dwarf
+
+void TGarden_AnimKurcaci::cariPanen() {
+  for (auto p : garden_PlantAnim_List)
+    if (garden_dwarf::ripeForDwarf(*p)) {
+      garden_dwarf::walkTo(*this, p->x, p->y + 24);
+      return;
+    }
+  changeState(0);
+}
+
+void TGarden_AnimKurcaci::kePosAwal() {
+  for (auto p : garden_PlantAnim_List)
+    if (garden_dwarf::ripeForDwarf(*p)) return cariPanen();
+  garden_dwarf::walkTo(*this, static_cast<float>(arrColX[1] + 10), static_cast<float>(arrRowY[6]));
+}
+
+void TGarden_AnimKurcaci::update() {
+  if (isDraw != 1) return;
+  if (state == 0) {
+    if (currFrame >= maxFrame - 1) cariPanen();
+  } else if (state == 1) {
+    angle = rtAtan2Deg(y - yTujuan, x - xTujuan);
+    vx = speed * rtCosDeg(angle);
+    vy = speed * rtSinDeg(angle);
+    jarak = static_cast<float>(dist(x, y, xTujuan, yTujuan));
+    if (jarak <= speed) {
+      x = xTujuan;
+      y = yTujuan;
+      changeState(4);
+    } else {
+      x -= vx;
+      y -= vy;
+    }
+  } else if (state == 4 && currFrame >= maxFrame - 1) {
+    for (auto p : garden_PlantAnim_List)
+      if (p->state == 4 && p->x == x && p->y == y - 24) {
+        p->changeState(4);
+        p->tambahBioCounter();
+        break;
+      }
+    cariPanen();
+  }
+  currFrame += 1;
+  if (currFrame > maxFrame - 1) currFrame = 0;
+  draw();
+  currWaktuGame = waktuGame;
+}
+
+void TGarden_AnimKurcaci::draw() {
+  if (isDraw != 1 || image == 0) return;
+  const bool mirrored = arahJalan == 4 || arahJalan == 5 || arahJalan == 7;
+  if (state == 1 && mirrored) gfxSetScale(-1, 1);
+  gfxDrawImage(image, x, y, currFrame);
+  if (state == 1 && mirrored) gfxSetScale(1, 1);
 }
 
 TGarden_AnimKurcaci TGarden_AnimKurcaci::Generate(float px, float py) {
@@ -30,6 +125,17 @@ TGarden_AnimKurcaci TGarden_AnimKurcaci::Generate(float px, float py) {
   d.y = py;
   d.isDraw = 0;
   d.tipe = garden_dwarf::kDwarfCode;
+  d.imageIdle = assetSlotValue("animKurcaci_Idle_1");
+  d.imageAction = assetSlotValue("animKurcaci_Harvest_1");
+  d.imageWalkUp = assetSlotValue("animKurcaci_Walk_Up");
+  d.imageWalkDown = assetSlotValue("animKurcaci_Walk_Down");
+  d.imageWalkSide = assetSlotValue("animKurcaci_Walk_Side");
+  d.imageWalkSideUp = assetSlotValue("animKurcaci_Walk_Side_Up");
+  d.imageWalkSideDown = assetSlotValue("animKurcaci_Walk_Side_Down");
+  for (int img : {d.imageIdle, d.imageAction, d.imageWalkUp, d.imageWalkDown, d.imageWalkSide, d.imageWalkSideUp,
+                  d.imageWalkSideDown})
+    if (img) imgMidHandle(img);
+  d.changeState(0);
   return d;
 }
 
@@ -40,10 +146,11 @@ void TGarden_BtnKurcaci::setPosition(float px, float py) {
 
 void TGarden_BtnKurcaci::Generate(float px, float py) {
   TGarden_BtnKurcaci b;
+  b.image = b.imageCL = b.imageBW = assetSlotValue("btnKurcaci");
   b.setPosition(px, py);
   b.tahunAwal = b.tahunBaru = sysCurrentDate();
   garden_BtnKurcaci = b;
-  garden_AnimKurcaci = TGarden_AnimKurcaci::Generate(px, py);
+  garden_AnimKurcaci = TGarden_AnimKurcaci::Generate(b.x, b.y);
 }
 
 void TGarden_BtnKurcaci::update() {

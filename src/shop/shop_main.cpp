@@ -343,8 +343,7 @@ void setMenuShopAktif(int mode) {
     m.isMuncul = m.isShopAktif = 0;
     setPosMoneyGame(1);
     if (currLevelName == LEV_MAINMENU) playBookMusic(bgmMain);
-    else if (currLevelName == LEV_GARDEN) playFarmSceneMusic();
-    else playRanchMusic();
+    else playFarmSceneMusic();
   } else {
     return;
   }
@@ -370,21 +369,25 @@ void updateMenuShop() {
 }
 
 void setPosMoneyGame(int mode) {
-  if (mode == 1) {
-    // The main menu has no money row of its own to give them back to.
-    if (currLevelName == LEV_RANCH_SHEEPFOLD || currLevelName == LEV_RANCH_COWHOUSE ||
-        currLevelName == LEV_RANCH_HENHOUSE)
-      placeRanchMoneyDigits();
-    else if (currLevelName != LEV_MAINMENU)
-      PENDING("money digits back on the garden panel");
-    return;
-  }
-  if (mode != 2) return;
-  const TBgPanelMenuShop_Garden& g = bgPanelMenuShop_Garden;
   // The digits step by the cell of what they draw.
   const float w = static_cast<float>(imgWidth(imageFontMoney));
-  float x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));
-  const float y = static_cast<float>(static_cast<int>(g.yPnlBawah - 14.0f));
+  float x = 0, y = 0;
+  if (mode == 1) {
+    // The main menu has no money row of its own to give them back to.
+    if (currLevelName == LEV_MAINMENU) return;
+    if (currLevelName != LEV_GARDEN) {
+      placeRanchMoneyDigits();
+      return;
+    }
+    x = static_cast<float>(static_cast<int>(garden_LevUtama.xPnlBawah - 38.0f));
+    y = static_cast<float>(static_cast<int>(garden_LevUtama.yPnlBawah + 10.0f));
+  } else if (mode == 2) {
+    const TBgPanelMenuShop_Garden& g = bgPanelMenuShop_Garden;
+    x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));
+    y = static_cast<float>(static_cast<int>(g.yPnlBawah - 14.0f));
+  } else {
+    return;
+  }
   for (auto d : moneyGame_List) {
     d->x = x;
     d->y = y;

@@ -16,6 +16,7 @@
 #include "battle/control/level_setup.h"
 #include "battle/control/obstacles.h"
 #include "battle/panels/weather.h"
+#include "farm/garden_scene.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "platform/img.h"
@@ -87,6 +88,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachObstacleRow([&](const AssetRow& r) { check("obstacles", r); });
   forEachFarmToolRow([&](const AssetRow& r) { check("farm tools", r); });
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
+  forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

@@ -11,6 +11,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "farm/garden_scene.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -103,6 +104,11 @@ const ButtonToolAssets* buttonToolOf(int code) {
 
 bool isClearingToolCode(int code) { return code == 621 || code == 631 || code == 641 || code == 651; }
 bool toolInGarden() { return currLevelName == LEV_GARDEN; }
+std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
+  for (auto p : garden_PlantAnim_List)
+    if (p->noBaris == row && p->noKolom == column) return p;
+  return nullptr;
+}
 bool toolOnStoryOrMore(int season, int level) {
   return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
          currSublevel == level;
@@ -339,10 +345,12 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   world.animFarmTool_List.addLast(t);
 
   if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
-    PENDING("the garden's tool button uses up one item");
+    for (auto b : garden_FarmTool_List)
+      if (b->tipe == code) b->itemDipakai();
   if (isClearingToolCode(code)) {
-    if (toolInGarden()) PENDING("the garden plant's working flag");
-    else if (auto o = toolObstacleOn(world, row, column)) o->isDitebang = 1;
+    if (toolInGarden())
+      if (auto p = gardenCropOn(row, column)) p->isDitebang = 1;
+    if (auto o = toolObstacleOn(world, row, column)) o->isDitebang = 1;
   }
   return t;
 }
@@ -371,8 +379,15 @@ void TAnimFarmTool::act() {
       break;
     case 631:
       if (currFrame != 9) break;
-      if (toolInGarden()) PENDING("the garden's weed under the sickle");
-      else hit();
+      // In the garden the sickle cuts ripe paddy and grass too.
+      if (toolInGarden())
+        if (auto p = gardenCropOn(noBaris, noKolom); p && p->tipeTool == 631) {
+          p->changeState(4);
+          p->tambahBioCounter();
+          p->tipeTool = 600;
+          p->isDitebang = 0;
+        }
+      hit();
       playToolSound(sfxkanal1, sound);
       break;
     case 641:
@@ -388,7 +403,11 @@ void TAnimFarmTool::act() {
     case kShovel: {
       if (currFrame != 6) break;
       if (toolInGarden()) {
-        PENDING("the garden plant under the shovel");
+        auto p = gardenCropOn(noBaris, noKolom);
+        if (p && p->tipeTool == kShovel) {
+          p->hapus();
+          playToolSound(sfxkanal1, sound);
+        }
         break;
       }
       // Crops stand on the planting columns, weapons on the others.
@@ -414,7 +433,10 @@ void TAnimFarmTool::act() {
       if (currFrame == 2) playToolSound(sfxkanal1, sound);
       if (power == 3 && (currFrame == 3 || currFrame == 10 || currFrame == 15)) {
         if (toolInGarden()) {
-          PENDING("the gold can on the garden's plants");
+          const int c = noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2);
+          for (auto p : garden_PlantAnim_List)
+            if (p->noBaris == noBaris && p->noKolom == c && p->state == 1 && p->toolDibutuhkan == kWaterCan)
+              p->changeState(3);
           break;
         }
         waterCell(noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2));
@@ -444,15 +466,16 @@ void TAnimFarmTool::update() {
     act();
     return;
   }
-  if (toolInGarden()) {
-    PENDING("the garden plant's tool and working flag at the end");
-  } else {
-    for (auto o : world->obstacleTanam_List)
-      if (o->noBaris == noBaris && o->noKolom == noKolom) {
-        o->tipeTool = 600;
-        o->isDitebang = 0;
-      }
-  }
+  if (toolInGarden())
+    if (auto p = gardenCropOn(noBaris, noKolom)) {
+      p->tipeTool = 600;
+      p->isDitebang = 0;
+    }
+  for (auto o : world->obstacleTanam_List)
+    if (o->noBaris == noBaris && o->noKolom == noKolom) {
+      o->tipeTool = 600;
+      o->isDitebang = 0;
+    }
   hapus();
 }
 

@@ -113,6 +113,25 @@ FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
   return {};
 }
 
+// The garden: paddy and grass fly to their fodder button (the glow plays
+// there); the rest to the money glow's point, the glow at their seed bag.
+void gardenFlightPoints(TAnimPanenBuah& f, FlightPoint& target, FlightPoint& glow) {
+  if (f.tipeBuah == 102 || f.tipeBuah == 104) {
+    f.tipeBag = f.tipeBuah == 102 ? 682 : 683;
+    f.imageBuah = assetSlotValue(f.tipeBuah == 102 ? "garden_curBarn_25" : "garden_curBarn_26");
+    if (f.imageBuah) imgMidHandle(f.imageBuah);
+    target = {};
+    for (auto t : garden_FarmTool_List)
+      if (t->tipe == f.tipeBag) target = {t->x, t->y};
+    glow = target;
+    return;
+  }
+  target = {garden_LevUtama.xDollarSignGlow, garden_LevUtama.yDollarSignGlow};
+  glow = {};
+  for (auto b : garden_BagPlant_List)
+    if (b->tipe == f.tipeBag) glow = {b->x, b->y};
+}
+
 // The weapon bags of the fruit-to-weapon games: the one of a slot (slot
 // above 0), the last of the list (slot -1), else the one of a code.
 FlightPoint weaponBagPoint(TWorld& world, int bagCode, int slot) {
@@ -156,12 +175,13 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
     f->tipeBag = kind->bagCode;
   }
   const int gift = harvestGiftBag(code);
-  if (const GiftRow* g = giftRow(code); g && g->picture && giftGameAmong(g->pictureIn, giftGameNow()))
+  // The garden has no gift games, whatever mode the last battle left set.
+  const GiftRow* g = currLevelName == LEV_GARDEN ? nullptr : giftRow(code);
+  if (g && g->picture && giftGameAmong(g->pictureIn, giftGameNow()))
     f->imageBuah = itemAssetSlot(g->bag, g->picture);
   if (f->imageBuah) imgMidHandle(f->imageBuah);
 
   if (currLevelName == LEV_GARDEN) {
-    PENDING("garden harvest destinations");
     // By the crop table: a one-harvest crop is gone before its flight lands.
     if (const GardenCropRow* r = gardenCropRow(code)) {
       f->hargaJual = r->hargaJual;
@@ -176,7 +196,10 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   }
 
   FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
-  if (flightsToMoney()) {
+  const bool garden = currLevelName == LEV_GARDEN;
+  if (garden) {
+    gardenFlightPoints(*f, target, glow);
+  } else if (flightsToMoney()) {
     target = levelMoneyPoint(world);
   } else if (currGameMode == MODE_SPECIALGAMES) {
     if (giftSlotSpecial()) {
@@ -204,7 +227,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   f->yBag = glow.y;
   f->imageBag = imageEffGetFruit;
   f->maxFrameBag = HARVEST_GLOW_FRAMES;
-  if (playingExtraGame(MODE_EXTRA_3)) {
+  if (!garden && playingExtraGame(MODE_EXTRA_3)) {
     // The bigger glow for the harvest that fills the bag.
     const bool fills = harvestFillsBag(f->tipeBag, world);
     f->imageBag = assetSlotValue(fills ? "ext3_sinarTrap2" : "ext3_sinarTrap1");
@@ -267,6 +290,9 @@ void TAnimPanenBuah::arrive() {
     if (hargaJual < 1) {
       addFodderStock(tipeBuah, 1);
     } else {
+      // The sale shows as the glow at the garden's money.
+      garden_LevUtama.isDrawDollarSignGlow = 1;
+      garden_LevUtama.currFrameDollarSignGlow = 0;
       moneygame = std::min(moneygame + hargaJual, MONEY_LIMIT);
       cekTrophyUnlocked(8);
     }
