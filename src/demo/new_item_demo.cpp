@@ -3,6 +3,8 @@
 #include "demo/new_item_demo.h"
 
 #include "battle/panels/new_item.h"
+#include "demo/demo_boars.h"
+#include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
@@ -10,6 +12,16 @@
 #include "shell/grid.h"
 #include "shell/level_control.h"
 #include "shell/pending.h"
+#include "shell/startup_assets.h"
+#include "battle/control/boar_mania.h"
+#include "battle/control/catapult.h"
+#include "battle/control/defenders.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/hud.h"
+#include "battle/control/powers.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/bag_trap.h"
+#include "shell/planting_tick.h"
 
 TList<TNITM_TrapAnim> nitm_TrapAnim_List;
 TList<TNITM_NinjaWeapon> nitm_NinjaWeapon_List;
@@ -22,6 +34,43 @@ TList<TBallonTextPlant> nitm_BallonTextPlant_List;
 TList<TNITM_EffEnemy> nitm_EffEnemy_List;
 TNITM_TimerGame nitm_TimerGame;
 TNITM_AnimKurcaci nitm_AnimKurcaci;
+
+namespace {
+// What the demonstration field has no use for: lists of its own that stay empty.
+TList<TEnemyAnim> demoNoPreview;
+TList<TItemDrop> demoNoItemDrops;
+TList<TAnimPanenBuah> demoNoHarvestFlights;
+TList<TBtnPower> demoNoPowerButtons;
+TList<TBagPlant> demoNoSeedBags;
+TList<TBagTrap> demoNoWeaponBags;
+TList<TTargetTanamDone> demoNoTargetTicks;
+TList<TFarmTool> demoNoToolButtons;
+TList<TPowerAnim> demoNoPowers;
+TList<TDefender> demoNoDefenders;
+TList<TNomorLevel> demoNoLevelDigits;
+TList<TMoneyGame> demoNoMoneyDigits;
+TList<TNilaiLevel> demoNoScoreDigits;
+TList<TPanenCounter> demoNoHarvestCounters;
+TList<TBtnLumbung> demoNoBarnButtons;
+TList<TBtnBoar> demoNoBoarButtons;
+TList<TAnimHammerExtra> demoNoHammers;
+
+// The demonstration's right edge: the field background alone, in every layout.
+float demoRightEdge() { return static_cast<float>(imgWidth(imageBGCurrent)); }
+}  // namespace
+
+TWorld demoWorld{
+    demoNoPreview,         demoNoItemDrops,         demoNoHarvestFlights,     nitm_AnimFarmTool_List,
+    nitm_ObstacleTanam_List, nitm_EnemyAnim_List,   nitm_TrapAnim_List,       demoNoPowerButtons,
+    nitm_PlantAnim_List,   nitm_BallonTextPlant_List, demoNoSeedBags,         demoNoWeaponBags,
+    demoNoTargetTicks,     demoNoToolButtons,       demoNoPowers,             nitm_NinjaWeapon_List,
+    demoNoDefenders,       nitm_EffEnemy_List,      demoNoLevelDigits,        demoNoMoneyDigits,
+    demoNoScoreDigits,     demoNoHarvestCounters,   demoNoBarnButtons,        demoNoBoarButtons,
+    demoNoHammers,         nitm_EnemyWeapon_List,
+    arrRowYNitm,           arrColXNitm,             nullptr,
+    nitm_TimerGame.waktuGame, nitm_TimerGame.lamaGame, nitm_TimerGame.batasWaktuSilver, nitm_TimerGame,
+    demoRightEdge,         true,
+};
 
 namespace new_item_scenes {
 
@@ -131,16 +180,17 @@ void buildDemoWeaponScene(const WeaponScene& s) {
   if (s.urutanTampil) bgPanelNewItem.urutanTampil = s.urutanTampil;
   for (int i = 0; i < s.weaponCount; ++i) {
     const DemoWeapon& w = s.weapons[i];
-    TNITM_TrapAnim::Generate(w.row, w.column, w.code, w.slot);
+    generateDemoTrap(w.row, w.column, w.code, w.slot);
   }
   for (int i = 0; i < s.boarCount; ++i) {
     const DemoBoar& b = s.boars[i];
-    TNITM_EnemyAnim::GenerateEnemy(b.row, b.column, b.code, 0, 0, b.delay, 0);
+    generateDemoBoar(b.row, b.column, b.code, 0, 0, b.delay, 0);
   }
   if (s.item == 541) nitm_TrapAnim_List.last()->tembakCounter = 45.0f;
   if (s.item == 590) {
     auto radish = nitm_TrapAnim_List.first();
-    radish->isLuka = 1;
+    // It starts wounded, so the ginseng gift has something to heal.
+    radish->hp = radish->maxhp - (radish->maxhp / 3 + 6);
     TBgPanelNewItem& p = bgPanelNewItem;
     p.xGinsengAnimAwal = radish->x - 6.0f - 100.0f;
     p.yGinsengAnimAwal = radish->y - 50.0f - 100.0f;
@@ -161,7 +211,7 @@ void buildDemoWeaponScene(const WeaponScene& s) {
 
 // A crop of the tool and dwarf scenes, grown as far as the scene needs.
 std::shared_ptr<TNITM_PlantAnim> demoReadyCrop(int row, int column, int seed, int slot, int state, int stepTumbuh) {
-  auto p = TNITM_PlantAnim::Generate(row, column, seed, slot);
+  auto p = generateDemoPlant(row, column, seed, slot);
   p->state = state;
   p->growCounter = 0;
   p->currFrame = 29;
@@ -175,18 +225,18 @@ void buildDemoToolScene(const ToolScene& s) {
   p.delayAdeganTime = 30;
   p.currFrameNama = s.nameFrame;
   if (s.obstacle) {
-    for (const auto& c : s.cells) TNITM_ObstacleTanam::Generate(c.row, c.column, s.obstacle, 1);
+    for (const auto& c : s.cells) generateDemoObstacle(c.row, c.column, s.obstacle, 1);
   } else if (s.item == 661) {
     const int slots[2] = {1, 2};
     for (int i = 0; i < 2; ++i) {
-      auto c = TNITM_PlantAnim::Generate(s.cells[i].row, s.cells[i].column, 411, slots[i]);
+      auto c = generateDemoPlant(s.cells[i].row, s.cells[i].column, 411, slots[i]);
       c->state = 3;
       c->currFrame = 22;
       c->maxFrame = 30;
       c->stepTumbuh = 2;
       c->growCounter = 50.0f;
     }
-    TNITM_TrapAnim::Generate(s.cells[2].row, s.cells[2].column, 511, 1);
+    generateDemoTrap(s.cells[2].row, s.cells[2].column, 511, 1);
   } else if (s.item == 611 || s.item == 681) {
     const int seed = s.item == 611 ? 451 : 482;
     for (const auto& c : s.cells) {
@@ -197,8 +247,8 @@ void buildDemoToolScene(const ToolScene& s) {
     }
   } else if (s.item == 687) {
     for (const auto& c : s.cells) {
-      TNITM_AnimFarmTool::Generate(c.row, c.column, 687);
-      TNITM_PlantAnim::Generate(c.row, c.column, 482, 1)->isDraw = 0;
+      generateDemoFarmTool(c.row, c.column, 687);
+      generateDemoPlant(c.row, c.column, 482, 1)->isDraw = 0;
     }
     p.delayAdeganTime = 120;
   }
@@ -210,26 +260,11 @@ void buildDemoDwarfScene() {
   demoReadyCrop(0, 0, 411, 1, 4, 2);
   demoReadyCrop(2, 1, 431, 3, 4, 2);
   demoReadyCrop(1, 2, 421, 2, 4, 2);
-  TNITM_AnimKurcaci::Generate(static_cast<int>(bgPanelNewItem.x), static_cast<int>(bgPanelNewItem.y));
+  generateDemoDwarf(static_cast<int>(bgPanelNewItem.x), static_cast<int>(bgPanelNewItem.y));
   bgPanelNewItem.noAdegan = 1;
   bgPanelNewItem.delayAdeganTime = 30;
   bgPanelNewItem.delayAdeganCounter = 0;
   bgPanelNewItem.currFrameNama = 8;
-}
-
-int demoBoarIds = 0;
-
-// A record of the scene on a cell, appended to its list.
-template <class T>
-std::shared_ptr<T> placeOnCell(TList<T>& list, int row, int column, int code) {
-  auto o = std::make_shared<T>();
-  o->noBaris = row;
-  o->noKolom = column;
-  o->x = demoCellX(column);
-  o->y = demoCellY(row);
-  o->tipe = code;
-  list.addLast(o);
-  return o;
 }
 
 }  // namespace new_item_scenes
@@ -247,89 +282,37 @@ const ToolScene* toolSceneOf(int item) {
   return nullptr;
 }
 
-// --- the scene's records ----------------------------------------------------------
+// --- the scene's objects: the battle's factories in demoWorld ---------------------
 
-std::shared_ptr<TNITM_TrapAnim> TNITM_TrapAnim::Generate(int row, int column, int bagCode, int slot) {
-  using namespace new_item_scenes;
-  auto t = placeOnCell(nitm_TrapAnim_List, row, column, bagCode);
-  t->tipeTrap = bagCode - 300;
-  t->noUrut = slot;
-  return t;
-}
-void TNITM_TrapAnim::update() { draw(); }
-void TNITM_TrapAnim::draw() { PENDING("the demonstration weapons"); }
-void TNITM_TrapAnim::reset() { PENDING("the demonstration weapons' replay"); }
-
-std::shared_ptr<TNITM_EnemyAnim> TNITM_EnemyAnim::GenerateEnemy(int row, int column, int boarCode, int itemDrop,
-                                                                int wave, int delay, int listFlag) {
-  using namespace new_item_scenes;
-  auto e = placeOnCell(nitm_EnemyAnim_List, row, column, boarCode);
-  e->id = ++demoBoarIds;
-  e->itemDrop = itemDrop;
-  e->wave = wave;
-  e->delayMuncul = delay;
-  e->isList = listFlag;
-  return e;
-}
-void TNITM_EnemyAnim::update() { draw(); }
-void TNITM_EnemyAnim::draw() { PENDING("the demonstration boars"); }
-void TNITM_EnemyAnim::reset() { PENDING("the demonstration boars' replay"); }
-
-std::shared_ptr<TNITM_PlantAnim> TNITM_PlantAnim::Generate(int row, int column, int seedCode, int slot) {
-  using namespace new_item_scenes;
-  auto p = placeOnCell(nitm_PlantAnim_List, row, column, seedCode);
-  p->noUrut = slot;
-  return p;
-}
-void TNITM_PlantAnim::update() { draw(); }
-void TNITM_PlantAnim::draw() { PENDING("the demonstration crops"); }
-void TNITM_PlantAnim::reset() { PENDING("the demonstration crops' replay"); }
-void TNITM_PlantAnim::changeState(int s) { state = s; }
-
-std::shared_ptr<TNITM_ObstacleTanam> TNITM_ObstacleTanam::Generate(int row, int column, int code, int stage) {
-  using namespace new_item_scenes;
-  auto o = placeOnCell(nitm_ObstacleTanam_List, row, column, code);
-  o->stage = stage;
-  o->currFrame = stage - 1;
-  return o;
-}
-void TNITM_ObstacleTanam::update() { draw(); }
-void TNITM_ObstacleTanam::draw() { PENDING("the demonstration obstacles"); }
-void TNITM_ObstacleTanam::reset() { PENDING("the demonstration obstacles' replay"); }
-
-std::shared_ptr<TNITM_AnimFarmTool> TNITM_AnimFarmTool::Generate(int row, int column, int code) {
-  using namespace new_item_scenes;
-  auto a = placeOnCell(nitm_AnimFarmTool_List, row, column, code);
-  return a;
-}
-void TNITM_AnimFarmTool::update() { draw(); }
-void TNITM_AnimFarmTool::draw() { PENDING("the demonstration tools"); }
-void TNITM_AnimFarmTool::reset() { PENDING("the demonstration tools' replay"); }
-
-void TNITM_NinjaWeapon::update() { PENDING("the demonstration shots"); }
-void TNITM_NinjaWeapon::hapus() { nitm_NinjaWeapon_List.remove(this); }
-void TNITM_EnemyWeapon::update() { PENDING("the demonstration boars' shots"); }
-void TNITM_EnemyWeapon::hapus() { nitm_EnemyWeapon_List.remove(this); }
-void TNITM_EffEnemy::update() { PENDING("the demonstration hit effects"); }
-void TNITM_EffEnemy::hapus() { nitm_EffEnemy_List.remove(this); }
-
-void TNITM_TimerGame::Generate() { nitm_TimerGame = TNITM_TimerGame{}; }
-void TNITM_TimerGame::update() {
-  using namespace new_item_scenes;
-  delayTimer -= 55.0f;
-  if (delayTimer <= 0) {
-    delayTimer += 1000.0f;
-    if (waktuGame > 0) waktuGame -= 1;
-  }
+std::shared_ptr<TNITM_TrapAnim> generateDemoTrap(int row, int column, int bagCode, int slot) {
+  return TTrapAnim::Generate(row, column, bagCode, slot, demoWorld);
 }
 
-void TNITM_AnimKurcaci::Generate(int x, int y) {
-  using namespace new_item_scenes;
-  nitm_AnimKurcaci = TNITM_AnimKurcaci{};
-  nitm_AnimKurcaci.x = static_cast<float>(x);
-  nitm_AnimKurcaci.y = static_cast<float>(y);
+std::shared_ptr<TNITM_PlantAnim> generateDemoPlant(int row, int column, int seedCode, int slot) {
+  return TPlantAnim::Generate(row, column, seedCode, slot, demoWorld);
 }
-void TNITM_AnimKurcaci::update() { PENDING("the demonstration dwarf"); }
+
+std::shared_ptr<TNITM_ObstacleTanam> generateDemoObstacle(int row, int column, int code, int stage) {
+  return TObstacleTanam::Generate(row, column, code, stage, 0.0f, demoWorld);
+}
+
+std::shared_ptr<TNITM_AnimFarmTool> generateDemoFarmTool(int row, int column, int code) {
+  return TAnimFarmTool::Generate(row, column, code, demoWorld);
+}
+
+void generateDemoTimer() {
+  // A fresh clock of 300 demonstration seconds; the battle's are not touched.
+  nitm_TimerGame.waktuGame = nitm_TimerGame.lamaGame = 300.0f;
+  nitm_TimerGame.batasWaktuSilver = 0.0f;
+  TTimerGame t = TTimerGame::Generate(demoWorld);
+  t.waktuGame = t.lamaGame = 300.0f;
+  t.batasWaktuSilver = 0.0f;
+  nitm_TimerGame = t;
+}
+
+void generateDemoDwarf(int x, int y) {
+  nitm_AnimKurcaci = TAnimKurcaci::Generate(static_cast<float>(x), static_cast<float>(y), demoWorld);
+}
 
 // --- the driver ------------------------------------------------------------------------
 
@@ -348,13 +331,12 @@ void hapusNewItemDemo() {
     nitm_EffEnemy_List.clear();
     nitm_BallonTextPlant_List.clear();
   }
-  demoBoarIds = 0;
 }
 
 void generateNewItemDemo(int itemCode) {
   using namespace new_item_scenes;
   hapusNewItemDemo();
-  TNITM_TimerGame::Generate();
+  generateDemoTimer();
   TBgPanelNewItem::Generate(itemCode);
   if (isDemoWeaponCode(itemCode)) {
     if (const WeaponScene* s = weaponSceneOf(itemCode)) buildDemoWeaponScene(*s);
@@ -370,8 +352,6 @@ void generateNewItemDemo(int itemCode) {
     buildDemoDwarfScene();
   }
 }
-
-void updateNewItemDemoWave() { PENDING("the demonstration boars' scheduler"); }
 
 void updateNewItemDemo() {
   using namespace new_item_scenes;
@@ -426,16 +406,16 @@ void updateNewItemDemo() {
   for (auto s : nitm_NinjaWeapon_List)
     if (s->tipe == 286 || s->tipe == 291) s->update();
   for (auto t : nitm_TrapAnim_List)
-    if (t->tipeTrap == 290) t->update();
+    if (t->tipe == 290) t->update();
   auto above = [](const TNITM_TrapAnim& t) {
-    return demoKindIn(t.tipeTrap, {231, 289, 219, 229, 295, 298, 299}) || (t.tipeTrap == 283 && t.state != 0);
+    return demoKindIn(t.tipe, {231, 289, 219, 229, 295, 298, 299}) || (t.tipe == 283 && t.state != 0);
   };
   for (auto t : nitm_TrapAnim_List)
-    if (t->tipeTrap != 290 && !above(*t)) t->update();
+    if (t->tipe != 290 && !above(*t)) t->update();
   for (auto b : nitm_BallonTextPlant_List) b->update();
   for (int row = 0; row <= 5; ++row)
     for (auto e : nitm_EnemyAnim_List)
-      if (e->noBaris == row) e->update();
+      if (e->noBaris == row) updateDemoBoar(*e);
   for (auto t : nitm_TrapAnim_List)
     if (above(*t)) t->update();
   for (auto a : nitm_AnimFarmTool_List)
@@ -443,7 +423,7 @@ void updateNewItemDemo() {
   for (auto e : nitm_EffEnemy_List) e->update();
   for (auto s : nitm_NinjaWeapon_List)
     if (s->tipe != 286 && s->tipe != 291) s->update();
-  for (auto s : nitm_EnemyWeapon_List) s->update();
+  for (auto s : nitm_EnemyWeapon_List) updateDemoBoarShot(*s);
   if (demoAtPlace(1, 7)) nitm_AnimKurcaci.update();
   else if (demoAtPlace(4, 8)) p.updatePosBananaTarget();
   else if (demoAtPlace(3, 7)) p.updateGinseng();
@@ -468,7 +448,7 @@ void resetNewItemDemo() {
   TBgPanelNewItem& p = bgPanelNewItem;
   if (isDemoWeaponCode(code)) {
     for (auto t : nitm_TrapAnim_List) t->reset();
-    for (auto e : nitm_EnemyAnim_List) e->reset();
+    for (auto e : nitm_EnemyAnim_List) resetDemoBoar(*e);
     nitm_NinjaWeapon_List.clear();
     nitm_EffEnemy_List.clear();
     if (demoAtPlace(3, 7)) {
@@ -510,7 +490,7 @@ void hookNewItemDemoAssets() {
   h.newItemShown = [] { return newItem.isAdaNewItem == 1; };
   h.demoWeaponWithTipe = [](int plantCode) {
     for (auto t : nitm_TrapAnim_List)
-      if (t->tipeTrap == plantCode) return true;
+      if (t->tipe == plantCode) return true;
     return false;
   };
   h.demoBoarWithTipe = [](int tipe) {

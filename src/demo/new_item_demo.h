@@ -4,132 +4,39 @@
 // for an item code, runs one frame of it in its drawing order, replays it
 // and clears it.
 //
-// The demonstration objects are plain records for now: they stand where the
-// scene puts them with the scene's set-up, and their own behaviour (update,
-// draw, reset) waits for the demonstration world's types.
+// Its objects are the battle's own types living in demoWorld.
 #pragma once
 #include <memory>
 
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_weapon.h"
+#include "battle/control/dwarf.h"
+#include "battle/control/farm_tools.h"
+#include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
+#include "battle/control/world.h"
+#include "battle/plants/harvest_flight.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_shots.h"
 #include "platform/lst.h"
 
 struct TBallonTextPlant;
 
-struct TNITM_TrapAnim {
-  int noBaris = 0, noKolom = 0;
-  float x = 0, y = 0;
-  int tipe = 0;          // weapon bag code
-  int tipeTrap = 0;      // the weapon plant's kind (bag code - 300)
-  int noUrut = 1;        // slot
-  int isDraw = 1;
-  int state = 0;
-  int tipeTool = 0;      // the tool the shovel scene points at it
-  float tembakCounter = 0;
-  int isLuka = 0;        // starts wounded (the Ginseng scene's Radish)
-  void update();
-  void draw();
-  void reset();
-  static std::shared_ptr<TNITM_TrapAnim> Generate(int row, int column, int bagCode, int slot);
-};
-
-struct TNITM_EnemyAnim {
-  int id = 0;            // 1, 2, ... in creation order
-  int noBaris = 0, noKolom = 0;
-  float x = 0, y = 0;
-  int tipe = 0;          // boar code
-  int itemDrop = 0, wave = 0;
-  int delayMuncul = 0;   // appear delay (a shot delay for the Arrow and Yeti Boars)
-  int isList = 0;
-  int isDraw = 1;
-  void update();
-  void draw();
-  void reset();
-  static std::shared_ptr<TNITM_EnemyAnim> GenerateEnemy(int row, int column, int boarCode, int itemDrop, int wave,
-                                                        int delay, int listFlag);
-};
-
-struct TNITM_PlantAnim {
-  int noBaris = 0, noKolom = 0;
-  float x = 0, y = 0;
-  int tipe = 0;          // seed code
-  int noUrut = 1;
-  int isDraw = 1;
-  int state = 0;
-  int currFrame = 0, maxFrame = 30;
-  int currFrameKilau2 = 0, maxFrameKilau2 = 0;
-  int stepTumbuh = 0;
-  float growCounter = 0;
-  int needMoreWater = 0;
-  int tipeTool = 0;
-  void update();
-  void draw();
-  void reset();
-  void changeState(int s);
-  static std::shared_ptr<TNITM_PlantAnim> Generate(int row, int column, int seedCode, int slot);
-};
-
-struct TNITM_ObstacleTanam {
-  int noBaris = 0, noKolom = 0;
-  float x = 0, y = 0;
-  int tipe = 0;          // obstacle code
-  int stage = 1;
-  int currFrame = 0;     // stage - 1
-  int isDraw = 1;
-  int tipeTool = 0;      // the tool that clears it, once pointed at
-  void update();
-  void draw();
-  void reset();
-  static std::shared_ptr<TNITM_ObstacleTanam> Generate(int row, int column, int code, int stage);
-};
-
-struct TNITM_AnimFarmTool {
-  int noBaris = 0, noKolom = 0;
-  float x = 0, y = 0;
-  int tipe = 0;          // tool code, 687 the pot
-  int isDraw = 1;
-  void update();
-  void draw();
-  void reset();
-  static std::shared_ptr<TNITM_AnimFarmTool> Generate(int row, int column, int code);
-};
-
-struct TNITM_NinjaWeapon {
-  float x = 0, y = 0;
-  int tipe = 0;          // the weapon kind that shot it
-  int isDraw = 1;
-  void update();
-  void hapus();
-};
-
-struct TNITM_EnemyWeapon {
-  float x = 0, y = 0;
-  int tipe = 0;
-  int isDraw = 1;
-  void update();
-  void hapus();
-};
-
-struct TNITM_EffEnemy {
-  float x = 0, y = 0;
-  int isDraw = 1;
-  void update();
-  void hapus();
-};
-
-// The demonstration clock: game seconds from 300, one each 19th frame; never drawn.
-struct TNITM_TimerGame {
-  float waktuGame = 300;
-  float delayTimer = 1000;
-  void update();
-  static void Generate();
-};
-
-struct TNITM_AnimKurcaci {
-  float x = 0, y = 0;
-  int isDraw = 0;
-  int state = 0;         // 0 waiting, 1 out at work
-  void update();
-  static void Generate(int x, int y);
-};
+// The demonstration objects are the battle's own types made in demoWorld:
+// every rule that differs there is switched by the world, so a battle fix
+// reaches the demonstration too. The extra fields they need are members the
+// battle leaves unused.
+using TNITM_TrapAnim = TTrapAnim;
+using TNITM_NinjaWeapon = TNinjaWeapon;
+using TNITM_EnemyWeapon = TEnemyWeapon;
+using TNITM_PlantAnim = TPlantAnim;
+using TNITM_EnemyAnim = TEnemyAnim;
+using TNITM_ObstacleTanam = TObstacleTanam;
+using TNITM_AnimFarmTool = TAnimFarmTool;
+using TNITM_EffEnemy = TEffEnemy;
+using TNITM_TimerGame = TTimerGame;
+using TNITM_AnimKurcaci = TAnimKurcaci;
 
 extern TList<TNITM_TrapAnim> nitm_TrapAnim_List;
 extern TList<TNITM_NinjaWeapon> nitm_NinjaWeapon_List;
@@ -142,8 +49,18 @@ extern TList<TNITM_AnimFarmTool> nitm_AnimFarmTool_List;
 // out of it.
 extern TList<TBallonTextPlant> nitm_BallonTextPlant_List;
 extern TList<TNITM_EffEnemy> nitm_EffEnemy_List;
+// The demonstration clock: its own game seconds from 300, one each 19th
+// frame; never drawn.
 extern TNITM_TimerGame nitm_TimerGame;
 extern TNITM_AnimKurcaci nitm_AnimKurcaci;
+
+// The demonstration objects' factories: the battle's, made in demoWorld.
+std::shared_ptr<TNITM_TrapAnim> generateDemoTrap(int row, int column, int bagCode, int slot);
+std::shared_ptr<TNITM_PlantAnim> generateDemoPlant(int row, int column, int seedCode, int slot);
+std::shared_ptr<TNITM_ObstacleTanam> generateDemoObstacle(int row, int column, int code, int stage);
+std::shared_ptr<TNITM_AnimFarmTool> generateDemoFarmTool(int row, int column, int code);
+void generateDemoTimer();
+void generateDemoDwarf(int x, int y);
 
 // The scene for an item code (empty for codes without one); it sleeps
 // until the reward's panel shows.

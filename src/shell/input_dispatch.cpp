@@ -355,7 +355,7 @@ void powerRules(const Cell& c) {
   }
   for (auto e : battleWorld.enemyAnim_List) {
     if (e->noBaris != c.row || e->noKolom != c.column || e->state == 0 || e->hp <= 0) continue;
-    if (!allowed(c.column, c.row, 711)) continue;
+    if (!allowed(-1, c.row, e->tipe)) continue;
     // A Rolling Boar rolls lower than it stands.
     float y = e->y + (e->tipe == 383 && e->state == 3 ? 40.0f : 0.0f);
     TPowerAnim::Generate(e->x, y, c.row, c.column, 711, 1, 0);
@@ -448,7 +448,13 @@ void plantOrPlace(const Cell& c) {
     return;
   }
   if (currGameMode == MODE_CATAPULT && isObstacleItem(code)) {
-    if (auto cat = onCell(catapult_List, c)) cat->isiPeluru(code);
+    // The catapult stands over columns 3 and 4 of its row.
+    if (c.column == 3 || c.column == 4)
+      for (auto cat : catapult_List)
+        if (cat->noBaris == c.row) {
+          cat->isiPeluru(code);
+          break;
+        }
   } else if (currGameMode == MODE_BOARMANIA && isBoarCode(code) && c.column == 10) {
     // The Commander Boar comes a moment later, behind its escorts.
     TEnemyAnim::GenerateEnemy(c.row, code, 0, 0, code == 384 ? 4 : 0, 0);
@@ -511,14 +517,14 @@ void toolOnCrop(const Cell& c) {
   if (!p) return;
   const int code = held();
   if (p->state == 1 && code == p->toolDibutuhkan && (code == WATER_CAN || code == 611 || code == 681) &&
-      allowed(c.column, c.row, code)) {
+      allowed(c.column, c.row, p->tipe)) {
     if (code == WATER_CAN && isGoldTool(0)) TAnimFarmTool::Generate(c.row, c.column, WATER_CAN);
     else p->changeState(3);
     dropHeld();
     return;
   }
   if (code == SHOVEL && (p->state == 1 || p->state == 3 || p->state == 4 || p->state == 6) &&
-      allowed(c.column, c.row, SHOVEL)) {
+      allowed(c.column, c.row, p->tipe)) {
     p->tipeTool = SHOVEL;
     TAnimFarmTool::Generate(c.row, c.column, SHOVEL);
     dropHeld();
@@ -546,7 +552,7 @@ void actOnWeapon(const Cell& c, int code) {
   if (!t) return;
   const int hand = held();
   if (hand == SHOVEL) {
-    if (!allowed(c.column, c.row, SHOVEL)) return;
+    if (!allowed(c.column, c.row, t->tipe)) return;
     t->tipeTool = SHOVEL;
     TAnimFarmTool::Generate(c.row, c.column, SHOVEL);
     dropHeld();

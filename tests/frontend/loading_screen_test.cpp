@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/control/battle_frame.h"
 #include "battle/panels/pause_panel.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
@@ -122,6 +123,9 @@ TEST(LoadingSwitch, EachCountSwitchesToItsTargetThenShowsItAt96) {
 TEST(LoadingScreen, EnteredFromTheMainMenuReleasesEveryLoadedAsset) {
   Harness h;
   h.toMainMenu();
+  // The menu's field may hold the first level's tutorial pictures, which
+  // every release takes with it.
+  unloadTutorAssets();
   auto baseline = loadedAssetSlots();
   int images = rtLiveHandles(RT_IMAGE), sounds = rtLiveHandles(RT_SOUND);
   ImageKontrolMusuh(311, AssetAction::Load);

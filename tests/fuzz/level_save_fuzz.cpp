@@ -8,6 +8,7 @@
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
+#include "battle/control/catapult.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/level_timer.h"
 #include "battle/control/world.h"
@@ -68,6 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (auto t : w.trapAnim_List) check(t->noBaris >= 0 && t->noBaris < GRID_ROWS && t->noKolom >= 0 && t->noKolom < GRID_COLS);
   for (auto e : w.enemyAnim_List) check(e->noBaris >= 0 && e->noBaris < GRID_ROWS);
   check(w.enemyAnim_List.count() <= SAVE_MAX_COUNT);
+  for (auto c : catapult_List) {
+    check(c->noBaris >= 0 && c->noBaris < GRID_ROWS && c->currFrame >= 0 && c->currFrame < c->maxFrame);
+    for (int kind : c->tipePeluru) check(kind == 0 || ammunitionOf(kind));
+  }
+  for (auto b : w.btnLumbung_List) check(b->jmlItem >= 0 && b->jmlItem <= BARN_MOST_ITEMS);
 
   // What was restored saves again into a file that reads whole.
   SectionWriter out;

@@ -252,6 +252,27 @@ std::set<int> kindsOf(K kind, LevelFileContext c) {
   return out;
 }
 
+// The catapults stand over columns 3 and 4, and loading one is a click on
+// a free cell there; the barns take the seed bags' place, so a card sets no
+// harvest target.
+TEST(LevelDesignData, CatapultCardsKeepTheCatapultColumnsFreeAndNameNoSeeds) {
+  for (int card = 1; card <= 5; ++card) {
+    SCOPED_TRACE(card);
+    LevelFileContext c;
+    c.gameMode = MODE_CATAPULT;
+    c.season = card;
+    c.level = 1;
+    const auto obstacles = parseObstacles(settingLines(levelFilePath(K::RintanganPerLevel, c)), true);
+    EXPECT_FALSE(obstacles.empty());
+    for (const auto& o : obstacles) EXPECT_TRUE(o.column < 3 || o.column > 4) << o.row << "," << o.column;
+    const TargetFile t = parseTargetFile(settingLines(levelFilePath(K::TargetTanamWaktuGame, c)));
+    for (const auto& seed : t.seeds) {
+      EXPECT_EQ(seed.name, "None");
+      EXPECT_EQ(seed.target, 0);
+    }
+  }
+}
+
 TEST(LevelDesignData, StoryKeepsWhatTutorialsAndFirstEncountersNeed) {
   auto target = [](int s, int l) {
     LevelFileContext c;

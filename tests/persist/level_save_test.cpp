@@ -161,10 +161,11 @@ TEST(LevelSave, EveryModesFileReadsBackWhole) {
   ff::toMainMenuWithProfile(h);
   struct Case {
     LevelAt at;
-    // Lines of sections 14-16, the chests aside (boar mania 1-1: four stock buttons).
+    // Lines of sections 14-16, the chests aside (catapult 1-1: four counts, four
+    // barns and six catapults; boar mania 1-1: four stock buttons).
     size_t extra;
   } cases[] = {
-      {{MODE_BATTLE, 1, 3}, 0},        {{MODE_NIGHTMARE, 2, 2}, 0},   {{MODE_CATAPULT, 1, 1}, 4},
+      {{MODE_BATTLE, 1, 3}, 0},        {{MODE_NIGHTMARE, 2, 2}, 0},   {{MODE_CATAPULT, 1, 1}, 14},
       {{MODE_BOARMANIA, 1, 1}, 5},     {{MODE_EXTRAGAMES, 1, 1, 1}, 1}, {{MODE_EXTRAGAMES, 1, 1, 10}, 2},
       {{MODE_HARVEST, 1, 1}, 0},       {{MODE_UNLIMITED, 1, 1}, 0},   {{MODE_DEFENSE, 3, 1}, 0},
   };

@@ -214,7 +214,11 @@ TEST(FieldCells, ColumnTableByModeAndHeldItem) {
     currModeExtra = c.mode == MODE_EXTRAGAMES ? kModeExtra[c.game - 1] : 0;
     currModeSpecial = c.mode == MODE_SPECIALGAMES ? kModeSpecial[c.game - 1] : 0;
     catapult_List.clear();
-    if (c.catapultInRow) catapult_List.addLast(std::make_shared<TCatapult>(TCatapult{c.row, 3}));
+    if (c.catapultInRow) {
+      auto cat = std::make_shared<TCatapult>();
+      cat->noBaris = c.row;
+      catapult_List.addLast(cat);
+    }
     hold(c.heldCode);
     std::set<int> got;
     for (int k = 0; k <= 10; ++k) {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/new_item.h"
@@ -339,6 +340,7 @@ using Battle = std::tuple<int, int, int, int>;   // mode, extra game, season, le
 TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
   Harness h;
   toMainMenuWithProfile(h);
+  unloadTutorAssets();
   struct Case {
     int mode, extra, season, level;
     const char* set;
@@ -392,6 +394,8 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
   currGameMode = MODE_BOARMANIA;
   ImageKontrolBgUtama(AssetAction::Load);
   ImageKontrolBgUtama(AssetAction::Unload);
+  // The tutorial's ground pictures of the first levels go with every asset.
+  unloadTutorAssets();
   for (int slot : {imageBGDefault, imageBGRight, imageBGLeft, imageBGLayerTop, imagePanelBottom, imageBoarStartMark,
                    imageBGCurrent, assetSlotValue(kFrozenMaskStem)})
     EXPECT_EQ(slot, 0);

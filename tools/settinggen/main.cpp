@@ -250,7 +250,9 @@ bool tutorialCell(int row, int col) {
   return (row == 0 && col == 0) || (row == 1 && col == 1) || (row == 3 && col == 4) || (row == 2 && col == 3);
 }
 
-std::vector<std::string> obstacleFile(const Level& v, const std::string& key, int season, float delay) {
+// freeFrom-freeTo: grid columns (from 0) no obstacle may take; -1 none.
+std::vector<std::string> obstacleFile(const Level& v, const std::string& key, int season, float delay,
+                                      int freeFrom = -1, int freeTo = -1) {
   Rng rng(key);
   bool taken[6][13] = {};
   std::vector<std::string> recs;
@@ -263,7 +265,7 @@ std::vector<std::string> obstacleFile(const Level& v, const std::string& key, in
       for (int tries = 0; tries < 200; ++tries) {
         row = rng.next(0, 5);
         col = rng.next(0, 10);
-        if (!taken[row][col] && !tutorialCell(row, col)) break;
+        if (!taken[row][col] && !tutorialCell(row, col) && (col < freeFrom || col > freeTo)) break;
       }
       taken[row][col] = true;
       int frames = rng.next(1, season < 3 ? season : 3);
@@ -363,6 +365,7 @@ struct LevelOut {
   int season = 1;
   float obstacleDelay = 0.0f;
   bool drops = true;
+  int freeFrom = -1, freeTo = -1;   // grid columns kept free of obstacles
 };
 
 void writeLevel(const Level& v, const LevelOut& o) {
@@ -370,7 +373,7 @@ void writeLevel(const Level& v, const LevelOut& o) {
     return o.prefix + kind + o.folder + o.name + suffix + ".txt";
   };
   if (o.target) writeFile(path("target_tanam_waktu_game", ""), targetFile(v));
-  if (o.obstacles) writeFile(path("rintangan_per_level", ""), obstacleFile(v, path("r", ""), o.season, o.obstacleDelay));
+  if (o.obstacles) writeFile(path("rintangan_per_level", ""), obstacleFile(v, path("r", ""), o.season, o.obstacleDelay, o.freeFrom, o.freeTo));
   if (!o.fight) return;
   writeFile(path("musuh_awal", ""), lineupFile(v));
   WavePlan a = planWaves(v, path("w", "a"), o.drops);
@@ -460,12 +463,19 @@ int main(int argc, char** argv) {
       }
   }
   for (const auto& r : t["catapult"]) {
+    Level v = levelOf(r);
+    // The barns take the seed bags' place: a seed named here would set a
+    // harvest target no one can meet.
+    if (!v.seeds.empty()) fail("catapult card " + r[0] + " names seeds");
     LevelOut o;
     o.folder = "/catapult/";
     o.name = sl(toInt(r[0]), 1);
     o.season = 3;
     o.obstacleDelay = 15.0f;   // the ammunition grows back
-    writeLevel(levelOf(r), o);
+    // The catapults stand over columns 3 and 4: loading one needs the cell.
+    o.freeFrom = 3;
+    o.freeTo = 4;
+    writeLevel(v, o);
   }
   for (const auto& r : t["unlimited"]) {
     LevelOut o;

@@ -80,6 +80,12 @@ struct TEnemyAnim : SoundingObject {
   int Boss_TotalWaktuAction[BOSS_ACTIONS] = {};
   int Boss_CurrNoWaktuAction[BOSS_ACTIONS] = {};
   int Boss_xTujuan = -1, Boss_yTujuan = -1;
+  // The demonstration field's: the start column a replay brings it back to,
+  // the escort's fuse length, and 1 once it has broken (or worn down) the
+  // weapon it attacks.
+  int noKolomAwal = 0;
+  int explodeTime = 0;
+  int isTrapMati = 0;
 
   TEnemyAnim() = default;
   TEnemyAnim(const TEnemyAnim&) = delete;
@@ -146,6 +152,9 @@ struct TEnemyAnim : SoundingObject {
   void gantiJenis(int newKind, int newState);
   void updateNomorKolom();
   void updateNomorBaris();
+  // The demonstration field's replay of this boar: back to its start column,
+  // walking at full health (see demo/demo_boars.h for the scenes' rules).
+  void reset();
   // The hit reaction: 1 from shots, 0 and 2 from other hits. Callers lower hp.
   void kena(int kind);
   void draw();

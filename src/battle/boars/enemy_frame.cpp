@@ -21,6 +21,8 @@
 #include "battle/plants/falling_armour.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "demo/demo_boars.h"
+#include "demo/new_item_demo.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -124,9 +126,17 @@ BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
   const auto reach = [&](int column, float tx, int distance) {
     return boarReaches(e.noKolom, column, e.x, tx, static_cast<float>(distance));
   };
-  if (e.noKolom >= 3 && e.noKolom <= 11) {
+  // The demonstration's weapons stand in its first columns; the Car Boar
+  // keeps the battle's window.
+  const bool demo = w.isDemo;
+  const bool demoWindow = demo && e.tipe != kCarBoar;
+  const int firstColumn = demoWindow ? 0 : 3, lastColumn = demoWindow ? 4 : 11;
+  const auto passes = [&](const TTrapAnim& p) {
+    return demo ? demoBoarPassesOver(e, p, walkedPast(p, r)) : walkedPast(p, r);
+  };
+  if (e.noKolom >= firstColumn && e.noKolom <= lastColumn) {
     for (auto p : w.trapAnim_List)
-      if (p->noBaris == e.noBaris && p->state != 7 && !walkedPast(*p, r) && reach(p->noKolom, p->x, r.weaponReach)) {
+      if (p->noBaris == e.noBaris && p->state != 7 && !passes(*p) && reach(p->noKolom, p->x, r.weaponReach)) {
         t.weapon = p;
         return t;
       }
@@ -143,7 +153,7 @@ BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
         t.crop = p;
         return t;
       }
-  if (e.noKolom == 0)
+  if (e.noKolom == 0 && !demo)
     for (auto d : w.defender_List)
       if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom == e.noKolom && e.x - d->x <= r.defenderReach) {
         t.defender = d;
@@ -157,7 +167,8 @@ void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
   TWorld& w = *e.world;
   if (t.weapon) {
     if (e.slowCurrFrame != 0) return;
-    boarStrikesWeapon(*t.weapon, e.att);
+    if (w.isDemo) demoBoarStrikesWeapon(e, *t.weapon);
+    else boarStrikesWeapon(*t.weapon, e.att);
   } else if (t.catapult) {
     if (e.slowCurrFrame != 0) return;
     t.catapult->hp -= e.att;
@@ -305,11 +316,13 @@ void attackSounds(TEnemyAnim& e, int f) {
 }  // namespace
 
 void TEnemyAnim::update() {
-  if ((newItem.isAdaNewItem == 1 && newItem.isDraw == 1) || bgStatistik.isMuncul == 1) {
+  // The demonstration runs inside the reward's panel, in no game mode of its own.
+  const bool demo = world->isDemo;
+  if (!demo && ((newItem.isAdaNewItem == 1 && newItem.isDraw == 1) || bgStatistik.isMuncul == 1)) {
     draw();
     return;
   }
-  const bool mania = currGameMode == MODE_BOARMANIA;
+  const bool mania = !demo && currGameMode == MODE_BOARMANIA;
   switch (tipe) {
     case 311: update_musuh_1(); break;
     case 321: update_musuh_2(); break;
@@ -318,7 +331,7 @@ void TEnemyAnim::update() {
     case 332: update_musuh_4b(); break;
     case 334: update_musuh_5a(); break;
     case 333:
-      (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7) ? update_musuh_5_SPC7()
+      (!demo && currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7) ? update_musuh_5_SPC7()
                                                                                : update_musuh_5();
       break;
     case 323: update_musuh_6a(); break;
@@ -447,10 +460,18 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
     if (lastFrame >= maxFrame) {
       if (dying() || (tipe == BOAR_ESCORT && state == 6)) {
         cekItemDrop();
+        if (w.isDemo && demoBoarDeathEnded(*this)) {
+          // Restarted by its scene, or lying on its last frame until a replay.
+          if (dying()) currFrame = std::max(0.0f, maxFrame - 1);
+          draw();
+          currWaktuGame = w.waktuGame;
+          return;
+        }
         hapus();
         return;
       }
       currFrame = lastFrame = 0;
+      if (w.isDemo && state >= 1 && state <= 6) demoBoarCycleEnded(*this, state >= 4);
       if (stateact == kTreasureDropping) {
         dropTreasure(*this);
       } else if (state >= 4 && state <= 6) {
@@ -566,7 +587,7 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
     x -= wounded ? vx * k.woundedStep : vx;
     updateNomorKolom();
     if (tipe == kHarnessBoar && (g == 9 || g == 24)) playBoarSound(assetSlotValue("zirahCome"), sfxkanal1);
-    if ((k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
+    if (!world->isDemo && (k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
         x <= static_cast<float>(world->arrColX[noKolom + 1]) - 30)
       triggerTutorStep(-1, -1, tipe);
   } else if (state == 4 && tipe == kInvisibleBoar && onCreepFrame(g)) {
@@ -601,6 +622,8 @@ void TEnemyAnim::frozenWaterMelon_CountDown() {
 }
 
 void TEnemyAnim::cekItemDrop() {
+  // The demonstration leaves nothing to pick up.
+  if (world->isDemo) itemDrop = 0;
   if (itemDrop <= 0) return;
   TItemDrop::Generate(noKolom, noBaris, itemDrop);
   itemDrop = 0;
@@ -619,6 +642,12 @@ void TEnemyAnim::kena(int kind) {
 
 void TEnemyAnim::hapus() {
   TWorld& w = *world;
+  // A demonstration boar counts toward nothing of the level.
+  if (w.isDemo) {
+    stopKanalSFX();
+    w.enemyAnim_List.remove(this);
+    return;
+  }
   // Only a boar of the battle list is counted; a second removal counts nothing.
   if (!w.enemyAnim_List.contains(this)) return;
   stopKanalSFX();
@@ -689,6 +718,13 @@ void TEnemyAnim::gantiJenis(int newKind, int newState) {
 
 void TEnemyAnim::updateNomorKolom() {
   noKolom = bandOf(world->arrColX, GRID_COLS, x, noKolom);
+  // The demonstration has no farmhouse: a boar that walks off its field
+  // replays the scene, and the battle's lose sequence is never its to start.
+  if (world->isDemo) {
+    if (x < world->arrColX[0] - 45.0f) resetNewItemDemo();
+    else demoBoarStepped(*this);
+    return;
+  }
   if (delayFrozenTimeTomato == ENEMY_AT_FARMHOUSE) {
     if (x < xBGBattleLeft + 100 && shipEnemyBoss.isPlayAnimGameOver == 0) {
       delayFrozenCounterTomato = 1000;

@@ -142,19 +142,32 @@ struct ShotCandidates {
 
 int arrowStrength(const TEnemyAnim& e, int column) { return boarShotStrengthAt(e.noKolom - column).arrowYeti; }
 
+// The columns a shooting boar aims at, and the column line it shoots from:
+// the demonstration's weapons stand in its first columns and its shooters
+// stay on their starting cell.
+struct ShooterReach {
+  int first, last, line;
+};
+ShooterReach shooterReach(const TEnemyAnim& e, int battleLast) {
+  if (e.world->isDemo) return {0, 5, 4};
+  return {3, battleLast, 9};
+}
+
 // The Arrow Boar's long shots: catapults, else weapons, else crops of its row.
 void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
   TWorld& w = *e.world;
-  if (currGameMode == MODE_CATAPULT)
+  const ShooterReach r = shooterReach(e, 10);
+  if (currGameMode == MODE_CATAPULT && !w.isDemo)
     for (auto c : catapult_List)
       if (c->noBaris == e.noBaris && c->state != 7 && c->noKolom >= 3 && c->noKolom <= 10)
         out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
   if (!out.list.empty()) return;
   for (auto t : w.trapAnim_List)
-    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
-        !shotSkips(*t, ShotSkip::ArrowLong) && t->id != leaveOutId)
+    if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= r.first && t->noKolom <= r.last &&
+        t->noKolom <= e.noKolom && !shotSkips(*t, ShotSkip::ArrowLong) && t->id != leaveOutId)
       out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
-  if (!out.list.empty()) return;
+  // The demonstration's shooters aim at its weapons only.
+  if (!out.list.empty() || w.isDemo) return;
   for (auto p : w.plantAnim_List)
     if (p->noBaris == e.noBaris && p->state != 7 && p->noKolom >= 0 && p->noKolom <= 2 && p->id != leaveOutId)
       out.add(arrowStrength(e, p->noKolom), p->noKolom, p->id);
@@ -163,7 +176,7 @@ void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
 // The first weapon (or, advancing, crop or defender) right before the Arrow Boar.
 bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) {
   TWorld& w = *e.world;
-  if (e.noKolom < 0 || e.noKolom > 11) return false;
+  if (e.noKolom < 0 || e.noKolom > 11 || w.isDemo) return false;
   for (auto t : w.trapAnim_List)
     if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
         closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
@@ -189,19 +202,21 @@ bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) 
 constexpr int kYetiBoar = 394;
 void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults, int leaveOutId) {
   TWorld& w = *e.world;
-  if (withCatapults && currGameMode == MODE_CATAPULT)
+  const ShooterReach r = shooterReach(e, 11);
+  if (withCatapults && currGameMode == MODE_CATAPULT && !w.isDemo)
     for (auto c : catapult_List)
       if (c->noBaris == e.noBaris && c->state != 7 && c->isFrozenSnow != 1 && c->noKolom >= 3 && c->noKolom <= 11)
         out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
   if (!out.list.empty()) return;
   for (auto t : w.trapAnim_List)
-    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
+    if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= r.first &&
+        t->noKolom <= r.last &&
         t->noKolom <= e.noKolom && !shotSkips(*t, ShotSkip::YetiLong) && t->id != leaveOutId)
       out.add(arrowStrength(e, t->noKolom), t->noKolom, t->id);
 }
 
 bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
-  if (e.noKolom != 10 && e.noKolom != 11) return false;
+  if ((e.noKolom != 10 && e.noKolom != 11) || e.world->isDemo) return false;
   for (auto t : e.world->trapAnim_List)
     if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
         t->noKolom <= e.noKolom && closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
@@ -435,6 +450,9 @@ void TEnemyAnim::cropThrowerStep() {
   if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
 
   if (!candidates.empty()) {
+    // Stopping to throw reaches the column as walking does (the hammer game's
+    // tutorial waits for its boar there).
+    if (state != 4) triggerTutorStep(noKolom, noBaris, tipe);
     if (state != 4) {
       state = 4;
       currFrame = lastFrame = 0;
@@ -479,7 +497,7 @@ void TEnemyAnim::update_musuh_3a_BM() { update_musuh_3a(); }
 
 void TEnemyAnim::arrowBoarStep() {
   TWorld& w = *world;
-  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  const bool atLine = x - static_cast<float>(w.arrColX[shooterReach(*this, 10).line]) <= 50;
   // Resting: between shots. Standing in place: not walking, shooting or not.
   const bool resting = tembakCounter > 0;
   bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
@@ -555,7 +573,7 @@ void TEnemyAnim::update_musuh_22a() { walkerFrame(kShooterFrame, &TEnemyAnim::ye
 
 void TEnemyAnim::yetiBoarStep() {
   TWorld& w = *world;
-  const bool atLine = x - static_cast<float>(w.arrColX[9]) <= 50;
+  const bool atLine = x - static_cast<float>(w.arrColX[shooterReach(*this, 11).line]) <= 50;
   const bool resting = tembakCounter > 0;
   bool inPlace = state == 0 && stateact == ENEMY_ACT_RESTING;
   const bool healthy = hp > maxhp / 4;

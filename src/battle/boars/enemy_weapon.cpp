@@ -230,6 +230,9 @@ void TEnemyWeapon::update1() {
   for (auto t : w.trapAnim_List) {
     if (passedOver(t->tipe) || !meets(t->noBaris, t->noKolom, t->x, t->hp)) continue;
     if (t->tipe == TREE_FAN) {
+      // The demonstration's fan blows shots away only from the cell after
+      // their target; its own cell is simply no target.
+      if (w.isDemo) continue;
       overFan = true;   // the fan's gust carries the shot over its cell
       break;
     }
@@ -261,7 +264,7 @@ void TEnemyWeapon::update1() {
       hapus();
       return;
     }
-    if (tipe == SHOT_ARROW || tipe == SHOT_THROW)
+    if ((tipe == SHOT_ARROW || tipe == SHOT_THROW) && !w.isDemo)
       for (auto d : w.defender_List) {
         if (!meets(d->noBaris, d->noKolom, d->x, d->hp)) continue;
         d->hp -= damage;

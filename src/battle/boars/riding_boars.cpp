@@ -2,6 +2,8 @@
 // stilts, surfboard. Each rides the common frame until it loses its vehicle
 // and goes on as its plain walking form; the Trident Boar, which tunnels
 // once under the weapons, lives here too.
+#include <algorithm>
+
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
 
@@ -9,6 +11,7 @@
 #include "battle/control/defenders.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "demo/demo_boars.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
@@ -239,7 +242,8 @@ void TEnemyAnim::rocketStep() {
   using namespace riding_boars;
   // Shot down at its plain form's health or below, 0 and less included: a
   // rocket left hovering with no health would be out of every weapon's aim.
-  if (state != 7 && hp <= awalhp) {
+  // A demonstration rocket has no plain-form health: only a blast brings it down.
+  if (state != 7 && hp <= awalhp && !(world->isDemo && hp <= 0)) {
     hp = 0;
     stopKanalSFX();
     enterState(*this, 7, 7);
@@ -247,7 +251,15 @@ void TEnemyAnim::rocketStep() {
     return;
   }
   if (state == 7) {
-    if (stripEnded(*this)) dismount(*this, 371, 1);
+    if (stripEnded(*this)) {
+      // On the demonstration field the fallen rider ends its playing there.
+      if (world->isDemo) {
+        if (!demoBoarDeathEnded(*this)) hapus();
+        else currFrame = std::max(0.0f, maxFrame - 1);
+        return;
+      }
+      dismount(*this, 371, 1);
+    }
     return;
   }
   TWorld& w = *world;

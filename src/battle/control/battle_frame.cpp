@@ -181,11 +181,11 @@ enum class L : unsigned char {
   OBSTACLES, DEFENDERS, POTS, PLACE_MARKER, CROPS, PINEAPPLE_UNDER, WEAPONS_290, WEAPONS_BEHIND, BALLOONS,
   DROPS_ON_FIELD, BOARS, WEAPONS_FRONT, WEAPONS_FRONT_510, WEAPONS_LATE_510, TOOLS, HAMMERS, POWER_ANIMS,
   HIT_EFFECTS, PROJECTILES, BOAR_SHOTS, ARMOUR, HARVEST_FLIGHTS, DROPS_COLLECTED, DWARF, PINEAPPLE_OVER, BANANA_AIM,
-  BOSS_SHIP, CHESTS, CHEST_POTS, DISTURBERS,
+  BOSS_SHIP, CHESTS, CHEST_POTS, DISTURBERS, CATAPULTS, CATAPULT_SHOTS, DEBRIS,
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
-enum Only : unsigned char { ANY, EXTRA_3, EXTRA_10, BOAR_MANIA };
+enum Only : unsigned char { ANY, EXTRA_3, EXTRA_10, BOAR_MANIA, CATAPULT };
 // Row masks: bit r lets the step run in row r's pass.
 constexpr unsigned char R_ALL = 0x3F, R0 = 0x01, R0_2 = 0x07, R3_5 = 0x38, R1_5 = 0x3E, R5 = 0x20;
 
@@ -197,16 +197,16 @@ struct LayerStep {
 };
 
 constexpr LayerStep kLayers[] = {
-    {L::OBSTACLES}, {L::DEFENDERS},
+    {L::OBSTACLES}, {L::DEFENDERS}, {L::CATAPULTS, R_ALL, false, CATAPULT},
     {L::ROWS},
     {L::CHESTS, R_ALL, true, EXTRA_10},
     {L::POTS}, {L::PLACE_MARKER, R5, false}, {L::CROPS}, {L::PINEAPPLE_UNDER}, {L::WEAPONS_290},
     {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT},
     {L::ARMOUR, R5, false}, {L::TOOLS},
     {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
-    {L::BOAR_SHOTS},
-    {L::HARVEST_FLIGHTS, R5, false}, {L::DROPS_COLLECTED, R5, false}, {L::DWARF, R5, false},
-    {L::PINEAPPLE_OVER, R5, false},
+    {L::BOAR_SHOTS}, {L::CATAPULT_SHOTS, R_ALL, true, CATAPULT},
+    {L::HARVEST_FLIGHTS, R5, false}, {L::DEBRIS, R5, false, CATAPULT}, {L::DROPS_COLLECTED, R5, false},
+    {L::DWARF, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::DISTURBERS, R_ALL, false},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
@@ -306,6 +306,17 @@ void runStep(TWorld& w, L what, int row, bool update) {
     case L::HIT_EFFECTS: return run(w.effEnemy_List, row, update);
     case L::BOAR_SHOTS: return run(w.enemyWeapon_List, row, update);
     case L::HARVEST_FLIGHTS: return run(w.animPanenBuah_List, row, update);
+    // The catapults, their shots and the debris stand on the battle's own field.
+    case L::CATAPULTS:
+      if (&w == &battleWorld) run(catapult_List, -1, update);
+      return;
+    case L::CATAPULT_SHOTS:
+      if (&w == &battleWorld) run(catapultWeapon_List, row, update);
+      return;
+    case L::DEBRIS:
+      if (&w != &battleWorld) return;
+      for (auto d : animPanenObs_List) update ? d->update() : d->drawBuah();
+      return;
     // Every world's pieces fall in the battle's list.
     case L::ARMOUR:
       if (&w == &battleWorld) run(animAtributEnemy_List, row, update);
@@ -342,6 +353,7 @@ bool stepApplies(const LayerStep& s) {
     case EXTRA_3: return isExtra(MODE_EXTRA_3);
     case EXTRA_10: return isExtra(MODE_EXTRA_10);
     case BOAR_MANIA: return currGameMode == MODE_BOARMANIA;
+    case CATAPULT: return currGameMode == MODE_CATAPULT;
     default: return true;
   }
 }
@@ -429,8 +441,7 @@ bool isLevelWon() { return levelWon; }
 
 // --- reset and build --------------------------------------------------------------
 
-// In the level's order. Each list still to come takes its place here as it
-// comes (catapults and their shots too, debris, chests); the weather goes last.
+// In the level's order; the weather goes last.
 void clearBattleLists(TWorld& w) {
   w.enemyAnimPreview_List.clear();
   w.itemDrop_List.clear();
@@ -459,6 +470,7 @@ void clearBattleLists(TWorld& w) {
   w.panenCounter_List.clear();
   if (&w == &battleWorld) disturber_List.clear();
   w.btnLumbung_List.clear();
+  if (&w == &battleWorld) clearCatapultLists();
   w.btnBoar_List.clear();
   w.animHammerExtra_List.clear();
   if (&w == &battleWorld) {
@@ -592,6 +604,7 @@ void resetLevel(int season, int level) {
   if (battleScene) {
     // A restored level brings its own obstacles back.
     if (isLoadingLevel == 0) generateHiddenObstacles();
+    if (isLoadingLevel == 0) clearTutorState();
     generateWeather();
     if (isExtra(MODE_EXTRA_3)) ImageKontrolHammer(AssetAction::Load);
     if (battleWorld.enemyAnimPreview_List.empty()) ReleaseAssetUnUsedTrap();

@@ -65,6 +65,8 @@ struct TAnimKurcaci {
   int arahJalan = 0;            // 1 up, 2 down, 3 right, 4 left, 5 up-left, 6 up-right, 7 down-left, 8 down-right
   int tipe = DWARF_CODE;
   float angle = 0, vx = 0, vy = 0, speed = 0, jarak = 0;
+  // The demonstration dwarf's active time, counted on the battle clock.
+  float activeTime = 120, activeCounter = 0, currWaktuGame = 0;
 
   void hapus() {}
   // Once a battle frame while he is out; it draws too.

@@ -2,6 +2,7 @@
 // actions that play on a cell and strike at their action frame.
 #include "battle/control/farm_tools.h"
 
+#include "battle/panels/new_item.h"
 #include <algorithm>
 
 #include "battle/control/battle_frame.h"
@@ -504,4 +505,12 @@ void loadAnimFarmTools(SectionReader& in) {
     t->currFrame = r.clamp(4, 0, std::max(0, t->maxFrame - 1));
     t->power = r.clamp(5, 0, 3);
   }
+}
+
+void TAnimFarmTool::reset() {
+  // Only the pot scene replays its tools; they stand on their targets then.
+  if (newItem.tipe != 687) return;
+  isDraw = 0;
+  x = xTujuan - 200.0f;
+  y = yTujuan;
 }

@@ -65,6 +65,10 @@ struct TAnimFarmTool : SoundingObject {
   int noBaris = 0, noKolom = 0;
   int tipe = 0;    // tool code; 687 the planting pot
   int power = 1;   // hit strength: 3 with a gold tool, 0 the pot
+  // The demonstration field's pot flies in to its cell's crop spot.
+  float xTujuan = 0, yTujuan = 0;
+  int isDraw = 1;
+  float angle = 0, vx = 0, vy = 0, speed = 0, jarak = 0;
 
   TAnimFarmTool();
   ~TAnimFarmTool() override;
@@ -73,6 +77,8 @@ struct TAnimFarmTool : SoundingObject {
   void hapus();
   void update();
   void draw();
+  // The demonstration field's replay: the pot hidden back at its start.
+  void reset();
   // A tool at work on (row, column).
   static std::shared_ptr<TAnimFarmTool> Generate(int row, int column, int code, TWorld& world = battleWorld);
 

@@ -259,7 +259,7 @@ void TItemDrop::deliver() {
   } else if (k && k->bag) {
     addTrapBagItem(tipe, 1, w);
   }
-  triggerTutorStep(noKolom, noBaris, tipe);
+  triggerTutorStep(-1, -1, tipe);
   hapus();
 }
 

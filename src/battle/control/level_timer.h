@@ -42,6 +42,9 @@ struct TTimerGame {
   int timerPPU_counter = -25;          // seconds left; 0 expired, negative not running
   float xHandle = 0, yHandle = 0;
   int isDraw = 0;
+  // The demonstration clock's own seconds (its world's clock); the battle
+  // timer counts the globals of these names instead.
+  float waktuGame = 300, lamaGame = 300, batasWaktuSilver = 0;
 
   void hapus() {}
   // Once per battle frame: counts, and draws the bar.

@@ -415,3 +415,11 @@ void loadObstacles(SectionReader& in) {
     if (o->isDraw == 0 && w.cell(row, column) == code) w.setCell(row, column, 0);
   }
 }
+
+void TObstacleTanam::reset() {
+  isDraw = 1;
+  isDrawNilai = 0;
+  yNilai = y - 70.0f;
+  fadeNilai = 1.0f;
+  currSkalaNilai = 1.0f;
+}

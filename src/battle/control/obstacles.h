@@ -39,8 +39,11 @@ struct TObstacleTanam {
   float fadeNilai = 1, fadeNilai_Awal = 1, currSkalaNilai = 1, currSkalaNilai_Awal = 1;
   int currFrameNilai = 0;   // 0 for 25 points, 1 for 50, 2 for 75, 3 for 100
   int isDrawNilai = 0;
+  float xNilaiTujuan = 0;   // demonstration field only
 
   void hapus();
+  // The demonstration field's replay: shown again, its frame kept.
+  void reset();
   // Once a battle frame; it also draws.
   void update();
   void draw();

@@ -204,7 +204,7 @@ void TPowerAnim::update() {
         y -= kNetSpeed;
         if (y <= 0) {
           hapus();
-          triggerTutorStep(noKolom, noBaris, 631);
+          triggerTutorStep(-1, -1, 631);
           return;
         }
       }

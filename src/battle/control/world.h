@@ -5,11 +5,15 @@
 // - The globals keep their own names (plantAnim_List, arrGrid, arrRowY,
 //   waktuGame, timerGame, ...) in the headers of the subsystems that own
 //   them. A world owns nothing: it refers to them.
-// - battleWorld refers to the battle's globals. The new-item demonstration
-//   field will be a second TWorld of the same types, bound to its own
-//   lists (nitm_..._List), its grid (arrRowYNitm / arrColXNitm, no
-//   occupancy grid) and its clock (nitm_TimerGame with its own seconds).
-//   A list a world has no use for is bound to an empty one of its own.
+// - battleWorld refers to the battle's globals. demoWorld, the new-item
+//   demonstration field, is a second TWorld of the same types, bound to its
+//   own lists (nitm_..._List, src/demo/new_item_demo.h), its grid
+//   (arrRowYNitm / arrColXNitm, no occupancy grid), its clock
+//   (nitm_TimerGame with its own seconds) and the bare background width as
+//   its right edge. A list a world has no use for is bound to an empty one
+//   of its own.
+// - A rule that differs on the demonstration field asks world->isDemo. No
+//   demonstration object enters, or is found from, the battle's lists.
 // - Every battle object is made in a world (a factory's last argument,
 //   battleWorld by default), keeps a pointer to it and reaches lists, cells,
 //   row and column lines, game seconds and the right edge only through it,
@@ -106,3 +110,5 @@ struct TWorld {
 };
 
 extern TWorld battleWorld;
+// Defined beside the demonstration lists it is bound to.
+extern TWorld demoWorld;

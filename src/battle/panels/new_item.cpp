@@ -520,7 +520,7 @@ void TBgPanelNewItem::useToolKontrol(int row, int column, int tool) {
   using namespace new_item_parts;
   if (!runDown()) return;
   if (tool == 621 || tool == 631 || tool == 641 || tool == 651 || tool == 661)
-    TNITM_AnimFarmTool::Generate(row, column, tool);
+    generateDemoFarmTool(row, column, tool);
   advance();
 }
 
@@ -568,8 +568,7 @@ void TBgPanelNewItem::updatePosBananaTarget() {
 void TBgPanelNewItem::kasihGinseng(int row, int column) {
   using namespace new_item_parts;
   for (auto t : nitm_TrapAnim_List)
-    if (t->noBaris == row && t->noKolom == column && t->isLuka == 1) {
-      t->isLuka = 0;
+    if (t->noBaris == row && t->noKolom == column && t->hp > 0 && t->isPowerUp == 0) {
       PENDING("the demonstration weapon's ginseng boost");
       return;
     }

@@ -11,6 +11,7 @@
 #include "battle/control/powers.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/panel_button.h"
+#include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
@@ -533,7 +534,7 @@ void TBgStatistik::kontrolPanel(int show) {
   isMuncul = show;
   isPaused = show;
   if (show != 1) return;
-  PENDING("tutorial arrow hidden");
+  hideTutorArrow();
   pauseAllSound(1, 1);
   farmerAnim.reset();
   currDelayAnim = delayAnim;

@@ -126,6 +126,9 @@ void TBagPlant::update() {
     if (currFrame > BAG_STRIP_FRAMES - 2) {
       isAvaiable = 1;
       triggerTutorStep(-1, -1, tipe);
+      // The first two lessons remind the player of a bag ready again.
+      if (world == &battleWorld && currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel <= 2)
+        counterTampilTutor2 = 100;
     }
   }
   currWaktuGame = world->waktuGame;

@@ -12,6 +12,7 @@
 #include "battle/control/level_files.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/obstacles.h"
+#include "battle/control/dwarf.h"
 #include "battle/panels/new_item.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
@@ -201,8 +202,8 @@ void addLevelMoney(int amount) {
 }
 
 bool tutorPaysHarvestLater() {
-  constexpr int TUTOR_MONEY_STEP = 8;
-  return cropStoryAt(1, 1) && tutorStep == TUTOR_MONEY_STEP && isTutorActive == 1;
+  // The two steps that wait for the harvest money.
+  return cropStoryAt(1, 1) && (tutorStep == 8 || tutorStep == 12) && isTutorActive == 1;
 }
 
 bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && currModeSpecial == game; }
@@ -328,6 +329,8 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   world.setCell(row, column, p->tipe);
 
   if (isLoadingLevel != 1) {
+    // A planting ends the tutorial's reminder.
+    if (&world == &battleWorld) tutor_AnimPanah.resetTutor2();
     if (isTutorActive != 1)
       if (auto bag = seedBagOfSlot(world, slot)) bag->goLoading();
     TBallonTextPlant::Generate(row, column, p->x, p->y, 911);
@@ -571,6 +574,7 @@ void TPlantAnim::changeState(int s) {
 }
 
 void TPlantAnim::harvest() {
+  if (world == &battleWorld) tutor_AnimPanah.resetTutor2();
   state = 3;
   stateact = 4;
   image = imageReHarvest;
@@ -585,6 +589,14 @@ void TPlantAnim::harvest() {
     cropBaseHandle(imageKilau2);
   }
 
+  if (world->isDemo) {
+    // The demonstration's harvest brings nothing: no money, flight, gift or counter.
+    currFrameKilau2 = 0;
+    currFrameSiapPanen = 0;
+    if (bgPanelNewItem.isMuncul == 1) sndPlaySound(soundTakeFruit, sfxkanal1);
+    if (reHarvestTime <= 0) hapus();
+    return;
+  }
   const bool special6 = playingSpecialGame(MODE_SPECIAL_6);
   if (playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_3) || playingSpecialGame(MODE_SPECIAL_8)) addTrapBagSlot(tipe, 0, 0);
   if (playingSpecialGame(MODE_SPECIAL_2) || playingSpecialGame(MODE_SPECIAL_7) || playingSpecialGame(MODE_SPECIAL_10)) addTrapBagItem(tipe, 0);
@@ -623,4 +635,51 @@ void TPlantAnim::hapus() {
   if (cropModeIs(MODE_BOARMANIA)) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
   world->plantAnim_List.remove(this);
+}
+
+// --- the demonstration field's replay ---------------------------------------------------
+
+void TPlantAnim::reset() {
+  switch (newItem.tipe) {
+    case DWARF_CODE:   // ripe again for the dwarf
+      state = 4;
+      growCounter = 0;
+      currFrame = 29;
+      currFrameKilau2 = maxFrameKilau2 - 1;
+      stepTumbuh = 2;
+      isDraw = 1;
+      break;
+    case 661:   // growing, for the shovel
+      state = 3;
+      currFrame = 22;
+      maxFrame = 30;
+      stepTumbuh = 2;
+      growCounter = 50.0f;
+      isDraw = 1;
+      break;
+    case 611:
+    case 681:   // harvested, waiting for the fertilizer or the bug spray
+      state = 3;
+      growCounter = 0;
+      currFrame = 29;
+      currFrameKilau2 = maxFrameKilau2 - 1;
+      needMoreWater = 1;
+      stepTumbuh = 1;
+      changeState(4);
+      growCounter = 0;
+      break;
+    case 687:   // hidden under its pot, a fresh seedling
+      isDraw = 0;
+      currFrame = 1;
+      lastFrame = 0;
+      isDiklik = 0;
+      state = 3;
+      stepTumbuh = 1;
+      growTime = loadFileSetting(getName(tipe)).growTime;
+      calculateGrow();
+      currFrameSiapPanen = 0;
+      currFrameKilau2 = 0;
+      break;
+    default: break;
+  }
 }

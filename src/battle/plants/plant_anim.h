@@ -40,6 +40,7 @@ struct TPlantAnim : SoundingObject {
   float waktuLayuCounter = 0;
   float currWaktuGame = 0;
   int needMoreWater = 0;         // 1: a second need comes during re-growth
+  int lastFrame = 0, isDiklik = 0;   // demonstration field only
 
   TPlantAnim();
   ~TPlantAnim() override;
@@ -49,6 +50,8 @@ struct TPlantAnim : SoundingObject {
   void updateVolumeSFX(int flag) override;
   void stopKanalSFX() override;
   void hapus();
+  // The demonstration field's replay, by the scene's reward.
+  void reset();
   // Drawn by update too.
   void update();
   void updateLokasi_1_SPC6();

@@ -208,6 +208,9 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
     }
     if (tipe == 281) shiftCarrotBagLoading(10, world);
   }
+  t->xAwal = t->x;
+  t->yAwal = t->y;
+  t->noKolomAwal = column;
   enlistTrap(t);
   // A code outside the table (an unknown name in a preset file) stands on no cell.
   if (kind && !kind->cellless) world.setCell(row, column, tipe);
@@ -228,7 +231,8 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->hp_powerup = 0;
   t->idPowerUp = 0;
   t->currWaktuGame = world.waktuGame;
-  if (isLoadingLevel == 0) {
+  // The demonstration's gift is free and leaves the battle's bags alone.
+  if (isLoadingLevel == 0 && !world.isDemo) {
     auto bag = bagTrapInSlot(slot, world);
     if (inSpecialGame(MODE_SPECIAL_5)) {
       if (bag) bag->goLoading();
@@ -516,4 +520,34 @@ void hookTrapAnimAssets() {
       if (t->tipe == plantCode || trapPictureSet(t->tipe) == plantCode) return true;   // a burst draws from its parent's set
     return false;
   };
+}
+
+// --- the demonstration field's replay ---------------------------------------------------
+
+void TTrapAnim::reset() {
+  TWorld& w = *world;
+  state = 0;
+  showIdle();
+  hp = maxhp;
+  isDraw = 1;
+  currFrame = 0;
+  delayKenaHit = 0;
+  tembakCounter = 0;
+  x = xAwal;
+  y = yAwal;
+  if (isPowerUp == 1) {
+    // Its Ginseng goes and the wound comes back, for the gift to heal again.
+    for (auto g : w.trapAnim_List)
+      if (g->tipe == 290 && g->noBaris == noBaris && g->noKolom == noKolom) {
+        g->hapus();
+        break;
+      }
+    isPowerUp = 0;
+    hp_powerup = 0;
+    hp = maxhp - (maxhp / 3 + 6);
+  }
+  if (tipe == 241 && noBaris == 2) tembakCounter = 45.0f;
+  if (tipe == 261) loadingCounter = loadingTime;
+  if (tipe == 294) tembakCounter = tembakTime;
+  if (tipe == 297) farmerAnim.reset();
 }

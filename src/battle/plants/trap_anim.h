@@ -55,11 +55,17 @@ struct TTrapAnim : SoundingObject {
   std::vector<float> path;
   int isFrozenSnow = 0;
   float delayFrozenTimeSnow = 12, delayFrozenCounterSnow = 0;
+  // The demonstration field's replay: where it was made and its column then.
+  float xAwal = 0, yAwal = 0;
+  int noKolomAwal = 0;
+  int delayAnim = 100;
 
   ~TTrapAnim() override;
   void updateVolumeSFX(int flag) override;
   void stopKanalSFX() override;
   void hapus();
+  // The demonstration field's replay: back as it was made.
+  void reset();
   // Drawn by update too.
   void update();
   // The kinds' behaviours; each runs the shared frame until its own is built.
@@ -134,6 +140,9 @@ extern TList<TTrapAnim> trapAnim_List;
 
 // A weapon strikes a boar itself: the boar loses the weapon's attack and is hit.
 void meleeDamage(const TTrapAnim& weapon, TEnemyAnim& boar);
+// Where a frozen boar's picture goes, by kind (the watermelon's freeze and
+// the catapults' snow).
+void placeFrozenPicture(TEnemyAnim& boar);
 
 // Tells the asset release checks which weapons stand on the field.
 void hookTrapAnimAssets();

@@ -951,7 +951,8 @@ void TTrapAnim::update_trap_20() {
       tembakCounter -= 1;
       if (tembakCounter <= 0 && tipeAccMusuh != 0) {
         play(*this, "convolutionDisappear");
-        if (tipeAccMusuh == 376) TItemDrop::Generate(noKolom, noBaris, 781);
+        // The demonstration's treasure is for show: no gold to pick up.
+        if (tipeAccMusuh == 376 && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
         tipeAccMusuh = imageAccMusuh = 0;
       }
     }
@@ -1256,7 +1257,8 @@ bool watermelonNear(const TTrapAnim& t) {
   return false;
 }
 
-// Where a boar's frozen picture goes, by kind.
+}  // namespace
+
 void placeFrozenPicture(TEnemyAnim& b) {
   b.xFrozen = b.x, b.yFrozen = b.y;
   if (b.tipe == 311) {
@@ -1273,6 +1275,8 @@ void placeFrozenPicture(TEnemyAnim& b) {
     }
   }
 }
+
+namespace {
 
 void watermelon(TTrapAnim& t, bool boarMania) {
   if (!bombFrameGoesOn(t, boarMania, [&] { return !frozenBySnow(t) && watermelonNear(t); })) return;

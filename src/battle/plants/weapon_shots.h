@@ -33,6 +33,7 @@ struct TNinjaWeapon : SoundingObject {
   int carrotStepAnim = 0;        // 1-3 launching, 4 homing
   int carrotDelayMeluncur = 0;   // launch pause in frames
   int delayNanasUbahLayer = 0;   // spikes: frames still drawn under the crops
+  float rotation = 0;            // demonstration field only
 
   TNinjaWeapon();
   ~TNinjaWeapon() override;

@@ -259,7 +259,9 @@ TEST(SpringBoar, BreaksOnAnObstacleAndBigJumpsTheRest) {
       float tx = 0;
       if (c.catapult) {
         currGameMode = MODE_CATAPULT;
-        auto cat = std::make_shared<TCatapult>(TCatapult{kRow, 5});
+        auto cat = std::make_shared<TCatapult>();
+        cat->noBaris = kRow;
+        cat->noKolom = 5;
         cat->x = static_cast<float>(arrColX[6] + 6);
         catapult_List.addLast(cat);
         tx = cat->x;

@@ -59,8 +59,8 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  for (const char* f : {"wave_muncul/battle/1.3.txt", "musuh_wave/battle/1.3a.txt", "musuh_wave/battle/1.3b.txt",
-                        "musuh_awal/battle/1.3.txt"})
+  for (const char* f : {"wave_muncul/battle/1.4.txt", "musuh_wave/battle/1.4a.txt", "musuh_wave/battle/1.4b.txt",
+                        "musuh_awal/battle/1.4.txt"})
     std::filesystem::remove(h.workDir() + "/setting/" + f);
 
   struct Case {
@@ -69,7 +69,7 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
     std::function<void()> win;
   } cases[] = {
       // No waves: won as soon as the fight runs.
-      {{MODE_BATTLE, 1, 3}, nullptr, [] {}},
+      {{MODE_BATTLE, 1, 4}, nullptr, [] {}},
       // Won by the harvest targets alone, boars or not.
       {{MODE_BATTLE, 1, 1}, [] { addBoar(2); },
        [] {

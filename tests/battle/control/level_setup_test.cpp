@@ -201,7 +201,7 @@ TEST(LevelSetup, PiecesOfTheLevels) {
   ff::enterLevel({CD, 2, 1});
   std::vector<std::vector<int>> barns;
   for (auto b : btnLumbung_List) barns.push_back({b->tipe, b->noUrut, b->isDipakai, b->currFrame});
-  EXPECT_EQ(barns, (std::vector<std::vector<int>>{{811, 1, 0, 1}, {831, 3, 1, 0}, {841, 2, 0, 1}, {821, 4, 0, 1}}));
+  EXPECT_EQ(barns, (std::vector<std::vector<int>>{{811, 1, 0, 1}, {831, 3, 1, 2}, {841, 2, 0, 5}, {821, 4, 0, 7}}));
 
   // Special game 4: see-through prickly grass where it must grow; the cells stay free.
   ff::enterLevel({SP, 4, 4, 4});

@@ -148,7 +148,7 @@ TEST(NewItem, StarFruitShowsAfterTheWinOpensItsPanelAndFliesIntoItsBag) {
   EXPECT_EQ(bgPanelNewItem.isMuncul, 1);
   EXPECT_EQ(bgPanelNewItem.currFrameNama, 0);
   ASSERT_EQ(nitm_TrapAnim_List.count(), 1);
-  EXPECT_EQ(nitm_TrapAnim_List.first()->tipe, 511) << "the Star Fruit scene";
+  EXPECT_EQ(nitm_TrapAnim_List.first()->tipe, 211) << "the Star Fruit scene";
   sndPlaySound(soundGetPlant, sfxChannelInfo);
   clickOk(h);
   EXPECT_EQ(bgPanelNewItem.isMuncul, 0);
@@ -245,8 +245,9 @@ TEST(NewItemDemo, EachItemBuildsItsScene) {
       EXPECT_EQ(e->id, id);
       EXPECT_EQ(e->noBaris, (id - 1) / 3);
       EXPECT_EQ(e->noKolom, 1 + (id - 1) % 3);
-      EXPECT_FLOAT_EQ(e->x, static_cast<float>(arrColXNitm[e->noKolom]));
-      EXPECT_FLOAT_EQ(e->y, static_cast<float>(arrRowYNitm[e->noBaris]));
+      EXPECT_FLOAT_EQ(e->x, static_cast<float>(arrColXNitm[e->noKolom] + 60));
+      // The battle boar's picture hangs at its feet, 118 px under its row line.
+      EXPECT_FLOAT_EQ(e->y, static_cast<float>(arrRowYNitm[e->noBaris] - 15 + 118));
       ++id;
     }
     EXPECT_EQ(bgPanelNewItem.currFrameNama, 15);
@@ -255,9 +256,10 @@ TEST(NewItemDemo, EachItemBuildsItsScene) {
     generateNewItemDemo(596);
     std::vector<int> codes, delays;
     for (auto t : nitm_TrapAnim_List) codes.push_back(t->tipe);
-    for (auto e : nitm_EnemyAnim_List) delays.push_back(e->delayMuncul);
-    EXPECT_EQ(codes, (std::vector<int>{511, 596, 511, 511}));
-    EXPECT_EQ(delays, (std::vector<int>{1, 2, 3}));
+    for (auto e : nitm_EnemyAnim_List) delays.push_back(e->munculTimeORI);
+    EXPECT_EQ(codes, (std::vector<int>{211, 296, 211, 211}));
+    // The shot delays, in frames.
+    EXPECT_EQ(delays, (std::vector<int>{30, 60, 90}));
   });
   ff::inChild("631: grass to cut", [&] {
     generateNewItemDemo(631);

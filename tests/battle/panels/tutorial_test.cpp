@@ -1,0 +1,485 @@
+// The tutorial on the headless harness: the gate's answers, each script
+// played on the real loop (the widgets' gate calls and the game's events as
+// they report them), the clock standing while a step waits, and a profile
+// that still holds a step from elsewhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/extra_games.h"
+#include "battle/control/hud.h"
+#include "battle/control/item_drops.h"
+#include "battle/control/level_sections.h"
+#include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
+#include "battle/control/world.h"
+#include "battle/level_fixture.h"
+#include "battle/panels/cutscene.h"
+#include "battle/panels/start_texts.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/bag_plant.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
+#include "persist/profile.h"
+#include "persist/progress_slots.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
+#include "shell/asset_slots.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/grid.h"
+#include "shell/level_control.h"
+#include "support/harness.h"
+
+using ff::Harness;
+using ff::LevelAt;
+
+namespace {
+
+// The level entered afresh, its fight running, its script at step 1.
+void tutorFreshLevel(const LevelAt& at) {
+  ff::enterLevel(at);
+  ff::startFight();
+  isLoadLevel = 0;
+  startTutor();
+}
+
+// The script shows step s as if the step before had just passed.
+void tutorAtStep(int s) {
+  tutorStep = s - 1;
+  isTutorActive = 1;
+  isTutorNext = 0;
+  nextTutorStep();
+}
+
+bool tutorHintDrawn(const std::string& stem) {
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos) return true;
+  return false;
+}
+
+std::shared_ptr<TPlantAnim> tutorCropAt(int row, int column) {
+  for (auto p : plantAnim_List)
+    if (p->noBaris == row && p->noKolom == column) return p;
+  return nullptr;
+}
+
+// The clock moves over `frames` frames.
+bool tutorClockRuns(Harness& h, int frames = 60) {
+  const float before = waktuGame;
+  EXPECT_TRUE(h.step(frames));
+  return waktuGame != before;
+}
+
+}  // namespace
+
+TEST(TutorialGate, AnswersByLevelStepAndArrow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  struct Case {
+    const char* name;
+    LevelAt at;
+    int step;
+    int teaser;          // cutScene.isAdaTeaser
+    int arrowShown;      // -1: as the step leaves it
+    int column, row, code;
+    int answer, stepAfter;
+  } cases[] = {
+      {"1-1 step 1: seed bag 411 taken", {MODE_BATTLE, 1, 1}, 1, 0, -1, -1, -1, 411, 1, 2},
+      {"1-1 step 1: another bag refused", {MODE_BATTLE, 1, 1}, 1, 0, -1, -1, -1, 421, 0, 1},
+      {"1-1 step 1: the bag on a cell refused", {MODE_BATTLE, 1, 1}, 1, 0, -1, 0, 0, 411, 0, 1},
+      {"1-1 step 1: anything while the teaser is up", {MODE_BATTLE, 1, 1}, 1, 1, -1, -1, -1, 421, 1, 1},
+      {"1-1 step 1: anything while the arrow is hidden", {MODE_BATTLE, 1, 1}, 1, 0, 0, 2, 3, 421, 1, 1},
+      {"1-1 step 2: planted at (0, 0)", {MODE_BATTLE, 1, 1}, 2, 0, -1, 0, 0, 411, 1, 3},
+      {"1-1 step 2: planted at (0, 1)", {MODE_BATTLE, 1, 1}, 2, 0, -1, 0, 1, 411, 0, 2},
+      {"1-1 step 9: the countdown", {MODE_BATTLE, 1, 1}, 9, 0, -1, -1, -1, 0, 1, 10},
+      {"1-1 step 9: any click off the field", {MODE_BATTLE, 1, 1}, 9, 0, -1, -1, -1, 521, 1, 10},
+      {"1-1 step 9: a cell is no such click", {MODE_BATTLE, 1, 1}, 9, 0, -1, 1, 1, 111, 0, 9},
+      {"1-2 step 3: weapon bag 511", {MODE_BATTLE, 1, 2}, 3, 0, -1, -1, -1, 511, 1, 4},
+      {"1-2 step 3: seed bag refused", {MODE_BATTLE, 1, 2}, 3, 0, -1, -1, -1, 411, 0, 3},
+      {"1-3 step 3: the hint is off, all refused", {MODE_BATTLE, 1, 3}, 3, 0, -1, -1, -1, 711, 0, 3},
+      {"1-3 step 6: the net on row 3", {MODE_BATTLE, 1, 3}, 6, 0, -1, -1, 3, 321, 1, 7},
+      {"2-1 step 1: a bag refused", {MODE_BATTLE, 2, 1}, 1, 0, -1, -1, -1, 411, 0, 1},
+      {"2-1 step 1: the hint clicked", {MODE_BATTLE, 2, 1}, 1, 0, -1, -1, -1, TUTOR_HINT_CLICK, 1, 2},
+      {"extra 10 step 1: the wrong chest", {MODE_EXTRAGAMES, 1, 1, 10}, 1, 0, -1, 9, 0, 690, 0, 1},
+      {"extra 10 step 1: chest (10, 0)", {MODE_EXTRAGAMES, 1, 1, 10}, 1, 0, -1, 10, 0, 690, 1, 2},
+      {"a level without a script, no step", {MODE_BATTLE, 1, 4}, 1, 0, -1, -1, -1, 411, 1, 1},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      ff::enterLevel(c.at);
+      ff::startFight();
+      if (c.at.season == 1 && c.at.level == 4) {
+        isLoadLevel = 0;
+        startTutor();
+      } else {
+        tutorAtStep(c.step);
+      }
+      cutScene.isAdaTeaser = c.teaser;
+      if (c.arrowShown >= 0) tutor_AnimPanah.isDraw = c.arrowShown;
+      EXPECT_EQ(isTutorActionAllowed(c.column, c.row, c.code), c.answer);
+      EXPECT_EQ(tutorStep, c.stepAfter);
+    });
+  }
+}
+
+TEST(TutorialScripts, StoryOneOnePlayedThrough) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_BATTLE, 1, 1});
+  ASSERT_EQ(tutorStep, 1);
+  EXPECT_EQ(tutorStepCount, 12);
+  EXPECT_EQ(isTutorActive, 1);
+  ASSERT_TRUE(h.step());
+  EXPECT_TRUE(tutorHintDrawn("tutorText_1_1a"));
+  EXPECT_FALSE(tutorClockRuns(h)) << "the clock stands while step 1 waits";
+
+  // The bag's ready event is no action: only taking the bag passes.
+  triggerTutorStep(-1, -1, 411);
+  EXPECT_EQ(tutorStep, 1);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 421), 0);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 1);
+  ASSERT_EQ(tutorStep, 2);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingMark, 1);
+  EXPECT_EQ(isTutorActionAllowed(1, 0, 411), 0);
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 411), 1);
+  TPlantAnim::Generate(0, 0, 411, 1);
+
+  // Step 3 hides: the clock runs and the crop grows until it needs water.
+  ASSERT_EQ(tutorStep, 3);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
+  EXPECT_EQ(tutor_AnimPanah.image, 0) << "no picture for a hidden step: the released one is not kept";
+  EXPECT_EQ(assetSlotValue("tutorText"), 0);
+  EXPECT_TRUE(tutorClockRuns(h, 40));
+  ASSERT_GE(h.runUntil([] { return tutorStep == 4; }, 6000), 0);
+  EXPECT_FALSE(tutorClockRuns(h, 10));
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 671), 1);
+  ASSERT_EQ(tutorStep, 5);
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 671), 0) << "on the crop the gate is asked about the crop";
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 111), 1);
+  auto crop = tutorCropAt(0, 0);
+  ASSERT_TRUE(crop);
+  crop->changeState(3);
+
+  ASSERT_EQ(tutorStep, 6);
+  EXPECT_TRUE(tutorClockRuns(h, 40));
+  ASSERT_GE(h.runUntil([] { return tutorStep == 7; }, 6000), 0);
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 111), 1);
+  crop->changeState(4);
+
+  // Step 8: the harvest money arrives with its value, then step 9.
+  ASSERT_EQ(tutorStep, 8);
+  EXPECT_EQ(isTutorActive, 1);
+  EXPECT_EQ(moneyLevel, 0) << "paid when the value reaches the counter";
+  ASSERT_GE(h.runUntil([] { return tutorStep == 9; }, 400), 0);
+  EXPECT_GT(moneyLevel, 0);
+  int frames = h.runUntil([] { return tutorStep == 10; }, 200);
+  EXPECT_GE(frames, 58);
+  EXPECT_LE(frames, 62);
+  EXPECT_EQ(isTutorActive, 0);
+
+  // The small star's spin reports step 10's event; step 11 waits 120 frames.
+  timerGame.setSmallStarSpinAnim();
+  ASSERT_GE(h.runUntil([] { return tutorStep == 11; }, 200), 0);
+  frames = h.runUntil([] { return tutorStep == 12; }, 300);
+  EXPECT_GE(frames, 118);
+  EXPECT_LE(frames, 122);
+
+  // Step 12 holds the clock until the next harvest money arrives.
+  EXPECT_EQ(isTutorActive, 1);
+  EXPECT_FALSE(tutorClockRuns(h, 10));
+  auto second = TPlantAnim::Generate(2, 1, 411, 1);
+  second->state = 4;
+  second->currFrame = 22;
+  second->maxFrame = 30;
+  second->growCounter = 0;
+  second->currFrameKilau2 = second->maxFrameKilau2 - 1;
+  second->changeState(4);
+  ASSERT_GE(h.runUntil([] { return tutorStep == 13; }, 400), 0);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_TRUE(tutorClockRuns(h, 40));
+}
+
+TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::inChild("without the guide button", [&] {
+    ff::enterLevel({MODE_BATTLE, 1, 2});
+    isGuideEnabled = 0;
+    ff::startFight();
+    isLoadLevel = 0;
+    startTutor();
+    EXPECT_EQ(tutorStep, 2);
+    EXPECT_EQ(isTutorActive, 0);
+    int frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 1; }, 300);
+    EXPECT_GE(frames, 99);
+    EXPECT_LE(frames, 101);
+    ASSERT_TRUE(h.step());
+    EXPECT_TRUE(tutorHintDrawn("tutorText_1_2d"));
+    std::shared_ptr<TBagPlant> bag;
+    for (auto b : bagPlant_List)
+      if (b->tipe == 411) bag = b;
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(tutor_AnimPanah.xTutor2, bag->x);
+    EXPECT_EQ(tutor_AnimPanah.yTutor2, bag->y);
+    frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 0; }, 200);
+    EXPECT_GE(frames, 57);
+    EXPECT_LE(frames, 60);
+
+    // Step 2 goes on with a harvest once the level money reaches 100.
+    moneyLevel = 50;
+    triggerTutorStep(-1, -1, 111);
+    EXPECT_EQ(tutorStep, 2);
+    moneyLevel = 120;
+    triggerTutorStep(-1, -1, 111);
+    EXPECT_EQ(tutorStep, 3);
+    EXPECT_EQ(isTutorActive, 1);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 511), 1);
+    EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1) << "the defend area";
+    EXPECT_EQ(isTutorActionAllowed(3, 2, 511), 1);
+    EXPECT_EQ(tutorStep, 5);
+    EXPECT_EQ(isTutorActive, 0);
+    EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
+  });
+  ff::inChild("a seed bag ready again reminds; planting ends it", [&] {
+    ff::enterLevel({MODE_BATTLE, 1, 2});
+    isGuideEnabled = 0;
+    ff::startFight();
+    isLoadLevel = 0;
+    startTutor();
+    ASSERT_TRUE(h.step(200));
+    ASSERT_EQ(tutor_AnimPanah.counterTampilTutor2, 0);
+    std::shared_ptr<TBagPlant> bag;
+    for (auto b : bagPlant_List)
+      if (b->tipe == 411) bag = b;
+    ASSERT_TRUE(bag);
+    setIsDrawBagPlant(1);
+    bag->goLoading();
+    ASSERT_GE(h.runUntil([&] { return bag->isAvaiable == 1; }, 4000), 0);
+    EXPECT_GE(tutor_AnimPanah.counterTampilTutor2, 98);
+    TPlantAnim::Generate(2, 0, 411, bag->noUrut);
+    EXPECT_EQ(tutor_AnimPanah.counterTampilTutor2, 0);
+    ASSERT_TRUE(h.step(120));
+    EXPECT_EQ(tutor_AnimPanah.isDrawTutor2, 0);
+  });
+  ff::inChild("with the guide button", [&] {
+    ff::enterLevel({MODE_BATTLE, 1, 2});
+    isGuideEnabled = 1;
+    ff::startFight();
+    isLoadLevel = 0;
+    startTutor();
+    EXPECT_EQ(tutorStep, 1);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 2506), 1);
+    EXPECT_EQ(tutorStep, 2);
+    EXPECT_EQ(tutor_AnimPanah.counterTampilTutor2, 0) << "the book's close starts the reminder";
+    ASSERT_TRUE(h.step(150));
+    EXPECT_EQ(tutor_AnimPanah.isDrawTutor2, 0);
+  });
+}
+
+TEST(TutorialScripts, StoryOneThreeNetAndCleanUp) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_BATTLE, 1, 3});
+  ASSERT_EQ(tutorStep, 1);
+  EXPECT_EQ(animTextPlay.isPlaying, 0) << "the start texts wait for the script";
+  // The boar with the net dies at once and leaves its drop.
+  ASSERT_GE(h.runUntil([] { return tutorStep == 2; }, 300), 0);
+  std::shared_ptr<TItemDrop> drop;
+  for (auto d : itemDrop_List)
+    if (d->tipe == 711) drop = d;
+  ASSERT_TRUE(drop);
+  EXPECT_EQ(tutor_AnimPanah.x, drop->x);
+  EXPECT_EQ(tutor_AnimPanah.y, drop->y - 20);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
+  drop->playAnim = 1;
+  EXPECT_EQ(tutorStep, 3);
+  ASSERT_GE(h.runUntil([] { return tutorStep == 4; }, 300), 0) << "delivered";
+
+  // A boar in row 3 walks into the first columns and stands.
+  ASSERT_GE(h.runUntil([] { return tutorStep == 5; }, 3000), 0);
+  std::shared_ptr<TEnemyAnim> boar;
+  for (auto e : enemyAnim_List)
+    if (e->noBaris == 3 && e->tipe == 321) boar = e;
+  ASSERT_TRUE(boar);
+  EXPECT_EQ(boar->delayFrozenCounterTomato, 1000);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
+  EXPECT_EQ(isTutorActionAllowed(-1, 2, 321), 0);
+  EXPECT_EQ(isTutorActionAllowed(-1, 3, 321), 1);
+  ASSERT_EQ(tutorStep, 7);
+  TPowerAnim::Generate(boar->x, boar->y, 3, boar->noKolom, 711, 1, 0);
+
+  // The net's end clears the field for the real fight.
+  ASSERT_GE(h.runUntil([] { return tutorStep >= 9; }, 3000), 0);
+  EXPECT_EQ(tutorStep, 9);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_EQ(totalEnemyKilled, 0);
+  EXPECT_FALSE(enemyAnim_List.contains(boar.get())) << "the tutorial's boar is gone";
+  for (auto e : enemyAnim_List) EXPECT_EQ(e->state, 0) << "only the waves' boars wait";
+  EXPECT_GT(totalEnemyLeft, 0) << "the waves are read";
+  EXPECT_GT(waktuGame, 0) << "the \"TIME\" clock";
+  EXPECT_EQ(animTextPlay.isPlaying, 1) << "ready/go now";
+}
+
+TEST(TutorialScripts, StoryOneSevenFreeFieldAndShovel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 1, 7});
+  ff::startFight();
+  moneyLevel = 75;
+  isLoadLevel = 0;
+  startTutor();
+  ASSERT_EQ(tutorStep, 1);
+  EXPECT_EQ(moneyLevel, 75) << "the prepared field is free";
+  auto crop = tutorCropAt(1, 1);
+  ASSERT_TRUE(crop);
+  EXPECT_EQ(crop->state, 4);
+  bool weapon = false;
+  for (auto t : trapAnim_List) weapon |= t->noBaris == 3 && t->noKolom == 4 && t->tipe == 211;
+  EXPECT_TRUE(weapon);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 661), 1);
+  EXPECT_EQ(isTutorActionAllowed(4, 3, 211), 0);
+  EXPECT_EQ(isTutorActionAllowed(1, 1, 111), 1);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 661), 1);
+  EXPECT_EQ(isTutorActionAllowed(1, 1, 111), 0);
+  EXPECT_EQ(isTutorActionAllowed(4, 3, 211), 1);
+  EXPECT_EQ(tutorStep, 5);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_EQ(animTextPlay.isPlaying, 1);
+}
+
+TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_BATTLE, 2, 1});
+  ASSERT_EQ(tutorStep, 1);
+  ASSERT_TRUE(h.step());
+  EXPECT_TRUE(tutorHintDrawn("tutorText_2_1a"));
+  EXPECT_FALSE(tutorClockRuns(h, 30));
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0);
+  // A click on the picture itself (its handle at the middle of its top edge).
+  const TTutorAnimPanah& p = tutor_AnimPanah;
+  const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y) + imgHeight(p.image) / 2;
+  hl::mouseMoveAt(hl::frame() + 1, cx, cy);
+  hl::clickAt(hl::frame() + 2, cx, cy);
+  ASSERT_GE(h.runUntil([] { return tutorStep == 2; }, 10), 0);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_TRUE(tutorClockRuns(h, 30));
+}
+
+TEST(TutorialScripts, StoryFiveFivePotThenSeed) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_BATTLE, 5, 5});
+  ASSERT_EQ(tutorStep, 1);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 482), 0);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 687), 1);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 1);
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 687), 1);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
+  EXPECT_EQ(isTutorActionAllowed(-1, -1, 482), 1);
+  EXPECT_EQ(isTutorActionAllowed(0, 1, 482), 0);
+  EXPECT_EQ(isTutorActionAllowed(0, 0, 482), 1);
+  EXPECT_EQ(tutorStep, 5);
+  EXPECT_EQ(isTutorActive, 0);
+}
+
+TEST(TutorialScripts, ExtraGames) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::inChild("extra 1: the strip once, then the lever", [&] {
+    tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 1});
+    ASSERT_EQ(tutorStep, 1);
+    EXPECT_EQ(isTutorActive, 0);
+    moneyLevel = 60;
+    triggerTutorStep(0, 0, 111);
+    EXPECT_EQ(tutorStep, 1);
+    moneyLevel = 100;
+    triggerTutorStep(0, 0, 111);
+    ASSERT_EQ(tutorStep, 2);
+    EXPECT_EQ(tutor_AnimPanah.isDrawBag, 1);
+    EXPECT_EQ(tutor_AnimPanah.maxFrameBag, 14);
+    int frames = h.runUntil([] { return tutorStep == 3; }, 40);
+    EXPECT_GE(frames, 12);
+    EXPECT_LE(frames, 14);
+    EXPECT_EQ(tutor_AnimPanah.isDrawBag, 0);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 2506), 1);
+    EXPECT_EQ(tutorStep, 4);
+    EXPECT_EQ(isTutorActive, 0);
+  });
+  ff::inChild("extra 3: the boar stands at column 9 for the hammer", [&] {
+    tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 3});
+    ASSERT_EQ(tutorStep, 1);
+    std::shared_ptr<TEnemyAnim> boar;
+    for (auto e : enemyAnim_List)
+      if (e->tipe == 326) boar = e;
+    ASSERT_TRUE(boar);
+    EXPECT_LE(boar->hp, 10) << "one blow of the hammer must end it";
+    ASSERT_GE(h.runUntil([] { return tutorStep == 2; }, 3000), 0);
+    EXPECT_EQ(boar->noKolom, 9);
+    EXPECT_EQ(boar->delayFrozenCounterTomato, 1000);
+    EXPECT_EQ(isTutorActionAllowed(-1, 1, 326), 0);
+    EXPECT_EQ(isTutorActionAllowed(-1, 0, 326), 1);
+    EXPECT_EQ(tutorStep, 3);
+    EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 0) << "every action waits for the blow";
+    boar->hapus();
+    EXPECT_EQ(tutorStep, 5);
+    EXPECT_EQ(isTutorActive, 0);
+    EXPECT_EQ(totalEnemyKilled, 0);
+    EXPECT_EQ(animTextPlay.isPlaying, 1);
+    EXPECT_EQ(animTextPlay.ready.image, imageTextExtra);
+    EXPECT_EQ(animTextPlay.go.image, imageTextGames);
+  });
+}
+
+TEST(TutorialState, AStepLeftInTheProfileFreezesNoOtherLevel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  isTutorActive = 1;
+  tutorStep = 3;
+  saveDataPlayer();
+  ASSERT_EQ(ff::testerProfileField(h, 58, 1), "1");
+  for (LevelAt at : {LevelAt{MODE_EXTRAGAMES, 1, 1, 2}, LevelAt{MODE_NIGHTMARE, 1, 1}}) {
+    ff::inChild(ff::describe(at), [&] {
+      openProfile();
+      ASSERT_EQ(isTutorActive, 1);
+      ff::enterLevel(at);
+      EXPECT_EQ(isTutorActive, 0);
+      EXPECT_EQ(tutor_AnimPanah.isDraw, 0);
+      EXPECT_EQ(tutor_AnimPanah.delayMuncul, -25);
+      // The opening over, the fight runs (the tutorial state as the set-up left it).
+      isBattleStop = isBattlePrepare = isPaused = 0;
+      cutScene.isMuncul = cutScene.isAdaTeaser = 0;
+      animTextPlay.isPlaying = 0;
+      EXPECT_TRUE(tutorClockRuns(h, 60));
+      EXPECT_EQ(isTutorActionAllowed(-1, -1, 411), 1);
+    });
+  }
+}
+
+TEST(TutorialState, ExtraOneSavedAtStepOneResumesThere) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  tutorFreshLevel({MODE_EXTRAGAMES, 1, 1, 1});
+  ASSERT_EQ(tutorStep, 1);
+  saveLevel(1);
+  saveDataPlayer();
+  tutorStep = 4;
+  openProfile();
+  EXPECT_EQ(tutorStep, 1);
+  ff::enterLevel({MODE_EXTRAGAMES, 1, 1, 1});
+  ASSERT_EQ(isLoadLevel, 1);
+  EXPECT_EQ(tutorStep, 1);
+  EXPECT_EQ(isTutorActive, 0);
+  moneyLevel = 150;
+  triggerTutorStep(0, 0, 111);
+  EXPECT_EQ(tutorStep, 2);
+}
