@@ -125,27 +125,28 @@ void putBalloons(SectionWriter& out) {
 
 bool isBalloonKind(int kind) { return balloonPicture(kind) != 0 || kind == 911 || kind == 921 || kind == 931; }
 
-// Writes the place's file; false when it was not written (missing, or the write failed).
-bool writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
+// Writes the place's file: Missing (never made), Failed (the old file stands) or Saved.
+WriteStatus writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
   const std::string path = farmSavePath(scene);
-  if (path.empty() || checkSaveTarget(path) == WriteStatus::Missing) {
-    noteWrite(label, WriteStatus::Missing);
-    return false;
-  }
-  const bool ok = writeLevelFile(path, lines);
-  noteWrite(label, ok ? WriteStatus::Saved : WriteStatus::Failed);
-  return ok;
+  WriteStatus st = path.empty() ? WriteStatus::Missing : checkSaveTarget(path);
+  if (st == WriteStatus::Saved) st = writeLevelFile(path, lines) ? WriteStatus::Saved : WriteStatus::Failed;
+  noteWrite(label, st);
+  return st;
 }
 
 // The common end of both saves.
 void savePlace(int scene, int mode, const std::vector<std::string>& lines, const char* label) {
   const int p = scene == LEV_GARDEN ? 0 : scene - LEV_RANCH_SHEEPFOLD + 1;
-  if (writePlace(scene, lines, label)) {
-    isLoadLevel = 1;
-    SetIsLoadGarden(scene);
-  } else if (!farmSavePath(scene).empty() && checkSaveTarget(farmSavePath(scene)) != WriteStatus::Missing) {
-    // The old file stands: its place keeps restoring it.
-    isLoadLevel = arrIsLoadLevel_Garden[p];
+  switch (writePlace(scene, lines, label)) {
+    case WriteStatus::Saved:
+      isLoadLevel = 1;
+      SetIsLoadGarden(scene);
+      break;
+    case WriteStatus::Failed:
+      // The old file stands: its place keeps restoring it.
+      isLoadLevel = arrIsLoadLevel_Garden[p];
+      break;
+    case WriteStatus::Missing: break;
   }
   if (mode == 1) currLevelName = LEV_MAINMENU;
   saveDataPlayer();
