@@ -57,20 +57,20 @@ std::vector<std::string>& loadedStems() {
   return stems;
 }
 
-bool owned(int marker) { return marker == MARK_BOUGHT; }
+bool penBought(int marker) { return marker == MARK_BOUGHT; }
 bool penOwned(int scene) {
   switch (scene) {
-    case LEV_RANCH_SHEEPFOLD: return owned(arrSheepfoldUnlock[0]);
-    case LEV_RANCH_COWHOUSE: return owned(arrCowhouseUnlock[0]);
-    case LEV_RANCH_HENHOUSE: return owned(arrHenhouseUnlock[0]);
+    case LEV_RANCH_SHEEPFOLD: return penBought(arrSheepfoldUnlock[0]);
+    case LEV_RANCH_COWHOUSE: return penBought(arrCowhouseUnlock[0]);
+    case LEV_RANCH_HENHOUSE: return penBought(arrHenhouseUnlock[0]);
     default: return false;
   }
 }
 bool penEnlarged(int scene) {
   switch (scene) {
-    case LEV_RANCH_SHEEPFOLD: return owned(arrSheepfoldUnlock[0]) && owned(arrSheepfoldUnlock[1]);
-    case LEV_RANCH_COWHOUSE: return owned(arrCowhouseUnlock[0]) && owned(arrCowhouseUnlock[1]);
-    case LEV_RANCH_HENHOUSE: return owned(arrHenhouseUnlock[0]) && owned(arrHenhouseUnlock[1]);
+    case LEV_RANCH_SHEEPFOLD: return penBought(arrSheepfoldUnlock[0]) && penBought(arrSheepfoldUnlock[1]);
+    case LEV_RANCH_COWHOUSE: return penBought(arrCowhouseUnlock[0]) && penBought(arrCowhouseUnlock[1]);
+    case LEV_RANCH_HENHOUSE: return penBought(arrHenhouseUnlock[0]) && penBought(arrHenhouseUnlock[1]);
     default: return false;
   }
 }
@@ -81,13 +81,13 @@ std::string penFile(const RanchPenRow& pen, const char* suffix) {
 
 // Where button 3 goes from a pen, 0 nowhere.
 int nextPlace(int scene) {
-  const bool garden = owned(arrGardenUnlock[0]);
+  const bool garden = penBought(arrGardenUnlock[0]);
   switch (scene) {
     case LEV_RANCH_HENHOUSE:
-      if (owned(arrSheepfoldUnlock[0])) return LEV_RANCH_SHEEPFOLD;
+      if (penBought(arrSheepfoldUnlock[0])) return LEV_RANCH_SHEEPFOLD;
       return garden ? LEV_GARDEN : 0;
     case LEV_RANCH_SHEEPFOLD:
-      if (owned(arrCowhouseUnlock[0])) return LEV_RANCH_COWHOUSE;
+      if (penBought(arrCowhouseUnlock[0])) return LEV_RANCH_COWHOUSE;
       return garden ? LEV_GARDEN : 0;
     case LEV_RANCH_COWHOUSE: return garden ? LEV_GARDEN : 0;
     default: return 0;
@@ -437,10 +437,10 @@ void TRanch_FarmTool::cekMouseEvent(const TMouseTester& probe) {
 void refreshRanchFarmTool() {
   for (auto t : ranch_FarmTool_List) {
     if (t->tipe == 684) {
-      t->soldState = owned(arrSheepfoldUnlock[2]) ? MARK_BOUGHT : 0;
+      t->soldState = penBought(arrSheepfoldUnlock[2]) ? MARK_BOUGHT : 0;
       t->isDraw = t->soldState == MARK_BOUGHT ? 1 : 0;
     } else if (t->tipe == 686) {
-      t->soldState = owned(arrCowhouseUnlock[2]) ? MARK_BOUGHT : 0;
+      t->soldState = penBought(arrCowhouseUnlock[2]) ? MARK_BOUGHT : 0;
       t->isDraw = t->soldState == MARK_BOUGHT ? 1 : 0;
     } else {
       t->updateJmlItem();
