@@ -125,27 +125,28 @@ void putBalloons(SectionWriter& out) {
 
 bool isBalloonKind(int kind) { return balloonPicture(kind) != 0 || kind == 911 || kind == 921 || kind == 931; }
 
-// Writes the place's file; false when it was not written (missing, or the write failed).
-bool writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
+// Writes the place's file: Missing (never made), Failed (the old file stands) or Saved.
+WriteStatus writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
   const std::string path = farmSavePath(scene);
-  if (path.empty() || checkSaveTarget(path) == WriteStatus::Missing) {
-    noteWrite(label, WriteStatus::Missing);
-    return false;
-  }
-  const bool ok = writeLevelFile(path, lines);
-  noteWrite(label, ok ? WriteStatus::Saved : WriteStatus::Failed);
-  return ok;
+  WriteStatus st = path.empty() ? WriteStatus::Missing : checkSaveTarget(path);
+  if (st == WriteStatus::Saved) st = writeLevelFile(path, lines) ? WriteStatus::Saved : WriteStatus::Failed;
+  noteWrite(label, st);
+  return st;
 }
 
 // The common end of both saves.
 void savePlace(int scene, int mode, const std::vector<std::string>& lines, const char* label) {
   const int p = scene == LEV_GARDEN ? 0 : scene - LEV_RANCH_SHEEPFOLD + 1;
-  if (writePlace(scene, lines, label)) {
-    isLoadLevel = 1;
-    SetIsLoadGarden(scene);
-  } else if (!farmSavePath(scene).empty() && checkSaveTarget(farmSavePath(scene)) != WriteStatus::Missing) {
-    // The old file stands: its place keeps restoring it.
-    isLoadLevel = arrIsLoadLevel_Garden[p];
+  switch (writePlace(scene, lines, label)) {
+    case WriteStatus::Saved:
+      isLoadLevel = 1;
+      SetIsLoadGarden(scene);
+      break;
+    case WriteStatus::Failed:
+      // The old file stands: its place keeps restoring it.
+      isLoadLevel = arrIsLoadLevel_Garden[p];
+      break;
+    case WriteStatus::Missing: break;
   }
   if (mode == 1) currLevelName = LEV_MAINMENU;
   saveDataPlayer();
@@ -346,13 +347,9 @@ void saveGardenPlants(SectionWriter& out) {
     out.put(RecordWriter()
                 .i(p->noBaris).i(p->noKolom).i(p->tipe).i(p->noUrut)
                 .i(p->currFrame).i(p->maxFrame).i(p->currFrameSiapPanen).i(p->currFrameKilau2)
-                .i(p->state).i(p->stateact).i(p->isDraw).i(p->tipeTool)
-                .i(0)   // hp: the garden crop does not carry it yet
+                .i(p->state).i(p->stateact).i(p->isDraw).i(p->tipeTool).i(p->hp)
                 .i(p->stepTumbuh).i(p->toolDibutuhkan)
-                .f(0)   // delayKenaHit: likewise
-                .f(p->growCounter)
-                .f(p->growCounter)   // growTime: likewise; its counter stands in
-                .f(waktuGame)        // currWaktuGame: likewise
+                .f(p->delayKenaHit).f(p->growCounter).f(p->growTime).f(p->currWaktuGame)
                 .i(p->needMoreWater).i(p->dayCounter).i(p->dayTime).t(p->tahunAwal)
                 .text);
   putBalloons(out);
@@ -367,10 +364,10 @@ void saveGardenDwarf(SectionWriter& out) {
   const TGarden_AnimKurcaci& d = garden_AnimKurcaci;
   out.put(RecordWriter()
               .x(d.x).f(d.y).x(d.xTujuan).f(d.yTujuan)
-              .i(0).i(0)   // noBaris, noKolom: the dwarf does not carry them yet
+              .i(d.noBaris).i(d.noKolom)
               .i(d.currFrame).i(d.maxFrame).i(d.isDraw).i(d.state)
               .f(d.activeCounter).f(d.currWaktuGame)
-              .i(0)        // arahJalan: likewise
+              .i(d.arahJalan)
               .f(d.speed)
               .text);
 }
@@ -408,13 +405,39 @@ void applyCrop(TGarden_PlantAnim& p, const Record& r) {
   p.stateact = r.oneOf(10, {0, 4}, 0);
   p.isDraw = r.oneOf(11, {0, 1}, 1);
   p.tipeTool = r.oneOf(12, {600, 631, 661}, 600);
+  p.hp = r.clamp(13, 0, p.maxhp, p.maxhp);
   p.stepTumbuh = r.oneOf(14, {1, 2, 3, 4}, 1);
   p.toolDibutuhkan = r.oneOf(15, {611, 671, 681}, 671);
+  p.delayKenaHit = r.clampF(16, 0, 1000, 0);
   p.growCounter = r.clampF(17, 0, 100000, 0);
+  p.growTime = r.clampF(18, 0, 100000, p.growTime);
+  p.currWaktuGame = r.fl(19, 0);
   p.needMoreWater = r.oneOf(20, {0, 1}, 0);
   p.dayCounter = r.clamp(21, 0, kDaySeconds, daySecondsNow());
   p.dayTime = r.clamp(22, 0, 10800, 10800);
   p.tahunAwal = p.tahunBaru = r.date(23);
+  // Harvested once: it grows on its re-harvest strip.
+  if (p.stepTumbuh == 4 && p.stateact == 4 && p.imageReHarvest != 0) p.image = p.imageReHarvest;
+}
+
+// The dwarf's strip follows his state, walking the way he faced.
+void dwarfStrip(TGarden_AnimKurcaci& d) {
+  switch (d.state) {
+    case 4: d.image = d.imageAction; d.maxFrame = d.maxFrameAction; break;
+    case 1:
+      switch (d.arahJalan) {
+        case 1: d.image = d.imageWalkUp; d.maxFrame = d.maxFrameWalkUp; break;
+        case 2: d.image = d.imageWalkDown; d.maxFrame = d.maxFrameWalkDown; break;
+        case 3:
+        case 4: d.image = d.imageWalkSide; d.maxFrame = d.maxFrameWalkSide; break;
+        case 5:
+        case 6: d.image = d.imageWalkSideUp; d.maxFrame = d.maxFrameWalkSideUp; break;
+        default: d.image = d.imageWalkSideDown; d.maxFrame = d.maxFrameWalkSideDown; break;
+      }
+      break;
+    default: d.image = d.imageIdle; d.maxFrame = d.maxFrameIdle; break;
+  }
+  d.maxFrame = std::max(1, d.maxFrame);
 }
 
 }  // namespace farm_saves
@@ -495,8 +518,11 @@ void applyGardenLines(const std::vector<std::string>& lines) {
     d.y = dwarf->clampF(2, -4096, 8192, d.y);
     d.xTujuan = x(3, SectionWriter::screenX(d.xTujuan));
     d.yTujuan = dwarf->clampF(4, -4096, 8192, d.yTujuan);
+    d.noBaris = dwarf->clamp(5, 0, GRID_ROWS - 1, 0);
+    d.noKolom = dwarf->clamp(6, 0, GRID_COLS - 1, 0);
     d.state = dwarf->oneOf(10, {0, 1, 4}, 0);
-    d.maxFrame = d.state == 4 ? 11 : 8;
+    d.arahJalan = dwarf->clamp(13, 1, 8, 2);
+    dwarfStrip(d);
     d.currFrame = dwarf->clamp(7, 0, d.maxFrame - 1, 0);
     d.isDraw = dwarf->oneOf(9, {0, 1}, 0);
     d.activeCounter = dwarf->fl(11, 0);

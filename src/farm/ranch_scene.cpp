@@ -102,20 +102,6 @@ int nextPlacePicture(int scene) {
   }
 }
 
-// The pen clock: a game second per second of frames, as the garden's.
-struct RanchClock {
-  int delayTimer = 1000;
-  void update() {
-    if (isPaused == 1) return;
-    delayTimer -= 55;
-    if (delayTimer > 0) return;
-    delayTimer = 1000;
-    if (waktuGame <= 0) waktuGame = lamaGame;
-    else waktuGame -= 1;
-  }
-};
-RanchClock ranchClock;
-
 }  // namespace ranch_scene
 
 using namespace ranch_scene;
@@ -589,12 +575,7 @@ void initRanchScene() {
   std::fill(std::begin(arrSlotCow), std::end(arrSlotCow), 0);
   std::fill(std::begin(arrSlotChicken), std::end(arrSlotChicken), 0);
   clearBattleLists();
-  // The garden's lists (the garden scene empties its own the same way).
-  garden_PlantAnim_List.clear();
-  garden_FarmTool_List.clear();
-  garden_BagPlant_List.clear();
-  garden_BtnArrowPlant_List.clear();
-  garden_BtnPanelBawah_List.clear();
+  clearGardenLists();
   clearRanchLists();
   ballonTextPlant_List.clear();
   generateMenuShop();
@@ -606,7 +587,7 @@ void initRanchScene() {
   farmerAnim.reset();
   TCursorObjek::Generate(0, 0);
   waktuGame = lamaGame = 6000;
-  ranchClock = RanchClock{};
+  garden_TimerGame = TGarden_TimerGame{};
   if (const RanchPenRow* pen = ranchPen(scene))
     for (int i = 0; i < pen->slotCount; ++i) TRanch_Fodder::Generate(pen->trough, pen->slots[i].slot);
   if (isLoadLevel == 1) loadRanchState();
@@ -645,7 +626,7 @@ void animalsInOrder(const int (&order)[N]) {
 
 void updateRanchScene() {
   gfxClearScreen();
-  ranchClock.update();
+  garden_TimerGame.update();
   ranch_LevUtama.update();
   for (auto t : ranch_FarmTool_List) t->update();
   for (auto b : ranch_BtnPanelBawah_List) b->update();

@@ -343,8 +343,7 @@ void setMenuShopAktif(int mode) {
     m.isMuncul = m.isShopAktif = 0;
     setPosMoneyGame(1);
     if (currLevelName == LEV_MAINMENU) playBookMusic(bgmMain);
-    else if (currLevelName == LEV_GARDEN) playFarmSceneMusic();
-    else playRanchMusic();
+    else playFarmSceneMusic();
   } else {
     return;
   }

@@ -228,74 +228,73 @@ TEST(PenSave, DamagedFilesRestoreOnlyWhatHoldsUp) {
   }
 }
 
-TEST(GardenSave, CropsBalloonsFlightsAndTheDwarfInOrder) {
+TEST(GardenSave, CropsBalloonsFlightsAndTheDwarfComeBack) {
   ff::Harness h;
   menuReady(h);
   ownPens(0);
   moneygame = 1000;
-  currLevelName = LEV_GARDEN;
-  for (int r = 0; r < GRID_ROWS; ++r)
-    for (int c = 0; c < GRID_COLS; ++c) arrGrid[r][c] = c >= 1 && c <= 6 ? 0 : -25;
+  setGuarded(arrStockSeed[0], 3);
+  setGuarded(arrStockSeed[5], 3);
+  enterPen(h, LEV_GARDEN);
+  ASSERT_EQ(currLevelName, LEV_GARDEN);
+  // A Star Fruit harvested once and ripe again on its re-harvest strip.
   auto crop = TGarden_PlantAnim::Generate(2, 3, 411, 1);
+  crop->changeState(4);
   crop->state = 4;
-  crop->stateact = 4;
   crop->stepTumbuh = 4;
   crop->currFrame = 12;
-  crop->maxFrame = 20;
-  crop->dayCounter = daySecondsNow();
-  crop->tahunAwal = sysCurrentDate();
-  // The ripe crop's balloon stands in place of the water balloon planting put up.
-  ballonTextPlant_List.clear();
-  auto balloon = TBallonTextPlant::Generate(2, 3, crop->x, crop->y, 921);
-  TAnimPanenBuah::Generate(300, 200, 161);
-  TGarden_BtnKurcaci::Generate(500, 700);
+  const int strip = crop->image;
+  ASSERT_EQ(strip, crop->imageReHarvest);
+  animPanenBuah_List.clear();
+  // A Carrot's flight under way, the dwarf hired 20 minutes before leaving.
+  TAnimPanenBuah::Generate(crop->x, crop->y, 161);
   garden_BtnKurcaci.hire();
   ASSERT_GT(garden_BtnKurcaci.loadingCounter, 0);
+  const float hired = garden_BtnKurcaci.loadingCounter;
   later(h, 20 * 60);
+  ASSERT_EQ(ballonTextPlant_List.count(), 1);
+  const int money = moneygame;
+  saveGarden(2);
 
-  const std::vector<std::string> lines = writeGardenState();
+  const auto lines = placeLines(h, "_garden.lev");
   size_t at = 0;
   ASSERT_EQ(lines.at(at++), "1");
   EXPECT_EQ(fieldsOf(lines.at(at++)), 23u);
   ASSERT_EQ(lines.at(at++), "1");
   EXPECT_EQ(fieldsOf(lines.at(at++)), 7u);
-  EXPECT_EQ(lines.at(at++), "0") << "no obstacles";
-  EXPECT_EQ(lines.at(at++), "0") << "no tool actions";
+  for (int shared = 0; shared < 2; ++shared) at += 1 + static_cast<size_t>(std::stoi(lines.at(at)));
   ASSERT_EQ(lines.at(at++), "1");
   EXPECT_EQ(fieldsOf(lines.at(at++)), 16u);
   EXPECT_EQ(fieldsOf(lines.at(at++)), 7u);
   EXPECT_EQ(fieldsOf(lines.at(at++)), 14u);
   EXPECT_EQ(at, lines.size());
 
-  // Gone, then read back.
-  garden_PlantAnim_List.clear();
-  arrGrid[2][3] = 0;
-  ballonTextPlant_List.clear();
-  animPanenBuah_List.clear();
-  const float hired = garden_BtnKurcaci.loadingCounter;
-  garden_BtnKurcaci = TGarden_BtnKurcaci{};
-  applyGardenLines(lines);
+  // Back five minutes later.
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  hl::advance(5 * 60 * 1000);
+  enterPen(h, LEV_GARDEN);
   ASSERT_EQ(garden_PlantAnim_List.count(), 1);
   auto back = garden_PlantAnim_List.first();
   EXPECT_EQ(back->tipe, 111);
-  EXPECT_EQ(back->currFrame, 12);
-  EXPECT_EQ(back->state, 4);
+  EXPECT_EQ(back->image, back->imageReHarvest) << "the same strip";
+  EXPECT_GE(back->currFrame, 12);
   EXPECT_EQ(back->stateact, 4);
   EXPECT_EQ(back->stepTumbuh, 4);
   EXPECT_EQ(arrGrid[2][3], 111);
-  ASSERT_EQ(ballonTextPlant_List.count(), 1);
-  EXPECT_EQ(ballonTextPlant_List.first()->tipe, 921);
-  EXPECT_EQ(animPanenBuah_List.count(), 1);
+  EXPECT_EQ(ballonTextPlant_List.count(), 1);
   EXPECT_EQ(garden_BtnKurcaci.loadingCounter, hired);
-
-  // Hired 20 minutes before: still hired 5 minutes on, gone after 30 in all.
-  later(h, 5 * 60);
-  garden_BtnKurcaci.update();
-  EXPECT_GT(garden_BtnKurcaci.loadingCounter, 0);
+  EXPECT_EQ(garden_AnimKurcaci.isDraw, 1) << "still hired 25 minutes on";
+  // The fruit flies on to the money glow and pays there.
+  auto landed = [] {
+    for (auto f : animPanenBuah_List)
+      if (f->isDrawBuah == 1) return false;
+    return true;
+  };
+  ASSERT_GE(h.runUntil(landed, 300), 0);
+  EXPECT_EQ(moneygame, money + 200) << "the Carrot's flight pays on landing";
   later(h, 5 * 60 + 1);
-  garden_BtnKurcaci.update();
-  EXPECT_EQ(garden_BtnKurcaci.loadingCounter, 0);
-  (void)balloon;
+  EXPECT_EQ(garden_BtnKurcaci.loadingCounter, 0) << "gone after 30 minutes in all";
+  EXPECT_EQ(garden_AnimKurcaci.isDraw, 0);
 }
 
 TEST(GardenSave, DamagedCropRecordsAreSkipped) {
