@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/boars/enemy_weapon.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/item_drops.h"
 #include "battle/level_fixture.h"
@@ -16,6 +17,8 @@
 #include "shell/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/asset_loaders.h"
+#include "platform/snd.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -134,6 +137,98 @@ TEST(DemoWeapons, KindsKeepTheirDemonstrationRules) {
     }
     EXPECT_EQ(itemDrop_List.count(), drops);
     EXPECT_EQ(bagLoading(), bags);
+  });
+}
+
+TEST(DemoWeapons, KindsTimedAndPacedForTheDemonstration) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::inChild("the Star Fruit's shot leaves on its frame 6", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 2);
+    ff::openDemoScene(511);
+    auto fruit = weaponOf(211);
+    ASSERT_TRUE(fruit);
+    int shotFrame = -1;
+    for (int f = 0; f < 300 && shotFrame < 0; ++f) {
+      const int frame = fruit->currFrame;
+      updateNewItemDemo();
+      if (!nitm_NinjaWeapon_List.empty()) shotFrame = frame;
+    }
+    EXPECT_EQ(shotFrame, 6);
+  });
+  ff::inChild("the Hawthorn strikes without its beat", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 2);
+    ff::openDemoScene(551);
+    auto bush = weaponOf(251);
+    ASSERT_TRUE(bush);
+    const int beat = itemAssetSlot(251, "hawthornBeat");
+    ASSERT_NE(beat, 0);
+    bool pastBeat = false;
+    for (int f = 0; f < 300 && !pastBeat; ++f) {
+      pastBeat = bush->state == 4 && bush->currFrame == 8;
+      updateNewItemDemo();
+      EXPECT_NE(sndChannelSound(bush->sfxkanal1), beat) << "frame " << f;
+    }
+    EXPECT_TRUE(pastBeat) << "the blow reached its frame 8";
+  });
+  ff::inChild("the coconut rolls 8 px a frame; entering column 5 it hides and the scene replays", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 2);
+    ff::openDemoScene(595);
+    for (auto e : nitm_EnemyAnim_List) e->isDraw = 0;
+    auto coconut = weaponOf(295);
+    ASSERT_TRUE(coconut);
+    const float startX = coconut->x;
+    int lastColumn = coconut->noKolom;
+    int rolled = 0;
+    for (; rolled < 300; ++rolled) {
+      const float lastX = coconut->x;
+      lastColumn = coconut->noKolom;
+      updateNewItemDemo();
+      if (coconut->x - lastX != 8.0f) break;
+    }
+    ASSERT_LT(rolled, 300) << "it never rolls off the demonstration's field";
+    EXPECT_EQ(lastColumn, 4) << "hidden on entering column 5";
+    EXPECT_LE(coconut->x - startX, 8.0f) << "back for the replay";
+    EXPECT_EQ(weaponOf(295), coconut);
+  });
+  ff::inChild("the broken coconut stays listed after its death animation, for the replay", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 2);
+    ff::openDemoScene(595);
+    auto coconut = weaponOf(295);
+    ASSERT_TRUE(coconut);
+    coconut->hp = 0;
+    bool broke = false;
+    for (int f = 0; f < 300; ++f) {
+      updateNewItemDemo();
+      broke = broke || coconut->state == 7;
+      ASSERT_EQ(weaponOf(295), coconut) << "frame " << f;
+    }
+    EXPECT_TRUE(broke);
+  });
+  ff::inChild("the Tree Fan blows a throw away one column past its target only", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 2);
+    ff::openDemoScene(596);
+    auto fan = weaponOf(296);
+    ASSERT_TRUE(fan);
+    nitm_EnemyWeapon_List.clear();
+    struct Case {
+      int column, target;
+      bool blown;
+    } cases[] = {{fan->noKolom, fan->noKolom, false}, {fan->noKolom + 1, fan->noKolom, true}};
+    for (const Case& c : cases) {
+      auto w = TEnemyWeapon::Generate(fan->x + 300, fan->y, 1, 313, 1, fan->noBaris, 10, c.target, 0, demoWorld);
+      ASSERT_TRUE(w);
+      w->noBaris = fan->noBaris;
+      w->noKolom = c.column;
+      w->noKolomTarget = c.target;
+      w->x = fan->x + 40.0f * static_cast<float>(c.column - fan->noKolom);
+      fan->state = 0;
+      fan->currFrame = fan->lastFrame = 0;
+      fan->update();
+      EXPECT_EQ(!nitm_EnemyWeapon_List.contains(w.get()), c.blown) << "column " << c.column;
+      nitm_EnemyWeapon_List.clear();
+    }
   });
 }
 
