@@ -18,6 +18,8 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/asset_loaders.h"
+#include "shell/grid.h"
+#include "battle/plants/weapon_shots.h"
 #include "platform/snd.h"
 #include "support/harness.h"
 
@@ -230,6 +232,46 @@ TEST(DemoWeapons, KindsTimedAndPacedForTheDemonstration) {
       nitm_EnemyWeapon_List.clear();
     }
   });
+}
+
+TEST(DemoWeapons, ShotsKeepToTheDemonstrationsField) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 4, 2);
+  ff::openDemoScene(511);
+  for (auto e : nitm_EnemyAnim_List) e->isDraw = 0;
+  auto mid = [](const int* lines, int i) { return static_cast<float>(lines[i] + lines[i + 1]) / 2.0f; };
+  struct Case {
+    const char* what;
+    int kind, row, column;
+    bool stays;
+  } cases[] = {
+      {"a pineapple spike in column 3", 286, 1, 3, true},
+      {"a pineapple spike past column 4", 286, 1, 5, false},
+      {"a pineapple spike below row 2", 286, 3, 2, false},
+      {"a dragon fruit shot in column 3", 285, 1, 3, true},
+      {"a dragon fruit shot past column boundary 5", 285, 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    nitm_NinjaWeapon_List.clear();
+    auto s = TNinjaWeapon::GenerateNinjaWeapon(0, 0, 1, c.kind, 1, c.row, 0, 0, 0, demoWorld);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->delayNanasUbahLayer, 0) << c.what << ": no layer delay";
+    s->noUrutPeluru = 1;
+    s->x = mid(arrColXNitm, c.column);
+    s->y = mid(arrRowYNitm, c.row);
+    s->noKolomAwal = c.column;
+    s->noBarisAwal = c.row;
+    s->update();
+    EXPECT_EQ(nitm_NinjaWeapon_List.contains(s.get()), c.stays) << c.what;
+  }
+  nitm_NinjaWeapon_List.clear();
+  auto above = TNinjaWeapon::GenerateNinjaWeapon(0, 0, 1, 211, 1, 0, 0, 0, 0, demoWorld);
+  above->x = mid(arrColXNitm, 2);
+  above->y = static_cast<float>(arrRowYNitm[0]) - 10.0f;
+  above->updateKolomBaris();
+  EXPECT_EQ(above->noBaris, -1) << "above the field, in no row";
 }
 
 }  // namespace demo_weapons_test
