@@ -120,6 +120,11 @@ bool closeFrame(TTrapAnim& t) {
       }
     } else if (t.state == 7) {
       if (t.lastFrame >= t.maxFrame) {
+        // The demonstration's broken coconut waits hidden for the replay.
+        if (t.world->isDemo && t.tipe == 295) {
+          spend(t);
+          return false;
+        }
         t.hapus();
         return false;
       }
@@ -468,6 +473,11 @@ void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = f
     t.xShadow += static_cast<float>(step);
     t.currRotation += step;
     t.updateNomorKolom();
+    // The demonstration's field ends at column 5; the replay brings it back.
+    if (t.world->isDemo && t.noKolom >= 5) {
+      spend(t);
+      return;
+    }
     if (!sndChannelPlaying(t.sfxkanal1)) play(t, "coconutRoling");
     for (auto b : t.world->enemyAnim_List) {
       if (t.hp < 1) break;
@@ -510,7 +520,9 @@ void treeFan(TTrapAnim& t, int rows, int columnsAhead, int pastTarget) {
       const int dc = w->noKolom - t.noKolom;
       if (dc < 0 || dc > columnsAhead || (columnsAhead == 1 && dc == 1 && w->x - t.x > 80)) continue;
       const int past = w->noKolom - w->noKolomTarget;
-      if ((dc == 0 && w->noKolomTarget == t.noKolom) || (past >= 1 && past <= pastTarget)) found.push_back(w);
+      // The demonstration's fan waits until the throw has passed its target.
+      const bool atTarget = dc == 0 && w->noKolomTarget == t.noKolom && !t.world->isDemo;
+      if (atTarget || (past >= 1 && past <= pastTarget)) found.push_back(w);
     }
     if (!found.empty() && t.state != 4) {
       t.state = 4;
@@ -601,7 +613,8 @@ void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
 
 }  // namespace
 
-void TTrapAnim::update_trap_1() { rowShooter(*this, 7, "shoot"); }
+// The demonstration's Star Fruit shoots a frame earlier.
+void TTrapAnim::update_trap_1() { rowShooter(*this, world->isDemo ? 6 : 7, "shoot"); }
 
 void TTrapAnim::update_trap_12() { rowShooter(*this, 6, "dragonFruitShoot"); }
 
@@ -723,7 +736,8 @@ void TTrapAnim::update_trap_19b() {
   currWaktuGame = world->waktuGame;
 }
 
-void TTrapAnim::update_trap_5() { strikingBush(*this, 8, 10, "hawthornBeat"); }
+// The demonstration's Hawthorn strikes without its beat sound.
+void TTrapAnim::update_trap_5() { strikingBush(*this, world->isDemo ? -1 : 8, 10, "hawthornBeat"); }
 
 // The Rattan Trap arms (6 game seconds at frame 0, then its opening), waits
 // open, snaps once on the first boar in its cell and is spent.
@@ -1004,7 +1018,8 @@ void TTrapAnim::update_trap_20() {
   if (state == 0 && currFrame >= maxFrame) currFrame = 0;
 }
 
-void TTrapAnim::update_trap_22() { coconutRoll(*this, 12, false); }
+// The demonstration's coconut rolls slower, to stay in view of its panel.
+void TTrapAnim::update_trap_22() { coconutRoll(*this, world->isDemo ? 8 : 12, false); }
 
 void TTrapAnim::update_trap_22_SPC7() { coconutRoll(*this, 12, true); }
 

@@ -143,7 +143,8 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
     } else {
       s->vx = speed;
     }
-    if (kind == 286) s->delayNanasUbahLayer = 3;
+    // The demonstration's field has no crops to pass under.
+    if (kind == 286 && !world.isDemo) s->delayNanasUbahLayer = 3;
   } else {
     s->x = x, s->y = y;
   }
@@ -179,7 +180,7 @@ void TNinjaWeapon::setPeluru(int n) {
     x += p.dx;
     y += p.dy;
     currRotation = p.rotation;
-    delayNanasUbahLayer = p.underCrops;
+    delayNanasUbahLayer = world->isDemo ? 0 : p.underCrops;
   }
   updateKolomBaris();
   noBarisAwal = noBarisSenjata;
@@ -193,6 +194,8 @@ void TNinjaWeapon::updateKolomBaris() {
     if (static_cast<float>(cols[c]) < x && x < static_cast<float>(cols[c + 1])) noKolom = c;
   for (int r = 0; r < GRID_ROWS; ++r)
     if (static_cast<float>(rows[r]) < y && y < static_cast<float>(rows[r + 1])) noBaris = r;
+  // Above the demonstration's field a shot stands in no row.
+  if (world->isDemo && y < static_cast<float>(rows[0])) noBaris = -1;
 }
 
 void TNinjaWeapon::draw() {
@@ -312,6 +315,9 @@ bool TNinjaWeapon::outOfRange() const {
   const float edge = world->rightEdge();
   if (arahTembak == 2) return x < xBGBattle;
   if (isThrow(tipe)) return x > edge || y > yAwal + 50;
+  // The demonstration's field is smaller than the panel's picture.
+  if (world->isDemo && tipe == 286 && (noKolom > 4 || noBaris < 0 || noBaris > 2)) return true;
+  if (world->isDemo && tipe == 285 && x > static_cast<float>(world->arrColX[5])) return true;
   if (tipe == 286) {
     if (x > edge || y < 0 || y > bgHeight()) return true;
     switch (noUrutPeluru) {
