@@ -309,14 +309,19 @@ void TGarden_LevUtama::update() {
   draw();
 }
 
+void endFarmSceneFrame() {
+  drawPanelInGame();
+  updatePanelMenuOption();
+  updateMenuShop();
+  cekMouseAll();
+  cekHotKey();
+  mouseTester.draw();
+  sysDelay(55);
+  gfxFlip(1);
+}
+
 void TGarden_LevUtama::draw() {
-  gfxDrawImage(imageBG, xBG, yBG);
-  if (isWideScreen == 1) {
-    gfxDrawImage(imageWSKiri, 0, 0);
-    gfxDrawImage(imageWSKanan, static_cast<float>(wideRightX()), 0);
-  }
-  gfxDrawImage(imagePnlAtas, xPnlAtas, yPnlAtas);
-  gfxDrawImage(imagePnlBawah, xPnlBawah, yPnlBawah);
+  drawFarmBackdrop(*this);
   if (isDrawDollarSignGlow == 1) gfxDrawImage(imageDollarSignGlow, xDollarSignGlow, yDollarSignGlow, currFrameDollarSignGlow);
 }
 
@@ -672,14 +677,7 @@ void updateGardenScene() {
   }
   if (isPaused == 1) garden_AnimKurcaci.draw();
   else garden_AnimKurcaci.update();
-  drawPanelInGame();
-  updatePanelMenuOption();
-  updateMenuShop();
-  cekMouseAll();
-  cekHotKey();
-  mouseTester.draw();
-  sysDelay(55);
-  gfxFlip(1);
+  endFarmSceneFrame();
 }
 
 void enlargeGarden(int mode) {

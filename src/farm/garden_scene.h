@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/gfx.h"
 #include "platform/lst.h"
+#include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 
 struct TMouseTester;
@@ -284,3 +286,17 @@ void addFodderStock(int kind, int amount);
 void addFodderStockValue(int kind, int amount);
 // The garden's or the pens' music again, on the music channel.
 void playFarmSceneMusic();
+// The panels, shop, pointer and pacing that end a garden or pen frame.
+void endFarmSceneFrame();
+// A garden or pen's backdrop: its background, the wide screen's side strips
+// and its two panels.
+template <class Scene>
+void drawFarmBackdrop(const Scene& u) {
+  gfxDrawImage(u.imageBG, u.xBG, u.yBG);
+  if (isWideScreen == 1) {
+    gfxDrawImage(u.imageWSKiri, 0, 0);
+    gfxDrawImage(u.imageWSKanan, static_cast<float>(wideRightX()), 0);
+  }
+  gfxDrawImage(u.imagePnlAtas, u.xPnlAtas, u.yPnlAtas);
+  gfxDrawImage(u.imagePnlBawah, u.xPnlBawah, u.yPnlBawah);
+}

@@ -307,13 +307,7 @@ void TRanch_LevUtama::update() {
 }
 
 void TRanch_LevUtama::draw() {
-  gfxDrawImage(imageBG, xBG, yBG);
-  if (isWideScreen == 1) {
-    gfxDrawImage(imageWSKiri, 0, 0);
-    gfxDrawImage(imageWSKanan, static_cast<float>(wideRightX()), 0);
-  }
-  gfxDrawImage(imagePnlAtas, xPnlAtas, yPnlAtas);
-  gfxDrawImage(imagePnlBawah, xPnlBawah, yPnlBawah);
+  drawFarmBackdrop(*this);
   gfxDrawImage(imageBtnTask, xBtnTask, yBtnTask);
   if (delayGlowTask == 0) gfxDrawImage(imageGlowTask, xGlowTask, yGlowTask, currFrameGlowTask);
 }
@@ -640,12 +634,5 @@ void updateRanchScene() {
   for (auto b : ballonTextPlant_List) b->update();
   ranch_LevUtama.drawList();
   for (auto a : ranch_TernakAnim_List) a->drawDialogPanel();
-  drawPanelInGame();
-  updatePanelMenuOption();
-  updateMenuShop();
-  cekMouseAll();
-  cekHotKey();
-  mouseTester.draw();
-  sysDelay(55);
-  gfxFlip(1);
+  endFarmSceneFrame();
 }
