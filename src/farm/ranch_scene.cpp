@@ -544,18 +544,6 @@ void clearRanchLists() {
   ranch_Product_List.clear();
 }
 
-void placeRanchMoneyDigits() {
-  const TRanch_LevUtama& u = ranch_LevUtama;
-  float x = u.xPnlBawah - 60;
-  const float y = u.yPnlBawah + 10;
-  const float w = static_cast<float>(imgWidth(imageFontMoney));
-  for (auto d : moneyGame_List) {
-    d->x = x;
-    d->y = y;
-    x += w - 2;
-  }
-}
-
 // --- set-up and frame ---------------------------------------------------------------------------
 
 void initRanchScene() {
@@ -577,7 +565,7 @@ void initRanchScene() {
   ranch_LevUtama.init(static_cast<float>(wideOffsetX()), 0);
   registerSounding(&ranch_LevUtama, SOUND_ORDER_RANCH_PANEL);
   generateMoneyGame();
-  placeRanchMoneyDigits();
+  setPosMoneyGame(1);
   farmerAnim.reset();
   TCursorObjek::Generate(0, 0);
   waktuGame = lamaGame = 6000;

@@ -205,7 +205,5 @@ void spawnRanchAnimals();
 void refreshRanchFarmTool();
 // Empties the pen's lists: its animals stay owned.
 void clearRanchLists();
-// The money digits on the pen's bottom panel.
-void placeRanchMoneyDigits();
 // The pens' music on the music channel.
 void playRanchMusic();

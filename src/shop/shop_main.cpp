@@ -375,12 +375,13 @@ void setPosMoneyGame(int mode) {
   if (mode == 1) {
     // The main menu has no money row of its own to give them back to.
     if (currLevelName == LEV_MAINMENU) return;
-    if (currLevelName != LEV_GARDEN) {
-      placeRanchMoneyDigits();
-      return;
+    if (currLevelName == LEV_GARDEN) {
+      x = static_cast<float>(static_cast<int>(garden_LevUtama.xPnlBawah - 38.0f));
+      y = static_cast<float>(static_cast<int>(garden_LevUtama.yPnlBawah + 10.0f));
+    } else {
+      x = static_cast<float>(static_cast<int>(ranch_LevUtama.xPnlBawah - 60.0f));
+      y = static_cast<float>(static_cast<int>(ranch_LevUtama.yPnlBawah + 10.0f));
     }
-    x = static_cast<float>(static_cast<int>(garden_LevUtama.xPnlBawah - 38.0f));
-    y = static_cast<float>(static_cast<int>(garden_LevUtama.yPnlBawah + 10.0f));
   } else if (mode == 2) {
     const TBgPanelMenuShop_Garden& g = bgPanelMenuShop_Garden;
     x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));
