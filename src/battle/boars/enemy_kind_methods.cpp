@@ -450,10 +450,10 @@ void TEnemyAnim::cropThrowerStep() {
   if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
 
   if (!candidates.empty()) {
-    // Stopping to throw reaches the column as walking does (the hammer game's
-    // tutorial waits for its boar there).
-    if (state != 4) triggerTutorStep(noKolom, noBaris, tipe);
     if (state != 4) {
+      // Stopping to throw reaches the column as walking does (the hammer
+      // game's tutorial waits for its boar there).
+      if (!world->isDemo) triggerTutorStep(noKolom, noBaris, tipe);
       state = 4;
       currFrame = lastFrame = 0;
     }
