@@ -130,6 +130,27 @@ class TList {
     std::shared_ptr<Walk> w_;
     Ptr cur_;
   };
+  // The first live element, in walk order, that `pred` takes; the walk
+  // rules above hold, but nothing is allocated and no pointer is copied per
+  // element (pred gets a reference): for searches run many times a frame.
+  // As the element is not held while pred runs, pred must not clear the list.
+  template <class Pred> Ptr findFirst(Pred pred) const {
+    State& s = *s_;
+    struct Open {
+      State& s;
+      explicit Open(State& st) : s(st) { ++s.walks; }
+      ~Open() {
+        if (--s.walks == 0) TList::compactState(s);
+      }
+    } open(s);
+    const unsigned gen = s.clearGen;
+    for (size_t i = 0; gen == s.clearGen && i < s.items.size(); ++i) {
+      if (!s.items[i].alive) continue;
+      T& obj = *s.items[i].obj;
+      if (pred(obj)) return gen == s.clearGen && i < s.items.size() ? s.items[i].obj : nullptr;
+    }
+    return nullptr;
+  }
   iterator begin() const { return iterator(std::make_shared<Walk>(s_)); }
   iterator end() const { return iterator(); }
   std::shared_ptr<Walk> walk() const { return std::make_shared<Walk>(s_); }

@@ -139,3 +139,63 @@ TEST(TList, NestedWalksAndTheEnumeratorTrio) {
   EXPECT_EQ(lstCount(l), 2);   // a copy shares the objects, not the list
   EXPECT_FALSE(l.remove(static_cast<const Obj*>(nullptr)));
 }
+
+// findFirst answers as a range-for that stops at the first match would,
+// also when the search changes the list or runs inside another walk.
+TEST(TList, FindFirstMatchesTheFirstInWalkOrder) {
+  struct Case {
+    const char* what;
+    int removeWhenAt;   // 0: none; removes the element after it
+    int appendWhenAt;   // 0: none; appends id 10 + it
+    int wanted;         // the id that matches (ids 1-4, appended 11-14)
+    int found;          // what the search gives, 0 none
+  } cases[] = {
+      {"plain", 0, 0, 3, 3},
+      {"none match", 0, 0, 99, 0},
+      {"the wanted one removed on the way", 2, 0, 3, 0},
+      {"appended on the way is reached", 0, 2, 12, 12},
+      {"removed and appended on the way", 2, 2, 12, 12},
+  };
+  for (bool insideWalk : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (insideWalk ? ", inside a walk" : ""));
+      // Each way searches a fresh list; both must meet the same element, after the same visits.
+      auto search = [&](bool byFind) {
+        List l;
+        std::vector<std::shared_ptr<Obj>> objs;
+        for (int i = 1; i <= 4; ++i) objs.push_back(add(l, i));
+        // A removal made before, inside an outer walk: a dead entry still held.
+        std::shared_ptr<List::Walk> outer;
+        if (insideWalk) {
+          outer = l.walk();
+          l.remove(objs[0].get());
+        }
+        std::vector<int> visited;
+        auto test = [&](const Obj& o) {
+          visited.push_back(o.id);
+          if (o.id == c.removeWhenAt && o.id < 4) l.remove(objs[o.id].get());
+          if (o.id == c.appendWhenAt) add(l, 10 + o.id);
+          return o.id == c.wanted;
+        };
+        std::shared_ptr<Obj> found;
+        if (byFind) {
+          found = l.findFirst(test);
+        } else {
+          for (auto o : l)
+            if (test(*o)) {
+              found = o;
+              break;
+            }
+        }
+        if (!insideWalk) {
+          EXPECT_EQ(l.s_->items.size(), static_cast<size_t>(l.count())) << "compacted after";
+        }
+        return std::make_pair(found ? found->id : 0, visited);
+      };
+      const auto byWalk = search(false), byFind = search(true);
+      EXPECT_EQ(byFind.first, byWalk.first);
+      EXPECT_EQ(byFind.second, byWalk.second);
+      EXPECT_EQ(byFind.first, c.found);
+    }
+  }
+}

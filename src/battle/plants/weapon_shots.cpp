@@ -228,6 +228,7 @@ bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
+  if (tipe != 281) return findStruck();
   // A walk of its own: one pointer copied per boar, not two (the range-for's).
   const auto walk = world->enemyAnim_List.walk();
   while (const auto b = walk->next()) {
@@ -250,43 +251,50 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
       if (reached) return b;
       continue;
     }
-    if (!eligible(*b)) continue;
-    if (isThrow(tipe)) {
-      if (b->tipe == 392 || b->id != idTarget || !(b->x < x)) continue;
-      if (b->tipe == 391 && b->y - y > 40) continue;
-      if (tipe == 221) {
-        if (b->delayFrozenCounterTomato <= 0) {
-          // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
-          if (b->frozenCounterTomato >= 3) {
-            b->isFrozenTomato = 1;
-            b->delayFrozenCounterTomato = b->delayFrozenTimeTomato;
-            b->frozenCounterTomato = 2;
-          } else {
-            b->isFrozenTomato = 0;
-            b->frozenCounterTomato -= 1;
-            if (b->frozenCounterTomato <= 0) b->frozenCounterTomato = 3;
-          }
-        }
-      } else {
-        if (b->delaySlowCounterPumkin <= 0 && b->tipe != BOAR_YETI) {
-          b->isSlowPumkin = 1;
-          b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
-        }
-        TTrapAnim::Generate(noBaris, noKolom, 529, noUrutPeluru, *world);
-      }
-      return b;
-    }
-    if (!isStraight(tipe)) continue;
-    switch (b->tipe) {
-      case 352: case 362: case 372: case 391: case BOAR_BOSS: continue;
-      default: break;
-    }
-    if (tipe == 286 && noUrutPeluru >= 2 && b->noBaris == noBarisAwal) continue;
-    const int frame = static_cast<int>(std::min(b->currFrame, std::max(0.0f, b->maxFrame - 1)));
-    if (imgImagesCollide(b->image, std::trunc(b->x), std::trunc(b->y), frame, image, std::trunc(x), std::trunc(y), 0))
-      return b;
   }
   return nullptr;
+}
+
+// Every shot but the carrot: the test of a boar changes nothing, so the
+// boars are searched in place; what a throw does to the boar it lands on
+// follows once it is found.
+std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
+  const bool throws = isThrow(tipe);
+  if (!throws && !isStraight(tipe)) return nullptr;
+  auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
+    if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
+    if (!eligible(e)) return false;
+    if (throws) return e.tipe != 392 && e.id == idTarget && e.x < x && !(e.tipe == 391 && e.y - y > 40);
+    switch (e.tipe) {
+      case 352: case 362: case 372: case 391: case BOAR_BOSS: return false;
+      default: break;
+    }
+    if (tipe == 286 && noUrutPeluru >= 2 && e.noBaris == noBarisAwal) return false;
+    const int frame = static_cast<int>(std::min(e.currFrame, std::max(0.0f, e.maxFrame - 1)));
+    return imgImagesCollide(e.image, std::trunc(e.x), std::trunc(e.y), frame, image, std::trunc(x), std::trunc(y), 0);
+  });
+  if (!b || !throws) return b;
+  if (tipe == 221) {
+    if (b->delayFrozenCounterTomato <= 0) {
+      // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
+      if (b->frozenCounterTomato >= 3) {
+        b->isFrozenTomato = 1;
+        b->delayFrozenCounterTomato = b->delayFrozenTimeTomato;
+        b->frozenCounterTomato = 2;
+      } else {
+        b->isFrozenTomato = 0;
+        b->frozenCounterTomato -= 1;
+        if (b->frozenCounterTomato <= 0) b->frozenCounterTomato = 3;
+      }
+    }
+  } else {
+    if (b->delaySlowCounterPumkin <= 0 && b->tipe != BOAR_YETI) {
+      b->isSlowPumkin = 1;
+      b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+    }
+    TTrapAnim::Generate(noBaris, noKolom, 529, noUrutPeluru, *world);
+  }
+  return b;
 }
 
 bool TNinjaWeapon::applyHit(TEnemyAnim& b) {

@@ -317,7 +317,26 @@ struct Placed {
   // Inverse map: image point = o + X * dX + Y * dY for screen point (X, Y).
   float ox, oy, xdx, ydx, xdy, ydy;
   float minX, minY, maxX, maxY;   // screen bounding box
+  // Forward map: screen = (x, y) + R(c, s) * S(sx, sy) * (p - handle).
+  float x, y, c, s, sx, sy, hx, hy;
 };
+
+// The screen box of the picture rectangle [x0, x1) x [y0, y1) so placed.
+void forwardBox(const Placed& p, float x0, float y0, float x1, float y1, float& minX, float& minY,
+                float& maxX, float& maxY) {
+  minX = minY = INFINITY;
+  maxX = maxY = -INFINITY;
+  const float cx[4] = {x0, x1, x0, x1};
+  const float cy[4] = {y0, y0, y1, y1};
+  for (int i = 0; i < 4; ++i) {
+    float lx = (cx[i] - p.hx) * p.sx, ly = (cy[i] - p.hy) * p.sy;
+    float qx = p.x + p.c * lx - p.s * ly, qy = p.y + p.s * lx + p.c * ly;
+    minX = std::min(minX, qx);
+    maxX = std::max(maxX, qx);
+    minY = std::min(minY, qy);
+    maxY = std::max(maxY, qy);
+  }
+}
 
 // The placement's box and inverse map, without the pixels (placeCell adds them).
 bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, float sy, Placed& out) {
@@ -333,19 +352,10 @@ bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, f
   out.vw = out.vh = 0;
   out.w = img.width;
   out.h = img.height;
-  // Forward corners for the bounding box.
-  out.minX = out.minY = INFINITY;
-  out.maxX = out.maxY = -INFINITY;
-  const float cx[4] = {0, static_cast<float>(img.width), 0, static_cast<float>(img.width)};
-  const float cy[4] = {0, 0, static_cast<float>(img.height), static_cast<float>(img.height)};
-  for (int i = 0; i < 4; ++i) {
-    float lx = (cx[i] - img.handleX) * sx, ly = (cy[i] - img.handleY) * sy;
-    float qx = x + c * lx - s * ly, qy = y + s * lx + c * ly;
-    out.minX = std::min(out.minX, qx);
-    out.maxX = std::max(out.maxX, qx);
-    out.minY = std::min(out.minY, qy);
-    out.maxY = std::max(out.maxY, qy);
-  }
+  out.x = x, out.y = y, out.c = c, out.s = s, out.sx = sx, out.sy = sy;
+  out.hx = img.handleX, out.hy = img.handleY;
+  forwardBox(out, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), out.minX, out.minY,
+             out.maxX, out.maxY);
   // Inverse: p = handle + S^-1 * R^T * (q - pos).
   out.xdx = c / sx;
   out.ydx = -s / sy;
@@ -362,6 +372,24 @@ void placeCell(PlatformImage& img, int frame, Placed& out) {
   out.stride = cell.stride;
   out.vw = cell.px ? cell.w : 0;
   out.vh = cell.px ? cell.h : 0;
+}
+
+// Narrows the placement's box to where its frame has pixels that count;
+// false when it has none. Every pixel the pixel test can find in both lies
+// in both narrowed boxes: the margin covers the rounding of the two maps.
+bool narrowToSolid(PlatformImage& img, int frame, Placed& p) {
+  const PlatformImage::Solid& k = img.solidBox(frame);
+  if (k.x0 >= k.x1 || k.y0 >= k.y1) return false;
+  float minX, minY, maxX, maxY;
+  forwardBox(p, static_cast<float>(k.x0), static_cast<float>(k.y0), static_cast<float>(k.x1),
+             static_cast<float>(k.y1), minX, minY, maxX, maxY);
+  const float margin = 1.0f + 1e-5f * (std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) + std::fabs(maxY));
+  if (!std::isfinite(margin)) return true;   // left to the pixel test
+  p.minX = std::max(p.minX, minX - margin);
+  p.minY = std::max(p.minY, minY - margin);
+  p.maxX = std::min(p.maxX, maxX + margin);
+  p.maxY = std::min(p.maxY, maxY + margin);
+  return true;
 }
 
 bool boxesMeet(const Placed& a, const Placed& b) {
@@ -520,7 +548,35 @@ uint8_t* PlatformImage::framePixels(int frame) {
     decoded.reset();
   }
   if (sheet.size() < static_cast<size_t>(width) * height * 4 * frames) return nullptr;
+  solidFound_.clear();   // the caller may write to it
   return sheet.data() + static_cast<size_t>(frame) * width * height * 4;
+}
+
+const PlatformImage::Solid& PlatformImage::solidBox(int frame) {
+  static const Solid none;
+  if (frame < 0 || frame >= frames) return none;
+  const Cell c = cell(frame);
+  const uint8_t* held = pixels().empty() ? nullptr : pixels().data();
+  if (held != solidPixels_ || version != solidVersion_ || solidFound_.size() != static_cast<size_t>(frames)) {
+    solid_.assign(static_cast<size_t>(frames), Solid{});
+    solidFound_.assign(static_cast<size_t>(frames), false);
+    solidPixels_ = held;
+    solidVersion_ = version;
+  }
+  Solid& box = solid_[static_cast<size_t>(frame)];
+  if (solidFound_[static_cast<size_t>(frame)]) return box;
+  solidFound_[static_cast<size_t>(frame)] = true;
+  box = Solid{c.w, c.h, 0, 0};
+  for (int y = 0; c.px && y < c.h; ++y) {
+    const uint8_t* row = c.px + static_cast<size_t>(y) * c.stride;
+    for (int x = 0; x < c.w; ++x) {
+      if (row[static_cast<size_t>(x) * 4 + 3] < 128) continue;
+      box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x + 1);
+      box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y + 1);
+    }
+  }
+  if (box.x0 >= box.x1) box = Solid{};
+  return box;
 }
 
 void PlatformImage::decode() {
@@ -764,6 +820,8 @@ bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, f
   if (!boxesMeet(pa, pb)) return false;
   placeCell(*a, frame1, pa);
   placeCell(*b, frame2, pb);
+  // Most pairs whose boxes meet meet only over clear margins.
+  if (!narrowToSolid(*a, frame1, pa) || !narrowToSolid(*b, frame2, pb) || !boxesMeet(pa, pb)) return false;
   return collidePlaced(pa, pb);
 }
 
