@@ -18,7 +18,6 @@
 #include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
 #include "platform/headless/headless.h"
-#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
 #include "shell/game_ids.h"
@@ -73,6 +72,12 @@ std::shared_ptr<TEnemyAnim> standing(int row, int column, int kind) {
   e->isDraw = 1;
   e->munculCounter = 0;
   return e;
+}
+
+// A boar stepping onto the Turnip's cell, within its reach.
+void underTurnip(TEnemyAnim& e, const TTrapAnim& turnip) {
+  e.x = turnip.x + 20.0f;
+  e.noKolom = turnip.noKolom;
 }
 
 // Every Sword Boar at 900 hp and harmless: a bite never eats it.
@@ -331,8 +336,7 @@ TEST(DemoTurnip, UpdatedOnceAFrameUnderThenOverTheBoars) {
   auto turnip = weaponOf(283);
   auto trident = boarOf(341);
   ASSERT_TRUE(turnip && trident);
-  trident->x = turnip->x + 20.0f;
-  trident->noKolom = turnip->noKolom;
+  underTurnip(*trident, *turnip);
   // The draw order of one frame: the Turnip's picture before the boar's.
   auto turnipFirst = [&] {
     const size_t from = hl::current().size();
@@ -371,8 +375,7 @@ TEST(DemoTurnip, ItsCatchReplaysTheWeaponsAndTheTridentBoar) {
       auto rocket = boarOf(372);
       ASSERT_TRUE(turnip && trident && rocket);
       bgPanelNewItem.urutanTampil = c.step;
-      trident->x = turnip->x + 20.0f;
-      trident->noKolom = turnip->noKolom;
+      underTurnip(*trident, *turnip);
       int f = 0;
       for (; f < 10 && turnip->state != 4; ++f) updateNewItemDemo();
       ASSERT_EQ(turnip->state, 4) << "it catches the Trident Boar";
