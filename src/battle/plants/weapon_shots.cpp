@@ -145,6 +145,18 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
     }
     // The demonstration's field has no crops to pass under.
     if (kind == 286 && !world.isDemo) s->delayNanasUbahLayer = 3;
+  } else if (kind == 281) {
+    // A carrot missile as the demonstration's Carrot launches it: its aim
+    // comes once it homes; till then, with its target gone, it flies on
+    // ahead at its speed.
+    s->image = itemAssetSlot(281, "weaponSenjata_8");
+    s->maxFrame = 4;
+    s->x = s->xAwal = x + 30;
+    s->y = s->yAwal = y - 58;
+    s->vx = speed;
+    s->vxLast = -speed;
+    s->amountRotation = 0;
+    s->carrotStepAnim = 1;
   } else {
     s->x = x, s->y = y;
   }

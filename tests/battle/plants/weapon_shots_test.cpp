@@ -837,6 +837,26 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
     EXPECT_EQ(trident->maxFrame, 10) << "its explode-under picture";
   });
 
+  ff::inChild("Turnip: buried, it bleeps every 3 game seconds from the start", [&] {
+    bareField();
+    auto t = weaponAt(283, 2, 5);
+    const int bip = itemAssetSlot(283, "turnipBip");
+    ASSERT_NE(bip, 0);
+    const int start = static_cast<int>(waktuGame);
+    std::vector<int> at;   // the game clock at each bleep
+    for (int f = 1; f <= 19 * 12; ++f) {
+      if (f % 19 == 0) waktuGame -= 1;
+      weaponFrames(1);
+      if (sndChannelPlaying(t->sfxkanal1) && sndChannelSound(t->sfxkanal1) == bip) {
+        at.push_back(static_cast<int>(waktuGame));
+        sndStopChannel(t->sfxkanal1);
+      }
+    }
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_EQ(at[0], start) << "at once: its counter starts at 0";
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i - 1] - at[i], 3) << "bleep " << i;
+  });
+
   ff::inChild("Watermelon: every boar frozen 7 s but the Yeti, at its kind's place", [&] {
     bareField();
     auto sword = boarAt(0, 600, 311);
