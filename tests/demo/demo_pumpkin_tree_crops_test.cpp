@@ -16,6 +16,7 @@
 #include "demo/demo_boars.h"
 #include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
+#include "platform/headless/headless.h"
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -294,6 +295,87 @@ TEST(DemoCrops, CountTheDemonstrationClockWhileThePanelIsOpen) {
   EXPECT_FLOAT_EQ(crop->growCounter, 0.5f);
   EXPECT_EQ(hidden->currFrame, 5) << "a hidden crop waits";
   EXPECT_FLOAT_EQ(timerGame.waktuGame, battleSeconds);
+}
+
+// --- the drawing order of the scenes ----------------------------------------------------
+
+// The demonstration boar drawn by a record of this frame, else null.
+std::shared_ptr<TEnemyAnim> boarDrawnBy(const hl::DrawRecord& r) {
+  for (auto e : nitm_EnemyAnim_List)
+    if (r.kind == hl::Draw::Image && r.image == e->image && r.x == e->x && r.y == e->y) return e;
+  return nullptr;
+}
+
+// One frame of the scene; the records it drew.
+std::vector<hl::DrawRecord> demoFrame() {
+  const size_t before = hl::current().size();
+  updateNewItemDemo();
+  return {hl::current().begin() + static_cast<long>(before), hl::current().end()};
+}
+
+TEST(DemoDrawing, TheSnowPumpkinsBoarsRowByRow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 4, 1);
+  ff::openDemoScene(592);
+  for (int f = 0; f < 5; ++f) updateNewItemDemo();
+  // Built row by row in list order; put last in the list, a row-0 boar is
+  // still drawn before those of rows 1 and 2.
+  auto first = nitm_EnemyAnim_List.first();
+  nitm_EnemyAnim_List.remove(first.get());
+  nitm_EnemyAnim_List.addLast(first);
+  std::vector<int> rows;
+  for (const auto& r : demoFrame())
+    if (auto e = boarDrawnBy(r)) rows.push_back(e->noBaris);
+  EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+}
+
+TEST(DemoDrawing, TheTurnipUnderItsBoarsUntilItGoesOff) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 2, 6);
+  ff::openDemoScene(583);
+  auto turnip = nitm_TrapAnim_List.first();
+  ASSERT_EQ(turnip->tipe, 283);
+  // Where its picture stands in a frame's records against the boars', and
+  // how often it is drawn.
+  struct Seen {
+    int turnipDraws = 0;
+    bool beforeBoars = false, afterBoars = false;
+  };
+  auto look = [&](const std::vector<hl::DrawRecord>& records) {
+    Seen s;
+    int boarsSeen = 0;
+    for (const auto& r : records) {
+      if (boarDrawnBy(r)) ++boarsSeen;
+      if (r.kind == hl::Draw::Image && r.image == turnip->image && r.x == turnip->x) {
+        ++s.turnipDraws;
+        if (boarsSeen == 0) s.beforeBoars = true;
+        else s.afterBoars = true;
+      }
+    }
+    return s;
+  };
+  int buried = 0, goneOff = 0;
+  for (int f = 0; f < 2000 && goneOff < 3; ++f) {
+    const int stateBefore = turnip->state;
+    const auto records = demoFrame();
+    if (turnip->isDraw != 1 || nitm_EnemyAnim_List.empty()) continue;
+    const Seen s = look(records);
+    SCOPED_TRACE(f);
+    EXPECT_LE(s.turnipDraws, 1) << "one update a frame";
+    if (stateBefore == 0 && turnip->state == 0 && s.turnipDraws == 1) {
+      EXPECT_TRUE(s.beforeBoars);
+      ++buried;
+    } else if (stateBefore != 0 && s.turnipDraws == 1) {
+      EXPECT_TRUE(s.afterBoars);
+      ++goneOff;
+    }
+  }
+  EXPECT_GT(buried, 0);
+  EXPECT_EQ(goneOff, 3) << "it goes off when a boar comes";
 }
 
 }  // namespace demo_pumpkin_tree_crops_test
