@@ -11,6 +11,7 @@
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/new_item.h"
+#include "battle/plants/falling_armour.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
@@ -376,6 +377,63 @@ TEST(DemoDrawing, TheTurnipUnderItsBoarsUntilItGoesOff) {
   }
   EXPECT_GT(buried, 0);
   EXPECT_EQ(goneOff, 3) << "it goes off when a boar comes";
+}
+
+// --- armour and riders in their scenes ----------------------------------------------
+
+TEST(DemoArmour, TheTreeConvolutionScenesSpearBoar) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::inChild("at 1 hp it keeps its armour until the vine strips it", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 4);
+    ff::openDemoScene(593);
+    updateNewItemDemo();
+    auto spear = nitm_EnemyAnim_List.first();
+    ASSERT_EQ(spear->tipe, 332);
+    spear->hp = 1;
+    const int pieces = animAtributEnemy_List.count();
+    int frames = 0;
+    for (; frames < 2000 && spear->tipe == 332; ++frames) {
+      updateNewItemDemo();
+      if (spear->tipe == 332) ASSERT_GE(spear->noKolom, 2) << "armoured all the way to the vine's reach";
+    }
+    EXPECT_EQ(spear->tipe, 331);
+    EXPECT_EQ(spear->noKolom, 3) << "taken three columns ahead of the vine";
+    EXPECT_EQ(animAtributEnemy_List.count(), pieces + 1) << "its hat falls in the battle's list";
+    EXPECT_EQ(nitm_TrapAnim_List.first()->tipeAccMusuh, 332);
+  });
+  ff::inChild("killed, it dies as its plain form and leaves the list", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 4);
+    ff::openDemoScene(593);
+    updateNewItemDemo();
+    auto spear = nitm_EnemyAnim_List.first();
+    spear->hp = 0;
+    updateNewItemDemo();
+    EXPECT_EQ(spear->tipe, 331);
+    EXPECT_EQ(spear->state, 7);
+    for (int f = 0; f < 300 && nitm_EnemyAnim_List.contains(spear.get()); ++f) updateNewItemDemo();
+    EXPECT_FALSE(nitm_EnemyAnim_List.contains(spear.get()));
+    EXPECT_EQ(isBattleStop, 0);
+  });
+}
+
+TEST(DemoArmour, TheCactusScenesSkateBoardBoarRidesOnWithNoHealth) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 2, 8);
+  ff::openDemoScene(584);
+  updateNewItemDemo();
+  auto skater = nitm_EnemyAnim_List.first();
+  ASSERT_EQ(skater->tipe, 333);
+  skater->hp = -5;
+  const float x0 = skater->x;
+  for (int f = 0; f < 40; ++f) updateNewItemDemo();
+  EXPECT_EQ(skater->tipe, 333) << "still on its board";
+  EXPECT_NE(skater->state, 7);
+  EXPECT_LT(skater->x, x0) << "it walks on";
+  EXPECT_TRUE(nitm_EnemyAnim_List.contains(skater.get()));
 }
 
 }  // namespace demo_pumpkin_tree_crops_test
