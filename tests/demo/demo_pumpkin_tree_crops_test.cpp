@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
@@ -434,6 +435,54 @@ TEST(DemoArmour, TheCactusScenesSkateBoardBoarRidesOnWithNoHealth) {
   EXPECT_NE(skater->state, 7);
   EXPECT_LT(skater->x, x0) << "it walks on";
   EXPECT_TRUE(nitm_EnemyAnim_List.contains(skater.get()));
+}
+
+TEST(DemoCrops, TheFertilizerAndBugSprayScenesTendEachCropInTurnAndReplay) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  using Cell = std::pair<int, int>;
+  struct Case {
+    int season, level, tool;
+    std::vector<Cell> cells;
+  } cases[] = {
+      {2, 10, 611, {{0, 2}, {1, 1}, {2, 1}}},
+      {3, 10, 681, {{0, 2}, {1, 2}, {2, 1}}},
+  };
+  for (const Case& c : cases)
+    ff::inChild(std::to_string(c.tool), [&] {
+      ff::runningBattle(MODE_BATTLE, c.season, c.level);
+      ff::openDemoScene(c.tool);
+      newItem.panelTampil();
+      bgPanelNewItem.isMuncul = 1;
+      std::vector<Cell> tended;
+      bool replayed = false;
+      for (int f = 0; f < 1500 && !replayed; ++f) {
+        const int step = bgPanelNewItem.noAdegan;
+        updateNewItemDemo();
+        for (auto a : nitm_AnimFarmTool_List)
+          if (a->tipe == c.tool && a->currFrame == 1) {
+            tended.push_back({a->noBaris, a->noKolom});
+            // Its crop grows on; its hint goes as the tool works.
+            for (auto p : nitm_PlantAnim_List)
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(p->state, 3);
+          }
+        for (auto a : nitm_AnimFarmTool_List)
+          if (a->currFrame == 12) {
+            for (auto p : nitm_PlantAnim_List)
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(balloonOf(*p)->isDraw, 0);
+          }
+        replayed = step > 1 && bgPanelNewItem.noAdegan == 1;
+      }
+      EXPECT_EQ(tended, c.cells);
+      EXPECT_TRUE(replayed);
+      // The replay leaves every crop harvested and waiting for the tool again.
+      for (int f = 0; f < 3; ++f) updateNewItemDemo();
+      for (auto p : nitm_PlantAnim_List) {
+        EXPECT_EQ(p->state, 1);
+        EXPECT_EQ(p->toolDibutuhkan, c.tool);
+      }
+    });
 }
 
 }  // namespace demo_pumpkin_tree_crops_test
