@@ -5,17 +5,20 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/new_item.h"
+#include "battle/plants/falling_armour.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
 #include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
+#include "platform/headless/headless.h"
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -294,6 +297,192 @@ TEST(DemoCrops, CountTheDemonstrationClockWhileThePanelIsOpen) {
   EXPECT_FLOAT_EQ(crop->growCounter, 0.5f);
   EXPECT_EQ(hidden->currFrame, 5) << "a hidden crop waits";
   EXPECT_FLOAT_EQ(timerGame.waktuGame, battleSeconds);
+}
+
+// --- the drawing order of the scenes ----------------------------------------------------
+
+// The demonstration boar drawn by a record of this frame, else null.
+std::shared_ptr<TEnemyAnim> boarDrawnBy(const hl::DrawRecord& r) {
+  for (auto e : nitm_EnemyAnim_List)
+    if (r.kind == hl::Draw::Image && r.image == e->image && r.x == e->x && r.y == e->y) return e;
+  return nullptr;
+}
+
+// One frame of the scene; the records it drew.
+std::vector<hl::DrawRecord> demoFrame() {
+  const size_t before = hl::current().size();
+  updateNewItemDemo();
+  return {hl::current().begin() + static_cast<long>(before), hl::current().end()};
+}
+
+TEST(DemoDrawing, TheSnowPumpkinsBoarsRowByRow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 4, 1);
+  ff::openDemoScene(592);
+  for (int f = 0; f < 5; ++f) updateNewItemDemo();
+  // Built row by row in list order; put last in the list, a row-0 boar is
+  // still drawn before those of rows 1 and 2.
+  auto first = nitm_EnemyAnim_List.first();
+  nitm_EnemyAnim_List.remove(first.get());
+  nitm_EnemyAnim_List.addLast(first);
+  std::vector<int> rows;
+  for (const auto& r : demoFrame())
+    if (auto e = boarDrawnBy(r)) rows.push_back(e->noBaris);
+  EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+}
+
+TEST(DemoDrawing, TheTurnipUnderItsBoarsUntilItGoesOff) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 2, 6);
+  ff::openDemoScene(583);
+  auto turnip = nitm_TrapAnim_List.first();
+  ASSERT_EQ(turnip->tipe, 283);
+  // Where its picture stands in a frame's records against the boars', and
+  // how often it is drawn.
+  struct Seen {
+    int turnipDraws = 0;
+    bool beforeBoars = false, afterBoars = false;
+  };
+  auto look = [&](const std::vector<hl::DrawRecord>& records) {
+    Seen s;
+    int boarsSeen = 0;
+    for (const auto& r : records) {
+      if (boarDrawnBy(r)) ++boarsSeen;
+      if (r.kind == hl::Draw::Image && r.image == turnip->image && r.x == turnip->x) {
+        ++s.turnipDraws;
+        if (boarsSeen == 0) s.beforeBoars = true;
+        else s.afterBoars = true;
+      }
+    }
+    return s;
+  };
+  int buried = 0, goneOff = 0;
+  for (int f = 0; f < 2000 && goneOff < 3; ++f) {
+    const int stateBefore = turnip->state;
+    const auto records = demoFrame();
+    if (turnip->isDraw != 1 || nitm_EnemyAnim_List.empty()) continue;
+    const Seen s = look(records);
+    SCOPED_TRACE(f);
+    EXPECT_LE(s.turnipDraws, 1) << "one update a frame";
+    if (stateBefore == 0 && turnip->state == 0 && s.turnipDraws == 1) {
+      EXPECT_TRUE(s.beforeBoars);
+      ++buried;
+    } else if (stateBefore != 0 && s.turnipDraws == 1) {
+      EXPECT_TRUE(s.afterBoars);
+      ++goneOff;
+    }
+  }
+  EXPECT_GT(buried, 0);
+  EXPECT_EQ(goneOff, 3) << "it goes off when a boar comes";
+}
+
+// --- armour and riders in their scenes ----------------------------------------------
+
+TEST(DemoArmour, TheTreeConvolutionScenesSpearBoar) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::inChild("at 1 hp it keeps its armour until the vine strips it", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 4);
+    ff::openDemoScene(593);
+    updateNewItemDemo();
+    auto spear = nitm_EnemyAnim_List.first();
+    ASSERT_EQ(spear->tipe, 332);
+    spear->hp = 1;
+    const int pieces = animAtributEnemy_List.count();
+    int frames = 0;
+    for (; frames < 2000 && spear->tipe == 332; ++frames) {
+      updateNewItemDemo();
+      if (spear->tipe == 332) ASSERT_GE(spear->noKolom, 2) << "armoured all the way to the vine's reach";
+    }
+    EXPECT_EQ(spear->tipe, 331);
+    EXPECT_EQ(spear->noKolom, 3) << "taken three columns ahead of the vine";
+    EXPECT_EQ(animAtributEnemy_List.count(), pieces + 1) << "its hat falls in the battle's list";
+    EXPECT_EQ(nitm_TrapAnim_List.first()->tipeAccMusuh, 332);
+  });
+  ff::inChild("killed, it dies as its plain form and leaves the list", [&] {
+    ff::runningBattle(MODE_BATTLE, 4, 4);
+    ff::openDemoScene(593);
+    updateNewItemDemo();
+    auto spear = nitm_EnemyAnim_List.first();
+    spear->hp = 0;
+    updateNewItemDemo();
+    EXPECT_EQ(spear->tipe, 331);
+    EXPECT_EQ(spear->state, 7);
+    for (int f = 0; f < 300 && nitm_EnemyAnim_List.contains(spear.get()); ++f) updateNewItemDemo();
+    EXPECT_FALSE(nitm_EnemyAnim_List.contains(spear.get()));
+    EXPECT_EQ(isBattleStop, 0);
+  });
+}
+
+TEST(DemoArmour, TheCactusScenesSkateBoardBoarRidesOnWithNoHealth) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 2, 8);
+  ff::openDemoScene(584);
+  updateNewItemDemo();
+  auto skater = nitm_EnemyAnim_List.first();
+  ASSERT_EQ(skater->tipe, 333);
+  skater->hp = -5;
+  const float x0 = skater->x;
+  for (int f = 0; f < 40; ++f) updateNewItemDemo();
+  EXPECT_EQ(skater->tipe, 333) << "still on its board";
+  EXPECT_NE(skater->state, 7);
+  EXPECT_LT(skater->x, x0) << "it walks on";
+  EXPECT_TRUE(nitm_EnemyAnim_List.contains(skater.get()));
+}
+
+TEST(DemoCrops, TheFertilizerAndBugSprayScenesTendEachCropInTurnAndReplay) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  using Cell = std::pair<int, int>;
+  struct Case {
+    int season, level, tool;
+    std::vector<Cell> cells;
+  } cases[] = {
+      {2, 10, 611, {{0, 2}, {1, 1}, {2, 1}}},
+      {3, 10, 681, {{0, 2}, {1, 2}, {2, 1}}},
+  };
+  for (const Case& c : cases)
+    ff::inChild(std::to_string(c.tool), [&] {
+      ff::runningBattle(MODE_BATTLE, c.season, c.level);
+      ff::openDemoScene(c.tool);
+      newItem.panelTampil();
+      bgPanelNewItem.isMuncul = 1;
+      std::vector<Cell> tended;
+      bool replayed = false;
+      for (int f = 0; f < 1500 && !replayed; ++f) {
+        const int step = bgPanelNewItem.noAdegan;
+        updateNewItemDemo();
+        for (auto a : nitm_AnimFarmTool_List)
+          if (a->tipe == c.tool && a->currFrame == 1) {
+            tended.push_back({a->noBaris, a->noKolom});
+            // Its crop grows on; its hint goes as the tool works.
+            for (auto p : nitm_PlantAnim_List)
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(p->state, 3);
+          }
+        for (auto a : nitm_AnimFarmTool_List)
+          if (a->currFrame == 12) {
+            for (auto p : nitm_PlantAnim_List)
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(balloonOf(*p)->isDraw, 0);
+          }
+        replayed = step > 1 && bgPanelNewItem.noAdegan == 1;
+      }
+      EXPECT_EQ(tended, c.cells);
+      EXPECT_TRUE(replayed);
+      // The replay leaves every crop harvested and waiting for the tool again.
+      for (int f = 0; f < 3; ++f) updateNewItemDemo();
+      for (auto p : nitm_PlantAnim_List) {
+        EXPECT_EQ(p->state, 1);
+        EXPECT_EQ(p->toolDibutuhkan, c.tool);
+      }
+    });
 }
 
 }  // namespace demo_pumpkin_tree_crops_test
