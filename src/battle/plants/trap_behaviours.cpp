@@ -640,6 +640,22 @@ void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
   play(t, "convolutionAttack");
 }
 
+// The demonstration's vine catches a Trident Boar tunnelling in its reach
+// and brings it up there.
+void catchTunnellingTrident(const TTrapAnim& t) {
+  for (auto b : t.world->enemyAnim_List) {
+    if (b->tipe != 341 || b->state != 12 || b->stateact != 11 || !isFieldBoar(*b)) continue;
+    for (const auto& r : kVineReaches)
+      if (inVineReach(t, *b, r)) {
+        b->state = 13;
+        b->stateact = ENEMY_ACT_NORMAL;
+        setEnemyStrip(*b, 13);
+        b->currFrame = b->lastFrame = 0;
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 // The demonstration's Star Fruit shoots a frame earlier.
@@ -739,12 +755,32 @@ void TTrapAnim::update_trap_19() {
   thrower(*this, 8, world->isDemo ? kDemoSpeeds : kSpeeds, 1, "pumpkinShoot");
 }
 
+namespace {
+
+// Whether the Snow Pumpkin's burst reaches a boar. The demonstration's burst
+// takes every boar of its block that is neither slowed nor frozen.
+bool inBurst(const TTrapAnim& t, const TEnemyAnim& b) {
+  if (oneOf(b.tipe, {362, 372}) || b.delayFrozenCounterTomato > 0) return false;
+  if (!t.world->isDemo) return isFieldBoar(b) && !isDivingTrident(b) && t.CekAdaMusuh_Biasa(b);
+  const int dr = b.noBaris - t.noBaris, dc = b.noKolom - t.noKolom;
+  return b.isSlowPumkin == 0 && dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1 && b.noBaris >= 0 &&
+         b.noBaris < 6 && b.noKolom >= 0 && b.noKolom < 12;
+}
+
+}  // namespace
+
 void TTrapAnim::update_trap_19b() {
-  // The burst strikes on its first frame, plays once and goes.
+  // The burst strikes on its first frame, plays once and goes; on the
+  // demonstration field at half its attack, to be seen at work.
   if (currFrame == 0) {
     for (auto b : world->enemyAnim_List) {
-      if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372})) continue;
-      if (b->delayFrozenCounterTomato > 0 || !CekAdaMusuh_Biasa(*b)) continue;
+      if (!inBurst(*this, *b)) continue;
+      if (world->isDemo) {
+        b->hp -= att / 2;
+        b->isSlowPumkin = 1;
+        b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+        continue;
+      }
       b->hp -= 1;
       if (b->tipe == BOAR_YETI) {
         b->isSlowPumkin = 0;
@@ -1044,6 +1080,7 @@ void TTrapAnim::update_trap_20() {
       }
     }
     if (tembakCounter <= 0) {
+      if (world->isDemo) catchTunnellingTrident(*this);
       const VineTarget target = vineTarget(*this);
       if (!attacking && target.reach) {
         state = target.reach->state;
