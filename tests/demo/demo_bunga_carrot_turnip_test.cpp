@@ -269,6 +269,7 @@ TEST(DemoCarrot, LaunchesTwoMissilesFromTheShotFactory) {
   const float x = lost->x;
   lost->update();
   EXPECT_GT(lost->x, x);
+  EXPECT_EQ(lost->currRotation, 180) << "its nose ahead";
   for (int n = 0; n < 300 && nitm_NinjaWeapon_List.contains(lost.get()); ++n) lost->update();
   EXPECT_FALSE(nitm_NinjaWeapon_List.contains(lost.get())) << "gone past the right edge";
 }

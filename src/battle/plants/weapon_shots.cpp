@@ -155,6 +155,7 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
     s->y = s->yAwal = y - 58;
     s->vx = speed;
     s->vxLast = -speed;
+    s->lastRotation = 180;   // pointing the way it flies
     s->amountRotation = 0;
     s->carrotStepAnim = 1;
   } else {
