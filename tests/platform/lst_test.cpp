@@ -199,3 +199,52 @@ TEST(TList, FindFirstMatchesTheFirstInWalkOrder) {
     }
   }
 }
+
+// forEachTaken runs what a filtered range-for runs, in the same order, under
+// the changes the run itself makes; only the taken elements are held.
+TEST(TList, ForEachTakenRunsWhatAFilteredWalkRuns) {
+  enum Does { NOTHING, REMOVES_NEXT, REMOVES_ITSELF, APPENDS, CLEARS };
+  struct Case {
+    const char* what;
+    int at;   // the id whose run does it
+    Does does;
+  } cases[] = {
+      {"plain", 0, NOTHING},
+      {"a run removes the next taken one", 2, REMOVES_NEXT},
+      {"a run removes itself", 4, REMOVES_ITSELF},
+      {"a run appends one that is taken", 2, APPENDS},
+      {"a run clears the list", 4, CLEARS},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto runAll = [&](bool taken) {
+      List l;
+      std::vector<std::shared_ptr<Obj>> objs;
+      for (int i = 1; i <= 6; ++i) objs.push_back(add(l, i));
+      std::vector<int> ran;
+      auto take = [](const Obj& o) { return o.id % 2 == 0; };   // the evens
+      auto act = [&](const std::shared_ptr<Obj>& o) {
+        ran.push_back(o->id);
+        if (o->id != c.at) return;
+        if (c.does == REMOVES_NEXT) l.remove(objs[o->id + 1].get());
+        if (c.does == REMOVES_ITSELF) l.remove(o.get());
+        if (c.does == APPENDS) add(l, 10);
+        if (c.does == CLEARS) {
+          objs.clear();
+          l.clear();
+          EXPECT_EQ(o->id, c.at) << "held while it runs";
+        }
+      };
+      if (taken) {
+        l.forEachTaken(take, act);
+      } else {
+        for (auto o : l)
+          if (take(*o)) act(o);
+      }
+      return std::make_pair(ran, ids(l));
+    };
+    const auto byWalk = runAll(false), byTaken = runAll(true);
+    EXPECT_EQ(byTaken.first, byWalk.first);
+    EXPECT_EQ(byTaken.second, byWalk.second);
+  }
+}

@@ -231,13 +231,15 @@ void TNinjaWeapon::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
   if (tipe == 286) return true;
+  // The row first: one look turns away the boars of the other rows.
+  const int w = noBarisSenjata;
+  if (b.noBaris != w && b.noBaris != w + 1) return false;
   if (b.tipe == BOAR_BOSS) {
-    const int w = noBarisSenjata;
     if (w == 1) return isLive(b) && b.noBaris == 1 && noBaris == 1;
     if (w == 2 || w == 3) return isLive(b) && b.noBaris == w + 1 && noBaris == w;
     return false;
   }
-  return isLive(b) && b.noBaris == noBarisSenjata && noBaris == noBarisSenjata;
+  return b.noBaris == w && noBaris == w && isLive(b);
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
@@ -275,8 +277,8 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
   const bool throws = isThrow(tipe);
   if (!throws && !isStraight(tipe)) return nullptr;
   auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
-    if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
     if (!eligible(e)) return false;
+    if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
     if (throws) return e.tipe != 392 && e.id == idTarget && e.x < x && !(e.tipe == 391 && e.y - y > 40);
     switch (e.tipe) {
       case 352: case 362: case 372: case 391: case BOAR_BOSS: return false;
