@@ -485,4 +485,34 @@ TEST(DemoCrops, TheFertilizerAndBugSprayScenesTendEachCropInTurnAndReplay) {
     });
 }
 
+TEST(DemoCrops, ThePotScenesCropsGrowAndAskForWater) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::runningBattle(MODE_BATTLE, 1, 1);
+  currGameMode = MODE_EXTRAGAMES;
+  currModeExtra = MODE_EXTRA_10;
+  currLevel = 5;
+  currSublevel = 4;
+  ff::openDemoScene(687);
+  newItem.panelTampil();
+  bgPanelNewItem.isMuncul = 1;
+  auto crop = nitm_PlantAnim_List.first();
+  auto balloon = balloonOf(*crop);
+  ASSERT_TRUE(balloon);
+  bool hintDrawn = false;
+  for (int f = 0; f < 400 && !hintDrawn; ++f)
+    for (const auto& r : demoFrame())
+      hintDrawn = hintDrawn || (r.kind == hl::Draw::Image && r.image == balloonPicture(911) && r.x == balloon->x &&
+                                r.y == balloon->y);
+  ASSERT_TRUE(hintDrawn) << "the water hint over the grown seedling";
+  EXPECT_EQ(crop->isDraw, 1);
+  EXPECT_EQ(crop->state, 1);
+  EXPECT_EQ(crop->currFrame, 8) << "its first growth done";
+  for (int f = 0; f < 400 && bgPanelNewItem.noAdegan != 1; ++f) updateNewItemDemo();
+  EXPECT_EQ(bgPanelNewItem.noAdegan, 1) << "replayed";
+  EXPECT_EQ(balloon->isDraw, 0);
+  EXPECT_EQ(crop->isDraw, 0);
+}
+
 }  // namespace demo_pumpkin_tree_crops_test

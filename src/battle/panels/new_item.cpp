@@ -316,6 +316,7 @@ void TNewItem::panelTampil() {
     b->noKolom = p->noKolom;
     b->x = p->x;
     b->y = p->y - 60;
+    b->resetTipe(911);   // the water hint, as a crop planted in battle gets
     nitm_BallonTextPlant_List.addLast(b);
   }
   if (imageCahaya == 0 && tipe == kRewardMoney) {
