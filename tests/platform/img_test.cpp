@@ -197,6 +197,26 @@ TEST_P(ImgFiles, StripCellsCollideByTheirOwnPixels) {
                                          static_cast<float>(solidAt[c][1]), 0, 0, 1, 1);
       EXPECT_EQ(hit, f + 1 == c);
     }
+  // Kept decoded, the file's pixels are shared by loads that cut them other
+  // ways and by a load after the last is released: each tested by its cells.
+  imgKeepDecoded(true);
+  const std::string file = path("cells.png");
+  int loads[] = {imgLoadAnimImage(file, cw, ch, 1, 6), imgLoadImage(file), imgLoadAnimImage(file, 8, 3, 0, 2), 0};
+  rtReleaseHandle(loads[0]);
+  loads[3] = imgLoadAnimImage(file, cw, ch, 0, 3);
+  for (int k : {1, 2, 3}) {
+    const int img = loads[k];
+    ASSERT_NE(img, 0);
+    for (int f = 0; f < imgFrames(img); ++f)
+      for (int y = 0; y < imgHeight(img); ++y)
+        for (int x = 0; x < imgWidth(img); ++x) {
+          SCOPED_TRACE(testing::Message() << "load " << k << ", frame " << f << " at " << x << "," << y);
+          const bool solidHere = (imgPixel(img, f, x, y) & 0xff) >= 128;
+          EXPECT_EQ(imgImagesCollide2(img, 0, 0, f, 0, 1, 1, dot, static_cast<float>(x), static_cast<float>(y), 0,
+                                      0, 1, 1),
+                    solidHere);
+        }
+  }
 }
 
 TEST_P(ImgFiles, StripRejectsNonsenseCells) {

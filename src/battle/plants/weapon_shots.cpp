@@ -276,6 +276,8 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
   const bool throws = isThrow(tipe);
   if (!throws && !isStraight(tipe)) return nullptr;
+  // Every rule but the spikes' wants the shot in its own row (a throw's arc leaves it).
+  if (tipe != 286 && noBaris != noBarisSenjata) return nullptr;
   auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
     if (!eligible(e)) return false;
     if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;

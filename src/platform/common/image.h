@@ -49,7 +49,8 @@ struct PlatformImage {
   // The box, in the cell, of the pixels a collision counts (alpha 128 and
   // up), x0 >= x1 when the frame has none; and per row of the cell the
   // span of them (x0 >= x1: none). Found once per frame, found anew after a
-  // write (framePixels) or when the pixels are held elsewhere.
+  // write (framePixels) or when the pixels are held elsewhere. A loaded
+  // file's pixels, shared by every load of it, share what was found in them.
   struct Solid {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 one past
   };
@@ -67,9 +68,11 @@ struct PlatformImage {
     std::vector<Span> rows;
   };
   FrameSolid& solidOf(int frame);
-  std::vector<FrameSolid> solid_;
+  std::vector<FrameSolid> solid_;           // of this picture's own sheet
   const uint8_t* solidPixels_ = nullptr;   // the pixels they were found in
   uint32_t solidVersion_ = 0;
+  std::vector<FrameSolid>* sharedSolid_ = nullptr;   // those of `decoded`
+  const void* sharedFor_ = nullptr;
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);

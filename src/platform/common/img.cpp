@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <tuple>
 
 // jpeglib.h needs size_t and FILE declared first.
 // clang-format off
@@ -571,15 +573,55 @@ uint8_t* PlatformImage::framePixels(int frame) {
   return sheet.data() + static_cast<size_t>(frame) * width * height * 4;
 }
 
+namespace {
+// What was found in each loaded file's pixels, by the pixels (held weakly:
+// an entry outlives its pixels only until the next sweep) and the cells.
+using SharedPixels = std::weak_ptr<const std::vector<uint8_t>>;
+struct CellCut {
+  int w, h, first, frames;
+  bool operator<(const CellCut& o) const {
+    return std::tie(w, h, first, frames) < std::tie(o.w, o.h, o.first, o.frames);
+  }
+};
+template <class FrameSolid>
+using SolidTable = std::map<SharedPixels, std::map<CellCut, std::vector<FrameSolid>>, std::owner_less<SharedPixels>>;
+template <class FrameSolid>
+SolidTable<FrameSolid>& solidTable() {
+  static SolidTable<FrameSolid> t;
+  return t;
+}
+template <class FrameSolid>
+std::vector<FrameSolid>& sharedSolid(const std::shared_ptr<const std::vector<uint8_t>>& px, const CellCut& cut) {
+  auto& table = solidTable<FrameSolid>();
+  static size_t swept = 64;
+  if (table.size() >= 2 * swept) {   // drop the pixels gone since
+    for (auto it = table.begin(); it != table.end();) it = it->first.expired() ? table.erase(it) : std::next(it);
+    swept = std::max<size_t>(64, table.size());
+  }
+  std::vector<FrameSolid>& v = table[SharedPixels(px)][cut];
+  if (v.size() != static_cast<size_t>(cut.frames)) v.assign(static_cast<size_t>(cut.frames), FrameSolid{});
+  return v;
+}
+}  // namespace
+
 PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
   decode();
-  const uint8_t* held = pixels().empty() ? nullptr : pixels().data();
-  if (held != solidPixels_ || version != solidVersion_ || solid_.size() != static_cast<size_t>(frames)) {
-    solid_.assign(static_cast<size_t>(frames), FrameSolid{});
-    solidPixels_ = held;
-    solidVersion_ = version;
+  std::vector<FrameSolid>* found = &solid_;
+  if (decoded) {
+    if (sharedFor_ != decoded.get()) {
+      sharedSolid_ = &sharedSolid<FrameSolid>(decoded, CellCut{width, height, firstCell, frames});
+      sharedFor_ = decoded.get();
+    }
+    found = sharedSolid_;
+  } else {
+    const uint8_t* held = sheet.empty() ? nullptr : sheet.data();
+    if (held != solidPixels_ || version != solidVersion_ || solid_.size() != static_cast<size_t>(frames)) {
+      solid_.assign(static_cast<size_t>(frames), FrameSolid{});
+      solidPixels_ = held;
+      solidVersion_ = version;
+    }
   }
-  FrameSolid& s = solid_[static_cast<size_t>(frame)];
+  FrameSolid& s = (*found)[static_cast<size_t>(frame)];
   if (s.found) return s;
   s.found = true;
   const Cell c = cell(frame);
