@@ -2,6 +2,9 @@
 // drawing order, replays and clearing.
 #include "demo/new_item_demo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/panels/new_item.h"
 #include "demo/demo_boars.h"
 #include "platform/img.h"
@@ -412,14 +415,23 @@ void updateNewItemDemo() {
   auto above = [](const TNITM_TrapAnim& t) {
     return demoKindIn(t.tipe, {231, 289, 219, 229, 295, 298, 299}) || (t.tipe == 283 && t.state != 0);
   };
-  for (auto t : nitm_TrapAnim_List)
-    if (t->tipe != 290 && !above(*t)) t->update();
+  // A Turnip goes under or over the boars by its state as the frame begins:
+  // one set off under them has had its frame there.
+  std::vector<const TNITM_TrapAnim*> turnipsOver;
+  for (auto t : nitm_TrapAnim_List) {
+    if (t->tipe == 290) continue;
+    if (!above(*t)) t->update();
+    else if (t->tipe == 283) turnipsOver.push_back(t.get());
+  }
   for (auto b : nitm_BallonTextPlant_List) b->update();
   for (int row = 0; row <= 5; ++row)
     for (auto e : nitm_EnemyAnim_List)
       if (e->noBaris == row) updateDemoBoar(*e);
-  for (auto t : nitm_TrapAnim_List)
-    if (above(*t)) t->update();
+  for (auto t : nitm_TrapAnim_List) {
+    const bool over = t->tipe == 283 ? std::find(turnipsOver.begin(), turnipsOver.end(), t.get()) != turnipsOver.end()
+                                     : above(*t);
+    if (over) t->update();
+  }
   for (auto a : nitm_AnimFarmTool_List)
     if (a->tipe != 687) a->update();
   for (auto e : nitm_EffEnemy_List) e->update();

@@ -528,11 +528,16 @@ void TBgPanelNewItem::useToolKontrol(int row, int column, int tool) {
 void TBgPanelNewItem::useToolKontrol2() {
   using namespace new_item_parts;
   if (!runDown()) return;
+  // The first crop whose hint asks for the scene's tool gets it; the tool's
+  // animation re-arms the script when it ends.
+  std::shared_ptr<TNITM_PlantAnim> waiting;
   for (auto p : nitm_PlantAnim_List)
-    if (p->isDraw == 1 && p->state == 4) {
-      p->changeState(5);
+    if (p->isDraw == 1 && p->state == 1 && p->stepTumbuh == 1) {
+      waiting = p;
       break;
     }
+  if (!waiting) return;
+  waiting->changeState(3);
   advance();
   delayAdeganCounter = 2525;
 }

@@ -122,6 +122,23 @@ Lokasi currentLokasi() {
   return Lokasi::L1;
 }
 
+// The demonstration's crops grow by the season of the level just won, in any
+// mode; the tenth levels of seasons 2 and 3 show the next season's need.
+struct DemoLokasiRow {
+  int season, level;   // level 0 any
+  Lokasi lokasi;
+};
+constexpr DemoLokasiRow kDemoLokasi[] = {
+    {2, 10, Lokasi::L3}, {3, 10, Lokasi::L4}, {1, 0, Lokasi::L1}, {2, 0, Lokasi::L2},
+    {3, 0, Lokasi::L3},  {4, 0, Lokasi::L4},  {5, 0, Lokasi::L1},
+};
+
+Lokasi demoLokasi() {
+  for (const auto& r : kDemoLokasi)
+    if (r.season == currLevel && (r.level == 0 || r.level == currSublevel)) return r.lokasi;
+  return Lokasi::L1;
+}
+
 // A tool need and its balloons: the first one, and the urgent one.
 struct CropNeed {
   int tool, balloon, urgent;
@@ -365,6 +382,12 @@ void TPlantAnim::calculateGrow() {
 // --- the frame -------------------------------------------------------------------------
 
 void TPlantAnim::update() {
+  if (world->isDemo) {
+    // Shown only while the reward's panel is, so no panel stops it.
+    if (isDraw != 1) return;
+    growthStep(static_cast<int>(demoLokasi()));
+    return;
+  }
   if (cropModeIs(MODE_BOARMANIA)) {
     if (delayKenaHit > 0) delayKenaHit -= 1.0f;
     draw();
@@ -455,8 +478,12 @@ void TPlantAnim::growthStep(int variant) {
     if (currFrame < maxFrame - 1 && state == 3 && growCounter < 1) {
       currFrame += 1;
     } else if (state == 1) {
+      // The demonstration's fertilizer and bug-spray crops show no hint for
+      // the water of their first growth.
+      const bool hintHeld = world->isDemo && stepTumbuh != 1 &&
+                            (variant == static_cast<int>(Lokasi::L3) || variant == static_cast<int>(Lokasi::L4));
       if (rules.rain) changeState(3);
-      else showBalloon(1);
+      else if (!hintHeld) showBalloon(1);
     } else if (state == 3 && growCounter < 1 && currFrame >= maxFrame - 1) {
       if (stepTumbuh == 1) {
         changeState(1);
