@@ -40,7 +40,7 @@ struct Display {
   bool software = false;   // SDL's own blitters draw: what they are handed is what they pay for
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
-  std::vector<uint8_t> scratch;             // a cell's pixels on their way to a texture
+  std::vector<uint32_t> scratch;            // a cell's pixels on their way to a texture
   SDL_Texture* font = nullptr;
   // Never destroyed: pictures may be released during static destruction.
   std::unordered_map<int, CachedImage>* cache = new std::unordered_map<int, CachedImage>;
@@ -96,35 +96,39 @@ bool createRenderer(bool vsync) {
   return true;
 }
 
-// The smallest box of the w x h RGBA block holding every pixel that is not
-// fully clear, and whether all of that box is opaque.
-void clearMargins(const uint8_t* px, size_t stride, int w, int h, SDL_Rect& box, bool& opaque) {
+// Reads a cell's w x h RGBA block once: the smallest box holding every
+// pixel that is not fully clear, whether all of that box is opaque, and
+// (when `argb` is given) the pixels as ARGB words, row after row.
+void readCell(const uint8_t* px, size_t stride, int w, int h, uint32_t* argb, SDL_Rect& box, bool& opaque) {
   int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  long long solid = 0;   // opaque pixels; every pixel outside the box is clear
   for (int y = 0; y < h; ++y) {
     const uint8_t* row = px + static_cast<size_t>(y) * stride;
+    if (argb) {
+      uint32_t* out = argb + static_cast<size_t>(y) * w;
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = row + x * 4;
+        out[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+      }
+    }
     int first = 0;
     while (first < w && row[first * 4 + 3] == 0) ++first;
     if (first == w) continue;
     int last = w - 1;
     while (row[last * 4 + 3] == 0) --last;
+    for (int x = first; x <= last; ++x) solid += row[x * 4 + 3] == 255;
     x0 = std::min(x0, first);
     x1 = std::max(x1, last);
     y0 = std::min(y0, y);
     y1 = y;
   }
-  opaque = false;
   if (x1 < 0) {
     box = SDL_Rect{0, 0, 0, 0};
+    opaque = false;
     return;
   }
   box = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-  opaque = true;
-  for (int y = y0; y <= y1 && opaque; ++y)
-    for (int x = x0; x <= x1; ++x)
-      if (px[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
+  opaque = solid == static_cast<long long>(box.w) * box.h;
 }
 
 // A window the size of the logical screen, shrunk (keeping its shape) when
@@ -185,14 +189,13 @@ const FrameTexture* frameTexture(int handle, int frame, std::shared_ptr<Platform
     stride = static_cast<size_t>(img->width) * 4;
   }
   if (d.format == SDL_PIXELFORMAT_RGBA32) {
+    readCell(px, stride, img->width, img->height, nullptr, f.box, f.opaque);
     SDL_UpdateTexture(f.tex, nullptr, px, static_cast<int>(stride));
   } else {
-    d.scratch.resize(static_cast<size_t>(img->width) * img->height * 4);
-    SDL_ConvertPixels(img->width, img->height, SDL_PIXELFORMAT_RGBA32, px, static_cast<int>(stride), d.format,
-                      d.scratch.data(), img->width * 4);
+    d.scratch.resize(static_cast<size_t>(img->width) * img->height);
+    readCell(px, stride, img->width, img->height, d.scratch.data(), f.box, f.opaque);
     SDL_UpdateTexture(f.tex, nullptr, d.scratch.data(), img->width * 4);
   }
-  clearMargins(px, stride, img->width, img->height, f.box, f.opaque);
   f.version = img->version;
   return &f;
 }
