@@ -12,11 +12,13 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "bench_field.h"
 #include "frontend/loading_screen.h"
+#include "platform/sdl/sdl_backend.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
@@ -159,6 +161,15 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
   if (!toRunningLevel()) {
     state.SkipWithError("the game did not reach a running level (no renderer?)");
     return;
+  }
+  // FF_SDL_PATHS=abc (each 0 or 1): the backend's texture format, trimmed
+  // and unblended paths, for comparing them; all on unless set.
+  if (const char* p = std::getenv("FF_SDL_PATHS"); p && std::strlen(p) == 3) {
+    SdlDrawPaths paths;
+    paths.windowFormat = p[0] == '1';
+    paths.trimmed = p[1] == '1';
+    paths.unblendedOpaque = p[2] == '1';
+    sdlSetDrawPaths(paths);
   }
   ff::bench::FullField field;
   field.build();

@@ -48,6 +48,9 @@ void act(TEnemyAnim& e, DemoBoarAct a) {
     case DemoBoarAct::Replay: resetNewItemDemo(); return;
     case DemoBoarAct::HiddenOwnReset: e.isDraw = 0; break;
     case DemoBoarAct::HushedOwnReset: e.stopKanalSFX(); break;
+    case DemoBoarAct::RearmedOwnReset:
+      if (const EnemyKindInfo* k = enemyKindOf(e.tipe); k && k->pair) e.gantiJenis(k->pair, 1);
+      break;
     case DemoBoarAct::BananaTarget: {
       TBgPanelNewItem& p = bgPanelNewItem;
       if (e.noBaris == 1 && e.id == 5 && p.delayPindahBananaTarget != 2525.0f && p.noKolomBananaTarget == 0)

@@ -41,6 +41,7 @@ enum class DemoBoarAct {
   OwnResetHidden,     // the same, and the boar stays hidden
   HushedOwnReset,     // its sounds stop, then its own reset
   HiddenOwnReset,     // hidden first (a burnt boar), then its own reset
+  RearmedOwnReset,    // its armour back on (its sounds stop), then its own reset
   BananaTarget,       // the Banana Cannon's target shows
 };
 constexpr int kAnyScene = 0;
@@ -90,6 +91,9 @@ struct DemoDeathRule {
 };
 inline constexpr DemoDeathRule kDemoDeathRules[] = {
     {311, 581, 0, DemoBoarAct::OwnReset},       {311, 583, 0, DemoBoarAct::OwnReset},
+    // The Carrot's Spear Boar dies in its plain form; its sequence shows it
+    // again armoured only, so it takes the armour back for the next playing.
+    {331, 581, 0, DemoBoarAct::RearmedOwnReset},
     {311, kAnyScene, 0, DemoBoarAct::Replay},   {321, 581, 0, DemoBoarAct::Replay},
     {313, kAnyScene, 0, DemoBoarAct::Replay},   {332, 581, 0, DemoBoarAct::HushedOwnReset},
     {323, 581, 0, DemoBoarAct::Replay},         {341, 583, 8, DemoBoarAct::HiddenOwnReset},

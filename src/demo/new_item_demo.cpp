@@ -415,20 +415,23 @@ void updateNewItemDemo() {
   auto above = [](const TNITM_TrapAnim& t) {
     return demoKindIn(t.tipe, {231, 289, 219, 229, 295, 298, 299}) || (t.tipe == 283 && t.state != 0);
   };
-  // A Turnip set off under the boars is drawn over them from the next frame:
-  // one update a frame.
-  std::vector<std::shared_ptr<TNITM_TrapAnim>> below;
-  for (auto t : nitm_TrapAnim_List)
-    if (t->tipe != 290 && !above(*t)) {
-      below.push_back(t);
-      t->update();
-    }
+  // A Turnip goes under or over the boars by its state as the frame begins:
+  // one set off under them has had its frame there.
+  std::vector<const TNITM_TrapAnim*> turnipsOver;
+  for (auto t : nitm_TrapAnim_List) {
+    if (t->tipe == 290) continue;
+    if (!above(*t)) t->update();
+    else if (t->tipe == 283) turnipsOver.push_back(t.get());
+  }
   for (auto b : nitm_BallonTextPlant_List) b->update();
   for (int row = 0; row <= 5; ++row)
     for (auto e : nitm_EnemyAnim_List)
       if (e->noBaris == row) updateDemoBoar(*e);
-  for (auto t : nitm_TrapAnim_List)
-    if (above(*t) && std::find(below.begin(), below.end(), t) == below.end()) t->update();
+  for (auto t : nitm_TrapAnim_List) {
+    const bool over = t->tipe == 283 ? std::find(turnipsOver.begin(), turnipsOver.end(), t.get()) != turnipsOver.end()
+                                     : above(*t);
+    if (over) t->update();
+  }
   for (auto a : nitm_AnimFarmTool_List)
     if (a->tipe != 687) a->update();
   for (auto e : nitm_EffEnemy_List) e->update();

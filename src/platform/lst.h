@@ -88,6 +88,16 @@ class TList {
   }
 
   // --- walking -----------------------------------------------------------
+  // A walk under way without a walk object: no compaction until it ends.
+  struct Open {
+    State& s;
+    explicit Open(State& st) : s(st) { ++s.walks; }
+    ~Open() {
+      if (--s.walks == 0) TList::compactState(s);
+    }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+  };
   class Walk {
    public:
     explicit Walk(std::shared_ptr<typename TList::State> s) : s_(std::move(s)) {
@@ -130,13 +140,42 @@ class TList {
     std::shared_ptr<Walk> w_;
     Ptr cur_;
   };
+  // The first live element, in walk order, that `pred` takes; the walk
+  // rules above hold, but nothing is allocated and no pointer is copied per
+  // element (pred gets a reference): for searches run many times a frame.
+  // As the element is not held while pred runs, pred must not clear the list.
+  template <class Pred> Ptr findFirst(Pred pred) const {
+    State& s = *s_;
+    Open open(s);
+    const unsigned gen = s.clearGen;
+    for (size_t i = 0; gen == s.clearGen && i < s.items.size(); ++i) {
+      if (!s.items[i].alive) continue;
+      T& obj = *s.items[i].obj;
+      if (pred(obj)) return gen == s.clearGen && i < s.items.size() ? s.items[i].obj : nullptr;
+    }
+    return nullptr;
+  }
+  // Walks the list as a range-for does, calling act(ptr) on each live
+  // element that take(element) accepts; only those are held (while act
+  // runs), so a walk that passes most by costs no pointer copies. take must
+  // not clear the list.
+  template <class Take, class Act> void forEachTaken(Take take, Act act) const {
+    State& s = *s_;
+    Open open(s);
+    const unsigned gen = s.clearGen;
+    for (size_t i = 0; gen == s.clearGen && i < s.items.size(); ++i) {
+      if (!s.items[i].alive || !take(static_cast<const T&>(*s.items[i].obj))) continue;
+      const Ptr held = s.items[i].obj;
+      act(held);
+    }
+  }
   iterator begin() const { return iterator(std::make_shared<Walk>(s_)); }
   iterator end() const { return iterator(); }
   std::shared_ptr<Walk> walk() const { return std::make_shared<Walk>(s_); }
 
   friend class Walk;
   static void compactState(State& s) {
-    if (s.walks > 0) return;
+    if (s.walks > 0 || s.items.size() == static_cast<size_t>(s.alive)) return;   // nothing to drop
     s.items.erase(std::remove_if(s.items.begin(), s.items.end(),
                                  [](const Entry& e) { return !e.alive; }),
                   s.items.end());

@@ -14,6 +14,9 @@ void rtCollectGarbage();
 
 // The object behind a handle of the given kind, or null.
 std::shared_ptr<void> rtHandleObject(int handle, RtKind kind);
+// The same, not held: for look-ups made many times a frame; valid until the
+// handle is released.
+void* rtHandlePointer(int handle, RtKind kind);
 template <class T> std::shared_ptr<T> rtGet(int handle, RtKind kind) {
   return std::static_pointer_cast<T>(rtHandleObject(handle, kind));
 }

@@ -221,14 +221,16 @@ TEST(DemoBoarsArmour, ComesOffOnlyWhenStrippedAndDiesAsItsPlainForm) {
   EXPECT_EQ(animAtributEnemy_List.count(), pieces + 1);
   f.boars.remove(stripped);
 
-  // Killed: it dies as its plain form and leaves at the end of that death.
-  auto killed = f.boar(1, 4, 332);
+  // Killed: it dies as its plain form and leaves at the end of that death
+  // (but in the Carrot's scene, which shows it again).
+  DemoBoarField g(511);
+  auto killed = g.boar(1, 4, 332);
   DemoBoarField::walking(*killed);
   killed->hp = 0;
   killed->update();
   EXPECT_EQ(killed->tipe, 331);
   EXPECT_EQ(killed->state, 7);
-  EXPECT_TRUE(runUntil(f, [&] { return !f.boars.contains(killed.get()); }));
+  EXPECT_TRUE(runUntil(g, [&] { return !g.boars.contains(killed.get()); }));
   EXPECT_EQ(totalEnemyLeft, 0);
 }
 

@@ -175,6 +175,30 @@ TEST_P(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
   EXPECT_EQ(imgPixel(wide, 1, 0, 0), rgbaOf(40, 0, 0, 255));   // second row, cell 3
 }
 
+// Each cell of a loaded strip is tested by its own pixels (where in the
+// sheet they lie), the cell past the file's end by none.
+TEST_P(ImgFiles, StripCellsCollideByTheirOwnPixels) {
+  const int cw = 4, ch = 3, w = 12, h = 6;
+  std::vector<uint8_t> rgba(w * h * 4, 0);
+  const int solidAt[5][2] = {{0, 0}, {3, 2}, {1, 1}, {2, 0}, {0, 2}};   // cell -> its one solid pixel
+  for (int c = 0; c < 5; ++c) {
+    const int x = (c % 3) * cw + solidAt[c][0], y = (c / 3) * ch + solidAt[c][1];
+    rgba[(y * w + x) * 4 + 3] = 255;
+  }
+  const int strip = imgLoadAnimImage(writeRgbaPng("cells.png", w, h, rgba), cw, ch, 1, 6);
+  ASSERT_NE(strip, 0);
+  const int dot = imgCreateImage(1, 1);
+  const uint8_t solid[4] = {255, 255, 255, 255};
+  imgWritePixels(dot, 0, solid);
+  for (int f = 0; f < 6; ++f)
+    for (int c = 1; c < 5; ++c) {
+      SCOPED_TRACE(testing::Message() << "frame " << f << ", pixel of cell " << c);
+      const bool hit = imgImagesCollide2(strip, 0, 0, f, 0, 1, 1, dot, static_cast<float>(solidAt[c][0]),
+                                         static_cast<float>(solidAt[c][1]), 0, 0, 1, 1);
+      EXPECT_EQ(hit, f + 1 == c);
+    }
+}
+
 TEST_P(ImgFiles, StripRejectsNonsenseCells) {
   std::string file = writeRgbaPng("one.png", 2, 2, std::vector<uint8_t>(16, 255));
   struct Case { int cw, ch, first, count; } cases[] = {
@@ -591,35 +615,35 @@ TEST(ImgCollide, UsesTheCurrentRotationAndScale) {
   EXPECT_FALSE(imgImagesCollide(bar, 0, 0, 0, dot, -10, 0, 0));
 }
 
+// Whether the placed picture covers screen point (X, Y) with a pixel that counts.
+bool covers(const PlatformImage& pic, int img, int frame, const Placement& p, double X, double Y) {
+  double r = p.rot * M_PI / 180.0, c = std::cos(r), sn = std::sin(r);
+  double dx = X - p.x, dy = Y - p.y;
+  double ix = pic.handleX + (c * dx + sn * dy) / p.sx;
+  double iy = pic.handleY + (-sn * dx + c * dy) / p.sy;
+  if (ix < 0 || iy < 0 || ix >= pic.width || iy >= pic.height) return false;
+  return (imgPixel(img, frame, static_cast<int>(ix), static_cast<int>(iy)) & 0xff) >= 128;
+}
+// The plain walk over every screen pixel near the origin.
+bool plainCollide(int a, int fa, const Placement& pa, int b, int fb, const Placement& pb) {
+  const auto picA = platformImage(a), picB = platformImage(b);
+  for (int Y = -120; Y < 120; ++Y)
+    for (int X = -120; X < 120; ++X)
+      if (covers(*picA, a, fa, pa, X + 0.5, Y + 0.5) && covers(*picB, b, fb, pb, X + 0.5, Y + 0.5)) return true;
+  return false;
+}
+
 // The quick test must agree with a plain walk over every screen pixel.
 TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
-  struct Shape {
-    int img;
-    std::shared_ptr<PlatformImage> p;
-  };
-  Shape shapes[] = {{disc(24), nullptr}, {solidRect(30, 3), nullptr}, {disc(9), nullptr}};
-  imgSetHandle(shapes[1].img, 4, 1.5f);
-  imgMidHandle(shapes[2].img);
-  for (auto& s : shapes) s.p = platformImage(s.img);
-  auto inside = [](const Shape& s, const Placement& p, double X, double Y) {
-    double r = p.rot * M_PI / 180.0, c = std::cos(r), sn = std::sin(r);
-    double dx = X - p.x, dy = Y - p.y;
-    double ix = s.p->handleX + (c * dx + sn * dy) / p.sx;
-    double iy = s.p->handleY + (-sn * dx + c * dy) / p.sy;
-    if (ix < 0 || iy < 0 || ix >= s.p->width || iy >= s.p->height) return false;
-    return (imgPixel(s.img, 0, static_cast<int>(ix), static_cast<int>(iy)) & 0xff) >= 128;
-  };
+  const int shapes[] = {disc(24), solidRect(30, 3), disc(9)};
+  imgSetHandle(shapes[1], 4, 1.5f);
+  imgMidHandle(shapes[2]);
   int hits = 0, misses = 0;
   // One pair against the plain walk; counts each answer.
   auto agree = [&](int i, const Placement& pa, const Placement& pb) {
-    const Shape& a = shapes[i % 3];
-    const Shape& b = shapes[(i / 3) % 3];
-    bool expect = false;
-    for (int Y = -120; Y < 120 && !expect; ++Y)
-      for (int X = -120; X < 120 && !expect; ++X)
-        expect = inside(a, pa, X + 0.5, Y + 0.5) && inside(b, pb, X + 0.5, Y + 0.5);
-    bool got = imgImagesCollide2(a.img, pa.x, pa.y, 0, pa.rot, pa.sx, pa.sy, b.img, pb.x, pb.y, 0,
-                                 pb.rot, pb.sx, pb.sy);
+    const int a = shapes[i % 3], b = shapes[(i / 3) % 3];
+    const bool expect = plainCollide(a, 0, pa, b, 0, pb);
+    bool got = imgImagesCollide2(a, pa.x, pa.y, 0, pa.rot, pa.sx, pa.sy, b, pb.x, pb.y, 0, pb.rot, pb.sx, pb.sy);
     EXPECT_EQ(got, expect) << "case " << i;
     (expect ? hits : misses)++;
   };
@@ -647,6 +671,105 @@ TEST(ImgCollide, AgreesWithAPlainPixelWalk) {
   }
   EXPECT_GT(hits, 50);
   EXPECT_GT(misses, 50);
+}
+
+// Pictures whose pixels that count fill only part of each cell: the test
+// looks only where they are, with the same answers as the plain walk.
+// Frame 0: a block off centre and one lone pixel far from it; frame 1: a
+// thin stroke on the other side; frame 2: faint only (never hits).
+int marginFrames() {
+  const int w = 40, h = 24;
+  const int img = imgCreateImage(w, h, 3);
+  for (int f = 0; f < 3; ++f) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    auto set = [&](int x, int y, uint8_t a) { px[(static_cast<size_t>(y) * w + x) * 4 + 3] = a; };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (f == 0 && x >= 9 && x < 21 && y >= 5 && y < 17) set(x, y, 255);
+        if (f == 1 && x >= 26 && x < 28 && y >= 2 && y < 22) set(x, y, 200);
+        if (f == 2 || (f == 0 && x < 5)) set(x, y, 127);
+      }
+    if (f == 0) set(36, 21, 128);
+    imgWritePixels(img, f, px.data());
+  }
+  return img;
+}
+
+TEST(ImgCollide, ClearMarginsAgreeWithAPlainPixelWalk) {
+  const int margins = marginFrames();
+  imgSetHandle(margins, 20, 12);
+  const int dot = solidRect(1, 1), bar = solidRect(16, 2);
+  imgMidHandle(bar);
+  struct Other {
+    int img, frame;
+  } others[] = {{dot, 0}, {bar, 0}, {margins, 0}, {margins, 1}};
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<float> pos(-24.3f, 24.3f), rot(-180, 180), scale(0.5f, 2.0f);
+  std::bernoulli_distribution flip(0.3), turned(0.5), unit(0.3);
+  int hits[3] = {}, misses[3] = {};
+  for (int i = 0; i < 900; ++i) {
+    const int frame = i % 3;
+    const Other& o = others[(i / 3) % 4];
+    auto place = [&] {
+      Placement p{pos(rng), pos(rng), turned(rng) ? rot(rng) : 0.0f, scale(rng), scale(rng)};
+      if (unit(rng)) p.sx = p.sy = 1;
+      if (flip(rng)) p.sx = -p.sx;
+      if (flip(rng)) p.sy = -p.sy;
+      return p;
+    };
+    const Placement pa = place(), pb = place();
+    const bool expect = plainCollide(margins, frame, pa, o.img, o.frame, pb);
+    EXPECT_EQ(imgImagesCollide2(margins, pa.x, pa.y, frame, pa.rot, pa.sx, pa.sy, o.img, pb.x, pb.y, o.frame,
+                                pb.rot, pb.sx, pb.sy),
+              expect)
+        << "case " << i;
+    EXPECT_EQ(imgImagesCollide2(o.img, pb.x, pb.y, o.frame, pb.rot, pb.sx, pb.sy, margins, pa.x, pa.y, frame,
+                                pa.rot, pa.sx, pa.sy),
+              expect)
+        << "case " << i << ", the other way";
+    (expect ? hits : misses)[frame]++;
+  }
+  EXPECT_GT(hits[0], 30);
+  EXPECT_GT(hits[1], 30);
+  EXPECT_GT(misses[0], 30);
+  EXPECT_GT(misses[1], 30);
+  EXPECT_EQ(hits[2], 0);   // faint pixels never count
+
+  // The lone pixel and the block's very edges: the box is as wide as the pixels.
+  const Placement plain{0, 0, 0, 1, 1};
+  struct Edge {
+    const char* what;
+    float x, y;   // the dot's place, in the cell (handle 20, 12 at the origin)
+    bool hit;
+  } edges[] = {
+      {"lone pixel", 36, 21, true},      {"beside the lone pixel", 35, 21, false},
+      {"below the lone pixel", 36, 22, false}, {"block's first column", 9, 10, true},
+      {"before the block", 8, 10, false}, {"block's last row", 15, 16, true},
+      {"under the block", 15, 17, false}, {"faint column", 2, 10, false},
+  };
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.what);
+    EXPECT_EQ(imgImagesCollide2(margins, 0, 0, 0, 0, 1, 1, dot, e.x - 20, e.y - 12, 0, 0, 1, 1), e.hit);
+    EXPECT_EQ(plainCollide(margins, 0, plain, dot, 0, Placement{e.x - 20, e.y - 12, 0, 1, 1}), e.hit);
+  }
+}
+
+TEST(ImgCollide, APictureWrittenAgainIsTestedByItsNewPixels) {
+  const int pic = marginFrames();
+  const int dot = solidRect(1, 1);
+  // Frame 0 is clear at (30, 3) and frame 2 has nothing that counts.
+  EXPECT_FALSE(imgImagesCollide2(pic, 0, 0, 0, 0, 1, 1, dot, 30, 3, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(pic, 0, 0, 2, 0, 1, 1, dot, 30, 3, 0, 0, 1, 1));
+  std::vector<uint8_t> px(40 * 24 * 4, 0);
+  px[(3 * 40 + 30) * 4 + 3] = 255;
+  imgWritePixels(pic, 0, px.data());
+  imgWritePixels(pic, 2, px.data());
+  EXPECT_TRUE(imgImagesCollide2(pic, 0, 0, 0, 0, 1, 1, dot, 30, 3, 0, 0, 1, 1));
+  EXPECT_TRUE(imgImagesCollide2(pic, 0, 0, 2, 0, 1, 1, dot, 30, 3, 0, 0, 1, 1));
+  EXPECT_FALSE(imgImagesCollide2(pic, 0, 0, 0, 0, 1, 1, dot, 15, 10, 0, 0, 1, 1)) << "the old block is gone";
+  // Written through the frame's pixels directly.
+  platformImage(pic)->framePixels(1)[(23 * 40 + 0) * 4 + 3] = 255;
+  EXPECT_TRUE(imgImagesCollide2(pic, 0, 0, 1, 0, 1, 1, dot, 0, 23, 0, 0, 1, 1));
 }
 
 }  // namespace

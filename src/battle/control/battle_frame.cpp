@@ -250,14 +250,18 @@ bool isPineapple(const TNinjaWeapon& s) { return s.tipe == 286; }
 
 template <class T, class Pick>
 void run(const TList<T>& list, int row, bool update, Pick pick) {
-  for (auto o : list) {
-    if constexpr (requires { o->noBaris; }) {
-      if (row >= 0 && o->noBaris != row) continue;
-    }
-    if (!pick(*o)) continue;
-    if (update) o->update();
-    else o->draw();
-  }
+  // Each layer of each row walks the whole list: only the objects it runs are held.
+  list.forEachTaken(
+      [&](const T& o) {
+        if constexpr (requires { o.noBaris; }) {
+          if (row >= 0 && o.noBaris != row) return false;
+        }
+        return pick(o);
+      },
+      [&](const std::shared_ptr<T>& o) {
+        if (update) o->update();
+        else o->draw();
+      });
 }
 template <class T>
 void run(const TList<T>& list, int row, bool update) {

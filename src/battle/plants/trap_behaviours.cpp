@@ -314,14 +314,13 @@ void forNeighbours(int row, int column, int firstColumn, F f) {
 
 // The Carrot's target: the boar in the smallest column left of column 11,
 // else the first found; while a Rocket Boar flies only Rocket Boars count.
-// Each missile leaves on frames 3 and 9, aimed as at the last boar found.
-void carrotLaunch(TTrapAnim& t) {
+// `angle` is the launch aim, taken as at the last boar found.
+std::shared_ptr<TEnemyAnim> carrotTarget(const TTrapAnim& t, int& angle) {
   const float edge = t.world->rightEdge();
   bool rocketFlying = false;
   for (auto b : t.world->enemyAnim_List)
     if (b->tipe == 372 && b->state == 1 && isFieldBoar(*b)) rocketFlying = true;
   std::shared_ptr<TEnemyAnim> first, smallest;
-  int angle = 0;
   const float fromX = t.x + 30, fromY = t.y - 58;
   for (auto b : t.world->enemyAnim_List) {
     if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
@@ -330,7 +329,32 @@ void carrotLaunch(TTrapAnim& t) {
     if (b->noKolom < (smallest ? smallest->noKolom : 11)) smallest = b;
     angle = carrotAngle(fromX, fromY, *b);
   }
-  auto target = smallest ? smallest : first;
+  return smallest ? smallest : first;
+}
+
+// The demonstration's Carrot walks its boars in list order: the first is
+// the pick until one stands in a smaller column, and a flying Rocket Boar
+// is taken whenever it is met.
+std::shared_ptr<TEnemyAnim> demoCarrotTarget(const TTrapAnim& t) {
+  const float edge = t.world->rightEdge();
+  std::shared_ptr<TEnemyAnim> pick;
+  int pickColumn = 11;
+  for (auto b : t.world->enemyAnim_List) {
+    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
+    if (!pick || (b->tipe == 372 && b->state == 1) || b->noKolom < pickColumn) {
+      pick = b;
+      pickColumn = b->noKolom;
+    }
+  }
+  return pick;
+}
+
+// Two missiles a launch, on frames 3 and 9; with no target, back to idle.
+// The demonstration's missiles come from the shot factory and take their
+// aim only once they home.
+void carrotLaunch(TTrapAnim& t) {
+  int angle = 0;
+  auto target = t.world->isDemo ? demoCarrotTarget(t) : carrotTarget(t, angle);
   if (!target) {
     if (t.state != 0) {
       t.state = 0;
@@ -344,10 +368,15 @@ void carrotLaunch(TTrapAnim& t) {
     showAttack(t, 1);
   }
   if ((t.currFrame == 3 || t.currFrame == 9) && t.tembakCounter == 0) {
-    const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
-    const float stepX = std::trunc(20.0f * std::cos(a)), stepY = std::trunc(20.0f * std::sin(a));
-    TNinjaWeapon::GeneratePeluruWortel(t.x, t.y, t.att, 281, 1, t.noBaris, stepX, stepY, angle, t.id, target->id,
-                                       t.currFrame == 3 ? 1 : 2, *t.world);
+    const int missile = t.currFrame == 3 ? 1 : 2;
+    if (t.world->isDemo) {
+      shoot(t, 1, target->id)->noUrutPeluru = missile;
+    } else {
+      const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
+      const float stepX = std::trunc(20.0f * std::cos(a)), stepY = std::trunc(20.0f * std::sin(a));
+      TNinjaWeapon::GeneratePeluruWortel(t.x, t.y, t.att, 281, 1, t.noBaris, stepX, stepY, angle, t.id, target->id,
+                                         missile, *t.world);
+    }
     if (t.currFrame == 3) play(t, "carrotShoot");
   }
 }
@@ -888,21 +917,26 @@ void TTrapAnim::update_trap_7() {
 }
 
 // The Bunga Pemangsa bites the first boar up to two columns ahead: one it
-// kills it eats (chews, swallows), one that survives makes it rest.
+// kills it eats (chews, swallows), one that survives makes it rest. The
+// demonstration's flower never rests: it bites on while a boar stays in
+// reach, and its meal digested, the scene starts over.
 void TTrapAnim::update_trap_9() {
   openFrame(*this);
   if (state == 7) {
     closeFrame(*this);
     return;
   }
+  const bool demo = world->isDemo;
+  std::shared_ptr<TEnemyAnim> prey;
   if (!frozenBySnow(*this)) {
-    if ((state == 0 || state == 5) && tembakCounter > 0) tembakCounter -= 1;
+    if (!demo && (state == 0 || state == 5) && tembakCounter > 0) tembakCounter -= 1;
+    if (demo && state == 5 && tembakCounter > 0) tembakCounter -= 1;
+    if (demo && state == 0 && tembakCounter > 0) tembakCounter = 0;
     if (state == 5 && tembakCounter <= 0) {
       state = 6;
       showPicture(*this, imageAction3, maxFrameAction3);
       play(*this, "predatorFlowerSwallow");
     }
-    std::shared_ptr<TEnemyAnim> prey;
     if (tembakCounter <= 0 && (state == 0 || state == 4))
       for (auto b : world->enemyAnim_List) {
         if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, BOAR_BOSS})) continue;
@@ -955,12 +989,22 @@ void TTrapAnim::update_trap_9() {
       state = 5;
       showPicture(*this, imageAction2, maxFrameAction2);
       play(*this, "predatorFlowerChew");
+    } else if (demo && state == 4 && prey) {
+      // A boar still in reach: the next bite at once.
+      isTembakDepan = 0;
+      showPicture(*this, imageAction4, maxFrameAction4);
     } else {
       // A failed bite on a boar it could bite rests it longest.
-      if (state == 4) tembakCounter = isTembakDepan == 1 ? 300 : 30;
+      if (state == 4 && !demo) tembakCounter = isTembakDepan == 1 ? 300 : 30;
       isTembakDepan = 0;
+      const bool digested = state == 6;
       state = 0;
       showIdle();
+      if (demo && digested) {
+        drawAndAdvance(*this);
+        resetNewItemDemo();
+        return;
+      }
     }
     drawAndAdvance(*this);
     return;
@@ -1415,6 +1459,11 @@ void TTrapAnim::update_trap_10() {
   if (state == 7) {
     closeFrame(*this);
     return;
+  }
+  // Buried, it bleeps every loadingTime game seconds.
+  if (state == 0 && loadingCounter <= 0) {
+    play(*this, "turnipBip");
+    loadingCounter = loadingTime;
   }
   if (state == 0 && !frozenBySnow(*this)) {
     for (auto b : world->enemyAnim_List) {

@@ -145,6 +145,19 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
     }
     // The demonstration's field has no crops to pass under.
     if (kind == 286 && !world.isDemo) s->delayNanasUbahLayer = 3;
+  } else if (kind == 281) {
+    // A carrot missile as the demonstration's Carrot launches it: its aim
+    // comes once it homes; till then, with its target gone, it flies on
+    // ahead at its speed.
+    s->image = itemAssetSlot(281, "weaponSenjata_8");
+    s->maxFrame = 4;
+    s->x = s->xAwal = x + 30;
+    s->y = s->yAwal = y - 58;
+    s->vx = speed;
+    s->vxLast = -speed;
+    s->lastRotation = 180;   // pointing the way it flies
+    s->amountRotation = 0;
+    s->carrotStepAnim = 1;
   } else {
     s->x = x, s->y = y;
   }
@@ -218,16 +231,19 @@ void TNinjaWeapon::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
   if (tipe == 286) return true;
+  // The row first: one look turns away the boars of the other rows.
+  const int w = noBarisSenjata;
+  if (b.noBaris != w && b.noBaris != w + 1) return false;
   if (b.tipe == BOAR_BOSS) {
-    const int w = noBarisSenjata;
     if (w == 1) return isLive(b) && b.noBaris == 1 && noBaris == 1;
     if (w == 2 || w == 3) return isLive(b) && b.noBaris == w + 1 && noBaris == w;
     return false;
   }
-  return isLive(b) && b.noBaris == noBarisSenjata && noBaris == noBarisSenjata;
+  return b.noBaris == w && noBaris == w && isLive(b);
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
+  if (tipe != 281) return findStruck();
   // A walk of its own: one pointer copied per boar, not two (the range-for's).
   const auto walk = world->enemyAnim_List.walk();
   while (const auto b = walk->next()) {
@@ -250,43 +266,50 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
       if (reached) return b;
       continue;
     }
-    if (!eligible(*b)) continue;
-    if (isThrow(tipe)) {
-      if (b->tipe == 392 || b->id != idTarget || !(b->x < x)) continue;
-      if (b->tipe == 391 && b->y - y > 40) continue;
-      if (tipe == 221) {
-        if (b->delayFrozenCounterTomato <= 0) {
-          // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
-          if (b->frozenCounterTomato >= 3) {
-            b->isFrozenTomato = 1;
-            b->delayFrozenCounterTomato = b->delayFrozenTimeTomato;
-            b->frozenCounterTomato = 2;
-          } else {
-            b->isFrozenTomato = 0;
-            b->frozenCounterTomato -= 1;
-            if (b->frozenCounterTomato <= 0) b->frozenCounterTomato = 3;
-          }
-        }
-      } else {
-        if (b->delaySlowCounterPumkin <= 0 && b->tipe != BOAR_YETI) {
-          b->isSlowPumkin = 1;
-          b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
-        }
-        TTrapAnim::Generate(noBaris, noKolom, 529, noUrutPeluru, *world);
-      }
-      return b;
-    }
-    if (!isStraight(tipe)) continue;
-    switch (b->tipe) {
-      case 352: case 362: case 372: case 391: case BOAR_BOSS: continue;
-      default: break;
-    }
-    if (tipe == 286 && noUrutPeluru >= 2 && b->noBaris == noBarisAwal) continue;
-    const int frame = static_cast<int>(std::min(b->currFrame, std::max(0.0f, b->maxFrame - 1)));
-    if (imgImagesCollide(b->image, std::trunc(b->x), std::trunc(b->y), frame, image, std::trunc(x), std::trunc(y), 0))
-      return b;
   }
   return nullptr;
+}
+
+// Every shot but the carrot: the test of a boar changes nothing, so the
+// boars are searched in place; what a throw does to the boar it lands on
+// follows once it is found.
+std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
+  const bool throws = isThrow(tipe);
+  if (!throws && !isStraight(tipe)) return nullptr;
+  auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
+    if (!eligible(e)) return false;
+    if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
+    if (throws) return e.tipe != 392 && e.id == idTarget && e.x < x && !(e.tipe == 391 && e.y - y > 40);
+    switch (e.tipe) {
+      case 352: case 362: case 372: case 391: case BOAR_BOSS: return false;
+      default: break;
+    }
+    if (tipe == 286 && noUrutPeluru >= 2 && e.noBaris == noBarisAwal) return false;
+    const int frame = static_cast<int>(std::min(e.currFrame, std::max(0.0f, e.maxFrame - 1)));
+    return imgImagesCollide(e.image, std::trunc(e.x), std::trunc(e.y), frame, image, std::trunc(x), std::trunc(y), 0);
+  });
+  if (!b || !throws) return b;
+  if (tipe == 221) {
+    if (b->delayFrozenCounterTomato <= 0) {
+      // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
+      if (b->frozenCounterTomato >= 3) {
+        b->isFrozenTomato = 1;
+        b->delayFrozenCounterTomato = b->delayFrozenTimeTomato;
+        b->frozenCounterTomato = 2;
+      } else {
+        b->isFrozenTomato = 0;
+        b->frozenCounterTomato -= 1;
+        if (b->frozenCounterTomato <= 0) b->frozenCounterTomato = 3;
+      }
+    }
+  } else {
+    if (b->delaySlowCounterPumkin <= 0 && b->tipe != BOAR_YETI) {
+      b->isSlowPumkin = 1;
+      b->delaySlowCounterPumkin = b->delaySlowTimePumkin;
+    }
+    TTrapAnim::Generate(noBaris, noKolom, 529, noUrutPeluru, *world);
+  }
+  return b;
 }
 
 bool TNinjaWeapon::applyHit(TEnemyAnim& b) {

@@ -64,6 +64,7 @@ struct TNinjaWeapon : SoundingObject {
  private:
   // The boar this frame's hit search meets, null when none.
   std::shared_ptr<TEnemyAnim> findHit();
+  std::shared_ptr<TEnemyAnim> findStruck();
   bool eligible(const TEnemyAnim& boar) const;
   // What a first hit does; true when the shot is spent.
   bool applyHit(TEnemyAnim& boar);

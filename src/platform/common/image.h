@@ -45,6 +45,31 @@ struct PlatformImage {
   void decode();
   // The pixels of the sheet, wherever they are held.
   const std::vector<uint8_t>& pixels() const { return decoded ? *decoded : sheet; }
+
+  // The box, in the cell, of the pixels a collision counts (alpha 128 and
+  // up), x0 >= x1 when the frame has none; and per row of the cell the
+  // span of them (x0 >= x1: none). Found once per frame, found anew after a
+  // write (framePixels) or when the pixels are held elsewhere.
+  struct Solid {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 one past
+  };
+  struct Span {
+    int x0 = 0, x1 = 0;
+  };
+  const Solid& solidBox(int frame);
+  // The spans of the frame's rows (as many as its cell has inside the sheet).
+  const std::vector<Span>& solidRows(int frame);
+
+ private:
+  struct FrameSolid {
+    bool found = false;
+    Solid box;
+    std::vector<Span> rows;
+  };
+  FrameSolid& solidOf(int frame);
+  std::vector<FrameSolid> solid_;
+  const uint8_t* solidPixels_ = nullptr;   // the pixels they were found in
+  uint32_t solidVersion_ = 0;
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);

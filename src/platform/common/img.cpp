@@ -306,6 +306,12 @@ std::shared_ptr<PlatformImage> frameOf(int image, int frame) {
   if (!img || frame < 0 || frame >= img->frames) return nullptr;
   return img;
 }
+// The same, not held (for the collision test, which releases nothing).
+PlatformImage* frameIn(int image, int frame) {
+  auto* img = static_cast<PlatformImage*>(rtHandlePointer(image, RT_IMAGE));
+  if (!img || frame < 0 || frame >= img->frames) return nullptr;
+  return img;
+}
 
 // --- collision ---------------------------------------------------------------
 // One frame placed on screen: screen = pos + R(rot) * S * (p - handle).
@@ -317,7 +323,29 @@ struct Placed {
   // Inverse map: image point = o + X * dX + Y * dY for screen point (X, Y).
   float ox, oy, xdx, ydx, xdy, ydy;
   float minX, minY, maxX, maxY;   // screen bounding box
+  // Forward map: screen = (x, y) + R(c, s) * S(sx, sy) * (p - handle).
+  float x, y, c, s, sx, sy, hx, hy;
+  // Per row of the cell (vh of them), the span of pixels that count; null
+  // when not looked up.
+  const PlatformImage::Span* spans;
 };
+
+// The screen box of the picture rectangle [x0, x1) x [y0, y1) so placed.
+void forwardBox(const Placed& p, float x0, float y0, float x1, float y1, float& minX, float& minY,
+                float& maxX, float& maxY) {
+  minX = minY = INFINITY;
+  maxX = maxY = -INFINITY;
+  const float cx[4] = {x0, x1, x0, x1};
+  const float cy[4] = {y0, y0, y1, y1};
+  for (int i = 0; i < 4; ++i) {
+    float lx = (cx[i] - p.hx) * p.sx, ly = (cy[i] - p.hy) * p.sy;
+    float qx = p.x + p.c * lx - p.s * ly, qy = p.y + p.s * lx + p.c * ly;
+    minX = std::min(minX, qx);
+    maxX = std::max(maxX, qx);
+    minY = std::min(minY, qy);
+    maxY = std::max(maxY, qy);
+  }
+}
 
 // The placement's box and inverse map, without the pixels (placeCell adds them).
 bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, float sy, Placed& out) {
@@ -329,23 +357,15 @@ bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, f
   const bool upright = rot == 0 && !std::signbit(rot);
   const float c = upright ? 1.0f : std::cos(rad), s = upright ? 0.0f : std::sin(rad);
   out.px = nullptr;
+  out.spans = nullptr;
   out.stride = 0;
   out.vw = out.vh = 0;
   out.w = img.width;
   out.h = img.height;
-  // Forward corners for the bounding box.
-  out.minX = out.minY = INFINITY;
-  out.maxX = out.maxY = -INFINITY;
-  const float cx[4] = {0, static_cast<float>(img.width), 0, static_cast<float>(img.width)};
-  const float cy[4] = {0, 0, static_cast<float>(img.height), static_cast<float>(img.height)};
-  for (int i = 0; i < 4; ++i) {
-    float lx = (cx[i] - img.handleX) * sx, ly = (cy[i] - img.handleY) * sy;
-    float qx = x + c * lx - s * ly, qy = y + s * lx + c * ly;
-    out.minX = std::min(out.minX, qx);
-    out.maxX = std::max(out.maxX, qx);
-    out.minY = std::min(out.minY, qy);
-    out.maxY = std::max(out.maxY, qy);
-  }
+  out.x = x, out.y = y, out.c = c, out.s = s, out.sx = sx, out.sy = sy;
+  out.hx = img.handleX, out.hy = img.handleY;
+  forwardBox(out, 0, 0, static_cast<float>(img.width), static_cast<float>(img.height), out.minX, out.minY,
+             out.maxX, out.maxY);
   // Inverse: p = handle + S^-1 * R^T * (q - pos).
   out.xdx = c / sx;
   out.ydx = -s / sy;
@@ -362,6 +382,26 @@ void placeCell(PlatformImage& img, int frame, Placed& out) {
   out.stride = cell.stride;
   out.vw = cell.px ? cell.w : 0;
   out.vh = cell.px ? cell.h : 0;
+}
+
+// Narrows the placement's box to where its frame has pixels that count;
+// false when it has none. Every pixel the pixel test can find in both lies
+// in both narrowed boxes: the margin covers the rounding of the two maps.
+bool narrowToSolid(PlatformImage& img, int frame, Placed& p) {
+  const PlatformImage::Solid& k = img.solidBox(frame);
+  if (k.x0 >= k.x1 || k.y0 >= k.y1) return false;
+  const std::vector<PlatformImage::Span>& rows = img.solidRows(frame);
+  if (rows.size() == static_cast<size_t>(p.vh)) p.spans = rows.data();
+  float minX, minY, maxX, maxY;
+  forwardBox(p, static_cast<float>(k.x0), static_cast<float>(k.y0), static_cast<float>(k.x1),
+             static_cast<float>(k.y1), minX, minY, maxX, maxY);
+  const float margin = 1.0f + 1e-5f * (std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) + std::fabs(maxY));
+  if (!std::isfinite(margin)) return true;   // left to the pixel test
+  p.minX = std::max(p.minX, minX - margin);
+  p.minY = std::max(p.minY, minY - margin);
+  p.maxX = std::min(p.maxX, maxX + margin);
+  p.maxY = std::min(p.maxY, maxY + margin);
+  return true;
 }
 
 bool boxesMeet(const Placed& a, const Placed& b) {
@@ -390,10 +430,16 @@ bool solid(const Placed& p, float fx, float fy) {
 
 // For a placement whose rows run level (not turned), a screen row stays on
 // one picture row: solid() with that row found once. Null: the row is clear.
-const uint8_t* levelRow(const Placed& p, float fy) {
+// The screen span [lo, hi] narrows to where that row has pixels that count.
+const uint8_t* levelRow(const Placed& p, float fy, float ox, float& lo, float& hi) {
   if (!(fy >= 0 && fy < p.h)) return nullptr;
   const int iy = std::min(static_cast<int>(fy), p.h - 1);
   if (iy >= p.vh || !p.px) return nullptr;
+  if (p.spans) {
+    const PlatformImage::Span& k = p.spans[iy];
+    if (k.x0 >= k.x1) return nullptr;
+    clampSpan(ox - static_cast<float>(k.x0), p.xdx, k.x1 - k.x0, lo, hi);
+  }
   return p.px + static_cast<size_t>(iy) * p.stride;
 }
 bool solidIn(const Placed& p, const uint8_t* row, float fx) {
@@ -427,14 +473,15 @@ bool collidePlaced(const Placed& a, const Placed& b) {
     clampSpan(bx0, b.xdx, b.w, lo, hi);
     clampSpan(by0, b.ydx, b.h, lo, hi);
     if (lo > hi) continue;
+    // ay0 + cx * 0 is ay0 for every cx: the level case gives what solid() would.
+    const bool aLevel = a.ydx == 0, bLevel = b.ydx == 0;
+    const uint8_t* aRow = aLevel ? levelRow(a, ay0, ax0, lo, hi) : nullptr;
+    const uint8_t* bRow = bLevel ? levelRow(b, by0, bx0, lo, hi) : nullptr;
+    // Empty, or short of the next pixel by more than rounding: nothing here counts.
+    if ((aLevel && !aRow) || (bLevel && !bRow) || lo > hi + 1) continue;
     // One pixel of slack each side; solid() settles the edges exactly.
     int xs = std::max(x0, static_cast<int>(std::floor(lo - 0.5f)) - 1);
     int xe = std::min(x1, static_cast<int>(std::ceil(hi - 0.5f)) + 1);
-    // ay0 + cx * 0 is ay0 for every cx: the level case gives what solid() would.
-    const bool aLevel = a.ydx == 0, bLevel = b.ydx == 0;
-    const uint8_t* aRow = aLevel ? levelRow(a, ay0) : nullptr;
-    const uint8_t* bRow = bLevel ? levelRow(b, by0) : nullptr;
-    if ((aLevel && !aRow) || (bLevel && !bRow)) continue;
     for (int X = xs; X <= xe; ++X) {
       const float cx = X + 0.5f;
       const float afx = ax0 + cx * a.xdx, bfx = bx0 + cx * b.xdx;
@@ -520,7 +567,49 @@ uint8_t* PlatformImage::framePixels(int frame) {
     decoded.reset();
   }
   if (sheet.size() < static_cast<size_t>(width) * height * 4 * frames) return nullptr;
+  solid_.clear();   // the caller may write to it
   return sheet.data() + static_cast<size_t>(frame) * width * height * 4;
+}
+
+PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
+  decode();
+  const uint8_t* held = pixels().empty() ? nullptr : pixels().data();
+  if (held != solidPixels_ || version != solidVersion_ || solid_.size() != static_cast<size_t>(frames)) {
+    solid_.assign(static_cast<size_t>(frames), FrameSolid{});
+    solidPixels_ = held;
+    solidVersion_ = version;
+  }
+  FrameSolid& s = solid_[static_cast<size_t>(frame)];
+  if (s.found) return s;
+  s.found = true;
+  const Cell c = cell(frame);
+  Solid box{c.w, c.h, 0, 0};
+  s.rows.assign(static_cast<size_t>(c.px ? c.h : 0), Span{});
+  for (int y = 0; c.px && y < c.h; ++y) {
+    const uint8_t* row = c.px + static_cast<size_t>(y) * c.stride;
+    int first = c.w, last = -1;
+    for (int x = 0; x < c.w; ++x) {
+      if (row[static_cast<size_t>(x) * 4 + 3] < 128) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    if (last < 0) continue;
+    s.rows[static_cast<size_t>(y)] = Span{first, last + 1};
+    box.x0 = std::min(box.x0, first), box.x1 = std::max(box.x1, last + 1);
+    box.y0 = std::min(box.y0, y), box.y1 = y + 1;
+  }
+  s.box = box.x0 < box.x1 ? box : Solid{};
+  return s;
+}
+
+const PlatformImage::Solid& PlatformImage::solidBox(int frame) {
+  static const Solid none;
+  return frame < 0 || frame >= frames ? none : solidOf(frame).box;
+}
+
+const std::vector<PlatformImage::Span>& PlatformImage::solidRows(int frame) {
+  static const std::vector<Span> none;
+  return frame < 0 || frame >= frames ? none : solidOf(frame).rows;
 }
 
 void PlatformImage::decode() {
@@ -754,8 +843,8 @@ uint32_t imgPixel(int image, int frame, int x, int y) {
 
 bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,
                        int image2, float x2, float y2, int frame2, float rot2, float sx2, float sy2) {
-  auto a = frameOf(image1, frame1);
-  auto b = frameOf(image2, frame2);
+  PlatformImage* a = frameIn(image1, frame1);
+  PlatformImage* b = frameIn(image2, frame2);
   if (!a || !b) return false;
   Placed pa, pb;
   if (!placeBox(*a, x1, y1, rot1, sx1, sy1, pa)) return false;
@@ -764,6 +853,8 @@ bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, f
   if (!boxesMeet(pa, pb)) return false;
   placeCell(*a, frame1, pa);
   placeCell(*b, frame2, pb);
+  // Most pairs whose boxes meet meet only over clear margins.
+  if (!narrowToSolid(*a, frame1, pa) || !narrowToSolid(*b, frame2, pb) || !boxesMeet(pa, pb)) return false;
   return collidePlaced(pa, pb);
 }
 

@@ -25,6 +25,17 @@ std::unordered_map<int, bool>& everReleased() {
 }
 int g_next = 1;
 int g_doubleReleases = 0;
+
+// The handles last looked up, by their low bits: most look-ups of a frame
+// are of the same few pictures. A released handle leaves it at once.
+struct Recent {
+  int handle = 0;
+  RtKind kind = RT_NONE;
+  void* obj = nullptr;
+};
+constexpr int kRecent = 256;
+Recent g_recent[kRecent];
+Recent& recentSlot(int handle) { return g_recent[static_cast<unsigned>(handle) % kRecent]; }
 }  // namespace
 
 int rtObjectToHandle(std::shared_ptr<void> object, RtKind kind) {
@@ -42,6 +53,7 @@ void rtReleaseHandle(int handle) {
     return;
   }
   RtKind kind = it->second.kind;
+  if (Recent& r = recentSlot(handle); r.handle == handle) r = Recent{};
   released().push_back(std::move(it->second.obj));
   table().erase(it);
   everReleased()[handle] = true;
@@ -54,6 +66,16 @@ std::shared_ptr<void> rtHandleObject(int handle, RtKind kind) {
   auto it = table().find(handle);
   if (it == table().end() || it->second.kind != kind) return nullptr;
   return it->second.obj;
+}
+
+void* rtHandlePointer(int handle, RtKind kind) {
+  if (handle == 0) return nullptr;
+  Recent& r = recentSlot(handle);
+  if (r.handle == handle) return r.kind == kind ? r.obj : nullptr;
+  auto it = table().find(handle);
+  if (it == table().end()) return nullptr;
+  r = Recent{handle, it->second.kind, it->second.obj.get()};
+  return it->second.kind == kind ? r.obj : nullptr;
 }
 
 RtKind rtHandleKind(int handle) {

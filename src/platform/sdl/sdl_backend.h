@@ -34,3 +34,17 @@ const std::string& sdlTitle();
 // One pixel of the frame being drawn (0xAARRGGBB, window pixels), for the
 // backend's own checks; 0 without a display.
 uint32_t sdlReadPixel(int x, int y);
+// A block of them, row by row; false without a display.
+bool sdlReadPixels(int x, int y, int w, int h, uint32_t* out);
+
+// What the backend does to spare SDL's software renderer work (an
+// accelerated renderer is handed every picture as it is). All on by
+// default; the checks turn them off to draw the plain way and compare.
+struct SdlDrawPaths {
+  bool windowFormat = true;     // textures in the window's pixel layout
+  bool trimmed = true;          // an unturned, unscaled cell hands over only its non-clear box
+  bool unblendedOpaque = true;  // and that box, when opaque, is copied without blending
+};
+// Drops every texture: they are made anew the new way.
+void sdlSetDrawPaths(const SdlDrawPaths& paths);
+bool sdlSoftwareRenderer();

@@ -25,6 +25,8 @@ struct FrameTexture {
   SDL_Texture* tex = nullptr;
   uint32_t version = 0;
   int w = 0, h = 0;
+  SDL_Rect box{0, 0, 0, 0};   // the part of the cell that is not all clear (empty: none)
+  bool opaque = false;        // no pixel of the box lets the screen through
 };
 struct CachedImage {
   std::weak_ptr<PlatformImage> image;   // a reused handle gets fresh textures
@@ -35,6 +37,10 @@ struct Display {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;   // what the last flip asked for (the renderer is told once per change)
+  bool software = false;   // SDL's own blitters draw: what they are handed is what they pay for
+  SdlDrawPaths paths;
+  Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
+  std::vector<uint8_t> scratch;             // a cell's pixels on their way to a texture
   SDL_Texture* font = nullptr;
   // Never destroyed: pictures may be released during static destruction.
   std::unordered_map<int, CachedImage>* cache = new std::unordered_map<int, CachedImage>;
@@ -65,6 +71,16 @@ void destroyRenderer() {
   d.renderer = nullptr;
 }
 
+// The window's own layout lets the software blitter copy and blend pixels
+// as they are, instead of taking each one apart (its fast path).
+void chooseTextureFormat() {
+  const Uint32 window = d.window ? SDL_GetWindowPixelFormat(d.window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  d.format = d.software && d.paths.windowFormat &&
+                     (window == SDL_PIXELFORMAT_RGB888 || window == SDL_PIXELFORMAT_ARGB8888)
+                 ? SDL_PIXELFORMAT_ARGB8888
+                 : SDL_PIXELFORMAT_RGBA32;
+}
+
 bool createRenderer(bool vsync) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   d.renderer = SDL_CreateRenderer(d.window, -1, flags);
@@ -74,7 +90,41 @@ bool createRenderer(bool vsync) {
   }
   if (!d.renderer) return false;
   d.vsync = vsync;
+  SDL_RendererInfo info;
+  d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  chooseTextureFormat();
   return true;
+}
+
+// The smallest box of the w x h RGBA block holding every pixel that is not
+// fully clear, and whether all of that box is opaque.
+void clearMargins(const uint8_t* px, size_t stride, int w, int h, SDL_Rect& box, bool& opaque) {
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = px + static_cast<size_t>(y) * stride;
+    int first = 0;
+    while (first < w && row[first * 4 + 3] == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (row[last * 4 + 3] == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  opaque = false;
+  if (x1 < 0) {
+    box = SDL_Rect{0, 0, 0, 0};
+    return;
+  }
+  box = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  opaque = true;
+  for (int y = y0; y <= y1 && opaque; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (px[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
 }
 
 // A window the size of the logical screen, shrunk (keeping its shape) when
@@ -93,7 +143,7 @@ void windowSizeFor(int w, int h, int& ww, int& wh) {
 }
 
 // Makes (or refreshes) the texture of one frame from the picture's pixels.
-SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>& img) {
+const FrameTexture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>& img) {
   if (!d.renderer) return nullptr;
   img = platformImage(handle);
   if (!img || img->width <= 0 || img->height <= 0) return nullptr;
@@ -108,14 +158,13 @@ SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>&
   }
   if (c.frames.size() < static_cast<size_t>(frames)) c.frames.resize(static_cast<size_t>(frames));
   FrameTexture& f = c.frames[static_cast<size_t>(frame)];
-  if (f.tex && f.version == img->version) return f.tex;
+  if (f.tex && f.version == img->version) return &f;
   if (f.tex && (f.w != img->width || f.h != img->height)) {
     SDL_DestroyTexture(f.tex);
     f.tex = nullptr;
   }
   if (!f.tex) {
-    f.tex = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              img->width, img->height);
+    f.tex = SDL_CreateTexture(d.renderer, d.format, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
     if (!f.tex) return nullptr;
     f.w = img->width;
     f.h = img->height;
@@ -123,18 +172,29 @@ SDL_Texture* frameTexture(int handle, int frame, std::shared_ptr<PlatformImage>&
     SDL_SetTextureScaleMode(f.tex, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
   const PlatformImage::Cell cell = img->cell(frame);
-  if (cell.px && cell.w == img->width && cell.h == img->height) {
-    SDL_UpdateTexture(f.tex, nullptr, cell.px, static_cast<int>(cell.stride));
-  } else {
+  const uint8_t* px = cell.px;
+  size_t stride = cell.stride;
+  std::vector<uint8_t> whole;
+  if (!px || cell.w != img->width || cell.h != img->height) {
     // A cell reaching past the sheet's edge: the rest of it is clear.
-    std::vector<uint8_t> px(static_cast<size_t>(img->width) * img->height * 4, 0);
+    whole.assign(static_cast<size_t>(img->width) * img->height * 4, 0);
     for (int y = 0; y < cell.h && cell.px; ++y)
-      std::memcpy(&px[static_cast<size_t>(y) * img->width * 4], cell.px + y * cell.stride,
+      std::memcpy(&whole[static_cast<size_t>(y) * img->width * 4], cell.px + y * cell.stride,
                   static_cast<size_t>(cell.w) * 4);
-    SDL_UpdateTexture(f.tex, nullptr, px.data(), img->width * 4);
+    px = whole.data();
+    stride = static_cast<size_t>(img->width) * 4;
   }
+  if (d.format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(f.tex, nullptr, px, static_cast<int>(stride));
+  } else {
+    d.scratch.resize(static_cast<size_t>(img->width) * img->height * 4);
+    SDL_ConvertPixels(img->width, img->height, SDL_PIXELFORMAT_RGBA32, px, static_cast<int>(stride), d.format,
+                      d.scratch.data(), img->width * 4);
+    SDL_UpdateTexture(f.tex, nullptr, d.scratch.data(), img->width * 4);
+  }
+  clearMargins(px, stride, img->width, img->height, f.box, f.opaque);
   f.version = img->version;
-  return f.tex;
+  return &f;
 }
 
 SDL_Texture* fontTexture() {
@@ -177,6 +237,41 @@ void drawAround(SDL_Texture* t, const SDL_Rect* src, float ox, float oy, float l
   int flip = (s.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.sy < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(d.renderer, t, src, &dst, static_cast<double>(s.rotation), &centre,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+// The whole pixel where the software renderer puts a copy whose corner is
+// at v (it drops the fraction, toward zero).
+float sdlPixel(float v) { return static_cast<float>(static_cast<int>(v)); }
+
+// An unturned, unscaled picture on the software renderer: only the cell's
+// box is handed over, put where SDL would have put those pixels of the
+// whole cell (a mirror flips the box within the cell). A clear pixel
+// blended or added changes nothing, so the screen is the same; an opaque
+// box covers the screen the same with blending or without.
+bool drawBox(const FrameTexture& f, float x, float y, float handleX, float handleY) {
+  const auto& s = gfxState();
+  if (!d.software || !d.paths.trimmed || s.rotation != 0.0f || std::fabs(s.sx) != 1.0f ||
+      std::fabs(s.sy) != 1.0f)
+    return false;
+  float rx = 1, ry = 1;
+  SDL_RenderGetScale(d.renderer, &rx, &ry);
+  if (rx != 1.0f || ry != 1.0f) return false;   // a scaled window rescales every copy
+  const bool mirrorX = s.sx < 0, mirrorY = s.sy < 0;
+  // A mirrored part of a texture is first copied into a picture of SDL's
+  // own layout, blended from there: the same only when it is ours too.
+  if ((mirrorX || mirrorY) && d.format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const float left = sdlPixel(x + (mirrorX ? handleX - static_cast<float>(f.w) : -handleX));
+  const float top = sdlPixel(y + (mirrorY ? handleY - static_cast<float>(f.h) : -handleY));
+  if (f.box.w <= 0) return true;   // all clear
+  const int bx = mirrorX ? f.w - f.box.x - f.box.w : f.box.x;
+  const int by = mirrorY ? f.h - f.box.y - f.box.h : f.box.y;
+  SDL_FRect dst{left + static_cast<float>(bx), top + static_cast<float>(by), static_cast<float>(f.box.w),
+                static_cast<float>(f.box.h)};
+  if (f.opaque && d.paths.unblendedOpaque && blendMode(s.blend) == SDL_BLENDMODE_BLEND && alphaByte(s.alpha) == 255)
+    SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(d.renderer, f.tex, &f.box, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  return true;
 }
 
 bool identityTransform() {
@@ -296,9 +391,11 @@ void gfxClearScreen() {
 
 void gfxDrawImage(int image, float x, float y, int frame) {
   std::shared_ptr<PlatformImage> img;
-  SDL_Texture* t = frameTexture(image, frame, img);
-  if (!t) return;
+  const FrameTexture* f = frameTexture(image, frame, img);
+  if (!f) return;
+  SDL_Texture* t = f->tex;
   applyState(t);
+  if (drawBox(*f, x, y, img->handleX, img->handleY)) return;
   drawAround(t, nullptr, x, y, -img->handleX, -img->handleY, static_cast<float>(img->width),
              static_cast<float>(img->height));
 }
@@ -340,9 +437,20 @@ void gfxDrawText(const std::string& text, float x, float y) {
 }
 
 uint32_t sdlReadPixel(int x, int y) {
-  if (!d.renderer) return 0;
-  SDL_Rect r{x, y, 1, 1};
   uint32_t v = 0;
-  if (SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &v, 4) != 0) return 0;
-  return v;
+  return sdlReadPixels(x, y, 1, 1, &v) ? v : 0;
 }
+
+bool sdlReadPixels(int x, int y, int w, int h, uint32_t* out) {
+  if (!d.renderer || w <= 0 || h <= 0) return false;
+  SDL_Rect r{x, y, w, h};
+  return SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, out, w * 4) == 0;
+}
+
+void sdlSetDrawPaths(const SdlDrawPaths& paths) {
+  sdlDropTextures();
+  d.paths = paths;
+  chooseTextureFormat();
+}
+
+bool sdlSoftwareRenderer() { return d.renderer && d.software; }

@@ -206,6 +206,66 @@ TEST(RowShooters, StarFruitShootsHitsAndRests) {
   });
 }
 
+// Several boars side by side where the shot flies: it strikes the first of
+// its row in the list's order, whatever rows the boars changed to, which
+// left the list and which came in since.
+TEST(RowShooters, AShotStrikesTheFirstBoarOfItsRowInListOrder) {
+  Harness h;
+  h.toMainMenu();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  writeWeaponFiles(h);
+  enum Change { NONE, TO_ROW_4, TO_ROW_2, REMOVED, KILLED };
+  struct Case {
+    const char* what;
+    Change change[3];    // to boars A (row 3), B and C (row 2), before the shot arrives
+    int appended;        // boars D.. appended to row 2 after the changes
+    int struck;          // 0 A, 1 B, 2 C, 3 D
+  } cases[] = {
+      {"the first of its row, not the first in the list", {NONE, NONE, NONE}, 0, 1},
+      {"the first one moved to another row", {NONE, TO_ROW_4, NONE}, 0, 2},
+      {"one moved into its row from another", {TO_ROW_2, NONE, NONE}, 0, 0},
+      {"the first one gone from the list", {NONE, REMOVED, NONE}, 1, 2},
+      {"the first one dead", {NONE, KILLED, NONE}, 0, 2},
+      {"all before gone, one come in", {NONE, REMOVED, REMOVED}, 1, 3},
+      {"moved out and in again keeps its place", {TO_ROW_4, NONE, NONE}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      bareField();
+      auto t = weaponAt(211, 2, 4);
+      boarAt(2, t->x + 600);   // the boar it aims at, far off
+      weaponFrames(8);
+      ASSERT_EQ(shots(211).size(), 1u);
+      auto s = shots(211)[0];
+      trapAnim_List.clear();   // one shot only
+      const float at = s->x + 60;
+      std::vector<std::shared_ptr<TEnemyAnim>> boars = {boarAt(3, at), boarAt(2, at), boarAt(2, at)};
+      auto toRow = [](TEnemyAnim& b, int row) {
+        b.y += static_cast<float>(arrRowY[row] - arrRowY[b.noBaris]);
+        b.noBaris = row;
+      };
+      for (int k = 0; k < 3; ++k) {
+        switch (c.change[k]) {
+          case TO_ROW_4: toRow(*boars[k], 4); break;
+          case TO_ROW_2: toRow(*boars[k], 2); break;
+          case REMOVED: boars[k]->hapus(); break;
+          case KILLED: boars[k]->hp = 0; break;
+          case NONE: break;
+        }
+      }
+      // Into the shot's row after a move away: still first in the list.
+      if (c.change[0] == TO_ROW_4) toRow(*boars[0], 2);
+      for (int k = 0; k < c.appended; ++k) boars.push_back(boarAt(2, at));
+      for (int i = 0; i < 30 && ninjaWeapon_List.contains(s.get()); ++i) s->update();
+      ASSERT_FALSE(ninjaWeapon_List.contains(s.get())) << "the shot never struck";
+      for (size_t k = 0; k < boars.size(); ++k) {
+        const bool killed = k < 3 && c.change[k] == KILLED;
+        EXPECT_EQ(boars[k]->hp, static_cast<int>(k) == c.struck ? 95 : killed ? 0 : 100) << "boar " << k;
+      }
+    });
+  }
+}
+
 TEST(RowShooters, DragonFruitLongBeansAndCorn) {
   Harness h;
   h.toMainMenu();
@@ -775,6 +835,26 @@ TEST(Bombs, GreenPepperPapayaTurnipAndWatermelon) {
     EXPECT_EQ(trident->state, 8);
     EXPECT_EQ(trident->hp, 75);
     EXPECT_EQ(trident->maxFrame, 10) << "its explode-under picture";
+  });
+
+  ff::inChild("Turnip: buried, it bleeps every 3 game seconds from the start", [&] {
+    bareField();
+    auto t = weaponAt(283, 2, 5);
+    const int bip = itemAssetSlot(283, "turnipBip");
+    ASSERT_NE(bip, 0);
+    const int start = static_cast<int>(waktuGame);
+    std::vector<int> at;   // the game clock at each bleep
+    for (int f = 1; f <= 19 * 12; ++f) {
+      if (f % 19 == 0) waktuGame -= 1;
+      weaponFrames(1);
+      if (sndChannelPlaying(t->sfxkanal1) && sndChannelSound(t->sfxkanal1) == bip) {
+        at.push_back(static_cast<int>(waktuGame));
+        sndStopChannel(t->sfxkanal1);
+      }
+    }
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_EQ(at[0], start) << "at once: its counter starts at 0";
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i - 1] - at[i], 3) << "bleep " << i;
   });
 
   ff::inChild("Watermelon: every boar frozen 7 s but the Yeti, at its kind's place", [&] {
