@@ -489,12 +489,7 @@ TEST(DemoCrops, ThePotScenesCropsGrowAndAskForWater) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ff::runningBattle(MODE_BATTLE, 1, 1);
-  currGameMode = MODE_EXTRAGAMES;
-  currModeExtra = MODE_EXTRA_10;
-  currLevel = 5;
-  currSublevel = 4;
-  ff::openDemoScene(687);
+  ff::openPotScene();
   newItem.panelTampil();
   bgPanelNewItem.isMuncul = 1;
   auto crop = nitm_PlantAnim_List.first();

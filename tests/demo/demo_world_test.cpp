@@ -177,12 +177,7 @@ TEST(DemoTools, EachToolSceneWorksItsCellsInTurnAndReplays) {
     for (auto c : nitm_PlantAnim_List) EXPECT_EQ(c->isDraw, 1);
   });
   ff::inChild("the pot: each pot lands, then its crop shows, one by one", [&] {
-    ff::runningBattle(MODE_BATTLE, 1, 1);
-    currGameMode = MODE_EXTRAGAMES;
-    currModeExtra = MODE_EXTRA_10;
-    currLevel = 5;
-    currSublevel = 4;
-    ff::openDemoScene(687);
+    ff::openPotScene();
     std::vector<Cell> shownOrder;
     std::vector<int> seen(3, 0);
     for (int f = 0; f < 300 && shownOrder.size() < 3; ++f) {
