@@ -19,7 +19,9 @@
 #include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
 #include "platform/headless/headless.h"
+#include "platform/snd.h"
 #include "shell/balloons.h"
+#include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -242,6 +244,25 @@ TEST(DemoCrops, GrowByTheLevelJustWon) {
         EXPECT_EQ(crop->toolDibutuhkan, c.tool);
       }
     });
+}
+
+TEST(DemoCrops, ACropWithoutRegrowthLeavesAfterItsHarvestWithItsSoundAndBalloon) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  auto crop = sceneCrop(1, 5);
+  ASSERT_TRUE(crop);
+  ASSERT_TRUE(balloonOf(*crop));
+  const int battleCrops = plantAnim_List.count();
+  crop->hp = crop->maxhp;
+  crop->reHarvestTime = 0;
+  sndStopChannel(crop->sfxkanal1);
+  crop->changeState(4);
+  EXPECT_FALSE(nitm_PlantAnim_List.contains(crop.get()));
+  EXPECT_FALSE(balloonOf(*crop)) << "its balloon goes with it";
+  EXPECT_TRUE(sndChannelPlaying(crop->sfxkanal1));
+  EXPECT_EQ(sndChannelSound(crop->sfxkanal1), soundPlantDie) << "unhurt, it still sounds its leaving";
+  EXPECT_EQ(plantAnim_List.count(), battleCrops);
 }
 
 TEST(DemoCrops, TheFirstWaterHintOfTheFertilizerAndBugSprayRules) {

@@ -697,7 +697,9 @@ void TPlantAnim::tambahBioCounter() {
 }
 
 void TPlantAnim::hapus() {
-  if (hp < 0) sndPlaySound(soundPlantDie, sfxkanal1);
+  // A battle crop sounds its death only when eaten; a demonstration crop
+  // leaving after its one harvest always does.
+  if (hp < 0 || world->isDemo) sndPlaySound(soundPlantDie, sfxkanal1);
   removeCropBalloon(*world, noBaris, noKolom);
   if (cropModeIs(MODE_BOARMANIA) && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
