@@ -41,7 +41,6 @@
 #include "shell/item_names.h"
 #include "shell/level_control.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"

@@ -18,7 +18,6 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

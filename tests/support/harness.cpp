@@ -19,7 +19,6 @@
 #include "shell/game_state.h"
 #include "shell/level_control.h"
 #include "shell/main_loop.h"
-#include "shell/pending.h"
 
 namespace stdfs = std::filesystem;
 
@@ -128,7 +127,6 @@ Harness::Harness() {
   setenv("XDG_DATA_HOME", saveRoot_.c_str(), 1);
   if (chdir(work_.c_str()) != 0) std::abort();
   hl::reset();
-  pendingForget();
 }
 
 Harness::~Harness() {

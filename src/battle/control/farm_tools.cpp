@@ -31,7 +31,6 @@
 #include "shell/item_names.h"
 #include "shell/level_control.h"
 #include "shell/mouse_tester.h"
-#include "shell/pending.h"
 #include "shell/startup_assets.h"
 
 TList<TAnimFarmTool> animFarmTool_List;

@@ -26,7 +26,6 @@
 #include "shell/input_dispatch.h"
 #include "shell/level_control.h"
 #include "shell/main_loop.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

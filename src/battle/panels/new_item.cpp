@@ -30,7 +30,6 @@
 #include "shell/startup_assets.h"
 #include "platform/sys.h"
 #include "platform/inp.h"
-#include "shell/pending.h"
 
 TNewItem newItem;
 TBgPanelNewItem bgPanelNewItem;

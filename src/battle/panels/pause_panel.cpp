@@ -16,7 +16,6 @@
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

@@ -29,7 +29,6 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/pending.h"
 #include "shell/planting_tick.h"
 #include "shell/sound_control.h"
 

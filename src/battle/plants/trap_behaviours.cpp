@@ -29,7 +29,6 @@
 #include "shell/farmer.h"
 #include "shell/frozen_effect.h"
 #include "shell/grid.h"
-#include "shell/pending.h"
 #include "shell/place_marker.h"
 
 namespace {
