@@ -42,6 +42,7 @@
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
+#include "shell/field_rules.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -91,7 +92,6 @@ bool allowed(int column, int row, int code) { return isTutorActionAllowed(column
 
 int held() { return farmerAnim.tipeBag; }
 bool isSeed(int code) { return code > 400 && code < 500; }
-bool isBattleSeed(int code) { return code >= 411 && code <= 489; }
 bool isWeaponBag(int code) { return code >= 511 && code <= 597; }
 bool isPower(int code) { return code == 711 || code == 721 || code == 731; }
 bool isObstacleItem(int code) { return code >= 811 && code <= 841; }
@@ -245,73 +245,14 @@ std::shared_ptr<T> onCell(const TList<T>& list, const Cell& c) {
 
 // --- which battle cells the held item may use ---------------------------------------
 
-// The mode or level a row of the column table names; at most one applies.
-enum class Names : unsigned char {
-  CATAPULT, BOAR_MANIA, DEFENCE_LINE, SPECIAL_4, STORY_1_1_TO_2, STORY_1_3, HARVEST, OTHER,
-};
-enum class Holding : unsigned char { ANY, PRICKLY_GRASS, SEED, WEAPON_BAG };
-enum class Unless : unsigned char { NOTHING, OBSTACLE_ITEM, POWER };
-
-constexpr unsigned short columns(int from, int to) {
-  unsigned short bits = 0;
-  for (int k = from; k <= to; ++k) bits = static_cast<unsigned short>(bits | (1u << k));
-  return bits;
-}
-constexpr unsigned char ALL_ROWS = 0x3F, ROWS_0_1_4_5 = 0x33, ROWS_0_5 = 0x21;
-
-struct ColumnRule {
-  Names where;
-  Holding holding;
-  Unless unless;
-  unsigned short noCell;   // bit k: column k is no cell
-  unsigned char rows = ALL_ROWS;
-  bool needsCatapultInRow = false;
-};
-
-// The "every other mode" rows apply only where no row above names the mode
-// or level: a named mode keeps its own rule alone.
-constexpr ColumnRule kColumnRules[] = {
-    {Names::CATAPULT, Holding::ANY, Unless::OBSTACLE_ITEM, columns(3, 4), ALL_ROWS, true},
-    {Names::BOAR_MANIA, Holding::ANY, Unless::NOTHING, columns(3, 9)},
-    {Names::DEFENCE_LINE, Holding::ANY, Unless::POWER, columns(0, 2)},
-    {Names::SPECIAL_4, Holding::PRICKLY_GRASS, Unless::NOTHING, columns(0, 6) | columns(10, 10)},
-    {Names::STORY_1_1_TO_2, Holding::ANY, Unless::NOTHING, columns(3, 10), ROWS_0_1_4_5},
-    {Names::STORY_1_3, Holding::ANY, Unless::NOTHING, columns(3, 10), ROWS_0_5},
-    {Names::HARVEST, Holding::ANY, Unless::NOTHING, columns(6, 10)},
-    {Names::OTHER, Holding::SEED, Unless::NOTHING, columns(3, 10)},
-    {Names::OTHER, Holding::WEAPON_BAG, Unless::NOTHING, columns(0, 2)},
-};
-
-Names namedRow() {
-  if (currGameMode == MODE_CATAPULT) return Names::CATAPULT;
-  if (currGameMode == MODE_BOARMANIA) return Names::BOAR_MANIA;
-  if (currGameMode == MODE_DEFENSE || isExtra(MODE_EXTRA_2) || isExtra(MODE_EXTRA_5) || isExtra(MODE_EXTRA_7) ||
-      isExtra(MODE_EXTRA_9) || isSpecial(MODE_SPECIAL_9))
-    return Names::DEFENCE_LINE;
-  if (isSpecial(MODE_SPECIAL_4)) return Names::SPECIAL_4;
-  if (isStory(1, 1) || isStory(1, 2)) return Names::STORY_1_1_TO_2;
-  if (isStory(1, 3)) return Names::STORY_1_3;
-  if (currGameMode == MODE_HARVEST) return Names::HARVEST;
-  return Names::OTHER;
+// The level being played, as the shared field rules name it.
+fieldrules::FieldLevel levelPlayed() {
+  int game = 0;
+  if (currGameMode == MODE_EXTRAGAMES) game = extraGameNumber(currModeExtra);
+  if (currGameMode == MODE_SPECIALGAMES) game = specialGameNumber(currModeSpecial);
+  return {currGameMode, game, currLevel, currSublevel};
 }
 
-bool holds(Holding h, int code) {
-  switch (h) {
-    case Holding::ANY: return true;
-    case Holding::PRICKLY_GRASS: return code == PRICKLY_GRASS_BAG;
-    case Holding::SEED: return isBattleSeed(code);
-    case Holding::WEAPON_BAG: return isWeaponBag(code);
-  }
-  return false;
-}
-bool excepted(Unless u, int code) {
-  switch (u) {
-    case Unless::NOTHING: return false;
-    case Unless::OBSTACLE_ITEM: return isObstacleItem(code);
-    case Unless::POWER: return isPower(code);
-  }
-  return false;
-}
 bool catapultInRow(int row) {
   for (auto c : catapult_List)
     if (c->noBaris == row) return true;
@@ -319,14 +260,8 @@ bool catapultInRow(int row) {
 }
 
 void takeAwayColumns(Cell& c) {
-  const Names named = namedRow();
-  const int code = held();
-  for (const auto& r : kColumnRules) {
-    if (r.where != named || !holds(r.holding, code) || excepted(r.unless, code)) continue;
-    if (c.row < 0 || !(r.rows & (1u << c.row))) continue;
-    if (r.needsCatapultInRow && !catapultInRow(c.row)) continue;
-    if (c.column >= 0 && (r.noCell & (1u << c.column))) c.column = -1;
-  }
+  if (c.column >= 0 && fieldrules::columnTakenAway(levelPlayed(), c.row, c.column, held(), catapultInRow(c.row)))
+    c.column = -1;
 }
 
 // On the final level the boss ship's head covers the right of the field.
@@ -334,7 +269,7 @@ void bossHead(Cell& c) {
   shipEnemyBoss.transHead = 1.0f;
   if (!isFinalBossLevel() || held() == BANANA_CANNON) return;
   if (c.row >= 0 && c.row <= 1 && c.column >= 7 && c.column <= 8) shipEnemyBoss.transHead = 0.3f;
-  if (c.column >= 8 && c.column <= 10) c.column = -1;
+  if (fieldrules::bossHeadCovers(levelPlayed(), c.column, held())) c.column = -1;
 }
 
 // --- battle field actions ----------------------------------------------------------------

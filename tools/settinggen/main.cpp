@@ -16,6 +16,7 @@
 #include "battle/control/obstacles.h"
 #include "battle/plants/plant_kinds.h"
 #include "battle/plants/weapon_kinds.h"
+#include "shell/field_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -208,7 +209,38 @@ struct Level {
   std::vector<Named> obstacles;
   std::vector<Named> boars;   // setting names
   int waves = 0;
+  // Rows (bit r: row r, from 0) the boars of the "a" and "b" waves may take;
+  // 0: every row the level's field takes a weapon in.
+  unsigned rowsA = 0, rowsB = 0;
 };
+
+// "2-3", "0, 2-5" or "a 2-3; b 1-4": the rows a level's boars come in by.
+unsigned rowBits(const std::string& s, const std::string& level) {
+  unsigned bits = 0;
+  for (const auto& part : split(s, ',')) {
+    if (part.empty()) continue;
+    auto ends = split(part, '-');
+    int from = toInt(ends[0]), to = ends.size() > 1 ? toInt(ends[1]) : from;
+    if (from < 0 || to > 5 || from > to) {
+      fail("level " + level + ": rows " + part + " are not rows 0-5");
+      continue;
+    }
+    for (int r = from; r <= to; ++r) bits |= 1u << r;
+  }
+  return bits;
+}
+void readRows(Level& v, const std::string& s, const std::string& level) {
+  if (trim(s).empty() || trim(s) == "-") return;
+  for (const auto& part : split(s, ';')) {
+    auto w = words(part);
+    if (!w.empty() && (w[0] == "a" || w[0] == "b")) {
+      unsigned bits = rowBits(joinWords(w, 1, w.size()), level);
+      (w[0] == "a" ? v.rowsA : v.rowsB) = bits;
+    } else {
+      v.rowsA = v.rowsB = rowBits(part, level);
+    }
+  }
+}
 
 Level levelOf(const std::vector<std::string>& r) {
   Level v;
@@ -220,6 +252,7 @@ Level levelOf(const std::vector<std::string>& r) {
   v.obstacles = namedCounts(r[5]);
   for (auto& b : namedCounts(r[6])) v.boars.push_back({boarName(b.name), b.count});
   v.waves = toInt(r[7]);
+  if (r.size() > 8) readRows(v, r[8], r[0]);
   if (v.minutes < 1) fail("level " + r[0] + " has no time");
   if (v.silver < 1 || v.silver >= v.minutes * 60) fail("level " + r[0] + ": silver outside the level time");
   return v;
@@ -293,7 +326,11 @@ struct WavePlan {
 // Boars in listed order, spread over the waves (later waves larger), each
 // wave's boars a few seconds apart; Yetis never trail the others.
 int gFirstWave = 40;
-WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed) {
+WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, unsigned rows) {
+  std::vector<int> rowList;
+  for (int r = 0; r < 6; ++r)
+    if (rows & (1u << r)) rowList.push_back(r + 1);
+  if (rowList.empty()) rowList = {1, 2, 3, 4, 5, 6};
   WavePlan p;
   std::vector<std::string> seq;
   for (const auto& b : v.boars)
@@ -319,7 +356,8 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed) {
         drop = d == 1 ? "Jaring" : d == 2 ? "Bom" : d == 3 ? "Api" : "None";
       }
       int t = p.starts[w] + static_cast<int>(j) * gap + rng.next(0, 1);
-      p.boars.push_back({rng.next(1, 6), drop, seq[idx], std::min(t, total - 20)});
+      int row = rowList[static_cast<size_t>(rng.next(0, static_cast<int>(rowList.size()) - 1))];
+      p.boars.push_back({row, drop, seq[idx], std::min(t, total - 20)});
     }
   }
   int lastOther = -1;
@@ -343,11 +381,15 @@ std::vector<std::string> waveTimingFile(const WavePlan& p) {
   return {std::to_string(p.starts.size()), line};
 }
 // One boar of each kind, the rows taken in turn.
-std::vector<std::string> lineupFile(const Level& v) {
+std::vector<std::string> lineupFile(const Level& v, unsigned rows) {
+  std::vector<int> rowList;
+  for (int r = 0; r < 6; ++r)
+    if (rows & (1u << r)) rowList.push_back(r + 1);
+  if (rowList.empty()) rowList = {1, 2, 3, 4, 5, 6};
   std::vector<std::string> recs;
   for (const auto& b : v.boars) {
     if (b.count < 1) continue;
-    recs.push_back(std::to_string(static_cast<int>(recs.size()) % 6 + 1) + "," + b.name);
+    recs.push_back(std::to_string(rowList[recs.size() % rowList.size()]) + "," + b.name);
   }
   std::vector<std::string> f = {std::to_string(recs.size())};
   f.insert(f.end(), recs.begin(), recs.end());
@@ -366,7 +408,27 @@ struct LevelOut {
   float obstacleDelay = 0.0f;
   bool drops = true;
   int freeFrom = -1, freeTo = -1;   // grid columns kept free of obstacles
+  fieldrules::FieldLevel at;        // the level as the field rules name it
+  std::string label;                // "story 1-2" in messages
 };
+
+std::string rowName(int row) { return "row " + std::to_string(row); }
+
+// The waves of one variant, checked against the field: every boar comes in
+// by a row where the level's field takes a weapon.
+WavePlan checkedWaves(const Level& v, const LevelOut& o, const std::string& key, const std::string& variant,
+                      unsigned designRows) {
+  const unsigned field = fieldrules::weaponRows(o.at);
+  const std::string where = o.label + (variant.empty() ? "" : ", variant " + variant);
+  for (int r = 0; r < 6; ++r)
+    if ((designRows & (1u << r)) && !(field & (1u << r)))
+      fail(where + ": the design sends boars into " + rowName(r) + " (rows from 0), where the field takes no weapon");
+  WavePlan p = planWaves(v, key, o.drops, designRows ? designRows : field);
+  for (const auto& b : p.boars)
+    if (!(field & (1u << (b.row - 1))))
+      fail(where + ": " + b.name + " comes in " + rowName(b.row - 1) + " (rows from 0), where the field takes no weapon");
+  return p;
+}
 
 void writeLevel(const Level& v, const LevelOut& o) {
   auto path = [&](const char* kind, const std::string& suffix) {
@@ -375,8 +437,9 @@ void writeLevel(const Level& v, const LevelOut& o) {
   if (o.target) writeFile(path("target_tanam_waktu_game", ""), targetFile(v));
   if (o.obstacles) writeFile(path("rintangan_per_level", ""), obstacleFile(v, path("r", ""), o.season, o.obstacleDelay, o.freeFrom, o.freeTo));
   if (!o.fight) return;
-  writeFile(path("musuh_awal", ""), lineupFile(v));
-  WavePlan a = planWaves(v, path("w", "a"), o.drops);
+  const unsigned field = fieldrules::weaponRows(o.at);
+  writeFile(path("musuh_awal", ""), lineupFile(v, v.rowsA ? v.rowsA : field));
+  WavePlan a = checkedWaves(v, o, path("w", "a"), o.variants == 0 ? "" : "a", v.rowsA);
   writeFile(path("wave_muncul", ""), waveTimingFile(a));
   if (o.variants == 0) {
     writeFile(path("musuh_wave", ""), waveFile(a));
@@ -384,10 +447,20 @@ void writeLevel(const Level& v, const LevelOut& o) {
     writeFile(path("musuh_wave", "a"), waveFile(a));
     if (o.variants == 2) {
       // The "b" files keep the wave starts and shuffle rows and spacing.
-      WavePlan b = planWaves(v, path("w", "b"), o.drops);
+      WavePlan b = checkedWaves(v, o, path("w", "b"), "b", v.rowsB);
       writeFile(path("musuh_wave", "b"), waveFile(b));
     }
   }
+}
+
+// The mode of a derived table's folder.
+int modeOfFolder(const std::string& folder) {
+  if (folder.rfind("more_battle", 0) == 0) return MODE_MORE_BATTLE;
+  if (folder == "nightmare") return MODE_NIGHTMARE;
+  if (folder == "harvest") return MODE_HARVEST;
+  if (folder == "defense") return MODE_DEFENSE;
+  fail("unknown derived mode " + folder);
+  return MODE_BATTLE;
 }
 
 std::string sl(int s, int l) { return std::to_string(s) + "." + std::to_string(l); }
@@ -401,6 +474,9 @@ Level scaled(Level v, float boarsX, float targetsX, int minutesPlus, int leastWi
   v.minutes += minutesPlus;
   v.wither = std::max(v.wither, leastWither);
   if (v.wither % 2) ++v.wither;   // the urgent balloon shows at exactly half
+  // Rows a story level keeps its boars to follow its own field; a derived
+  // level has its mode's field.
+  v.rowsA = v.rowsB = 0;
   return v;
 }
 
@@ -439,6 +515,8 @@ int main(int argc, char** argv) {
       o.season = s;
       o.obstacleDelay = (s == 5 && (l == 1 || l == 6 || l == 9)) ? 40.0f : 0.0f;
       o.drops = !(s == 1 && l < 3);
+      o.at = {MODE_BATTLE, 0, s, l};
+      o.label = "story " + id;
       writeLevel(story[id], o);
     }
   for (const auto& r : t["derive"]) {
@@ -459,6 +537,8 @@ int main(int argc, char** argv) {
         o.obstacles = mode != "defense";
         o.fight = mode != "harvest";
         o.obstacleDelay = (s == 5 && (l == 1 || l == 6 || l == 9)) ? 40.0f : 0.0f;
+        o.at = {modeOfFolder(mode), 0, s, l};
+        o.label = mode + " " + std::to_string(s) + "-" + std::to_string(l);
         writeLevel(scaled(story[from], bx, tx, plus, mode == "nightmare" && s < 5 ? 0 : wither), o);
       }
   }
@@ -475,6 +555,8 @@ int main(int argc, char** argv) {
     // The catapults stand over columns 3 and 4: loading one needs the cell.
     o.freeFrom = 3;
     o.freeTo = 4;
+    o.at = {MODE_CATAPULT, 0, toInt(r[0]), 1};
+    o.label = "catapult card " + r[0];
     writeLevel(v, o);
   }
   for (const auto& r : t["unlimited"]) {
@@ -482,6 +564,8 @@ int main(int argc, char** argv) {
     o.folder = "/unlimited/";
     o.name = r[0];
     o.variants = 0;
+    o.at = {MODE_UNLIMITED, 0, 1, toInt(r[0])};
+    o.label = "unlimited set " + r[0];
     writeLevel(levelOf(r), o);
   }
   for (int pass = 0; pass < 2; ++pass) {
@@ -497,6 +581,8 @@ int main(int argc, char** argv) {
       o.obstacles = extra ? (g == 4 || g == 6 || g == 8) : g == 3;
       o.obstacleDelay = !extra && g == 3 ? 20.0f : 0.0f;
       o.fight = extra ? g <= 9 : true;
+      o.at = {extra ? MODE_EXTRAGAMES : MODE_SPECIALGAMES, g, 1, 1};
+      o.label = std::string(extra ? "extra game " : "special game ") + r[0];
       writeLevel(levelOf(r), o);
     }
   }

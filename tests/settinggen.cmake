@@ -1,0 +1,6 @@
+# The level-design generator refuses waves its field cannot defend (a build
+# of the shipped design proves it accepts those).
+add_test(NAME settinggen_refuses_undefended_rows
+  COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:ff_settinggen> -DDESIGN=${CMAKE_SOURCE_DIR}/data/setting
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/settinggen_rows -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/settinggen_rows.cmake)
+set_tests_properties(settinggen_refuses_undefended_rows PROPERTIES LABELS data TIMEOUT 60)
