@@ -389,6 +389,9 @@ void apply(const Pieces& p) {
   giveBags(p.bags);
   placeCrops(p.crops);
   if (p.unlock) unlockPlant(p.unlock);
+  // The checkpoint's crops and weapons first: an obstacle never takes a
+  // cell something already stands on.
+  if (p.checkpoint) restoreCheckpoint();
   if (p.obstacles) placeObstacles();
   if (p.outlines) placeOutlines();
   if (p.glow) TNewItem::ImageKontrol(0, 0, "LOAD_CAHAYA");
@@ -396,7 +399,6 @@ void apply(const Pieces& p) {
     generateTreasureChests();
     for (auto b : battleWorld.btnPower_List) b->jmlItem = 1;
   }
-  if (p.checkpoint) restoreCheckpoint();
   setTargets(p.targets);
 }
 

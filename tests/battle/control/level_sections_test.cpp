@@ -388,6 +388,7 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
   using namespace level_sections_test;
   Harness h;
   ff::toMainMenuWithProfile(h);
+  const std::string setting = h.privateSetting();
   const std::string night = h.savePath() + "Tester/night/Tester_cont_nightmare2.lev";
   ff::enterLevel({MODE_NIGHTMARE, 2, 2});
   ff::startFight();
@@ -411,6 +412,20 @@ TEST(Checkpoint, CarriesCropsWeaponsMoneyAndKillsToTheNextLevel) {
     EXPECT_EQ(carriedKills, 14);
     EXPECT_EQ(carriedTime, 95);
   });
+  // The next level's obstacles keep off the cells the carried crop and
+  // weapon stand on: one cell, one thing, and the obstacle can be cleared.
+  const std::string obstacles = setting + "/rintangan_per_level/nightmare/2.3.txt";
+  const std::string shipped = h.readFile(obstacles);
+  h.writeFile(obstacles, "3\r\n2,2,Rumput,1,0\r\n3,3,Batu,1,0\r\n4,5,Rumput,1,0\r\n");
+  ff::inChild("obstacles on carried cells", [&] {
+    ff::enterLevel({MODE_NIGHTMARE, 2, 3});
+    EXPECT_EQ(battleWorld.cell(1, 1), 111);
+    EXPECT_EQ(battleWorld.cell(2, 2), 211);
+    EXPECT_EQ(battleWorld.cell(3, 4), 811);
+    ASSERT_EQ(battleWorld.obstacleTanam_List.count(), 1);
+    EXPECT_EQ(battleWorld.obstacleTanam_List.first()->noBaris, 3);
+  });
+  h.writeFile(obstacles, shipped);
   ff::inChild("level 1", [&] {
     ff::enterLevel({MODE_NIGHTMARE, 2, 1});
     EXPECT_EQ(battleWorld.cell(2, 2), 0);
