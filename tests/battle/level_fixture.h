@@ -1,28 +1,13 @@
-// Battle levels for scenario tests: the main menu with a profile open, and
-// entering a level as the level control does while keeping its preparation
-// (Harness::toLevel skips to the running fight).
+// Battle levels for scenario tests: the shared level entry (the main menu
+// with a profile open, a level entered with its preparation), the start of
+// the fight and the saved profile's fields.
 #pragma once
 #include <string>
 
 #include "support/harness.h"
+#include "support/level_entry.h"
 
 namespace ff {
-
-// Harness::toMainMenu with the profile "Tester" open.
-void toMainMenuWithProfile(Harness& h);
-
-// A mode and position; `game` is the extra or special game 1-10.
-struct LevelAt {
-  int mode;
-  int season = 1, level = 1;
-  int game = 0;
-};
-std::string describe(const LevelAt& at);
-
-// Enters the level as the loading screen does (enterScene) and shows the
-// battle scene at once instead of the rest of the loading screen; the level
-// waits in its preparation.
-void enterLevel(const LevelAt& at);
 
 // The preparation is over: the fight runs (no banner, card or start text).
 void startFight();
