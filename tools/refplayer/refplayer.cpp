@@ -258,27 +258,47 @@ enum class Role { SHOOTER, WALL, TRAP, NONE };
 struct WeaponUse {
   int bag;
   Role role;
+  bool reachesAir;   // its shots also hit what straight shots pass through
 };
 // Shooters first, the strongest first; the weapons that strike what comes
 // close after them, walls last; what needs a hand of its own (the Ginseng,
 // the Banana Cannon's aim) never.
 constexpr WeaponUse kWeaponUses[] = {
-    {591, Role::SHOOTER}, {585, Role::SHOOTER}, {589, Role::SHOOTER}, {586, Role::SHOOTER},
-    {592, Role::SHOOTER}, {541, Role::SHOOTER}, {581, Role::SHOOTER}, {511, Role::SHOOTER},
-    {587, Role::SHOOTER}, {521, Role::SHOOTER}, {593, Role::TRAP},    {582, Role::TRAP},
-    {561, Role::TRAP},    {588, Role::TRAP},    {571, Role::TRAP},    {583, Role::TRAP},
-    {531, Role::TRAP},    {594, Role::TRAP},    {596, Role::TRAP},    {595, Role::TRAP},
-    {584, Role::WALL},    {551, Role::WALL},    {590, Role::NONE},    {597, Role::NONE},
+    {591, Role::SHOOTER, false}, {585, Role::SHOOTER, false}, {581, Role::SHOOTER, true},
+    {589, Role::SHOOTER, false}, {586, Role::SHOOTER, false}, {592, Role::SHOOTER, true},
+    {541, Role::SHOOTER, false}, {511, Role::SHOOTER, false}, {587, Role::SHOOTER, false},
+    {593, Role::TRAP, false},    {582, Role::TRAP, false},    {561, Role::TRAP, false},
+    {588, Role::TRAP, false},    {571, Role::TRAP, false},    {583, Role::TRAP, false},
+    {531, Role::TRAP, false},    {594, Role::TRAP, false},    {596, Role::TRAP, false},
+    {595, Role::TRAP, false},    {521, Role::TRAP, false},    {584, Role::WALL, false},
+    {551, Role::WALL, false},    {590, Role::NONE, false},    {597, Role::NONE, false},
 };
 int weaponRank(int bag) {
   for (size_t i = 0; i < std::size(kWeaponUses); ++i)
     if (kWeaponUses[i].bag == bag) return static_cast<int>(i);
   return 1000;
 }
-Role roleOf(int bag) {
+const WeaponUse* useOf(int bag) {
   for (const auto& u : kWeaponUses)
-    if (u.bag == bag) return u.role;
-  return Role::NONE;
+    if (u.bag == bag) return &u;
+  return nullptr;
+}
+Role roleOf(int bag) {
+  const WeaponUse* u = useOf(bag);
+  return u ? u->role : Role::NONE;
+}
+bool reachesAir(int bag) {
+  const WeaponUse* u = useOf(bag);
+  return u && u->reachesAir;
+}
+// What straight shots pass through: the riders high on their vehicles and
+// the boss.
+constexpr int kAirKinds[] = {352, 362, 372, 391, 398};
+bool isAirKind(int kind) { return std::find(std::begin(kAirKinds), std::end(kAirKinds), kind) != std::end(kAirKinds); }
+// The riders a Cactus Holder or a Radish Pole takes the vehicle from.
+constexpr int kStoppableRiders[] = {333, 382, 352, 391};
+bool isStoppableRider(int kind) {
+  return std::find(std::begin(kStoppableRiders), std::end(kStoppableRiders), kind) != std::end(kStoppableRiders);
 }
 Role roleOfWeapon(int weaponCode) { return roleOf(weaponCode + 300); }
 
@@ -342,6 +362,11 @@ bool liveBoar(const TEnemyAnim& e) {
 }
 // A boar still to come or on the field.
 bool boarLeft(const TEnemyAnim& e) { return e.hp > 0 && e.state != 7 && e.state != 8 && e.tipe != 398; }
+
+// What a row needs next: damage against what walks (ground), against what
+// straight shots pass through (air), or a weapon that takes a rider's
+// vehicle (stopper).
+enum class Need { NONE, GROUND, AIR, STOPPER };
 
 bool isClearingTool(int code) { return code == 631 || code == 621 || code == 641 || code == 651; }
 
@@ -422,7 +447,7 @@ class Player {
   bool modeActions();
   bool hireDwarf();
 
-  int rowNeedingWeapon() const;
+  Need rowNeedingWeapon(int& row) const;
   int freeWeaponColumn(int row, int bag) const;
 
   ff::Harness& h_;
@@ -506,21 +531,39 @@ bool Player::panels() {
 
 void Player::weaponChoice() {
   if (bgPanelPilihSenjata.isAllowClick != 1) return;
-  if (W().bagTrap_List.count() < totalBagTrapSlot) {
-    std::shared_ptr<TBtnPanelPilihSenjata> best;
+  const int have = W().bagTrap_List.count();
+  if (have < totalBagTrapSlot) {
+    // What the level sends: what straight shots pass through, riders a
+    // stopper unseats.
+    bool air = false, riders = false;
+    for (auto e : W().enemyAnim_List) {
+      air |= isAirKind(e->tipe);
+      riders |= isStoppableRider(e->tipe);
+    }
+    bool haveAir = false, haveStopper = false, haveShooter = false;
+    for (auto b : W().bagTrap_List) {
+      haveAir |= reachesAir(b->tipe);
+      haveStopper |= b->tipe == 571 || b->tipe == 584;
+      haveShooter |= roleOf(b->tipe) == Role::SHOOTER;
+    }
+    auto wanted = [&](int bag) {
+      if (haveShooter && air && !haveAir) return reachesAir(bag);
+      if (haveShooter && riders && !haveStopper) return bag == 571 || bag == 584;
+      return roleOf(bag) != Role::NONE;
+    };
+    std::shared_ptr<TBtnPanelPilihSenjata> best, any;
     for (auto b : btnPanelPilihSenjata_List) {
-      if (b->noUrut > 24 || b->isAvaible != 1 || !b->isShown() || roleOf(b->tipe) == Role::NONE) continue;
+      if (b->noUrut > 24 || b->isAvaible != 1 || !b->isShown()) continue;
+      if (!any || weaponRank(b->tipe) < weaponRank(any->tipe)) any = b;
+      if (!wanted(b->tipe)) continue;
       if (!best || weaponRank(b->tipe) < weaponRank(best->tipe)) best = b;
     }
-    // Only the weapons that need a hand of their own are left: take them too.
-    if (!best)
-      for (auto b : btnPanelPilihSenjata_List)
-        if (b->noUrut <= 24 && b->isAvaible == 1 && b->isShown()) best = b;
+    if (!best) best = any;
     if (best) {
-      float x, y, s;
-      best->placement(x, y, s);
+      float x, y, sc;
+      best->placement(x, y, sc);
       int sx, sy;
-      if (spotOn(best->image, best->currFrame, x, y, sx, sy, s)) clickAt(sx, sy);
+      if (spotOn(best->image, best->currFrame, x, y, sx, sy, sc)) clickAt(sx, sy);
       else clickAt(best->x, best->y);
     }
     return;
@@ -553,6 +596,11 @@ void Player::fight() {
   }
   if (style_ == Style::Play && emergency()) return;
   if (pickDrops()) return;
+  // In boar mania the crops are what the boars are sent for.
+  if (currGameMode == MODE_BOARMANIA) {
+    if (style_ == Style::Play) modeActions();
+    return;
+  }
   if (harvest()) return;
   if (tendCrops()) return;
   if (modeActions()) return;
@@ -757,28 +805,60 @@ double damageRate(const TTrapAnim& t) {
 }
 
 // The row whose boars (those on the field and those still to come, the
-// nearest counting most) the weapons standing in it stop least; -1 when
-// every row holds enough.
-int Player::rowNeedingWeapon() const {
-  double threat[GRID_ROWS] = {}, power[GRID_ROWS] = {};
+// nearest counting most) the weapons standing in it stop least.
+Need Player::rowNeedingWeapon(int& row) const {
+  double ground[GRID_ROWS] = {}, air[GRID_ROWS] = {}, powerGround[GRID_ROWS] = {}, powerAir[GRID_ROWS] = {};
+  bool riders[GRID_ROWS] = {}, stoppers[GRID_ROWS] = {};
   for (auto e : W().enemyAnim_List) {
-    if (!boarLeft(*e) || e->noBaris < 0 || e->noBaris >= GRID_ROWS) continue;
+    if (e->hp <= 0 || e->state == 7 || e->state == 8 || e->noBaris < 0 || e->noBaris >= GRID_ROWS) continue;
     const double weight = e->isDraw == 1 ? 1.0 : e->munculCounter <= 30 ? 0.8 : e->munculCounter <= 90 ? 0.4 : 0.15;
-    threat[e->noBaris] += weight * std::max(e->hp, 4);
+    const double hp = std::max(e->hp, 4);
+    if (e->tipe == 398) {
+      // The boss is hit from rows 1-3 (it stands a row below those of 2 and 3).
+      for (int r = 1; r <= 3; ++r) air[r] += hp / 3;
+      continue;
+    }
+    if (isAirKind(e->tipe)) {
+      air[e->noBaris] += weight * hp;
+      ground[e->noBaris] += weight * std::max(e->awalhp, 4);
+    } else {
+      ground[e->noBaris] += weight * hp;
+    }
+    if (isStoppableRider(e->tipe)) riders[e->noBaris] = true;
   }
-  for (auto t : W().trapAnim_List)
-    if (t->noBaris >= 0 && t->noBaris < GRID_ROWS) power[t->noBaris] += damageRate(*t);
+  for (auto t : W().trapAnim_List) {
+    if (t->noBaris < 0 || t->noBaris >= GRID_ROWS) continue;
+    powerGround[t->noBaris] += damageRate(*t);
+    if (reachesAir(t->tipe + 300)) powerAir[t->noBaris] += damageRate(*t);
+    if (t->tipe == 271 || t->tipe == 284) stoppers[t->noBaris] = true;
+  }
   // A loaded catapult throws at its row.
   for (auto c : catapult_List)
-    if (c->state != 7 && c->tipePeluru[0] != 0) power[c->noBaris] += 1.5;
-  int best = -1;
+    if (c->state != 7 && c->tipePeluru[0] != 0) powerGround[c->noBaris] += 1.5;
+  bool airBag = false, stopBag = false;
+  for (auto b : W().bagTrap_List) {
+    airBag |= reachesAir(b->tipe);
+    stopBag |= b->tipe == 571 || b->tipe == 584;
+  }
+  Need best = Need::NONE;
   double bestShort = 0;
   for (int r = 0; r < GRID_ROWS; ++r) {
+    if (riders[r] && !stoppers[r] && stopBag) {
+      row = r;
+      return Need::STOPPER;
+    }
     // One point of damage a second for every 15 of the health coming.
-    const double shortfall = threat[r] / 15.0 - power[r];
-    if (shortfall > bestShort) {
-      bestShort = shortfall;
-      best = r;
+    const double g = ground[r] / 15.0 - powerGround[r];
+    const double a = airBag ? air[r] / 15.0 - powerAir[r] : 0;
+    if (g > bestShort) {
+      bestShort = g;
+      best = Need::GROUND;
+      row = r;
+    }
+    if (a > bestShort) {
+      bestShort = a;
+      best = Need::AIR;
+      row = r;
     }
   }
   return best;
@@ -791,19 +871,29 @@ int Player::freeWeaponColumn(int row, int bag) const {
 }
 
 bool Player::placeWeapon() {
-  const int row = rowNeedingWeapon();
-  if (row < 0) return false;
+  int row = -1;
+  const Need need = rowNeedingWeapon(row);
+  if (need == Need::NONE) return false;
   std::shared_ptr<TBagTrap> best;
   for (auto b : W().bagTrap_List) {
     if (b->isDraw != 1 || b->isAvaiable != 1 || b->tipe == WEAPON_BAG_EMPTY || b->isAnimSlide == 1) continue;
     if (moneyLevel - b->hargaBeli < 0) continue;
-    Role r = roleOf(b->tipe);
-    if (r == Role::NONE || r == Role::WALL) continue;
+    const Role r = roleOf(b->tipe);
+    if (need == Need::STOPPER ? b->tipe != 584 && b->tipe != 571 : r == Role::NONE || r == Role::WALL) continue;
+    if (need == Need::AIR && !reachesAir(b->tipe)) continue;
     if (freeWeaponColumn(row, b->tipe) < 0) continue;
     if (!best || weaponRank(b->tipe) < weaponRank(best->tipe)) best = b;
   }
   if (!best) return false;
-  take(best->tipe, best->x, best->y, row, freeWeaponColumn(row, best->tipe));
+  // A stopper stands far right: the rider it unseats walks on into the fire.
+  int column = freeWeaponColumn(row, best->tipe);
+  if (need == Need::STOPPER)
+    for (int c = fieldrules::LAST_POINTED_COLUMN; c >= fieldrules::FIRST_WEAPON_COLUMN; --c)
+      if (W().cell(row, c) == 0 && cellTakes(row, c, best->tipe)) {
+        column = c;
+        break;
+      }
+  take(best->tipe, best->x, best->y, row, column);
   return true;
 }
 
@@ -927,8 +1017,8 @@ bool Player::modeActions() {
       }
     }
   }
-  // Boar mania: the boars go into the row whose crops the fewest weapons
-  // guard.
+  // Boar mania: the boars go into the rows that still have crops, the least
+  // guarded first, as many at a time as the row has weapons, and one more.
   if (currGameMode == MODE_BOARMANIA && style_ == Style::Play) {
     std::shared_ptr<TBtnBoar> button;
     for (auto b : w.btnBoar_List)
@@ -936,24 +1026,19 @@ bool Player::modeActions() {
         button = b;
         break;
       }
-    int bestRow = -1;
-    double best = 0;
-    for (int r = 0; r < GRID_ROWS; ++r) {
-      int crops = 0;
+    int bestRow = -1, bestGuard = 1000;
+    for (int r = 0; r < GRID_ROWS && button; ++r) {
+      int crops = 0, guard = 0, walking = 0;
       for (auto p : w.plantAnim_List) crops += p->noBaris == r ? 1 : 0;
-      if (crops == 0) continue;
-      double guard = 1;
-      for (auto t : w.trapAnim_List)
-        if (t->noBaris == r && t->hp > 0) guard += roleOfWeapon(t->tipe) == Role::SHOOTER ? 3 : 1;
-      int walking = 0;
-      for (auto e : w.enemyAnim_List) walking += liveBoar(*e) && e->noBaris == r ? 1 : 0;
-      double score = crops / (guard + 0.5 * walking);
-      if (score > best) {
-        best = score;
+      for (auto t : w.trapAnim_List) guard += t->noBaris == r && t->hp > 0 && roleOfWeapon(t->tipe) != Role::WALL ? 1 : 0;
+      for (auto e : w.enemyAnim_List) walking += boarLeft(*e) && e->noBaris == r ? 1 : 0;
+      if (crops == 0 || walking > guard) continue;
+      if (guard < bestGuard) {
+        bestGuard = guard;
         bestRow = r;
       }
     }
-    if (button && bestRow >= 0) {
+    if (bestRow >= 0) {
       take(button->tipe, button->x, button->y, bestRow, 10);
       return true;
     }
