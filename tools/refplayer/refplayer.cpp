@@ -363,6 +363,18 @@ bool liveBoar(const TEnemyAnim& e) {
 // A boar still to come or on the field.
 bool boarLeft(const TEnemyAnim& e) { return e.hp > 0 && e.state != 7 && e.state != 8 && e.tipe != 398; }
 
+// May a weapon bag be taken: the games that give their weapons free or
+// counted take no money; the hammer game's bags are never taken.
+bool bagTakable(const TBagTrap& b) {
+  if (b.isDraw != 1 || b.isAvaiable != 1 || b.tipe == WEAPON_BAG_EMPTY || b.isAnimSlide == 1) return false;
+  if (isGame(MODE_EXTRAGAMES, 3)) return false;
+  for (int g : {1, 10})
+    if (isGame(MODE_EXTRAGAMES, g)) return true;
+  for (int g : {1, 2, 5, 6, 7, 8, 10})
+    if (isGame(MODE_SPECIALGAMES, g)) return true;
+  return moneyLevel - b.hargaBeli >= 0;
+}
+
 // What a row needs next: damage against what walks (ground), against what
 // straight shots pass through (air), or a weapon that takes a rider's
 // vehicle (stopper).
@@ -771,7 +783,7 @@ bool Player::pickDrops() {
 bool Player::harvest() {
   if (currGameMode == MODE_DEFENSE || isGame(MODE_SPECIALGAMES, 6)) return false;
   for (auto p : W().plantAnim_List)
-    if (isRipe(*p)) {
+    if (isRipe(*p) && cellTakes(p->noBaris, p->noKolom, 0)) {
       moveTo(cellX(p->noKolom), cellY(p->noBaris));
       return true;
     }
@@ -780,7 +792,7 @@ bool Player::harvest() {
 
 bool Player::tendCrops() {
   for (auto p : W().plantAnim_List) {
-    if (p->state != 1) continue;
+    if (p->state != 1 || !cellTakes(p->noBaris, p->noKolom, p->toolDibutuhkan)) continue;
     const int tool = p->toolDibutuhkan;
     if (tool == 671) {
       if (btnWaterCan.isDraw != 1) continue;
@@ -864,8 +876,13 @@ Need Player::rowNeedingWeapon(int& row) const {
   return best;
 }
 
+// The leftmost free cell of the row left of its nearest boar: a weapon put
+// down where a boar already stands is only fed to it.
 int Player::freeWeaponColumn(int row, int bag) const {
-  for (int c = fieldrules::FIRST_WEAPON_COLUMN; c <= fieldrules::LAST_POINTED_COLUMN; ++c)
+  int front = fieldrules::LAST_POINTED_COLUMN + 1;
+  for (auto e : W().enemyAnim_List)
+    if (liveBoar(*e) && e->noBaris == row) front = std::min(front, e->noKolom);
+  for (int c = fieldrules::FIRST_WEAPON_COLUMN; c <= fieldrules::LAST_POINTED_COLUMN && c < front; ++c)
     if (W().cell(row, c) == 0 && cellTakes(row, c, bag)) return c;
   return -1;
 }
@@ -876,8 +893,7 @@ bool Player::placeWeapon() {
   if (need == Need::NONE) return false;
   std::shared_ptr<TBagTrap> best;
   for (auto b : W().bagTrap_List) {
-    if (b->isDraw != 1 || b->isAvaiable != 1 || b->tipe == WEAPON_BAG_EMPTY || b->isAnimSlide == 1) continue;
-    if (moneyLevel - b->hargaBeli < 0) continue;
+    if (!bagTakable(*b)) continue;
     const Role r = roleOf(b->tipe);
     if (need == Need::STOPPER ? b->tipe != 584 && b->tipe != 571 : r == Role::NONE || r == Role::WALL) continue;
     if (need == Need::AIR && !reachesAir(b->tipe)) continue;
@@ -991,9 +1007,23 @@ bool Player::modeActions() {
       if (c->isiPeti == 687 && c->isDrawPot == 1 && c->isPlayAnimPot == 0 &&
           clickPicture(c->imageCahaya, c->currFrameCahaya, c->xCahaya, c->yCahaya))
         return true;
+    // One chest at a time: what comes out of one is dealt with first.
+    bool boarsOut = false;
+    for (auto e : w.enemyAnim_List) boarsOut |= liveBoar(*e);
     for (auto c : treasureChest_List)
-      if (c->tipeTool == 0 && c->isDraw == 1 && clickPicture(c->image, c->currFrame, c->x, c->y)) return true;
+      if (!boarsOut && c->tipeTool == 0 && c->isDraw == 1 && clickPicture(c->image, c->currFrame, c->x, c->y))
+        return true;
   }
+  // Special game 4: prickly grass over every outline of columns 7-9.
+  if (isGame(MODE_SPECIALGAMES, 4))
+    for (auto b : w.bagTrap_List)
+      if (b->tipe == 588 && bagTakable(*b))
+        for (int column = 7; column <= 9; ++column)
+          for (int row = 0; row < GRID_ROWS; ++row)
+            if (w.cell(row, column) == 0) {
+              take(588, b->x, b->y, row, column);
+              return true;
+            }
   // Catapult defence: ammunition for the catapults of the rows with boars.
   if (currGameMode == MODE_CATAPULT && style_ == Style::Play) {
     std::shared_ptr<TBtnLumbung> barn;
