@@ -180,7 +180,7 @@ std::string reportHeader() {
 std::string reportLine(const Outcome& o) {
   char buf[256];
   std::string broke = o.brokeRow >= 0 ? "row " + std::to_string(o.brokeRow) + " kind " + std::to_string(o.brokeKind)
-                                      : "-";
+                     : o.stuckOn.empty() ? "-" : "still on the field: " + o.stuckOn;
   std::string closest = o.closest >= 0 ? std::to_string(o.closest) : "-";
   std::snprintf(buf, sizeof buf, "%-14s %-4c %-6s %7d  %5d  %6d  %10d  %7s  %s", nameOf(o.at).c_str(), o.variant,
                 o.end.c_str(), o.seconds, o.money, o.killed, o.cropsLost, closest.c_str(), broke.c_str());
@@ -847,8 +847,10 @@ Need Player::rowNeedingWeapon(int& row) const {
   // A loaded catapult throws at its row.
   for (auto c : catapult_List)
     if (c->state != 7 && c->tipePeluru[0] != 0) powerGround[c->noBaris] += 1.5;
+  // Only a need some bag can meet now counts.
   bool airBag = false, stopBag = false;
   for (auto b : W().bagTrap_List) {
+    if (!bagTakable(*b)) continue;
     airBag |= reachesAir(b->tipe);
     stopBag |= b->tipe == 571 || b->tipe == 584;
   }
@@ -1132,7 +1134,14 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
     ++out_.passes;
     if (!h_.step()) break;
   }
-  if (out_.end.empty()) out_.end = "stuck";
+  if (out_.end.empty()) {
+    out_.end = "stuck";
+    // What keeps it from ending: the boars still on the field.
+    for (auto e : W().enemyAnim_List)
+      if (liveBoar(*e) && out_.stuckOn.size() < 60)
+        out_.stuckOn += (out_.stuckOn.empty() ? "" : " ") + std::to_string(e->tipe) + "@" + std::to_string(e->noBaris) +
+                        "," + std::to_string(e->noKolom);
+  }
   out_.money = moneyLevel;
   out_.killed = totalEnemyKilled;
   return out_;

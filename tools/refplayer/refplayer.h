@@ -47,6 +47,7 @@ struct Outcome {
   int closest = -1;         // the lowest column a boar stood in (0 the farmhouse's); -1 none came
   int brokeRow = -1;        // the boar that reached the farmhouse: its row and kind
   int brokeKind = 0;
+  std::string stuckOn;      // a stuck level's boars still on the field: "kind@row,column ..."
   int passes = 0;           // loop passes played
 };
 std::string reportLine(const Outcome& o);
