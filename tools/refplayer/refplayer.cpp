@@ -295,6 +295,16 @@ bool reachesAir(int bag) {
 // the boss.
 constexpr int kAirKinds[] = {352, 362, 372, 391, 398};
 bool isAirKind(int kind) { return std::find(std::begin(kAirKinds), std::end(kAirKinds), kind) != std::end(kAirKinds); }
+// How hard a boar is to stop, as a player ranks them: the riders, who jump
+// the weapons, first; then the armoured and the heavy; the plain walkers last.
+constexpr int kBoarStrength[] = {311, 321, 313, 331, 334, 323, 381, 361, 371, 375, 378, 342, 351, 388, 390,
+                                 341, 332, 322, 376, 379, 383, 384, 387, 392, 389, 393, 394, 395, 397,
+                                 362, 372, 333, 382, 391, 352};
+int boarStrength(int kind) {
+  for (size_t i = 0; i < std::size(kBoarStrength); ++i)
+    if (kBoarStrength[i] == kind) return static_cast<int>(i);
+  return 0;
+}
 // The riders a Cactus Holder or a Radish Pole takes the vehicle from.
 constexpr int kStoppableRiders[] = {333, 382, 352, 391};
 bool isStoppableRider(int kind) {
@@ -469,6 +479,7 @@ class Player {
   // What the hand was taken for: the cell the held item goes to.
   int intentRow_ = -1, intentColumn_ = -1, intentCode_ = 0;
   int heldSince_ = 0;
+  int lastSent_ = -1000;   // boar mania: the frame the last boar was taken
 
   Outcome out_;
   float lastClock_ = -1;
@@ -1050,28 +1061,35 @@ bool Player::modeActions() {
     }
   }
   // Boar mania: the boars go into the rows that still have crops, the least
-  // guarded first, as many at a time as the row has weapons, and one more.
-  if (currGameMode == MODE_BOARMANIA && style_ == Style::Play) {
-    std::shared_ptr<TBtnBoar> button;
-    for (auto b : w.btnBoar_List)
-      if (b->isDraw == 1 && b->jmlItem > 0 && b->isAvaiable == 1) {
-        button = b;
-        break;
-      }
+  // guarded first, three at a time for each weapon of the row, and one more:
+  // the weakest into an open row, the strongest (riders jump the weapons)
+  // into a guarded one.
+  // One boar a game second or so: a crowd sent at once is one blast's prey.
+  int walkingAll = 0;
+  for (auto e : w.enemyAnim_List) walkingAll += boarLeft(*e) ? 1 : 0;
+  if (currGameMode == MODE_BOARMANIA && style_ == Style::Play && hl::frame() - lastSent_ >= 40 && walkingAll < 6) {
     int bestRow = -1, bestGuard = 1000;
-    for (int r = 0; r < GRID_ROWS && button; ++r) {
+    for (int r = 0; r < GRID_ROWS; ++r) {
       int crops = 0, guard = 0, walking = 0;
       for (auto p : w.plantAnim_List) crops += p->noBaris == r ? 1 : 0;
       for (auto t : w.trapAnim_List) guard += t->noBaris == r && t->hp > 0 && roleOfWeapon(t->tipe) != Role::WALL ? 1 : 0;
       for (auto e : w.enemyAnim_List) walking += boarLeft(*e) && e->noBaris == r ? 1 : 0;
-      if (crops == 0 || walking > guard) continue;
+      if (crops == 0 || walking > 3 * guard) continue;
       if (guard < bestGuard) {
         bestGuard = guard;
         bestRow = r;
       }
     }
-    if (bestRow >= 0) {
+    std::shared_ptr<TBtnBoar> button;
+    for (auto b : w.btnBoar_List) {
+      if (b->isDraw != 1 || b->jmlItem < 1 || b->isAvaiable != 1) continue;
+      if (!button || (bestGuard == 0 ? boarStrength(b->tipe) < boarStrength(button->tipe)
+                                     : boarStrength(b->tipe) > boarStrength(button->tipe)))
+        button = b;
+    }
+    if (button && bestRow >= 0) {
       take(button->tipe, button->x, button->y, bestRow, 10);
+      lastSent_ = hl::frame();
       return true;
     }
   }
@@ -1115,12 +1133,13 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
       for (auto o : W().obstacleTanam_List)
         if (o->noBaris == 5 && o->noKolom == 6)
           std::fprintf(stderr, "pass %d f %d obs fr %d tool %d teb %d draw %d nilai %d held %d anims %d\n", pass, hl::frame(), o->currFrame, o->tipeTool, o->isDitebang, o->isDraw, o->isDrawNilai, farmerAnim.tipeBag, W().animFarmTool_List.count());
-    if (std::getenv("FF_REFPLAYER_TRACE") && pass % 500 == 0) {
+    if (std::getenv("FF_REFPLAYER_TRACE") && pass % (std::getenv("FF_REFPLAYER_EVERY") ? std::atoi(std::getenv("FF_REFPLAYER_EVERY")) : 500) == 0) {
       std::string b;
       for (auto e : W().enemyAnim_List)
         if (e->isDraw == 1) b += " [" + std::to_string(e->tipe) + " r" + std::to_string(e->noBaris) + " c" + std::to_string(e->noKolom) + " hp" + std::to_string(e->hp) + " s" + std::to_string(e->state) + "]";
       std::string t;
       for (auto w : W().trapAnim_List) t += " " + std::to_string(w->tipe) + "@" + std::to_string(w->noBaris) + "," + std::to_string(w->noKolom);
+      for (auto c : W().plantAnim_List) t += " crop" + std::to_string(c->tipe) + "@" + std::to_string(c->noBaris) + "," + std::to_string(c->noKolom) + "s" + std::to_string(c->state) + "h" + std::to_string(c->hp);
       for (auto c : catapult_List) t += " cat" + std::to_string(c->noBaris) + ":" + std::to_string(c->tipePeluru[0]) + "/" + std::to_string(c->tipePeluru[3]) + "s" + std::to_string(c->state);
       for (auto c : W().btnLumbung_List) t += " barn" + std::to_string(c->tipe) + ":" + std::to_string(c->jmlItem) + "u" + std::to_string(c->isDipakai);
       for (auto o : W().obstacleTanam_List) t += " obs" + std::to_string(o->tipe) + "@" + std::to_string(o->noBaris) + "," + std::to_string(o->noKolom) + "d" + std::to_string(o->isDraw);
