@@ -140,9 +140,7 @@ int main(int argc, char** argv) {
 
   ff::Harness h;
   hl::echoToStdout(false);
-  std::vector<refplayer::Level> wanted;
-  for (const auto& r : runs) wanted.push_back(r.at);
-  refplayer::prepare(h, wanted);
+  refplayer::prepare(h);
   std::printf("%s\n", refplayer::reportHeader().c_str());
   bool allWon = true, noneWon = true;
   char prepared = 0;

@@ -193,6 +193,18 @@ namespace {
 
 TWorld& W() { return battleWorld; }
 
+// The live elements of a list, held by plain pointers for one decision (no
+// frame runs meanwhile): a walk that copies no shared pointer.
+template <class T>
+std::vector<T*> items(const TList<T>& list) {
+  std::vector<T*> out;
+  list.findFirst([&](T& o) {
+    out.push_back(&o);
+    return false;
+  });
+  return out;
+}
+
 // The pointer's spot of a field cell: the dispatcher finds column k between
 // arrColX[k] + 20 and arrColX[k + 1] + 20, rows 4 pixels lower.
 int cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2 + 20; }
@@ -396,7 +408,7 @@ bool isClearingTool(int code) { return code == 631 || code == 621 || code == 641
 bool cellTakes(int row, int column, int code) {
   const fieldrules::FieldLevel at = levelPlayed();
   bool catapult = false;
-  for (auto c : catapult_List)
+  for (auto* c : items(catapult_List))
     if (c->noBaris == row) catapult = true;
   return !fieldrules::columnTakenAway(at, row, column, code, catapult) &&
          !fieldrules::bossHeadCovers(at, column, code);
@@ -492,13 +504,13 @@ void Player::observe() {
     if (lastClock_ >= 0 && W().waktuGame != lastClock_) ++out_.seconds;
     lastClock_ = W().waktuGame;
   }
-  for (auto e : W().enemyAnim_List) {
+  for (auto* e : items(W().enemyAnim_List)) {
     if (!liveBoar(*e)) continue;
     if (e->noKolom >= 0 && e->noKolom <= 12 && (out_.closest < 0 || e->noKolom < out_.closest))
       out_.closest = e->noKolom;
   }
   std::set<int> seen;
-  for (auto p : W().plantAnim_List) {
+  for (auto* p : items(W().plantAnim_List)) {
     seen.insert(p->id);
     crops_[p->id] = {p->hp, p->maxhp};
   }
@@ -525,7 +537,7 @@ bool Player::panels() {
       if (!clickPicture(newItem.imageCahaya, newItem.currFrameCahaya, newItem.xCahaya, newItem.yCahaya))
         clickAt(newItem.xCahaya, newItem.yCahaya);
     } else if (newItem.stepAnim == 2 && bgPanelNewItem.isMuncul == 1) {
-      for (auto b : btnPanelNewItem_List) {
+      for (auto* b : items(btnPanelNewItem_List)) {
         clickAt(b->x, b->y);
         break;
       }
@@ -535,7 +547,7 @@ bool Player::panels() {
   if (bgStatistik.isMuncul == 1 || bgPanelGameOver.isMuncul == 1) return true;
   if (bgGuideBook.isMuncul == 1) {
     // The tutorial opened it to show it; it closes again.
-    for (auto b : guideBook_BtnNavigasi_List) {
+    for (auto* b : items(guideBook_BtnNavigasi_List)) {
       clickAt(b->x, b->y);
       break;
     }
@@ -559,12 +571,12 @@ void Player::weaponChoice() {
     // What the level sends: what straight shots pass through, riders a
     // stopper unseats.
     bool air = false, riders = false;
-    for (auto e : W().enemyAnim_List) {
+    for (auto* e : items(W().enemyAnim_List)) {
       air |= isAirKind(e->tipe);
       riders |= isStoppableRider(e->tipe);
     }
     bool haveAir = false, haveStopper = false, haveShooter = false;
-    for (auto b : W().bagTrap_List) {
+    for (auto* b : items(W().bagTrap_List)) {
       haveAir |= reachesAir(b->tipe);
       haveStopper |= b->tipe == 571 || b->tipe == 584;
       haveShooter |= roleOf(b->tipe) == Role::SHOOTER;
@@ -574,8 +586,8 @@ void Player::weaponChoice() {
       if (haveShooter && riders && !haveStopper) return bag == 571 || bag == 584;
       return roleOf(bag) != Role::NONE;
     };
-    std::shared_ptr<TBtnPanelPilihSenjata> best, any;
-    for (auto b : btnPanelPilihSenjata_List) {
+    TBtnPanelPilihSenjata* best = nullptr, *any = nullptr;
+    for (auto* b : items(btnPanelPilihSenjata_List)) {
       if (b->noUrut > 24 || b->isAvaible != 1 || !b->isShown()) continue;
       if (!any || weaponRank(b->tipe) < weaponRank(any->tipe)) any = b;
       if (!wanted(b->tipe)) continue;
@@ -591,7 +603,7 @@ void Player::weaponChoice() {
     }
     return;
   }
-  for (auto b : btnPanelPilihSenjata_List)
+  for (auto* b : items(btnPanelPilihSenjata_List))
     if (b->tipe == BTN_PILIH_START && b->isShown()) {
       clickAt(b->x, b->y);
       return;
@@ -643,7 +655,7 @@ bool Player::tutorial() {
   switch (s->what) {
     case Do::TAKE_SEED:
       if (farmerAnim.tipeBag == s->code) return true;
-      for (auto b : W().bagPlant_List)
+      for (auto* b : items(W().bagPlant_List))
         if (b->tipe == s->code && b->isDraw == 1) {
           clickAt(b->x, b->y);
           return true;
@@ -660,7 +672,7 @@ bool Player::tutorial() {
     case Do::TAKE_WATER_CAN: clickAt(btnWaterCan.x, btnWaterCan.y); return true;
     case Do::TAKE_WEAPON:
       if (farmerAnim.tipeBag == s->code) return true;
-      for (auto b : W().bagTrap_List)
+      for (auto* b : items(W().bagTrap_List))
         if (b->tipe == s->code) {
           clickAt(b->x, b->y);
           return true;
@@ -668,7 +680,7 @@ bool Player::tutorial() {
       return true;
     case Do::TAKE_POWER:
       if (farmerAnim.tipeBag == s->code) return true;
-      for (auto b : W().btnPower_List)
+      for (auto* b : items(W().btnPower_List))
         if (b->tipe == s->code) {
           clickAt(b->x, b->y);
           return true;
@@ -676,14 +688,14 @@ bool Player::tutorial() {
       return true;
     case Do::NET_BOAR:
       if (farmerAnim.tipeBag != s->code) return true;
-      for (auto e : W().enemyAnim_List)
+      for (auto* e : items(W().enemyAnim_List))
         if (e->noBaris == s->row && e->isDraw == 1 && e->hp > 0) {
           clickCell(s->row, std::clamp(e->noKolom, 0, 2));
           return true;
         }
       return true;
     case Do::PICK_DROP:
-      for (auto d : W().itemDrop_List)
+      for (auto* d : items(W().itemDrop_List))
         if (d->tipe == s->code && d->playAnim == 0) {
           if (!clickPicture(d->image, d->currFrame, d->x, d->y)) clickAt(d->x, d->y);
           return true;
@@ -691,7 +703,7 @@ bool Player::tutorial() {
       return true;
     case Do::TAKE_TOOL:
       if (farmerAnim.tipeBag == s->code) return true;
-      for (auto t : W().farmTool_List)
+      for (auto* t : items(W().farmTool_List))
         if (t->tipe == s->code) {
           clickAt(t->x, t->y);
           return true;
@@ -704,14 +716,14 @@ bool Player::tutorial() {
     case Do::GUIDE: clickAt(btnGuide.x, btnGuide.y); return true;
     case Do::JACKPOT: clickAt(bgPanelJackpot.xBtnJackpot, bgPanelJackpot.yBtnJackpot); return true;
     case Do::HAMMER_BOAR:
-      for (auto e : W().enemyAnim_List)
+      for (auto* e : items(W().enemyAnim_List))
         if (e->noBaris == s->row && e->tipe == s->code && e->isDraw == 1) {
           if (!clickPicture(e->image, static_cast<int>(e->currFrame), e->x, e->y)) clickAt(e->x, e->y - 30);
           return true;
         }
       return true;
     case Do::CHEST:
-      for (auto c : treasureChest_List)
+      for (auto* c : items(treasureChest_List))
         if (c->noBaris == s->row && c->noKolom == s->column) {
           if (farmerAnim.tipeBag == 690) clickCell(s->row, s->column);
           else if (!clickPicture(c->image, c->currFrame, c->x, c->y)) moveTo(static_cast<int>(c->x), static_cast<int>(c->y) - 20);
@@ -728,7 +740,7 @@ bool Player::useHeld() {
   const int code = farmerAnim.tipeBag;
   if (isClearingTool(code)) {
     // The hover over an obstacle handed it over: it goes to work there.
-    for (auto o : W().obstacleTanam_List) {
+    for (auto* o : items(W().obstacleTanam_List)) {
       int x, y;
       if (o->tipeTool != code || o->isDitebang != 0 || !cellTakes(o->noBaris, o->noKolom, code) ||
           !clearSpot(*o, x, y))
@@ -745,7 +757,7 @@ bool Player::useHeld() {
   if (code == 711) {
     // The net catches the boar on the cell clicked: where it stands now.
     column = -1;
-    for (auto e : W().enemyAnim_List)
+    for (auto* e : items(W().enemyAnim_List))
       if (liveBoar(*e) && e->noBaris == intentRow_ && e->noKolom <= 2 && (column < 0 || e->noKolom < column))
         column = std::max(0, e->noKolom);
     if (column < 0) return false;
@@ -758,15 +770,15 @@ bool Player::useHeld() {
 bool Player::emergency() {
   for (int row = 0; row < GRID_ROWS; ++row) {
     int near = 0;
-    for (auto e : W().enemyAnim_List)
+    for (auto* e : items(W().enemyAnim_List))
       if (liveBoar(*e) && e->noBaris == row && e->noKolom <= 2) ++near;
     if (near == 0) continue;
     bool defenderReady = false;
-    for (auto d : W().defender_List)
+    for (auto* d : items(W().defender_List))
       if (d->noBaris == row && d->loadingCounter <= 0 && d->state == 0) defenderReady = true;
     if (defenderReady && near == 1) continue;
     for (int code : {731, 721, 711})
-      for (auto b : W().btnPower_List)
+      for (auto* b : items(W().btnPower_List))
         if (b->tipe == code && b->isDraw == 1 && b->jmlItem > 0) {
           take(code, b->x, b->y, row, code == 731 ? 0 : 1);
           return true;
@@ -776,7 +788,7 @@ bool Player::emergency() {
 }
 
 bool Player::pickDrops() {
-  for (auto d : W().itemDrop_List) {
+  for (auto* d : items(W().itemDrop_List)) {
     if (d->playAnim != 0) continue;
     if (d->isAdaKarung == 1) {
       if (W().bagTrap_List.count() >= totalBagTrapSlot) continue;
@@ -793,7 +805,7 @@ bool Player::pickDrops() {
 
 bool Player::harvest() {
   if (currGameMode == MODE_DEFENSE || isGame(MODE_SPECIALGAMES, 6)) return false;
-  for (auto p : W().plantAnim_List)
+  for (auto* p : items(W().plantAnim_List))
     if (isRipe(*p) && cellTakes(p->noBaris, p->noKolom, 0)) {
       moveTo(cellX(p->noKolom), cellY(p->noBaris));
       return true;
@@ -802,7 +814,7 @@ bool Player::harvest() {
 }
 
 bool Player::tendCrops() {
-  for (auto p : W().plantAnim_List) {
+  for (auto* p : items(W().plantAnim_List)) {
     if (p->state != 1 || !cellTakes(p->noBaris, p->noKolom, p->toolDibutuhkan)) continue;
     const int tool = p->toolDibutuhkan;
     if (tool == 671) {
@@ -810,7 +822,7 @@ bool Player::tendCrops() {
       take(671, btnWaterCan.x, btnWaterCan.y, p->noBaris, p->noKolom);
       return true;
     }
-    for (auto t : W().farmTool_List)
+    for (auto* t : items(W().farmTool_List))
       if (t->tipe == tool && t->isDraw == 1) {
         take(tool, t->x, t->y, p->noBaris, p->noKolom);
         return true;
@@ -832,7 +844,7 @@ double damageRate(const TTrapAnim& t) {
 Need Player::rowNeedingWeapon(int& row) const {
   double ground[GRID_ROWS] = {}, air[GRID_ROWS] = {}, powerGround[GRID_ROWS] = {}, powerAir[GRID_ROWS] = {};
   bool riders[GRID_ROWS] = {}, stoppers[GRID_ROWS] = {};
-  for (auto e : W().enemyAnim_List) {
+  for (auto* e : items(W().enemyAnim_List)) {
     if (e->hp <= 0 || e->state == 7 || e->state == 8 || e->noBaris < 0 || e->noBaris >= GRID_ROWS) continue;
     const double weight = e->isDraw == 1 ? 1.0 : e->munculCounter <= 30 ? 0.8 : e->munculCounter <= 90 ? 0.4 : 0.15;
     const double hp = std::max(e->hp, 4);
@@ -849,18 +861,18 @@ Need Player::rowNeedingWeapon(int& row) const {
     }
     if (isStoppableRider(e->tipe)) riders[e->noBaris] = true;
   }
-  for (auto t : W().trapAnim_List) {
+  for (auto* t : items(W().trapAnim_List)) {
     if (t->noBaris < 0 || t->noBaris >= GRID_ROWS) continue;
     powerGround[t->noBaris] += damageRate(*t);
     if (reachesAir(t->tipe + 300)) powerAir[t->noBaris] += damageRate(*t);
     if (t->tipe == 271 || t->tipe == 284) stoppers[t->noBaris] = true;
   }
   // A loaded catapult throws at its row.
-  for (auto c : catapult_List)
+  for (auto* c : items(catapult_List))
     if (c->state != 7 && c->tipePeluru[0] != 0) powerGround[c->noBaris] += 1.5;
   // Only a need some bag can meet now counts.
   bool airBag = false, stopBag = false;
-  for (auto b : W().bagTrap_List) {
+  for (auto* b : items(W().bagTrap_List)) {
     if (!bagTakable(*b)) continue;
     airBag |= reachesAir(b->tipe);
     stopBag |= b->tipe == 571 || b->tipe == 584;
@@ -893,7 +905,7 @@ Need Player::rowNeedingWeapon(int& row) const {
 // down where a boar already stands is only fed to it.
 int Player::freeWeaponColumn(int row, int bag) const {
   int front = fieldrules::LAST_POINTED_COLUMN + 1;
-  for (auto e : W().enemyAnim_List)
+  for (auto* e : items(W().enemyAnim_List))
     if (liveBoar(*e) && e->noBaris == row) front = std::min(front, e->noKolom);
   for (int c = fieldrules::FIRST_WEAPON_COLUMN; c <= fieldrules::LAST_POINTED_COLUMN && c < front; ++c)
     if (W().cell(row, c) == 0 && cellTakes(row, c, bag)) return c;
@@ -904,8 +916,8 @@ bool Player::placeWeapon() {
   int row = -1;
   const Need need = rowNeedingWeapon(row);
   if (need == Need::NONE) return false;
-  std::shared_ptr<TBagTrap> best;
-  for (auto b : W().bagTrap_List) {
+  TBagTrap* best = nullptr;
+  for (auto* b : items(W().bagTrap_List)) {
     if (!bagTakable(*b)) continue;
     const Role r = roleOf(b->tipe);
     if (need == Need::STOPPER ? b->tipe != 584 && b->tipe != 571 : r == Role::NONE || r == Role::WALL) continue;
@@ -927,13 +939,13 @@ bool Player::placeWeapon() {
 }
 
 bool potOn(int row, int column) {
-  for (auto t : W().animFarmTool_List)
+  for (auto* t : items(W().animFarmTool_List))
     if (t->tipe == 687 && t->noBaris == row && t->noKolom == column) return true;
   return false;
 }
 // A boar standing in the planting columns of a row eats what is planted there.
 bool boarAtCrops(int row) {
-  for (auto e : W().enemyAnim_List)
+  for (auto* e : items(W().enemyAnim_List))
     if (liveBoar(*e) && e->noBaris == row && e->noKolom <= 3) return true;
   return false;
 }
@@ -945,7 +957,7 @@ bool Player::plant() {
                     currSublevel == 5;
   const int crops = W().plantAnim_List.count();
   bool wantsCell = false;
-  for (auto b : W().bagPlant_List) {
+  for (auto* b : items(W().bagPlant_List)) {
     if (b->isDraw != 1 || b->isDipakai != 1 || b->isAvaiable != 1) continue;
     const int slot = b->noUrut;
     const bool targetLeft = slot >= 1 && slot <= 4 && arrHarvestTarget[slot - 1] > 0;
@@ -964,10 +976,10 @@ bool Player::plant() {
       }
     // No cell left for a target: a crop whose target is met makes room.
     if (targetLeft && currGameMode == MODE_HARVEST)
-      for (auto p : W().plantAnim_List) {
+      for (auto* p : items(W().plantAnim_List)) {
         const int s2 = p->noUrut;
         if (s2 < 1 || s2 > 4 || arrHarvestTarget[s2 - 1] > 0 || p->state == 5 || p->tipeTool == 661) continue;
-        for (auto t : W().farmTool_List)
+        for (auto* t : items(W().farmTool_List))
           if (t->tipe == 661 && t->isDraw == 1) {
             take(661, t->x, t->y, p->noBaris, p->noKolom);
             return true;
@@ -975,7 +987,7 @@ bool Player::plant() {
       }
   }
   if (!pots || !wantsCell) return false;
-  for (auto t : W().farmTool_List)
+  for (auto* t : items(W().farmTool_List))
     if (t->tipe == 687 && t->isDraw == 1)
       for (int column = 0; column <= 2; ++column)
         for (int row = 0; row < GRID_ROWS; ++row)
@@ -987,7 +999,7 @@ bool Player::plant() {
 }
 
 bool Player::clearObstacles() {
-  for (auto o : W().obstacleTanam_List) {
+  for (auto* o : items(W().obstacleTanam_List)) {
     if (o->isDraw != 1 || o->isDitebang != 0 || o->tipeTool != 600) continue;
     // Only where the field lets the pointer work.
     if (!cellTakes(o->noBaris, o->noKolom, 631)) continue;
@@ -1009,27 +1021,27 @@ bool Player::modeActions() {
   }
   // Extra game 3: the hammer on the boar nearest the farmhouse.
   if (isGame(MODE_EXTRAGAMES, 3) && style_ == Style::Play) {
-    std::shared_ptr<TEnemyAnim> target;
-    for (auto e : w.enemyAnim_List)
+    TEnemyAnim* target = nullptr;
+    for (auto* e : items(w.enemyAnim_List))
       if (liveBoar(*e) && e->noKolom <= 10 && (!target || e->x < target->x)) target = e;
     if (target && clickPicture(target->image, static_cast<int>(target->currFrame), target->x, target->y)) return true;
   }
   // Extra game 10: every chest opened, the pot clicked home.
   if (isGame(MODE_EXTRAGAMES, 10)) {
-    for (auto c : treasureChest_List)
+    for (auto* c : items(treasureChest_List))
       if (c->isiPeti == 687 && c->isDrawPot == 1 && c->isPlayAnimPot == 0 &&
           clickPicture(c->imageCahaya, c->currFrameCahaya, c->xCahaya, c->yCahaya))
         return true;
     // One chest at a time: what comes out of one is dealt with first.
     bool boarsOut = false;
-    for (auto e : w.enemyAnim_List) boarsOut |= liveBoar(*e);
-    for (auto c : treasureChest_List)
+    for (auto* e : items(w.enemyAnim_List)) boarsOut |= liveBoar(*e);
+    for (auto* c : items(treasureChest_List))
       if (!boarsOut && c->tipeTool == 0 && c->isDraw == 1 && clickPicture(c->image, c->currFrame, c->x, c->y))
         return true;
   }
   // Special game 4: prickly grass over every outline of columns 7-9.
   if (isGame(MODE_SPECIALGAMES, 4))
-    for (auto b : w.bagTrap_List)
+    for (auto* b : items(w.bagTrap_List))
       if (b->tipe == 588 && bagTakable(*b))
         for (int column = 7; column <= 9; ++column)
           for (int row = 0; row < GRID_ROWS; ++row)
@@ -1039,15 +1051,15 @@ bool Player::modeActions() {
             }
   // Catapult defence: ammunition for the catapults of the rows with boars.
   if (currGameMode == MODE_CATAPULT && style_ == Style::Play) {
-    std::shared_ptr<TBtnLumbung> barn;
-    for (auto b : w.btnLumbung_List)
+    TBtnLumbung* barn = nullptr;
+    for (auto* b : items(w.btnLumbung_List))
       if (b->isDipakai == 1 && b->isDraw == 1 && b->jmlItem > 0 && (!barn || b->jmlItem > barn->jmlItem)) barn = b;
     if (barn) {
       int bestRow = -1, bestThreat = 0;
-      for (auto c : catapult_List) {
+      for (auto* c : items(catapult_List)) {
         if (c->state == 7 || c->tipePeluru[CATAPULT_SLOTS - 1] != 0) continue;
         int threat = 0;
-        for (auto e : w.enemyAnim_List)
+        for (auto* e : items(w.enemyAnim_List))
           if (boarLeft(*e) && e->noBaris == c->noBaris) threat += e->isDraw == 1 ? 3 : 1;
         if (threat > bestThreat) {
           bestThreat = threat;
@@ -1066,22 +1078,22 @@ bool Player::modeActions() {
   // into a guarded one.
   // One boar a game second or so: a crowd sent at once is one blast's prey.
   int walkingAll = 0;
-  for (auto e : w.enemyAnim_List) walkingAll += boarLeft(*e) ? 1 : 0;
+  for (auto* e : items(w.enemyAnim_List)) walkingAll += boarLeft(*e) ? 1 : 0;
   if (currGameMode == MODE_BOARMANIA && style_ == Style::Play && hl::frame() - lastSent_ >= 40 && walkingAll < 6) {
     int bestRow = -1, bestGuard = 1000;
     for (int r = 0; r < GRID_ROWS; ++r) {
       int crops = 0, guard = 0, walking = 0;
-      for (auto p : w.plantAnim_List) crops += p->noBaris == r ? 1 : 0;
-      for (auto t : w.trapAnim_List) guard += t->noBaris == r && t->hp > 0 && roleOfWeapon(t->tipe) != Role::WALL ? 1 : 0;
-      for (auto e : w.enemyAnim_List) walking += boarLeft(*e) && e->noBaris == r ? 1 : 0;
+      for (auto* p : items(w.plantAnim_List)) crops += p->noBaris == r ? 1 : 0;
+      for (auto* t : items(w.trapAnim_List)) guard += t->noBaris == r && t->hp > 0 && roleOfWeapon(t->tipe) != Role::WALL ? 1 : 0;
+      for (auto* e : items(w.enemyAnim_List)) walking += boarLeft(*e) && e->noBaris == r ? 1 : 0;
       if (crops == 0 || walking > 3 * guard) continue;
       if (guard < bestGuard) {
         bestGuard = guard;
         bestRow = r;
       }
     }
-    std::shared_ptr<TBtnBoar> button;
-    for (auto b : w.btnBoar_List) {
+    TBtnBoar* button = nullptr;
+    for (auto* b : items(w.btnBoar_List)) {
       if (b->isDraw != 1 || b->jmlItem < 1 || b->isAvaiable != 1) continue;
       if (!button || (bestGuard == 0 ? boarStrength(b->tipe) < boarStrength(button->tipe)
                                      : boarStrength(b->tipe) > boarStrength(button->tipe)))
@@ -1100,7 +1112,7 @@ bool Player::hireDwarf() {
   if (btnKurcaci.isDraw != 1 || btnKurcaci.loadingCounter != 0 || btnKurcaci.isAvaiable != 1) return false;
   if (moneyLevel < 400) return false;
   int ripe = 0;
-  for (auto p : W().plantAnim_List) ripe += isRipe(*p) ? 1 : 0;
+  for (auto* p : items(W().plantAnim_List)) ripe += isRipe(*p) ? 1 : 0;
   if (ripe < 3) return false;
   clickAt(btnKurcaci.x, btnKurcaci.y);
   return true;
@@ -1121,7 +1133,7 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
     }
     if (currLevelName == LEV_UTAMA && lost()) {
       out_.end = "lost";
-      for (auto e : W().enemyAnim_List)
+      for (auto* e : items(W().enemyAnim_List))
         if (e->delayFrozenTimeTomato == ENEMY_AT_FARMHOUSE) {
           out_.brokeRow = e->noBaris;
           out_.brokeKind = e->tipe;
@@ -1130,19 +1142,19 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
     }
     decide();
     if (std::getenv("FF_REFPLAYER_OBS") && pass < 400)
-      for (auto o : W().obstacleTanam_List)
+      for (auto* o : items(W().obstacleTanam_List))
         if (o->noBaris == 5 && o->noKolom == 6)
           std::fprintf(stderr, "pass %d f %d obs fr %d tool %d teb %d draw %d nilai %d held %d anims %d\n", pass, hl::frame(), o->currFrame, o->tipeTool, o->isDitebang, o->isDraw, o->isDrawNilai, farmerAnim.tipeBag, W().animFarmTool_List.count());
     if (std::getenv("FF_REFPLAYER_TRACE") && pass % (std::getenv("FF_REFPLAYER_EVERY") ? std::atoi(std::getenv("FF_REFPLAYER_EVERY")) : 500) == 0) {
       std::string b;
-      for (auto e : W().enemyAnim_List)
+      for (auto* e : items(W().enemyAnim_List))
         if (e->isDraw == 1) b += " [" + std::to_string(e->tipe) + " r" + std::to_string(e->noBaris) + " c" + std::to_string(e->noKolom) + " hp" + std::to_string(e->hp) + " s" + std::to_string(e->state) + "]";
       std::string t;
-      for (auto w : W().trapAnim_List) t += " " + std::to_string(w->tipe) + "@" + std::to_string(w->noBaris) + "," + std::to_string(w->noKolom);
-      for (auto c : W().plantAnim_List) t += " crop" + std::to_string(c->tipe) + "@" + std::to_string(c->noBaris) + "," + std::to_string(c->noKolom) + "s" + std::to_string(c->state) + "h" + std::to_string(c->hp);
-      for (auto c : catapult_List) t += " cat" + std::to_string(c->noBaris) + ":" + std::to_string(c->tipePeluru[0]) + "/" + std::to_string(c->tipePeluru[3]) + "s" + std::to_string(c->state);
-      for (auto c : W().btnLumbung_List) t += " barn" + std::to_string(c->tipe) + ":" + std::to_string(c->jmlItem) + "u" + std::to_string(c->isDipakai);
-      for (auto o : W().obstacleTanam_List) t += " obs" + std::to_string(o->tipe) + "@" + std::to_string(o->noBaris) + "," + std::to_string(o->noKolom) + "d" + std::to_string(o->isDraw);
+      for (auto* w : items(W().trapAnim_List)) t += " " + std::to_string(w->tipe) + "@" + std::to_string(w->noBaris) + "," + std::to_string(w->noKolom);
+      for (auto* c : items(W().plantAnim_List)) t += " crop" + std::to_string(c->tipe) + "@" + std::to_string(c->noBaris) + "," + std::to_string(c->noKolom) + "s" + std::to_string(c->state) + "h" + std::to_string(c->hp);
+      for (auto* c : items(catapult_List)) t += " cat" + std::to_string(c->noBaris) + ":" + std::to_string(c->tipePeluru[0]) + "/" + std::to_string(c->tipePeluru[3]) + "s" + std::to_string(c->state);
+      for (auto* c : items(W().btnLumbung_List)) t += " barn" + std::to_string(c->tipe) + ":" + std::to_string(c->jmlItem) + "u" + std::to_string(c->isDipakai);
+      for (auto* o : items(W().obstacleTanam_List)) t += " obs" + std::to_string(o->tipe) + "@" + std::to_string(o->noBaris) + "," + std::to_string(o->noKolom) + "d" + std::to_string(o->isDraw);
       std::fprintf(stderr, "  boars%s\n  weapons%s\n", b.c_str(), t.c_str());
     }
     if (std::getenv("FF_REFPLAYER_TRACE") && pass % 100 == 0)
@@ -1156,7 +1168,7 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
   if (out_.end.empty()) {
     out_.end = "stuck";
     // What keeps it from ending: the boars still on the field.
-    for (auto e : W().enemyAnim_List)
+    for (auto* e : items(W().enemyAnim_List))
       if (liveBoar(*e) && out_.stuckOn.size() < 60)
         out_.stuckOn += (out_.stuckOn.empty() ? "" : " ") + std::to_string(e->tipe) + "@" + std::to_string(e->noBaris) +
                         "," + std::to_string(e->noKolom);
@@ -1176,7 +1188,7 @@ bool Player::toNextLevel(int maxPasses) {
         if (bgStatistik.playAnim == 1) {
           clickAt(screenMiddleX(), 384);   // the tally is skipped
         } else if (!clicked || bgStatistik.isMuncul == 1) {
-          for (auto b : btnStatistik_List)
+          for (auto* b : items(btnStatistik_List))
             if (b->tipe == 2) {
               clickAt(static_cast<float>(b->x), static_cast<float>(b->y));
               clicked = true;
@@ -1197,70 +1209,8 @@ namespace {
 std::string gSetting, gVariantLine;
 }
 
-namespace {
-
-// The level files that name a level's boars, both wave variants.
-std::vector<std::string> boarFiles(const Level& at) {
-  const std::string sl = std::to_string(at.season) + "." + std::to_string(at.level);
-  auto pair = [&](const std::string& folder, const std::string& name, bool variants) {
-    std::vector<std::string> f = {"musuh_awal/" + folder + "/" + name + ".txt"};
-    if (variants) {
-      f.push_back("musuh_wave/" + folder + "/" + name + "a.txt");
-      f.push_back("musuh_wave/" + folder + "/" + name + "b.txt");
-    } else {
-      f.push_back("musuh_wave/" + folder + "/" + name + (at.mode == MODE_MORE_BATTLE ? "a" : "") + ".txt");
-    }
-    return f;
-  };
-  switch (at.mode) {
-    case MODE_BATTLE: return pair("battle", sl, true);
-    case MODE_MORE_BATTLE: return pair(at.round == 2 ? "more_battle2" : "more_battle1", sl, false);
-    case MODE_NIGHTMARE: return pair("nightmare", sl, true);
-    case MODE_DEFENSE: return pair("defense", sl, true);
-    case MODE_CATAPULT: return pair("catapult", sl, true);
-    case MODE_UNLIMITED: return pair("unlimited", std::to_string(at.level), false);
-    case MODE_BOARMANIA: return {"musuh_boar_mania/" + sl + ".txt"};
-    case MODE_EXTRAGAMES:
-    case MODE_SPECIALGAMES: {
-      const std::string root = at.mode == MODE_EXTRAGAMES ? "EXTRAGAMES/" : "SPECIALGAMES/";
-      const std::string g = std::to_string(at.game);
-      return {root + "musuh_awal/" + g + ".txt", root + "musuh_wave/" + g + ".txt"};
-    }
-    default: return {};
-  }
-}
-
-// Boar codes named in a level file's records (any field that is a boar's
-// setting name).
-void boarsNamedIn(const std::string& path, std::set<int>& codes) {
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream fields(line);
-    for (std::string f; std::getline(fields, f, ',');) {
-      while (!f.empty() && (f.back() == '\r' || f.back() == ' ')) f.pop_back();
-      if (int code = TEnemyAnim::getID(f); code >= 311 && code <= 398) codes.insert(code);
-    }
-  }
-}
-
-}  // namespace
-
-void prepare(ff::Harness& h, const std::vector<Level>& levels) {
+void prepare(ff::Harness& h) {
   ff::toMainMenuWithProfile(h, "Player");
-  // The pictures of the boars these levels meet (what the hit tests read
-  // most), decoded once here: each level is played in a copy of this process,
-  // which then finds them decoded (as the game keeps what it loaded) instead
-  // of decoding them again.
-  std::set<int> boars = {321, 326, 311, 322, 382, 372, 391, 392, 395};   // the tutorials' and the chests'
-  for (const auto& at : levels) {
-    Level cur = at;
-    for (cur.level = chained(at) ? 1 : at.level; cur.level <= at.level; ++cur.level)
-      for (const auto& f : boarFiles(cur)) boarsNamedIn(h.workDir() + "/setting/" + f, boars);
-    if ((at.mode == MODE_BATTLE || at.mode == MODE_MORE_BATTLE) && at.season == 5 && at.level == 10) boars.insert(398);
-  }
-  hl::decodePicturesWhenNeeded(false);
-  for (int code : boars) prepareItemAssets(code);
-  hl::decodePicturesWhenNeeded(true);
   gSetting = h.privateSetting();
   gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");
 }

@@ -55,9 +55,8 @@ std::string reportHeader();
 
 // The main menu with the player's profile open and a private copy of the
 // level data, whose wave variant setVariant chooses: 'a' or 'b' ("1" or
-// "2" in "musuh_wave/pilihan_wave.txt"); '-' leaves the data's own. The
-// pictures `levels` will need are decoded ahead.
-void prepare(ff::Harness& h, const std::vector<Level>& levels);
+// "2" in "musuh_wave/pilihan_wave.txt"); '-' leaves the data's own.
+void prepare(ff::Harness& h);
 void setVariant(ff::Harness& h, char variant);
 // Plays `at` from its preparation to its end; a level that follows others
 // in its chain is reached by playing those before it (each with its own
