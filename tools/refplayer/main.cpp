@@ -10,9 +10,6 @@
 // the levels of its chain before it. --expect makes the exit status 0 only
 // when every level played ended so (a level not reached counts against
 // "won").
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,55 +39,6 @@ struct Run {
   refplayer::Level at;
   char variant;
 };
-
-// One chain in a child of the prepared start: its report lines come back
-// through a pipe, one outcome a line.
-std::vector<std::string> runChild(ff::Harness& h, const Run& run, refplayer::Style style, bool& allWon,
-                                  bool& noneWon) {
-  int fds[2];
-  if (pipe(fds) != 0) return {"pipe failed"};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    hl::echoToStdout(false);
-    std::string text;
-    for (const auto& o : refplayer::play(h, run.at, style, run.variant))
-      text += (o.won ? "W" : "L") + refplayer::reportLine(o) + "\n";
-    for (size_t at = 0; at < text.size();) {
-      ssize_t n = write(fds[1], text.data() + at, text.size() - at);
-      if (n <= 0) break;
-      at += static_cast<size_t>(n);
-    }
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string got;
-  char buf[4096];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < got.size()) {
-    size_t end = got.find('\n', at);
-    if (end == std::string::npos) end = got.size();
-    std::string line = got.substr(at, end - at);
-    if (!line.empty()) {
-      if (line[0] == 'W') noneWon = false;
-      else allWon = false;
-      lines.push_back(line.substr(1));
-    }
-    at = end + 1;
-  }
-  if (lines.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    allWon = false;
-    lines.push_back(refplayer::nameOf(run.at) + "  the player's run ended with status " + std::to_string(status));
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -149,7 +97,10 @@ int main(int argc, char** argv) {
       refplayer::setVariant(h, run.variant);
       prepared = run.variant;
     }
-    for (const auto& line : runChild(h, run, style, allWon, noneWon)) std::printf("%s\n", line.c_str());
+    for (const auto& o : refplayer::playApart(h, run.at, style, run.variant)) {
+      (o.won ? noneWon : allWon) = false;
+      std::printf("%s\n", refplayer::reportLine(o).c_str());
+    }
     std::fflush(stdout);
   }
   if (expect == "won") return allWon ? 0 : 1;

@@ -3,6 +3,9 @@
 // move, click or key into the headless backend's script for the next frame.
 #include "refplayer.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -630,6 +633,7 @@ void Player::fight() {
     return;
   }
   if (style_ == Style::Play && emergency()) return;
+  if (style_ == Style::Play && hireDwarf()) return;
   if (pickDrops()) return;
   // In boar mania the crops are what the boars are sent for.
   if (currGameMode == MODE_BOARMANIA) {
@@ -644,7 +648,6 @@ void Player::fight() {
   if (style_ == Style::Play && !scriptRuns && placeWeapon()) return;
   if (plant()) return;
   if (clearObstacles()) return;
-  if (style_ == Style::Play && hireDwarf()) return;
 }
 
 bool Player::tutorial() {
@@ -1108,12 +1111,14 @@ bool Player::modeActions() {
   return false;
 }
 
+// A boar nearing the farmhouse keeps the hands busy: the dwarf harvests.
 bool Player::hireDwarf() {
   if (btnKurcaci.isDraw != 1 || btnKurcaci.loadingCounter != 0 || btnKurcaci.isAvaiable != 1) return false;
-  if (moneyLevel < 400) return false;
+  bool near = false;
+  for (auto* e : items(W().enemyAnim_List)) near |= liveBoar(*e) && e->noKolom <= 3;
   int ripe = 0;
   for (auto* p : items(W().plantAnim_List)) ripe += isRipe(*p) ? 1 : 0;
-  if (ripe < 3) return false;
+  if (!near || ripe < 2) return false;
   clickAt(btnKurcaci.x, btnKurcaci.y);
   return true;
 }
@@ -1125,6 +1130,10 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
   crops_.clear();
   lastClock_ = -1;
   for (int pass = 0; pass < maxPasses; ++pass) {
+    // A level that has not ended within its own time twice over (a
+    // player who does nothing: once over), and some, is stuck.
+    const float allowed = lamaGame * (style_ == Style::Idle ? 1.0f : 2.0f) + 300.0f;
+    if (out_.seconds > allowed) break;
     observe();
     if (currLevelName == LEV_UTAMA && isLevelWon()) {
       out_.won = true;
@@ -1227,9 +1236,9 @@ std::vector<Outcome> play(ff::Harness& h, const Level& at, Style style, char var
   if (chained(at)) first.level = 1;
   if (at.mode == MODE_MORE_BATTLE) currMoreBattle = at.round == 2 ? MODE_MORE_BATTLE_2 : MODE_MORE_BATTLE_1;
   ff::enterLevel({at.mode, first.season, first.level, at.game});
-  // Long enough for the longest level twice over; a level that has not
-  // ended by then is stuck.
-  constexpr int kMaxPasses = 19 * 60 * 25;
+  // A bound on the passes whatever the clock does (it stands in preparation
+  // and while a tutorial step waits).
+  constexpr int kMaxPasses = 19 * 60 * 40;
   for (Level cur = first;; ++cur.level) {
     Outcome o = player.playLevel(cur, variant, kMaxPasses);
     outs.push_back(o);
@@ -1243,6 +1252,70 @@ std::vector<Outcome> play(ff::Harness& h, const Level& at, Style style, char var
       outs.push_back(stuck);
       break;
     }
+  }
+  return outs;
+}
+
+namespace {
+
+// An outcome as one line through the pipe from the child that played it.
+std::string encode(const Outcome& o) {
+  std::ostringstream out;
+  out << o.at.mode << ' ' << o.at.round << ' ' << o.at.season << ' ' << o.at.level << ' ' << o.at.game << ' '
+      << o.variant << ' ' << o.won << ' ' << o.end << ' ' << o.seconds << ' ' << o.money << ' ' << o.killed << ' '
+      << o.cropsLost << ' ' << o.closest << ' ' << o.brokeRow << ' ' << o.brokeKind << ' ' << o.passes << ' '
+      << o.stuckOn;
+  return out.str();
+}
+bool decode(const std::string& line, Outcome& o) {
+  std::istringstream in(line);
+  in >> o.at.mode >> o.at.round >> o.at.season >> o.at.level >> o.at.game >> o.variant >> o.won >> o.end >>
+      o.seconds >> o.money >> o.killed >> o.cropsLost >> o.closest >> o.brokeRow >> o.brokeKind >> o.passes;
+  if (!in) return false;
+  std::getline(in >> std::ws, o.stuckOn);
+  return true;
+}
+
+}  // namespace
+
+std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, char variant) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    hl::echoToStdout(false);
+    std::string text;
+    for (const auto& o : play(h, at, style, variant)) text += encode(o) + "\n";
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  std::vector<Outcome> outs;
+  std::istringstream lines(got);
+  for (std::string line; std::getline(lines, line);) {
+    Outcome o;
+    if (decode(line, o)) outs.push_back(o);
+  }
+  // A child that died before it had played its level leaves that said.
+  if (pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || outs.empty()) {
+    Outcome o;
+    o.at = at;
+    o.variant = variant;
+    o.end = "crashed";
+    outs.push_back(o);
   }
   return outs;
 }

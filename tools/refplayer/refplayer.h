@@ -39,7 +39,7 @@ struct Outcome {
   Level at;
   char variant = '-';       // the wave files played: 'a', 'b', or '-' where a level has one
   bool won = false;
-  std::string end;          // "won", "lost", or "stuck" (no end within the time allowed)
+  std::string end;          // "won", "lost", "stuck" (no end within the time allowed) or "crashed"
   int seconds = 0;          // game seconds the fight ran
   int money = 0;            // level money at the end
   int killed = 0;           // boars killed
@@ -62,5 +62,8 @@ void setVariant(ff::Harness& h, char variant);
 // in its chain is reached by playing those before it (each with its own
 // outcome). Stops at the first level not won.
 std::vector<Outcome> play(ff::Harness& h, const Level& at, Style style, char variant);
+// The same in a child process of this prepared one (the game's globals are
+// fresh once per process): every run starts from the same state.
+std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, char variant);
 
 }  // namespace refplayer
