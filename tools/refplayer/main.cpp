@@ -1,7 +1,7 @@
 // ff_refplayer: plays levels with the reference player on the headless
 // backend and prints one report line per level and wave variant.
 //
-//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] LEVEL...
+//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] LEVEL...
 //
 // LEVEL names a level ("story 2-5", "more2 3-1", "nightmare 4-3",
 // "catapult 2", "boarmania 5-2", "unlimited 3", "extra 7", "special 4"),
@@ -9,7 +9,10 @@
 // "extra"). A level of a five-card mode or unlimited is reached by playing
 // the levels of its chain before it. --expect makes the exit status 0 only
 // when every level played ended so (a level not reached counts against
-// "won").
+// "won"). --markdown writes the rows of the difficulty table instead, and a
+// summary by season or card.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,7 +25,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] LEVEL...\n"
+               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] LEVEL...\n"
                "  LEVEL: \"story 2-5\", \"story 2\", \"story\", \"more1 1-3\", \"nightmare 2-4\",\n"
                "         \"harvest 1\", \"defense 3-5\", \"catapult 4\", \"boarmania 2-3\",\n"
                "         \"unlimited 5\", \"extra 3\", \"special 10\"\n");
@@ -35,6 +38,62 @@ bool hasVariants(const refplayer::Level& at) {
   return at.mode == 123 || at.mode == 356 || at.mode == 591 || at.mode == 666;
 }
 
+// The markdown of the difficulty table: a row a level and variant, then a
+// row a season or card of each mode.
+std::string markdownRow(const refplayer::Outcome& o) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "| %s | %c | %s | %d | %d | %d | %s | %d |", refplayer::nameOf(o.at).c_str(), o.variant,
+                o.end.c_str(), o.money, o.earned, o.cropsLost,
+                o.closest >= 0 ? std::to_string(o.closest).c_str() : "-", o.seconds);
+  return buf;
+}
+
+struct Group {
+  std::string name;
+  int levels = 0, won = 0;
+  double money = 0, share = 0, crops = 0, closest = 0, seconds = 0;
+  int closestN = 0, nearest = 99;
+};
+
+std::string groupOf(const refplayer::Outcome& o) {
+  std::string n = refplayer::nameOf(o.at);
+  const size_t dash = n.find('-');
+  return dash == std::string::npos ? n.substr(0, n.find(' ')) : n.substr(0, dash);
+}
+
+void printSummary(const std::vector<refplayer::Outcome>& all) {
+  std::vector<Group> groups;
+  for (const auto& o : all) {
+    const std::string g = groupOf(o);
+    if (groups.empty() || groups.back().name != g) {
+      Group fresh;
+      fresh.name = g;
+      groups.push_back(fresh);
+    }
+    Group& gr = groups.back();
+    ++gr.levels;
+    gr.won += o.won ? 1 : 0;
+    gr.money += o.money;
+    gr.share += o.earned > 0 ? static_cast<double>(o.money) / o.earned : 0;
+    gr.crops += o.cropsLost;
+    gr.seconds += o.seconds;
+    if (o.closest >= 0) {
+      gr.closest += o.closest;
+      ++gr.closestN;
+      gr.nearest = std::min(gr.nearest, o.closest);
+    }
+  }
+  std::printf("\n| season or card | won | money left | of the money earned | crops lost | closest (mean) | closest (least) | "
+              "seconds |\n|---|---|---|---|---|---|---|---|\n");
+  for (const auto& g : groups) {
+    const double n = g.levels > 0 ? g.levels : 1;
+    std::printf("| %s | %d/%d | %.0f | %.0f %% | %.1f | %s | %s | %.0f |\n", g.name.c_str(), g.won, g.levels, g.money / n,
+                100 * g.share / n, g.crops / n,
+                g.closestN ? std::to_string(static_cast<int>(std::lround(10.0 * g.closest / g.closestN)) / 10.0).substr(0, 3).c_str() : "-",
+                g.closestN ? std::to_string(g.nearest).c_str() : "-", g.seconds / n);
+  }
+}
+
 struct Run {
   refplayer::Level at;
   char variant;
@@ -44,6 +103,7 @@ struct Run {
 
 int main(int argc, char** argv) {
   std::string variants = "ab", expect;
+  bool markdown = false;
   refplayer::Style style = refplayer::Style::Play;
   std::vector<refplayer::Level> levels;
   for (int i = 1; i < argc; ++i) {
@@ -57,6 +117,8 @@ int main(int argc, char** argv) {
       else if (s == "idle") style = refplayer::Style::Idle;
       else if (s == "plant") style = refplayer::Style::PlantOnly;
       else return usage();
+    } else if (a == "--markdown") {
+      markdown = true;
     } else if (a == "--expect" && i + 1 < argc) {
       expect = argv[++i];
       if (expect != "won" && expect != "lost") return usage();
@@ -89,7 +151,12 @@ int main(int argc, char** argv) {
   ff::Harness h;
   hl::echoToStdout(false);
   refplayer::prepare(h);
-  std::printf("%s\n", refplayer::reportHeader().c_str());
+  if (markdown)
+    std::printf("| level | var | end | money left | money earned | crops lost | closest | seconds |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+  else
+    std::printf("%s\n", refplayer::reportHeader().c_str());
+  std::vector<refplayer::Outcome> all;
   bool allWon = true, noneWon = true;
   char prepared = 0;
   for (const auto& run : runs) {
@@ -99,10 +166,12 @@ int main(int argc, char** argv) {
     }
     for (const auto& o : refplayer::playApart(h, run.at, style, run.variant)) {
       (o.won ? noneWon : allWon) = false;
-      std::printf("%s\n", refplayer::reportLine(o).c_str());
+      std::printf("%s\n", (markdown ? markdownRow(o) : refplayer::reportLine(o)).c_str());
+      all.push_back(o);
     }
     std::fflush(stdout);
   }
+  if (markdown) printSummary(all);
   if (expect == "won") return allWon ? 0 : 1;
   if (expect == "lost") return noneWon ? 0 : 1;
   return 0;

@@ -498,11 +498,14 @@ class Player {
 
   Outcome out_;
   float lastClock_ = -1;
+  int lastMoney_ = 0;
   std::map<int, std::pair<int, int>> crops_;   // id -> last hp, max hp
 };
 
 void Player::observe() {
   if (currLevelName != LEV_UTAMA) return;
+  if (moneyLevel > lastMoney_) out_.earned += moneyLevel - lastMoney_;
+  lastMoney_ = moneyLevel;
   if (fightRuns()) {
     if (lastClock_ >= 0 && W().waktuGame != lastClock_) ++out_.seconds;
     lastClock_ = W().waktuGame;
@@ -1129,6 +1132,7 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
   out_.variant = variant;
   crops_.clear();
   lastClock_ = -1;
+  lastMoney_ = moneyLevel;
   for (int pass = 0; pass < maxPasses; ++pass) {
     // A level that has not ended within its own time twice over (a
     // player who does nothing: once over), and some, is stuck.
@@ -1264,13 +1268,14 @@ std::string encode(const Outcome& o) {
   out << o.at.mode << ' ' << o.at.round << ' ' << o.at.season << ' ' << o.at.level << ' ' << o.at.game << ' '
       << o.variant << ' ' << o.won << ' ' << o.end << ' ' << o.seconds << ' ' << o.money << ' ' << o.killed << ' '
       << o.cropsLost << ' ' << o.closest << ' ' << o.brokeRow << ' ' << o.brokeKind << ' ' << o.passes << ' '
-      << o.stuckOn;
+      << o.earned << ' ' << o.stuckOn;
   return out.str();
 }
 bool decode(const std::string& line, Outcome& o) {
   std::istringstream in(line);
   in >> o.at.mode >> o.at.round >> o.at.season >> o.at.level >> o.at.game >> o.variant >> o.won >> o.end >>
-      o.seconds >> o.money >> o.killed >> o.cropsLost >> o.closest >> o.brokeRow >> o.brokeKind >> o.passes;
+      o.seconds >> o.money >> o.killed >> o.cropsLost >> o.closest >> o.brokeRow >> o.brokeKind >> o.passes >>
+      o.earned;
   if (!in) return false;
   std::getline(in >> std::ws, o.stuckOn);
   return true;

@@ -42,6 +42,7 @@ struct Outcome {
   std::string end;          // "won", "lost", "stuck" (no end within the time allowed) or "crashed"
   int seconds = 0;          // game seconds the fight ran
   int money = 0;            // level money at the end
+  int earned = 0;           // level money that came in during the level
   int killed = 0;           // boars killed
   int cropsLost = 0;        // crops the boars ate
   int closest = -1;         // the lowest column a boar stood in (0 the farmhouse's); -1 none came
