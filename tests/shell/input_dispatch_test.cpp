@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -245,6 +247,72 @@ TEST(FieldCells, ColumnTableByModeAndHeldItem) {
   ff::runningBattle(MODE_BATTLE, 5, 9);
   dispatchAt(battleCell(0, 7));
   EXPECT_FLOAT_EQ(shipEnemyBoss.transHead, 1.0f) << "only on the final level";
+}
+
+// The level data the build generated sends each boar in by a row where the
+// field (the real dispatcher, on that very level) takes a weapon: the
+// generator's check and the game's rules agree on every wave file.
+TEST(FieldCells, EveryWaveBoarComesByARowTheFieldDefends) {
+  Harness h;
+  h.startup();
+  struct Files {
+    int mode, game, season, level;
+    std::string path;   // under setting/, without the variant letter and ".txt"
+    const char* variants;
+  };
+  std::vector<Files> files;
+  for (int s = 1; s <= 5; ++s)
+    for (int l = 1; l <= 10; ++l) {
+      const std::string sl = std::to_string(s) + "." + std::to_string(l);
+      files.push_back({MODE_BATTLE, 0, s, l, "musuh_wave/battle/" + sl, "ab"});
+      files.push_back({MODE_MORE_BATTLE, 0, s, l, "musuh_wave/more_battle1/" + sl, "a"});
+      files.push_back({MODE_MORE_BATTLE, 0, s, l, "musuh_wave/more_battle2/" + sl, "a"});
+      if (l > 5) continue;
+      files.push_back({MODE_NIGHTMARE, 0, s, l, "musuh_wave/nightmare/" + sl, "ab"});
+      files.push_back({MODE_DEFENSE, 0, s, l, "musuh_wave/defense/" + sl, "ab"});
+    }
+  for (int c = 1; c <= 5; ++c) files.push_back({MODE_CATAPULT, 0, c, 1, "musuh_wave/catapult/" + std::to_string(c) + ".1", "ab"});
+  for (int n = 1; n <= 10; ++n) {
+    files.push_back({MODE_UNLIMITED, 0, 1, n, "musuh_wave/unlimited/" + std::to_string(n), ""});
+    files.push_back({MODE_EXTRAGAMES, n, 1, 1, "EXTRAGAMES/musuh_wave/" + std::to_string(n), ""});
+    files.push_back({MODE_SPECIALGAMES, n, 1, 1, "SPECIALGAMES/musuh_wave/" + std::to_string(n), ""});
+  }
+  int boars = 0;
+  for (const auto& f : files) {
+    ff::runningBattle(f.mode, f.season, f.level);
+    currModeExtra = f.mode == MODE_EXTRAGAMES ? kModeExtra[f.game - 1] : 0;
+    currModeSpecial = f.mode == MODE_SPECIALGAMES ? kModeSpecial[f.game - 1] : 0;
+    catapult_List.clear();
+    if (f.mode == MODE_CATAPULT)
+      for (int row = 0; row < GRID_ROWS; ++row) {
+        auto cat = std::make_shared<TCatapult>();
+        cat->noBaris = row;
+        catapult_List.addLast(cat);
+      }
+    hold(511);
+    bool defended[GRID_ROWS] = {};
+    for (int row = 0; row < GRID_ROWS; ++row)
+      for (int k = 3; k <= 10 && !defended[row]; ++k) {
+        dispatchAt(battleCell(row, k));
+        defended[row] = placeMarker.noBaris == row && placeMarker.noKolom == k;
+      }
+    const std::string variants = *f.variants ? f.variants : " ";
+    for (char v : variants) {
+      const std::string path = ff::gameDir() + "/setting/" + f.path + (v == ' ' ? "" : std::string(1, v)) + ".txt";
+      const std::string text = h.readFile(path);
+      std::istringstream lines(text);
+      std::string line;
+      std::getline(lines, line);   // the count
+      while (std::getline(lines, line)) {
+        if (line.empty() || line == "\r") continue;
+        const int row = std::atoi(line.c_str()) - 1;
+        ++boars;
+        ASSERT_TRUE(row >= 0 && row < GRID_ROWS) << path << ": " << line;
+        EXPECT_TRUE(defended[row]) << path << ": a boar comes in row " << row << ", where no weapon can be put";
+      }
+    }
+  }
+  EXPECT_GT(boars, 1000) << "the level files were not found";
 }
 
 // Clicks on a real level: planting, placing, a held press, the right click.
