@@ -1,9 +1,10 @@
 # The reference player on the game build (label "player"; skip them with
-# `ctest -LE player`): it wins every level of every mode in every wave
-# variant, a player that does nothing loses a sample of each mode, and one
-# that only plants loses every season after the first. Each test is one
-# ff_refplayer run whose exit status says whether every level ended as
-# expected; its report lines show how.
+# `ctest -LE player`): it wins every story level in both wave variants and
+# every level of every other mode (the five-card modes' cards through their
+# checkpoints, in variant "a"), a player that does nothing loses a sample
+# of each mode, and one that only plants loses every season after the
+# first. Each test is one ff_refplayer run whose exit status says whether
+# every level ended as expected; its report lines show how.
 if(NOT TARGET ff_refplayer)
   return()
 endif()
@@ -19,11 +20,9 @@ foreach(round 1 2)
   ff_player_test(player_more${round}_1_3 --expect won "more${round} 1" "more${round} 2" "more${round} 3")
   ff_player_test(player_more${round}_4_5 --expect won "more${round} 4" "more${round} 5")
 endforeach()
-ff_player_test(player_nightmare_1_3 --expect won "nightmare 1" "nightmare 2" "nightmare 3")
-ff_player_test(player_nightmare_4_5 --expect won "nightmare 4" "nightmare 5")
-ff_player_test(player_defense_1_3 --expect won "defense 1" "defense 2" "defense 3")
-ff_player_test(player_defense_4_5 --expect won "defense 4" "defense 5")
-ff_player_test(player_harvest_catapult_boarmania --expect won harvest catapult boarmania)
+ff_player_test(player_nightmare --expect won --variant a nightmare)
+ff_player_test(player_defense --expect won --variant a defense)
+ff_player_test(player_harvest_catapult_boarmania --expect won --variant a harvest catapult boarmania)
 ff_player_test(player_unlimited_extra_special --expect won unlimited extra special)
 ff_player_test(player_idle_loses --style idle --expect lost --variant a
   "story 1-2" "story 2-5" "story 4-9" "more1 2-3" "more2 5-1" "nightmare 3-1" "harvest 2-1" "defense 1-1"

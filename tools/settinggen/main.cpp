@@ -470,7 +470,7 @@ Level scaled(Level v, float boarsX, float targetsX, int minutesPlus, int leastWi
   for (auto& s : v.seeds) s.count = std::max(targetsX > 0 ? 1 : 0, static_cast<int>(std::lround(s.count * targetsX)));
   if (boarsX <= 0) v.boars.clear();
   if (targetsX <= 0) v.seeds.clear();
-  if (boarsX >= 2) v.waves = std::min(20, v.waves + 1);
+  if (boarsX >= 1.5f) v.waves = std::min(20, v.waves + 1);
   v.minutes += minutesPlus;
   v.wither = std::max(v.wither, leastWither);
   if (v.wither % 2) ++v.wither;   // the urgent balloon shows at exactly half
