@@ -1,7 +1,7 @@
 // ff_refplayer: plays levels with the reference player on the headless
 // backend and prints one report line per level and wave variant.
 //
-//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] LEVEL...
+//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N] LEVEL...
 //
 // LEVEL names a level ("story 2-5", "more2 3-1", "nightmare 4-3",
 // "catapult 2", "boarmania 5-2", "unlimited 3", "extra 7", "special 4"),
@@ -10,7 +10,8 @@
 // the levels of its chain before it. --expect makes the exit status 0 only
 // when every level played ended so (a level not reached counts against
 // "won"). --markdown writes the rows of the difficulty table instead, and a
-// summary by season or card.
+// summary by season or card. --trace N writes what the player sees every N
+// passes to standard error.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] LEVEL...\n"
+               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N] LEVEL...\n"
                "  LEVEL: \"story 2-5\", \"story 2\", \"story\", \"more1 1-3\", \"nightmare 2-4\",\n"
                "         \"harvest 1\", \"defense 3-5\", \"catapult 4\", \"boarmania 2-3\",\n"
                "         \"unlimited 5\", \"extra 3\", \"special 10\"\n");
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
       else if (s == "idle") style = refplayer::Style::Idle;
       else if (s == "plant") style = refplayer::Style::PlantOnly;
       else return usage();
+    } else if (a == "--trace" && i + 1 < argc) {
+      refplayer::setTrace(std::atoi(argv[++i]));
     } else if (a == "--markdown") {
       markdown = true;
     } else if (a == "--expect" && i + 1 < argc) {

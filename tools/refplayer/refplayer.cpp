@@ -381,6 +381,8 @@ const TutorStep* tutorStepNow() {
 
 int screenMiddleX() { return wideOffsetX() + 512; }
 
+int gTraceEvery = 0;
+
 bool isRipe(const TPlantAnim& p) { return p.state == 4 && p.currFrameKilau2 >= p.maxFrameKilau2 - 1; }
 bool liveBoar(const TEnemyAnim& e) {
   return e.isDraw == 1 && e.hp > 0 && e.state != 0 && e.state != 7 && e.state != 8 && e.tipe != 398;
@@ -454,10 +456,7 @@ class Player {
     hl::keyAt(hl::frame() + 1, vk);
     readyAt_ = hl::frame() + 3;
   }
-  void dropHeld() {
-    if (std::getenv("FF_REFPLAYER_OBS")) std::fprintf(stderr, "drop %d intent %d\n", farmerAnim.tipeBag, intentCode_);
-    clickAt(px_, py_, MOUSE_RIGHT);
-  }
+  void dropHeld() { clickAt(px_, py_, MOUSE_RIGHT); }
   // Takes `code` from the widget at (x, y) for the cell (row, column).
   void take(int code, float x, float y, int row, int column) {
     clickAt(x, y);
@@ -468,6 +467,7 @@ class Player {
   }
 
   void observe();
+  void trace(int pass) const;
   void decide();
   bool panels();
   void weaponChoice();
@@ -501,6 +501,22 @@ class Player {
   int lastMoney_ = 0;
   std::map<int, std::pair<int, int>> crops_;   // id -> last hp, max hp
 };
+
+// One line of what the player sees, for a designer looking into a level.
+void Player::trace(int pass) const {
+  std::string boars, weapons;
+  for (auto* e : items(W().enemyAnim_List))
+    if (liveBoar(*e))
+      boars += " " + std::to_string(e->tipe) + "@" + std::to_string(e->noBaris) + "," + std::to_string(e->noKolom) +
+               ":" + std::to_string(e->hp);
+  int perRow[GRID_ROWS] = {};
+  for (auto* t : items(W().trapAnim_List))
+    if (t->noBaris >= 0 && t->noBaris < GRID_ROWS) ++perRow[t->noBaris];
+  for (int r = 0; r < GRID_ROWS; ++r) weapons += (r ? "," : "") + std::to_string(perRow[r]);
+  std::fprintf(stderr, "%s pass %d second %d money %d held %d tutorial %d/%d crops %d weapons by row %s boars%s\n",
+               nameOf(out_.at).c_str(), pass, out_.seconds, moneyLevel, farmerAnim.tipeBag, tutorStep, tutorStepCount,
+               W().plantAnim_List.count(), weapons.c_str(), boars.c_str());
+}
 
 void Player::observe() {
   if (currLevelName != LEV_UTAMA) return;
@@ -626,7 +642,6 @@ void Player::decide() {
 }
 
 void Player::fight() {
-  if (std::getenv("FF_REFPLAYER_DEC")) std::fprintf(stderr, "decide f%d held %d intent %d\n", hl::frame(), farmerAnim.tipeBag, intentCode_);
   if (tutorial()) return;
   if (style_ == Style::Idle) return;
   if (farmerAnim.tipeBag != 0) {
@@ -1154,27 +1169,7 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
       break;
     }
     decide();
-    if (std::getenv("FF_REFPLAYER_OBS") && pass < 400)
-      for (auto* o : items(W().obstacleTanam_List))
-        if (o->noBaris == 5 && o->noKolom == 6)
-          std::fprintf(stderr, "pass %d f %d obs fr %d tool %d teb %d draw %d nilai %d held %d anims %d\n", pass, hl::frame(), o->currFrame, o->tipeTool, o->isDitebang, o->isDraw, o->isDrawNilai, farmerAnim.tipeBag, W().animFarmTool_List.count());
-    if (std::getenv("FF_REFPLAYER_TRACE") && pass % (std::getenv("FF_REFPLAYER_EVERY") ? std::atoi(std::getenv("FF_REFPLAYER_EVERY")) : 500) == 0) {
-      std::string b;
-      for (auto* e : items(W().enemyAnim_List))
-        if (e->isDraw == 1) b += " [" + std::to_string(e->tipe) + " r" + std::to_string(e->noBaris) + " c" + std::to_string(e->noKolom) + " hp" + std::to_string(e->hp) + " s" + std::to_string(e->state) + "]";
-      std::string t;
-      for (auto* w : items(W().trapAnim_List)) t += " " + std::to_string(w->tipe) + "@" + std::to_string(w->noBaris) + "," + std::to_string(w->noKolom);
-      for (auto* c : items(W().plantAnim_List)) t += " crop" + std::to_string(c->tipe) + "@" + std::to_string(c->noBaris) + "," + std::to_string(c->noKolom) + "s" + std::to_string(c->state) + "h" + std::to_string(c->hp);
-      for (auto* c : items(catapult_List)) t += " cat" + std::to_string(c->noBaris) + ":" + std::to_string(c->tipePeluru[0]) + "/" + std::to_string(c->tipePeluru[3]) + "s" + std::to_string(c->state);
-      for (auto* c : items(W().btnLumbung_List)) t += " barn" + std::to_string(c->tipe) + ":" + std::to_string(c->jmlItem) + "u" + std::to_string(c->isDipakai);
-      for (auto* o : items(W().obstacleTanam_List)) t += " obs" + std::to_string(o->tipe) + "@" + std::to_string(o->noBaris) + "," + std::to_string(o->noKolom) + "d" + std::to_string(o->isDraw);
-      std::fprintf(stderr, "  boars%s\n  weapons%s\n", b.c_str(), t.c_str());
-    }
-    if (std::getenv("FF_REFPLAYER_TRACE") && pass % 100 == 0)
-      std::fprintf(stderr, "cur %d/%d mk %d,%d ms %d,%d g %d pass %d scene %d stop %d prep %d tut %d/%d act %d held %d money %d tg %d/%d/%d/%d clock %.0f boars %d text %d choice %d cut %d/%d/%d\n", cursorObjek.isDraw, cursorObjek.image, placeMarker.noBaris, placeMarker.noKolom, inpMouseX(), inpMouseY(), arrGrid[2][3], pass,
-                   currLevelName, isBattleStop, isBattlePrepare, tutorStep, tutorStepCount, isTutorActive,
-                   farmerAnim.tipeBag, moneyLevel, arrHarvestTarget[0], arrHarvestTarget[1], arrHarvestTarget[2], arrHarvestTarget[3], W().waktuGame, W().enemyAnim_List.count(), animTextPlay.isPlaying,
-                   bgPanelPilihSenjata.isMuncul, cutScene.isMuncul, cutScene.isAdaTeaser, cutScene.isTeaserPlay);
+    if (gTraceEvery > 0 && pass % gTraceEvery == 0) trace(pass);
     ++out_.passes;
     if (!h_.step()) break;
   }
@@ -1227,6 +1222,8 @@ void prepare(ff::Harness& h) {
   gSetting = h.privateSetting();
   gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");
 }
+
+void setTrace(int every) { gTraceEvery = every; }
 
 void setVariant(ff::Harness& h, char variant) {
   const std::string line = variant == 'a' ? "1\r\n" : variant == 'b' ? "2\r\n" : gVariantLine;

@@ -59,6 +59,9 @@ std::string reportHeader();
 // "2" in "musuh_wave/pilihan_wave.txt"); '-' leaves the data's own.
 void prepare(ff::Harness& h);
 void setVariant(ff::Harness& h, char variant);
+// Every `every` passes (0: never) a line of the game's state on standard
+// error: the boars on the field, the weapons by row, money, the hand.
+void setTrace(int every);
 // Plays `at` from its preparation to its end; a level that follows others
 // in its chain is reached by playing those before it (each with its own
 // outcome). Stops at the first level not won.
