@@ -4,9 +4,11 @@
 
 // The game's sleeps move a clock of the program's own instead of waiting:
 // sysMillisecs counts only them, sysDelay returns at once and no flip waits
-// for the retrace, so a frame costs only its work. Videos and the mixer follow that clock, the date and
-// time move with it from the wall clock's reading when it was chosen, and no
-// sound device is opened (it would play by the wall clock).
+// for the retrace, so a frame costs only its work. Videos and the mixer
+// follow that clock, the date and time move with it from the wall clock's
+// reading when it was chosen, no sound device is opened (it would play by
+// the wall clock), and a picture is decoded when it is first drawn rather
+// than when it loads.
 void sdlUseVirtualClock();
 bool sdlVirtualClock();
 

@@ -317,7 +317,10 @@ void sdlCloseDisplay() {
   d.window = nullptr;
 }
 
-bool backendDecodesPicturesWhenNeeded() { return false; }
+// The game decodes a picture when it loads, so that no fight frame pays for
+// it; a program on the virtual clock has no frame to keep and pays only for
+// the pictures it draws.
+bool backendDecodesPicturesWhenNeeded() { return sdlVirtualClock(); }
 
 void backendImageReleased(int handle) {
   auto it = d.cache->find(handle);
