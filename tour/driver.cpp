@@ -2,6 +2,7 @@
 // started on the SDL backend with the virtual clock and a stated desktop,
 // the first route run to the main menu, every other route in a child
 // process from there, then the saved screens checked and the contact sheet.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ constexpr Layout kLayouts[] = {{"narrow", 1024}, {"wide", 1360}};
 struct Options {
   std::string out = FF_TOUR_OUT;
   std::vector<const Layout*> layouts;
-  std::string only;   // one route (and the start), for a quick look
+  std::vector<std::string> only;   // these routes (with their lines), for a quick look
 };
 
 // The saved screens' names, in the order of the tables: the start's, then
@@ -67,7 +68,13 @@ std::vector<std::vector<Planned>> plan() {
     all.push_back(shots);
   };
   add("start", startRoute());
-  for (const Route& r : routes()) add(r.name, r.steps);
+  for (const Route& r : routes()) {
+    add(r.name, r.steps);
+    const auto tail = std::move(all.back());
+    all.pop_back();
+    add(r.name, r.then);
+    all.back().insert(all.back().begin(), tail.begin(), tail.end());
+  }
   return all;
 }
 
@@ -81,12 +88,14 @@ const Route* routeNamed(const std::string& name) {
 
 // The route, one it comes from or one that comes from it (the chosen one's
 // line and everything after it).
-bool onLineOf(const Route& r, const std::string& only) {
+bool onLineOf(const Route& r, const std::vector<std::string>& only) {
   if (only.empty()) return true;
-  for (const Route* a = &r; a; a = *a->from ? routeNamed(a->from) : nullptr)
-    if (only == a->name) return true;
-  for (const Route* a = routeNamed(only); a; a = *a->from ? routeNamed(a->from) : nullptr)
-    if (a == &r) return true;
+  for (const std::string& o : only) {
+    for (const Route* a = &r; a; a = *a->from ? routeNamed(a->from) : nullptr)
+      if (o == a->name) return true;
+    for (const Route* a = routeNamed(o); a; a = *a->from ? routeNamed(a->from) : nullptr)
+      if (a == &r) return true;
+  }
   return false;
 }
 
@@ -109,9 +118,13 @@ class Runner {
         std::fprintf(stderr, "tour: %s %zu %s: %ld passes, %.0f ms\n", route_.c_str(), i + 1, steps[i].name,
                      passes_ - before, 1000.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::fprintf(stderr, "tour: %s: %ld passes, %zu screens (%.1f s saving them)\n", route_.c_str(), passes_, shot_,
-                 savingSeconds_);
     return true;
+  }
+
+  void report() const {
+    if (std::getenv("FF_TOUR_TIMES"))
+      std::fprintf(stderr, "tour: %s: %ld passes, %zu screens (%.1f s saving them)\n", route_.c_str(), passes_, shot_,
+                   savingSeconds_);
   }
 
  private:
@@ -341,12 +354,18 @@ int runRoutesFrom(Tree& t, const std::string& parent) {
     const auto t0 = std::chrono::steady_clock::now();
     int pipeFd[2];
     if (pipe(pipeFd) != 0) return failed + 1;
+    // Free memory goes back first: a child reusing it would copy every page
+    // it writes, shared as it is with this process.
+    malloc_trim(0);
     const pid_t pid = fork();
     if (pid < 0) return failed + 1;
     if (pid == 0) {
       close(pipeFd[0]);
       int bad = 0;
-      if (Runner(t.folder, r.name, t.planned[i + 1]).run(r.steps)) {
+      Runner run(t.folder, r.name, t.planned[i + 1]);
+      const bool done = run.run(r.steps) && run.run(r.then);
+      run.report();
+      if (done) {
         ++t.depth;
         bad = runRoutesFrom(t, r.name);
       } else {
@@ -407,7 +426,9 @@ int runLayout(const Options& o, const Layout& layout) {
   sdlUseVirtualClock();
   sdlStateDesktop(layout.width, 768);
   gameStartup();
-  bool ok = Runner(folder, "start", t.planned[0]).run(startRoute());
+  Runner start(folder, "start", t.planned[0]);
+  bool ok = start.run(startRoute());
+  start.report();
   if (ok) ok = runRoutesFrom(t, "") == 0;
   else std::fprintf(stderr, "tour: the start failed; no route can run\n");
   platformShutdown();
@@ -417,11 +438,13 @@ int runLayout(const Options& o, const Layout& layout) {
 
   // Every route that ran is checked, even after a failure: its screens
   // may show why.
+  const auto tc = std::chrono::steady_clock::now();
   std::vector<std::vector<Planned>> checked{t.planned[0]};
   for (size_t i = 0; i < routes().size(); ++i)
     if (t.ran[i]) checked.push_back(t.planned[i + 1]);
   if (!checkShots(folder, checked, (stdfs::absolute(o.out) / (std::string(layout.name) + "-sheet.png")).string()))
     ok = false;
+  if (std::getenv("FF_TOUR_TIMES")) std::fprintf(stderr, "tour: checks and sheet %.1f s\n", secondsSince(tc));
   std::fprintf(stderr, "tour: %s layout %s in %.1f s: %s\n", layout.name, ok ? "done" : "FAILED", secondsSince(t0),
                folder.c_str());
   return ok ? 0 : 1;
@@ -429,7 +452,8 @@ int runLayout(const Options& o, const Layout& layout) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: ff_tour [--layout narrow|wide] [--out FOLDER] [--route NAME]\n"
+               "usage: ff_tour [--layout narrow|wide] [--out FOLDER] [--route NAME]...\n"
+               "       ff_tour --sheet SHEET.png SCREEN.png...\n"
                "  Both layouts by default (side by side); the screens go to FOLDER/<layout>/\n"
                "  and the contact sheets to FOLDER/<layout>-sheet.png (FOLDER: %s).\n",
                FF_TOUR_OUT);
@@ -441,7 +465,28 @@ int usage() {
 
 int main(int argc, char** argv) {
   using namespace tour;
+  // Every level decodes hundreds of pictures into fresh memory: with the
+  // allocator keeping large blocks in its heap on huge pages, a route costs
+  // about half as much. The tunables are read at start, so the program
+  // starts itself again with them once.
+  if (!std::getenv("FF_TOUR_TUNED")) {
+    std::string tunables = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=268435456:"
+                           "glibc.malloc.trim_threshold=1073741824";
+    if (const char* old = std::getenv("GLIBC_TUNABLES")) tunables = std::string(old) + ":" + tunables;
+    setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
+    setenv("FF_TOUR_TUNED", "1", 1);
+    execv("/proc/self/exe", argv);   // on failure it simply runs untuned
+  }
   Options o;
+  // A contact sheet of the screens named, to look at a few side by side.
+  if (argc >= 3 && std::string(argv[1]) == "--sheet") {
+    std::vector<std::string> paths, names;
+    for (int i = 3; i < argc; ++i) {
+      paths.push_back(argv[i]);
+      names.push_back(stdfs::path(argv[i]).stem().string());
+    }
+    return writePng(argv[2], contactSheet(paths, names)) ? 0 : 1;
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -449,7 +494,7 @@ int main(int argc, char** argv) {
     if (a == "--out") {
       o.out = v;
     } else if (a == "--route") {
-      o.only = v;
+      o.only.push_back(v);
     } else if (a == "--layout") {
       const Layout* l = nullptr;
       for (const Layout& k : kLayouts)
@@ -460,9 +505,9 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (!o.only.empty()) {
-    if (!routeNamed(o.only)) {
-      std::fprintf(stderr, "tour: no route named %s\n", o.only.c_str());
+  for (const std::string& name : o.only) {
+    if (!routeNamed(name)) {
+      std::fprintf(stderr, "tour: no route named %s\n", name.c_str());
       return 2;
     }
   }

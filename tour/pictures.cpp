@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/common/font.h"
@@ -10,24 +12,37 @@
 
 namespace tour {
 
+// Fast rather than small: the tour writes a hundred screens a layout.
 bool writePng(const std::string& path, const Picture& p) {
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  img.width = static_cast<png_uint_32>(p.w);
-  img.height = static_cast<png_uint_32>(p.h);
-  img.format = PNG_FORMAT_BGR;   // what the words hold: B, G, R, A in memory
-  // Written as opaque RGB: the screen has no clear pixels.
-  std::vector<uint8_t> rgb(static_cast<size_t>(p.w) * p.h * 3);
-  for (size_t i = 0; i < p.argb.size(); ++i) {
-    const uint32_t v = p.argb[i];
-    rgb[i * 3] = static_cast<uint8_t>(v);
-    rgb[i * 3 + 1] = static_cast<uint8_t>(v >> 8);
-    rgb[i * 3 + 2] = static_cast<uint8_t>(v >> 16);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    std::fclose(f);
+    return false;
   }
-  const int ok = png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr);
-  png_image_free(&img);
-  return ok != 0;
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(p.w), static_cast<png_uint_32>(p.h), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  // Written as opaque RGB: the screen has no clear pixels.
+  std::vector<uint8_t> row(static_cast<size_t>(p.w) * 3);
+  for (int y = 0; y < p.h; ++y) {
+    const uint32_t* src = p.argb.data() + static_cast<size_t>(y) * p.w;
+    for (int x = 0; x < p.w; ++x) {
+      row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(src[x] >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(src[x] >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(src[x]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
 }
 
 bool readPng(const std::string& path, Picture& p) {

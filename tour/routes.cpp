@@ -3,16 +3,22 @@
 // steps.
 #include "battle/control/farm_tools.h"
 #include "battle/control/level_setup.h"
+#include "battle/control/battle_frame.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/new_item.h"
+#include "battle/panels/pause_panel.h"
+#include "battle/panels/game_over.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
+#include "battle/panels/weapon_choice.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
+#include "battle/boars/enemy_anim.h"
 #include "shell/farmer.h"
 #include "frontend/bonus_panel.h"
+#include "frontend/guide_book.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
@@ -20,6 +26,7 @@
 #include "frontend/profile_menus.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
+#include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "shell/game_ids.h"
@@ -33,8 +40,12 @@
 #include "shop/shop_main.h"
 #include "shop/shop_tabs.h"
 #include "shop/trophy_room.h"
+#include "shop/shop_buy.h"
+#include "farm/garden_scene.h"
+#include "farm/ranch_scene.h"
+#include <algorithm>
+
 #include "tour.h"
-#include <cstdio>
 
 namespace tour {
 namespace {
@@ -117,7 +128,8 @@ void farAlong() {
   for (int i = 0; i < 10; ++i) arrUnlockCard_Ext[i] = arrUnlockCard_Spc[i] = MARK_CARD_UNLOCKED;
   for (int i = 0; i < 18; ++i) arrUnlockPlant[i] = unlockMarkOfCode(GARDEN_SEED_ORDER[i]);
   for (int i = 0; i < 24; ++i) arrUnlockEnemy[i] = unlockMarkOfCode(kBoarsMet[i]);
-  moneygame = 250000;
+  moneygame = 1250000;
+  for (int n = 1; n <= TROPHY_COUNT; ++n) cekTrophyUnlocked(n);
   saveDataPlayer();
   // As the story's end does: the menu takes the pictures the unlocks pick.
   ImageKontrolMainMenu(AssetAction::Load);
@@ -194,14 +206,50 @@ constexpr Step kBonus[] = {
     shot("wallpaper-preview"),
 };
 
+// The chooser, each tab, and a purchase's question.
+At shopBack() { return widgetOf(menuShopMain_BtnNavigasi_List, 2); }
+At shopTab(int tab) { return widgetOf(btnPanelMenuShop_Main_List, tab); }
+
 constexpr Step kShop[] = {
     click("shop", [] { return menuButton(15); }),
     wait("the shop", [] { return bgPanelMenuShop_Main.isMuncul == 1; }),
     passes(2),
     shot("chooser"),
-    click("slots", [] { return widgetOf(btnPanelMenuShop_Main_List, SHOP_TAB_SLOT); }),
+    click("slots", [] { return shopTab(SHOP_TAB_SLOT); }),
     passes(3),
     shot("slots"),
+    click("the first slot", [] { return widgetOf(menuShopSlot_BtnBuySlot_List, 1); }),
+    passes(3),
+    shot("buy-question"),
+};
+
+// The shop's tabs one by one, from the chooser.
+constexpr Step kShopTabs[] = {
+    click("garden", [] { return shopTab(SHOP_TAB_GARDEN); }),
+    passes(3),
+    shot("garden"),
+    click("back", shopBack),
+    click("tools", [] { return shopTab(SHOP_TAB_TOOLS); }),
+    passes(3),
+    shot("tools"),
+    click("back", shopBack),
+    click("chickens", [] { return shopTab(SHOP_TAB_CHICKEN); }),
+    passes(3),
+    shot("chickens"),
+    click("back", shopBack),
+    click("sheep", [] { return shopTab(SHOP_TAB_SHEEP); }),
+    passes(3),
+    shot("sheep"),
+    click("back", shopBack),
+    click("cows", [] { return shopTab(SHOP_TAB_COW); }),
+    passes(3),
+    shot("cows"),
+};
+
+constexpr Step kShopOpen[] = {
+    click("shop", [] { return menuButton(15); }),
+    wait("the shop", [] { return bgPanelMenuShop_Main.isMuncul == 1; }),
+    passes(2),
 };
 
 constexpr Step kTrophies[] = {
@@ -209,13 +257,51 @@ constexpr Step kTrophies[] = {
     wait("the room", [] { return bgTrophyRoom.isMuncul == 1; }),
     passes(2),
     shot("room"),
+    click("a won trophy", [] {
+      for (auto b : btnTrophyRoom_List)
+        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
+      return At{};
+    }),
+    passes(2),
+    shot("won-trophy"),
+    move("over a trophy still to win", [] {
+      for (auto b : btnTrophyRoom_List)
+        if (b->isUnlocked == 0) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
+      return At{};
+    }),
+    passes(2),
+    shot("trophy-to-win"),
 };
+
+template <class List>
+At entryOf(const List& list, int tipe) {
+  for (auto e : list)
+    if (e->tipe == tipe) return centreOf(e->image, static_cast<float>(e->x), static_cast<float>(e->y));
+  return {};
+}
 
 constexpr Step kBio[] = {
     click("bio book", [] { return menuButton(11); }),
     wait("the plants page", [] { return bgBioBook_Plant.isMuncul == 1; }),
     passes(2),
     shot("plants"),
+    click("a plant", [] { return entryOf(btnBioBook_Plant_List, 2); }),
+    passes(2),
+    shot("plant"),
+    click("weapons", [] { return widgetOf(bioBookPlant_BtnNavigasi_List, 2); }),
+    wait("the weapons page", [] { return bgBioBook_Weapon.isMuncul == 1; }, 40),
+    passes(2),
+    shot("weapons"),
+    click("a weapon", [] { return entryOf(btnBioBook_Weapon_List, 2); }),
+    passes(2),
+    shot("weapon"),
+    click("boars", [] { return widgetOf(bioBookWeapon_BtnNavigasi_List, 2); }),
+    wait("the boars page", [] { return bgBioBook_Enemy.isMuncul == 1; }, 40),
+    passes(2),
+    shot("boars"),
+    click("a boar", [] { return entryOf(btnBioBook_Enemy_List, 2); }),
+    passes(2),
+    shot("boar"),
 };
 
 constexpr Step kDiary[] = {
@@ -223,6 +309,18 @@ constexpr Step kDiary[] = {
     wait("the plants page", [] { return bgDiaryBook_Plant.isMuncul == 1; }),
     passes(2),
     shot("plants"),
+    click("forward", [] { return widgetOf(diaryBookPlant_BtnNavigasi_List, 3); }),
+    wait("the boars page", [] { return bgDiaryBook_Enemy.isMuncul == 1; }, 40),
+    passes(2),
+    shot("boars"),
+    click("forward", [] { return widgetOf(diaryBookEnemy_BtnNavigasi_List, 3); }),
+    wait("the garden page", [] { return bgDiaryBook_Garden.isMuncul == 1; }, 40),
+    passes(2),
+    shot("garden"),
+    click("forward", [] { return widgetOf(diaryBookGarden_BtnNavigasi_List, 3); }),
+    wait("the ranch page", [] { return bgDiaryBook_Ranch.isMuncul == 1; }, 40),
+    passes(2),
+    shot("ranch"),
 };
 
 template <class List>
@@ -334,16 +432,244 @@ constexpr Step kStory11[] = {
     shot("statistics"),
 };
 
+// 1-2 from 1-1's statistics: the guide, a weapon on the field, the fight.
+constexpr Step kStory12[] = {
+    click("next level", [] { return widgetOf(btnStatistik_List, 2); }),
+    wait("the field", [] { return inBattle() && isBattlePrepare == 0 && tutorStep >= 1; }, 600),
+    passes(10),
+    shot("hint-guide"),
+    click("the guide button", [] { return centreOf(btnGuide.image, btnGuide.x, btnGuide.y); }),
+    wait("the guide book", [] { return bgGuideBook.isMuncul == 1; }, 100),
+    passes(10),
+    shot("guide-book"),
+    click("close", [] { return widgetOf(guideBook_BtnNavigasi_List, 1); }),
+    wait("the book closed", [] { return bgGuideBook.isMuncul == 0; }, 100),
+    clickUntil("a harvest's money", [] { return farmStep(411, 0, 0); }, [] { return tutorStep >= 3; }),
+    passes(2),
+    shot("hint-weapon-bag"),
+    click("the weapon bag", [] { return bagOf(bagTrap_List, 511); }),
+    wait("the row's hint", [] { return tutorStep >= 4; }, 40),
+    passes(2),
+    shot("hint-weapon-cell"),
+    click("the cell", [] { return cell(3, 2); }),
+    move("away", [] { return cell(8, 5); }),
+    wait("the hints done", [] { return tutorStep >= 5; }, 40),
+    passes(200),
+    shot("fight"),
+};
+
+// The pause panel over a running fight, and the options from it.
+constexpr Step kPause[] = {
+    key("Tab", VK_TAB),
+    wait("the pause panel", [] { return bgPanelInGame.isMuncul == 1; }, 40),
+    passes(4),
+    shot("pause"),
+    click("options", [] { return widgetOf(btnPanelInGame_List, 2); }),
+    wait("the options", [] { return bgPanelMenuOption.isMuncul == 1; }, 40),
+    passes(2),
+    shot("options"),
+};
+
+// Nothing done while the boars come: the farm house falls.
+constexpr Step kGameOver[] = {
+    wait("the boars at the house", [] { return isBattleStop == 1; }, 20000),
+    passes(20),
+    shot("pan"),
+    wait("the farm in view", [] { return cameraPanPhase == 1; }, 600),
+    passes(2),
+    shot("farm"),
+    // The boars that broke through walk on off the farm's far side, some
+    // thousands of frames: they are let go as their walk would end.
+    act("the boars gone", [] {
+      for (auto e : enemyAnim_List) e->hapus();
+    }),
+    wait("the game over panel", [] { return bgPanelGameOver.isMuncul == 1; }, 2000),
+    passes(20),
+    shot("game-over"),
+};
+
+// --- before the fight --------------------------------------------------------
+
+At screenMiddle() { return {static_cast<float>(gfxScreenWidth()) / 2.0f, 384.0f, true}; }
+
+// A card or welcome banner that waits for a click on its cover.
+bool bannerWaits() { return cutScene.isAdaTeaser == 1 && cutScene.isTeaserPlay == 1 && isBattleStop == 1; }
+
+bool choiceShows() { return bgPanelPilihSenjata.isMuncul == 1 && bgPanelPilihSenjata.isAllowClick == 1; }
+bool bagsFull() { return bagTrap_List.count() >= totalBagTrapSlot; }
+
+// The next click of the weapon choice: a free tile until the slots are
+// full, then start.
+At choiceStep() {
+  if (!bagsFull()) {
+    for (auto b : btnPanelPilihSenjata_List)
+      if (b->noUrut <= 24 && b->isAvaible == 1 && b->isShown()) return {b->x, b->y, true};
+    return {};
+  }
+  return widgetOf(btnPanelPilihSenjata_List, BTN_PILIH_START);
+}
+
+// What stands between the level's entry and its fight: a banner to click
+// away, the weapon choice; nothing while the camera pans or the words play.
+At toTheFight() {
+  if (bannerWaits()) return screenMiddle();
+  if (choiceShows()) return choiceStep();
+  return {};
+}
+
+At cardOf(int card) {
+  for (auto b : btnSelectionPanel_List)
+    if (b->tipe == card && b->isOpen()) return centreOf(b->image, b->x, b->y);
+  return {};
+}
+
+// --- the garden and the pens -------------------------------------------------
+
+// The Yes of whichever buy question shows.
+template <class List>
+At yesOf(const List& list) {
+  for (auto b : list)
+    if (b->isDrawDialogPanel == 1) return centreOf(b->yes.image, b->yes.x, b->yes.y);
+  return {};
+}
+
+bool shopClosed() { return bgPanelMenuShop_Main.isShopAktif == 0; }
+
+template <class List>
+At shownOf(const List& list) {
+  for (auto b : list)
+    if (b->isDraw == 1) return centreOf(b->image, b->x, b->y);
+  return {};
+}
+
+// Seeds bought in the shop, then the garden: one planted, the shop and the
+// pause panel over it, and the henhouse through its gate.
+constexpr Step kGarden[] = {
+    click("shop", [] { return menuButton(15); }),
+    wait("the shop", [] { return bgPanelMenuShop_Main.isMuncul == 1; }),
+    click("garden goods", [] { return shopTab(SHOP_TAB_GARDEN); }),
+    passes(2),
+    click("star fruit seeds", [] { return widgetOf(menuShopGarden_BtnBuySeed_List, 411); }),
+    passes(2),
+    shot("shop-seed-question"),
+    click("yes", [] { return yesOf(menuShopGarden_BtnBuySeed_List); }),
+    passes(2),
+    click("close", [] { return widgetOf(menuShopMain_BtnNavigasi_List, 1); }),
+    wait("the shop closed", shopClosed, 40),
+    click("the garden", [] { return menuButton(14); }),
+    wait("the garden", [] { return currLevelName == LEV_GARDEN; }, 400),
+    passes(20),
+    shot("garden"),
+    click("a seed bag", [] { return shownOf(garden_BagPlant_List); }),
+    click("a cell", [] { return cell(2, 2); }),
+    move("away", [] { return cell(8, 5); }),
+    passes(20),
+    shot("garden-planted"),
+    click("the shop", [] { return widgetOf(garden_BtnPanelBawah_List, 2); }),
+    wait("the shop", [] { return bgPanelMenuShop_Main.isShopAktif == 1; }, 40),
+    passes(4),
+    shot("garden-shop"),
+    click("close", [] { return widgetOf(menuShopMain_BtnNavigasi_List, 1); }),
+    wait("the shop closed", shopClosed, 40),
+    click("the pause button", [] { return widgetOf(garden_BtnPanelBawah_List, 1); }),
+    wait("the pause panel", [] { return bgPanelInGame.isMuncul == 1; }, 40),
+    passes(4),
+    shot("garden-pause"),
+    click("resume", [] { return widgetOf(btnPanelInGame_List, 1); }),
+    wait("the pause panel closed", [] { return bgPanelInGame.isMuncul == 0; }, 40),
+    click("the henhouse gate", [] { return widgetOf(garden_BtnPanelBawah_List, 3); }),
+    wait("the henhouse", [] { return currLevelName == LEV_RANCH_HENHOUSE; }, 400),
+    passes(20),
+    shot("henhouse"),
+};
+
+template <int Box, int Scene>
+constexpr Step kPen[] = {
+    click("the pen's box", [] { return menuButton(Box); }),
+    wait("the pen", [] { return currLevelName == Scene; }, 400),
+    passes(20),
+    shot("pen"),
+};
+
+// A mode's card up and still, or the weapon choice open.
+bool cardOrChoice() { return (bannerWaits() && isPaused == 1) || choiceShows(); }
+bool wordsOrFight() { return (animTextPlay.isPlaying == 1 && animTextPlay.stepAnim >= 2) || fighting(); }
+
+// From the level's entry to its fight: the camera's first look, the mode's
+// card or the weapon choice, the start words, the fight.
+constexpr Step kLevelStart[] = {
+    wait("the level", inBattle, 400),
+    passes(20),
+    shot("arrival"),
+    wait("the card or the weapon choice", cardOrChoice, 600),
+    passes(6),
+    shot("card"),
+    clickUntil("past the card and the choice", toTheFight, wordsOrFight, 3000),
+    passes(4),
+    shot("words"),
+    wait("the fight", fighting, 400),
+    passes(60),
+    shot("fight"),
+};
+
+// The same where the mode's card is up from the level's first frame.
+constexpr Step kCardFirst[] = {
+    wait("the level", inBattle, 400),
+    wait("the card", cardOrChoice, 600),
+    passes(6),
+    shot("card"),
+    clickUntil("past the card", toTheFight, wordsOrFight, 3000),
+    passes(4),
+    shot("words"),
+    wait("the fight", fighting, 400),
+    passes(60),
+    shot("fight"),
+};
+
+// A side mode from its main-menu button: the cards, then its first card's
+// level.
+template <int Button>
+constexpr Step kSideMode[] = {
+    click("the mode's button", [] { return menuButton(Button); }),
+    wait("the cards", [] { return bgSelectionPanel.isMuncul == 1 && cardOf(1).ok; }, 400),
+    passes(2),
+    shot("cards"),
+    click("the first card", [] { return cardOf(1); }),
+};
+
+// A mode whose button starts its level at once.
+template <int Button>
+constexpr Step kDirectMode[] = {
+    click("the mode's button", [] { return menuButton(Button); }),
+};
+
 constexpr Route kRoutes[] = {
-    {"story-1-1", "", kStory11},
     {"profiles", "", kProfiles},
+    {"story-1-1", "", kStory11},
+    {"story-1-2", "story-1-1", kStory12},
+    {"pause", "story-1-2", kPause},
+    {"game-over", "story-1-2", kGameOver},
     {"far-along", "", kFarAlong},
     {"options", "far-along", kOptions},
     {"bonus", "far-along", kBonus},
     {"shop", "far-along", kShop},
+    {"shop-open", "far-along", kShopOpen},
+    {"shop-tabs", "shop-open", kShopTabs},
     {"trophies", "far-along", kTrophies},
     {"bio", "far-along", kBio},
     {"diary", "far-along", kDiary},
+    {"more-battle", "far-along", kDirectMode<1>, kLevelStart},
+    {"extra-games", "far-along", kSideMode<2>, kLevelStart},
+    {"special-games", "far-along", kSideMode<3>, kLevelStart},
+    {"nightmare", "far-along", kSideMode<4>, kLevelStart},
+    {"harvest", "far-along", kSideMode<5>, kCardFirst},
+    {"defense", "far-along", kSideMode<6>, kLevelStart},
+    {"catapult", "far-along", kSideMode<7>, kLevelStart},
+    {"boar-mania", "far-along", kSideMode<8>, kCardFirst},
+    {"unlimited", "far-along", kDirectMode<19>, kLevelStart},
+    {"garden", "far-along", kGarden},
+    {"sheepfold", "far-along", kPen<17, LEV_RANCH_SHEEPFOLD>},
+    {"cowhouse", "far-along", kPen<18, LEV_RANCH_COWHOUSE>},
 };
 
 }  // namespace

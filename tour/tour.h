@@ -60,6 +60,7 @@ struct Route {
   const char* name;
   const char* from;
   std::span<const Step> steps;
+  std::span<const Step> then = {};   // run after steps: a stretch routes share
 };
 
 // The first route (start-up to the main menu with a player), then the rest.
