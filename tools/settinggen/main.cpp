@@ -360,6 +360,15 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
       p.boars.push_back({row, drop, seq[idx], std::min(t, total - 20)});
     }
   }
+  // A row defender strikes one boar and reloads for 180 s: with no row
+  // taking two boars within that time the defenders alone would hold the
+  // level, so the second boar follows the first one's row.
+  constexpr int kDefenderReload = 180;
+  bool pressed = false;
+  for (size_t i = 0; i < p.boars.size() && !pressed; ++i)
+    for (size_t j = i + 1; j < p.boars.size() && !pressed; ++j)
+      pressed = p.boars[i].row == p.boars[j].row && std::abs(p.boars[j].time - p.boars[i].time) < kDefenderReload;
+  if (!pressed && p.boars.size() >= 2) p.boars[1].row = p.boars[0].row;
   int lastOther = -1;
   for (const auto& b : p.boars)
     if (b.name != "Musuh 22") lastOther = std::max(lastOther, b.time);
