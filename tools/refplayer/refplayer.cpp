@@ -500,6 +500,7 @@ class Player {
   float lastClock_ = -1;
   int lastMoney_ = 0;
   std::map<int, std::pair<int, int>> crops_;   // id -> last hp, max hp
+  std::set<int> met_;                          // boar kinds seen
 };
 
 // One line of what the player sees, for a designer looking into a level.
@@ -527,6 +528,7 @@ void Player::observe() {
     lastClock_ = W().waktuGame;
   }
   for (auto* e : items(W().enemyAnim_List)) {
+    if (e->tipe > 0) met_.insert(e->tipe);
     if (!liveBoar(*e)) continue;
     if (e->noKolom >= 0 && e->noKolom <= 12 && (out_.closest < 0 || e->noKolom < out_.closest))
       out_.closest = e->noKolom;
@@ -1183,6 +1185,9 @@ Outcome Player::playLevel(const Level& at, char variant, int maxPasses) {
   }
   out_.money = moneyLevel;
   out_.killed = totalEnemyKilled;
+  for (auto* b : items(W().bagTrap_List)) met_.insert(b->tipe);
+  for (auto* b : items(W().bagPlant_List)) met_.insert(b->tipe);
+  out_.met.assign(met_.begin(), met_.end());
   return out_;
 }
 
@@ -1265,7 +1270,9 @@ std::string encode(const Outcome& o) {
   out << o.at.mode << ' ' << o.at.round << ' ' << o.at.season << ' ' << o.at.level << ' ' << o.at.game << ' '
       << o.variant << ' ' << o.won << ' ' << o.end << ' ' << o.seconds << ' ' << o.money << ' ' << o.killed << ' '
       << o.cropsLost << ' ' << o.closest << ' ' << o.brokeRow << ' ' << o.brokeKind << ' ' << o.passes << ' '
-      << o.earned << ' ' << o.stuckOn;
+      << o.earned << ' ' << o.met.size();
+  for (int code : o.met) out << ' ' << code;
+  out << ' ' << o.stuckOn;
   return out.str();
 }
 bool decode(const std::string& line, Outcome& o) {
@@ -1273,11 +1280,27 @@ bool decode(const std::string& line, Outcome& o) {
   in >> o.at.mode >> o.at.round >> o.at.season >> o.at.level >> o.at.game >> o.variant >> o.won >> o.end >>
       o.seconds >> o.money >> o.killed >> o.cropsLost >> o.closest >> o.brokeRow >> o.brokeKind >> o.passes >>
       o.earned;
+  size_t met = 0;
+  in >> met;
+  if (!in || met > 4096) return false;
+  o.met.resize(met);
+  for (int& code : o.met) in >> code;
   if (!in) return false;
   std::getline(in >> std::ws, o.stuckOn);
   return true;
 }
 
+}  // namespace
+
+namespace {
+// The files of what earlier levels brought, checked once here: each child
+// finds them checked instead of checking them again at its load.
+std::set<int> gChecked;
+void checkAhead(const std::vector<Outcome>& outs) {
+  for (const auto& o : outs)
+    for (int code : o.met)
+      if (gChecked.insert(code).second) prepareItemAssets(code);
+}
 }  // namespace
 
 std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, char variant) {
@@ -1311,6 +1334,7 @@ std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, cha
     Outcome o;
     if (decode(line, o)) outs.push_back(o);
   }
+  checkAhead(outs);
   // A child that died before it had played its level leaves that said.
   if (pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || outs.empty()) {
     Outcome o;
