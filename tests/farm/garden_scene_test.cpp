@@ -3,7 +3,9 @@
 // hired dwarf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
@@ -69,14 +71,25 @@ void unlockSeeds(int unlocked, int stock) {
   }
 }
 
-// The main menu with a profile that owns the garden, then the garden.
-void openGarden(Harness& h, int unlocked, bool enlarged = false) {
+// Only the seeds of these order numbers open, each with `stock` seeds.
+void unlockOrders(const std::vector<int>& orders, int stock) {
+  for (const auto& r : kGardenCrops) {
+    const bool open = std::find(orders.begin(), orders.end(), r.order) != orders.end();
+    arrUnlockPlant[r.order - 1] = open ? unlockMarkOfCode(r.seed) : 0;
+    setGuarded(arrStockSeed[r.order - 1], open ? stock : 0);
+  }
+}
+
+// The main menu with a profile that owns the garden, then the garden; the
+// first `unlocked` seeds open, or those of `orders` when given.
+void openGarden(Harness& h, int unlocked, bool enlarged = false, const std::vector<int>& orders = {}) {
   ff::toMainMenuWithProfile(h);
   if (testing::Test::HasFatalFailure()) return;
   arrGardenUnlock[0] = MARK_BOUGHT;
   arrGardenUnlock[1] = enlarged ? MARK_BOUGHT : 0;
   arrHenhouseUnlock[0] = 0;
-  unlockSeeds(unlocked, 3);
+  if (orders.empty()) unlockSeeds(unlocked, 3);
+  else unlockOrders(orders, 3);
   moneygame = 1000;
   // As the main menu enters it: through the loading screen.
   gameTitle.levelSelected = LEV_GARDEN;
@@ -227,9 +240,10 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
       EXPECT_EQ(left->noUrutBagKiri, c.firstShown);
       EXPECT_EQ(right->isActive, c.rightActive ? 1 : 0);
       EXPECT_EQ(left->isActive, c.firstShown >= 2 ? 1 : 0);
-      // Exactly the page's bags show, each at its place.
+      // Exactly the page's unlocked bags show, each at its place.
       for (auto b : garden_BagPlant_List) {
-        const bool onPage = b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3;
+        const bool onPage =
+            b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3 && b->noUrutORI <= c.unlocked;
         EXPECT_EQ(b->isDraw, onPage ? 1 : 0) << b->noUrutORI;
         if (onPage) {
           EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
@@ -240,6 +254,50 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
         clickOn(h, middleOf(left->image, left->x, left->y));
         EXPECT_EQ(right->noUrutBagKiri, c.firstShown - 4);
       }
+    });
+  }
+}
+
+// Bags locked between the unlocked ones leave no holes: the pages hold the
+// unlocked bags in order, and the arrows reach every one, each taken by a click.
+TEST(GardenScene, EveryUnlockedSeedIsReachedThroughThePages) {
+  Harness h;
+  struct Case {
+    const char* name;
+    std::vector<int> orders;
+  } cases[] = {
+      {"Star Fruit and Carrot", {1, 6}},
+      {"six scattered, paddy among them", {2, 5, 9, 13, 16, 17}},
+      {"the last five", {14, 15, 16, 17, 18}},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      openGarden(h, 0, false, c.orders);
+      auto right = withTipe(garden_BtnArrowPlant_List, 2);
+      ASSERT_TRUE(right);
+      EXPECT_EQ(right->totalBag, static_cast<int>(c.orders.size()));
+      std::vector<int> reached;
+      int pages = 0;
+      for (;;) {
+        ++pages;
+        int shown = 0;
+        for (auto b : garden_BagPlant_List) {
+          if (b->isDraw != 1 || b->isAvaiable != 1) continue;
+          ++shown;
+          clickOn(h, middleOf(b->image, b->x, b->y));
+          EXPECT_EQ(farmerAnim.tipeBag, b->tipe) << "order " << b->noUrutORI;
+          if (farmerAnim.tipeBag == b->tipe) reached.push_back(b->noUrutORI);
+          farmerAnim.reset();
+        }
+        EXPECT_GE(shown, 1) << "page " << pages;
+        EXPECT_LE(shown, 4) << "page " << pages;
+        if (right->isActive != 1) break;
+        clickOn(h, middleOf(right->image, right->x, right->y));
+        ASSERT_LE(pages, 5);
+      }
+      std::sort(reached.begin(), reached.end());
+      EXPECT_EQ(reached, c.orders);
+      EXPECT_EQ(pages, (static_cast<int>(c.orders.size()) + 3) / 4);
     });
   }
 }
