@@ -267,6 +267,14 @@ void TGarden_LevUtama::ImageKontrol(int variant, const std::string& command) {
     releaseAssetRow(kGrassCursor);
     releaseAssetRow(kGrassCursorGold);
     loadAssetRowIfEmpty(isGoldTool(1) ? kGrassCursorGold : kGrassCursor);
+    // The watering can's button follows its pictures, gold once bought; the
+    // battle's button hangs the shared picture from its centre, this one
+    // from its corner.
+    for (auto t : garden_FarmTool_List) {
+      if (t->tipe != 671) continue;
+      t->image = pic(isGoldTool(0) ? "btnWaterCan_Gold" : "btnWaterCan");
+      if (t->image) imgSetHandle(t->image, 0, 0);
+    }
   } else if (command == "LOAD_BTN_UMUM") {
     for (const auto& r : kCommonButtons) loadAssetRowIfEmpty(r);
   } else if (command == "UNLOAD") {
