@@ -10,11 +10,13 @@
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/cutscene.h"
+#include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
 #include "frontend/main_menu.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
+#include "platform/inp.h"
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -218,6 +220,58 @@ TEST(Statistics, AnIntermediateCardLevelCarriesItsCountsOn) {
   EXPECT_EQ(carriedKills, 9 + 3);
   EXPECT_EQ(carriedTime, 20 + 7);
   EXPECT_EQ(arrIsGetStar_Nightmare[0][1], 2);
+}
+
+// A card's kills and time so far belong to the card: a player who saves and
+// leaves its second level, plays another level to its statistics and comes
+// back finds the card's own counts carried, not the other level's.
+TEST(Statistics, ACardLevelRestoredAfterAnotherLevelCarriesTheCardsCounts) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  // Nightmare 1-1 won: 9 boars, 60 gold seconds carried into 1-2.
+  statWin({{MODE_NIGHTMARE, 1, 1}});
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_UTAMA && currSublevel == 2; }, 600), 0);
+  EXPECT_EQ(carriedKills, 9);
+  EXPECT_EQ(carriedTime, 60);
+  ff::startFight();
+
+  // Saved and left from the pause panel.
+  hl::keyAt(hl::frame() + 1, VK_TAB);
+  ASSERT_TRUE(h.step(2));
+  ASSERT_EQ(bgPanelInGame.isMuncul, 1);
+  std::shared_ptr<TBtnPanelInGame> quit;
+  for (auto b : btnPanelInGame_List)
+    if (b->tipe == 4) quit = b;
+  ASSERT_TRUE(quit);
+  float qx = 0, qy = 0;
+  ASSERT_TRUE(quit->placed(qx, qy));
+  statClick(h, qx, qy);
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 400), 0);
+
+  // Another level to its statistics: 4 boars, 30 gold seconds.
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  ff::startFight();
+  generateStatistik();
+  totalEnemyKilled = 4;
+  waktuGame = 70;
+  batasWaktuSilver = 40;
+  bgStatistik.kontrolPanel(1);
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+  ASSERT_EQ(carriedKills, 4);
+
+  // Back to the card: its second level restored from its save.
+  ff::enterLevel({MODE_NIGHTMARE, 1, 2});
+  ASSERT_EQ(isLoadLevel, 1) << "restored";
+  EXPECT_EQ(carriedKills, 9);
+  EXPECT_EQ(carriedTime, 60);
+  totalEnemyKilled = 2;
+  bgStatistik.kontrolPanel(1);
+  EXPECT_EQ(bgStatistik.totalEnemyTarget, 2 + 9);
+
+  // And a level that carries nothing starts with nothing carried.
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  EXPECT_EQ(carriedKills, 0);
+  EXPECT_EQ(carriedTime, 0);
 }
 
 // The main-menu button: the story moves on to 1-4 and the profile says so;
