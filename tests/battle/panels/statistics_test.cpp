@@ -6,8 +6,10 @@
 #include <string>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/pause_panel.h"
@@ -130,6 +132,56 @@ TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
     ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
     EXPECT_EQ(moneygame, 9999999);
   });
+}
+
+// Ten power items left on 1-9 are worth 1000 level points, 100 money: a
+// player who clicks to hurry the tally as it cashes them in gets them too,
+// and the money lands once, as the flight arrives.
+TEST(Statistics, ASkipPaysTheLeftoverPowersAsWaitingDoes) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (bool skip : {false, true}) {
+    ff::inChild(skip ? "skipped as they are cashed in" : "waited for", [&] {
+      moneygame = 1000;
+      statWin({{MODE_BATTLE, 1, 9}});
+      const int left[] = {4, 3, 3};
+      int i = 0;
+      for (auto b : btnPower_List) b->jmlItem = left[i++ % 3];
+      ASSERT_EQ(btnPower_List.count(), 3);
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+      if (skip) {
+        ASSERT_FALSE(btnPower_List.empty()) << "still flying";
+        statClick(h, bgStatistik.x, bgStatistik.y);
+        ASSERT_EQ(bgStatistik.isSkipAnim, 1);
+        EXPECT_TRUE(btnPower_List.empty());
+      }
+      while (!statTallyOver()) {
+        EXPECT_EQ(moneygame, 1000) << "paid before the money landed";
+        ASSERT_TRUE(h.step());
+        ASSERT_LT(hl::frame(), 3000) << "the tally never ended";
+      }
+      EXPECT_EQ(bgStatistik.totalScoreTarget, 1234 + 10 * 100);
+      const int want = 12 + 9 + (1234 + 1000) / 10 + 2 * 60;
+      EXPECT_EQ(bgStatistik.nilaiMoney, want);
+      EXPECT_EQ(moneygame, 1000 + want);
+      ASSERT_TRUE(h.step(30));
+      EXPECT_EQ(moneygame, 1000 + want) << "paid twice";
+    });
+  }
+  // Boar mania's leftover boars alike.
+  for (bool skip : {false, true}) {
+    ff::inChild(skip ? "boar mania skipped" : "boar mania waited for", [&] {
+      statWin({{MODE_BOARMANIA, 1, 1}});
+      int boars = 0;
+      for (auto b : btnBoar_List) boars += b->jmlItem;
+      ASSERT_GT(boars, 0);
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+      if (skip) statClick(h, bgStatistik.x, bgStatistik.y);
+      ASSERT_GE(h.runUntil(statTallyOver, 3000), 0);
+      EXPECT_TRUE(btnBoar_List.empty());
+      EXPECT_EQ(bgStatistik.totalScoreTarget, 1234 + boars * 100);
+    });
+  }
 }
 
 // A count climbs by a quarter of its target a frame, or by 25 when the
