@@ -153,7 +153,7 @@ TEST(PenSave, AFailedWriteKeepsTheOldFileAndItsRestore) {
   fsInjectWriteFailures(1);
   saveRanch(2);
   EXPECT_EQ(h.readFile(path), old);
-  EXPECT_TRUE(hl::printedLine("Save failed => " + path));
+  EXPECT_TRUE(hl::errorLine("Save failed => " + path));
   EXPECT_EQ(isLoadLevel, 1);
   EXPECT_EQ(arrIsLoadLevel_Garden[3], 1);
   const auto profile = fftest::crlfLines(h.readFile(profileFilePath("Bob")));

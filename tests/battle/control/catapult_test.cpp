@@ -318,7 +318,9 @@ TEST(Catapults, ShotsHitTheirBoar) {
       EXPECT_TRUE(catapultWeapon_List.empty());
       EXPECT_EQ(boar->hp, c.hit ? hp - damage : hp);
       EXPECT_EQ(boar->isFrozenWaterMelon, c.frozen ? 1 : 0);
-      if (c.frozen) EXPECT_FLOAT_EQ(boar->delaySlowCounterWaterMelon, 7) << "game seconds";
+      if (c.frozen) {
+        EXPECT_FLOAT_EQ(boar->delaySlowCounterWaterMelon, 7) << "game seconds";
+      }
     });
   }
   ff::inChild("another boar of the row is not hit", [&] {
