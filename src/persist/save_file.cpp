@@ -36,6 +36,9 @@ int lineCount(const std::string& data) {
 }
 }  // namespace
 
+void reportDamaged(const std::string& path) { reportOnce(kDamaged + path); }
+void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
+
 void noteRead(const std::string& label, ReadStatus st) {
   switch (st) {
     case ReadStatus::Ok: fileStatusText = label + ", berhasil dipanggil"; break;

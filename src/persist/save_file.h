@@ -35,6 +35,12 @@ bool isFileMissing(const std::string& path);
 // `lines` is untouched for Missing and Unreadable.
 ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines);
 
+// The reports of a save read by its own reader (the level saves, the
+// garden and the pens): once a run for each file and fault, on standard
+// error.
+void reportDamaged(const std::string& path);
+void reportUnreadable(const std::string& path);
+
 // Whether the file may be saved: Missing (nothing is to be written unless
 // the mode is Create), Failed when it is there but is no regular file that
 // may be read and written (reported as "Save failed => " + path), else

@@ -122,6 +122,12 @@ void fillEnemyStrips(TEnemyAnim& e) {
   }
 }
 
+int longestEnemyStrip(int code) {
+  int most = 0;
+  for (const BoarStrip& s : stripsOf(code)) most = std::max(most, s.frames);
+  return most;
+}
+
 void setEnemyStrip(TEnemyAnim& e, int slot) {
   if (slot < 0 || slot >= ENEMY_SLOTS) return;
   e.image = e.imageBank[slot];
