@@ -463,7 +463,9 @@ void applyCrop(TGarden_PlantAnim& p, const Record& r) {
   p.dayCounter = r.clamp(21, 0, kDaySeconds, daySecondsNow());
   p.dayTime = r.clamp(22, 0, 10800, 10800);
   p.tahunAwal = p.tahunBaru = r.date(23);
-  // Harvested once: it grows on its re-harvest strip.
+  // Harvested once: it grows on its re-harvest strip, and sparkles on its
+  // second sparkle where its kind has one.
+  if (p.stateact == 4) p.takeRegrowthSparkle();
   if (p.stepTumbuh == 4 && p.stateact == 4 && p.imageReHarvest != 0) p.image = p.imageReHarvest;
 }
 

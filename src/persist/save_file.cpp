@@ -37,6 +37,7 @@ int lineCount(const std::string& data) {
 }  // namespace
 
 void reportDamaged(const std::string& path) { reportOnce(kDamaged + path); }
+void reportFileFault(const std::string& line) { reportOnce(line); }
 void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
 
 void noteRead(const std::string& label, ReadStatus st) {

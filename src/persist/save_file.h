@@ -40,6 +40,9 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
 // error.
 void reportDamaged(const std::string& path);
 void reportUnreadable(const std::string& path);
+// Any other fault of a file the game reads, named once a run on standard
+// error.
+void reportFileFault(const std::string& line);
 
 // Whether the file may be saved: Missing (nothing is to be written unless
 // the mode is Create), Failed when it is there but is no regular file that

@@ -303,6 +303,31 @@ TEST(GardenSave, CropsBalloonsFlightsAndTheDwarfComeBack) {
   EXPECT_EQ(garden_AnimKurcaci.isDraw, 0);
 }
 
+// A Coconut harvested once sparkles on its second strip; back in the
+// garden, it still does.
+TEST(GardenSave, ARestoredCoconutSparklesOnItsSecondStrip) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(0);
+  setGuarded(arrStockSeed[14], 3);
+  enterPen(h, LEV_GARDEN);
+  auto coconut = TGarden_PlantAnim::Generate(2, 3, 488, 1);
+  coconut->changeState(4);   // its first harvest
+  ASSERT_EQ(coconut->stateact, 4);
+  saveGarden(2);
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  enterPen(h, LEV_GARDEN);
+  ASSERT_EQ(garden_PlantAnim_List.count(), 1);
+  auto back = garden_PlantAnim_List.first();
+  // Grown again to its sparkle.
+  back->state = 3, back->currFrame = 14, back->maxFrame = 15, back->growCounter = 5, back->currFrameKilau2 = 3;
+  ASSERT_TRUE(h.step());
+  std::string drawn;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.x == back->x && d.y == back->y) drawn = d.path;
+  EXPECT_NE(drawn.find("animPlant_15c_2"), std::string::npos) << drawn;
+}
+
 TEST(GardenSave, DamagedCropRecordsAreSkipped) {
   ff::Harness h;
   menuReady(h);

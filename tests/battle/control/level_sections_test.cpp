@@ -359,6 +359,66 @@ TEST(BattleSections, RestoredKindsGoOnAsTheyWere) {
   EXPECT_FLOAT_EQ(m->y, my + 2.0f);
 }
 
+// A Coconut harvested once sparkles on its second strip; restored, it still
+// does.
+TEST(BattleSections, ARestoredCoconutSparklesOnItsSecondStrip) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const std::string battle = h.savePath() + "Tester/Tester_battle.lev";
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  isLoadingLevel = 1;
+  auto coconut = TPlantAnim::Generate(2, 1, 488, 1);
+  isLoadingLevel = 0;
+  coconut->changeState(4);   // its first harvest
+  ASSERT_EQ(coconut->stateact, 4);
+  saveLevel(1);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ASSERT_EQ(isLoadLevel, 1);
+  std::shared_ptr<TPlantAnim> back;
+  for (auto p : battleWorld.plantAnim_List)
+    if (p->tipe == 188) back = p;
+  ASSERT_TRUE(back);
+  // Grown again to its sparkle.
+  back->state = 3, back->currFrame = 14, back->maxFrame = 15, back->growCounter = 5, back->currFrameKilau2 = 3;
+  ff::startFight();
+  ASSERT_TRUE(h.step());
+  std::string drawn;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.x == back->x && d.y == back->y) drawn = d.path;
+  EXPECT_NE(drawn.find("animPlant_15c_2"), std::string::npos) << drawn;
+}
+
+// A harvest flight saved while its value rises ends the rise where it
+// would have, restored.
+TEST(BattleSections, ARestoredHarvestFlightsValueEndsItsRise) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  emptyField();
+  isLoadingLevel = 1;
+  auto crop = TPlantAnim::Generate(2, 1, 411, 1);
+  isLoadingLevel = 0;
+  crop->changeState(4);   // harvested: its flight starts
+  ASSERT_EQ(battleWorld.animPanenBuah_List.count(), 1);
+  auto flight = battleWorld.animPanenBuah_List.first();
+  ASSERT_EQ(flight->hargaJual, 50);
+  ASSERT_TRUE(h.step(4));
+  ASSERT_EQ(flight->isDrawNilai, 1);
+  const std::vector<std::string> lines = saved();
+  const int left = h.runUntil([&] { return flight->isDrawNilai == 0; }, 100);
+  ASSERT_GT(left, 0);
+  ASSERT_TRUE(restore(lines));
+  ASSERT_EQ(battleWorld.animPanenBuah_List.count(), 1);
+  auto back = battleWorld.animPanenBuah_List.first();
+  ASSERT_NE(back, flight);
+  EXPECT_EQ(back->isDrawNilai, 1);
+  EXPECT_EQ(h.runUntil([&] { return back->isDrawNilai == 0; }, 100), left);
+}
+
 // The slot machine's game keeps each bag's slide with it.
 TEST(BattleSections, SlotGameBagsKeepTheirSlide) {
   using namespace level_sections_test;
