@@ -545,7 +545,7 @@ bool applyGardenLines(const std::vector<std::string>& lines) {
     if (!owner || !isBalloonKind(kind) || placed.count({row, column})) continue;
     placed.insert({row, column});
     auto b = TBallonTextPlant::Generate(row, column, 0, 0, kind);
-    r.clampF(4, kLeftmost, kRightmost, owner->x);
+    b->x = r.clampF(4, kLeftmost, kRightmost, owner->x);
     b->y = r.clampF(5, kTopmost, kBottommost, owner->y);
     b->currFrame = r.clamp(6, 0, std::max(0, b->maxframe - 1), 0);
     b->isDraw = r.oneOf(7, {0, 1}, 0);

@@ -261,7 +261,8 @@ void loadCrops(SectionReader& in) {
   bool taken[GRID_ROWS][GRID_COLS] = {};
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kCropWidth);
-    const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3), slot = within(r, 4, kSeedSlot);
+    // The seed bag's slot, 0 for a crop no bag planted.
+    const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3), slot = within(r, 4, {0, 4});
     // One crop a cell.
     if (!plantKindOfCrop(tipe) || taken[row][column]) in.reject();
     taken[row][column] = true;
