@@ -28,6 +28,9 @@ constexpr int SAVE_MAX_ID = 1 << 20;
 // around it (boars wait and shots fly on beyond its edges).
 constexpr float SAVE_X_LO = -1360.0f, SAVE_X_HI = 2720.0f;
 constexpr float SAVE_Y_LO = -768.0f, SAVE_Y_HI = 1536.0f;
+// The fastest a stored object may move, in pixels a frame: a screen's
+// width is crossed in a fraction of a frame, far from where a float ends.
+constexpr float SAVE_MAX_SPEED = 10000.0f;
 
 struct SectionWriter {
   std::vector<std::string> lines;

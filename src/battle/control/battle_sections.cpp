@@ -67,7 +67,7 @@ constexpr Range kDirection{-2, 2};
 constexpr Range kRotation{-3600, 3600};
 constexpr Range kAlpha{-1, 2};              // fades step a little past their ends
 constexpr Range kScale{0, 100};
-constexpr Range kSpeed{-10000, 10000};     // pixels a frame
+constexpr Range kSpeed{-SAVE_MAX_SPEED, SAVE_MAX_SPEED};
 // Hit points, counters, distances and game seconds (the farmhouse marker
 // of a boar's freeze time included).
 constexpr Range kMeasure{-1000000, 1000000};

@@ -560,7 +560,7 @@ void loadShots(SectionReader& in) {
     Fields r = in.numbers(kShotFields);
     r.x(1);
     for (size_t f : {2u, 9u}) r.y(f);
-    for (size_t f : {10u, 11u, 12u, 13u}) r.fl(f);
+    for (size_t f : {10u, 11u, 12u, 13u}) r.withinF(f, -SAVE_MAX_SPEED, SAVE_MAX_SPEED);
     r.within(6, 0, GRID_ROWS - 1);
     r.within(7, 0, GRID_ROWS * GRID_COLS);   // the weapon's id (none: 0)
     r.within(8, 0, SAVE_MAX_ID);             // the boar it is thrown at
