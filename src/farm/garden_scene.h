@@ -75,6 +75,8 @@ struct TGarden_PlantAnim : SoundingObject {
   void changeState(int s);
   void calculateGrow();
   void tambahBioCounter();
+  // Coconut and Banana sparkle on a strip of their own once harvested.
+  void takeRegrowthSparkle();
   // The wall-clock day rule, run from the crop's update.
   void updateDay();
   static int getID(const std::string& name);

@@ -171,7 +171,7 @@ bool loadLevelState() {
   if (readLevelFile(path, lines) &&
       restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Level); }))
     return true;
-  sysDebugPrint("Level save rejected => " + path);
+  sysErrorPrint("Level save rejected => " + path);
   isLoadLevel = 0;
   return false;
 }
