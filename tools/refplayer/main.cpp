@@ -13,7 +13,6 @@
 // summary by season or card. --trace N writes what the player sees every N
 // passes to standard error.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -88,10 +87,11 @@ void printSummary(const std::vector<refplayer::Outcome>& all) {
               "seconds |\n|---|---|---|---|---|---|---|---|\n");
   for (const auto& g : groups) {
     const double n = g.levels > 0 ? g.levels : 1;
+    char mean[32] = "-";
+    if (g.closestN) std::snprintf(mean, sizeof mean, "%.1f", g.closest / g.closestN);
     std::printf("| %s | %d/%d | %.0f | %.0f %% | %.1f | %s | %s | %.0f |\n", g.name.c_str(), g.won, g.levels, g.money / n,
-                100 * g.share / n, g.crops / n,
-                g.closestN ? std::to_string(static_cast<int>(std::lround(10.0 * g.closest / g.closestN)) / 10.0).substr(0, 3).c_str() : "-",
-                g.closestN ? std::to_string(g.nearest).c_str() : "-", g.seconds / n);
+                100 * g.share / n, g.crops / n, mean, g.closestN ? std::to_string(g.nearest).c_str() : "-",
+                g.seconds / n);
   }
 }
 
