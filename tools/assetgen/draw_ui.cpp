@@ -11,31 +11,19 @@ namespace {
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-// Buttons of a shared strip: the words of each up/over pair the game uses.
-struct PairLabel {
-  int pair;
-  const char* words;
-};
-constexpr PairLabel kButtonSet1[] = {{1, "Options"}, {5, "Apply"}, {6, "Cancel"}, {8, "OK"},
-                                     {13, "Restart"}, {15, "Main Menu"}, {19, "Credits"}};
-constexpr const char* kProfileButtons[] = {"Delete", "New Player"};
-constexpr const char* kBoxLabels[] = {"Shop", "Bio Book", "Trophy Room", "Diary", "Garden", "Henhouse", "Sheepfold", "Cowhouse"};
-
 enum class Look { Up, Over, Pressed, Disabled };
 
 void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   Rgba face = base;
   if (look == Look::Over) face = lighter(base, 0.3f);
-  if (look == Look::Pressed) face = darker(base, 0.25f);
-  if (look == Look::Disabled) {
-    int grey = (base.r + base.g + base.b) / 3;
-    face = rgb(grey, grey, grey);
-    face = mix(face, rgb(150, 150, 150), 0.5f);
-  }
+  if (look == Look::Pressed) face = darker(base, 0.12f);
+  // Disabled: flat pale grey, no shine, a dashed-looking thin rim.
+  if (look == Look::Disabled) face = rgb(206, 206, 202);
   const float r = std::min(H / 3, 14.0f), sink = look == Look::Pressed ? 2 : 0;
-  const Rgba ink = darker(face, 0.6f);
-  if (look != Look::Pressed) cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
+  const Rgba ink = look == Look::Disabled ? rgb(150, 150, 146) : darker(face, 0.6f);
+  if (look != Look::Pressed && look != Look::Disabled)
+    cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
   cv.box(W / 2, H / 2 + sink / 2, W / 2 - inset, H / 2 - inset - (look == Look::Pressed ? 0 : 1), r, face,
          std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
   if (look != Look::Pressed && look != Look::Disabled)
@@ -44,57 +32,64 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1) {
 }
 
 Rgba buttonColour(const Subject& s) {
-  // Button colours stay in friendly greens, blues, oranges and purples.
+  // Button colours stay in friendly greens, blues, oranges and purples,
+  // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
   uint32_t h = stemHash(s.stem);
-  return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.55f, 0.78f);
+  return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.42f, 0.93f);
 }
 
 }  // namespace
 
+namespace {
+// Which look a cell of a button strip has: up and over pairs, and the
+// three-cell buttons' third cell (disabled in the main menu, else pressed).
+Look buttonLook(const Subject& s, const Frame& f) {
+  const int n = f.cells, c = f.cell;
+  if (has(s.stem, "NoLevel_BG")) return c == 1 ? Look::Disabled : Look::Up;
+  if (has(s.stem, "btnBawahText")) return Look::Up;
+  if (n == 2 || n > 3) return c % 2 ? Look::Over : Look::Up;
+  if (n == 3)
+    return c == 0 ? Look::Up : c == 1 ? Look::Over : s.folder.find("mainmenu") != std::string::npos ? Look::Disabled
+                                                                                                      : Look::Pressed;
+  return Look::Up;
+}
+}  // namespace
+
 void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  std::string words = s.name;
-  Look look = Look::Up;
-  const int n = f.cells, c = f.cell;
-  if (has(s.stem, "ButtonSet")) {
-    words = "Button " + std::to_string(c / 2 + 1);
-    for (const auto& pl : kButtonSet1)
-      if (pl.pair == c / 2) words = pl.words;
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "menuProfil_Btn")) {
-    words = kProfileButtons[std::min(1, c / 2)];
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "btnBawahText")) {
-    words = kBoxLabels[std::min(7, c)];
-  } else if (has(s.stem, "NoLevel_BG")) {
-    words = "";
-    look = c == 1 ? Look::Disabled : Look::Up;
-  } else if (has(s.stem, "PanelBawah_Boar")) {
-    words = "";
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "UnlockedWeapon")) {
+  if (has(s.stem, "btnSmall")) {   // a book's entry button: its picture
+    drawPlain(cv, s, f);
+    return;
+  }
+  if (has(s.stem, "btnBuy_seed")) {
+    // A seed packet: the fruit above its name. Per seed: not offered, on
+    // sale, full.
+    static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
+    const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
+    const Rgba paper = state == 1 ? rgb(250, 240, 200) : rgb(214, 212, 206);
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, paper, 2, state == 1 ? rgb(150, 110, 60) : rgb(150, 150, 146));
+    if (state != 1) cv.setFade(0.45f);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 19, 30, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 19, 28, 1);
+    cv.setFade(1);
+    return;
+  }
+  if (has(s.stem, "UnlockedWeapon")) {
     // Empty weapon tiles, one per place.
     buttonFace(cv, rgb(120, 110, 100), Look::Disabled, 2);
-    cv.ring(W / 2, H / 2, std::min(W, H) * 0.22f, 3, rgb(200, 200, 200, 160));
+    cv.ring(W / 2, H / 2, std::min(W, H) * 0.22f, 3, rgb(150, 150, 150, 200));
     return;
-  } else if (n == 2) {
-    look = c ? Look::Over : Look::Up;
-  } else if (n == 3) {
-    look = c == 0 ? Look::Up : c == 1 ? Look::Over : s.folder.find("mainmenu") != std::string::npos ? Look::Disabled : Look::Pressed;
-  } else if (n > 3) {
-    look = c % 2 ? Look::Over : Look::Up;
   }
-  // Arrows: a pointing triangle instead of words.
-  const bool arrow = has(s.stem, "Arrow");
+  const Look look = buttonLook(s, f);
   buttonFace(cv, buttonColour(s), look);
-  const float sink = look == Look::Pressed ? 2 : 0;
-  if (arrow) {
+  if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
+    cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  // Arrows: a pointing triangle instead of words.
+  if (has(s.stem, "Arrow")) {
     float m = std::min(W, H) * 0.3f;
     cv.polygon({{W / 2 + m, H / 2 - m}, {W / 2 + m, H / 2 + m}, {W / 2 - m, H / 2}}, kLabelFill, 1.5f, kLabelInk);
-    return;
   }
-  if (!words.empty() && W >= 24 && H >= 24) drawCentredText(cv, words, W / 2, H / 2 + sink, static_cast<int>(W) - 10, static_cast<int>(H) - 4);
 }
 
 void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
@@ -140,12 +135,31 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
                    : f.cell < 10 ? std::to_string(f.cell) : f.cell == 10 ? "/" : "-";
   Rgba fill = s.silver ? rgb(200, 200, 206) : has(s.stem, "Money") || has(s.stem, "Statistik") ? rgb(250, 212, 60)
             : has(s.stem, "Nomor") ? rgb(120, 220, 110) : rgb(250, 250, 240);
-  if (has(s.stem, "Nomor")) cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, s.silver ? rgb(110, 110, 116) : rgb(60, 120, 60), 1.5f, rgb(30, 40, 30));
-  float gh = H - 2, gw = gh / 2;
-  if (gw * text.size() > W - 2) { gw = (W - 2) / text.size(); gh = std::min(gh, gw * 2.2f); }
-  if (has(s.stem, "Nomor")) { gh *= 0.8f; gw *= 0.8f; }
-  cv.bigText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, kLabelInk);
+  const bool plate = has(s.stem, "Nomor");
+  if (plate) cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, s.silver ? rgb(110, 110, 116) : rgb(60, 120, 60), 1.5f, rgb(30, 40, 30));
+  // The digits' own ink fills the cell (a 1-pixel rim round it), so a small
+  // cell still shows digits at least 12 pixels high; a cell too small for
+  // the rim draws them dark without one.
+  const bool rim = H - 2 >= 12;
+  if (!rim) fill = rgb(44, 32, 24);
+  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
+  cv.inkText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, rim ? kLabelInk : fill);
 }
+
+namespace {
+
+// The options panel's two sliders: a groove with a notch at each of the
+// ten stops the knob snaps to (stop 0 at x 80, every 25 px).
+struct SliderTrack {
+  const char* stem;
+  float y;
+};
+constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 130}, {"menuOptionPanel", 214}};
+constexpr float kSliderX0 = 80, kSliderStep = 25;
+constexpr int kSliderStops = 10;
+
+}  // namespace
 
 void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
@@ -157,19 +171,12 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
   for (float x : {border, W - border})
     for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
-  // Title plaque across the top edge.
-  std::vector<std::string> w = stemWords(s.stem);
-  std::vector<std::string> kept;
-  for (const auto& x : w)
-    if (x != "Panel" && x != "BG" && x != "Menu" && x != "menu") kept.push_back(x);
-  std::string title = s.name;
-  if (!kept.empty() && s.name == joinWords(w)) title = joinWords(kept);
-  const int scale = W >= 300 ? 2 : 1;
-  auto lines = fitLabel(title, static_cast<int>(W * 0.8f) / (8 * scale), 1);
-  if (lines.empty() || H < 30) return;
-  const float tw = Canvas::textWidth(lines[0], scale) + 16.0f * scale, th = 16.0f * scale + 8;
-  cv.box(W / 2, th / 2 + 2, tw / 2, th / 2, 6, darker(frame, 0.2f), 2, darker(frame, 0.6f));
-  cv.text(lines[0], static_cast<int>(W / 2 - Canvas::textWidth(lines[0], scale) / 2.0f), 6, scale, kLabelFill, kLabelInk);
+  for (const auto& t : kSliderTracks) {
+    if (s.stem != t.stem) continue;
+    const float x1 = kSliderX0 + kSliderStep * (kSliderStops - 1);
+    cv.box((kSliderX0 + x1) / 2, t.y, (x1 - kSliderX0) / 2 + 10, 4, 4, darker(inner, 0.45f), 1, darker(inner, 0.7f));
+    for (int i = 0; i < kSliderStops; ++i) cv.box(kSliderX0 + kSliderStep * i, t.y + 9, 1, 3, 0, darker(inner, 0.55f));
+  }
 }
 
 void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
@@ -232,8 +239,7 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(50, 150, 50));
   } else if (it == "New") {
-    cv.star(W / 2, H / 2, m * 0.5f, m * 0.4f, 12, 0, rgb(230, 50, 50), 1.5f, rgb(120, 20, 20));
-    if (m >= 30) cv.text("NEW", static_cast<int>(W / 2 - 12), static_cast<int>(H / 2 - 8), 1, kLabelFill, kLabelInk);
+    cv.star(W / 2, H / 2, m * 0.5f, m * 0.4f, 12, 0, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
   }
 }
 
@@ -319,50 +325,192 @@ void drawBalloon(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  std::string text = s.name;
-  if (f.cells > 1 && s.item == "Text") text += " " + std::to_string(f.cell + 1);
   if (s.item == "Logo") {
-    // A quill in a nest, with the name below.
+    // A quill in a nest; the name is a text row below it.
     const float m = std::min(W, H);
     cv.ellipse(W / 2, H * 0.45f, m * 0.3f, m * 0.12f, 0, rgb(150, 110, 60), 3, rgb(90, 60, 30));
     for (int i = 0; i < 6; ++i) cv.arc(W / 2, H * 0.42f, m * (0.2f + 0.02f * i), 2, 0.2f, kPi - 0.2f, rgb(110, 80, 40));
     cv.ellipse(W * 0.55f, H * 0.25f, m * 0.06f, m * 0.22f, 0.6f, rgb(240, 240, 250), 2, rgb(120, 120, 150));
     cv.capsule(W * 0.48f, H * 0.38f, W * 0.62f, H * 0.1f, 1.5f, rgb(120, 120, 150));
-  }
-  if (H < 24) {   // tiny text strips: a plain plaque
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, H / 3, rgb(250, 230, 140), 1, rgb(120, 90, 30));
     return;
   }
-  float glyphH = std::min(H * (s.item == "Logo" ? 0.22f : 0.7f), (W - 16) / static_cast<float>(text.size()) * 2);
-  float glyphW = glyphH / 2;
-  float x = (W - glyphW * text.size()) / 2, y = s.item == "Logo" ? H * 0.72f : (H - glyphH) / 2;
-  if (s.item == "Text" || s.item == "Logo") {
-    cv.bigText(text, x, y, glyphW, glyphH, s.item == "Logo" ? rgb(60, 90, 150) : kLabelFill, kLabelInk);
-    return;
-  }
-  // The game's title on a wooden sign; the reveal strip drops it in letter by letter.
-  cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  size_t shown = text.size();
+  if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
+  // The game's title on a wooden sign; the loading strip drops the sign in
+  // (its words come on the cells where it has landed).
   float drop = 0;
-  if (s.item == "Reveal") {
-    float p = f.progress() * text.size();
-    shown = std::min(text.size(), static_cast<size_t>(p) + 1);
-    drop = (1 - (p - std::floor(p))) * H * 0.3f;
-    if (f.cell == f.cells - 1) drop = 0;
-  }
-  for (size_t i = 0; i < shown; ++i) {
-    Rgba c = hsv(90.0f + 25.0f * static_cast<float>(i), 0.6f, 0.95f);
-    float dy = i + 1 == shown ? -drop : 0;
-    cv.bigText(std::string(1, text[i]), x + glyphW * i, y + dy, glyphW, glyphH, c, kLabelInk);
-  }
+  if (s.item == "Reveal") drop = -H * std::max(0.0f, 1.0f - f.progress() * 2.2f);
+  cv.save();
+  cv.translate(0, drop);
+  cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
+  for (int i = 0; i < 4; ++i) cv.box(W / 2, H * (0.25f + 0.17f * i), W / 2 - 16, 0.8f, 0, rgb(128, 84, 46));
+  cv.restore();
 }
+
+namespace {
+
+// The books' entries in their places: seed numbers, weapon numbers and boar
+// codes, in the order of the books' pages.
+constexpr int kPlantPlaces[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+constexpr int kWeaponPlaces[] = {1, 3, 5, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 17, 18, 19, 21, 20, 22, 23, 24};
+constexpr int kBoarPlaces[] = {311, 321, 313, 332, 333, 322, 341, 382, 362, 372, 376, 379,
+                               383, 384, 385, 387, 352, 389, 391, 392, 393, 394, 395, 397};
+
+struct EntrySet {
+  const char* stem;   // part of the picture's stem
+  char kind;          // 'p' plant, 'w' weapon, 'b' boar, 'g' paddy and grass
+  bool counter;       // a diary card: a band left clear for its counter
+};
+constexpr EntrySet kEntrySets[] = {
+    {"btnSmallPlant", 'p', false}, {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
+    {"btnSmallWeapon", 'w', false}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false},
+    {"bigEnemy", 'b', false},      {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
+};
+
+const EntrySet* entrySetOf(const Subject& s) {
+  for (const auto& e : kEntrySets)
+    if (s.stem.find(e.stem) != std::string::npos) return &e;
+  return nullptr;
+}
+
+// A book's entry: the plant, weapon or boar on a card; a diary card keeps
+// its middle clear for the counter the game writes there.
+void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  const float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  const int i = f.cell;
+  if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
+  if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
+  if (e.kind == 'b' && i < 24) paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+  if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
+  if (e.counter) cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+}
+
+}  // namespace
 
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (const EntrySet* e = entrySetOf(s)) {
+    drawEntry(cv, *e, f);
+    return;
+  }
+  if (s.words) {
+    // A picture of words: a sheet of paper; a strip too low for a rim is a
+    // plain label.
+    if (H < 30) {
+      cv.fillRect(0, 0, cv.w(), cv.h(), rgb(250, 244, 226));
+      cv.fillRect(0, cv.h() - 1, cv.w(), 1, rgb(190, 160, 120));
+      return;
+    }
+    const int rim = H < 40 ? 1 : 2;
+    cv.fillRect(0, 0, cv.w(), cv.h(), rgb(150, 118, 80));
+    cv.fillRect(rim, rim, cv.w() - 2 * rim, cv.h() - 2 * rim, rgb(250, 244, 226));
+    return;
+  }
   const float bob = f.cells > 1 ? std::min(W, H) * 0.06f * std::sin(2 * kPi * f.cycle()) : 0;
   const float m = std::min(W, H);
   cv.box(W / 2, H / 2 + bob, W / 2 - 2, H / 2 - 2 - std::fabs(bob), std::min(m / 4, 16.0f), s.colour,
          std::max(1.0f, m / 24), darker(s.colour, 0.55f));
+}
+
+namespace {
+
+// A hint balloon: its paper and where its arrow points from.
+constexpr float kHintArrow = 26;
+struct Balloon {
+  float x0, y0, x1, y1;
+};
+Balloon balloonOf(float W, float H, Pointer p) {
+  const float a = std::min(kHintArrow, std::min(W, H) / 4);
+  Balloon b{2, 2, W - 2, H - 2};
+  if (p == Pointer::Up) b.y0 = a;
+  if (p == Pointer::Down) b.y1 = H - a;
+  if (p == Pointer::Left) b.x0 = a;
+  if (p == Pointer::Right) b.x1 = W - a;
+  return b;
+}
+
+const Rgba kHintPaper = rgb(255, 248, 214), kHintInk = rgb(120, 70, 30);
+
+}  // namespace
+
+void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const Balloon b = balloonOf(W, H, p);
+  const float r = std::min(16.0f, (b.y1 - b.y0) / 4);
+  // The arrow's tip is the picture's handle: the middle of the edge it points from.
+  const float w = 16;
+  if (p == Pointer::Up) cv.polygon({{W / 2 - w, b.y0 + 3}, {W / 2 + w, b.y0 + 3}, {W / 2, 1}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Down) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, H - 1}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Left) cv.polygon({{b.x0 + 3, H / 2 - w}, {b.x0 + 3, H / 2 + w}, {1, H / 2}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Right) cv.polygon({{b.x1 - 3, H / 2 - w}, {b.x1 - 3, H / 2 + w}, {W - 1, H / 2}}, kHintPaper, 3, kHintInk);
+  cv.box((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, r, kHintPaper, 3, kHintInk);
+  // The arrow joins the balloon without a seam.
+  if (p == Pointer::Up) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Down) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Left) cv.box(b.x0 + 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
+  if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
+}
+
+namespace {
+
+// A card's colours by its mode's folder.
+Rgba cardColour(const Subject& s) {
+  static const std::pair<const char*, Rgba> kModes[] = {
+      {"nightmare", rgb(70, 60, 120)}, {"harvest", rgb(190, 130, 40)}, {"defense", rgb(60, 110, 150)},
+      {"catapult", rgb(130, 90, 50)},  {"boar", rgb(150, 60, 60)},     {"extra", rgb(60, 130, 80)},
+      {"special", rgb(140, 70, 140)}};
+  for (const auto& [folder, c] : kModes)
+    if (s.folder.find(folder) != std::string::npos) return c;
+  return rgb(100, 100, 100);
+}
+
+}  // namespace
+
+void drawCard(Canvas& cv, const Subject& s, const Frame&) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const Rgba c = cardColour(s);
+  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 14, c, 3, darker(c, 0.6f));
+  cv.box(W / 2, H / 2 + 6, W / 2 - 12, H / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
+  // The card's number as a seal in the middle of its page.
+  cv.circle(W / 2, H * 0.42f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+}
+
+void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  // Frame 0 is closed, the last frame open: the curtain rises across the strip.
+  const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
+  if (closed <= 0) return;
+  const float bottom = 8 + (H - 10) * closed;
+  const Rgba velvet = rgb(150, 30, 40);
+  cv.box(W / 2, bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
+  for (float x = 16; x < W - 8; x += 22) cv.box(x, bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
+  cv.box(W / 2, 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
+}
+
+TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p) {
+  const int W = a.width, H = a.height;
+  switch (s.family) {
+    case Family::Hint: {
+      const Balloon b = balloonOf(static_cast<float>(W), static_cast<float>(H), p);
+      return {static_cast<int>(b.x0) + 10, static_cast<int>(b.y0) + 7, static_cast<int>(b.x1 - b.x0) - 20,
+              static_cast<int>(b.y1 - b.y0) - 14};
+    }
+    case Family::Button: {
+      // Clear of the rim (thicker on big buttons) and the shadow under it.
+      const int mx = std::clamp(W / 10, 6, 16), my = std::clamp(H / 10, 4, 14);
+      return {mx, my, W - 2 * mx, H - 2 * my - 1};
+    }
+    case Family::Panel: {
+      const int border = static_cast<int>(std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f));
+      return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
+    }
+    case Family::Card: return {20, 30, W - 40, H - 50};
+    default: {
+      const int mx = std::min(8, W / 10), my = std::min(4, H / 10);
+      return {mx, my, W - 2 * mx, H - 2 * my};
+    }
+  }
 }
 
 }  // namespace assetgen
