@@ -335,15 +335,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
-  // The game's title on a wooden sign; the loading strip drops the sign in
-  // (its words come on the cells where it has landed).
-  float drop = 0;
-  if (s.item == "Reveal") drop = -H * std::max(0.0f, 1.0f - f.progress() * 2.2f);
-  cv.save();
-  cv.translate(0, drop);
+  // The game's title on a wooden sign; across the loading strip a glint
+  // sweeps over it (the words stand on every cell, so any cell reads).
   cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
   for (int i = 0; i < 4; ++i) cv.box(W / 2, H * (0.25f + 0.17f * i), W / 2 - 16, 0.8f, 0, rgb(128, 84, 46));
-  cv.restore();
+  if (s.item == "Reveal" && f.cells > 1) {
+    const float gx = -60 + (W + 120) * f.progress();
+    cv.setClip(8, static_cast<int>(H * 0.1f), static_cast<int>(W) - 8, static_cast<int>(H * 0.9f));
+    cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
+    cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
+  }
 }
 
 namespace {
@@ -394,17 +395,36 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     drawEntry(cv, *e, f);
     return;
   }
+  if (has(s.stem, "Sand")) {
+    // The tutorial's sand over the part of the field not yet in play: soft
+    // edges, pebbles, no frame.
+    for (int i = 0; i < 10; ++i)
+      cv.box(W / 2, H / 2, W / 2 - i * 1.5f, H / 2 - i * 1.5f, 40, rgb(226, 204, 150, 40 + 21 * i));
+    for (int i = 0; i < 90; ++i)
+      cv.ellipse(30 + (W - 60) * noise01(stemHash(s.stem), i), 30 + (H - 60) * noise01(stemHash(s.stem) + 1, i), 3, 2, 0,
+                 rgb(196, 170, 116));
+    return;
+  }
+  if (has(s.stem, "PlantingArea") || has(s.stem, "DefendArea")) {
+    // The cells a tutorial step means: lit, with a bright rim.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 12, rgb(255, 250, 200, 70), 4, rgb(255, 226, 90, 230));
+    return;
+  }
+  if (has(s.stem, "PlantingMark")) {
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
+    for (float x : {6.0f, W - 6}) for (float y : {6.0f, H - 6}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    return;
+  }
   if (s.words) {
     // A picture of words: a sheet of paper; a strip too low for a rim is a
     // plain label.
-    if (H < 30) {
+    if (H < 40) {
       cv.fillRect(0, 0, cv.w(), cv.h(), rgb(250, 244, 226));
       cv.fillRect(0, cv.h() - 1, cv.w(), 1, rgb(190, 160, 120));
       return;
     }
-    const int rim = H < 40 ? 1 : 2;
     cv.fillRect(0, 0, cv.w(), cv.h(), rgb(150, 118, 80));
-    cv.fillRect(rim, rim, cv.w() - 2 * rim, cv.h() - 2 * rim, rgb(250, 244, 226));
+    cv.fillRect(2, 2, cv.w() - 4, cv.h() - 4, rgb(250, 244, 226));
     return;
   }
   const float bob = f.cells > 1 ? std::min(W, H) * 0.06f * std::sin(2 * kPi * f.cycle()) : 0;

@@ -749,7 +749,7 @@ void drawTextRow(Canvas& cv, const Asset& a, const TextRow& r, std::vector<std::
             int X = x + dx, Y = y + dy;
             if (X >= 0 && Y >= 0 && X < W && Y < H) m = std::max(m, mask[static_cast<size_t>(Y) * W + X]);
           }
-        if (m > 0) cv.blendPixel(x, y, rim, m);
+        if (m > 0) cv.blendPixel(x, y, rim, std::min(1.0f, m * 4));   // a solid rim, soft only at its edge
       }
     cv.keepExact(rim);
   } else if (!r.ink) {
