@@ -42,6 +42,18 @@ Rgba buttonColour(const Subject& s) {
 }  // namespace
 
 namespace {
+// Buttons that show what they give instead of words (their names are the
+// tooltip's).
+struct ButtonIcon {
+  const char* stem;
+  const char* icon;
+};
+constexpr ButtonIcon kButtonIcons[] = {
+    {"btnWaterCan", "Watercan"}, {"btnTool_14", "Pot"},      {"btnTool_11", "Shears"}, {"btnTool_12", "Sell"},
+    {"btnTool_13", "Milker"},    {"btnTool_1", "Fertilizer"}, {"btnTool_6", "Shovel"}, {"btnTool_8", "Bugspray"},
+    {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"}, {"btnJackpotPush", "Star"},
+};
+
 // Which look a cell of a button strip has: up and over pairs, and the
 // three-cell buttons' third cell (disabled in the main menu, else pressed).
 Look buttonLook(const Subject& s, const Frame& f) {
@@ -85,6 +97,13 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   buttonFace(cv, buttonColour(s), look);
   if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
     cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
+    if (has(s.stem, b.stem)) {
+      const bool gold = has(s.stem, "_Gold");
+      drawIcon(cv, b.icon, W / 2, H / 2 + (look == Look::Pressed ? 2.0f : 0.0f), std::min(W, H) * 0.78f,
+               gold ? rgb(246, 200, 50) : std::string(b.icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
+      break;
+    }
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
     float m = std::min(W, H) * 0.3f;
@@ -389,12 +408,72 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
 
 }  // namespace
 
+namespace {
+
+// Things on the field that tell themselves apart by shape and colour: the
+// obstacles (each of three cells a stage, smaller as it is struck), a tool
+// at work, snow and rain, the treasure chest.
+bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
+  const std::string& st = s.stem;
+  if (st.rfind("obsTanam_", 0) == 0) {
+    const int kind = st.back() - '0';
+    const float k = 1.0f - 0.25f * f.cell;   // stages wear it down
+    const float cx = W / 2, base = H - 4;
+    if (kind == 1) {   // grass: a tall green tuft
+      for (int i = -3; i <= 3; ++i)
+        cv.polygon({{cx + i * 9 * k - 6, base}, {cx + i * 9 * k + 6, base}, {cx + i * 13 * k, base - (H - 10) * k * (1 - std::abs(i) * 0.12f)}},
+                   rgb(70 + 10 * (i & 1), 150, 60), 1.5f, rgb(40, 90, 30));
+    } else if (kind == 2) {   // snow: a white mound
+      cv.ellipse(cx, base - H * 0.3f * k, W * 0.45f * k + 4, H * 0.32f * k + 2, 0, rgb(244, 248, 255), 2, rgb(150, 176, 210));
+      cv.circle(cx - W * 0.12f, base - H * 0.42f * k, m * 0.08f * k + 1, rgb(255, 255, 255));
+    } else if (kind == 3) {   // stone: a grey rock
+      cv.polygon({{cx - W * 0.42f * k, base}, {cx - W * 0.3f * k, base - H * 0.7f * k}, {cx + W * 0.1f * k, base - H * 0.85f * k},
+                  {cx + W * 0.4f * k, base - H * 0.45f * k}, {cx + W * 0.44f * k, base}},
+                 rgb(150, 150, 156), 2, rgb(80, 80, 90));
+    } else {   // wood: a log lying across
+      cv.capsule(cx - W * 0.3f * k, base - H * 0.35f * k, cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.3f * k + 2,
+                 rgb(150, 100, 56), 2, rgb(90, 58, 30));
+      cv.circle(cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.26f * k + 1, rgb(214, 176, 120), 2, rgb(120, 80, 40));
+    }
+    return true;
+  }
+  if (st.rfind("animTool_", 0) == 0 || st.rfind("animWaterCan", 0) == 0) {
+    // A tool at work: it swings over the cell.
+    static const std::pair<const char*, const char*> kTools[] = {
+        {"animTool_1", "Fertilizer"}, {"animTool_2", "Hoe"},  {"animTool_3", "Sickle"},   {"animTool_4", "Hammer"},
+        {"animTool_5", "Axe"},        {"animTool_6", "Shovel"}, {"animTool_8", "Bugspray"}, {"animWaterCan", "Watercan"}};
+    const char* icon = "Star";
+    for (const auto& [lead, name] : kTools)
+      if (st.rfind(lead, 0) == 0) icon = name;
+    const bool gold = st.find("_Gold") != std::string::npos;
+    cv.save();
+    cv.translate(W / 2, H * 0.6f);
+    cv.rotate(-0.9f * std::sin(kPi * f.progress()));
+    drawIcon(cv, icon, 0, -m * 0.15f, m * 0.7f, gold ? rgb(246, 200, 50) : std::string(icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
+    cv.restore();
+    return true;
+  }
+  if (st == "snow") { cv.star(W / 2, H / 2, m * 0.45f, m * 0.12f, 6, 0, rgb(250, 252, 255, 230)); return true; }
+  if (st == "rain") { cv.capsule(W / 2, 3, W / 2, H - 3, W * 0.25f, rgb(150, 190, 240, 180)); return true; }
+  if (st.find("treasureChest") != std::string::npos) {
+    cv.box(W / 2, H * 0.62f, W * 0.42f, H * 0.28f, 4, rgb(150, 96, 44), 2, rgb(80, 50, 20));
+    cv.box(W / 2, H * 0.36f, W * 0.42f, H * 0.14f, 8, rgb(170, 110, 50), 2, rgb(80, 50, 20));
+    cv.box(W / 2, H * 0.5f, W * 0.08f, H * 0.1f, 2, rgb(240, 200, 60), 1.5f, rgb(120, 90, 20));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   if (const EntrySet* e = entrySetOf(s)) {
     drawEntry(cv, *e, f);
     return;
   }
+  if (drawFieldThing(cv, s, f)) return;
   if (has(s.stem, "Sand")) {
     // The tutorial's sand over the part of the field not yet in play: soft
     // edges, pebbles, no frame.
