@@ -271,15 +271,15 @@ Subject classify(const Asset& a) {
   if (has(lo, "notif")) { s.family = Family::Icon; s.item = "New"; return s; }
 
   // Effects.
-  if (starts(st, "eff") || has(lo, "spark") || has(lo, "smoke") || has(lo, "lighteff") || has(lo, "spin") ||
+  if (starts(st, "eff") || has(lo, "spark") || has(lo, "cahaya") || has(lo, "sinartrap") || has(lo, "smoke") || has(lo, "lighteff") || has(lo, "spin") ||
       has(lo, "explode") || starts(st, "animPower_") || starts(st, "itemDrop") || has(lo, "fire")) {
     s.family = Family::Effect;
     s.item = has(lo, "spin") ? "Spin" : has(lo, "smoke") ? "Smoke" : has(lo, "spark") ? "Spark"
-           : has(lo, "lighteff") ? "Rays" : has(lo, "fire") ? "Fire" : has(lo, "rock") ? "Rock"
+           : has(lo, "cahaya") || has(lo, "sinartrap") ? "Glow" : has(lo, "lighteff") ? "Rays" : has(lo, "fire") ? "Fire" : has(lo, "rock") ? "Rock"
            : has(lo, "shadow") ? "Shadow" : starts(st, "itemDrop") ? "Drop" : has(lo, "getfruit") ? "Spark"
            : starts(st, "animPower_1") ? "Net" : "Burst";
     s.kind = numberAfter(st, "Power_");
-    if (s.item == "Rock" || s.item == "Shadow")    if (s.item == "Spin" || s.item == "Rays" || s.item == "Spark")    if (s.silver) s.colour = rgb(200, 205, 215);
+    if (s.silver) s.colour = rgb(200, 205, 215);
     return s;
   }
   if (has(lo, "peluru") || has(lo, "shuriken")) { s.family = Family::Shot; s.item = "Rock"; return s; }
