@@ -490,8 +490,11 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (has(s.stem, "PlantingMark")) {
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
-    for (float x : {6.0f, W - 6}) for (float y : {6.0f, H - 6}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    // The game hangs the mark from a point 25 px left of and 43 px above the
+    // cell's top-left corner: the frame goes round the cell (64 x 70) from there.
+    const float x0 = W / 2 + 25, y0 = H / 2 + 43, cw = 64, ch = 70;
+    cv.box(x0 + cw / 2, y0 + ch / 2, cw / 2 + 3, ch / 2 + 3, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
+    for (float x : {x0 - 2, x0 + cw + 2}) for (float y : {y0 - 2, y0 + ch + 2}) cv.circle(x, y, 4, rgb(255, 236, 120));
     return;
   }
   if (s.words) {
