@@ -341,8 +341,6 @@ struct Filler {
   // A line whose placeholders leave nothing ("New here: {new}" on a level
   // with no new boar) is left out.
   bool fill(const std::string& words, std::vector<TextPara>& out) {
-    std::istringstream in(words);
-    std::string line;
     std::vector<std::string> lines;
     size_t pos = 0;
     while (true) {
