@@ -104,6 +104,11 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
                gold ? rgb(246, 200, 50) : std::string(b.icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
       break;
     }
+  if (has(s.stem, "btnBuy_tools")) {
+    // The five gold tools of the shop, each plain then bought: its picture over its words.
+    static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, H * 0.3f, std::min(W, H) * 0.42f, rgb(246, 200, 50));
+  }
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
     float m = std::min(W, H) * 0.3f;

@@ -298,6 +298,17 @@ struct Filler {
     int offset = 0;
     if (plus != std::string::npos && !parseInt(key.substr(plus + 1), offset)) return false;
     if (base == "cell") { out = std::to_string(cell + 1 + offset); return true; }
+    if (base == "n") {   // the number that ends the picture's name ("..._button3.png": 3)
+      const std::string stem = asset.path.substr(0, asset.path.rfind('.'));
+      size_t b = stem.size();
+      while (b > 0 && std::isdigit(static_cast<unsigned char>(stem[b - 1]))) --b;
+      if (b == stem.size()) {
+        error = "{n} on a picture whose name ends in no number";
+        return false;
+      }
+      out = std::to_string(std::stoi(stem.substr(b)) + offset);
+      return true;
+    }
     if (base == "pair") { out = std::to_string(cell / 2 + 1 + offset); return true; }
     if (base.rfind("name:", 0) == 0) {
       int code = 0;
