@@ -205,6 +205,13 @@ Subject classify(const Asset& a) {
     s.item = has(st, "xSign") ? "x" : has(st, "1_10") ? "1-10" : has(st, "Nomor") ? "1-10" : "0-9";
     return s;
   }
+  // The farm's animals and what they give: drawn by kind (tools/assetgen/draw_ui.cpp).
+  if (starts(st, "animSheep") || starts(st, "animCow") || starts(st, "animHen") || starts(st, "animChicken") ||
+      ends(st, "_wool") || ends(st, "_milk") || ends(st, "_eeg") || st == "sheepfold_grass" || st == "cowhouse_grass" ||
+      st == "henhouse_paddy") {
+    s.family = Family::Plain;
+    return s;
+  }
   if (has(st, "selectionpanel_star")) { s.family = Family::Icon; s.item = "Star"; return s; }
   if (has(st, "textNoLevel")) { s.family = Family::Digits; s.item = "1-10"; return s; }
   // Words straight on the HUD's wooden bar, with a rim of their own.

@@ -141,7 +141,9 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
                   {W / 2 + std::cos(a + 0.09f) * m * 0.49f, H / 2 + std::sin(a + 0.09f) * m * 0.49f}},
                  rgb(255, 246, 170, 70));
     }
-    for (int i = 5; i >= 1; --i) cv.circle(W / 2, H / 2, m * 0.07f * i, rgb(255, 250, 210, 30));
+    // A halo solid enough to click (a collision counts alpha from 128 up).
+    cv.circle(W / 2, H / 2, m * 0.34f, rgb(255, 248, 200, 150));
+    for (int i = 4; i >= 1; --i) cv.circle(W / 2, H / 2, m * 0.07f * i, rgb(255, 252, 225, 40));
   } else if (it == "Rays") {
     for (int i = 0; i < 7; ++i) {
       float a = kPi + (i + 0.5f) * kPi / 7;

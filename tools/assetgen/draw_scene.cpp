@@ -213,6 +213,9 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.capsule(300, 26, 300, static_cast<float>(H - 26), 3, rgb(200, 180, 140));
     cv.box(588, 412.5f, 288, 322, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
     cv.box(951, 412, 26, 216, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    // The season's and the level's digits stand at x 804 and 831 from y 67:
+    // a dash between them.
+    cv.box(834, 79, 4, 1.5f, 0.5f, rgb(60, 40, 24));
     cv.clearRect(308, 99, 560, 627);
     cv.clearRect(931, 202, 40, 420);
     return;

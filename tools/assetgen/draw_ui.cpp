@@ -79,11 +79,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    const Rgba paper = state == 1 ? rgb(250, 240, 200) : rgb(214, 212, 206);
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, paper, 2, state == 1 ? rgb(150, 110, 60) : rgb(150, 150, 146));
+    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled);
     if (state != 1) cv.setFade(0.45f);
-    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 19, 30, rgb(226, 196, 90));
-    else drawFruit(cv, seed, W / 2, 19, 28, 1);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 17, 24, 1);
     cv.setFade(1);
     return;
   }
@@ -459,6 +458,70 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     cv.restore();
     return true;
   }
+  // The pens' animals: each kind its own shape, bigger at each of its three
+  // ages; eating puts the head down, milking and shearing bring the machine.
+  const bool sheep = st.rfind("animSheep", 0) == 0, cow = st.rfind("animCow", 0) == 0,
+             hen = st.rfind("animHen", 0) == 0 || st.rfind("animChicken", 0) == 0;
+  if (sheep || cow || hen) {
+    const size_t at = st.find_first_of("0123456789");
+    const int age = at == std::string::npos ? 3 : std::clamp(st[at] - '0', 1, 3);
+    const bool thrown = st.find("_GO") != std::string::npos;
+    const bool eat = st.find("_Eat") != std::string::npos, tool = st.find("Shave") != std::string::npos || st.find("Milking") != std::string::npos;
+    const float k = (0.55f + 0.15f * age) * m, t = f.cycle();
+    cv.save();
+    cv.translate(W / 2, H * 0.58f);
+    if (thrown) cv.rotate(2 * kPi * t);
+    const float bob = 0.02f * k * std::sin(2 * kPi * t);
+    const float headY = eat ? 0.12f * k : -0.12f * k + bob;
+    if (hen) {
+      cv.ellipse(0, 0.05f * k, 0.3f * k, 0.24f * k, 0, rgb(250, 246, 236), 2, rgb(150, 130, 110));
+      cv.circle(-0.28f * k, headY - 0.1f * k, 0.13f * k, rgb(250, 246, 236), 2, rgb(150, 130, 110));
+      cv.polygon({{-0.41f * k, headY - 0.12f * k}, {-0.5f * k, headY - 0.08f * k}, {-0.41f * k, headY - 0.04f * k}}, rgb(240, 170, 40));
+      cv.circle(-0.28f * k, headY - 0.25f * k, 0.06f * k, rgb(220, 40, 40));
+      cv.capsule(-0.05f * k, 0.26f * k, -0.05f * k, 0.4f * k, 0.02f * k + 1, rgb(240, 170, 40));
+      cv.capsule(0.08f * k, 0.26f * k, 0.08f * k, 0.4f * k, 0.02f * k + 1, rgb(240, 170, 40));
+    } else {
+      const Rgba body = sheep ? rgb(246, 244, 236) : rgb(250, 250, 246), dark = sheep ? rgb(70, 64, 60) : rgb(60, 56, 56);
+      for (float lx : {-0.25f, -0.1f, 0.12f, 0.27f}) cv.capsule(lx * k, 0.15f * k, lx * k, 0.42f * k, 0.05f * k + 1, dark);
+      if (sheep)
+        for (int i = 0; i < 7; ++i)
+          cv.circle((-0.28f + 0.095f * i) * k, (i % 2 ? -0.02f : 0.06f) * k, 0.17f * k, body, 1.5f, rgb(190, 184, 170));
+      else {
+        cv.ellipse(0, 0.05f * k, 0.4f * k, 0.22f * k, 0, body, 2, rgb(120, 110, 100));
+        cv.circle(0.12f * k, 0.0f, 0.1f * k, dark);
+        cv.circle(-0.15f * k, 0.1f * k, 0.07f * k, dark);
+      }
+      cv.ellipse(-0.42f * k, headY, 0.13f * k, 0.1f * k, 0.3f, sheep ? dark : body, 2, rgb(60, 50, 45));
+      if (cow) {
+        cv.capsule(-0.42f * k, headY - 0.1f * k, -0.36f * k, headY - 0.2f * k, 0.02f * k + 1, rgb(230, 220, 190));
+        cv.ellipse(-0.5f * k, headY + 0.04f * k, 0.06f * k, 0.05f * k, 0, rgb(240, 180, 170));
+      }
+    }
+    if (tool) drawIcon(cv, sheep ? "Shears" : "Milker", 0.3f * k, -0.3f * k, 0.35f * k, rgb(200, 200, 210));
+    cv.restore();
+    return true;
+  }
+  // What the animals give (a gold one in the second cell) and their troughs.
+  if (st.size() > 5 && (st.find("_wool") != std::string::npos || st.find("_milk") != std::string::npos ||
+                        st.find("_eeg") != std::string::npos)) {
+    const Rgba c = f.cell ? rgb(246, 200, 50) : st.find("_eeg") != std::string::npos ? rgb(246, 236, 214) : rgb(250, 250, 246);
+    if (st.find("_wool") != std::string::npos)
+      for (int i = 0; i < 5; ++i) cv.circle(W * (0.3f + 0.1f * i), H * (0.5f + (i % 2 ? -0.1f : 0.1f)), m * 0.22f, c, 1.5f, darker(c, 0.35f));
+    else if (st.find("_milk") != std::string::npos) {
+      cv.box(W / 2, H * 0.6f, W * 0.28f, H * 0.32f, 4, c, 2, darker(c, 0.4f));
+      cv.box(W / 2, H * 0.2f, W * 0.12f, H * 0.1f, 2, c, 2, darker(c, 0.4f));
+    } else {
+      cv.ellipse(W / 2, H * 0.55f, W * 0.36f, H * 0.42f, 0, c, 2, darker(c, 0.4f));
+    }
+    return true;
+  }
+  if (st == "sheepfold_grass" || st == "cowhouse_grass" || st == "henhouse_paddy") {
+    cv.box(W / 2, H * 0.65f, W / 2 - 2, H * 0.3f, 4, rgb(150, 100, 56), 2, rgb(90, 58, 30));
+    for (int i = 0; i < 9; ++i)
+      cv.polygon({{W * (0.1f + 0.1f * i) - 3, H * 0.5f}, {W * (0.1f + 0.1f * i) + 3, H * 0.5f}, {W * (0.1f + 0.1f * i), H * 0.1f}},
+                 st == "henhouse_paddy" ? rgb(226, 196, 90) : rgb(90, 176, 60));
+    return true;
+  }
   if (st == "snow") { cv.star(W / 2, H / 2, m * 0.45f, m * 0.12f, 6, 0, rgb(250, 252, 255, 230)); return true; }
   if (st == "rain") { cv.capsule(W / 2, 3, W / 2, H - 3, W * 0.25f, rgb(150, 190, 240, 180)); return true; }
   if (st.find("treasureChest") != std::string::npos) {
@@ -579,8 +642,9 @@ void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const Rgba c = cardColour(s);
   cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 14, c, 3, darker(c, 0.6f));
   cv.box(W / 2, H / 2 + 6, W / 2 - 12, H / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
-  // The card's number as a seal in the middle of its page.
-  cv.circle(W / 2, H * 0.42f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+  // The card's number as a seal above the middle: the row of cards below
+  // covers the lower part of a card.
+  cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }
 
 void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
