@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 // Named, so the helpers stay apart from the other generator tests' in a batch.
 namespace assetgen_text_test {
-namespace {
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -102,8 +101,9 @@ TEST(AssetTextTable, EveryRowFitsItsPictureAtAReadableSize) {
     const bool guidePage = a.path.rfind("images/guide/guide", 0) == 0 && a.path.find("/guide_") != std::string::npos &&
                            a.path.find("_bg_") == std::string::npos &&
                            a.kind == assetgen::Kind::Jpeg;
-    if (f == assetgen::Family::Hint || f == assetgen::Family::Card || guidePage)
+    if (f == assetgen::Family::Hint || f == assetgen::Family::Card || guidePage) {
       EXPECT_FALSE(a.texts.empty()) << a.path << " carries no words";
+    }
   }
 }
 
@@ -294,5 +294,4 @@ TEST_F(AssetText, DisabledButtonsLookDisabled) {
   EXPECT_LT(saturation(2), 10);
 }
 
-}  // namespace
 }  // namespace assetgen_text_test
