@@ -13,8 +13,37 @@ bool has(const std::string& s, const char* part) { return s.find(part) != std::s
 
 enum class Look { Up, Over, Pressed, Disabled };
 
-void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1) {
-  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+// Where a shop good's face lies in its cell. The game hangs the goods of a
+// tab close together (a price under each, drawn before its button), so a face
+// filling its cell would hide its neighbour or its price: these keep clear.
+// The weapon slots end at one right edge, their prices under their left ends;
+// Fertilizer (drawn over Bug Spray, 94 px right of it) keeps to the top left;
+// the grass, shared by the sheep and cow tabs, stays narrow between the lamb
+// and the shearing machine, the calf and the milking machine; the five gold
+// tools stand 120-170 px apart, each with its name and price above it.
+struct FaceRect {
+  const char* stem;
+  int cellFrom, cellTo;
+  int x, y, w, h;
+};
+constexpr FaceRect kFaceRects[] = {
+    {"shopslot_btnBuy6s", 0, 2, 36, 0, 460, 129},   {"shopslot_btnBuy7s", 0, 2, 72, 0, 460, 128},
+    {"shopslot_btnBuy8s", 0, 2, 101, 0, 460, 129},  {"shopslot_btnBuy9s", 0, 2, 134, 0, 460, 128},
+    {"shopgarden_btnBuy2", 0, 2, 0, 0, 90, 102},    {"shopsheep_btnBuy2", 0, 2, 16, 0, 124, 111},
+    {"shopsheep_btnBuy2", 3, 5, 33, 0, 90, 111},    {"shopsheep_btnBuy2", 6, 8, 16, 0, 124, 111},
+    {"shopcow_btnBuy2", 0, 2, 16, 0, 140, 151},     {"shopcow_btnBuy2", 3, 5, 44, 0, 127, 151},
+    {"shoptools_btnBuy_tools", 0, 9, 50, 50, 150, 134},
+};
+TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
+  for (const auto& r : kFaceRects)
+    if (s.stem == r.stem && cell >= r.cellFrom && cell <= r.cellTo) return {r.x, r.y, std::min(r.w, W - r.x), std::min(r.h, H - r.y)};
+  return {0, 0, W, H};
+}
+
+void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}) {
+  if (at.w <= 0) at = {0, 0, cv.w(), cv.h()};
+  const float W = static_cast<float>(at.w), H = static_cast<float>(at.h);
+  cv.translate(static_cast<float>(at.x), static_cast<float>(at.y));
   Rgba face = base;
   if (look == Look::Over) face = lighter(base, 0.3f);
   if (look == Look::Pressed) face = darker(base, 0.12f);
@@ -29,6 +58,7 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1) {
   if (look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H * 0.3f + sink, W / 2 - inset - 4, H * 0.14f, r * 0.6f, withAlpha(lighter(face, 0.35f), 0.7f));
   if (look == Look::Pressed) cv.box(W / 2, inset + 3, W / 2 - inset - 3, 2, 1, withAlpha(darker(face, 0.5f), 0.6f));
+  cv.translate(-static_cast<float>(at.x), -static_cast<float>(at.y));
 }
 
 Rgba buttonColour(const Subject& s) {
@@ -60,6 +90,10 @@ Look buttonLook(const Subject& s, const Frame& f) {
   const int n = f.cells, c = f.cell;
   if (has(s.stem, "NoLevel_BG")) return c == 1 ? Look::Disabled : Look::Up;
   if (has(s.stem, "btnBawahText")) return Look::Up;
+  // The shop's goods, three cells each: not offered (or not affordable), on
+  // sale, sold or full; the game lights a hovered one itself.
+  if (s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy") && !has(s.stem, "tools") && n % 3 == 0)
+    return c % 3 == 0 ? Look::Disabled : c % 3 == 1 ? Look::Up : Look::Pressed;
   if (n == 2 || n > 3) return c % 2 ? Look::Over : Look::Up;
   if (n == 3)
     return c == 0 ? Look::Up : c == 1 ? Look::Over : s.folder.find("mainmenu") != std::string::npos ? Look::Disabled
@@ -93,7 +127,8 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   const Look look = buttonLook(s, f);
-  buttonFace(cv, buttonColour(s), look);
+  const TextBox face = buttonFaceRect(s, cv.w(), cv.h(), f.cell);
+  buttonFace(cv, buttonColour(s), look, 1, face);
   if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
     cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
@@ -106,7 +141,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   if (has(s.stem, "btnBuy_tools")) {
     // The five gold tools of the shop, each plain then bought: its picture over its words.
     static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
-    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, H * 0.3f, std::min(W, H) * 0.42f, rgb(246, 200, 50));
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 34.0f, 56.0f, rgb(246, 200, 50));
   }
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
@@ -164,7 +199,9 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // cell still shows digits at least 12 pixels high; a cell too small for
   // the rim draws them dark without one.
   const bool rim = H - 2 >= 12;
-  if (!rim) fill = rgb(44, 32, 24);
+  // The guide's level number stands on the book's pale paper: dark ink, as
+  // the word beside it.
+  if (!rim || s.item == "1-10") fill = rgb(44, 32, 24);
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
   cv.inkText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, rim ? kLabelInk : fill);
@@ -186,6 +223,13 @@ constexpr int kSliderStops = 10;
 
 void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (has(s.stem, "panelMoney")) {
+    // The coin count's yellow digits stand taller than a titled panel's page:
+    // a thin rim round a dark window they read on.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
+    cv.box(W / 2, H / 2, W / 2 - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    return;
+  }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
   const float r = std::min(W, H) * 0.06f + 4;
@@ -552,7 +596,16 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
                  rgb(196, 170, 116));
     return;
   }
-  if (has(s.stem, "PlantingArea") || has(s.stem, "DefendArea")) {
+  if (has(s.stem, "DefendArea")) {
+    // The row the boars come along on 1-2: the game centres the picture at
+    // (633, 418), so the lit band is row 2 (y 308-378) from column 3 (x 250)
+    // to the field's right edge (x 962), the rest clear.
+    const float x0 = 250 - (633 - W / 2), y0 = 308 - (418 - H / 2), x1 = 962 - (633 - W / 2), y1 = 378 - (418 - H / 2);
+    cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 4, (y1 - y0) / 2 + 4, 12, rgb(255, 250, 200, 70), 4,
+           rgb(255, 226, 90, 230));
+    return;
+  }
+  if (has(s.stem, "PlantingArea")) {
     // The cells a tutorial step means: lit, with a bright rim.
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 12, rgb(255, 250, 200, 70), 4, rgb(255, 226, 90, 230));
     return;
@@ -659,7 +712,7 @@ void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
   cv.box(W / 2, 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
 }
 
-TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p) {
+TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
   const int W = a.width, H = a.height;
   switch (s.family) {
     case Family::Hint: {
@@ -669,8 +722,9 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p) {
     }
     case Family::Button: {
       // Clear of the rim (thicker on big buttons) and the shadow under it.
-      const int mx = std::clamp(W / 10, 6, 16), my = std::clamp(H / 10, 4, 14);
-      return {mx, my, W - 2 * mx, H - 2 * my - 1};
+      const TextBox f = buttonFaceRect(s, W, H, cell);
+      const int mx = std::clamp(f.w / 10, 6, 16), my = std::clamp(f.h / 10, 4, 14);
+      return {f.x + mx, f.y + my, f.w - 2 * mx, f.h - 2 * my - 1};
     }
     case Family::Panel: {
       const int border = static_cast<int>(std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f));

@@ -107,8 +107,9 @@ struct TextBox {
   int x = 0, y = 0, w = 0, h = 0;
 };
 // Where a painter leaves room for words (a text row's "*" box): a button's
-// face, a panel's page, a balloon's inside.
-TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p);
+// face, a panel's page, a balloon's inside; in cell `cell` of a strip whose
+// cells differ.
+TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell = 0);
 
 // Deterministic "random" numbers from a seed and an index, 0 to 1.
 float noise01(uint32_t seed, uint32_t i);

@@ -602,7 +602,7 @@ TextBox rowBox(const TextRow& r, const Asset& a) {
   TextBox b;
   if (r.ownBox) {
     const Subject s = classify(a);
-    b = ownTextArea(s, a, r.point);
+    b = ownTextArea(s, a, r.point, r.cellFrom);
   } else {
     b = {r.x, r.y, r.w, r.h};
   }
@@ -735,7 +735,7 @@ void drawTextRow(Canvas& cv, const Asset& a, const TextRow& r, std::vector<std::
     const float top = blockTop + e.top, bottom = top + lay.height;
     const float padX = std::min(10, b.w / 8) + 4 * s, padY = std::min(6, b.h / 6) + 2 * s;
     // Round the words, within the row's own box.
-    const TextBox outer = r.ownBox ? ownTextArea(classify(a), a, r.point) : TextBox{r.x, r.y, r.w, r.h};
+    const TextBox outer = r.ownBox ? ownTextArea(classify(a), a, r.point, r.cellFrom) : TextBox{r.x, r.y, r.w, r.h};
     const float x0 = std::max<float>(inkX0 - padX, std::max(1, outer.x));
     const float x1 = std::min<float>(inkX1 + padX, std::min(W - 1, outer.x + outer.w));
     const float y0 = std::max<float>(top - padY, std::max(1, outer.y));
