@@ -270,6 +270,7 @@ Subject classify(const Asset& a) {
     s.name = joinWords(stemWords(s.item));
     return s;
   }
+  if (starts(st, "trophy_big") || starts(st, "trophy_small")) { s.family = Family::Icon; s.item = "Trophy"; return s; }
   if (has(lo, "star") && !has(lo, "spin")) { s.family = Family::Icon; s.item = "Star"; return s; }
   if (has(lo, "dollar")) { s.family = Family::Icon; s.item = "Coin"; return s; }
   if (has(lo, "done") || has(lo, "checkbox")) {

@@ -224,6 +224,19 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   Rgba base = hsv(static_cast<float>(seed % 360) + 47.0f * f.cell, 0.25f, 0.75f);
   cv.verticalGradient(0, 0, W, H, lighter(base, 0.2f), darker(base, 0.2f));
   for (int x = 0; x < W; x += 96) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  if (lo.find("trophy_bg_tengah") != std::string::npos) {
+    // The trophy room's sixteen places, where the game stands each trophy
+    // (only the won ones are drawn; the others answer the pointer too), from
+    // (138, 262), in four rows.
+    static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
+                                         {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
+                                         {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    for (const auto& p : kPlaces) {
+      const float x = 138 + p[0], y = 262 + p[1];
+      cv.box(x, y - 8, 62, 64, 14, withAlpha(darker(base, 0.35f), 0.35f), 2, withAlpha(darker(base, 0.5f), 0.5f));
+      cv.box(x, y + 34, 52, 6, 3, withAlpha(darker(base, 0.5f), 0.6f));
+    }
+  }
 }
 
 void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {

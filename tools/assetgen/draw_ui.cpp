@@ -296,6 +296,29 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     if (empty) cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
     else cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
     if (s.stem.back() == '2') cv.circle(W * 0.4f, H * 0.38f, m * 0.08f, rgb(255, 255, 240));
+  } else if (it == "Trophy") {
+    // A cup on a plinth, one per trophy: the star on its bowl takes the
+    // trophy's own colour; one not yet won is a dark shape.
+    const bool shadow = has(s.stem, "siluet");
+    // The shelf's cups keep to the top of their cells: the bottom row hangs
+    // low enough that a full cell would run off the screen.
+    cv.save();
+    if (has(s.stem, "small")) {
+      cv.translate(W / 2, H * 0.06f);
+      cv.scale(0.85f);
+      cv.translate(-W / 2, -H * 0.14f);
+    }
+    const Rgba cup = shadow ? rgb(70, 72, 84, 200) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50, 220) : rgb(130, 92, 20);
+    const float line = std::max(1.5f, m / 60);
+    cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+    cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+    cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
+    cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
+    cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
+    cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
+    cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, shadow ? cup : rgb(110, 76, 46), line, ink);
+    if (!shadow) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, hsv(f.cell * 22.5f, 0.85f, 0.78f), line, ink);
+    cv.restore();
   } else if (it == "Coin") {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
