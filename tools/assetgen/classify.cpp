@@ -202,6 +202,8 @@ Subject classify(const Asset& a) {
   // Interface.
   // The bio book's figures: ten digits and the seconds sign.
   if (st == "bioplant_font1") { s.family = Family::Digits; s.item = "0-9s"; return s; }
+  // The diary's counters.
+  if (st == "diaryplant_font1") { s.family = Family::Digits; s.item = "0-9"; return s; }
   if (starts(lo, "font") || has(st, "_Font_") || has(st, "PanelNoLevel_Nomor") || starts(st, "Font1")) {
     s.family = Family::Digits;
     s.item = has(st, "xSign") ? "x" : has(st, "1_10") ? "1-10" : has(st, "Nomor") ? "1-10" : "0-9";

@@ -457,6 +457,8 @@ constexpr EntrySet kEntrySets[] = {
     {"bigEnemy", 'b', false},      {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
 };
 
+constexpr float kDiaryBoarCardHeight = 120;
+
 const EntrySet* entrySetOf(const Subject& s) {
   for (const auto& e : kEntrySets)
     if (s.stem.find(e.stem) != std::string::npos) return &e;
@@ -467,8 +469,17 @@ const EntrySet* entrySetOf(const Subject& s) {
 // its middle clear for the counter the game writes there.
 void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-  const float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  // The diary's boars: the game hangs the fourth row so low that a whole
+  // cell would run off the screen, so every boar card is the top 120 px, its
+  // name above the counter and the boar below it.
+  const bool shortCard = e.kind == 'b' && e.counter;
+  const float cardH = shortCard ? kDiaryBoarCardHeight : H;
+  cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  if (shortCard) {
+    cy = 86;
+    size = 40;
+  }
   const int i = f.cell;
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
   if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
