@@ -257,13 +257,8 @@ constexpr Step kTrophies[] = {
     wait("the room", [] { return bgTrophyRoom.isMuncul == 1; }),
     passes(2),
     shot("room"),
-    click("a won trophy", [] {
-      for (auto b : btnTrophyRoom_List)
-        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
-      return At{};
-    }),
-    passes(2),
-    shot("won-trophy"),
+    // The room opens on the first won trophy: a silhouette first, so that
+    // clicking a won one changes what shows.
     move("over a trophy still to win", [] {
       for (auto b : btnTrophyRoom_List)
         if (b->isUnlocked == 0) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
@@ -271,6 +266,13 @@ constexpr Step kTrophies[] = {
     }),
     passes(2),
     shot("trophy-to-win"),
+    click("a won trophy", [] {
+      for (auto b : btnTrophyRoom_List)
+        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
+      return At{};
+    }),
+    passes(2),
+    shot("won-trophy"),
 };
 
 template <class List>
