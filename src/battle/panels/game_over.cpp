@@ -1,6 +1,7 @@
 // The game-over pan and panel.
 #include "battle/panels/game_over.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/boars/boss_ship.h"
@@ -80,11 +81,22 @@ void frameEnd() {
   gfxFlip(1);
 }
 
+// How far the camera runs: until the farmhouse, the field's left part,
+// stands whole at the screen's left edge, never past the field's own width
+// (with a left part as wide as the field, that width). A narrower left
+// part run any further would leave the rest of the screen black.
+float panLimit() {
+  const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float left = static_cast<float>(imgWidth(imageBGLeft));
+  return left > 0.0f ? std::min(width, left) : width;
+}
+
 // The camera runs right past the field to the farmhouse, then holds.
 void panStep() {
   const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float limit = panLimit();
   if (xBGBattle == static_cast<float>(wideOffsetX())) sysDelay(500);
-  if (xBGBattle >= width) {
+  if (xBGBattle >= limit) {
     cameraPanStep = 0;
     if (++battleWaitCounter >= 30) cameraPanPhase = 1;
   }
@@ -93,9 +105,9 @@ void panStep() {
   xBGBattle += step;
   xBGBattleRight += step;
   xBGBattleLeft += step;
-  if (xBGBattle >= width) {
-    xBGBattle = width;
-    xBGBattleLeft = 0;
+  if (xBGBattle >= limit) {
+    xBGBattle = limit;
+    xBGBattleLeft = limit - static_cast<float>(imgWidth(imageBGLeft));
     xBGBattleRight = width + static_cast<float>(imgWidth(imageBGRight));
   }
 }

@@ -18,6 +18,7 @@
 #include "battle/panels/game_over.h"
 #include "battle/plants/bag_trap.h"
 #include "persist/progress_slots.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -226,10 +227,11 @@ TEST(LoseSequence, AWonLevelIsNotLost) {
   EXPECT_EQ(enemyAnim_List.count(), 1);
 }
 
-// The pan: half a second's pause, 5 px a frame to the background's width,
-// 30 frames held; the cover fades in 50 frames; once the boars are gone the
-// animals fly in three pairs 18 frames apart and land, and 18 frames after
-// the last lands the panel shows.
+// The pan: half a second's pause, 5 px a frame until the farmhouse (the
+// field's left part) stands at the screen's left edge, 30 frames held; the
+// cover fades in 50 frames; once the boars are gone the animals fly in three
+// pairs 18 frames apart and land, and 18 frames after the last lands the
+// panel shows.
 TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -241,15 +243,23 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
   ASSERT_EQ(gameOverFrameKind(), GameOverFrame::Pan);
 
   const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float left = static_cast<float>(imgWidth(imageBGLeft));
+  const float limit = std::min(width, left);
   const float offset = static_cast<float>(wideOffsetX());
-  ASSERT_GT(width, 0.0f);
+  ASSERT_GT(limit, offset) << "the narrow layout's pan runs some way";
   long long t0 = hl::now();
   ASSERT_TRUE(h.step());
   EXPECT_EQ(hl::now() - t0, 55 + 500);
-  int frames = 1;
-  while (xBGBattle < width) {
+  int frames = 1, panned = -1, held = 0;
+  while (cameraPanPhase == 0) {
+    if (panned < 0 && xBGBattle >= limit) panned = frames;
+    if (panned >= 0) {
+      EXPECT_FLOAT_EQ(xBGBattle, limit);
+      EXPECT_FLOAT_EQ(xBGBattleLeft, 0.0f) << "the farmhouse at the left edge";
+    }
     ASSERT_TRUE(h.step());
     ++frames;
+    if (panned >= 0) ++held;
     if (frames == 50) {
       EXPECT_EQ(bgPanelGameOver.isDrawBGHitam, 1);
       EXPECT_GT(bgPanelGameOver.fadeBGHitam, 0.0f);
@@ -261,14 +271,7 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
     }
     ASSERT_LT(frames, 1000);
   }
-  EXPECT_EQ(frames, static_cast<int>(std::ceil((width - offset) / 5.0f)));
-  int held = 0;
-  while (cameraPanPhase == 0) {
-    ASSERT_TRUE(h.step());
-    ++held;
-    EXPECT_FLOAT_EQ(xBGBattle, width);
-    ASSERT_LT(held, 100);
-  }
+  EXPECT_EQ(panned, static_cast<int>(std::ceil((limit - offset) / 5.0f)));
   EXPECT_EQ(held, 30);
   EXPECT_TRUE(gameOverEnt_List.first()->delayAnimCounter == -1);
 
@@ -305,6 +308,45 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
     if (d.kind == hl::Draw::Image && d.image == imagePanelGameOver_BG) drawn = true;
   EXPECT_TRUE(drawn);
 }
+
+namespace {
+
+// The scene the pan ends on fills the screen in either layout: the field,
+// its left part (the farmhouse) and, in the wide layout, its right part
+// leave no column of the screen uncovered.
+void checkPanFillsTheScreen(bool wide) {
+  Harness h;
+  if (wide) {
+    hl::setDesktop(1920, 1080);
+    hl::setModes({{1360, 768}});
+  }
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(isWideScreen, wide ? 1 : 0);
+  loseFight({MODE_BATTLE, 1, 4});
+  ASSERT_TRUE(h.step());
+  enemyAnim_List.clear();
+  loseBoar(2, 311, true);
+  startLoseSequence();
+  ASSERT_GE(h.runUntil([] { return cameraPanPhase == 1; }, 400), 0);
+  ASSERT_TRUE(h.step());
+  const int screenW = gfxScreenWidth();
+  std::vector<bool> covered(static_cast<size_t>(screenW), false);
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (d.image != imageBGCurrent && d.image != imageBGLeft && d.image != imageBGRight) continue;
+    ASSERT_GE(imgHeight(d.image), gfxScreenHeight());
+    const int from = std::max(0, static_cast<int>(d.x - imgHandleX(d.image)));
+    const int to = std::min(screenW, static_cast<int>(d.x - imgHandleX(d.image)) + imgWidth(d.image));
+    for (int x = from; x < to; ++x) covered[static_cast<size_t>(x)] = true;
+  }
+  const auto gap = std::find(covered.begin(), covered.end(), false);
+  EXPECT_EQ(gap, covered.end()) << "column " << (gap - covered.begin()) << " shows nothing";
+}
+
+}  // namespace
+
+TEST(LoseSequence, ThePanEndsOnAFullNarrowScreen) { checkPanFillsTheScreen(false); }
+TEST(LoseSequence, ThePanEndsOnAFullWideScreen) { checkPanFillsTheScreen(true); }
 
 // A harvest level that runs out of time shows the panel at once over the
 // field, without the pan or the black cover.
