@@ -4,6 +4,7 @@
 // that still holds a step from elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/boars/enemy_anim.h"
@@ -230,8 +231,10 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     for (auto b : bagPlant_List)
       if (b->tipe == 411) bag = b;
     ASSERT_TRUE(bag);
+    // At the bag, moved down only as far as the reminder must to stay whole
+    // on the screen (the bags stand at its top).
     EXPECT_EQ(tutor_AnimPanah.xTutor2, bag->x);
-    EXPECT_EQ(tutor_AnimPanah.yTutor2, bag->y);
+    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(tutor_AnimPanah.imageTutor2)));
     frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 0; }, 200);
     EXPECT_GE(frames, 57);
     EXPECT_LE(frames, 60);
