@@ -133,9 +133,11 @@ void TBgPanelGameOver::updateBGHitam() {
   gfxSetAlpha(fadeBGHitam);
   gfxDrawImage(imageBGHitam, xBGHitam, yBGHitam);
   if (isWideScreen == 1) {
-    const float side = static_cast<float>(wideOffsetX());
-    gfxDrawImage(imageBGHitam, xBGHitam - side, yBGHitam);
-    gfxDrawImage(imageBGHitam, xBGHitam + static_cast<float>(imgWidth(imageBGHitam)), yBGHitam);
+    // Each side copy ends where the middle one starts: an overlap would
+    // darken part of the field twice and leave a seam across it.
+    const float w = static_cast<float>(imgWidth(imageBGHitam));
+    gfxDrawImage(imageBGHitam, xBGHitam - w, yBGHitam);
+    gfxDrawImage(imageBGHitam, xBGHitam + w, yBGHitam);
   }
   gfxSetAlpha(1);
   fadeBGHitam -= 0.02f;

@@ -311,11 +311,8 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
 
 namespace {
 
-// The scene the pan ends on fills the screen in either layout: the field,
-// its left part (the farmhouse) and, in the wide layout, its right part
-// leave no column of the screen uncovered.
-void checkPanFillsTheScreen(bool wide) {
-  Harness h;
+// A loss on story 1-4 in the chosen layout, its sequence started.
+void startLossIn(Harness& h, bool wide) {
   if (wide) {
     hl::setDesktop(1920, 1080);
     hl::setModes({{1360, 768}});
@@ -327,26 +324,60 @@ void checkPanFillsTheScreen(bool wide) {
   enemyAnim_List.clear();
   loseBoar(2, 311, true);
   startLoseSequence();
-  ASSERT_GE(h.runUntil([] { return cameraPanPhase == 1; }, 400), 0);
-  ASSERT_TRUE(h.step());
+}
+
+// How many of the last frame's draws of the given pictures cover each
+// column of the screen.
+std::vector<int> columnCover(const std::vector<int>& images) {
   const int screenW = gfxScreenWidth();
-  std::vector<bool> covered(static_cast<size_t>(screenW), false);
+  std::vector<int> cover(static_cast<size_t>(screenW), 0);
   for (const auto& d : hl::lastFlipped()) {
     if (d.kind != hl::Draw::Image) continue;
-    if (d.image != imageBGCurrent && d.image != imageBGLeft && d.image != imageBGRight) continue;
-    ASSERT_GE(imgHeight(d.image), gfxScreenHeight());
-    const int from = std::max(0, static_cast<int>(d.x - imgHandleX(d.image)));
-    const int to = std::min(screenW, static_cast<int>(d.x - imgHandleX(d.image)) + imgWidth(d.image));
-    for (int x = from; x < to; ++x) covered[static_cast<size_t>(x)] = true;
+    if (std::find(images.begin(), images.end(), d.image) == images.end()) continue;
+    EXPECT_GE(imgHeight(d.image), gfxScreenHeight());
+    const int left = static_cast<int>(d.x - imgHandleX(d.image));
+    const int from = std::max(0, left);
+    const int to = std::min(screenW, left + imgWidth(d.image));
+    for (int x = from; x < to; ++x) ++cover[static_cast<size_t>(x)];
   }
-  const auto gap = std::find(covered.begin(), covered.end(), false);
-  EXPECT_EQ(gap, covered.end()) << "column " << (gap - covered.begin()) << " shows nothing";
+  return cover;
+}
+
+// The scene the pan ends on fills the screen in either layout: the field,
+// its left part (the farmhouse) and, in the wide layout, its right part
+// leave no column of the screen uncovered.
+void checkPanFillsTheScreen(bool wide) {
+  Harness h;
+  ASSERT_NO_FATAL_FAILURE(startLossIn(h, wide));
+  ASSERT_GE(h.runUntil([] { return cameraPanPhase == 1; }, 400), 0);
+  ASSERT_TRUE(h.step());
+  const auto cover = columnCover({imageBGCurrent, imageBGLeft, imageBGRight});
+  const auto gap = std::find(cover.begin(), cover.end(), 0);
+  EXPECT_EQ(gap, cover.end()) << "column " << (gap - cover.begin()) << " shows nothing";
+}
+
+// The black cover lies once over every column while it fades: a column
+// covered twice would stand darker than its neighbours, one left out would
+// show the scene at full light.
+void checkCoverLiesOnceEverywhere(bool wide) {
+  Harness h;
+  ASSERT_NO_FATAL_FAILURE(startLossIn(h, wide));
+  ASSERT_TRUE(h.step());
+  ASSERT_EQ(bgPanelGameOver.isDrawBGHitam, 1);
+  const auto cover = columnCover({imageBGHitam});
+  for (size_t x = 0; x < cover.size(); ++x)
+    if (cover[x] != 1) {
+      ADD_FAILURE() << "column " << x << " is covered " << cover[x] << " times";
+      break;
+    }
 }
 
 }  // namespace
 
 TEST(LoseSequence, ThePanEndsOnAFullNarrowScreen) { checkPanFillsTheScreen(false); }
 TEST(LoseSequence, ThePanEndsOnAFullWideScreen) { checkPanFillsTheScreen(true); }
+TEST(LoseSequence, TheBlackCoverLiesOnceOverTheNarrowScreen) { checkCoverLiesOnceEverywhere(false); }
+TEST(LoseSequence, TheBlackCoverLiesOnceOverTheWideScreen) { checkCoverLiesOnceEverywhere(true); }
 
 // A harvest level that runs out of time shows the panel at once over the
 // field, without the pan or the black cover.
