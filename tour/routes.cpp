@@ -203,6 +203,12 @@ constexpr Step kFarAlong[] = {
     move("over the battle button", [] { return menuButton(1); }),
     shot("battle-tooltip"),
     move("over the shop box", [] { return menuButton(15); }),
+    wait("the shop box's label", [] {
+      for (auto b : btnMenuUtama_List)
+        if (b->tipe == 15) return b->isDrawBtnBawahText == 1;
+      return false;
+    }),
+    passes(1),
     shot("shop-box-label"),
 };
 
