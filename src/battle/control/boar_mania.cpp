@@ -180,6 +180,11 @@ void TBtnBoar::hitungBtnPoin() {
   }
 }
 
+void TBtnBoar::cashInNow() {
+  if (jmlItem >= 1) addLevelMoney(jmlItem * 100);
+  hapus();
+}
+
 void TBtnBoar::cekMouseEvent(const TMouseTester& probe) {
   if (isBattleStop == 1 || isDraw != 1 || jmlItem < 1) return;
   if (!probe.hits(image, x, y, currFrame)) {

@@ -195,6 +195,11 @@ void ImageKontrolObstacles(AssetAction mode) {
     TObstacleTanam::ImageKontrol(a.code, mode == AssetAction::Load ? "LOAD" : "UNLOAD");
 }
 
+void refreshObstacleTools(int goldElement) {
+  for (const auto& a : kObstacleAssets)
+    if (a.goldElement == goldElement) TObstacleTanam::ImageKontrol(a.code, "UPDATE");
+}
+
 // --- one obstacle ------------------------------------------------------------------
 
 std::shared_ptr<TObstacleTanam> TObstacleTanam::Generate(int row, int column, int code, int frames,

@@ -361,6 +361,11 @@ void TBtnPower::hitungBtnPoin() {
   y2ItemCount += dy;
 }
 
+void TBtnPower::cashInNow() {
+  if (jmlItem > 0) addLevelMoney(jmlItem * 100);
+  hapus();
+}
+
 // --- the level save ----------------------------------------------------------------
 
 void savePowers(SectionWriter& out, int mode) {
