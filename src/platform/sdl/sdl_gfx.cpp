@@ -1,16 +1,19 @@
-// The SDL window and renderer: display modes, the texture cache over the
-// decoded pictures, and every drawing primitive.
+// The SDL window and renderer: display modes, who draws the frame, the
+// texture cache over the decoded pictures, and every drawing primitive.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/common/backend.h"
+#include "platform/common/compositor.h"
 #include "platform/common/font.h"
 #include "platform/common/gfx_state.h"
 #include "platform/common/image.h"
@@ -38,6 +41,15 @@ struct Display {
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;   // what the last flip asked for (the renderer is told once per change)
   bool software = false;   // SDL's own blitters draw: what they are handed is what they pay for
+  std::string rendererName;   // SDL's name for it, with the GL renderer's own
+  bool onProcessor = false;   // SDL's renderer draws on the processor (software, llvmpipe, ...)
+  SdlFramePath asked = SdlFramePath::Auto;   // by the checks and benchmarks; Auto: FF_FRAME or the renderer
+  bool own = false;           // our compositor draws the frame, shown through one streaming texture
+  bool bothWays = false;      // checks: every draw also through SDL's renderer
+  // Never destroyed, as the cache below.
+  Compositor* frame = new Compositor;
+  SDL_Texture* frameTex = nullptr;
+  Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
   std::vector<uint32_t> scratch;            // a cell's pixels on their way to a texture
@@ -81,6 +93,79 @@ void chooseTextureFormat() {
                  : SDL_PIXELFORMAT_RGBA32;
 }
 
+// OpenGL drivers that draw on the processor (Mesa's), told by the GL
+// renderer string: they report themselves accelerated, yet every texture
+// SDL draws through them costs as much as in software, or more.
+constexpr const char* kProcessorGl[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
+
+// FF_FRAME: who draws the frame, for comparison and for players whose
+// choice the detection gets wrong. Anything else is named and ignored.
+struct FrameSwitch {
+  const char* value;
+  SdlFramePath path;
+};
+constexpr FrameSwitch kFrameSwitch[] = {
+    {"own", SdlFramePath::Own}, {"sdl", SdlFramePath::Sdl}, {"auto", SdlFramePath::Auto}};
+
+SdlFramePath frameSwitch() {
+  static const SdlFramePath chosen = [] {
+    const char* v = std::getenv("FF_FRAME");
+    if (!v || !*v) return SdlFramePath::Auto;
+    for (const auto& row : kFrameSwitch)
+      if (std::strcmp(v, row.value) == 0) return row.path;
+    std::fprintf(stderr, "FF_FRAME is own, sdl or auto; ignored\n");
+    return SdlFramePath::Auto;
+  }();
+  return chosen;
+}
+
+// The GL renderer string of the renderer's context, or empty.
+std::string glRendererString(const char* sdlName) {
+  if (std::strncmp(sdlName, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// The frame texture's layout: the window's own, so showing it is a copy.
+void chooseFrameFormat() {
+  const Uint32 window = d.window ? SDL_GetWindowPixelFormat(d.window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  switch (window) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: d.frameFormat = window; break;
+    default: d.frameFormat = SDL_PIXELFORMAT_ARGB8888; break;   // SDL converts it as it shows it
+  }
+}
+
+FrameLayout frameLayout() {
+  return d.frameFormat == SDL_PIXELFORMAT_BGR888 || d.frameFormat == SDL_PIXELFORMAT_ABGR8888 ? FrameLayout::Xbgr
+                                                                                                : FrameLayout::Xrgb;
+}
+
+void destroyFrameTexture() {
+  if (d.frameTex) SDL_DestroyTexture(d.frameTex);
+  d.frameTex = nullptr;
+}
+
+// Ours where SDL's renderer would draw on the processor, unless told.
+void chooseFramePath() {
+  SdlFramePath p = d.asked != SdlFramePath::Auto ? d.asked : frameSwitch();
+  const bool own = p == SdlFramePath::Own || (p == SdlFramePath::Auto && d.onProcessor);
+  if (own != d.own) {
+    sdlDropTextures();
+    d.own = own;
+  }
+  const auto& s = gfxState();
+  if (d.own && (d.frame->width() != s.screenW || d.frame->height() != s.screenH || d.frame->layout() != frameLayout()))
+    d.frame->resize(s.screenW, s.screenH, frameLayout());
+  // Two bands when this process may use two cores.
+  d.frame->setBands(composeCores() >= 2 ? 2 : 1);
+}
+
 bool createRenderer(bool vsync) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   d.renderer = SDL_CreateRenderer(d.window, -1, flags);
@@ -91,10 +176,21 @@ bool createRenderer(bool vsync) {
   if (!d.renderer) return false;
   d.vsync = vsync;
   SDL_RendererInfo info;
-  d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool known = SDL_GetRendererInfo(d.renderer, &info) == 0;
+  d.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+  d.rendererName = known && info.name ? info.name : "unknown";
+  const std::string gl = known && info.name ? glRendererString(info.name) : std::string();
+  d.onProcessor = d.software;
+  for (const char* name : kProcessorGl)
+    if (gl.find(name) != std::string::npos) d.onProcessor = true;
+  if (!gl.empty()) d.rendererName += " (" + gl + ")";
   chooseTextureFormat();
+  chooseFrameFormat();
   return true;
 }
+
+// SDL's renderer draws the frame: everything but our frame, or both ways.
+bool sdlDraws() { return !d.own || d.bothWays; }
 
 // Reads a cell's w x h RGBA block once: the smallest box holding every
 // pixel that is not fully clear, whether all of that box is opaque, and
@@ -298,6 +394,37 @@ void setDrawColour() {
   SDL_SetRenderDrawBlendMode(d.renderer, blendMode(s.blend));
 }
 
+// Our frame onto the window: one texture of the screen's size, scaled by
+// SDL to the window (letterboxed by the logical size).
+void showFrame() {
+  Compositor& f = *d.frame;
+  f.finish();
+  if (!d.frameTex && f.width() > 0 && f.height() > 0) {
+    d.frameTex = SDL_CreateTexture(d.renderer, d.frameFormat, SDL_TEXTUREACCESS_STREAMING, f.width(), f.height());
+    if (d.frameTex) {
+      SDL_SetTextureBlendMode(d.frameTex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(d.frameTex, SDL_ScaleModeLinear);
+    }
+  }
+  if (d.frameTex) {
+    SDL_UpdateTexture(d.frameTex, nullptr, f.pixels(), f.width() * 4);
+    // The bars beside a letterboxed frame; a frame filling the window covers all.
+    int ow = 0, oh = 0;
+    SDL_Rect view;
+    float sx = 1, sy = 1;
+    SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
+    SDL_RenderGetViewport(d.renderer, &view);
+    SDL_RenderGetScale(d.renderer, &sx, &sy);
+    if (view.x != 0 || view.y != 0 || static_cast<int>(std::lround(static_cast<float>(view.w) * sx)) != ow ||
+        static_cast<int>(std::lround(static_cast<float>(view.h) * sy)) != oh) {
+      SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(d.renderer);
+    }
+    SDL_RenderCopy(d.renderer, d.frameTex, nullptr, nullptr);
+  }
+  SDL_RenderPresent(d.renderer);
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return d.window; }
@@ -307,6 +434,7 @@ void sdlDropTextures() {
   d.cache->clear();
   if (d.font) SDL_DestroyTexture(d.font);
   d.font = nullptr;
+  destroyFrameTexture();
 }
 
 void sdlCloseDisplay() {
@@ -356,8 +484,12 @@ bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   s.screenW = width;
   s.screenH = height;
   s.screenDepth = depth;
+  chooseFrameFormat();
+  if (d.frameTex) destroyFrameTexture();   // made anew at the screen's size
+  chooseFramePath();
   gfxClearScreen();
-  SDL_RenderPresent(d.renderer);
+  if (d.own) showFrame();
+  else SDL_RenderPresent(d.renderer);
   return true;
 }
 
@@ -379,7 +511,8 @@ void gfxFlip(int sync) {
       d.vsync = want;
       SDL_RenderSetVSync(d.renderer, want ? 1 : 0);
     }
-    SDL_RenderPresent(d.renderer);
+    if (d.own && !d.bothWays) showFrame();
+    else SDL_RenderPresent(d.renderer);
   }
   sdlAudioTick();
   sdlPumpEvents();
@@ -388,11 +521,15 @@ void gfxFlip(int sync) {
 
 void gfxClearScreen() {
   if (!d.renderer) return;
+  if (d.own) d.frame->clear();
+  if (!sdlDraws()) return;
   SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
   SDL_RenderClear(d.renderer);
 }
 
 void gfxDrawImage(int image, float x, float y, int frame) {
+  if (d.own && d.renderer) d.frame->drawImage(platformImage(image), frame, x, y, gfxState());
+  if (!sdlDraws()) return;
   std::shared_ptr<PlatformImage> img;
   const FrameTexture* f = frameTexture(image, frame, img);
   if (!f) return;
@@ -405,6 +542,8 @@ void gfxDrawImage(int image, float x, float y, int frame) {
 
 void gfxDrawRect(float x, float y, float w, float h) {
   if (!d.renderer) return;
+  if (d.own) d.frame->drawRect(x, y, w, h, gfxState());
+  if (!sdlDraws()) return;
   setDrawColour();
   if (identityTransform()) {
     SDL_FRect r{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)};
@@ -422,12 +561,16 @@ void gfxDrawRect(float x, float y, float w, float h) {
 
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
   if (!d.renderer) return;
+  if (d.own) d.frame->drawLine(x1, y1, x2, y2, gfxState());
+  if (!sdlDraws()) return;
   setDrawColour();
   SDL_FPoint end = identityTransform() ? SDL_FPoint{x2, y2} : transformed(x1, y1, x2 - x1, y2 - y1);
   SDL_RenderDrawLineF(d.renderer, x1, y1, end.x, end.y);
 }
 
 void gfxDrawText(const std::string& text, float x, float y) {
+  if (d.own && d.renderer) d.frame->drawText(text, x, y, gfxState());
+  if (!sdlDraws()) return;
   SDL_Texture* t = fontTexture();
   if (!t || text.empty()) return;
   applyState(t);
@@ -446,8 +589,19 @@ uint32_t sdlReadPixel(int x, int y) {
 
 bool sdlReadPixels(int x, int y, int w, int h, uint32_t* out) {
   if (!d.renderer || w <= 0 || h <= 0) return false;
+  if (d.own && !d.bothWays) return sdlReadOwnPixels(x, y, w, h, out);
   SDL_Rect r{x, y, w, h};
   return SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, out, w * 4) == 0;
+}
+
+bool sdlReadOwnPixels(int x, int y, int w, int h, uint32_t* out) {
+  Compositor& f = *d.frame;
+  if (!d.renderer || !d.own || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > f.width() || y + h > f.height())
+    return false;
+  f.finish();
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) out[static_cast<size_t>(row) * w + col] = f.argb(x + col, y + row);
+  return true;
 }
 
 void sdlSetDrawPaths(const SdlDrawPaths& paths) {
@@ -457,3 +611,19 @@ void sdlSetDrawPaths(const SdlDrawPaths& paths) {
 }
 
 bool sdlSoftwareRenderer() { return d.renderer && d.software; }
+
+void sdlSetFramePath(SdlFramePath path) {
+  d.asked = path;
+  if (d.renderer) chooseFramePath();
+}
+
+bool sdlOwnFrame() { return d.renderer && d.own; }
+bool sdlRendererOnProcessor() { return d.renderer && d.onProcessor; }
+const std::string& sdlRendererName() { return d.rendererName; }
+
+void sdlDrawBothWays(bool on) {
+  if (on && !d.own) sdlSetFramePath(SdlFramePath::Own);
+  d.bothWays = on;
+}
+
+void sdlSetFrameBands(int bands) { d.frame->setBands(bands); }
