@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontend/loading_screen.h"
@@ -34,7 +35,7 @@ bool passUntil(bool (*cond)(), int maxPasses) {
 }
 }  // namespace
 
-bool enterSdlWorkFolder() {
+bool enterSdlWorkFolder(bool windowed) {
   std::string tmpl = (fs::temp_directory_path() / "ff-sdl-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) return false;
   const fs::path root = tmpl, work = root / "game";
@@ -47,6 +48,12 @@ bool enterSdlWorkFolder() {
     if (fs::exists(from)) fs::create_directory_symlink(from, work / sub);
   }
   setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  if (windowed) {
+    // Volumes as the defaults, not full screen, the sliders' default stops.
+    std::ofstream options(work / "option.inf", std::ios::binary);
+    options << "0\r\n0.8\r\n1\r\n0\r\n7\r\n9\r\n";
+    if (!options) return false;
+  }
   return chdir(work.c_str()) == 0;
 }
 

@@ -6,8 +6,9 @@
 
 namespace ff {
 
-// Makes the folder and enters it; false when it cannot.
-bool enterSdlWorkFolder();
+// Makes the folder and enters it; false when it cannot. Windowed: an
+// options file that keeps the game in a window instead of full screen.
+bool enterSdlWorkFolder(bool windowed = false);
 // Start-up to the main menu, then into story level `season`-`level` as its
 // menu enters it, the fight running with nothing in front of it; false
 // when the game did not get there (no renderer, say).

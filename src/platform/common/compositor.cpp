@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -814,8 +815,16 @@ void Compositor::composeRows(int y0, int y1) {
           }
           if (static_cast<uint32_t>(srow) >= runRows) continue;   // past the sheet: clear
           const auto* r = op.runs->runs.data();
-          for (uint32_t j = op.runs->rowStart[static_cast<size_t>(srow)]; j < op.runs->rowStart[static_cast<size_t>(srow) + 1]; ++j)
-            run(r[j].x0, r[j].x1, r[j].opaque);
+          const uint32_t first = op.runs->rowStart[static_cast<size_t>(srow)],
+                         last = op.runs->rowStart[static_cast<size_t>(srow) + 1];
+          // Pictures are read from all over memory: ask for the next row
+          // while this one is drawn.
+          if (first < last && y + 1 < to) {
+            const int next = op.flipRows ? srow - 1 : srow + 1;
+            const uint8_t* ahead = op.px + next * op.stride;
+            for (int x = r[first].x0 * 4; x < r[last - 1].x1 * 4; x += 64) __builtin_prefetch(ahead + x);
+          }
+          for (uint32_t j = first; j < last; ++j) run(r[j].x0, r[j].x1, r[j].opaque);
         }
         break;
       }
@@ -825,9 +834,11 @@ void Compositor::composeRows(int y0, int y1) {
 
 void Compositor::finish() {
   if (ops_.empty()) return;
+  const auto t0 = std::chrono::steady_clock::now();
   if (bands_ > 1 && h_ >= 64) runBands();
   else composeRows(0, h_);
   dropPending();
+  composedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void Compositor::runBands() {

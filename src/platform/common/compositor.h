@@ -65,6 +65,8 @@ class Compositor {
   void setSimd(ComposeSimd simd);
   // Draws recorded since the last finish (for checks).
   size_t pending() const;
+  // Milliseconds spent composing so far, wall time (for benchmarks).
+  double composedMs() const { return composedMs_; }
 
   struct Op;
 
@@ -97,6 +99,7 @@ class Compositor {
   std::vector<int32_t> line_;
   std::vector<long long> rowCost_;
   ComposeSimd simd_ = ComposeSimd::Best;
+  double composedMs_ = 0;
 
   // Bands: strips of rows handed out to this thread and the worker.
   int bands_ = 1;

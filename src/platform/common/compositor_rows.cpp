@@ -3,6 +3,7 @@
 // the rest of the program runs anywhere).
 #include "platform/common/compositor_rows.h"
 
+#include <cstddef>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -124,23 +125,46 @@ constexpr RowKernels kPlain{copyPlain<Swap>,   blendPlain<Swap>, blendModPlain<S
 // --- AVX2: eight pixels at a time ------------------------------------------
 #define FF_AVX2 __attribute__((target("avx2")))
 
-// Eight source pixels in the frame's channel order; reversed for a mirror
-// (the eight that land on dst[0..7] lie at src, src - 4, ... src - 28).
+// The first n (1 to 8) lanes on, for the last pixels of a row.
+FF_AVX2 inline __m256i firstLanes(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+FF_AVX2 inline __m256i frameOrder(__m256i v, bool swap) {
+  if (!swap) return v;
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
+                                         2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  return _mm256_shuffle_epi8(v, order);
+}
+
+// n (1 to 8) source pixels in the frame's channel order, the ones past n
+// clear; for a mirror the ones landing on dst[0..] lie at src, src - 4, ...
+// Lanes left out are not read (a masked load does not touch them).
 template <bool Swap>
-FF_AVX2 inline __m256i load8(const uint8_t* src, bool reverse) {
+FF_AVX2 inline __m256i loadSrc(const uint8_t* src, bool reverse, int n) {
   __m256i v;
   if (reverse) {
-    v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - 28));
+    // Lane k holds the pixel at src - 28 + 4k: lanes 8 - n .. 7 are ours.
+    const auto* at = reinterpret_cast<const int*>(reinterpret_cast<uintptr_t>(src) - 28);
+    v = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at))
+               : _mm256_maskload_epi32(at, _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                              _mm256_set1_epi32(7 - n)));
     v = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
   } else {
-    v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    v = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src))
+               : _mm256_maskload_epi32(reinterpret_cast<const int*>(src), firstLanes(n));
   }
-  if constexpr (Swap) {
-    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
-                                           2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-    v = _mm256_shuffle_epi8(v, order);
-  }
-  return v;
+  return frameOrder(v, Swap);
+}
+
+FF_AVX2 inline __m256i loadDst(const uint32_t* dst, int n) {
+  return n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst))
+                : _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), firstLanes(n));
+}
+
+FF_AVX2 inline void storeDst(uint32_t* dst, __m256i v, int n) {
+  if (n == 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
+  else _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), firstLanes(n), v);
 }
 
 FF_AVX2 inline __m256i opaqueX() { return _mm256_set1_epi32(static_cast<int>(0xFF000000u)); }
@@ -155,32 +179,34 @@ FF_AVX2 inline __m256i alphaLanes(__m256i v16) {
   return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v16, 0xFF), 0xFF);
 }
 
+// Walks a row eight pixels at a time, the last few through masks.
+template <bool Swap, class Block>
+FF_AVX2 inline void eachBlock(uint32_t* dst, const uint8_t* src, int n, bool reverse, Block block) {
+  const ptrdiff_t step = reverse ? -32 : 32;
+  for (int i = 0; i < n; i += 8, src += step) {
+    const int k = n - i < 8 ? n - i : 8;
+    block(dst + i, loadSrc<Swap>(src, reverse, k), k);
+  }
+}
+
 template <bool Swap>
 FF_AVX2 void copyAvx2(uint32_t* dst, const uint8_t* src, int n, bool reverse) {
-  const int step = reverse ? -4 : 4;
-  int i = 0;
-  for (; i + 8 <= n; i += 8, src += 8 * step)
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(load8<Swap>(src, reverse), opaqueX()));
-  copyPlain<Swap>(dst + i, src, n - i, reverse);
+  eachBlock<Swap>(dst, src, n, reverse,
+                  [](uint32_t* d, __m256i s, int k) FF_AVX2 { storeDst(d, _mm256_or_si256(s, opaqueX()), k); });
 }
 
 template <bool Swap>
 FF_AVX2 void blendAvx2(uint32_t* dst, const uint8_t* src, int n, bool reverse) {
-  const int step = reverse ? -4 : 4;
-  const __m256i zero = _mm256_setzero_si256(), amask = opaqueX(), ff = _mm256_set1_epi16(255);
-  int i = 0;
-  for (; i + 8 <= n; i += 8, src += 8 * step) {
-    const __m256i s = load8<Swap>(src, reverse);
+  eachBlock<Swap>(dst, src, n, reverse, [](uint32_t* out, __m256i s, int k) FF_AVX2 {
+    const __m256i zero = _mm256_setzero_si256(), amask = opaqueX(), ff = _mm256_set1_epi16(255);
     const __m256i alpha = _mm256_and_si256(s, amask);
     const __m256i clear = _mm256_cmpeq_epi32(alpha, zero), full = _mm256_cmpeq_epi32(alpha, amask);
-    const int clearBits = _mm256_movemask_ps(_mm256_castsi256_ps(clear));
-    if (clearBits == 0xFF) continue;
-    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
-    if (_mm256_movemask_ps(_mm256_castsi256_ps(full)) == 0xFF) {
-      _mm256_storeu_si256(out, s);
-      continue;
+    if (_mm256_testc_si256(clear, _mm256_set1_epi32(-1))) return;   // all clear
+    if (k == 8 && _mm256_testc_si256(full, _mm256_set1_epi32(-1))) {
+      storeDst(out, s, 8);
+      return;
     }
-    const __m256i d = _mm256_loadu_si256(out);
+    const __m256i d = loadDst(out, k);
     const __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
     const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
     const __m256i alo = alphaLanes(slo), ahi = alphaLanes(shi);
@@ -191,9 +217,8 @@ FF_AVX2 void blendAvx2(uint32_t* dst, const uint8_t* src, int n, bool reverse) {
     __m256i r = _mm256_or_si256(_mm256_packus_epi16(rlo, rhi), amask);
     r = _mm256_blendv_epi8(r, s, full);
     r = _mm256_blendv_epi8(r, d, clear);
-    _mm256_storeu_si256(out, r);
-  }
-  blendPlain<Swap>(dst + i, src, n - i, reverse);
+    storeDst(out, r, k);
+  });
 }
 
 // The modulated blend or the addition on one unpacked half (four pixels).
@@ -210,24 +235,21 @@ template <bool Swap, bool Add>
 FF_AVX2 void modAvx2(uint32_t* dst, const uint8_t* src, int n, bool reverse, const RowMods& mods) {
   unsigned m[4];
   modsInOrder<Swap>(mods, m);
-  const int step = reverse ? -4 : 4;
-  const __m256i zero = _mm256_setzero_si256(), amask = opaqueX(), ff = _mm256_set1_epi16(255);
-  const __m256i m16 = _mm256_setr_epi16(m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3],
-                                        m[0], m[1], m[2], m[3]);
-  int i = 0;
-  for (; i + 8 <= n; i += 8, src += 8 * step) {
-    const __m256i s = load8<Swap>(src, reverse);
-    if (_mm256_testz_si256(s, amask)) continue;   // all clear
-    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i d = _mm256_loadu_si256(out);
+  const __m256i m16 = _mm256_setr_epi16(
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]),
+      static_cast<short>(m[0]), static_cast<short>(m[1]), static_cast<short>(m[2]), static_cast<short>(m[3]));
+  eachBlock<Swap>(dst, src, n, reverse, [m16](uint32_t* out, __m256i s, int k) FF_AVX2 {
+    const __m256i zero = _mm256_setzero_si256(), amask = opaqueX(), ff = _mm256_set1_epi16(255);
+    if (_mm256_testz_si256(s, amask)) return;   // all clear
+    const __m256i d = loadDst(out, k);
     const __m256i lo = modHalf<Add>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), m16, ff);
     const __m256i hi = modHalf<Add>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), m16, ff);
     __m256i r = _mm256_packus_epi16(lo, hi);
     if constexpr (Add) r = _mm256_adds_epu8(r, d);
-    _mm256_storeu_si256(out, _mm256_or_si256(r, amask));
-  }
-  if constexpr (Add) addPlain<Swap>(dst + i, src, n - i, reverse, mods);
-  else blendModPlain<Swap>(dst + i, src, n - i, reverse, mods);
+    storeDst(out, _mm256_or_si256(r, amask), k);
+  });
 }
 
 template <bool Swap>
@@ -243,25 +265,21 @@ FF_AVX2 void fillBlendAvx2(uint32_t* dst, int n, uint32_t colour, uint8_t alpha)
   const __m256i zero = _mm256_setzero_si256(), amask = opaqueX();
   const __m256i inva = _mm256_set1_epi16(static_cast<short>(255 - alpha));
   const __m256i c16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i d = _mm256_loadu_si256(out);
+  for (int i = 0; i < n; i += 8) {
+    const int k = n - i < 8 ? n - i : 8;
+    const __m256i d = loadDst(dst + i, k);
     const __m256i lo = _mm256_add_epi16(div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inva)), c16);
     const __m256i hi = _mm256_add_epi16(div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inva)), c16);
-    _mm256_storeu_si256(out, _mm256_or_si256(_mm256_packus_epi16(lo, hi), amask));
+    storeDst(dst + i, _mm256_or_si256(_mm256_packus_epi16(lo, hi), amask), k);
   }
-  fillBlendPlain(dst + i, n - i, colour, alpha);
 }
 
 FF_AVX2 void fillAddAvx2(uint32_t* dst, int n, uint32_t colour) {
   const __m256i c = _mm256_set1_epi32(static_cast<int>(colour & 0x00FFFFFFu)), amask = opaqueX();
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i* out = reinterpret_cast<__m256i*>(dst + i);
-    _mm256_storeu_si256(out, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(out), c), amask));
+  for (int i = 0; i < n; i += 8) {
+    const int k = n - i < 8 ? n - i : 8;
+    storeDst(dst + i, _mm256_or_si256(_mm256_adds_epu8(loadDst(dst + i, k), c), amask), k);
   }
-  fillAddPlain(dst + i, n - i, colour);
 }
 
 template <bool Swap>

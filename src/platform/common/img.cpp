@@ -672,9 +672,9 @@ void findDrawRuns(const PlatformImage::Cell& c, PlatformImage::DrawRuns& out) {
   out.runs.clear();
   for (int y = 0; y < rows; ++y) {
     const uint8_t* row = c.px + static_cast<size_t>(y) * c.stride;
-    int open = -1;   // start of the blended run being grown
-    auto close = [&](int end) {
-      if (open >= 0) out.runs.push_back({static_cast<uint16_t>(open), static_cast<uint16_t>(end), false});
+    int open = -1, openEnd = 0;   // the blended run being grown: its start, its last pixel not clear + 1
+    auto close = [&] {
+      if (open >= 0) out.runs.push_back({static_cast<uint16_t>(open), static_cast<uint16_t>(openEnd), false});
       open = -1;
     };
     for (int x = 0; x < c.w;) {
@@ -688,16 +688,17 @@ void findDrawRuns(const PlatformImage::Cell& c, PlatformImage::DrawRuns& out) {
         ++end;
       }
       if (kind == 0) {
-        if (end - x >= kRunGap || end == c.w) close(x);
+        if (end - x >= kRunGap) close();
       } else if (kind == 2 && end - x >= kRunOpaque) {
-        close(x);
+        close();
         out.runs.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end), true});
-      } else if (open < 0) {
-        open = x;
+      } else {
+        if (open < 0) open = x;
+        openEnd = end;
       }
       x = end;
     }
-    close(c.w);
+    close();
     out.rowStart[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(out.runs.size());
   }
 }

@@ -65,5 +65,7 @@ const std::string& sdlRendererName();
 // shows SDL's; sdlReadPixels reads SDL's, sdlReadOwnPixels ours.
 void sdlDrawBothWays(bool on);
 bool sdlReadOwnPixels(int x, int y, int w, int h, uint32_t* out);
-// Benchmarks: one band or two (two by default when two cores are there).
+// Benchmarks: one band or two (two by default when two cores are there),
+// and the milliseconds spent composing our frame so far.
 void sdlSetFrameBands(int bands);
+double sdlComposedMs();

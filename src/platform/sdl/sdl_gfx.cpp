@@ -49,6 +49,7 @@ struct Display {
   // Never destroyed, as the cache below.
   Compositor* frame = new Compositor;
   SDL_Texture* frameTex = nullptr;
+  int bandsAsked = 0;   // 0: as the cores allow
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
@@ -163,7 +164,7 @@ void chooseFramePath() {
   if (d.own && (d.frame->width() != s.screenW || d.frame->height() != s.screenH || d.frame->layout() != frameLayout()))
     d.frame->resize(s.screenW, s.screenH, frameLayout());
   // Two bands when this process may use two cores.
-  d.frame->setBands(composeCores() >= 2 ? 2 : 1);
+  d.frame->setBands(d.bandsAsked > 0 ? d.bandsAsked : composeCores() >= 2 ? 2 : 1);
 }
 
 bool createRenderer(bool vsync) {
@@ -626,4 +627,8 @@ void sdlDrawBothWays(bool on) {
   d.bothWays = on;
 }
 
-void sdlSetFrameBands(int bands) { d.frame->setBands(bands); }
+void sdlSetFrameBands(int bands) {
+  d.bandsAsked = bands;
+  d.frame->setBands(bands);
+}
+double sdlComposedMs() { return d.frame->composedMs(); }
