@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "battle/boars/enemy_kinds.h"
 #include "bench_field.h"
 #include "platform/gfx.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/main_loop.h"
 #include "support/sdl_level.h"
+
+// The game's sleeps (its pacing) pass at once here: this check is about pixels.
+extern "C" void SDL_Delay(unsigned int) {}
 
 namespace {
 
@@ -32,8 +37,12 @@ TEST(SdlBattleFrame, OurFrameIsTheSoftwareRenderersPicture) {
   ASSERT_TRUE(ff::enterSdlWorkFolder());
   ASSERT_TRUE(ff::toRunningSdlLevel(1, 4)) << "the game did not reach a running level";
   if (!sdlSoftwareRenderer()) GTEST_SKIP() << "not drawing with SDL's software renderer";
+  // Every weapon kind, a boar kind in five (loading every picture of all
+  // 39 takes long, and the draws of the rest are alike).
+  std::vector<int> kinds;
+  for (size_t i = 0; i < std::size(kEnemyKinds); i += 5) kinds.push_back(kEnemyKinds[i].code);
   ff::bench::FullField field;
-  field.build();
+  field.build(kinds);
   field.checkOrDie("the battle frame check");
   sdlDrawBothWays(true);
   const int w = gfxScreenWidth(), h = gfxScreenHeight();

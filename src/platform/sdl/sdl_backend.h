@@ -58,7 +58,6 @@ bool sdlSoftwareRenderer();
 enum class SdlFramePath { Auto, Own, Sdl };
 void sdlSetFramePath(SdlFramePath path);
 bool sdlOwnFrame();
-bool sdlRendererOnProcessor();
 // SDL's name of the renderer, with the GL renderer string when it has one.
 const std::string& sdlRendererName();
 // Checks: every draw goes to SDL's renderer and to our frame, the window

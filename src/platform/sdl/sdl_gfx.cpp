@@ -42,7 +42,7 @@ struct Display {
   bool vsync = false;   // what the last flip asked for (the renderer is told once per change)
   bool software = false;   // SDL's own blitters draw: what they are handed is what they pay for
   std::string rendererName;   // SDL's name for it, with the GL renderer's own
-  bool onProcessor = false;   // SDL's renderer draws on the processor (software, llvmpipe, ...)
+  int kind = 0;               // the row of kRendererRows it falls under
   SdlFramePath asked = SdlFramePath::Auto;   // by the checks and benchmarks; Auto: FF_FRAME or the renderer
   bool own = false;           // our compositor draws the frame, shown through one streaming texture
   bool bothWays = false;      // checks: every draw also through SDL's renderer
@@ -50,6 +50,7 @@ struct Display {
   Compositor* frame = new Compositor;
   SDL_Texture* frameTex = nullptr;
   int bandsAsked = 0;   // 0: as the cores allow
+  int barsClearedW = 0, barsClearedH = 0;   // the window size whose letterbox bars are black
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
@@ -99,6 +100,24 @@ void chooseTextureFormat() {
 // SDL draws through them costs as much as in software, or more.
 constexpr const char* kProcessorGl[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
 
+// What each kind of renderer does by default. A real GPU draws SDL's
+// textures; wherever SDL would draw on the processor our frame draws
+// instead. OpenGL on the processor then hands its renderer back for SDL's
+// software one, which gives the X server the frame as it is: one frame
+// shown through llvmpipe costs 5-12 ms here, the same frame handed over
+// 0.5-0.8 ms.
+enum RendererKind { kGpu, kSoftware, kProcessorGlKind };
+struct RendererRow {
+  const char* what;
+  bool ownFrame;          // our frame draws, unless FF_FRAME says otherwise
+  bool softwareInstead;   // with our frame: shown through SDL's software renderer
+};
+constexpr RendererRow kRendererRows[] = {
+    {"a GPU", false, false},
+    {"SDL's software renderer", true, false},
+    {"OpenGL on the processor", true, true},
+};
+
 // FF_FRAME: who draws the frame, for comparison and for players whose
 // choice the detection gets wrong. Anything else is named and ignored.
 struct FrameSwitch {
@@ -118,6 +137,13 @@ SdlFramePath frameSwitch() {
     return SdlFramePath::Auto;
   }();
   return chosen;
+}
+
+// Whether our frame draws on this renderer: as asked, else as FF_FRAME
+// says, else as its row has it.
+bool ownFrameWanted() {
+  const SdlFramePath p = d.asked != SdlFramePath::Auto ? d.asked : frameSwitch();
+  return p == SdlFramePath::Own || (p == SdlFramePath::Auto && kRendererRows[d.kind].ownFrame);
 }
 
 // The GL renderer string of the renderer's context, or empty.
@@ -150,12 +176,13 @@ FrameLayout frameLayout() {
 void destroyFrameTexture() {
   if (d.frameTex) SDL_DestroyTexture(d.frameTex);
   d.frameTex = nullptr;
+  d.barsClearedW = d.barsClearedH = 0;
 }
 
-// Ours where SDL's renderer would draw on the processor, unless told.
+// Our frame or SDL's textures on the renderer there is, its buffer at the
+// screen's size and layout.
 void chooseFramePath() {
-  SdlFramePath p = d.asked != SdlFramePath::Auto ? d.asked : frameSwitch();
-  const bool own = p == SdlFramePath::Own || (p == SdlFramePath::Auto && d.onProcessor);
+  const bool own = ownFrameWanted();
   if (own != d.own) {
     sdlDropTextures();
     d.own = own;
@@ -167,24 +194,46 @@ void chooseFramePath() {
   d.frame->setBands(d.bandsAsked > 0 ? d.bandsAsked : composeCores() >= 2 ? 2 : 1);
 }
 
-bool createRenderer(bool vsync) {
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  d.renderer = SDL_CreateRenderer(d.window, -1, flags);
-  if (!d.renderer) {
-    std::fprintf(stderr, "No accelerated renderer (%s); drawing in software\n", SDL_GetError());
-    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!d.renderer) return false;
-  d.vsync = vsync;
+// What the renderer made is: its row, and its name for the benchmarks.
+void classifyRenderer() {
   SDL_RendererInfo info;
   const bool known = SDL_GetRendererInfo(d.renderer, &info) == 0;
   d.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
   d.rendererName = known && info.name ? info.name : "unknown";
   const std::string gl = known && info.name ? glRendererString(info.name) : std::string();
-  d.onProcessor = d.software;
+  d.kind = d.software ? kSoftware : kGpu;
   for (const char* name : kProcessorGl)
-    if (gl.find(name) != std::string::npos) d.onProcessor = true;
+    if (gl.find(name) != std::string::npos) d.kind = kProcessorGlKind;
   if (!gl.empty()) d.rendererName += " (" + gl + ")";
+}
+
+bool createRenderer(bool vsync) {
+  // SDL's software renderer would otherwise show its window picture through
+  // a renderer of its own (OpenGL, here on the processor too): one more
+  // copy and a whole textured draw a frame. A player's own setting wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | sync);
+  if (!d.renderer) {
+    std::fprintf(stderr, "No accelerated renderer (%s); drawing in software\n", SDL_GetError());
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | sync);
+  }
+  if (!d.renderer) return false;
+  d.vsync = vsync;
+  classifyRenderer();
+  if (ownFrameWanted() && kRendererRows[d.kind].softwareInstead) {
+    const std::string was = d.rendererName;
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!d.renderer) return false;
+    const int kind = d.kind;
+    classifyRenderer();
+    if (d.software) {
+      d.kind = kind;   // still the row of the machine's renderer
+      d.rendererName += " instead of " + was;
+    }
+  }
   chooseTextureFormat();
   chooseFrameFormat();
   return true;
@@ -409,17 +458,22 @@ void showFrame() {
   }
   if (d.frameTex) {
     SDL_UpdateTexture(d.frameTex, nullptr, f.pixels(), f.width() * 4);
-    // The bars beside a letterboxed frame; a frame filling the window covers all.
+    // The bars beside a letterboxed frame; a frame filling the window covers
+    // all. The software renderer's window keeps its pixels, so its bars are
+    // cleared once for each size of the window.
     int ow = 0, oh = 0;
     SDL_Rect view;
     float sx = 1, sy = 1;
     SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
     SDL_RenderGetViewport(d.renderer, &view);
     SDL_RenderGetScale(d.renderer, &sx, &sy);
-    if (view.x != 0 || view.y != 0 || static_cast<int>(std::lround(static_cast<float>(view.w) * sx)) != ow ||
-        static_cast<int>(std::lround(static_cast<float>(view.h) * sy)) != oh) {
+    const bool bars = view.x != 0 || view.y != 0 || std::lround(static_cast<float>(view.w) * sx) != ow ||
+                      std::lround(static_cast<float>(view.h) * sy) != oh;
+    if (bars && (!d.software || d.barsClearedW != ow || d.barsClearedH != oh)) {
       SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
       SDL_RenderClear(d.renderer);
+      d.barsClearedW = ow;
+      d.barsClearedH = oh;
     }
     SDL_RenderCopy(d.renderer, d.frameTex, nullptr, nullptr);
   }
@@ -619,7 +673,6 @@ void sdlSetFramePath(SdlFramePath path) {
 }
 
 bool sdlOwnFrame() { return d.renderer && d.own; }
-bool sdlRendererOnProcessor() { return d.renderer && d.onProcessor; }
 const std::string& sdlRendererName() { return d.rendererName; }
 
 void sdlDrawBothWays(bool on) {
