@@ -122,6 +122,12 @@ bool shotSkips(const TTrapAnim& t, ShotSkip list) {
   }
 }
 
+// A boar comes in right of the field's last line still holding the column
+// it was made with (11): until it crosses that line it stands in no column,
+// and what strikes from columns ahead must not reach in from off the field,
+// where no weapon's shot reaches it.
+bool enteredField(const TEnemyAnim& e) { return e.x < static_cast<float>(e.world->arrColX[GRID_COLS]); }
+
 bool closeBy(const TEnemyAnim& e, int column, float tx, float reach) {
   return (column == e.noKolom || column == e.noKolom - 1) && e.x - tx <= reach;
 }
@@ -262,6 +268,7 @@ bool boomerangPasses(const TTrapAnim& t, bool mania) {
 std::vector<BoomerangTarget> boomerangTargets(const TEnemyAnim& e, bool mania) {
   TWorld& w = *e.world;
   std::vector<BoomerangTarget> out;
+  if (!enteredField(e)) return out;
   if (e.noKolom >= 3 && e.noKolom <= 11) {
     for (auto t : w.trapAnim_List)
       if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && !boomerangPasses(*t, mania))
@@ -326,6 +333,7 @@ struct RollingScan {
 RollingScan rollingScan(TEnemyAnim& e) {
   TWorld& w = *e.world;
   RollingScan scan;
+  if (!enteredField(e)) return scan;
   const bool resting = e.tembakCounter > 0, rolling = e.state == 3;
   const auto examine = [&](BoomerangTarget t) {
     const int d = e.noKolom - t.column;
@@ -700,6 +708,9 @@ void TEnemyAnim::boomerangStep() {
         jarakMusuhTerakhir = 0;
       }
     }
+    // Its range of two outlives the target that set it: with nothing left two
+    // columns ahead or nearer it would throw on at nothing, standing for ever.
+    if (jarakMusuhTerakhir == 2 && nearest > 2) jarakMusuhTerakhir = 0;
     // Kept at its place for the frame's own strip end.
     return;
   }

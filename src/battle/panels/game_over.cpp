@@ -20,6 +20,7 @@
 #include "platform/txt.h"
 #include "platform/sys.h"
 #include "shell/asset_table.h"
+#include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -214,13 +215,16 @@ void TGameOverEnt::update() {
   }
   if (isDraw != 1) return;
   if (++currFrame >= maxFrame) currFrame = 0;
-  x += vx * 2.0f;
-  y += vy * 2.0f;
-  vy += 2.0f;
-  currRotation += amountRotation;
-  if (isRest == 0 && y > yTujuan + 10.0f) {
-    vx = vy = 0;
-    isRest = 1;
+  // Landed, it stays where it came down and only animates.
+  if (isRest == 0) {
+    x += vx * 2.0f;
+    y += vy * 2.0f;
+    vy += 2.0f;
+    currRotation += amountRotation;
+    if (y > yTujuan + 10.0f) {
+      vx = vy = 0;
+      isRest = 1;
+    }
   }
   draw();
 }
@@ -245,6 +249,9 @@ void startLoseSequence() {
   battleWaitCounter = 0;
   cameraPanPhase = 0;
   stopAllSFX();
+  // Nothing can be put down any more: the hand is emptied, or what it held
+  // would follow the pointer over the panel.
+  farmerAnim.reset();
   bgPanelGameOver.tampilBGHitam();
 
   // Only the boars that broke through stay; the others just go (no kill,

@@ -487,6 +487,39 @@ bool condHolds(Cond c) {
   return false;
 }
 
+// What a step waits to see put on a cell: a seed, a weapon from its bag or
+// the planting pot.
+bool putsOnCell(const Step& st) {
+  const bool seed = st.code > 400 && st.code < 500, weapon = st.code > 500 && st.code < 600;
+  return st.wait == Wait::Action && st.col >= 0 && st.row >= 0 && (seed || weapon || st.code == 687);
+}
+
+// A player who builds ahead of the script may take that cell first; the step
+// then finds its work done, or it would wait for ever with the clock held.
+bool cellAlreadyTaken(const Step& st) {
+  const TWorld& w = battleWorld;
+  bool crop = false, weapon = false, pot = false;
+  for (auto p : w.plantAnim_List) crop = crop || (p->noBaris == st.row && p->noKolom == st.col);
+  for (auto t : w.trapAnim_List) weapon = weapon || (t->noBaris == st.row && t->noKolom == st.col && t->state != 7);
+  for (auto t : w.animFarmTool_List)
+    pot = pot || (t->tipe == 687 && t->noBaris == st.row && t->noKolom == st.col);
+  if (st.code > 400 && st.code < 500) return crop;
+  if (st.code > 500 && st.code < 600) return weapon;
+  return crop || pot;
+}
+
+// A step that points at a bag to be taken holds the clock its recharge counts
+// in: a bag still recharging from the player's own work is ready at once.
+void readyTheBag(const Step& st) {
+  if (st.wait != Wait::Action) return;
+  if (st.at == At::SeedBag)
+    for (auto b : battleWorld.bagPlant_List)
+      if (b->tipe == st.atCode && b->isAvaiable != 1) b->readyNow();
+  if (st.at == At::WeaponBag)
+    for (auto b : battleWorld.bagTrap_List)
+      if (b->tipe == st.atCode && b->isAvaiable != 1) b->readyNow();
+}
+
 void runStep(const Step& st) {
   // Story 1-2 without the guide button skips the guide's step.
   if ((st.work & W_GUIDE) && isGuideEnabled != 1) {
@@ -496,6 +529,7 @@ void runStep(const Step& st) {
     return;
   }
   doWork(st);
+  readyTheBag(st);
   switch (st.show) {
     case Show::Nothing: break;
     case Show::Arrow: {
@@ -513,6 +547,7 @@ void runStep(const Step& st) {
   if (st.delay > 0) tutor_AnimPanah.delayMuncul = st.delay;
   if (st.work & W_CLEAN_UP) cleanUp();
   if (st.work & W_UNLOAD) TTutorAnimPanah::ImageKontrol("UNLOAD");
+  if (putsOnCell(st) && cellAlreadyTaken(st)) nextTutorStep();
 }
 
 bool freePlay(const Script* s) {

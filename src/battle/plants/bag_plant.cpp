@@ -105,6 +105,12 @@ void TBagPlant::goLoading() {
   isAvaiable = 0;
 }
 
+void TBagPlant::readyNow() {
+  currFrame = BAG_STRIP_FRAMES - 1;
+  loadingCounter = 0;
+  isAvaiable = 1;
+}
+
 void TBagPlant::calculateLoading() {
   loadingTimeORI = loadingTime;
   loadingTime = loadingTime / 4.0f;

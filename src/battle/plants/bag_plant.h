@@ -32,6 +32,8 @@ struct TBagPlant {
   void draw();
   // Starts a recharge after a planting from this slot.
   void goLoading();
+  // The recharge ends now (a tutorial step holding the clock waits for it).
+  void readyNow();
   // Splits the loading time into the strip's steps.
   void calculateLoading();
   // The battle click: a ready bag puts its seed in the farmer's hand.

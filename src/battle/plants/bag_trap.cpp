@@ -205,6 +205,13 @@ void TBagTrap::goLoading() {
   isAvaiable = 0;
 }
 
+void TBagTrap::readyNow() {
+  currFrame = kBagReadyFrame;
+  maxFrame = kBagReadyFrame + 1;
+  loadingCounter = 0;
+  isAvaiable = 1;
+}
+
 void TBagTrap::calculateLoading() {
   maxFrame = 5;
   loadingTimeORI = loadingTime;

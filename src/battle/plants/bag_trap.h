@@ -55,6 +55,8 @@ struct TBagTrap : SoundingObject {
   static int dist(float x1, float y1, float x2, float y2);
   // Starts the recharge after a planting.
   void goLoading();
+  // The recharge ends now (a tutorial step holding the clock waits for it).
+  void readyNow();
   // Quarters the file's loading time into the strip's steps (and starts the
   // recharge unless a level is being restored); calculateLoading2 derives
   // the steps again from loadingTimeORI without a recharge.

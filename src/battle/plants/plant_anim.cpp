@@ -515,7 +515,9 @@ void TPlantAnim::growthStep(int variant) {
       regrowthNeed(tool, needOfTool(tool).balloon, rules.withers);
     }
 
-    const bool sparkleMay = rules.needTool == 0 || (needMoreWater == 0 && state != 1);
+    // The rule of the later need holds in the re-growth only: a first growth
+    // sparkles whatever its planting drew, or it would never be harvested.
+    const bool sparkleMay = rules.needTool == 0 || !reGrowth || (needMoreWater == 0 && state != 1);
     if (sparkleMay && state != 6 && currFrame > (reGrowth ? 11 : 21) && growCounter <= 0) {
       if (currFrameKilau2 < maxFrameKilau2 - 1) {
         currFrameKilau2 += 1;

@@ -5,10 +5,12 @@
 
 #include "platform/common/mixer.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_drive.h"
+#include "platform/sys.h"
 
 namespace {
 SDL_AudioDeviceID gDevice = 0;
-Uint64 gLastTick = 0;   // for advancing the mixer when there is no device
+long long gLastTick = 0;   // for advancing the mixer when there is no device
 
 void lockDevice() {
   if (gDevice) SDL_LockAudioDevice(gDevice);
@@ -24,7 +26,8 @@ void fill(void*, Uint8* stream, int len) {
 }  // namespace
 
 void sdlAudioOpen() {
-  gLastTick = SDL_GetTicks64();
+  gLastTick = sysMillisecs();
+  if (sdlVirtualClock()) return;   // a device plays by the wall clock: the mixer follows the game's
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "No sound output (%s); playing in silence\n", SDL_GetError());
     return;
@@ -52,7 +55,7 @@ void sdlAudioClose() {
 }
 
 void sdlAudioTick() {
-  Uint64 now = SDL_GetTicks64();
+  const long long now = sysMillisecs();
   if (!gDevice && now > gLastTick) mixerAdvanceMs(static_cast<int>(now - gLastTick));
   gLastTick = now;
 }

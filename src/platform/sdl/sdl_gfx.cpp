@@ -21,6 +21,7 @@
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_drive.h"
 
 namespace {
 
@@ -282,9 +283,10 @@ void readCell(const uint8_t* px, size_t stride, int w, int h, uint32_t* argb, SD
 void windowSizeFor(int w, int h, int& ww, int& wh) {
   ww = w;
   wh = h;
-  SDL_Rect usable;
+  SDL_Rect usable{0, 0, 0, 0};
   int display = d.window ? SDL_GetWindowDisplayIndex(d.window) : 0;
-  if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return;
+  if (!sdlStatedDesktop(usable.w, usable.h) && SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0)
+    return;
   if (usable.w <= 0 || usable.h <= 0) return;
   float k = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(w),
                       static_cast<float>(usable.h) / static_cast<float>(h)});
@@ -498,7 +500,10 @@ void sdlCloseDisplay() {
   d.window = nullptr;
 }
 
-bool backendDecodesPicturesWhenNeeded() { return false; }
+// The game decodes a picture when it loads, so that no fight frame pays for
+// it; a program on the virtual clock has no frame to keep and pays only for
+// the pictures it draws.
+bool backendDecodesPicturesWhenNeeded() { return sdlVirtualClock(); }
 
 void backendImageReleased(int handle) {
   auto it = d.cache->find(handle);
@@ -510,7 +515,9 @@ void backendImageReleased(int handle) {
 bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   (void)hz;   // the desktop's own rate: full screen keeps the desktop mode
   if (width <= 0 || height <= 0) return false;
-  bool full = depth != 0;
+  // A stated desktop has no display to fill: full screen is a window its size.
+  int statedW = 0, statedH = 0;
+  bool full = depth != 0 && !sdlStatedDesktop(statedW, statedH);
   int ww, wh;
   windowSizeFor(width, height, ww, wh);
   if (!d.window) {
@@ -549,6 +556,8 @@ bool gfxOpenGraphics(int width, int height, int depth, int hz) {
 }
 
 bool gfxGraphicsModes(int width, int height) {
+  int statedW = 0, statedH = 0;
+  if (sdlStatedDesktop(statedW, statedH)) return width == statedW && height == statedH;
   int display = d.window ? std::max(SDL_GetWindowDisplayIndex(d.window), 0) : 0;
   int n = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < n; ++i) {
@@ -560,8 +569,9 @@ bool gfxGraphicsModes(int width, int height) {
 
 void gfxFlip(int sync) {
   if (d.renderer) {
-    // Full screen waits for the retrace; a window presents at once.
-    bool want = sync != 0 && gfxState().screenDepth != 0;
+    // Full screen waits for the retrace; a window presents at once, and so
+    // does every frame on the virtual clock (no wall-clock wait at all).
+    bool want = sync != 0 && gfxState().screenDepth != 0 && !sdlVirtualClock();
     if (want != d.vsync) {
       d.vsync = want;
       SDL_RenderSetVSync(d.renderer, want ? 1 : 0);

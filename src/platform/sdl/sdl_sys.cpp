@@ -15,6 +15,7 @@
 
 #include "platform/common/sys_common.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_drive.h"
 #include "platform/sys.h"
 
 extern char** environ;
@@ -22,6 +23,20 @@ extern char** environ;
 namespace {
 std::string gTitle;
 Uint64 gStart = 0;
+
+// A driving program's clock: milliseconds slept since it was chosen, and
+// the wall clock's reading then.
+bool gVirtual = false;
+long long gVirtualMs = 0;
+std::time_t gVirtualWallStart = 0;
+int gDesktopW = 0, gDesktopH = 0;
+
+std::tm localNow() {
+  std::time_t t = gVirtual ? gVirtualWallStart + static_cast<std::time_t>(gVirtualMs / 1000) : std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
 
 int desktopDisplay() {
   SDL_Window* w = sdlWindow();
@@ -76,25 +91,40 @@ void platformShutdown() {
   SDL_Quit();
 }
 
-long long sysMillisecs() { return static_cast<long long>(SDL_GetTicks64() - gStart); }
+void sdlUseVirtualClock() {
+  gVirtual = true;
+  gVirtualMs = 0;
+  gVirtualWallStart = std::time(nullptr);
+}
+
+bool sdlVirtualClock() { return gVirtual; }
+
+void sdlStateDesktop(int width, int height) {
+  gDesktopW = std::max(width, 0);
+  gDesktopH = std::max(height, 0);
+}
+
+bool sdlStatedDesktop(int& width, int& height) {
+  if (gDesktopW <= 0 || gDesktopH <= 0) return false;
+  width = gDesktopW;
+  height = gDesktopH;
+  return true;
+}
+
+long long sysMillisecs() {
+  if (gVirtual) return gVirtualMs;
+  return static_cast<long long>(SDL_GetTicks64() - gStart);
+}
 
 void sysDelay(int ms) {
-  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  if (ms <= 0) return;
+  if (gVirtual) gVirtualMs += ms;
+  else SDL_Delay(static_cast<Uint32>(ms));
 }
 
-std::string sysCurrentDate() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return formatDate(local);
-}
+std::string sysCurrentDate() { return formatDate(localNow()); }
 
-std::string sysCurrentTime() {
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return formatTime(local);
-}
+std::string sysCurrentTime() { return formatTime(localNow()); }
 
 bool sysConfirm(const std::string& text) {
   const SDL_MessageBoxButtonData buttons[] = {
@@ -157,12 +187,16 @@ void sysAppTitle(const std::string& title) {
 }
 
 int sysDesktopWidth() {
+  int w = 0, h = 0;
+  if (sdlStatedDesktop(w, h)) return w;
   SDL_DisplayMode m;
   if (SDL_GetDesktopDisplayMode(desktopDisplay(), &m) != 0 || m.w <= 0) return 1024;
   return m.w;
 }
 
 int sysDesktopHeight() {
+  int w = 0, h = 0;
+  if (sdlStatedDesktop(w, h)) return h;
   SDL_DisplayMode m;
   if (SDL_GetDesktopDisplayMode(desktopDisplay(), &m) != 0 || m.h <= 0) return 768;
   return m.h;

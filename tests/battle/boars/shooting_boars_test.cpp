@@ -15,7 +15,10 @@
 #include "battle/boars/enemy_weapon.h"
 #include "battle/control/defenders.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/battle_frame.h"
+#include "battle/control/world.h"
 #include "battle/plants/plant_anim.h"
+#include "battle/plants/weapon_test_files.h"
 #include "battle/plants/trap_anim.h"
 #include "frontend/menu_fixture.h"
 #include "platform/snd.h"
@@ -445,6 +448,72 @@ TEST(BoomerangBoar, LosingItsArmourItBecomesThePlainFormAndDiesAsIt) {
     EXPECT_EQ(e->tipe, 386);
     EXPECT_EQ(e->state, 7);
   });
+}
+
+// A boar comes in right of the field's last line still holding column 11:
+// five weapons a row (the last in column 9, two ahead of 11) once drew the
+// Boomerang Boar's throw from its entry point past the screen's edge, where
+// no shot reaches it, and it stood throwing there for ever. The real waves
+// of the levels it was seen on come in; every level ends.
+TEST(BoomerangBoar, ThrowsOnlyOnceOnTheFieldSoFiveWeaponsARowEndTheLevel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  // Weapons that outlast any wave, so only a boar out of reach can hold a level.
+  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {5, 50, 100000, 3, 1.5f, 8, 0});
+  struct Case {
+    int season, level;
+    const char* variant;
+  } cases[] = {{3, 5, "2"}, {4, 1, "1"}, {4, 5, "2"}};
+  for (const auto& c : cases) {
+    ff::inChild(std::to_string(c.season) + "-" + std::to_string(c.level) + " variant " + c.variant, [&] {
+      h.writeFile("setting/musuh_wave/pilihan_wave.txt", std::string(c.variant) + "\n");
+      ff::enterLevel({MODE_BATTLE, c.season, c.level});
+      ff::startFight();
+      trapAnim_List.clear();
+      battleWorld.clearGrid();
+      for (int row = 0; row < 6; ++row)
+        for (int column = 5; column <= 9; ++column) TTrapAnim::Generate(row, column, 511, 1);
+      const float edge = battleWorld.rightEdge();
+      int boomerangs = 0, offFieldThrows = 0;
+      std::set<int> seen;
+      const int frames = h.runUntil(
+          [&] {
+            for (auto e : enemyAnim_List) {
+              if (e->tipe != 386 && e->tipe != 387) continue;
+              if (seen.insert(e->id).second) ++boomerangs;
+              if (e->state >= 4 && e->state <= 6 && e->x >= edge) ++offFieldThrows;
+            }
+            return isLevelWon() || isBattleStop == 1;
+          },
+          19 * 900);
+      EXPECT_GE(frames, 0) << "the level never ended";
+      EXPECT_TRUE(isLevelWon());
+      EXPECT_GT(boomerangs, 0);
+      EXPECT_EQ(offFieldThrows, 0);
+    });
+  }
+}
+
+// A range of two outlives the weapon that set it: with nothing left two
+// columns ahead or nearer, the boar walks on instead of throwing at nothing.
+TEST(BoomerangBoar, WithNothingLeftTwoColumnsAheadItWalksOn) {
+  Harness h;
+  throwerFight(h);
+  for (int kind : {386, 387}) {
+    SCOPED_TRACE(kind);
+    trapAnim_List.clear();
+    auto near = weapon(7);
+    near->hp = 1;
+    weapon(3);
+    auto e = ff::walker(kRow, kind, static_cast<float>(arrColX[9]) + 5);
+    e->maxhp = e->hp = 100000;   // the far weapon shoots back
+    e->awalhp = 10;
+    ASSERT_GE(h.runUntil([&] { return e->state == 4; }, 10), 0);
+    ASSERT_GE(h.runUntil([&] { return !trapAnim_List.contains(near.get()); }, 60), 0);
+    EXPECT_GE(h.runUntil([&] { return e->noKolom <= 5; }, 19 * 60), 0) << "it stood throwing at column 9";
+    e->hapus();
+  }
 }
 
 TEST(BoomerangBoar, InBoarManiaAnIdlePapayaIsATargetOneGoingOffIsNot) {

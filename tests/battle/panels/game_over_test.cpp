@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "battle/control/level_timer.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/game_over.h"
+#include "battle/plants/bag_trap.h"
 #include "persist/progress_slots.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
+#include "shell/cursor.h"
+#include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -109,6 +113,81 @@ TEST(LoseSequence, ABoarWalkingThroughEndsInThePanel) {
   EXPECT_EQ(printedCount("INIT BG HITAM"), 1);
   EXPECT_TRUE(enemyAnim_List.empty());
   EXPECT_EQ(gameOverEnt_List.count(), 6);
+}
+
+// Each thrown animal lands and stays where it came down, animating on, for
+// as long as the panel is up.
+TEST(LoseSequence, LandedAnimalsStayWhereTheyLandAndAnimateOn) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight({MODE_BATTLE, 2, 4});
+  totalEnemyLeft = 5;
+  auto boar = ff::walker(2, 311, xBGBattle - 30);
+  boar->hp = boar->maxhp = 1000;
+  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  struct Seen {
+    float x, y;
+    std::set<int> frames;
+  };
+  auto animalDraws = [] {
+    std::vector<hl::DrawRecord> out;
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Image && (d.image == imageAnimSheep_GO || d.image == imageAnimChicken_GO))
+        out.push_back(d);
+    return out;
+  };
+  ASSERT_TRUE(h.step());
+  const auto landed = animalDraws();
+  ASSERT_EQ(landed.size(), 6u);
+  std::vector<Seen> seen;
+  for (const auto& d : landed) seen.push_back({d.x, d.y, {d.frame}});
+  const float bottom = static_cast<float>(imgHeight(imageBGCurrent));
+  for (int n = 0; n < 120; ++n) {
+    ASSERT_TRUE(h.step());
+    const auto now = animalDraws();
+    ASSERT_EQ(now.size(), 6u) << "frame " << n;
+    for (size_t i = 0; i < now.size(); ++i) {
+      EXPECT_FLOAT_EQ(now[i].x, seen[i].x) << "animal " << i + 1 << ", frame " << n;
+      EXPECT_FLOAT_EQ(now[i].y, seen[i].y) << "animal " << i + 1 << ", frame " << n;
+      seen[i].frames.insert(now[i].frame);
+    }
+  }
+  int i = 0;
+  for (auto a : gameOverEnt_List) {
+    EXPECT_LT(seen[i].y, bottom) << "animal " << i + 1 << " on the screen";
+    EXPECT_LE(seen[i].y, a->yTujuan + 10.0f + 2.0f * 40.0f) << "animal " << i + 1 << " by its landing height";
+    EXPECT_GT(seen[i].frames.size(), 20u) << "animal " << i + 1 << " animates";
+    ++i;
+  }
+}
+
+// A weapon taken in hand as the level is lost does not follow the pointer
+// over the game-over panel: the hand is emptied as the loss starts.
+TEST(LoseSequence, TheHandIsEmptiedWhenTheLossStarts) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight({MODE_BATTLE, 2, 4});
+  totalEnemyLeft = 5;
+  moneyLevel = 500;
+  // The bag the weapon-choice panel would have given.
+  auto bag = TBagTrap::Generate(511, 1);
+  ASSERT_TRUE(bag);
+  ASSERT_GE(h.runUntil([&] { return bag->isAvaiable == 1; }, 19 * 30), 0);
+  hl::clickAt(hl::frame() + 1, static_cast<int>(bag->x), static_cast<int>(bag->y));
+  ASSERT_TRUE(h.step(2));
+  ASSERT_EQ(farmerAnim.tipeBag, bag->tipe);
+  const int carried = cursorObjek.image;
+  ASSERT_NE(carried, 0);
+  ASSERT_EQ(cursorObjek.isDraw, 1);
+  auto boar = ff::walker(2, 311, xBGBattle - 30);
+  boar->hp = boar->maxhp = 1000;
+  ASSERT_GE(h.runUntil([] { return isBattleStop == 1; }, 200), 0);
+  EXPECT_EQ(farmerAnim.tipeBag, 0);
+  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  hl::mouseMoveAt(hl::frame() + 1, static_cast<int>(bgPanelGameOver.x), static_cast<int>(bgPanelGameOver.y));
+  ASSERT_TRUE(h.step(3));
+  for (const auto& d : hl::lastFlipped())
+    EXPECT_FALSE(d.kind == hl::Draw::Image && d.image == carried) << "the weapon drawn at " << d.x << ", " << d.y;
 }
 
 // The Invisible Boar that broke through is shown whole, and stays so while

@@ -11,6 +11,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/hud.h"
+#include "battle/control/farm_tools.h"
 #include "battle/control/item_drops.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/level_timer.h"
@@ -21,6 +22,7 @@
 #include "battle/panels/start_texts.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
+#include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "persist/profile.h"
@@ -282,6 +284,73 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     ASSERT_TRUE(h.step(150));
     EXPECT_EQ(tutor_AnimPanah.isDrawTutor2, 0);
   });
+}
+
+// A player who builds ahead of the script: on 1-2 the weapon goes onto the
+// cell step 4 points at while step 2 is hidden; step 4 then finds it done
+// and the level's clock runs on, by the player's own clicks throughout.
+TEST(TutorialScripts, StoryOneTwoStepFourTakesTheWeaponAlreadyOnItsCell) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  h.writeFile("setting/plant/Star Fruit.txt",
+              "Waktu Loading Bibit (detik)\n1\nHarga Jual\n100\nWaktu Tumbuh (detik)\n3\nWaktu Panen Ulang (detik)\n0\n");
+  ff::enterLevel({MODE_BATTLE, 1, 2});
+  isGuideEnabled = 0;
+  ff::startFight();
+  isLoadLevel = 0;
+  startTutor();
+  ASSERT_EQ(tutorStep, 2);
+  ASSERT_EQ(isTutorActive, 0);
+  setIsDrawBagPlant(1);
+  moneyLevel = 200;
+  auto click = [&](float x, float y) {
+    hl::clickAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y));
+    ASSERT_TRUE(h.step(2));
+    hl::mouseMoveAt(hl::frame() + 1, 1, 1);
+    ASSERT_TRUE(h.step());
+  };
+  auto cellX = [](int column) { return static_cast<float>(arrColX[column] + arrColX[column + 1]) / 2 + 20; };
+  auto cellY = [](int row) { return static_cast<float>(arrRowY[row] + arrRowY[row + 1]) / 2 + 4; };
+  std::shared_ptr<TBagTrap> weaponBag;
+  for (auto b : bagTrap_List)
+    if (b->tipe == 511) weaponBag = b;
+  std::shared_ptr<TBagPlant> seedBag;
+  for (auto b : bagPlant_List)
+    if (b->tipe == 411) seedBag = b;
+  ASSERT_TRUE(weaponBag && seedBag);
+
+  // Step 2 is hidden: the weapon goes where step 4 will point.
+  ASSERT_GE(h.runUntil([&] { return weaponBag->isAvaiable == 1 && seedBag->isAvaiable == 1; }, 19 * 30), 0);
+  click(weaponBag->x, weaponBag->y);
+  ASSERT_EQ(farmerAnim.tipeBag, 511);
+  click(cellX(3), cellY(2));
+  ASSERT_EQ(trapAnim_List.count(), 1);
+  EXPECT_EQ(trapAnim_List.first()->noBaris, 2);
+  EXPECT_EQ(trapAnim_List.first()->noKolom, 3);
+
+  // A harvest with the money past 100 brings step 3.
+  click(seedBag->x, seedBag->y);
+  click(cellX(0), cellY(1));
+  auto crop = tutorCropAt(1, 0);
+  ASSERT_TRUE(crop);
+  ASSERT_GE(h.runUntil([&] { return crop->state == 1; }, 19 * 6), 0);
+  click(btnWaterCan.x, btnWaterCan.y);
+  click(cellX(0), cellY(1));
+  ASSERT_GE(h.runUntil([&] { return crop->state == 4 && crop->currFrameKilau2 >= crop->maxFrameKilau2 - 1; },
+                       19 * 12), 0);
+  hl::mouseMoveAt(hl::frame() + 1, static_cast<int>(cellX(0)), static_cast<int>(cellY(1)));
+  ASSERT_TRUE(h.step(2));
+  ASSERT_EQ(tutorStep, 3);
+
+  // Step 3 holds the clock its bag recharges in: the bag is ready for it.
+  // Taking it is step 3; step 4's cell is already held, so it is met.
+  EXPECT_EQ(weaponBag->isAvaiable, 1);
+  click(weaponBag->x, weaponBag->y);
+  EXPECT_EQ(tutorStep, 5);
+  EXPECT_EQ(isTutorActive, 0);
+  EXPECT_EQ(tutor_AddOn.isDrawPlantingArea, 0);
+  EXPECT_TRUE(tutorClockRuns(h, 40));
 }
 
 TEST(TutorialScripts, StoryOneThreeNetAndCleanUp) {

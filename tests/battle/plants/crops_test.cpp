@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
@@ -516,6 +517,58 @@ TEST_F(Crops, LateSeasonFiveCropsWitherWhenTheirNeedIsNotMet) {
       EXPECT_TRUE(plantAnim_List.contains(p.get()));
     });
   }
+}
+
+// A crop whose planting drew the later need, played by hand on a level that
+// draws it: its first growth sparkles and is harvested like any other, and
+// the need and the withering come in its re-growth.
+TEST_F(Crops, ACropThatDrewTheLaterNeedIsHarvestedThenAsksAgainAndWithers) {
+  const std::string file = "target_tanam_waktu_game/battle/5.7.txt";
+  setLine(h, file, 13, "10");
+  fight({B, 5, 7});
+  auto bag = firstBag();
+  ASSERT_TRUE(bag);
+  const PlantKindInfo* k = plantKindOfBag(bag->tipe);
+  ASSERT_TRUE(k && k->secondNeed);
+  writeStats(h, std::string(k->name), {8, 50, 9, 6});
+
+  // The seed from its bag onto a cell.
+  ff::clickAt(h, bag->x, bag->y);
+  ASSERT_EQ(farmerAnim.tipeBag, bag->tipe);
+  ff::clickAt(h, cellCentreX(1), cellCentreY(1));
+  ff::hoverAt(h, 1, 1);
+  ASSERT_EQ(plantAnim_List.count(), 1);
+  auto p = plantAnim_List.first();
+  EXPECT_EQ(p->noBaris, 1);
+  EXPECT_EQ(p->noKolom, 1);
+  // Three plantings in ten draw it here; this one is made to.
+  p->needMoreWater = 1;
+
+  // Water from the can's button when it asks.
+  ASSERT_GE(secondsUntil(h, [&] { return p->state == 1; }), 0);
+  ff::clickAt(h, btnWaterCan.x, btnWaterCan.y);
+  ASSERT_EQ(farmerAnim.tipeBag, 671);
+  ff::clickAt(h, cellCentreX(1), cellCentreY(1));
+  ff::hoverAt(h, 1, 1);
+  ASSERT_EQ(p->state, 3);
+  EXPECT_EQ(p->needMoreWater, 1);
+
+  // Ripe, it sparkles to its end and the pointer harvests it.
+  ASSERT_GE(secondsUntil(h, [&] { return p->state == 4; }), 0);
+  EXPECT_GE(secondsUntil(h, [&] { return p->currFrameKilau2 == p->maxFrameKilau2 - 1; }, 40), 0);
+  const int money = moneyLevel;
+  ff::hoverAt(h, cellCentreX(1), cellCentreY(1));
+  ff::hoverAt(h, 1, 1);
+  EXPECT_EQ(p->stateact, 4) << "harvested";
+  EXPECT_EQ(moneyLevel, money + 50);
+
+  // The re-growth asks for water once, and unwatered the crop withers.
+  EXPECT_EQ(secondsUntil(h, [&] { return p->state == 1; }), 3);
+  EXPECT_EQ(p->needMoreWater, 0);
+  auto b = balloonOf(*p);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->tipe, 912);
+  EXPECT_EQ(secondsUntil(h, [&] { return p->state == 6; }), 10);
 }
 
 // --- place variants ------------------------------------------------------------------------

@@ -1,0 +1,20 @@
+// For a program that drives the game on the SDL backend itself (the
+// screenshot tour): chosen before platformInit, never by the game.
+#pragma once
+
+// The game's sleeps move a clock of the program's own instead of waiting:
+// sysMillisecs counts only them, sysDelay returns at once and no flip waits
+// for the retrace, so a frame costs only its work. Videos and the mixer
+// follow that clock, the date and time move with it from the wall clock's
+// reading when it was chosen, no sound device is opened (it would play by
+// the wall clock), and a picture is decoded when it is first drawn rather
+// than when it loads.
+void sdlUseVirtualClock();
+bool sdlVirtualClock();
+
+// A desktop of this size whose one display mode it is, with room for a
+// window of it (the dummy video driver offers only 1024x768): the layout
+// chosen at start-up and the window's size follow it.
+void sdlStateDesktop(int width, int height);
+// The stated desktop, if one was.
+bool sdlStatedDesktop(int& width, int& height);
