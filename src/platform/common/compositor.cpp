@@ -41,9 +41,10 @@ struct Compositor::Op {
 // Named rather than anonymous: the sources compile in batches.
 namespace composing {
 
+// Never destroyed: pictures may change during static destruction.
 std::vector<Compositor*>& liveCompositors() {
-  static std::vector<Compositor*> v;
-  return v;
+  static auto* v = new std::vector<Compositor*>;
+  return *v;
 }
 
 uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }

@@ -52,6 +52,7 @@ struct Display {
   SDL_Texture* frameTex = nullptr;
   int bandsAsked = 0;   // 0: as the cores allow
   int barsClearedW = 0, barsClearedH = 0;   // the window size whose letterbox bars are black
+  Uint64 retraceEpoch = 0;   // the clock's retrace ticks count from here
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
@@ -482,6 +483,19 @@ void showFrame() {
   SDL_RenderPresent(d.renderer);
 }
 
+// SDL's software renderer shows a frame at once, whatever it is told about
+// the retrace: in full screen the flip waits for the next 60 Hz tick of the
+// clock instead, so the game keeps the pace a retrace gives it.
+void waitForRetrace() {
+  const Uint64 freq = SDL_GetPerformanceFrequency(), now = SDL_GetPerformanceCounter();
+  const Uint64 period = freq / 60;
+  if (period == 0) return;
+  if (d.retraceEpoch == 0 || now < d.retraceEpoch) d.retraceEpoch = now;
+  const Uint64 next = d.retraceEpoch + ((now - d.retraceEpoch) / period + 1) * period;
+  const Uint64 ms = (next - now) * 1000 / freq;
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return d.window; }
@@ -578,6 +592,7 @@ void gfxFlip(int sync) {
     }
     if (d.own && !d.bothWays) showFrame();
     else SDL_RenderPresent(d.renderer);
+    if (want && d.software) waitForRetrace();
   }
   sdlAudioTick();
   sdlPumpEvents();
