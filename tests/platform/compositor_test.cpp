@@ -428,6 +428,29 @@ TEST(Compositor, TwoBandsAndThePlainRowsMakeTheSameFrame) {
   }
 }
 
+// Composed ahead on the worker thread while the game sleeps, with draws
+// recorded meanwhile (as a frame drawn after its sleep would), and ahead
+// again and again: the same frame as composed at once.
+TEST(Compositor, ComposedAheadTheFrameIsTheSame) {
+  Compositor once, ahead;
+  for (Compositor* c : {&once, &ahead}) c->resize(400, 300);
+  for (int frame = 0; frame < 3; ++frame) {
+    busyScene(once);
+    once.finish();
+    busyScene(ahead);
+    ahead.composeAhead();
+    GfxState s = plain();
+    s.r = 250, s.alpha = 0.5f;
+    for (Compositor* c : {&once, &ahead}) c->drawRect(frame * 40.0f, 10, 90, 200, s);
+    ahead.composeAhead();
+    ahead.composeAhead();   // nothing new: nothing to do
+    for (Compositor* c : {&once, &ahead}) c->drawText("after the sleep", 5, 280, s);
+    once.finish();
+    ahead.finish();
+    ASSERT_EQ(std::memcmp(once.pixels(), ahead.pixels(), 400 * 300 * 4), 0) << "frame " << frame;
+  }
+}
+
 TEST(Compositor, DrawsBeforeAPictureIsRewrittenShowItsOldPixels) {
   auto img = makePlatformImage(2, 2, 1, -1);
   const int handle = rtObjectToHandle(img, RT_IMAGE);

@@ -431,6 +431,7 @@ using namespace composing;
 Compositor::Compositor() { liveCompositors().push_back(this); }
 
 Compositor::~Compositor() {
+  waitAhead();
   auto& live = liveCompositors();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (worker_.joinable()) {
@@ -454,6 +455,7 @@ void Compositor::resize(int width, int height, FrameLayout layout) {
 }
 
 void Compositor::dropPending() {
+  waitAhead();   // its ops read the same scratch memory
   ops_.clear();
   held_.clear();
   blockNext_ = 0;
@@ -758,9 +760,9 @@ void Compositor::drawLine(float x1, float y1, float x2, float y2, const GfxState
 
 // --- composing ----------------------------------------------------------------------
 
-void Compositor::composeRows(int y0, int y1) {
+void Compositor::composeRows(const std::vector<Op>& ops, int y0, int y1) {
   const RowKernels& k = rowKernels(layout_, simd_);
-  for (const Op& op : ops_) {
+  for (const Op& op : ops) {
     const int from = std::max(y0, op.y), to = std::min(y1, op.y + op.h);
     if (from >= to) continue;
     switch (op.kind) {
@@ -834,12 +836,50 @@ void Compositor::composeRows(int y0, int y1) {
 }
 
 void Compositor::finish() {
-  if (ops_.empty()) return;
-  const auto t0 = std::chrono::steady_clock::now();
-  if (bands_ > 1 && h_ >= 64) runBands();
-  else composeRows(0, h_);
+  if (ops_.empty() && !aheadBusy_) return;
+  waitAhead();
+  if (!ops_.empty()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (bands_ > 1 && h_ >= 64) runBands();
+    else composeRows(ops_, 0, h_);
+    composedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
   dropPending();
-  composedMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Compositor::startWorker() {
+  if (worker_.joinable()) return;
+  workerPid_ = getpid();
+  worker_ = std::thread([this] { workerLoop(); });
+}
+
+void Compositor::composeAhead() {
+  if (ops_.empty() || aheadBusy_ || w_ <= 0 || h_ <= 0) return;
+  startWorker();
+  ahead_.swap(ops_);
+  ops_.clear();
+  aheadHeld_.swap(held_);
+  held_.clear();
+  aheadBusy_ = true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    aheadDone_ = false;
+    job_ = Job::Ahead;
+    ++generation_;
+  }
+  wake_.notify_one();
+}
+
+void Compositor::waitAhead() {
+  if (!aheadBusy_) return;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return aheadDone_; });
+  }
+  composedMs_ += aheadMs_;
+  ahead_.clear();
+  aheadHeld_.clear();   // the pictures go here, on the game's thread
+  aheadBusy_ = false;
 }
 
 void Compositor::runBands() {
@@ -872,12 +912,10 @@ void Compositor::runBands() {
   const int n = static_cast<int>(strips_.size()) - 1;
   stripsLeft_.store(n, std::memory_order_relaxed);
   nextStrip_.store(0, std::memory_order_release);
-  if (!worker_.joinable()) {
-    workerPid_ = getpid();
-    worker_ = std::thread([this] { workerLoop(); });
-  }
+  startWorker();
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    job_ = Job::Strips;
     ++generation_;
   }
   wake_.notify_one();
@@ -891,7 +929,7 @@ void Compositor::takeStrips() {
   for (;;) {
     const int s = nextStrip_.fetch_add(1, std::memory_order_acq_rel);
     if (s >= n) return;
-    composeRows(strips_[static_cast<size_t>(s)], strips_[static_cast<size_t>(s) + 1]);
+    composeRows(ops_, strips_[static_cast<size_t>(s)], strips_[static_cast<size_t>(s) + 1]);
     if (stripsLeft_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       std::lock_guard<std::mutex> lock(mutex_);
       done_.notify_all();
@@ -902,13 +940,28 @@ void Compositor::takeStrips() {
 void Compositor::workerLoop() {
   unsigned seen = 0;
   for (;;) {
+    Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [&] { return quit_ || generation_ != seen; });
       if (quit_) return;
       seen = generation_;
+      job = job_;
     }
-    takeStrips();
+    if (job == Job::Strips) {
+      takeStrips();
+      continue;
+    }
+    // The whole frame, while the game sleeps.
+    const auto t0 = std::chrono::steady_clock::now();
+    composeRows(ahead_, 0, h_);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      aheadMs_ = ms;
+      aheadDone_ = true;
+    }
+    done_.notify_all();
   }
 }
 

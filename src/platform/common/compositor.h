@@ -8,7 +8,8 @@
 //
 // Draws are recorded and composed when the frame is read (the flip, a read
 // of its pixels, a write to a picture's pixels), on one or two bands of
-// rows: the second band runs on a thread of its own inside this module.
+// rows, or ahead of that while the game sleeps before its flip: a thread of
+// this module's own takes the second band, or the whole frame then.
 #pragma once
 #include <atomic>
 #include <condition_variable>
@@ -54,6 +55,10 @@ class Compositor {
 
   // Composes every pending draw; the frame then holds them all.
   void finish();
+  // Hands the draws recorded so far to the worker thread to compose while
+  // the caller waits for something else (the game's frame sleeps before its
+  // flip); finish collects them. Draws recorded meanwhile come after them.
+  void composeAhead();
   // The frame (after finish), row after row, width() pixels a row.
   const uint32_t* pixels() const { return frame_.data(); }
   // One pixel as 0xFFRRGGBB whatever the layout (after finish).
@@ -82,9 +87,11 @@ class Compositor {
   void copyEx(const Texture& tex, float dx, float dy, float dw, float dh, double angle, float cx, float cy,
               bool flipX, bool flipY, bool linear, const RowMods& mods, bool added);
   void fillRect(int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool added);
-  void composeRows(int y0, int y1);
+  void composeRows(const std::vector<Op>& ops, int y0, int y1);
   void runBands();
   void takeStrips();
+  void startWorker();
+  void waitAhead();
   void workerLoop();
 
   int w_ = 0, h_ = 0;
@@ -101,6 +108,14 @@ class Compositor {
   ComposeSimd simd_ = ComposeSimd::Best;
   double composedMs_ = 0;
 
+  // Composed ahead by the worker: the ops, the pictures they read, whether
+  // they are out (this thread's view) and done (set by the worker).
+  std::vector<Op> ahead_;
+  std::vector<std::shared_ptr<PlatformImage>> aheadHeld_;
+  bool aheadBusy_ = false;
+  bool aheadDone_ = false;
+  double aheadMs_ = 0;
+
   // Bands: strips of rows handed out to this thread and the worker.
   int bands_ = 1;
   std::vector<int> strips_;   // strip edges, first 0, last h_
@@ -108,6 +123,8 @@ class Compositor {
   std::atomic<int> stripsLeft_{0};
   std::mutex mutex_;
   std::condition_variable wake_, done_;
+  enum class Job { Strips, Ahead };
+  Job job_ = Job::Strips;
   unsigned generation_ = 0;
   bool quit_ = false;
   std::thread worker_;

@@ -64,6 +64,10 @@ const std::string& sdlRendererName();
 // shows SDL's; sdlReadPixels reads SDL's, sdlReadOwnPixels ours.
 void sdlDrawBothWays(bool on);
 bool sdlReadOwnPixels(int x, int y, int w, int h, uint32_t* out);
+// The game is about to sleep (its frame sleeps before the flip): the frame
+// drawn so far is composed meanwhile, on the compositor's own thread.
+void sdlBeforeSleep();
+
 // Benchmarks: one band or two (two by default when two cores are there),
 // and the milliseconds spent composing our frame so far.
 void sdlSetFrameBands(int bands);

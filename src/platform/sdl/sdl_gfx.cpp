@@ -710,3 +710,7 @@ void sdlSetFrameBands(int bands) {
   d.frame->setBands(bands);
 }
 double sdlComposedMs() { return d.frame->composedMs(); }
+
+void sdlBeforeSleep() {
+  if (d.own && d.renderer) d.frame->composeAhead();
+}
