@@ -430,24 +430,29 @@ TEST(Compositor, TwoBandsAndThePlainRowsMakeTheSameFrame) {
 
 // Composed ahead on the worker thread while the game sleeps, with draws
 // recorded meanwhile (as a frame drawn after its sleep would), and ahead
-// again and again: the same frame as composed at once.
+// again and again: the same frame as composed at once. The rest of each
+// frame on one band or two, so the worker goes from whole frames to strips.
 TEST(Compositor, ComposedAheadTheFrameIsTheSame) {
-  Compositor once, ahead;
-  for (Compositor* c : {&once, &ahead}) c->resize(400, 300);
-  for (int frame = 0; frame < 3; ++frame) {
-    busyScene(once);
-    once.finish();
-    busyScene(ahead);
-    ahead.composeAhead();
-    GfxState s = plain();
-    s.r = 250, s.alpha = 0.5f;
-    for (Compositor* c : {&once, &ahead}) c->drawRect(frame * 40.0f, 10, 90, 200, s);
-    ahead.composeAhead();
-    ahead.composeAhead();   // nothing new: nothing to do
-    for (Compositor* c : {&once, &ahead}) c->drawText("after the sleep", 5, 280, s);
-    once.finish();
-    ahead.finish();
-    ASSERT_EQ(std::memcmp(once.pixels(), ahead.pixels(), 400 * 300 * 4), 0) << "frame " << frame;
+  for (int bands : {1, 2}) {
+    SCOPED_TRACE(bands);
+    Compositor once, ahead;
+    for (Compositor* c : {&once, &ahead}) c->resize(400, 300);
+    ahead.setBands(bands);
+    for (int frame = 0; frame < 6; ++frame) {
+      busyScene(once);
+      once.finish();
+      busyScene(ahead);
+      ahead.composeAhead();
+      GfxState s = plain();
+      s.r = 250, s.alpha = 0.5f;
+      for (Compositor* c : {&once, &ahead}) c->drawRect(frame * 40.0f, 10, 90, 200, s);
+      ahead.composeAhead();
+      ahead.composeAhead();   // nothing new: nothing to do
+      for (Compositor* c : {&once, &ahead}) c->drawText("after the sleep", 5, 280, s);
+      once.finish();
+      ahead.finish();
+      ASSERT_EQ(std::memcmp(once.pixels(), ahead.pixels(), 400 * 300 * 4), 0) << "frame " << frame;
+    }
   }
 }
 
@@ -464,6 +469,14 @@ TEST(Compositor, DrawsBeforeAPictureIsRewrittenShowItsOldPixels) {
   Frame f;
   f.c.drawImage(img, 0, 5, 5, plain());
   fill(0, 255);   // a video's next frame, say
+  f.c.drawImage(img, 0, 9, 5, plain());
+  EXPECT_EQ(f.at(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(f.at(9, 5), 0xFF00FF00u);
+  // The same while the first draw is being composed ahead.
+  fill(255, 0);
+  f.c.drawImage(img, 0, 5, 5, plain());
+  f.c.composeAhead();
+  fill(0, 255);
   f.c.drawImage(img, 0, 9, 5, plain());
   EXPECT_EQ(f.at(5, 5), 0xFFFF0000u);
   EXPECT_EQ(f.at(9, 5), 0xFF00FF00u);

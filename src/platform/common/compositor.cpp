@@ -921,7 +921,10 @@ void Compositor::runBands() {
   wake_.notify_one();
   takeStrips();
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [this] { return stripsLeft_.load(std::memory_order_acquire) == 0; });
+  // The worker may be late: it must not walk the strips once the next
+  // frame's are being laid out, so it is either out of them or finds none.
+  done_.wait(lock, [this] { return stripsLeft_.load(std::memory_order_acquire) == 0 && !workerBusy_; });
+  job_ = Job::None;
 }
 
 void Compositor::takeStrips() {
@@ -947,19 +950,26 @@ void Compositor::workerLoop() {
       if (quit_) return;
       seen = generation_;
       job = job_;
+      if (job == Job::None) continue;
+      workerBusy_ = true;
     }
+    double ms = 0;
     if (job == Job::Strips) {
       takeStrips();
-      continue;
+    } else {
+      // The whole frame, while the game sleeps.
+      const auto t0 = std::chrono::steady_clock::now();
+      composeRows(ahead_, 0, h_);
+      ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
-    // The whole frame, while the game sleeps.
-    const auto t0 = std::chrono::steady_clock::now();
-    composeRows(ahead_, 0, h_);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      aheadMs_ = ms;
-      aheadDone_ = true;
+      workerBusy_ = false;
+      if (job == Job::Ahead) {
+        aheadMs_ = ms;
+        aheadDone_ = true;
+        job_ = Job::None;
+      }
     }
     done_.notify_all();
   }
@@ -974,7 +984,10 @@ uint32_t Compositor::argb(int x, int y) const {
 
 size_t Compositor::pending() const { return ops_.size(); }
 void Compositor::setBands(int bands) { bands_ = std::clamp(bands, 1, 2); }
-void Compositor::setSimd(ComposeSimd simd) { simd_ = simd; }
+void Compositor::setSimd(ComposeSimd simd) {
+  waitAhead();   // the worker reads it
+  simd_ = simd;
+}
 
 void composeBeforePixelsChange() {
   for (Compositor* c : liveCompositors()) c->finish();

@@ -123,8 +123,9 @@ class Compositor {
   std::atomic<int> stripsLeft_{0};
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  enum class Job { Strips, Ahead };
-  Job job_ = Job::Strips;
+  enum class Job { None, Strips, Ahead };
+  Job job_ = Job::None;
+  bool workerBusy_ = false;   // inside a job; both guarded by mutex_
   unsigned generation_ = 0;
   bool quit_ = false;
   std::thread worker_;
