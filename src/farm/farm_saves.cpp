@@ -32,6 +32,9 @@ constexpr int kGardenCells = GRID_ROWS * GRID_COLS;   // 78: no more crops or ba
 constexpr int kDaySeconds = 86399;
 constexpr int kCropFields = 23, kBalloonFields = 7, kAnimalFields = 16, kTroughFields = 7, kProductFields = 6;
 constexpr int kButtonFields = 7, kDwarfFields = 14;
+// Where a stored position may lie, and the most game seconds a stamp holds.
+constexpr float kLeftmost = SAVE_X_LO, kRightmost = SAVE_X_HI, kTopmost = SAVE_Y_LO, kBottommost = SAVE_Y_HI;
+constexpr float kMostSeconds = 1000000;
 
 const char* suffixOf(int scene) {
   switch (scene) {
@@ -47,44 +50,75 @@ bool isPen(int scene) {
   return scene == LEV_RANCH_SHEEPFOLD || scene == LEV_RANCH_COWHOUSE || scene == LEV_RANCH_HENHOUSE;
 }
 
-// A damaged file's lines, taken one by one: a missing line ends what is read.
+// A damaged file's lines, taken one by one: a missing line ends what is
+// read. Whatever does not hold up (a missing line, a junk count or field, a
+// value outside its set, a record short of fields or of another kind) marks
+// the file damaged.
 struct LineCursor {
   const std::vector<std::string>& lines;
-  size_t pos = 0;
+  size_t pos;
+  bool& damaged;   // the whole file's
   std::optional<std::string> next() {
-    if (pos >= lines.size()) return std::nullopt;
+    if (pos >= lines.size()) {
+      damaged = true;
+      return std::nullopt;
+    }
     return lines[pos++];
   }
   // A count line held to [0, most]; missing or junk reads as 0.
   int count(int most) {
     auto line = next();
     int n = 0;
-    if (!line || !parseSaveInt(*line, n)) return 0;
-    return std::clamp(n, 0, most);
+    if (!line || !parseSaveInt(*line, n) || n < 0 || n > most) {
+      damaged = true;
+      return line && parseSaveInt(*line, n) ? std::clamp(n, 0, most) : 0;
+    }
+    return n;
   }
 };
 
-// One stored record: each field parsed on its own, with a fallback.
+// One stored record: each field parsed on its own, with a fallback; a
+// fallback taken marks the file damaged.
 struct Record {
   std::vector<std::string> f;
   bool whole = false;   // at least the record's width of fields
+  bool* damaged = nullptr;
+  void fault() const {
+    if (damaged) *damaged = true;
+  }
   int i(size_t n, int fallback) const {
     int v = 0;
-    return n >= 1 && n <= f.size() && parseSaveInt(f[n - 1], v) ? v : fallback;
+    if (n >= 1 && n <= f.size() && parseSaveInt(f[n - 1], v)) return v;
+    fault();
+    return fallback;
   }
   float fl(size_t n, float fallback) const {
     float v = 0;
-    return n >= 1 && n <= f.size() && parseSaveFloat(f[n - 1], v) ? v : fallback;
+    if (n >= 1 && n <= f.size() && parseSaveFloat(f[n - 1], v)) return v;
+    fault();
+    return fallback;
   }
   // An int that must be one of a set, else the fallback.
   int oneOf(size_t n, std::initializer_list<int> set, int fallback) const {
     const int v = i(n, fallback);
-    return std::find(set.begin(), set.end(), v) != set.end() ? v : fallback;
+    if (std::find(set.begin(), set.end(), v) != set.end()) return v;
+    fault();
+    return fallback;
   }
-  int clamp(size_t n, int lo, int hi, int fallback) const { return std::clamp(i(n, fallback), lo, hi); }
-  float clampF(size_t n, float lo, float hi, float fallback) const { return std::clamp(fl(n, fallback), lo, hi); }
+  int clamp(size_t n, int lo, int hi, int fallback) const {
+    const int v = i(n, fallback);
+    if (v < lo || v > hi) fault();
+    return std::clamp(v, lo, std::max(lo, hi));
+  }
+  float clampF(size_t n, float lo, float hi, float fallback) const {
+    const float v = fl(n, fallback);
+    if (v < lo || v > hi) fault();
+    return std::clamp(v, lo, std::max(lo, hi));
+  }
   std::string date(size_t n) const {
-    return n >= 1 && n <= f.size() && isDateText(f[n - 1]) ? f[n - 1] : sysCurrentDate();
+    if (n >= 1 && n <= f.size() && isDateText(f[n - 1])) return f[n - 1];
+    fault();
+    return sysCurrentDate();
   }
 };
 
@@ -92,6 +126,7 @@ std::optional<Record> record(LineCursor& in, size_t width) {
   auto line = in.next();
   if (!line) return std::nullopt;
   Record r;
+  r.damaged = &in.damaged;
   size_t from = 0;
   while (true) {
     const size_t comma = line->find(',', from);
@@ -100,6 +135,7 @@ std::optional<Record> record(LineCursor& in, size_t width) {
     from = comma + 1;
   }
   r.whole = r.f.size() >= width;
+  if (!r.whole) in.damaged = true;
   return r;
 }
 
@@ -122,8 +158,6 @@ void putBalloons(SectionWriter& out) {
   out.count(static_cast<size_t>(ballonTextPlant_List.count()));
   for (auto b : ballonTextPlant_List) out.put(balloonRecord(*b).text);
 }
-
-bool isBalloonKind(int kind) { return balloonPicture(kind) != 0 || kind == 911 || kind == 921 || kind == 931; }
 
 // Writes the place's file: Missing (never made), Failed (the old file stands) or Saved.
 WriteStatus writePlace(int scene, const std::vector<std::string>& lines, const char* label) {
@@ -227,8 +261,7 @@ struct PenRead {
   std::vector<Record> animals, balloons, troughs, products;
 };
 
-PenRead readPen(const std::vector<std::string>& lines, const RanchPenRow& pen) {
-  LineCursor in{lines};
+PenRead readPen(LineCursor& in, const RanchPenRow& pen) {
   PenRead r;
   r.animals = records(in, in.count(pen.slotCount), kAnimalFields);
   r.balloons = records(in, in.count(pen.slotCount), kBalloonFields);
@@ -261,7 +294,7 @@ void applyAnimal(TRanch_TernakAnim& a, const Record& r, const RanchKindRow& k) {
   if (a.jmlMakan == k.readyMarker && a.stepTumbuh != 3) a.jmlMakan = 0;
   a.jmlWol = r.clamp(10, 0, 5, 0);
   a.hungerCounter = r.clampF(11, 0, a.hungerTime, a.hungerTime);
-  a.currWaktuGame = r.fl(12, 0);
+  a.currWaktuGame = r.clampF(12, -kMostSeconds, kMostSeconds, 0);
   a.dayCounter = r.clamp(13, 0, kDaySeconds, daySecondsNow());
   a.dayTime = r.clamp(14, 0, 10800, 10800);
   a.stateact = r.oneOf(15, {1, 3, 4, 7, 8}, 1);
@@ -275,12 +308,14 @@ void applyAnimal(TRanch_TernakAnim& a, const Record& r, const RanchKindRow& k) {
 
 }  // namespace farm_saves
 
-void applyRanchLines(const std::vector<std::string>& lines) {
+bool applyRanchLines(const std::vector<std::string>& lines) {
   const RanchPenRow* pen = ranchPen(currLevelName);
-  if (!pen) return;
+  if (!pen) return true;
   const RanchKindRow* k = ranchKind(pen->animal);
-  if (!k) return;
-  const PenRead read = readPen(lines, *pen);
+  if (!k) return true;
+  bool damaged = false;
+  LineCursor in{lines, 0, damaged};
+  const PenRead read = readPen(in, *pen);
   if (!read.animals.empty()) {
     for (auto a : ranch_TernakAnim_List) a->removeFromPen();
     ranch_TernakAnim_List.clear();
@@ -292,7 +327,13 @@ void applyRanchLines(const std::vector<std::string>& lines) {
     if (ranch_TernakAnim_List.count() >= owned) break;
     const int slot = r.i(2, 0);
     const int index = ranchSlotIndex(*pen, slot);
-    if (r.i(1, 0) != pen->animal || index < 0 || index >= capacity || taken.count(slot)) continue;
+    // Another pen's animal, a slot the pen has not or one taken twice; the
+    // pen's capacity and the animals owned are the profile's to say.
+    if (r.i(1, 0) != pen->animal || index < 0 || taken.count(slot)) {
+      damaged = true;
+      continue;
+    }
+    if (index >= capacity) continue;
     auto a = TRanch_TernakAnim::Generate(pen->animal, slot);
     if (!a) continue;
     taken.insert(slot);
@@ -302,12 +343,13 @@ void applyRanchLines(const std::vector<std::string>& lines) {
   std::set<int> placed;
   for (const Record& r : read.balloons) {
     const int slot = r.i(1, 0), kind = r.i(3, 0);
+    if (placed.count(slot) || !isBalloonKind(kind)) damaged = true;
     if (!taken.count(slot) || placed.count(slot) || !isBalloonKind(kind)) continue;
     for (auto b : ballonTextPlant_List) {
       if (b->noBaris != slot) continue;
       b->resetTipe(kind);
-      b->x = r.fl(4, b->x);
-      b->y = r.fl(5, b->y);
+      b->x = r.clampF(4, kLeftmost, kRightmost, b->x);
+      b->y = r.clampF(5, kTopmost, kBottommost, b->y);
       b->currFrame = r.clamp(6, 0, std::max(0, b->maxframe - 1), 0);
       b->isDraw = r.oneOf(7, {0, 1}, b->isDraw);
       placed.insert(slot);
@@ -317,7 +359,10 @@ void applyRanchLines(const std::vector<std::string>& lines) {
   for (auto a : ranch_TernakAnim_List) a->changeImage(a->stateact);
   for (const Record& r : read.troughs) {
     auto f = inSlot(ranch_Fodder_List, r.i(1, 0), r.i(2, 0));
-    if (!f) continue;
+    if (!f) {
+      damaged = true;
+      continue;
+    }
     f->currFrame = 0;
     f->isDraw = r.oneOf(6, {0, 1}, 0);
     f->isEmpty = r.oneOf(7, {0, 1}, 1);
@@ -331,12 +376,13 @@ void applyRanchLines(const std::vector<std::string>& lines) {
     for (auto a : ranch_TernakAnim_List)
       if (a->noUrut == p->noUrut) p->setPosProduct(p->noUrut, a->x, a->y);
   }
+  return !damaged;
 }
 
 void loadRanchState() {
   std::vector<std::string> lines;
   if (!readPlace(currLevelName, lines)) return;
-  applyRanchLines(lines);
+  if (!applyRanchLines(lines)) reportDamaged(farmSavePath(currLevelName));
 }
 
 // --- the garden -----------------------------------------------------------------------------------
@@ -408,15 +454,18 @@ void applyCrop(TGarden_PlantAnim& p, const Record& r) {
   p.hp = r.clamp(13, 0, p.maxhp, p.maxhp);
   p.stepTumbuh = r.oneOf(14, {1, 2, 3, 4}, 1);
   p.toolDibutuhkan = r.oneOf(15, {611, 671, 681}, 671);
-  p.delayKenaHit = r.clampF(16, 0, 1000, 0);
-  p.growCounter = r.clampF(17, 0, 100000, 0);
+  // Counters step down by a whole one while above 0, so end a little below it.
+  p.delayKenaHit = r.clampF(16, -1, 1000, 0);
+  p.growCounter = r.clampF(17, -1, 100000, 0);
   p.growTime = r.clampF(18, 0, 100000, p.growTime);
-  p.currWaktuGame = r.fl(19, 0);
+  p.currWaktuGame = r.clampF(19, -kMostSeconds, kMostSeconds, 0);
   p.needMoreWater = r.oneOf(20, {0, 1}, 0);
   p.dayCounter = r.clamp(21, 0, kDaySeconds, daySecondsNow());
   p.dayTime = r.clamp(22, 0, 10800, 10800);
   p.tahunAwal = p.tahunBaru = r.date(23);
-  // Harvested once: it grows on its re-harvest strip.
+  // Harvested once: it grows on its re-harvest strip, and sparkles on its
+  // second sparkle where its kind has one.
+  if (p.stateact == 4) p.takeRegrowthSparkle();
   if (p.stepTumbuh == 4 && p.stateact == 4 && p.imageReHarvest != 0) p.image = p.imageReHarvest;
 }
 
@@ -442,10 +491,11 @@ void dwarfStrip(TGarden_AnimKurcaci& d) {
 
 }  // namespace farm_saves
 
-void applyGardenLines(const std::vector<std::string>& lines) {
+bool applyGardenLines(const std::vector<std::string>& lines) {
   // Read: the garden's own crop and balloon records, then the shared
   // sections checked whole by their owners, then the dwarf.
-  LineCursor in{lines};
+  bool damaged = false;
+  LineCursor in{lines, 0, damaged};
   const std::vector<Record> crops = records(in, in.count(kGardenCells), kCropFields);
   const std::vector<Record> balloons = records(in, in.count(kGardenCells), kBalloonFields);
   const size_t shared = in.pos;
@@ -457,9 +507,11 @@ void applyGardenLines(const std::vector<std::string>& lines) {
   loadAnimPanenBuah(check);
   std::optional<Record> button, dwarf;
   if (check.ok()) {
-    LineCursor rest{lines, check.pos};
+    LineCursor rest{lines, check.pos, damaged};
     button = record(rest, kButtonFields);
     dwarf = record(rest, kDwarfFields);
+  } else {
+    damaged = true;
   }
 
   // Apply.
@@ -474,6 +526,10 @@ void applyGardenLines(const std::vector<std::string>& lines) {
   for (const Record& r : crops) {
     const int row = r.i(1, -1), column = r.i(2, -1), tipe = r.i(3, 0);
     const int seed = TGarden_PlantAnim::getTipeBag(tipe);
+    // An unknown crop, a cell off the grid or one taken twice; a closed
+    // cell is the garden's own to say.
+    const bool onGrid = row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS;
+    if (seed == 0 || !onGrid || (arrGrid[row][column] != 0 && arrGrid[row][column] != -25)) damaged = true;
     if (seed == 0 || !openGardenCell(row, column)) continue;
     auto p = TGarden_PlantAnim::Generate(row, column, seed, r.clamp(4, 1, 4, 1));
     if (p) applyCrop(*p, r);
@@ -485,11 +541,12 @@ void applyGardenLines(const std::vector<std::string>& lines) {
     std::shared_ptr<TGarden_PlantAnim> owner;
     for (auto p : garden_PlantAnim_List)
       if (p->noBaris == row && p->noKolom == column) owner = p;
+    if (!isBalloonKind(kind) || placed.count({row, column})) damaged = true;
     if (!owner || !isBalloonKind(kind) || placed.count({row, column})) continue;
     placed.insert({row, column});
     auto b = TBallonTextPlant::Generate(row, column, 0, 0, kind);
-    b->x = r.fl(4, owner->x);
-    b->y = r.fl(5, owner->y);
+    b->x = r.clampF(4, kLeftmost, kRightmost, owner->x);
+    b->y = r.clampF(5, kTopmost, kBottommost, owner->y);
     b->currFrame = r.clamp(6, 0, std::max(0, b->maxframe - 1), 0);
     b->isDraw = r.oneOf(7, {0, 1}, 0);
     b->x = owner->x;
@@ -508,16 +565,18 @@ void applyGardenLines(const std::vector<std::string>& lines) {
     b.isDraw = button->oneOf(3, {0, 1}, 1);
     b.isAvaiable = button->oneOf(4, {0, 1}, b.isAvaiable);
     b.loadingCounter = button->clampF(5, 0, static_cast<float>(kDaySeconds), 0);
-    b.currWaktuGame = button->fl(6, 0);
+    b.currWaktuGame = button->clampF(6, -kMostSeconds, kMostSeconds, 0);
     b.tahunAwal = b.tahunBaru = button->date(7);
   }
   if (dwarf && dwarf->whole) {
     TGarden_AnimKurcaci& d = garden_AnimKurcaci;
-    auto x = [&](size_t n, float fallback) { return SectionReader::screenX(dwarf->clampF(n, -4096, 8192, fallback)); };
+    auto x = [&](size_t n, float fallback) {
+      return SectionReader::screenX(dwarf->clampF(n, kLeftmost, kRightmost, fallback));
+    };
     d.x = x(1, SectionWriter::screenX(d.x));
-    d.y = dwarf->clampF(2, -4096, 8192, d.y);
+    d.y = dwarf->clampF(2, kTopmost, kBottommost, d.y);
     d.xTujuan = x(3, SectionWriter::screenX(d.xTujuan));
-    d.yTujuan = dwarf->clampF(4, -4096, 8192, d.yTujuan);
+    d.yTujuan = dwarf->clampF(4, kTopmost, kBottommost, d.yTujuan);
     d.noBaris = dwarf->clamp(5, 0, GRID_ROWS - 1, 0);
     d.noKolom = dwarf->clamp(6, 0, GRID_COLS - 1, 0);
     d.state = dwarf->oneOf(10, {0, 1, 4}, 0);
@@ -525,15 +584,16 @@ void applyGardenLines(const std::vector<std::string>& lines) {
     dwarfStrip(d);
     d.currFrame = dwarf->clamp(7, 0, d.maxFrame - 1, 0);
     d.isDraw = dwarf->oneOf(9, {0, 1}, 0);
-    d.activeCounter = dwarf->fl(11, 0);
-    d.currWaktuGame = dwarf->fl(12, 0);
+    d.activeCounter = dwarf->clampF(11, -kMostSeconds, kMostSeconds, 0);
+    d.currWaktuGame = dwarf->clampF(12, -kMostSeconds, kMostSeconds, 0);
     d.speed = dwarf->clampF(14, 0, 64, 8);
   }
   isLoadingLevel = loading;
+  return !damaged;
 }
 
 void loadGardenState() {
   std::vector<std::string> lines;
   if (!readPlace(LEV_GARDEN, lines)) return;
-  applyGardenLines(lines);
+  if (!applyGardenLines(lines)) reportDamaged(farmSavePath(LEV_GARDEN));
 }

@@ -6,8 +6,9 @@
 // first read and bound every record into plain values, then apply them: a
 // damaged file restores only what holds up (a record of another kind, off
 // the place's free cells or slots, or short of fields is skipped; a value
-// outside its set takes the set-up value) and never touches money, stocks
-// or any other file.
+// outside its set takes the set-up value), says "Damaged => " and its path
+// on standard error, and never touches money, stocks or any other file. A
+// file that is there but cannot be read says "Cannot read => " instead.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,9 +28,9 @@ std::vector<std::string> writeGardenState();
 std::vector<std::string> writeRanchState();
 void loadGardenState();
 void loadRanchState();
-// The readers on lines already read (the fuzz targets' door).
-void applyGardenLines(const std::vector<std::string>& lines);
-void applyRanchLines(const std::vector<std::string>& lines);
+// The readers on lines already read; false when something did not hold up.
+bool applyGardenLines(const std::vector<std::string>& lines);
+bool applyRanchLines(const std::vector<std::string>& lines);
 
 // Section routines.
 void saveGardenPlants(SectionWriter& out);

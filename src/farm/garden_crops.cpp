@@ -262,15 +262,12 @@ void TGarden_PlantAnim::draw() {
 
 // --- states --------------------------------------------------------------------------------
 
-namespace garden_crops {
-// Coconut and Banana sparkle differently once harvested.
-void regrowthSparkle(TGarden_PlantAnim& p) {
-  const PlantKindInfo* k = plantKindOfCrop(p.tipe);
+void TGarden_PlantAnim::takeRegrowthSparkle() {
+  const PlantKindInfo* k = plantKindOfCrop(tipe);
   if (!k || !k->secondSparkle) return;
-  p.imageKilau2 = cropStrip(*k, "c_2");
-  baseHandle(p.imageKilau2);
+  imageKilau2 = cropStrip(*k, "c_2");
+  baseHandle(imageKilau2);
 }
-}  // namespace garden_crops
 
 void TGarden_PlantAnim::changeState(int s) {
   switch (s) {
@@ -310,7 +307,7 @@ void TGarden_PlantAnim::changeState(int s) {
       growTime = reHarvestTime / static_cast<float>(maxFrame - 1);
       growCounter = growTime;
       maxFrame = currFrame + 8;
-      regrowthSparkle(*this);
+      takeRegrowthSparkle();
       TAnimPanenBuah::Generate(x, y, tipe);
       currFrameKilau2 = 0;
       currFrameSiapPanen = 0;
@@ -350,7 +347,7 @@ void TGarden_PlantAnim::kembaliKeProsesAwal() {
   state = 1;
   stateact = 4;
   maxFrame = maxFrameReHarvest;
-  regrowthSparkle(*this);
+  takeRegrowthSparkle();
   growCounter = 0;
   currFrame = 0;
   maxFrame = 8;

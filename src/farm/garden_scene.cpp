@@ -176,28 +176,44 @@ std::shared_ptr<TGarden_BagPlant> bagOfSeed(int seed) {
   return nullptr;
 }
 
+// The seed panel's pages hold the unlocked bags only, in order, four a page:
+// a locked bag before it must not push an owned one onto a page the arrows
+// never reach. The arrows' list and count follow; the current page shows.
+void layOutSeedPages() {
+  if (garden_BtnArrowPlant_List.empty()) return;
+  std::vector<std::shared_ptr<TGarden_BagPlant>> unlocked;
+  for (auto b : garden_BagPlant_List)
+    if (b->isAvaiable == 1 && unlocked.size() < 18) unlocked.push_back(b);
+  const int total = static_cast<int>(unlocked.size());
+  auto first = *garden_BtnArrowPlant_List.begin();
+  int from = first->noUrutBagKiri;
+  if (from < 1 || from > std::max(1, total)) from = 1;
+  for (auto a : garden_BtnArrowPlant_List) {
+    for (int& code : a->arrTipeBag) code = 0;
+    for (int i = 0; i < total; ++i) a->arrTipeBag[i] = unlocked[static_cast<size_t>(i)]->tipe;
+    a->totalBag = total;
+    a->noUrutBagKiri = from;
+    a->noUrutBagKanan = from + 3;
+  }
+  for (auto b : garden_BagPlant_List) {
+    b->isDraw = 0;
+    b->resetCounter(1);
+  }
+  for (int pos = 1; pos <= total; ++pos) {
+    auto bag = unlocked[static_cast<size_t>(pos - 1)];
+    bag->noUrut = (pos - 1) % 4 + 1;
+    if (pos < from || pos > from + 3) continue;
+    bag->isDraw = 1;
+    bag->setPosition(static_cast<float>(first->arrPosX[pos - from]), bag->y);
+    bag->resetCounter(0);
+  }
+}
+
 // The page of the seed panel moves by four places.
 void turnPage(int step) {
   if (garden_BtnArrowPlant_List.empty()) return;
-  auto first = *garden_BtnArrowPlant_List.begin();
-  const int from = first->noUrutBagKiri;
-  const int to = from + step;
-  auto showPlaces = [&](int start, int flag) {
-    for (int pos = start; pos <= start + 3; ++pos) {
-      if (pos < 1 || pos > 18) continue;   // the last page has two bags only
-      auto bag = bagOfSeed(first->arrTipeBag[pos - 1]);
-      if (!bag) continue;
-      bag->isDraw = flag;
-      bag->resetCounter(flag == 1 ? 0 : 1);
-      if (flag == 1) bag->setPosition(static_cast<float>(first->arrPosX[(pos - start) & 3]), bag->y);
-    }
-  };
-  showPlaces(from, 0);
-  showPlaces(to, 1);
-  for (auto a : garden_BtnArrowPlant_List) {
-    a->noUrutBagKiri = to;
-    a->noUrutBagKanan = to + 3;
-  }
+  for (auto a : garden_BtnArrowPlant_List) a->noUrutBagKiri += step;
+  layOutSeedPages();
 }
 
 }  // namespace garden_scene
@@ -251,6 +267,14 @@ void TGarden_LevUtama::ImageKontrol(int variant, const std::string& command) {
     releaseAssetRow(kGrassCursor);
     releaseAssetRow(kGrassCursorGold);
     loadAssetRowIfEmpty(isGoldTool(1) ? kGrassCursorGold : kGrassCursor);
+    // The watering can's button follows its pictures, gold once bought; the
+    // battle's button hangs the shared picture from its centre, this one
+    // from its corner.
+    for (auto t : garden_FarmTool_List) {
+      if (t->tipe != 671) continue;
+      t->image = pic(isGoldTool(0) ? "btnWaterCan_Gold" : "btnWaterCan");
+      if (t->image) imgSetHandle(t->image, 0, 0);
+    }
   } else if (command == "LOAD_BTN_UMUM") {
     for (const auto& r : kCommonButtons) loadAssetRowIfEmpty(r);
   } else if (command == "UNLOAD") {
@@ -408,13 +432,11 @@ void TGarden_BagPlant::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void refreshGardenBagPlant() {
-  int unlocked = 0;
   for (auto b : garden_BagPlant_List) {
     b->updateJmlItem();
     b->isAvaiable = seedUnlocked(b->tipe, b->noUrutORI) ? 1 : 0;
-    unlocked += b->isAvaiable;
   }
-  for (auto a : garden_BtnArrowPlant_List) a->totalBag = unlocked;
+  layOutSeedPages();
 }
 
 // --- page arrows ---------------------------------------------------------------------------

@@ -75,6 +75,8 @@ struct TGarden_PlantAnim : SoundingObject {
   void changeState(int s);
   void calculateGrow();
   void tambahBioCounter();
+  // Coconut and Banana sparkle on a strip of their own once harvested.
+  void takeRegrowthSparkle();
   // The wall-clock day rule, run from the crop's update.
   void updateDay();
   static int getID(const std::string& name);
@@ -156,7 +158,7 @@ struct TGarden_BtnArrowPlant {
   int tipe = 1;
   int isDiklik = 0, isHover = 0, isActive = 0;
   int noUrutBagKiri = 1, noUrutBagKanan = 4;   // first and last place shown, 1-based
-  int arrTipeBag[18] = {};                     // seed codes by order number
+  int arrTipeBag[18] = {};                     // the unlocked seed codes in order, page by page
   int totalBag = 0;                            // unlocked bags
   int arrPosX[4] = {};                         // x of the four page places
   float xHandle = 0, yHandle = 0;

@@ -296,11 +296,13 @@ void TBgPanelMenuProfile_NewPlayer::draw() {
 
 void TBgPanelMenuProfile_NewPlayer::cekKeyStroke() {
   karakter.clear();
-  const bool shift = inpKeyDown(VK_LSHIFT) || inpKeyDown(VK_RSHIFT);
-  // In alphabetical order, so of two letters in one frame the later wins.
-  for (int vk = 'A'; vk <= 'Z'; ++vk)
-    if (inpKeyHit(vk)) karakter = std::string(1, static_cast<char>(shift ? vk : vk - 'A' + 'a'));
-  if (!karakter.empty() && static_cast<int>(txtNamaPlayer.size()) < kNameLimit) txtNamaPlayer += karakter;
+  // Every letter pressed since the last frame, in the order typed: at a
+  // quick typing speed two keys can fall between two frames.
+  bool shift = false;
+  for (int n = 0, vk; (vk = inpKeyPressed(n, &shift)) != 0; ++n)
+    if (vk >= 'A' && vk <= 'Z') karakter += static_cast<char>(shift ? vk : vk - 'A' + 'a');
+  for (char c : karakter)
+    if (static_cast<int>(txtNamaPlayer.size()) < kNameLimit) txtNamaPlayer += c;
   // Held, not only hit: one letter goes every frame.
   if (inpKeyDown(VK_BACK) && !txtNamaPlayer.empty()) txtNamaPlayer.pop_back();
 }

@@ -80,7 +80,7 @@ struct TBgPanelMenuProfile_NewPlayer {
   int isMuncul = 0;
   float xTxtNamaPlayer = 0, yTxtNamaPlayer = 0;
   std::string txtNamaPlayer;   // the typed name
-  std::string karakter;        // this frame's typed letter
+  std::string karakter;        // the letters typed since the last frame
 
   void ImageKontrol(AssetAction command);
   void draw();

@@ -119,8 +119,9 @@ namespace {
 // Level files hold plain seconds: a NaN or an infinity reads 0, as junk does.
 float seconds(const std::string& text) {
   float v = txtToFloat(text);
-  return std::isfinite(v) ? v : 0.0f;
+  return std::isfinite(v) ? std::clamp(v, 0.0f, static_cast<float>(MOST_LEVEL_SECONDS)) : 0.0f;
 }
+int wholeSeconds(const std::string& text) { return std::clamp(txtToInt(text), 0, MOST_LEVEL_SECONDS); }
 }  // namespace
 
 TargetFile parseTargetFile(const std::vector<std::string>& lines) {
@@ -129,10 +130,10 @@ TargetFile parseTargetFile(const std::vector<std::string>& lines) {
   for (int i = 0; i < 4; ++i) {
     t.seeds[i].slot = kSlotOrder[i];
     t.seeds[i].name = lineAt(lines, 2 * i);
-    t.seeds[i].target = txtToInt(lineAt(lines, 2 * i + 1));
+    t.seeds[i].target = std::clamp(txtToInt(lineAt(lines, 2 * i + 1)), 0, MOST_HARVEST_TARGET);
   }
-  t.minutes = txtToInt(lineAt(lines, 9));
-  t.silverSeconds = txtToInt(lineAt(lines, 11));
+  t.minutes = std::clamp(txtToInt(lineAt(lines, 9)), 0, MOST_LEVEL_MINUTES);
+  t.silverSeconds = wholeSeconds(lineAt(lines, 11));
   t.witherTime = seconds(lineAt(lines, 13));
   return t;
 }
@@ -174,7 +175,7 @@ WaveTiming parseWaveTiming(const std::vector<std::string>& lines) {
   // More waves than the table holds would overrun it.
   w.count = std::clamp(txtToInt(lines[0]), 0, MAX_WAVE_COUNT);
   const std::string& rec = lineAt(lines, 1);
-  for (int i = 0; i < w.count; ++i) w.times[i] = txtToInt(field(rec, i + 1));
+  for (int i = 0; i < w.count; ++i) w.times[i] = wholeSeconds(field(rec, i + 1));
   return w;
 }
 
@@ -185,7 +186,7 @@ std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines
     const std::string& rec = lines[i];
     int row = txtToInt(field(rec, 1));
     if (!inRows(row)) continue;
-    out.push_back({row - 1, field(rec, 2), field(rec, 3), txtToInt(field(rec, 4))});
+    out.push_back({row - 1, field(rec, 2), field(rec, 3), wholeSeconds(field(rec, 4))});
   }
   return out;
 }
@@ -193,7 +194,7 @@ std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines
 std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines) {
   std::vector<BoarStockRecord> out;
   int n = recordCount(lines);
-  for (int i = 1; i <= n; ++i) out.push_back({i, field(lines[i], 1), txtToInt(field(lines[i], 2))});
+  for (int i = 1; i <= n; ++i) out.push_back({i, field(lines[i], 1), std::clamp(txtToInt(field(lines[i], 2)), 0, 99)});
   return out;
 }
 

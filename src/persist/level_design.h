@@ -29,7 +29,10 @@ inline const char* const WAVE_VARIANT_PATH = "./setting/musuh_wave/pilihan_wave.
 bool obstacleDelayRead(const LevelFileContext& c);
 
 // Records. Rows and columns are 0-based grid cells; records whose row is not
-// 1-6 (or column not 1-13) in the file are dropped by the parsers.
+// 1-6 (or column not 1-13) in the file are dropped by the parsers. Numbers
+// are held to what they can be: times to 0..MOST_LEVEL_SECONDS (minutes to
+// 0..MOST_LEVEL_MINUTES), targets to 0..MOST_HARVEST_TARGET, stock counts
+// to 0..99.
 struct TargetSeed {
   int slot = 0;          // seed-bag slot 1-4
   std::string name;      // bracketed seed name, "[Star Fruit]"
@@ -52,6 +55,12 @@ struct LineupRecord {
   std::string name;
 };
 constexpr int MAX_WAVE_COUNT = 20;
+// The longest a level may last, and so every time a level file gives (its
+// clock, silver and wither times, wave and appear times, regrow delays).
+constexpr int MOST_LEVEL_MINUTES = 99;
+constexpr int MOST_LEVEL_SECONDS = MOST_LEVEL_MINUTES * 60;
+// The most harvests a planting target may ask for.
+constexpr int MOST_HARVEST_TARGET = 9999;
 struct WaveTiming {
   int count = 0;         // 0-20
   int times[MAX_WAVE_COUNT] = {};

@@ -113,7 +113,8 @@ float Fields::fl(size_t n) const {
   }
   return v;
 }
-float Fields::x(size_t n) const { return SectionReader::screenX(fl(n)); }
+float Fields::x(size_t n) const { return SectionReader::screenX(withinF(n, SAVE_X_LO, SAVE_X_HI)); }
+float Fields::y(size_t n) const { return withinF(n, SAVE_Y_LO, SAVE_Y_HI); }
 std::string Fields::t(size_t n) const {
   if (n < 1 || n > f.size()) {
     if (in) in->reject();
@@ -124,6 +125,18 @@ std::string Fields::t(size_t n) const {
 int Fields::clamp(size_t n, int lo, int hi) const {
   int v = i(n);
   return v < lo ? lo : (v > hi ? hi : v);
+}
+int Fields::within(size_t n, int lo, int hi) const {
+  const int v = i(n);
+  if (v >= lo && v <= hi) return v;
+  if (in) in->reject();
+  return lo;
+}
+float Fields::withinF(size_t n, float lo, float hi) const {
+  const float v = fl(n);
+  if (v >= lo && v <= hi) return v;
+  if (in) in->reject();
+  return lo;
 }
 
 std::string SectionReader::get() {
@@ -274,7 +287,14 @@ bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
   using namespace level_save_files;
   if (path.empty() || !folderSafe(path)) return false;
   std::string data;
-  if (fsReadFile(path, data, FS_TEXT_FILE_CAP) != FS_READ_OK) return false;
+  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
+    case FS_READ_OK: break;
+    case FS_READ_MISSING:
+      if (!isFileMissing(path)) reportUnreadable(path);
+      return false;
+    case FS_READ_TOO_BIG: reportDamaged(path); return false;
+    default: reportUnreadable(path); return false;
+  }
   lines.clear();
   size_t from = 0;
   while (from < data.size()) {

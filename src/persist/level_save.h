@@ -21,6 +21,16 @@
 constexpr float SAVE_NARROW_SHIFT = 168.0f;
 // The most objects a list section may hold.
 constexpr int SAVE_MAX_COUNT = 4096;
+// The highest serial a save may hold (boars are numbered from 1 within a
+// level): far above any level's boars, far below where an int ends.
+constexpr int SAVE_MAX_ID = 1 << 20;
+// Where a stored position may lie: the wide screen and one screen's size
+// around it (boars wait and shots fly on beyond its edges).
+constexpr float SAVE_X_LO = -1360.0f, SAVE_X_HI = 2720.0f;
+constexpr float SAVE_Y_LO = -768.0f, SAVE_Y_HI = 1536.0f;
+// The fastest a stored object may move, in pixels a frame: a screen's
+// width is crossed in a fraction of a frame, far from where a float ends.
+constexpr float SAVE_MAX_SPEED = 10000.0f;
 
 struct SectionWriter {
   std::vector<std::string> lines;
@@ -44,8 +54,8 @@ struct RecordWriter {
 struct SectionReader;
 
 // A record read back: fields numbered from 1 as the section tables give
-// them. A field that is missing or does not parse as its kind fails the
-// whole read (and reads as 0).
+// them. A field that is missing, does not parse as its kind or lies outside
+// what it can be fails the whole read (and reads as 0, or its bound).
 struct Fields {
   std::vector<std::string> f;
   SectionReader* in = nullptr;
@@ -53,11 +63,17 @@ struct Fields {
   size_t size() const { return f.size(); }
   int i(size_t n) const;
   float fl(size_t n) const;
-  // A stored screen x, back in the layout being played.
+  // A stored screen x, back in the layout being played; off the screen and
+  // its margin it fails.
   float x(size_t n) const;
+  // A screen y, held to the same margin.
+  float y(size_t n) const;
   std::string t(size_t n) const;
   // An int clamped to [lo, hi]: indexes (frames, slots, counters).
   int clamp(size_t n, int lo, int hi) const;
+  // A number that must lie in [lo, hi]: outside, the read fails.
+  int within(size_t n, int lo, int hi) const;
+  float withinF(size_t n, float lo, float hi) const;
 };
 
 struct SectionReader {
@@ -123,7 +139,8 @@ std::string checkpointPath();
 constexpr const char* CLIP_TEASER_PATH = "./setting/clip_teaser.lev";
 
 // Reads a save file's lines through the folder guard; false when it is
-// missing, unreadable or too big.
+// missing, unreadable or too big (the last two reported as "Cannot read => "
+// and "Damaged => " with the path, on standard error).
 bool readLevelFile(const std::string& path, std::vector<std::string>& lines);
 // Replaces a save that is there with the lines through the atomic writer;
 // a profile subfolder on the way that is a link or no folder is never

@@ -20,10 +20,8 @@ constexpr const char* kCannotRead = "Cannot read => ";
 constexpr const char* kDamaged = "Damaged => ";
 constexpr const char* kSaveFailed = "Save failed => ";
 
-void reportOnce(const std::string& line, bool toStderr = false) {
-  if (!reported().insert(line).second) return;
-  if (toStderr) sysErrorPrint(line);
-  else sysDebugPrint(line);
+void reportOnce(const std::string& line) {
+  if (reported().insert(line).second) sysErrorPrint(line);
 }
 
 // Whole again: a later fault of the file is news.
@@ -37,6 +35,10 @@ int lineCount(const std::string& data) {
   return n + (!data.empty() && data.back() != '\n' ? 1 : 0);
 }
 }  // namespace
+
+void reportDamaged(const std::string& path) { reportOnce(kDamaged + path); }
+void reportFileFault(const std::string& line) { reportOnce(line); }
+void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
 
 void noteRead(const std::string& label, ReadStatus st) {
   switch (st) {
@@ -68,7 +70,7 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
   lines.assign(count, std::string());
   ReadStatus result = ReadStatus::Ok;
   if (st == FS_READ_TOO_BIG || lineCount(data) < count) {
-    reportOnce(kDamaged + path, true);
+    reportOnce(kDamaged + path);
     result = ReadStatus::Damaged;
   }
   if (st == FS_READ_TOO_BIG) return result;
@@ -101,7 +103,7 @@ WriteStatus writeSaveLines(const std::string& path, const std::vector<std::strin
   for (const auto& l : lines) text += l + "\r\n";
   if (!fsReplaceFile(path, text)) {
     // A write that fails part-way (a full disk) is said every time.
-    sysDebugPrint(kSaveFailed + path);
+    sysErrorPrint(kSaveFailed + path);
     return WriteStatus::Failed;
   }
   forgetReports(path);

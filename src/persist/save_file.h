@@ -28,22 +28,33 @@ bool isFileMissing(const std::string& path);
 // as ""), `count` being the whole file's line count.
 // Ok: the file was read. Damaged: it was read but is empty or shorter than
 // `count` lines (a crash, a full disk, an older version), or is too big to
-// be a save (then nothing of it is read); printed once on standard error
-// as "Damaged => " + path. Unreadable: it is there but cannot be read (a
-// folder, a FIFO, no permission); printed once as "Cannot read => " + path.
+// be a save (then nothing of it is read); reported as "Damaged => " + path.
+// Unreadable: it is there but cannot be read (a folder, a FIFO, no
+// permission); reported as "Cannot read => " + path. Every such report goes
+// to standard error, once a run for each file and fault.
 // `lines` is untouched for Missing and Unreadable.
 ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::string>& lines);
 
+// The reports of a save read by its own reader (the level saves, the
+// garden and the pens): once a run for each file and fault, on standard
+// error.
+void reportDamaged(const std::string& path);
+void reportUnreadable(const std::string& path);
+// Any other fault of a file the game reads, named once a run on standard
+// error.
+void reportFileFault(const std::string& line);
+
 // Whether the file may be saved: Missing (nothing is to be written unless
 // the mode is Create), Failed when it is there but is no regular file that
-// may be read and written (printed once as "Save failed => " + path), else
+// may be read and written (reported as "Save failed => " + path), else
 // Saved.
 WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::Existing);
 
 // Replaces the file with `lines` (each ending in CR LF) through the atomic
 // writer. In the Existing mode a missing file is not created and nothing is
 // written. A target that cannot be written, or a write that fails part-way,
-// leaves the old file whole and prints "Save failed => " + path.
+// leaves the old file whole and prints "Save failed => " + path on
+// standard error (a failing write every time).
 WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines,
                            SaveMode mode = SaveMode::Existing);
 

@@ -27,6 +27,11 @@ int inpMouseDown(int button);   // held this frame
 int inpMouseWheelDelta();       // wheel steps this frame, up positive
 int inpKeyHit(int vk);
 int inpKeyDown(int vk);
+// The keys that went down this frame, in the order they went down, however
+// many came between two flips (a held key's repeats are no new press): the
+// n-th from 0, 0 past the last. `shifted`, when given, tells whether a
+// shift key was held as that key went down.
+int inpKeyPressed(int n, bool* shifted = nullptr);
 // Characters typed this frame (for name entry), in order.
 int inpGetChar();
 // Forget everything gathered so far.

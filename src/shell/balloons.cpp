@@ -40,6 +40,8 @@ const BalloonKind* kindOf(int kind) {
 }
 }  // namespace
 
+bool isBalloonKind(int kind) { return kindOf(kind) != nullptr; }
+
 int balloonPicture(int kind) {
   const BalloonKind* k = kindOf(kind);
   if (!k) return 0;

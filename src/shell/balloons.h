@@ -26,5 +26,7 @@ extern TList<TBallonTextPlant> ballonTextPlant_List;
 
 // The picture of a balloon kind, loaded on first use (0 for an unknown kind).
 int balloonPicture(int kind);
+// Whether the kind is a balloon's, its picture there or not.
+bool isBalloonKind(int kind);
 // Releases the pictures of kinds 911 to 952; the cutter and milker stay.
 void UnloadBallonText();

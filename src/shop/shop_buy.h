@@ -23,8 +23,14 @@ struct TBgPanelMenuShop_Tab {
   int imagePnlBawah = 0;
   int isDrawDialogPanel = 0;
   int tipeBtn = 0;
+  // A dialog's button took this frame's click: the buy button under it
+  // must not take the same click and open a dialog of its own.
+  int isDialogAnswered = 0;
 
-  void update() { draw(); }
+  void update() {
+    isDialogAnswered = 0;
+    draw();
+  }
   void draw();
   // The centre of the background.
   float cx() const;
@@ -123,12 +129,16 @@ void shopBuyMouse(B& b, const TMouseTester& probe, BuyState state, const std::fu
     if (shopDialogButton(b.yes, probe)) {
       if (!notice && state == BuyState::Buyable) buy();
       b.setTipeDialog(b.tipeDialogText, 0);
+      if (b.tab) b.tab->isDialogAnswered = 1;
       return;
     }
-    if (!notice && shopDialogButton(b.no, probe)) b.setTipeDialog("BUY_CONFIRM", 0);
+    if (!notice && shopDialogButton(b.no, probe)) {
+      b.setTipeDialog("BUY_CONFIRM", 0);
+      if (b.tab) b.tab->isDialogAnswered = 1;
+    }
     return;
   }
-  if ((b.tab && b.tab->isDrawDialogPanel == 1) ||
+  if ((b.tab && (b.tab->isDrawDialogPanel == 1 || b.tab->isDialogAnswered == 1)) ||
       !probe.hits(b.image, static_cast<float>(b.x), static_cast<float>(b.y), b.currFrame)) {
     b.isHover = 0;
     b.isDiklik = 0;

@@ -179,6 +179,9 @@ void TBgPanelMenuShop_Main::ImageKontrol(int kind, std::string_view command) {
     }
     loadShopMusic();
   } else if (command == "UNLOAD") {
+    // Unloaded, it can neither be shown nor take the mouse.
+    m.isMuncul = m.isShopAktif = 0;
+    hideTabs();
     clearAllShopLists();
     // The menu's own background stands behind the menu again.
     if (currLevelName == LEV_MAINMENU) giveBackBackground(m.image);

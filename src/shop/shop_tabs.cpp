@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
+#include "battle/control/obstacles.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/panel_widgets.h"
@@ -389,7 +391,14 @@ void TMenuShopTools_BtnBuyTool::buyItem() {
   soldState = MARK_BOUGHT;
   isAvailable = 0;
   arrGoldTool[tipe - 1] = MARK_BOUGHT;
-  if (tipe == 2) purchaseSceneStep([] { refreshGardenPanelPictures(); });
+  // The gold tool's pictures take the place of the plain ones at once: the
+  // watering can's, those of the obstacles the tool clears, and the garden's.
+  const int element = tipe - 1;
+  purchaseSceneStep([element] {
+    if (element == 0) TBtnWaterCan::ImageKontrol("UPDATE");
+    refreshObstacleTools(element);
+    if (currLevelName == LEV_GARDEN) refreshGardenPanelPictures();
+  });
 }
 
 void TMenuShopTools_BtnBuyTool::showToolTip(float mx, float my) {

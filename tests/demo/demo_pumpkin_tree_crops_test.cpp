@@ -418,7 +418,9 @@ TEST(DemoArmour, TheTreeConvolutionScenesSpearBoar) {
     int frames = 0;
     for (; frames < 2000 && spear->tipe == 332; ++frames) {
       updateNewItemDemo();
-      if (spear->tipe == 332) ASSERT_GE(spear->noKolom, 2) << "armoured all the way to the vine's reach";
+      if (spear->tipe == 332) {
+        ASSERT_GE(spear->noKolom, 2) << "armoured all the way to the vine's reach";
+      }
     }
     EXPECT_EQ(spear->tipe, 331);
     EXPECT_EQ(spear->noKolom, 3) << "taken three columns ahead of the vine";
@@ -486,12 +488,16 @@ TEST(DemoCrops, TheFertilizerAndBugSprayScenesTendEachCropInTurnAndReplay) {
             tended.push_back({a->noBaris, a->noKolom});
             // Its crop grows on; its hint goes as the tool works.
             for (auto p : nitm_PlantAnim_List)
-              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(p->state, 3);
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) {
+                EXPECT_EQ(p->state, 3);
+              }
           }
         for (auto a : nitm_AnimFarmTool_List)
           if (a->currFrame == 12) {
             for (auto p : nitm_PlantAnim_List)
-              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) EXPECT_EQ(balloonOf(*p)->isDraw, 0);
+              if (p->noBaris == a->noBaris && p->noKolom == a->noKolom) {
+                EXPECT_EQ(balloonOf(*p)->isDraw, 0);
+              }
           }
         replayed = step > 1 && bgPanelNewItem.noAdegan == 1;
       }

@@ -2,7 +2,10 @@
 // return, a missing file, a write that fails and damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,7 +156,7 @@ TEST(PenSave, AFailedWriteKeepsTheOldFileAndItsRestore) {
   fsInjectWriteFailures(1);
   saveRanch(2);
   EXPECT_EQ(h.readFile(path), old);
-  EXPECT_TRUE(hl::printedLine("Save failed => " + path));
+  EXPECT_TRUE(hl::errorLine("Save failed => " + path));
   EXPECT_EQ(isLoadLevel, 1);
   EXPECT_EQ(arrIsLoadLevel_Garden[3], 1);
   const auto profile = fftest::crlfLines(h.readFile(profileFilePath("Bob")));
@@ -185,21 +188,23 @@ TEST(PenSave, DamagedFilesRestoreOnlyWhatHoldsUp) {
   struct Case {
     const char* name;
     std::string file;
-    int animals;   // how many are restored from it (the rest are spawned fresh)
+    int animals;    // how many are restored from it (the rest are spawned fresh)
+    bool damaged;   // said so; the pen's capacity and the hens owned are the profile's
   };
   const Case cases[] = {
-      {"count 2147483647", henFile({hen(1), hen(2)}, "2147483647"), 2},
-      {"a hen in slot 9", henFile({hen(9), hen(2)}), 1},
-      {"a hen in slot 5 of four", henFile({hen(5)}), 0},
-      {"a sheep in the henhouse", henFile({hen(1, "14 Dec 2026", 1511)}), 0},
-      {"a 3-field record", henFile({"1533,1,0", hen(2)}), 1},
-      {"a garbage date", henFile({hen(1, "99 Foo 20x6")}), 1},
-      {"two on one slot", henFile({hen(1), hen(1)}), 1},
-      {"three for two owned", henFile({hen(1), hen(2), hen(3)}), 2},
-      {"junk fields take the set-up values", "1\r\n1533,1,a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\nzz\r\n", 0},
-      {"a junk count", "x\r\n" + hen(1) + "\r\n", 0},
-      {"a short file", "2\r\n" + hen(1) + "\r\n", 1},
-      {"empty", "", 0},
+      {"count 2147483647", henFile({hen(1), hen(2)}, "2147483647"), 2, true},
+      {"a hen in slot 9", henFile({hen(9), hen(2)}), 1, true},
+      {"a hen in slot 5 of four", henFile({hen(5)}), 0, false},
+      {"a sheep in the henhouse", henFile({hen(1, "14 Dec 2026", 1511)}), 0, true},
+      {"a 3-field record", henFile({"1533,1,0", hen(2)}), 1, true},
+      {"a garbage date", henFile({hen(1, "99 Foo 20x6")}), 1, true},
+      {"two on one slot", henFile({hen(1), hen(1)}), 1, true},
+      {"three for two owned", henFile({hen(1), hen(2), hen(3)}), 2, false},
+      {"junk fields take the set-up values", "1\r\n1533,1,a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\nzz\r\n", 0, true},
+      {"a junk count", "x\r\n" + hen(1) + "\r\n", 0, true},
+      {"a short file", "2\r\n" + hen(1) + "\r\n", 1, true},
+      {"empty", "", 0, true},
+      {"whole", henFile({hen(1), hen(2)}), 2, false},
   };
   for (const Case& c : cases) {
     ff::inChild(c.name, [&] {
@@ -220,6 +225,7 @@ TEST(PenSave, DamagedFilesRestoreOnlyWhatHoldsUp) {
         restored += a->stepTumbuh == 2 ? 1 : 0;
       }
       EXPECT_EQ(restored, c.animals);
+      EXPECT_EQ(hl::errorLine("Damaged => " + placePath("_henhouse.lev")), c.damaged);
       EXPECT_EQ(moneygame, 777);
       EXPECT_EQ(guardedValue(arrStockChicken[0]), 2);
       EXPECT_EQ(guardedValue(arrStockChicken[1]), 20);
@@ -297,6 +303,31 @@ TEST(GardenSave, CropsBalloonsFlightsAndTheDwarfComeBack) {
   EXPECT_EQ(garden_AnimKurcaci.isDraw, 0);
 }
 
+// A Coconut harvested once sparkles on its second strip; back in the
+// garden, it still does.
+TEST(GardenSave, ARestoredCoconutSparklesOnItsSecondStrip) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(0);
+  setGuarded(arrStockSeed[14], 3);
+  enterPen(h, LEV_GARDEN);
+  auto coconut = TGarden_PlantAnim::Generate(2, 3, 488, 1);
+  coconut->changeState(4);   // its first harvest
+  ASSERT_EQ(coconut->stateact, 4);
+  saveGarden(2);
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  enterPen(h, LEV_GARDEN);
+  ASSERT_EQ(garden_PlantAnim_List.count(), 1);
+  auto back = garden_PlantAnim_List.first();
+  // Grown again to its sparkle.
+  back->state = 3, back->currFrame = 14, back->maxFrame = 15, back->growCounter = 5, back->currFrameKilau2 = 3;
+  ASSERT_TRUE(h.step());
+  std::string drawn;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.x == back->x && d.y == back->y) drawn = d.path;
+  EXPECT_NE(drawn.find("animPlant_15c_2"), std::string::npos) << drawn;
+}
+
 TEST(GardenSave, DamagedCropRecordsAreSkipped) {
   ff::Harness h;
   menuReady(h);
@@ -310,8 +341,55 @@ TEST(GardenSave, DamagedCropRecordsAreSkipped) {
   const std::vector<std::string> lines = {
       "2147483647", crop(1, 12, 111), crop(2, 3, 999), crop(7, 2, 111), "1,2,3", crop(0, 1, 111), crop(0, 1, 131),
       "x", "garbage"};
-  applyGardenLines(lines);
+  EXPECT_FALSE(applyGardenLines(lines)) << "a damaged file";
   ASSERT_EQ(garden_PlantAnim_List.count(), 1) << "only the crop on an open free cell";
   EXPECT_EQ(garden_PlantAnim_List.first()->noKolom, 1);
   EXPECT_EQ(arrGrid[1][12], -25);
+}
+
+// A garden file that cannot be read, or does not hold up, is named on
+// standard error when the garden is entered; the garden opens all the same.
+TEST(GardenSave, AFileThatIsNoSaveIsNamed) {
+  ff::Harness h;
+  menuReady(h);
+  ownPens(1);
+  setGuarded(arrStockSeed[0], 3);
+  enterPen(h, LEV_GARDEN);
+  TGarden_PlantAnim::Generate(2, 3, 411, 1);
+  saveGarden(2);
+  const std::string path = placePath("_garden.lev");
+  const std::string whole = h.readFile(path);
+  enterPen(h, LEV_RANCH_HENHOUSE);
+  ASSERT_EQ(arrIsLoadLevel_Garden[0], 1);
+  namespace stdfs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* line;   // "" none
+  } cases[] = {
+      {"a FIFO", [&] { stdfs::remove(path), mkfifo(path.c_str(), 0600); }, "Cannot read => "},
+      {"a folder", [&] { stdfs::remove(path); stdfs::create_directory(path); }, "Cannot read => "},
+      {"a device", [&] { stdfs::remove(path); stdfs::create_symlink("/dev/null", path); }, "Cannot read => "},
+      {"a file cut in its dwarf", [&] { h.writeFile(path, whole.substr(0, whole.rfind("\r\n", whole.size() - 3) + 2)); },
+       "Damaged => "},
+      {"whole", [] {}, ""},
+  };
+  for (const auto& c : cases) {
+    // The cases share the disk: each starts from the whole file.
+    stdfs::remove_all(path);
+    h.writeFile(path, whole);
+    ff::inChild(c.name, [&] {
+      c.make();
+      enterPen(h, LEV_GARDEN);
+      EXPECT_EQ(currLevelName, LEV_GARDEN);
+      for (const char* line : {"Cannot read => ", "Damaged => "})
+        EXPECT_EQ(hl::errorLine(line + path), std::string(line) == c.line) << line;
+      if (*c.line == 'C') {
+        EXPECT_TRUE(garden_PlantAnim_List.empty());
+        EXPECT_FALSE(stdfs::is_regular_file(stdfs::symlink_status(path))) << "never replaced";
+      } else {
+        EXPECT_EQ(arrGrid[2][3], 111);
+      }
+    });
+  }
 }

@@ -3,7 +3,9 @@
 // hired dwarf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
@@ -13,6 +15,8 @@
 #include "battle/plants/harvest_flight.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "frontend/profile_menus.h"
+#include "frontend/menu_fixture.h"
 #include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "persist/check_value.h"
@@ -24,15 +28,18 @@
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/common_sounds.h"
+#include "shell/cursor.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/item_names.h"
 #include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/shop_main.h"
+#include "shop/shop_tabs.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -69,14 +76,25 @@ void unlockSeeds(int unlocked, int stock) {
   }
 }
 
-// The main menu with a profile that owns the garden, then the garden.
-void openGarden(Harness& h, int unlocked, bool enlarged = false) {
+// Only the seeds of these order numbers open, each with `stock` seeds.
+void unlockOrders(const std::vector<int>& orders, int stock) {
+  for (const auto& r : kGardenCrops) {
+    const bool open = std::find(orders.begin(), orders.end(), r.order) != orders.end();
+    arrUnlockPlant[r.order - 1] = open ? unlockMarkOfCode(r.seed) : 0;
+    setGuarded(arrStockSeed[r.order - 1], open ? stock : 0);
+  }
+}
+
+// The main menu with a profile that owns the garden, then the garden; the
+// first `unlocked` seeds open, or those of `orders` when given.
+void openGarden(Harness& h, int unlocked, bool enlarged = false, const std::vector<int>& orders = {}) {
   ff::toMainMenuWithProfile(h);
   if (testing::Test::HasFatalFailure()) return;
   arrGardenUnlock[0] = MARK_BOUGHT;
   arrGardenUnlock[1] = enlarged ? MARK_BOUGHT : 0;
   arrHenhouseUnlock[0] = 0;
-  unlockSeeds(unlocked, 3);
+  if (orders.empty()) unlockSeeds(unlocked, 3);
+  else unlockOrders(orders, 3);
   moneygame = 1000;
   // As the main menu enters it: through the loading screen.
   gameTitle.levelSelected = LEV_GARDEN;
@@ -227,9 +245,10 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
       EXPECT_EQ(left->noUrutBagKiri, c.firstShown);
       EXPECT_EQ(right->isActive, c.rightActive ? 1 : 0);
       EXPECT_EQ(left->isActive, c.firstShown >= 2 ? 1 : 0);
-      // Exactly the page's bags show, each at its place.
+      // Exactly the page's unlocked bags show, each at its place.
       for (auto b : garden_BagPlant_List) {
-        const bool onPage = b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3;
+        const bool onPage =
+            b->noUrutORI >= c.firstShown && b->noUrutORI <= c.firstShown + 3 && b->noUrutORI <= c.unlocked;
         EXPECT_EQ(b->isDraw, onPage ? 1 : 0) << b->noUrutORI;
         if (onPage) {
           EXPECT_EQ(static_cast<int>(b->x), right->arrPosX[b->noUrutORI - c.firstShown]) << b->noUrutORI;
@@ -240,6 +259,50 @@ TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
         clickOn(h, middleOf(left->image, left->x, left->y));
         EXPECT_EQ(right->noUrutBagKiri, c.firstShown - 4);
       }
+    });
+  }
+}
+
+// Bags locked between the unlocked ones leave no holes: the pages hold the
+// unlocked bags in order, and the arrows reach every one, each taken by a click.
+TEST(GardenScene, EveryUnlockedSeedIsReachedThroughThePages) {
+  Harness h;
+  struct Case {
+    const char* name;
+    std::vector<int> orders;
+  } cases[] = {
+      {"Star Fruit and Carrot", {1, 6}},
+      {"six scattered, paddy among them", {2, 5, 9, 13, 16, 17}},
+      {"the last five", {14, 15, 16, 17, 18}},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      openGarden(h, 0, false, c.orders);
+      auto right = withTipe(garden_BtnArrowPlant_List, 2);
+      ASSERT_TRUE(right);
+      EXPECT_EQ(right->totalBag, static_cast<int>(c.orders.size()));
+      std::vector<int> reached;
+      int pages = 0;
+      for (;;) {
+        ++pages;
+        int shown = 0;
+        for (auto b : garden_BagPlant_List) {
+          if (b->isDraw != 1 || b->isAvaiable != 1) continue;
+          ++shown;
+          clickOn(h, middleOf(b->image, b->x, b->y));
+          EXPECT_EQ(farmerAnim.tipeBag, b->tipe) << "order " << b->noUrutORI;
+          if (farmerAnim.tipeBag == b->tipe) reached.push_back(b->noUrutORI);
+          farmerAnim.reset();
+        }
+        EXPECT_GE(shown, 1) << "page " << pages;
+        EXPECT_LE(shown, 4) << "page " << pages;
+        if (right->isActive != 1) break;
+        clickOn(h, middleOf(right->image, right->x, right->y));
+        ASSERT_LE(pages, 5);
+      }
+      std::sort(reached.begin(), reached.end());
+      EXPECT_EQ(reached, c.orders);
+      EXPECT_EQ(pages, (static_cast<int>(c.orders.size()) + 3) / 4);
     });
   }
 }
@@ -454,6 +517,95 @@ TEST(GardenScene, ShovelAndGoldCanWorkOnGardenCrops) {
     ASSERT_GE(h.runUntil([] { return animFarmTool_List.empty(); }, 60), 0);
     for (auto p : garden_PlantAnim_List) EXPECT_EQ(p->state, p->noKolom <= 3 ? 3 : 1) << p->noKolom;
   });
+}
+
+// Bought in the garden's shop, a gold tool works at once: the shop runs the
+// tool's "UPDATE", so its pictures are there when it is taken.
+TEST(GardenScene, AGoldToolBoughtInTheGardensShopWorksAtOnce) {
+  Harness h;
+  openGarden(h, 4);
+  // The profile owns the gold ore: the garden's shop is built with its tab.
+  featureGoldOreUnlocked = MARK_FEATURE_GOLDORE;
+  generateMenuShop();
+  moneygame = 6000;
+  auto bottom = withTipe(garden_BtnPanelBawah_List, 2);
+  ASSERT_TRUE(bottom);
+  auto buyTool = [&](int tool) {
+    clickOn(h, middleOf(bottom->image, static_cast<float>(bottom->x), static_cast<float>(bottom->y)));
+    ASSERT_EQ(bgPanelMenuShop_Main.isShopAktif, 1);
+    auto tab = withTipe(btnPanelMenuShop_Main_List, SHOP_TAB_TOOLS);
+    ASSERT_TRUE(tab);
+    clickOn(h, {static_cast<int>(tab->x), static_cast<int>(tab->y)});
+    ASSERT_EQ(bgPanelMenuShop_Tools.isMuncul, 1);
+    auto b = withTipe(menuShopTools_BtnBuyTool_List, tool);
+    ASSERT_TRUE(b);
+    clickOn(h, {static_cast<int>(b->x), static_cast<int>(b->y)});
+    ASSERT_EQ(b->isDrawDialogPanel, 1);
+    clickOn(h, {static_cast<int>(b->yes.x), static_cast<int>(b->yes.y)});
+    ASSERT_TRUE(isGoldTool(tool - 1));
+    ASSERT_EQ(bgPanelMenuShop_Tools.isDrawDialogPanel, 0) << "the Yes opened the dialog of the button under it";
+    auto close = withTipe(menuShopMain_BtnNavigasi_List, 1);
+    ASSERT_TRUE(close);
+    clickOn(h, {close->x, close->y});
+    ASSERT_EQ(bgPanelMenuShop_Main.isShopAktif, 0);
+  };
+  ff::inChild("the watering can", [&] {
+    for (int c = 1; c <= 3; ++c) TGarden_PlantAnim::Generate(1, c, 411, c)->changeState(1);
+    buyTool(1);
+    auto can = withTipe(garden_FarmTool_List, 671);
+    ASSERT_TRUE(can);
+    const int gold = assetSlotValue("btnWaterCan_Gold");
+    ASSERT_NE(gold, 0);
+    EXPECT_EQ(can->image, gold);
+    EXPECT_EQ(assetSlotValue("btnWaterCan"), 0);
+    ASSERT_TRUE(h.step());
+    EXPECT_TRUE(drawn(gold));
+    clickOn(h, middleOf(can->image, can->x, can->y));
+    ASSERT_EQ(farmerAnim.tipeBag, 671);
+    EXPECT_NE(cursorObjek.image, 0);
+    EXPECT_EQ(cursorObjek.image, assetSlotValue("curWaterCan_Gold"));
+    // One pour waters the set of three.
+    clickOn(h, gardenCell(1, 1));
+    ASSERT_GE(h.runUntil([] { return animFarmTool_List.empty(); }, 60), 0);
+    for (auto p : garden_PlantAnim_List) EXPECT_EQ(p->state, 3) << p->noKolom;
+  });
+  ff::inChild("the grass cutter", [&] {
+    buyTool(2);
+    EXPECT_NE(assetSlotValue("garden_curTool_3_Gold"), 0);
+    EXPECT_NE(assetSlotValue("animTool_3_Gold"), 0) << "the garden's grass is cut with the gold tool";
+    EXPECT_NE(assetSlotValue("curTool_3_Gold"), 0);
+    EXPECT_EQ(assetSlotValue("animTool_3"), 0);
+  });
+}
+
+// Left with the shop open (the pause key, then save and quit), the garden's
+// shop is unloaded, and the main menu it comes back to takes the mouse.
+TEST(GardenScene, TheShopIsNotActiveOnceUnloaded) {
+  Harness h;
+  openGarden(h, 4);
+  // The fixture's profile was made in code: the first run's new-player
+  // panel it would have closed is closed here.
+  bgPanelMenuProfile_NewPlayer.isMuncul = 0;
+  auto bottom = withTipe(garden_BtnPanelBawah_List, 2);
+  ASSERT_TRUE(bottom);
+  clickOn(h, middleOf(bottom->image, static_cast<float>(bottom->x), static_cast<float>(bottom->y)));
+  ASSERT_EQ(bgPanelMenuShop_Main.isShopAktif, 1);
+  hl::keyAt(hl::frame() + 1, VK_TAB);
+  h.step(2);
+  ASSERT_EQ(bgPanelInGame.isMuncul, 1);
+  auto quit = withTipe(btnPanelInGame_List, 4);
+  ASSERT_TRUE(quit);
+  float qx = 0, qy = 0;
+  ASSERT_TRUE(quit->placed(qx, qy));
+  clickOn(h, {static_cast<int>(qx), static_cast<int>(qy)});
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 400), 0);
+  EXPECT_EQ(bgPanelMenuShop_Main.isShopAktif, 0);
+  EXPECT_EQ(bgPanelMenuShop_Main.isMuncul, 0);
+  ff::toMenuReady(h);
+  auto battle = ff::menuButton(1);
+  ASSERT_TRUE(battle);
+  ff::clickAt(h, battle->x, battle->y);
+  EXPECT_GT(gameTitle.counterLoad, 0.0f) << "the menu's battle button answers";
 }
 
 TEST(GardenScene, TheDwarfWalksHomeWhenNothingIsRipe) {

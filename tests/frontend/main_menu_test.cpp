@@ -267,7 +267,9 @@ TEST(MainMenu, BattleRunsTheTitleAnimationThenStartsTheStory) {
   EXPECT_EQ(sndChannelSound(gameTitle.sfxkanal2), soundPigsMenuRoar);
   for (auto e : mainMenuEnt_List) EXPECT_EQ(e->state, 4) << e->tipe;
   for (auto e : mainMenuEnt_List)
-    if (e->tipe == 398) EXPECT_EQ(e->image, imageAnimBoss_Act_1);
+    if (e->tipe == 398) {
+      EXPECT_EQ(e->image, imageAnimBoss_Act_1);
+    }
   auto battleLines = [&] {
     int n = 0;
     for (size_t i = printedBefore; i < hl::printed().size(); ++i) n += hl::printed()[i] == "BATTLE";

@@ -3,6 +3,7 @@
 // deleting, and what the profile list and folders hold afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -78,10 +79,10 @@ TEST(ProfileMenus, AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys) {
   });
   ff::inChild("two letters in one frame", [&] {
     const int f = hl::frame() + 1;
-    hl::keyAt(f, 'A');
     hl::keyAt(f, 'C');
+    hl::keyAt(f, 'A');
     h.step(2);
-    EXPECT_EQ(panel.txtNamaPlayer, "c");
+    EXPECT_EQ(panel.txtNamaPlayer, "ca") << "both, in the order typed";
   });
   ff::inChild("backspace held three frames", [&] {
     ff::typeName(h, "abcde");
@@ -125,6 +126,49 @@ TEST(ProfileMenus, AFirstRunMustCreateAProfileAndTheNameFollowsTheKeys) {
   h.step();
   texts = ff::textsDrawn();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Bob"), texts.end());
+}
+
+// Typed at a normal speed, keys 80 ms apart, every letter is taken in order
+// however slow the frames: two keys that fall between two frames both count,
+// each with the shift it was typed with.
+TEST(ProfileMenus, EveryKeyTypedIsTakenInOrderWhateverTheFrameRate) {
+  Harness h;
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  TBgPanelMenuProfile_NewPlayer& panel = bgPanelMenuProfile_NewPlayer;
+  ASSERT_EQ(panel.isMuncul, 1);
+  struct Case {
+    const char* name;
+    std::string typed;
+    int frameMs;   // how long a frame lasts; the keys go down 80 ms apart
+  } cases[] = {
+      {"a frame of 55 ms", "abcdefghij", 55},
+      {"two retraces a frame (83 ms)", "abcdefghij", 83},
+      {"a slow frame of 200 ms", "abcdefghij", 200},
+      {"capitals in a slow frame", "JoHnNy", 200},
+      {"all in one frame", "Zebra", 1000},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      const int f0 = hl::frame() + 1;
+      int last = f0;
+      for (size_t i = 0; i < c.typed.size(); ++i) {
+        const char ch = c.typed[i];
+        const int f = f0 + static_cast<int>(i) * 80 / c.frameMs;
+        const bool upper = ch >= 'A' && ch <= 'Z';
+        const int vk = upper ? ch : ch - 'a' + 'A';
+        if (upper) hl::keyDownAt(f, VK_LSHIFT);
+        hl::keyDownAt(f, vk);
+        // Released 60 ms later, after the next key has gone down or not.
+        const int up = f0 + (static_cast<int>(i) * 80 + 60) / c.frameMs;
+        hl::keyUpAt(up, vk);
+        if (upper) hl::keyUpAt(up, VK_LSHIFT);
+        last = std::max(last, up);
+      }
+      h.step(last - hl::frame() + 1);
+      EXPECT_EQ(panel.txtNamaPlayer, c.typed);
+    });
+  }
 }
 
 TEST(ProfileMenus, RefusedNamesMakeNoProfileAndTheNameStays) {

@@ -16,8 +16,13 @@ namespace fuzzfiles {
 // The scratch folder's path, ending in "/"; made once.
 inline const std::string& scratch() {
   static std::string dir = [] {
-    char tmpl[] = "/tmp/ff-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    // In memory where the system has such a folder: the saves the game
+    // writes are synced to the disk, which would cost more than the input.
+    char shm[] = "/dev/shm/ff-fuzz-XXXXXX";
+    char tmp[] = "/tmp/ff-fuzz-XXXXXX";
+    char* tmpl = mkdtemp(shm);
+    if (!tmpl) tmpl = mkdtemp(tmp);
+    if (!tmpl) std::abort();
     // Gone when the fuzzer ends normally; after a crash it stays to look at.
     static std::string made = tmpl;
     std::atexit([] {

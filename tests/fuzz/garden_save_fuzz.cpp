@@ -1,18 +1,22 @@
-// Fuzzes the garden-save reader: whatever the file holds, the crops it
-// restores stand on open cells of their own, one each, the balloons on
-// crops, and money and stocks are never touched.
+// Fuzzes the garden-save reader: whatever the file holds, the garden it is
+// restored into (as the game enters it) keeps its crops on open cells of
+// their own, one each, the balloons on crops, and money and stocks
+// untouched; the garden plays on through the real loop and saves into a
+// file that restores whole, as much as it holds.
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "battle/control/battle_frame.h"
 #include "farm/farm_saves.h"
+#include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "fuzz/fuzz_files.h"
-#include "persist/level_save.h"
+#include "fuzz/fuzz_game.h"
+#include "persist/check_value.h"
 #include "persist/profile.h"
+#include "persist/progress_slots.h"
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -22,44 +26,38 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using fuzzfiles::check;
   fuzzfiles::InScratch here;
-  fuzzfiles::quietBackend();
+  fuzzgame::start();
   if (size < 1) return 0;
-  // The first byte picks the layout and whether columns 7-9 are open.
+  // The first byte picks the layout and whether the garden is enlarged.
   const int pick = data[0];
   isWideScreen = pick & 1;
-  const int lastOpen = (pick & 2) ? 9 : 6;
-  currLevelName = LEV_GARDEN;
-  for (int r = 0; r < GRID_ROWS; ++r)
-    for (int c = 0; c < GRID_COLS; ++c) arrGrid[r][c] = c >= 1 && c <= lastOpen ? 0 : -25;
+  featureGardenUnlocked = MARK_FEATURE_GARDEN;
+  arrGardenUnlock[0] = MARK_BOUGHT;
+  arrGardenUnlock[1] = (pick & 2) ? MARK_BOUGHT : 0;
   moneygame = 4321;
+  setGuarded(arrStockSeed[0], 7);
+  fuzzfiles::put(farmSavePath(LEV_GARDEN), data + 1, size - 1);
 
-  const std::string path = fuzzfiles::scratch() + "fuzz.lev";
-  fuzzfiles::put(path, data + 1, size - 1);
-  std::vector<std::string> lines;
-  if (readLevelFile(path, lines)) {
-    applyGardenLines(lines);
-    std::set<std::pair<int, int>> cells;
-    check(garden_PlantAnim_List.count() <= GRID_ROWS * GRID_COLS);
-    for (auto p : garden_PlantAnim_List) {
-      check(p->noBaris >= 0 && p->noBaris < GRID_ROWS && p->noKolom >= 1 && p->noKolom <= lastOpen);
-      check(cells.insert({p->noBaris, p->noKolom}).second);
-      check(isDateText(p->tahunAwal));
-    }
-    for (auto b : ballonTextPlant_List) check(cells.count({b->noBaris, b->noKolom}) == 1);
-    check(moneygame == 4321);
-    // What was restored saves again into a file that restores as much.
-    const std::vector<std::string> again = writeGardenState();
-    const int crops = garden_PlantAnim_List.count();
-    garden_PlantAnim_List.clear();
-    ballonTextPlant_List.clear();
-    clearBattleLists();
-    for (int r = 0; r < GRID_ROWS; ++r)
-      for (int c = 0; c < GRID_COLS; ++c) arrGrid[r][c] = c >= 1 && c <= lastOpen ? 0 : -25;
-    applyGardenLines(again);
-    check(garden_PlantAnim_List.count() == crops);
+  isLoadLevel = 1;
+  SetIsLoadGarden(LEV_GARDEN);
+  fuzzgame::enterPlace(LEV_GARDEN);
+  std::set<std::pair<int, int>> cells;
+  check(garden_PlantAnim_List.count() <= GRID_ROWS * GRID_COLS);
+  for (auto p : garden_PlantAnim_List) {
+    check(p->noBaris >= 0 && p->noBaris < GRID_ROWS && p->noKolom >= 1 && p->noKolom < GRID_COLS);
+    check(arrGrid[p->noBaris][p->noKolom] == p->tipe);
+    check(cells.insert({p->noBaris, p->noKolom}).second);
+    check(isDateText(p->tahunAwal));
   }
-  garden_PlantAnim_List.clear();
-  ballonTextPlant_List.clear();
-  clearBattleLists();
+  for (auto b : ballonTextPlant_List) check(cells.count({b->noBaris, b->noKolom}) == 1);
+  check(moneygame == 4321 && guardedValue(arrStockSeed[0]) == 7);
+
+  // The garden goes on from what was restored.
+  fuzzgame::play(6);
+
+  // What it left saves into a file that restores whole, and as much.
+  const int crops = garden_PlantAnim_List.count();
+  check(applyGardenLines(writeGardenState()));
+  check(garden_PlantAnim_List.count() == crops);
   return 0;
 }

@@ -1,7 +1,9 @@
-// Fuzzes the pen-save reader: whatever the file holds, the pen it leaves
-// keeps to its slots, its capacity and the owned count, with every state in
-// its set; money and stocks are never touched, and the pen saves back into
-// a file that restores the same animals.
+// Fuzzes the pen-save reader: whatever the file holds, the pen it is
+// restored into (as the game enters it) keeps to its slots, its capacity
+// and the owned count, with every state in its set; money and stocks are
+// never touched; the pen plays on through the real loop and saves into a
+// file that restores whole, the same animals.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -12,35 +14,24 @@
 #include "farm/ranch_kinds.h"
 #include "farm/ranch_scene.h"
 #include "fuzz/fuzz_files.h"
+#include "fuzz/fuzz_game.h"
 #include "persist/check_value.h"
-#include "persist/level_save.h"
 #include "persist/profile.h"
+#include "persist/progress_slots.h"
 #include "shell/balloons.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
 
-namespace {
-
-void freshPen(int scene) {
-  clearRanchLists();
-  ballonTextPlant_List.clear();
-  currLevelName = scene;
-  setRanchCapacity();
-  const RanchPenRow* pen = ranchPen(scene);
-  for (int i = 0; i < pen->slotCount; ++i) TRanch_Fodder::Generate(pen->trough, pen->slots[i].slot);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using fuzzfiles::check;
   fuzzfiles::InScratch here;
-  fuzzfiles::quietBackend();
+  fuzzgame::start();
   if (size < 1) return 0;
   // The first byte picks the pen, its enlargement and how many are owned.
   const int pick = data[0];
-  const int scene = 41 + (pick & 3) % 3;
+  const int scene = LEV_RANCH_SHEEPFOLD + (pick & 3) % 3;
   const int owned = (pick >> 2) & 7;
+  featureRanchUnlocked = MARK_FEATURE_RANCH;
   for (int* pen : {arrSheepfoldUnlock, arrCowhouseUnlock, arrHenhouseUnlock}) {
     pen[0] = MARK_BOUGHT;
     pen[1] = (pick & 0x80) ? MARK_BOUGHT : 0;
@@ -50,19 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setGuarded((*stock)[1], 7);
   }
   moneygame = 1234;
-  freshPen(scene);
+  currLevelName = scene;
+  fuzzfiles::put(farmSavePath(scene), data + 1, size - 1);
 
-  const std::string path = fuzzfiles::scratch() + "fuzz.lev";
-  fuzzfiles::put(path, data + 1, size - 1);
-  std::vector<std::string> lines;
-  if (!readLevelFile(path, lines)) return 0;
-  isLoadingLevel = 1;
-  applyRanchLines(lines);
-  isLoadingLevel = 0;
-
+  isLoadLevel = 1;
+  SetIsLoadGarden(scene);
+  fuzzgame::enterPlace(scene);
   const RanchPenRow* pen = ranchPen(scene);
-  const int capacity = scene == 41 ? maxSheep : scene == 42 ? maxCow : maxChicken;
-  check(ranch_TernakAnim_List.count() <= owned && ranch_TernakAnim_List.count() <= capacity);
+  check(pen != nullptr);
+  setRanchCapacity();
+  const int capacity = scene == LEV_RANCH_SHEEPFOLD ? maxSheep : scene == LEV_RANCH_COWHOUSE ? maxCow : maxChicken;
+  check(ranch_TernakAnim_List.count() <= std::min(owned, capacity));
   std::set<int> slots;
   for (auto a : ranch_TernakAnim_List) {
     const int index = ranchSlotIndex(*pen, a->noUrut);
@@ -77,14 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(ballonTextPlant_List.count() == ranch_TernakAnim_List.count());
   check(moneygame == 1234 && guardedValue(arrStockChicken[1]) == 7 && guardedValue(arrStockSheep[0]) == owned);
 
-  // Saved again, it restores the same animals.
-  const std::vector<std::string> again = writeRanchState();
-  const int count = ranch_TernakAnim_List.count();
-  freshPen(scene);
-  applyRanchLines(again);
-  check(ranch_TernakAnim_List.count() == count);
+  // The pen goes on from what was restored.
+  fuzzgame::play(6);
 
-  clearRanchLists();
-  ballonTextPlant_List.clear();
+  // What it left saves into a file that restores whole, the same animals.
+  const int count = ranch_TernakAnim_List.count();
+  check(applyRanchLines(writeRanchState()));
+  check(ranch_TernakAnim_List.count() == count);
   return 0;
 }

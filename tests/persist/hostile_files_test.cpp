@@ -43,7 +43,7 @@ bool isFifo(const std::string& path) {
 }
 int timesPrinted(const std::string& line) {
   int n = 0;
-  for (const auto& p : hl::printed()) n += p == line ? 1 : 0;
+  for (const auto& p : hl::errors()) n += p == line ? 1 : 0;
   return n;
 }
 int levelFiles(const std::string& folder) {

@@ -106,7 +106,9 @@ TEST(SectionStream, BoundedGettersRejectWhatTheyCannotTrust) {
     const int value = apply.numbers(1).i(1);
     EXPECT_EQ(check.ok(), n.ok) << n.text;
     EXPECT_EQ(apply.ok(), n.ok) << n.text;
-    if (n.ok) EXPECT_EQ(value, n.value) << n.text;
+    if (n.ok) {
+      EXPECT_EQ(value, n.value) << n.text;
+    }
   }
 
   // A file that ends inside its sections.
@@ -363,7 +365,7 @@ TEST(LevelSave, DamagedSaveRestoresNothingAndTheLevelStartsFresh) {
   h.writeFile(battle, text);
   arrIsLoadLevel_Mode[0] = 1;
   ff::enterLevel({MODE_BATTLE, 1, 3});
-  EXPECT_TRUE(hl::printedLine("Level save rejected => " + battle));
+  EXPECT_TRUE(hl::errorLine("Level save rejected => " + battle));
   EXPECT_EQ(isLoadLevel, 0);
   EXPECT_EQ(moneyLevel, 0);
   EXPECT_EQ(isBattlePrepare, 1);   // a fresh level prepares its fight

@@ -135,21 +135,21 @@ TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
   stdfs::create_directories(h.workDir() + "/option.inf");
   stdfs::create_directories(h.savePath() + "profileList.data");
   start();
-  EXPECT_TRUE(hl::printedLine("Cannot read => option.inf"));
+  EXPECT_TRUE(hl::errorLine("Cannot read => option.inf"));
   initOption();
   initProfileList();
   saveOption();
   saveProfileList();
   EXPECT_TRUE(stdfs::is_directory(h.workDir() + "/option.inf"));
   EXPECT_TRUE(stdfs::is_directory(list()));
-  EXPECT_TRUE(hl::printedLine("Cannot read => " + list()));
+  EXPECT_TRUE(hl::errorLine("Cannot read => " + list()));
   EXPECT_EQ(currProfileName, "Empty");   // the game runs on with the empty list
   // ... and on the default options, whose save is reported as failed.
   EXPECT_EQ(optionSliderStop[0], 7);
   EXPECT_EQ(optionSliderStop[1], 9);
   EXPECT_FLOAT_EQ(volumeBGM, 0.8f);
-  EXPECT_TRUE(hl::printedLine("Save failed => option.inf"));
-  EXPECT_TRUE(hl::printedLine("Save failed => " + list()));
+  EXPECT_TRUE(hl::errorLine("Save failed => option.inf"));
+  EXPECT_TRUE(hl::errorLine("Save failed => " + list()));
   EXPECT_EQ(fileStatusText, "File Profile List, gagal disimpan");
 }
 

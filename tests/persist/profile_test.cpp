@@ -230,7 +230,7 @@ TEST_F(PersistRun, FailedWriteKeepsTheOldFileAndIsReported) {
   EXPECT_EQ(h.readFile(path), before);
   EXPECT_EQ(h.readFile(list()), listBefore);   // the list is not saved after a failed profile
   EXPECT_EQ(fileStatusText, "Data Farmer1, gagal disimpan");
-  EXPECT_TRUE(hl::printedLine("Save failed => " + path));
+  EXPECT_TRUE(hl::errorLine("Save failed => " + path));
   for (auto& e : stdfs::directory_iterator(h.savePath() + "Farmer1"))
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 
@@ -268,7 +268,7 @@ TEST_F(PersistRun, UnreadableProfileIsLeftAlone) {
   openProfile();
   EXPECT_EQ(moneygame, 500);
   EXPECT_FALSE(stdfs::exists(h.savePath() + "Farmer1/cata"));
-  EXPECT_TRUE(hl::printedLine("Cannot read => " + profileFilePath("Farmer1")));
+  EXPECT_TRUE(hl::errorLine("Cannot read => " + profileFilePath("Farmer1")));
   currGameMode = MODE_BATTLE;
   currLevelName = LEV_MAINMENU;
   resumeLevelName = LEV_UTAMA;
@@ -276,7 +276,7 @@ TEST_F(PersistRun, UnreadableProfileIsLeftAlone) {
   saveDataPlayer();
   EXPECT_TRUE(stdfs::is_directory(profileFilePath("Farmer1")));
   EXPECT_EQ(fileStatusText, "Data Farmer1, gagal disimpan");
-  EXPECT_TRUE(hl::printedLine("Save failed => " + profileFilePath("Farmer1")));
+  EXPECT_TRUE(hl::errorLine("Save failed => " + profileFilePath("Farmer1")));
   EXPECT_NE(arrLevel_Mode[0], 4);   // nothing taken back for a save that cannot happen
 }
 

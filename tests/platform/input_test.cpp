@@ -50,6 +50,38 @@ TEST(Input, HeldKeysAndHitsOfKeys) {
   EXPECT_EQ(inpKeyDown(-1), 0);
 }
 
+// Every key that went down between two flips is kept in order, with the
+// shift state it went down with; a key held down is no new press.
+TEST(Input, TheKeysPressedBetweenTwoFlipsAreKeptInOrder) {
+  hl::reset();
+  platformInit();
+  hl::keyDownAt(1, 'J');
+  hl::keyUpAt(1, 'J');
+  hl::keyDownAt(1, VK_LSHIFT);
+  hl::keyDownAt(1, 'A');
+  hl::keyUpAt(1, VK_LSHIFT);
+  hl::keyDownAt(1, 'B');
+  hl::keyUpAt(1, 'B');
+  hl::keyDownAt(1, 'B');   // twice in one frame: two presses
+  hl::keyDownAt(2, 'C');
+  flip();
+  const int order[] = {'J', VK_LSHIFT, 'A', 'B', 'B'};
+  const bool shifts[] = {false, false, true, false, false};
+  for (int reader = 0; reader < 2; ++reader)
+    for (int n = 0; n < 5; ++n) {
+      bool shifted = !shifts[n];
+      EXPECT_EQ(inpKeyPressed(n, &shifted), order[n]) << "press " << n;
+      EXPECT_EQ(shifted, shifts[n]) << "press " << n;
+    }
+  EXPECT_EQ(inpKeyPressed(5), 0);
+  EXPECT_EQ(inpKeyPressed(-1), 0);
+  flip();   // A and B are still held: only C is new
+  EXPECT_EQ(inpKeyPressed(0), 'C');
+  EXPECT_EQ(inpKeyPressed(1), 0);
+  flip();
+  EXPECT_EQ(inpKeyPressed(0), 0);
+}
+
 TEST(Input, PressAndReleaseBetweenTwoFlipsStillCountOnce) {
   hl::reset();
   platformInit();

@@ -491,8 +491,9 @@ TEST_F(AssetLoaders, PreparedAndLoadedFilesStayDecodedUntilTheSceneIsLeft) {
     EXPECT_EQ(loaded(), want);
     EXPECT_EQ(imgKeptCount(), kept);
     for (const auto& s : want)
-      if (!before.count(s) && rtHandleKind(assetSlotValue(s)) == RT_IMAGE)
+      if (!before.count(s) && rtHandleKind(assetSlotValue(s)) == RT_IMAGE) {
         EXPECT_GT(imgWidth(assetSlotValue(s)), 0) << s;
+      }
 
     c.unloadAll();
     EXPECT_EQ(imgKeptCount(), 0);

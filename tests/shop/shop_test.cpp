@@ -476,7 +476,7 @@ TEST(ShopPurchase, APurchaseNotWrittenIsPutBack) {
     auto enlarge = byTipe(menuShopGarden_BtnBuyAtas_List, 3);
     fsInjectWriteFailures(1);
     buy(h, carrot);
-    EXPECT_TRUE(hl::printedLine("Save failed => " + path));
+    EXPECT_TRUE(hl::errorLine("Save failed => " + path));
     EXPECT_EQ(h.readFile(path), before);
     EXPECT_EQ(moneygame, 10000);
     EXPECT_EQ(guardedValue(arrStockSeed[5]), 0);

@@ -93,7 +93,13 @@ int nextEnemyId(const TWorld& w) {
   return top + 1;
 }
 
-float finiteStat(float v) { return std::isfinite(v) ? v : 0.0f; }
+// Statistics as they are read: hit points and attack to 0..99999, speeds to
+// 0..MOST_BOAR_SPEED pixels a frame (a negative one would walk a boar away
+// from the farm for ever), intervals and fuses to 0..9999 seconds.
+constexpr float MOST_BOAR_SPEED = 20.0f;
+constexpr float MOST_STAT_SECONDS = 9999.0f;
+float boundedStat(float v, float hi) { return std::isfinite(v) ? std::clamp(v, 0.0f, hi) : 0.0f; }
+int boundedCount(int v) { return std::clamp(v, 0, 99999); }
 
 std::string statisticsFolder() {
   if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) return "./setting/EXTRAGAMES/musuh/3/";
@@ -120,6 +126,12 @@ void fillEnemyStrips(TEnemyAnim& e) {
     e.imageBank[s.slot] = img;
     e.maxFrameBank[s.slot] = s.frames;
   }
+}
+
+int longestEnemyStrip(int code) {
+  int most = 0;
+  for (const BoarStrip& s : stripsOf(code)) most = std::max(most, s.frames);
+  return most;
 }
 
 void setEnemyStrip(TEnemyAnim& e, int slot) {
@@ -251,19 +263,21 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name)
   auto r = std::make_shared<TEnemyAnim>();
   std::vector<std::string> lines;
   if (!readSettingFile(statisticsFolder() + name + ".txt", lines)) return r;
-  r->maxhp = txtToInt(settingLine(lines, 2));
-  r->att = txtToInt(settingLine(lines, 4));
-  r->vx = finiteStat(txtToFloat(settingLine(lines, 6)));
-  r->tembakTime = finiteStat(txtToFloat(settingLine(lines, 8)) * 30.0f);
-  if (name == "Musuh 7" || name == "Musuh 13") r->vx2 = finiteStat(txtToFloat(settingLine(lines, 10)));
-  if (name == "Musuh 15") r->explodeCounter = txtToInt(settingLine(lines, 10));
+  r->maxhp = boundedCount(txtToInt(settingLine(lines, 2)));
+  r->att = boundedCount(txtToInt(settingLine(lines, 4)));
+  r->vx = boundedStat(txtToFloat(settingLine(lines, 6)), MOST_BOAR_SPEED);
+  r->tembakTime = boundedStat(txtToFloat(settingLine(lines, 8)), MOST_STAT_SECONDS) * 30.0f;
+  if (name == "Musuh 7" || name == "Musuh 13")
+    r->vx2 = boundedStat(txtToFloat(settingLine(lines, 10)), MOST_BOAR_SPEED);
+  if (name == "Musuh 15")
+    r->explodeCounter = std::clamp(txtToInt(settingLine(lines, 10)), 0, static_cast<int>(MOST_STAT_SECONDS));
   // Armoured kinds take the plain form's full health; the others have no
   // plain form and read nothing more.
   const EnemyKindInfo* k = enemyKindOf(getID(name));
   if (k && k->plainForm != 0) {
     std::vector<std::string> plain;
     if (readSettingFile(statisticsFolder() + getName(k->plainForm) + ".txt", plain))
-      r->awalhp = txtToInt(settingLine(plain, 2));
+      r->awalhp = boundedCount(txtToInt(settingLine(plain, 2)));
   }
   return r;
 }
@@ -285,7 +299,7 @@ void TEnemyAnim::loadFileSettingActionBoss() {
       if (i >= count || from > list.size()) continue;
       size_t comma = list.find(',', from);
       if (comma == std::string::npos) comma = list.size();
-      times[i] = txtToInt(list.substr(from, comma - from));
+      times[i] = std::clamp(txtToInt(list.substr(from, comma - from)), 0, MOST_LEVEL_SECONDS);
       from = comma + 1;
     }
   }

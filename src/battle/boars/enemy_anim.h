@@ -187,6 +187,8 @@ void fillEnemyStrips(TEnemyAnim& e);
 int sharedFrozenPicture();
 // image and maxFrame from a slot.
 void setEnemyStrip(TEnemyAnim& e, int slot);
+// The frames of a kind's longest strip; 0 for no kind.
+int longestEnemyStrip(int code);
 // A boar's blow on a weapon: off its Ginseng power first; broken below 1.
 void boarStrikesWeapon(TTrapAnim& t, int att);
 // The plain walker's skip list: a weapon it walks past without a blow.

@@ -8,6 +8,7 @@
 // the saved objects: emptying it frees their cells and does nothing else.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_shots.h"
+#include "farm/garden_crops.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
@@ -44,24 +46,62 @@ namespace battle_sections {
 
 // --- columns -------------------------------------------------------------------
 
-enum class Kind { Int, Float, ScreenX };
+// What a stored number can be: a range, or a frame of the record's kind
+// (0 up to the frames of the kind's longest strip). A record holding
+// anything else makes the save damaged.
+struct Range {
+  float lo, hi;
+  bool strip = false;
+};
+constexpr Range kFlag{0, 1};
+constexpr Range kStrip{0, 0, true};
+constexpr Range kRow{0, GRID_ROWS - 1};
+constexpr Range kColumn{0, GRID_COLS - 1};
+// A moving object's cell, which it finds again from its position.
+constexpr Range kPassingRow{-1, GRID_ROWS}, kPassingColumn{-1, GRID_COLS};
+constexpr Range kBoarId{0, SAVE_MAX_ID};
+// A weapon's id comes from its cell.
+constexpr Range kWeaponId{0, GRID_ROWS * GRID_COLS};
+constexpr Range kCode{0, 9999};             // item, tool and state-act codes
+constexpr Range kDirection{-2, 2};
+constexpr Range kRotation{-3600, 3600};
+constexpr Range kAlpha{-1, 2};              // fades step a little past their ends
+constexpr Range kScale{0, 100};
+constexpr Range kSpeed{-SAVE_MAX_SPEED, SAVE_MAX_SPEED};
+// Hit points, counters, distances and game seconds (the farmhouse marker
+// of a boar's freeze time included).
+constexpr Range kMeasure{-1000000, 1000000};
+constexpr Range kNone{0, 0};                // no position range: X and Y keep the screen's
+
+// Crops: 30 frames of first growth, a growth step may reach 8 past them;
+// 15 of sparkle, 30 of ripe loop.
+constexpr Range kCropFrame{0, 38}, kSparkleFrame{0, 14}, kRipeFrame{0, 29};
+// Bags: the 30-frame loading strip, a loading step may reach 6 past it.
+constexpr Range kBagFrame{0, 36};
+
+enum class Kind { Int, Float, ScreenX, ScreenY };
 template <class T>
 struct Col {
   Kind kind;
   int T::*i;
   float T::*f;
+  Range range;
 };
 template <class T>
-constexpr Col<T> I(int T::*m) {
-  return {Kind::Int, m, nullptr};
+constexpr Col<T> I(int T::*m, Range r) {
+  return {Kind::Int, m, nullptr, r};
 }
 template <class T>
-constexpr Col<T> F(float T::*m) {
-  return {Kind::Float, nullptr, m};
+constexpr Col<T> F(float T::*m, Range r) {
+  return {Kind::Float, nullptr, m, r};
 }
 template <class T>
 constexpr Col<T> X(float T::*m) {
-  return {Kind::ScreenX, nullptr, m};
+  return {Kind::ScreenX, nullptr, m, kNone};
+}
+template <class T>
+constexpr Col<T> Y(float T::*m) {
+  return {Kind::ScreenY, nullptr, m, kNone};
 }
 
 template <class T, size_t N>
@@ -69,26 +109,29 @@ void putCols(RecordWriter& w, const T& o, const Col<T> (&cols)[N]) {
   for (const auto& c : cols) {
     switch (c.kind) {
       case Kind::Int: w.i(o.*c.i); break;
-      case Kind::Float: w.f(o.*c.f); break;
+      case Kind::Float:
+      case Kind::ScreenY: w.f(o.*c.f); break;
       case Kind::ScreenX: w.x(o.*c.f); break;
     }
   }
 }
 
-// Reads the columns from field `first` on; sets them on `o` when given
-// (the apply pass), else only checks them.
+// Reads the columns from field `first` on, each held to its range (`strip`:
+// the frames of the record kind's longest strip); sets them on `o` when
+// given (the apply pass), else only checks them.
 template <class T, size_t N>
-void takeCols(const Fields& r, size_t first, T* o, const Col<T> (&cols)[N]) {
+void takeCols(const Fields& r, size_t first, T* o, const Col<T> (&cols)[N], int strip = 0) {
   size_t n = first;
   for (const auto& c : cols) {
+    const float hi = c.range.strip ? static_cast<float>(strip) : c.range.hi;
     switch (c.kind) {
       case Kind::Int: {
-        int v = r.i(n);
+        int v = r.within(n, static_cast<int>(c.range.lo), static_cast<int>(hi));
         if (o) o->*c.i = v;
         break;
       }
       case Kind::Float: {
-        float v = r.fl(n);
+        float v = r.withinF(n, c.range.lo, hi);
         if (o) o->*c.f = v;
         break;
       }
@@ -97,12 +140,20 @@ void takeCols(const Fields& r, size_t first, T* o, const Col<T> (&cols)[N]) {
         if (o) o->*c.f = v;
         break;
       }
+      case Kind::ScreenY: {
+        float v = r.y(n);
+        if (o) o->*c.f = v;
+        break;
+      }
     }
     ++n;
   }
 }
 
-bool onGrid(int row, int column) { return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS; }
+// A record's identifying field held to its range.
+int within(const Fields& r, size_t n, Range range) {
+  return r.within(n, static_cast<int>(range.lo), static_cast<int>(range.hi));
+}
 
 // A moving object's cell as read: kept on the grid (its frame finds the
 // true cell again from its position).
@@ -127,11 +178,13 @@ void putList(SectionWriter& out, const TList<T>& list, Record record) {
 // --- seed bags ---------------------------------------------------------------------
 
 constexpr Col<TBagPlant> kSeedBagCols[] = {
-    I(&TBagPlant::currFrame),      I(&TBagPlant::maxFrame),       I(&TBagPlant::isAvaiable),
-    I(&TBagPlant::isDipakai),      F(&TBagPlant::loadingTime),    F(&TBagPlant::loadingCounter),
-    F(&TBagPlant::loadingTimeORI), F(&TBagPlant::currWaktuGame),
+    I(&TBagPlant::currFrame, kBagFrame),      I(&TBagPlant::maxFrame, kBagFrame),
+    I(&TBagPlant::isAvaiable, kFlag),         I(&TBagPlant::isDipakai, kFlag),
+    F(&TBagPlant::loadingTime, kMeasure),     F(&TBagPlant::loadingCounter, kMeasure),
+    F(&TBagPlant::loadingTimeORI, kMeasure),  F(&TBagPlant::currWaktuGame, kMeasure),
 };
 constexpr size_t kSeedBagWidth = 10;
+constexpr Range kSeedSlot{1, 4};
 
 void saveSeedBags(SectionWriter& out) {
   putList(out, W().bagPlant_List, [](RecordWriter& w, const auto& b) {
@@ -150,9 +203,9 @@ void loadSeedBags(SectionReader& in) {
   const bool clip = cutScene.isAdaTeaser == 1;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kSeedBagWidth);
-    const int tipe = r.i(1), slot = r.i(2);
-    const bool known = plantKindOfBag(tipe) != nullptr && slot >= 1 && slot <= 4;
-    if (!in.applying || !known) {
+    const int tipe = r.i(1), slot = within(r, 2, kSeedSlot);
+    if (!plantKindOfBag(tipe)) in.reject();
+    if (!in.applying || !in.ok()) {
       takeCols(r, 3, static_cast<TBagPlant*>(nullptr), kSeedBagCols);
       continue;
     }
@@ -177,12 +230,15 @@ void loadSeedBags(SectionReader& in) {
 // --- crops -----------------------------------------------------------------------
 
 constexpr Col<TPlantAnim> kCropCols[] = {
-    I(&TPlantAnim::currFrame),        I(&TPlantAnim::maxFrame),       I(&TPlantAnim::currFrameSiapPanen),
-    I(&TPlantAnim::currFrameKilau2),  I(&TPlantAnim::state),          I(&TPlantAnim::stateact),
-    I(&TPlantAnim::isDraw),           I(&TPlantAnim::tipeTool),       I(&TPlantAnim::hp),
-    I(&TPlantAnim::stepTumbuh),       I(&TPlantAnim::toolDibutuhkan), F(&TPlantAnim::delayKenaHit),
-    F(&TPlantAnim::growCounter),      F(&TPlantAnim::growTime),       F(&TPlantAnim::waktuLayuCounter),
-    F(&TPlantAnim::currWaktuGame),    I(&TPlantAnim::needMoreWater),
+    I(&TPlantAnim::currFrame, kCropFrame),        I(&TPlantAnim::maxFrame, kCropFrame),
+    I(&TPlantAnim::currFrameSiapPanen, kRipeFrame), I(&TPlantAnim::currFrameKilau2, kSparkleFrame),
+    I(&TPlantAnim::state, {0, 6}),                I(&TPlantAnim::stateact, {0, 4}),
+    I(&TPlantAnim::isDraw, kFlag),                I(&TPlantAnim::tipeTool, kCode),
+    I(&TPlantAnim::hp, kMeasure),                 I(&TPlantAnim::stepTumbuh, {1, 2}),
+    I(&TPlantAnim::toolDibutuhkan, kCode),        F(&TPlantAnim::delayKenaHit, kMeasure),
+    F(&TPlantAnim::growCounter, kMeasure),        F(&TPlantAnim::growTime, kMeasure),
+    F(&TPlantAnim::waktuLayuCounter, kMeasure),   F(&TPlantAnim::currWaktuGame, kMeasure),
+    I(&TPlantAnim::needMoreWater, kFlag),
 };
 constexpr size_t kCropWidth = 21;
 
@@ -202,11 +258,15 @@ void loadCrops(SectionReader& in) {
   const int n = in.count();
   TWorld& w = W();
   if (in.applying && in.ok()) emptyCrops(w);
+  bool taken[GRID_ROWS][GRID_COLS] = {};
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kCropWidth);
-    const int row = r.i(1), column = r.i(2), tipe = r.i(3), slot = r.i(4);
-    const PlantKindInfo* kind = plantKindOfCrop(tipe);
-    if (!in.applying || !kind || !onGrid(row, column)) {
+    // The seed bag's slot, 0 for a crop no bag planted.
+    const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3), slot = within(r, 4, {0, 4});
+    // One crop a cell.
+    if (!plantKindOfCrop(tipe) || taken[row][column]) in.reject();
+    taken[row][column] = true;
+    if (!in.applying || !in.ok()) {
       takeCols(r, 5, static_cast<TPlantAnim*>(nullptr), kCropCols);
       continue;
     }
@@ -214,7 +274,9 @@ void loadCrops(SectionReader& in) {
     takeCols(r, 5, p.get(), kCropCols);
     p->currFrameSiapPanen = std::clamp(p->currFrameSiapPanen, 0, std::max(0, p->maxFrameSiapPanen - 1));
     p->currFrameKilau2 = std::clamp(p->currFrameKilau2, 0, std::max(0, p->maxFrameKilau2 - 1));
-    // A crop growing again after its first harvest shows the re-growth strip.
+    // Harvested once: the re-growth strip, and the second sparkle of the
+    // kinds that have one.
+    if (p->stateact == 4) p->takeRegrowthSparkle();
     if (p->stepTumbuh == 2 && (p->state == 3 || p->state == 4) && p->stateact == 4 && p->imageReHarvest)
       p->image = p->imageReHarvest;
   }
@@ -222,8 +284,9 @@ void loadCrops(SectionReader& in) {
 
 // --- crop balloons ---------------------------------------------------------------
 
-constexpr Col<TBallonTextPlant> kBalloonCols[] = {
-    X(&TBallonTextPlant::x), F(&TBallonTextPlant::y), I(&TBallonTextPlant::currFrame), I(&TBallonTextPlant::isDraw)};
+constexpr Col<TBallonTextPlant> kBalloonCols[] = {X(&TBallonTextPlant::x), Y(&TBallonTextPlant::y),
+                                                  I(&TBallonTextPlant::currFrame, {0, 24}),
+                                                  I(&TBallonTextPlant::isDraw, kFlag)};
 constexpr size_t kBalloonWidth = 7;
 
 void saveBalloons(SectionWriter& out) {
@@ -239,8 +302,9 @@ void loadBalloons(SectionReader& in) {
   if (in.applying && in.ok()) w.ballonTextPlant_List.clear();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kBalloonWidth);
-    const int row = r.i(1), column = r.i(2), tipe = r.i(3);
-    if (!in.applying || !onGrid(row, column) || balloonPicture(tipe) == 0) {
+    const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3);
+    if (!isBalloonKind(tipe)) in.reject();
+    if (!in.applying || !in.ok()) {
       takeCols(r, 4, static_cast<TBallonTextPlant*>(nullptr), kBalloonCols);
       continue;
     }
@@ -254,6 +318,8 @@ void loadBalloons(SectionReader& in) {
 
 // --- planting targets ------------------------------------------------------------
 
+constexpr Range kHarvests{0, 99999};
+
 void saveTargets(SectionWriter& out) {
   putList(out, W().targetTanamDone_List, [](RecordWriter& w, const auto& t) {
     const int s = std::clamp(t.noUrut, 1, 4) - 1;
@@ -265,13 +331,14 @@ void loadTargets(SectionReader& in) {
   const int n = in.count();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(5);
-    const int slot = r.i(1), shown = r.i(2), left = r.i(3), start = r.i(4), count = r.i(5);
-    if (!in.applying || slot < 1 || slot > 4) continue;
+    const int slot = within(r, 1, kSeedSlot), shown = within(r, 2, kFlag), left = within(r, 3, kHarvests),
+              start = within(r, 4, kHarvests), count = within(r, 5, kHarvests);
+    if (!in.applying || !in.ok()) continue;
     for (auto t : W().targetTanamDone_List)
       if (t->noUrut == slot) t->isDraw = shown;
-    arrHarvestTarget[slot - 1] = std::max(0, left);
-    arrHarvestTargetStart[slot - 1] = std::max(0, start);
-    arrHarvestCount[slot - 1] = std::max(0, count);
+    arrHarvestTarget[slot - 1] = left;
+    arrHarvestTargetStart[slot - 1] = start;
+    arrHarvestCount[slot - 1] = count;
   }
   if (in.applying && in.ok()) updatePanenCounter();
 }
@@ -279,13 +346,17 @@ void loadTargets(SectionReader& in) {
 // --- weapon bags -----------------------------------------------------------------
 
 constexpr Col<TBagTrap> kWeaponBagCols[] = {
-    F(&TBagTrap::currFrame),      F(&TBagTrap::maxFrame),      I(&TBagTrap::isAvaiable),
-    F(&TBagTrap::loadingTime),    F(&TBagTrap::loadingCounter), F(&TBagTrap::loadingTimeORI),
-    F(&TBagTrap::currWaktuGame),  I(&TBagTrap::isDraw),        I(&TBagTrap::jmlItem),
+    F(&TBagTrap::currFrame, kBagFrame),       F(&TBagTrap::maxFrame, kBagFrame),
+    I(&TBagTrap::isAvaiable, kFlag),          F(&TBagTrap::loadingTime, kMeasure),
+    F(&TBagTrap::loadingCounter, kMeasure),   F(&TBagTrap::loadingTimeORI, kMeasure),
+    F(&TBagTrap::currWaktuGame, kMeasure),    I(&TBagTrap::isDraw, kFlag),
+    I(&TBagTrap::jmlItem, {0, 99}),
 };
-constexpr Col<TBagTrap> kSlotGameCols[] = {X(&TBagTrap::x), X(&TBagTrap::xTujuan), I(&TBagTrap::delaySlide),
-                                           I(&TBagTrap::isAnimSlide)};
-constexpr Col<TBagTrap> kHammerGameCols[] = {F(&TBagTrap::slowCurrFrame), I(&TBagTrap::jmlPanen)};
+constexpr Col<TBagTrap> kSlotGameCols[] = {X(&TBagTrap::x), X(&TBagTrap::xTujuan), I(&TBagTrap::delaySlide, kMeasure),
+                                           I(&TBagTrap::isAnimSlide, kFlag)};
+constexpr Col<TBagTrap> kHammerGameCols[] = {F(&TBagTrap::slowCurrFrame, kMeasure), I(&TBagTrap::jmlPanen, kHarvests)};
+// Gifts may line up past the ninth slot, one bag a kind at most.
+constexpr Range kWeaponBagSlot{1, 2 * static_cast<int>(std::size(kTrapKinds))};
 
 bool playing(int extra) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == extra; }
 bool playingSpecial(int special) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == special; }
@@ -311,10 +382,10 @@ void loadWeaponBags(SectionReader& in) {
   std::vector<std::shared_ptr<TBagTrap>> kept;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(width);
-    const int tipe = r.i(1), slot = r.i(2);
-    const bool known = knownWeaponBag(tipe) && slot >= 1 && slot <= 9;
+    const int tipe = r.i(1), slot = within(r, 2, kWeaponBagSlot);
+    if (!knownWeaponBag(tipe)) in.reject();
     TBagTrap* none = nullptr;
-    if (!in.applying || !known) {
+    if (!in.applying || !in.ok()) {
       takeCols(r, 3, none, kWeaponBagCols);
       if (slots) takeCols(r, 12, none, kSlotGameCols);
       if (hammer) takeCols(r, 12, none, kHammerGameCols);
@@ -330,7 +401,6 @@ void loadWeaponBags(SectionReader& in) {
     if (slots) takeCols(r, 12, bag.get(), kSlotGameCols);
     if (hammer) takeCols(r, 12, bag.get(), kHammerGameCols);
     bag->currFrame = std::clamp(bag->currFrame, 0.0f, 29.0f);
-    bag->jmlItem = std::clamp(bag->jmlItem, 0, 99);
     bag->setCounter(bag->jmlItem);
     kept.push_back(bag);
   }
@@ -342,22 +412,26 @@ void loadWeaponBags(SectionReader& in) {
 // --- weapons ---------------------------------------------------------------------
 
 constexpr Col<TTrapAnim> kWeaponCols[] = {
-    I(&TTrapAnim::id),           I(&TTrapAnim::idPowerUp),       I(&TTrapAnim::state),
-    I(&TTrapAnim::stateact),     I(&TTrapAnim::hp),              I(&TTrapAnim::hp_powerup),
-    I(&TTrapAnim::currFrame),    I(&TTrapAnim::lastFrame),       I(&TTrapAnim::isReverseAnim),
-    I(&TTrapAnim::tipeTool),     I(&TTrapAnim::currFrameShadow), I(&TTrapAnim::currRotation),
-    I(&TTrapAnim::isTembakDepan), I(&TTrapAnim::isTembakBelakang), I(&TTrapAnim::isPowerUp),
-    F(&TTrapAnim::kecepatanPeluru), I(&TTrapAnim::arahTembak),   F(&TTrapAnim::delayKenaHit),
-    F(&TTrapAnim::loadingCounter), F(&TTrapAnim::tembakCounter), F(&TTrapAnim::currWaktuGame),
-    I(&TTrapAnim::isFrozenSnow), F(&TTrapAnim::delayFrozenTimeSnow), F(&TTrapAnim::delayFrozenCounterSnow),
-    F(&TTrapAnim::transparanLevel), X(&TTrapAnim::xAccMusuh),    F(&TTrapAnim::yAccMusuh),
-    I(&TTrapAnim::tipeAccMusuh),
+    I(&TTrapAnim::id, kWeaponId),             I(&TTrapAnim::idPowerUp, kWeaponId),
+    I(&TTrapAnim::state, {0, 29}),            I(&TTrapAnim::stateact, kCode),
+    I(&TTrapAnim::hp, kMeasure),              I(&TTrapAnim::hp_powerup, kMeasure),
+    I(&TTrapAnim::currFrame, kStrip),         I(&TTrapAnim::lastFrame, kStrip),
+    I(&TTrapAnim::isReverseAnim, kFlag),      I(&TTrapAnim::tipeTool, kCode),
+    I(&TTrapAnim::currFrameShadow, kStrip),   I(&TTrapAnim::currRotation, kRotation),
+    I(&TTrapAnim::isTembakDepan, kFlag),      I(&TTrapAnim::isTembakBelakang, kFlag),
+    I(&TTrapAnim::isPowerUp, kFlag),          F(&TTrapAnim::kecepatanPeluru, kSpeed),
+    I(&TTrapAnim::arahTembak, kDirection),    F(&TTrapAnim::delayKenaHit, kMeasure),
+    F(&TTrapAnim::loadingCounter, kMeasure),  F(&TTrapAnim::tembakCounter, kMeasure),
+    F(&TTrapAnim::currWaktuGame, kMeasure),   I(&TTrapAnim::isFrozenSnow, kFlag),
+    F(&TTrapAnim::delayFrozenTimeSnow, kMeasure), F(&TTrapAnim::delayFrozenCounterSnow, kMeasure),
+    F(&TTrapAnim::transparanLevel, kAlpha),   X(&TTrapAnim::xAccMusuh),
+    Y(&TTrapAnim::yAccMusuh),                 I(&TTrapAnim::tipeAccMusuh, kCode),
 };
 constexpr size_t kWeaponWidth = 32;
 constexpr int kFrozenWeapon = 294;
 constexpr Col<TFrozenMaskedEffect> kOverlayCols[] = {
-    I(&TFrozenMaskedEffect::isDraw), F(&TFrozenMaskedEffect::delayHilangCounter),
-    F(&TFrozenMaskedEffect::currWaktuGame), F(&TFrozenMaskedEffect::fadePoint)};
+    I(&TFrozenMaskedEffect::isDraw, kFlag), F(&TFrozenMaskedEffect::delayHilangCounter, kMeasure),
+    F(&TFrozenMaskedEffect::currWaktuGame, kMeasure), F(&TFrozenMaskedEffect::fadePoint, kAlpha)};
 
 void saveWeapons(SectionWriter& out) {
   putList(out, W().trapAnim_List, [](RecordWriter& w, const auto& t) {
@@ -413,18 +487,23 @@ void loadWeapons(SectionReader& in) {
   if (in.applying && in.ok()) emptyWeapons(w);
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kWeaponWidth);
-    const int row = r.i(1), column = r.i(2), tipe = r.i(3), slot = r.i(4);
-    if (tipe == kFrozenWeapon && r.size() < kWeaponWidth + 4) in.reject();
-    const bool known = trapKindOf(tipe) != nullptr && onGrid(row, column);
-    if (!in.applying || !known) {
-      takeCols(r, 5, static_cast<TTrapAnim*>(nullptr), kWeaponCols);
+    const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3);
+    const int slot = within(r, 4, {0, SAVE_MAX_COUNT});
+    const TrapKind* kind = trapKindOf(tipe);
+    if (!kind || (tipe == kFrozenWeapon && r.size() < kWeaponWidth + 4)) in.reject();
+    // What a Tree Convolution holds is a boar kind's accessory.
+    const int held = r.i(32);
+    if (held != 0 && !enemyKindOf(held)) in.reject();
+    const int strip = kind ? longestTrapStrip(*kind) : 0;
+    if (!in.applying || !in.ok()) {
+      takeCols(r, 5, static_cast<TTrapAnim*>(nullptr), kWeaponCols, strip);
       if (tipe == kFrozenWeapon) takeCols(r, 33, static_cast<TFrozenMaskedEffect*>(nullptr), kOverlayCols);
       continue;
     }
     ImageKontrolSenjata(tipe, AssetAction::Load);
     auto t = tipe == 290 ? TTrapAnim::GenerateGinseng(row, column, TTrapAnim::getTipeBag(tipe), slot, w)
                          : TTrapAnim::Generate(row, column, TTrapAnim::getTipeBag(tipe), slot, w);
-    takeCols(r, 5, t.get(), kWeaponCols);
+    takeCols(r, 5, t.get(), kWeaponCols, strip);
     showStateStrip(*t);
     // An outline seen through holds no cell.
     if (t->transparanLevel == 0.25f && w.cell(row, column) == tipe) w.setCell(row, column, 0);
@@ -436,13 +515,17 @@ void loadWeapons(SectionReader& in) {
 // --- weapon shots ------------------------------------------------------------------
 
 constexpr Col<TNinjaWeapon> kShotCols[] = {
-    X(&TNinjaWeapon::x),          F(&TNinjaWeapon::y),           I(&TNinjaWeapon::damage),
-    I(&TNinjaWeapon::tipe),       I(&TNinjaWeapon::arahTembak),  I(&TNinjaWeapon::noBarisSenjata),
-    I(&TNinjaWeapon::idTrap),     I(&TNinjaWeapon::idTarget),    F(&TNinjaWeapon::yAwal),
-    F(&TNinjaWeapon::vx),         F(&TNinjaWeapon::vy),          F(&TNinjaWeapon::vxLast),
-    F(&TNinjaWeapon::vyLast),     I(&TNinjaWeapon::currFrame),   I(&TNinjaWeapon::noBaris),
-    I(&TNinjaWeapon::noKolom),    I(&TNinjaWeapon::noBarisAwal), I(&TNinjaWeapon::noKolomAwal),
-    I(&TNinjaWeapon::currRotation), I(&TNinjaWeapon::noUrutPeluru), I(&TNinjaWeapon::delayNanasUbahLayer),
+    X(&TNinjaWeapon::x),                       Y(&TNinjaWeapon::y),
+    I(&TNinjaWeapon::damage, kMeasure),        I(&TNinjaWeapon::tipe, kCode),
+    I(&TNinjaWeapon::arahTembak, kDirection),  I(&TNinjaWeapon::noBarisSenjata, kRow),
+    I(&TNinjaWeapon::idTrap, kWeaponId),       I(&TNinjaWeapon::idTarget, kBoarId),
+    Y(&TNinjaWeapon::yAwal),                   F(&TNinjaWeapon::vx, kSpeed),
+    F(&TNinjaWeapon::vy, kSpeed),              F(&TNinjaWeapon::vxLast, kSpeed),
+    F(&TNinjaWeapon::vyLast, kSpeed),          I(&TNinjaWeapon::currFrame, kStrip),
+    I(&TNinjaWeapon::noBaris, kPassingRow),    I(&TNinjaWeapon::noKolom, kPassingColumn),
+    I(&TNinjaWeapon::noBarisAwal, kPassingRow), I(&TNinjaWeapon::noKolomAwal, kPassingColumn),
+    I(&TNinjaWeapon::currRotation, kRotation), I(&TNinjaWeapon::noUrutPeluru, {0, 5}),
+    I(&TNinjaWeapon::delayNanasUbahLayer, kMeasure),
 };
 
 void saveShots(SectionWriter& out) {
@@ -457,18 +540,20 @@ void loadShots(SectionReader& in) {
   if (in.applying && in.ok()) w.ninjaWeapon_List.clear();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(21);
-    const float x = r.x(1), y = r.fl(2), vx = r.fl(10), vxLast = r.fl(12), vyLast = r.fl(13);
-    const int damage = r.i(3), tipe = r.i(4), direction = r.i(5), row = r.i(6), owner = r.i(7), target = r.i(8);
-    const int rotation = r.i(19), number = r.i(20);
-    const bool known = trapKindOf(tipe) != nullptr && row >= 0 && row < GRID_ROWS;
-    if (!in.applying || !known) {
-      takeCols(r, 1, static_cast<TNinjaWeapon*>(nullptr), kShotCols);
+    const int tipe = r.i(4);
+    if (!trapKindOf(tipe)) in.reject();
+    const int strip = shotStripFrames(tipe);
+    if (!in.applying || !in.ok()) {
+      takeCols(r, 1, static_cast<TNinjaWeapon*>(nullptr), kShotCols, strip);
       continue;
     }
+    const float x = r.x(1), y = r.y(2), vx = r.fl(10), vxLast = r.fl(12), vyLast = r.fl(13);
+    const int damage = r.i(3), direction = r.i(5), row = r.i(6), owner = r.i(7), target = r.i(8);
+    const int rotation = r.i(19), number = r.i(20);
     auto s = tipe == 281 ? TNinjaWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vxLast, vyLast,
                                                               rotation, owner, target, number, w)
                          : TNinjaWeapon::GenerateNinjaWeapon(x, y, damage, tipe, direction, row, vx, owner, target, w);
-    takeCols(r, 1, s.get(), kShotCols);
+    takeCols(r, 1, s.get(), kShotCols, strip);
     s->currFrame = std::clamp(s->currFrame, 0, std::max(0, s->maxFrame - 1));
     onField(s->noBaris, s->noKolom);
     onField(s->noBarisAwal, s->noKolomAwal);
@@ -478,53 +563,56 @@ void loadShots(SectionReader& in) {
 // --- boars -----------------------------------------------------------------------
 
 constexpr Col<TEnemyAnim> kBoarCols[] = {
-    I(&TEnemyAnim::id),
+    I(&TEnemyAnim::id, kBoarId),
     X(&TEnemyAnim::x),
-    F(&TEnemyAnim::y),
+    Y(&TEnemyAnim::y),
     X(&TEnemyAnim::xFrozen),
-    F(&TEnemyAnim::yFrozen),
+    Y(&TEnemyAnim::yFrozen),
     X(&TEnemyAnim::xAwal),
-    F(&TEnemyAnim::yAwal),
-    F(&TEnemyAnim::vx),
-    F(&TEnemyAnim::vx2),
-    F(&TEnemyAnim::vy),
-    I(&TEnemyAnim::hp),
-    I(&TEnemyAnim::state),
-    I(&TEnemyAnim::stateact),
-    I(&TEnemyAnim::noBaris),
-    I(&TEnemyAnim::noKolom),
-    I(&TEnemyAnim::noKolomTarget),
-    F(&TEnemyAnim::currFrame),
-    F(&TEnemyAnim::lastFrame),
-    I(&TEnemyAnim::isNabrak),
-    F(&TEnemyAnim::kecepatanPeluru),
-    F(&TEnemyAnim::currWaktuGame),
-    F(&TEnemyAnim::delayKenaHit),
-    F(&TEnemyAnim::delayFrozenCounterTomato),
-    F(&TEnemyAnim::delaySlowCounterPumkin),
-    F(&TEnemyAnim::delaySlowCounterWaterMelon),
-    F(&TEnemyAnim::tembakCounter),
-    I(&TEnemyAnim::frozenCounterTomato),
-    I(&TEnemyAnim::explodeCounter),
-    F(&TEnemyAnim::slowCurrFrame),
-    I(&TEnemyAnim::isDraw),
-    I(&TEnemyAnim::isFrozenTomato),
-    I(&TEnemyAnim::isSlowOnion),
-    I(&TEnemyAnim::isSlowPumkin),
-    I(&TEnemyAnim::isFrozenWaterMelon),
-    F(&TEnemyAnim::jarakMusuhTerakhir),
-    F(&TEnemyAnim::currRotationGelinding),
-    F(&TEnemyAnim::ledakMerahCounter),
-    F(&TEnemyAnim::transparanLevel),
-    F(&TEnemyAnim::delayTransparanCounter),
-    I(&TEnemyAnim::isTargeted),
-    F(&TEnemyAnim::delayFrozenTimeTomato),
+    Y(&TEnemyAnim::yAwal),
+    F(&TEnemyAnim::vx, kSpeed),
+    F(&TEnemyAnim::vx2, kSpeed),
+    F(&TEnemyAnim::vy, kSpeed),
+    I(&TEnemyAnim::hp, kMeasure),
+    I(&TEnemyAnim::state, {0, ENEMY_SLOTS - 1}),
+    I(&TEnemyAnim::stateact, kCode),
+    I(&TEnemyAnim::noBaris, kRow),
+    I(&TEnemyAnim::noKolom, {0, GRID_COLS}),
+    I(&TEnemyAnim::noKolomTarget, kPassingColumn),
+    F(&TEnemyAnim::currFrame, kStrip),
+    F(&TEnemyAnim::lastFrame, kStrip),
+    I(&TEnemyAnim::isNabrak, kFlag),
+    F(&TEnemyAnim::kecepatanPeluru, kSpeed),
+    F(&TEnemyAnim::currWaktuGame, kMeasure),
+    F(&TEnemyAnim::delayKenaHit, kMeasure),
+    F(&TEnemyAnim::delayFrozenCounterTomato, kMeasure),
+    F(&TEnemyAnim::delaySlowCounterPumkin, kMeasure),
+    F(&TEnemyAnim::delaySlowCounterWaterMelon, kMeasure),
+    F(&TEnemyAnim::tembakCounter, kMeasure),
+    I(&TEnemyAnim::frozenCounterTomato, kMeasure),
+    I(&TEnemyAnim::explodeCounter, kMeasure),
+    F(&TEnemyAnim::slowCurrFrame, kMeasure),
+    I(&TEnemyAnim::isDraw, kFlag),
+    I(&TEnemyAnim::isFrozenTomato, kFlag),
+    I(&TEnemyAnim::isSlowOnion, kFlag),
+    I(&TEnemyAnim::isSlowPumkin, kFlag),
+    I(&TEnemyAnim::isFrozenWaterMelon, kFlag),
+    F(&TEnemyAnim::jarakMusuhTerakhir, kMeasure),
+    F(&TEnemyAnim::currRotationGelinding, kMeasure),
+    F(&TEnemyAnim::ledakMerahCounter, kMeasure),
+    F(&TEnemyAnim::transparanLevel, kAlpha),
+    F(&TEnemyAnim::delayTransparanCounter, kMeasure),
+    I(&TEnemyAnim::isTargeted, kFlag),
+    F(&TEnemyAnim::delayFrozenTimeTomato, kMeasure),
 };
 constexpr size_t kBoarWidth = 46;
 constexpr int kArrowBoar = 313;
-constexpr Col<TEnemyAnim> kArrowBoarCols[] = {F(&TEnemyAnim::timerMaju_counter)};
-constexpr Col<TEnemyAnim> kBossCols[] = {I(&TEnemyAnim::Boss_xTujuan), I(&TEnemyAnim::Boss_yTujuan)};
+constexpr Col<TEnemyAnim> kArrowBoarCols[] = {F(&TEnemyAnim::timerMaju_counter, kMeasure)};
+// The boss's aim is a point of the screen, stored as it stands.
+constexpr Col<TEnemyAnim> kBossCols[] = {I(&TEnemyAnim::Boss_xTujuan, {SAVE_X_LO, SAVE_X_HI}),
+                                         I(&TEnemyAnim::Boss_yTujuan, {SAVE_Y_LO, SAVE_Y_HI})};
 constexpr int kJumper = 383;
+constexpr Range kWave{0, 99};
 
 size_t boarWidth(int tipe) {
   return kBoarWidth + (tipe == kArrowBoar ? 1 : 0) + (tipe == BOAR_BOSS ? 2 : 0);
@@ -563,24 +651,24 @@ void loadBoars(SectionReader& in) {
   const int n = in.count();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kBoarWidth);
-    const int row = r.i(1), tipe = r.i(2), drop = r.i(3), wave = r.i(4), appear = r.i(5);
-    if (r.size() < boarWidth(tipe)) in.reject();
+    const int row = within(r, 1, kRow), tipe = r.i(2), drop = within(r, 3, kCode), wave = within(r, 4, kWave);
+    const int appear = within(r, 5, kMeasure);
+    if (!enemyKindOf(tipe) || r.size() < boarWidth(tipe)) in.reject();
     if (tipe == BOAR_BOSS) in.bossListed = 1;
-    const bool known = enemyKindOf(tipe) != nullptr && row >= 0 && row < GRID_ROWS;
+    const int strip = longestEnemyStrip(tipe);
     TEnemyAnim* none = nullptr;
-    if (!in.applying || !known) {
-      takeCols(r, 6, none, kBoarCols);
+    if (!in.applying || !in.ok()) {
+      takeCols(r, 6, none, kBoarCols, strip);
       if (tipe == kArrowBoar) takeCols(r, 47, none, kArrowBoarCols);
       if (tipe == BOAR_BOSS) takeCols(r, 47, none, kBossCols);
       continue;
     }
     auto e = TEnemyAnim::GenerateEnemy(row, tipe, drop, wave, std::max(0, appear), 0, w);
-    takeCols(r, 6, e.get(), kBoarCols);
+    takeCols(r, 6, e.get(), kBoarCols, strip);
     if (tipe == kArrowBoar) takeCols(r, 47, e.get(), kArrowBoarCols);
     if (tipe == BOAR_BOSS) takeCols(r, 47, e.get(), kBossCols);
     // Field 19 holds the row again; the first one placed the boar.
     e->noBaris = row;
-    e->noKolom = std::clamp(e->noKolom, 0, GRID_COLS);
     e->noKolomTarget = std::clamp(e->noKolomTarget, 0, GRID_COLS - 1);
     showBoarStateStrip(*e);
     // Its y carries the jump's lift already.
@@ -594,11 +682,14 @@ void loadBoars(SectionReader& in) {
 // --- boar shots --------------------------------------------------------------------
 
 constexpr Col<TEnemyWeapon> kBoarShotCols[] = {
-    X(&TEnemyWeapon::x),          F(&TEnemyWeapon::y),           I(&TEnemyWeapon::damage),
-    I(&TEnemyWeapon::tipe),       I(&TEnemyWeapon::arahTembak),  I(&TEnemyWeapon::noBarisSenjata),
-    I(&TEnemyWeapon::noKolomTarget), F(&TEnemyWeapon::yAwal),    F(&TEnemyWeapon::vx),
-    F(&TEnemyWeapon::vy),         I(&TEnemyWeapon::noBaris),     I(&TEnemyWeapon::noKolom),
-    I(&TEnemyWeapon::currRotation), F(&TEnemyWeapon::currJarakTarget), F(&TEnemyWeapon::oriJarakTarget),
+    X(&TEnemyWeapon::x),                          Y(&TEnemyWeapon::y),
+    I(&TEnemyWeapon::damage, kMeasure),           I(&TEnemyWeapon::tipe, kCode),
+    I(&TEnemyWeapon::arahTembak, kDirection),     I(&TEnemyWeapon::noBarisSenjata, kPassingRow),
+    I(&TEnemyWeapon::noKolomTarget, kPassingColumn), Y(&TEnemyWeapon::yAwal),
+    F(&TEnemyWeapon::vx, kSpeed),                 F(&TEnemyWeapon::vy, kSpeed),
+    I(&TEnemyWeapon::noBaris, kPassingRow),       I(&TEnemyWeapon::noKolom, kPassingColumn),
+    I(&TEnemyWeapon::currRotation, kRotation),    F(&TEnemyWeapon::currJarakTarget, kMeasure),
+    F(&TEnemyWeapon::oriJarakTarget, kMeasure),
 };
 constexpr int kMissileBoar = 327;
 
@@ -616,14 +707,14 @@ void loadBoarShots(SectionReader& in) {
   const int n = in.count();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(15);
-    const float x = r.x(1), y = r.fl(2), vx = r.fl(9), vy = r.fl(10);
-    const int damage = r.i(3), tipe = r.i(4), direction = r.i(5), row = r.i(6), column = r.i(7);
-    const int rotation = r.i(13);
-    const bool known = knownBoarShot(tipe) && row >= 0 && row < GRID_ROWS;
-    if (!in.applying || !known) {
+    const int tipe = r.i(4), row = within(r, 6, kRow);
+    if (!knownBoarShot(tipe)) in.reject();
+    if (!in.applying || !in.ok()) {
       takeCols(r, 1, static_cast<TEnemyWeapon*>(nullptr), kBoarShotCols);
       continue;
     }
+    const float x = r.x(1), y = r.y(2), vx = r.fl(9), vy = r.fl(10);
+    const int damage = r.i(3), direction = r.i(5), column = r.i(7), rotation = r.i(13);
     // No missile target is saved: a missile flies on by its last step.
     auto s = tipe == kMissileBoar
                  ? TEnemyWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vx, vy, rotation, 0, 0, 0, w)
@@ -650,10 +741,12 @@ void loadArmour(SectionReader& in) {
   const int n = in.count();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(4);
-    const float x = r.x(1), y = r.fl(2);
+    const float x = r.x(1), y = r.y(2);
     const std::string tipe = r.t(3);
-    const int frame = r.i(4);
-    if (!in.applying) continue;
+    const int frames = armourPieceFrames(tipe);
+    if (frames == 0) in.reject();
+    const int frame = within(r, 4, {0, static_cast<float>(frames)});
+    if (!in.applying || !in.ok()) continue;
     auto a = TAnimAtributEnemy::Generate(x, y, tipe);
     a->x = x;
     a->y = y;
@@ -664,12 +757,18 @@ void loadArmour(SectionReader& in) {
 // --- harvest flights ---------------------------------------------------------------
 
 constexpr Col<TAnimPanenBuah> kFlightCols[] = {
-    X(&TAnimPanenBuah::xBuah),        F(&TAnimPanenBuah::yBuah),        I(&TAnimPanenBuah::isDrawBuah),
-    I(&TAnimPanenBuah::noUrut),       I(&TAnimPanenBuah::tipeBag),      I(&TAnimPanenBuah::currFrameBag),
-    I(&TAnimPanenBuah::isDrawBag),    F(&TAnimPanenBuah::yNilai),       F(&TAnimPanenBuah::fadeNilai),
-    F(&TAnimPanenBuah::currSkalaNilai), I(&TAnimPanenBuah::currFrameNilai), I(&TAnimPanenBuah::isDrawNilai),
-    I(&TAnimPanenBuah::speedNilai),   X(&TAnimPanenBuah::xNilai),       F(&TAnimPanenBuah::yNilai),
+    X(&TAnimPanenBuah::xBuah),                    Y(&TAnimPanenBuah::yBuah),
+    I(&TAnimPanenBuah::isDrawBuah, kFlag),        I(&TAnimPanenBuah::noUrut, {0, 99}),
+    I(&TAnimPanenBuah::tipeBag, kCode),           I(&TAnimPanenBuah::currFrameBag, {0, 14}),
+    I(&TAnimPanenBuah::isDrawBag, kFlag),         Y(&TAnimPanenBuah::yNilai),
+    F(&TAnimPanenBuah::fadeNilai, kAlpha),        F(&TAnimPanenBuah::currSkalaNilai, kScale),
+    I(&TAnimPanenBuah::currFrameNilai, {0, 4}),   I(&TAnimPanenBuah::isDrawNilai, kFlag),
+    I(&TAnimPanenBuah::speedNilai, {0, 50}),      X(&TAnimPanenBuah::xNilai),
+    Y(&TAnimPanenBuah::yNilai),
 };
+
+// What a harvest can be: a battle crop's, or the garden's paddy and grass.
+bool knownHarvest(int code) { return plantKindOfCrop(code) != nullptr || gardenCropRow(code) != nullptr; }
 
 }  // namespace battle_sections
 
@@ -736,12 +835,14 @@ void loadAnimPanenBuah(SectionReader& in) {
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(16);
     const int tipe = r.i(1);
-    if (!in.applying) {
+    if (!knownHarvest(tipe)) in.reject();
+    if (!in.applying || !in.ok()) {
       takeCols(r, 2, static_cast<TAnimPanenBuah*>(nullptr), kFlightCols);
       continue;
     }
     auto f = TAnimPanenBuah::Generate(0, 0, tipe, w);
     takeCols(r, 2, f.get(), kFlightCols);
+    f->resumeNilai();
   }
 }
 
@@ -770,20 +871,24 @@ void loadBossShip(SectionReader& in) {
   using namespace battle_sections;
   if (!isFinalBossLevel()) return;
   Fields r = in.record(7);
-  const float xTimer = r.x(1), yTimer = r.fl(2), xAwal = r.x(3), yAwal = r.fl(4), skala = r.fl(5);
-  const int bar = r.i(6), counter = r.i(7);
+  const float xTimer = r.x(1), yTimer = r.y(2), xAwal = r.x(3), yAwal = r.y(4);
+  const float skala = r.withinF(5, 0.0f, 1.0f);
+  const int bar = within(r, 6, kFlag), counter = within(r, 7, kMeasure);
   Fields times;
-  if (in.bossListed) times = in.numbers(1);
+  if (in.bossListed) {
+    times = in.numbers(1);
+    for (size_t k = 1; k <= times.size() && k <= BOSS_ACTIONS; ++k) times.within(k, 0, BOSS_ACTION_TIMES - 1);
+  }
   if (!in.applying || !in.ok()) return;
   TShipEnemyBoss::Generate();
   TShipEnemyBoss& s = shipEnemyBoss;
   s.xTimer = xTimer, s.yTimer = yTimer, s.xTimerAwal = xAwal, s.yTimerAwal = yAwal;
-  s.currSkala = std::clamp(skala, 0.0f, 1.0f);
+  s.currSkala = skala;
   s.isDrawBarHP = bar;
   s.barHPMunculCounter = counter;
   if (TEnemyAnim* boss = bossBoar(); boss && in.bossListed) {
     const int total = std::clamp(boss->Boss_TotalAction, 1, BOSS_ACTIONS);
     for (int k = 0; k < total && static_cast<size_t>(k) < times.size(); ++k)
-      boss->Boss_CurrNoWaktuAction[k] = times.clamp(static_cast<size_t>(k) + 1, 0, BOSS_ACTION_TIMES - 1);
+      boss->Boss_CurrNoWaktuAction[k] = times.i(static_cast<size_t>(k) + 1);
   }
 }

@@ -180,6 +180,11 @@ void TBtnBoar::hitungBtnPoin() {
   }
 }
 
+void TBtnBoar::cashInNow() {
+  if (jmlItem >= 1) addLevelMoney(jmlItem * 100);
+  hapus();
+}
+
 void TBtnBoar::cekMouseEvent(const TMouseTester& probe) {
   if (isBattleStop == 1 || isDraw != 1 || jmlItem < 1) return;
   if (!probe.hits(image, x, y, currFrame)) {
@@ -284,8 +289,8 @@ void loadBoarButtons(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kBoarButtonFields);
-    r.fl(8);
-    r.fl(9);
+    r.x(8);
+    r.x(9);
     if (!enemyKindOf(r.i(1)) || r.i(2) < 1 || r.i(2) > kMostPlaces) in.reject();
     records.push_back(std::move(r));
   }

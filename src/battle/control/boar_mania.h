@@ -41,6 +41,8 @@ struct TBtnBoar {
   void draw();
   // End of level, one frame: flies to the level points and cashes its boars in.
   void hitungBtnPoin();
+  // A skipped tally: the leftover boars paid at once, the button gone.
+  void cashInNow();
   // Shows the count left.
   void setCounter(int n);
   void cekMouseEvent(const TMouseTester& probe);

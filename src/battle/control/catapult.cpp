@@ -500,8 +500,8 @@ void loadDebris(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kDebrisFields);
-    r.fl(2);
-    r.fl(3);
+    r.x(2);
+    r.y(3);
     if (!ammunitionOf(r.i(1))) in.reject();
     records.push_back(std::move(r));
   }
@@ -510,7 +510,7 @@ void loadDebris(SectionReader& in) {
   for (const Fields& r : records) {
     auto d = TAnimPanenObs::Generate(0, 0, r.i(1));
     d->xBuah = r.x(2);
-    d->yBuah = r.fl(3);
+    d->yBuah = r.y(3);
     d->isDrawBuah = r.clamp(4, 0, 1);
     d->noUrut = r.clamp(5, 0, 4);
     d->currFrameBag = r.clamp(6, 0, d->maxFrameBag - 1);
@@ -523,6 +523,8 @@ void loadCatapults(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kCatapultFields);
+    r.within(1, 0, GRID_ROWS - 1);
+    r.within(2, 0, GRID_COLS - 1);
     for (size_t f = 7; f <= 10; ++f) r.fl(f);
     r.fl(12);
     r.fl(13);
@@ -535,7 +537,7 @@ void loadCatapults(SectionReader& in) {
   if (!in.applying || !in.ok()) return;
   catapult_List.clear();
   for (const Fields& r : records) {
-    auto c = TCatapult::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1));
+    auto c = TCatapult::Generate(r.i(1), r.i(2));
     c->setStrip(r.i(5), r.i(3));
     c->isThrowRestored = c->state == 4 ? 1 : 0;
     c->hp = r.clamp(6, 1, c->maxhp);
@@ -556,19 +558,24 @@ void loadShots(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kShotFields);
-    for (size_t f : {1u, 2u, 9u, 10u, 11u, 12u, 13u}) r.fl(f);
+    r.x(1);
+    for (size_t f : {2u, 9u}) r.y(f);
+    for (size_t f : {10u, 11u, 12u, 13u}) r.withinF(f, -SAVE_MAX_SPEED, SAVE_MAX_SPEED);
+    r.within(6, 0, GRID_ROWS - 1);
+    r.within(7, 0, GRID_ROWS * GRID_COLS);   // the weapon's id (none: 0)
+    r.within(8, 0, SAVE_MAX_ID);             // the boar it is thrown at
     if (!ammunitionOf(r.i(4))) in.reject();
     records.push_back(std::move(r));
   }
   if (!in.applying || !in.ok()) return;
   catapultWeapon_List.clear();
   for (const Fields& r : records) {
-    const int row = r.clamp(6, 0, GRID_ROWS - 1);
-    auto s = TCatapultWeapon::Generate(r.x(1), r.fl(2), r.clamp(3, 0, 99), r.i(4), r.clamp(5, -1, 1), row, 0,
+    const int row = r.i(6);
+    auto s = TCatapultWeapon::Generate(r.x(1), r.y(2), r.clamp(3, 0, 99), r.i(4), r.clamp(5, -1, 1), row, 0,
                                        r.i(7), r.i(8));
     s->x = r.x(1);
-    s->y = r.fl(2);
-    s->yAwal = r.fl(9);
+    s->y = r.y(2);
+    s->yAwal = r.y(9);
     s->vx = r.fl(10);
     s->vy = r.fl(11);
     s->vxLast = r.fl(12);

@@ -167,11 +167,12 @@ void loadDefenders(SectionReader& in) {
   if (in.applying && in.ok()) defender_List.clear();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(11);
+    const int row = r.within(1, 0, GRID_ROWS - 1), column = r.within(2, 0, GRID_COLS - 1);
     const int state = r.i(4);
     // Only the idle and the striking defender exist.
     if (state != 0 && state != 4) in.reject();
     if (!in.applying || !in.ok()) continue;
-    auto d = TDefender::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3));
+    auto d = TDefender::Generate(row, column, r.i(3));
     d->state = state;
     d->image = state == 4 ? d->imageAction : d->imageIdle;
     d->maxFrame = state == 4 ? d->maxFrameAction : d->maxFrameIdle;

@@ -510,7 +510,11 @@ void loadDisturbers(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kDisturberFields);
-    for (size_t f : {5, 6, 7, 8, 11, 12, 21, 22, 23, 24, 26, 27, 30, 31, 33, 34}) r.fl(f);
+    r.within(1, 0, GRID_ROWS - 1);
+    r.within(2, 0, GRID_COLS - 1);
+    for (size_t f : {5, 7, 21, 26, 30, 33}) r.x(f);
+    for (size_t f : {6, 8, 22, 27, 31, 34}) r.y(f);
+    for (size_t f : {11, 12, 23, 24}) r.fl(f);
     if (!isDisturberKind(r.i(3))) in.reject();
     records.push_back(std::move(r));
   }
@@ -518,12 +522,12 @@ void loadDisturbers(SectionReader& in) {
   for (auto d : disturber_List) d->stopKanalSFX();
   disturber_List.clear();
   for (const Fields& r : records) {
-    auto d = TDisturber::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3), 0.0f,
+    auto d = TDisturber::Generate(r.i(1), r.i(2), r.i(3), 0.0f,
                                   r.clamp(4, 0, kMostAppearances));
     d->x = r.x(5);
-    d->y = r.fl(6);
+    d->y = r.y(6);
     d->xTujuan = r.x(7);
-    d->yTujuan = r.fl(8);
+    d->yTujuan = r.y(8);
     d->maxFrame = std::max(1, d->maxFrame);
     d->currFrame = r.clamp(9, 0, d->maxFrame - 1);
     d->delaySerangCounter = r.fl(11);
@@ -537,19 +541,19 @@ void loadDisturbers(SectionReader& in) {
     d->jmlPlantHarusHilang = r.clamp(19, 0, 2);
     d->currFrameRiak = r.clamp(20, 0, d->maxFrameRiak - 1);
     d->xRiak = r.x(21);
-    d->yRiak = r.fl(22);
+    d->yRiak = r.y(22);
     d->currSkalaRiak = r.fl(23);
     d->currTransRiak = r.fl(24);
     d->currFrameAwan = r.clamp(25, 0, d->maxFrameAwan - 1);
     d->xAwanTujuan = r.x(26);
-    d->yAwanTujuan = r.fl(27);
+    d->yAwanTujuan = r.y(27);
     d->currFramePetir = r.clamp(28, 0, d->maxFramePetir - 1);
     d->currFrameHangus = r.clamp(29, 0, d->maxFrameHangus - 1);
     d->xHangus = r.x(30);
-    d->yHangus = r.fl(31);
+    d->yHangus = r.y(31);
     d->isDrawHangus = r.clamp(32, 0, 1);
     d->xHisap = r.x(33);
-    d->yHisap = r.fl(34);
+    d->yHisap = r.y(34);
     if (d->tipe == DISTURBER_WAVE && d->stepAnim == 3) d->image = d->image2;
   }
 }

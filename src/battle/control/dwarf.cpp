@@ -266,6 +266,8 @@ void saveDwarf(SectionWriter& out) {
 void loadDwarf(SectionReader& in) {
   Fields b = in.numbers(5);
   Fields d = in.numbers(12);
+  const float x = d.x(1), y = d.y(2), xTo = d.x(3), yTo = d.y(4);
+  const int row = d.within(5, 0, GRID_ROWS - 1), column = d.within(6, 0, GRID_COLS - 1);
   const int state = d.i(10);
   if (state != 0 && state != 1 && state != 4) in.reject();
   if (!in.applying || !in.ok()) return;
@@ -279,12 +281,12 @@ void loadDwarf(SectionReader& in) {
   btn.waktuBaru = btn.waktuLama = sysCurrentTime();
   btn.sawPause = 0;
   TAnimKurcaci& a = animKurcaci;
-  a.x = d.x(1);
-  a.y = d.fl(2);
-  a.xTujuan = d.x(3);
-  a.yTujuan = d.fl(4);
-  a.noBaris = d.clamp(5, 0, GRID_ROWS - 1);
-  a.noKolom = d.clamp(6, 0, GRID_COLS - 1);
+  a.x = x;
+  a.y = y;
+  a.xTujuan = xTo;
+  a.yTujuan = yTo;
+  a.noBaris = row;
+  a.noKolom = column;
   a.isDraw = d.clamp(9, 0, 1);
   a.state = state;
   a.arahJalan = d.clamp(11, 0, 8);

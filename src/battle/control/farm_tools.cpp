@@ -608,13 +608,15 @@ void loadAnimFarmTools(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(5);
+    r.within(1, 0, GRID_ROWS - 1);
+    r.within(2, 0, GRID_COLS - 1);
     if (!actionKindOf(r.i(3))) in.reject();
     records.push_back(std::move(r));
   }
   if (!in.applying || !in.ok() || n == 0) return;
   battleWorld.animFarmTool_List.clear();
   for (const Fields& r : records) {
-    auto t = TAnimFarmTool::Generate(r.clamp(1, 0, GRID_ROWS - 1), r.clamp(2, 0, GRID_COLS - 1), r.i(3));
+    auto t = TAnimFarmTool::Generate(r.i(1), r.i(2), r.i(3));
     t->currFrame = r.clamp(4, 0, std::max(0, t->maxFrame - 1));
     t->power = r.clamp(5, 0, 3);
   }

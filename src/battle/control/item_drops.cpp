@@ -300,21 +300,24 @@ void loadItemDrops(SectionReader& in) {
   if (in.applying && in.ok()) itemDrop_List.clear();
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(18);
+    const int row = r.within(1, 0, GRID_ROWS - 1), column = r.within(2, 0, GRID_COLS - 1);
+    const float x = r.x(4), y = r.y(5), xTo = r.x(6), yTo = r.y(7), yValue = r.y(14);
     const ItemDropKind* kind = itemDropKindOf(r.i(3));
-    if (!in.applying || !in.ok() || !kind) continue;   // what no drop can be is left out
-    auto d = TItemDrop::Generate(r.clamp(2, 0, GRID_COLS - 1), r.clamp(1, 0, GRID_ROWS - 1), kind->code);
+    if (!kind) in.reject();   // what no drop can be
+    if (!in.applying || !in.ok()) continue;
+    auto d = TItemDrop::Generate(column, row, kind->code);
     if (!d) continue;
-    d->x = r.x(4);
-    d->y = r.fl(5);
-    d->xTujuan = r.x(6);
-    d->yTujuan = r.fl(7);
+    d->x = x;
+    d->y = y;
+    d->xTujuan = xTo;
+    d->yTujuan = yTo;
     d->currFrame = r.clamp(8, 0, std::max(0, d->maxFrame - 1));
     d->isDiklik = r.clamp(9, 0, 1);
     d->playAnim = r.clamp(10, 0, 1);
     d->currSkala = std::clamp(r.fl(11), 0.5f, 1.0f);
     d->currWaktuGame = r.fl(12);
     d->delayHilang = kind->lifetime < 0 ? -1.0f : std::clamp(r.fl(13), 0.0f, kind->lifetime);
-    d->yNilai = r.fl(14);
+    d->yNilai = yValue;
     d->fadeNilai = std::clamp(r.fl(15), 0.0f, 1.0f);
     d->currSkalaNilai = r.fl(16);
     d->currFrameNilai = r.clamp(17, 0, 4);

@@ -3,6 +3,7 @@
 #include "battle/control/level_files.h"
 
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/enemy_kinds.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -12,11 +13,28 @@
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/trap_anim.h"
 #include "persist/level_design.h"
+#include "persist/save_file.h"
 #include "platform/sys.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 
 int waveVariant = 0;
+
+namespace level_files {
+
+// A name in a level file that is no kind: said once, and the record left out.
+bool known(int code, const char* what, const std::string& name, const std::string& path) {
+  if (code != 0) return true;
+  reportFileFault(std::string("Unknown ") + what + " => " + name + " in " + path);
+  return false;
+}
+
+int boarCode(const std::string& name, const std::string& path) {
+  const int code = TEnemyAnim::getID(name);
+  return known(enemyKindOf(code) ? code : 0, "boar", name, path) ? code : 0;
+}
+
+}  // namespace level_files
 
 LevelFileContext currentLevelFileContext(int season, int level) {
   LevelFileContext c;
@@ -55,17 +73,23 @@ void loadRintanganPerLevel(int season, int level) {
   LevelFileContext c = currentLevelFileContext(season, level);
   std::vector<std::string> lines;
   if (!readLevelFile(LevelFileKind::RintanganPerLevel, c, lines)) return;
+  const std::string path = levelFilePath(LevelFileKind::RintanganPerLevel, c);
   for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c))) {
+    const int code = TObstacleTanam::getID(o.name);
+    if (!level_files::known(code, "obstacle", o.name, path)) continue;
     if (arrGrid[o.row][o.column] != 0) continue;   // never over what stands there
-    TObstacleTanam::Generate(o.row, o.column, TObstacleTanam::getID(o.name), o.frames, o.delay);
+    TObstacleTanam::Generate(o.row, o.column, code, o.frames, o.delay);
   }
 }
 
 void loadMusuhAwal(int season, int level) {
+  const LevelFileContext c = currentLevelFileContext(season, level);
   std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::MusuhAwal, currentLevelFileContext(season, level), lines)) return;
+  if (!readLevelFile(LevelFileKind::MusuhAwal, c, lines)) return;
+  const std::string path = levelFilePath(LevelFileKind::MusuhAwal, c);
   for (const LineupRecord& r : parseLineup(lines))
-    TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.name), TEnemyAnim::getID("None"), 0, 0, 2525);
+    if (const int code = level_files::boarCode(r.name, path))
+      TEnemyAnim::GenerateEnemy(r.row, code, TEnemyAnim::getID("None"), 0, 0, 2525);
 }
 
 void loadMusuhWave(int season, int level) {
@@ -76,9 +100,11 @@ void loadMusuhWave(int season, int level) {
   c.variant = waveVariant != 0 ? waveVariant : sysRandomInt(1, 2);
   std::vector<std::string> lines;
   if (!readLevelFile(LevelFileKind::MusuhWave, c, lines)) return;
+  const std::string path = levelFilePath(LevelFileKind::MusuhWave, c);
   for (const WaveBoarRecord& r : parseWaveBoars(lines)) {
-    auto boar = TEnemyAnim::GenerateEnemy(r.row, TEnemyAnim::getID(r.boarName),
-                                          TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
+    const int code = level_files::boarCode(r.boarName, path);
+    if (code == 0) continue;
+    auto boar = TEnemyAnim::GenerateEnemy(r.row, code, TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
     if (boar) boar->isDraw = 0;
   }
 }
@@ -93,9 +119,12 @@ void loadWaveMuncul(int season, int level) {
 
 void loadMusuhBoarMania(int card, int level) {
   std::vector<std::string> lines;
-  if (!readSettingFile(boarManiaStockPath(card, level), lines)) return;
+  const std::string path = boarManiaStockPath(card, level);
+  if (!readSettingFile(path, lines)) return;
+  // The buttons close up over a name left out.
+  int place = 0;
   for (const BoarStockRecord& r : parseBoarStock(lines))
-    TBtnBoar::Generate(TBtnBoar::getID(r.name), r.place, r.count);
+    if (const int code = level_files::boarCode(r.name, path)) TBtnBoar::Generate(code, ++place, r.count);
 }
 
 void loadSenjataTrapBoarMania(int card, int level) {

@@ -80,14 +80,21 @@ void readSectionsOf(SectionReader& in, SaveFile file) {
         if (row.number == 5) loadProfileMoney(in);
       }
       return;
-    case SaveFile::Checkpoint:
-      loadPlants(in, SECTION_CHECKPOINT);
-      if (currGameMode != MODE_HARVEST) loadTraps(in, SECTION_CHECKPOINT);
-      loadScore(in);
-      loadPowers(in, SECTION_CHECKPOINT);
-      loadCarried(in);
-      return;
+    case SaveFile::Checkpoint: readCheckpoint(in, true); return;
   }
+}
+
+void readCheckpoint(SectionReader& in, bool field) {
+  // Read through whole either way: the carried line is trusted only in a
+  // checkpoint that holds up.
+  const bool applying = in.applying;
+  if (!field) in.applying = false;
+  loadPlants(in, SECTION_CHECKPOINT);
+  if (currGameMode != MODE_HARVEST) loadTraps(in, SECTION_CHECKPOINT);
+  loadScore(in);
+  loadPowers(in, SECTION_CHECKPOINT);
+  in.applying = applying;
+  loadCarried(in);
 }
 
 // --- the container's own lines and the save points -----------------------------
@@ -164,7 +171,7 @@ bool loadLevelState() {
   if (readLevelFile(path, lines) &&
       restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Level); }))
     return true;
-  sysDebugPrint("Level save rejected => " + path);
+  sysErrorPrint("Level save rejected => " + path);
   isLoadLevel = 0;
   return false;
 }
@@ -181,6 +188,13 @@ void loadContinue() {
   std::vector<std::string> lines;
   if (!readLevelFile(checkpointPath(), lines)) return;
   restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Checkpoint); });
+}
+
+void loadContinueCarried() {
+  using namespace level_section_order;
+  std::vector<std::string> lines;
+  if (!readLevelFile(checkpointPath(), lines)) return;
+  restoreFrom(lines, [](SectionReader& in) { readCheckpoint(in, false); });
 }
 
 void loadClipTeaser() {

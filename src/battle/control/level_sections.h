@@ -141,6 +141,12 @@ void saveContinue();
 // Restores the checkpoint of the card's level before this one; a damaged
 // one carries nothing.
 void loadContinue();
+// Only the kills and time the checkpoint carries, for a card level restored
+// from its own save (which holds its field).
+void loadContinueCarried();
+// The checkpoint's sections; `field` false reads the crops, weapons, score
+// and powers without taking them.
+void readCheckpoint(SectionReader& in, bool field);
 // Loads the demonstration clip of story level 1-1 over the set-up field;
 // a damaged one leaves the field as it was.
 void loadClipTeaser();

@@ -15,6 +15,7 @@
 #include "battle/control/world.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/new_item.h"
+#include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
@@ -361,7 +362,13 @@ int levelForFiles() {
 }
 
 void restoreCheckpoint() {
-  if (levelForFiles() <= 1 || isLoadingLevel != 0) return;
+  if (levelForFiles() <= 1) return;
+  if (isLoadingLevel != 0) {
+    // The level's own save holds its field; the card's kills and time so far
+    // are the checkpoint's still.
+    loadContinueCarried();
+    return;
+  }
   if (currGameMode == MODE_DEFENSE) sysDebugPrint("loadFileLevel_Bersambung");
   loadContinue();
 }
@@ -542,6 +549,10 @@ void setTotalBagTrapSlot(int count) {
 
 void setupLevelByMode() {
   for (int i = 0; i < 4; ++i) arrHarvestTarget[i] = arrHarvestCount[i] = 0;
+  // A level starts with no kills or time carried in; a card's later level
+  // takes its card's from the checkpoint (restoreCheckpoint), so nothing from
+  // another level or mode lingers until the statistics open.
+  carriedKills = carriedTime = 0;
 
   runModeSetup();
   if (currGameMode == MODE_BATTLE) saveDataPlayer();   // the plant unlocks are kept

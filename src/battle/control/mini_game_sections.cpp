@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/boars/enemy_kinds.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/farm_tools.h"
 #include "battle/control/level_sections.h"
 #include "battle/control/world.h"
+#include "battle/plants/bag_trap.h"
+#include "battle/plants/trap_kinds.h"
 
 namespace mini_game_sections {
 
@@ -19,7 +22,10 @@ std::shared_ptr<TFarmTool> potButton() {
   return nullptr;
 }
 
-bool onGrid(int row, int column) { return row >= 0 && row < GRID_ROWS && column >= 0 && column < GRID_COLS; }
+// What a chest can hold: a weapon bag, a boar or the pot.
+bool knownContent(int code) {
+  return code == POT_ITEM || enemyKindOf(code) != nullptr || trapKindOf(TBagTrap::getTipeTrap(code)) != nullptr;
+}
 
 }  // namespace mini_game_sections
 
@@ -36,13 +42,14 @@ void saveJackpotState(SectionWriter& out) {
 void loadJackpotState(SectionReader& in) {
   using namespace mini_game_sections;
   Fields r = in.numbers(1 + TBgPanelJackpot::kReels);
+  // The spin's counter (-1 at rest), then a symbol a reel.
   int values[1 + TBgPanelJackpot::kReels];
-  for (int k = 0; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.i(static_cast<size_t>(k) + 1);
+  values[0] = r.within(1, -1, 9999);
+  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.within(static_cast<size_t>(k) + 1, 0, kSymbols - 1);
   if (!in.applying || !in.ok()) return;
   TBgPanelJackpot& j = bgPanelJackpot;
-  j.counterRandom = std::max(-1, values[0]);
-  for (int k = 0; k < TBgPanelJackpot::kReels; ++k)
-    j.currFrameSenjataJackpot[k] = std::clamp(values[k + 1], 0, kSymbols - 1);
+  j.counterRandom = values[0];
+  for (int k = 0; k < TBgPanelJackpot::kReels; ++k) j.currFrameSenjataJackpot[k] = values[k + 1];
 }
 
 // The pot tool button's isDraw ("" without one), the chest count, then a
@@ -71,7 +78,7 @@ void loadTreasureChests(SectionReader& in) {
   using namespace mini_game_sections;
   const std::string potLine = in.get();
   int potShown = 0;
-  if (!potLine.empty() && !parseSaveInt(potLine, potShown)) in.reject();
+  if (!potLine.empty() && (!parseSaveInt(potLine, potShown) || potShown < 0 || potShown > 1)) in.reject();
   const int n = in.count();
   if (in.applying && in.ok()) {
     if (auto pot = potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
@@ -81,10 +88,12 @@ void loadTreasureChests(SectionReader& in) {
   }
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(kChestWidth);
-    const int row = r.i(1), column = r.i(2), content = r.i(3), tool = r.i(4);
-    const float xPot = r.x(5), yPot = r.fl(6), xTo = r.x(7), yTo = r.fl(8);
-    const int potOut = r.i(9), potMoving = r.i(10);
-    if (!in.applying || !onGrid(row, column) || content == 0) continue;
+    const int row = r.within(1, 0, GRID_ROWS - 1), column = r.within(2, 0, GRID_COLS - 1), content = r.i(3);
+    const int tool = r.within(4, 0, 9999);
+    const float xPot = r.x(5), yPot = r.y(6), xTo = r.x(7), yTo = r.y(8);
+    const int potOut = r.within(9, 0, 1), potMoving = r.within(10, 0, 1);
+    if (!knownContent(content)) in.reject();
+    if (!in.applying || !in.ok()) continue;
     auto c = TTreasureChest::Generate(row, column, content);
     c->tipeTool = tool;
     c->xPot = xPot, c->yPot = yPot, c->xPotTujuan = xTo, c->yPotTujuan = yTo;

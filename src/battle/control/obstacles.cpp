@@ -195,6 +195,11 @@ void ImageKontrolObstacles(AssetAction mode) {
     TObstacleTanam::ImageKontrol(a.code, mode == AssetAction::Load ? "LOAD" : "UNLOAD");
 }
 
+void refreshObstacleTools(int goldElement) {
+  for (const auto& a : kObstacleAssets)
+    if (a.goldElement == goldElement) TObstacleTanam::ImageKontrol(a.code, "UPDATE");
+}
+
 // --- one obstacle ------------------------------------------------------------------
 
 std::shared_ptr<TObstacleTanam> TObstacleTanam::Generate(int row, int column, int code, int frames,
@@ -425,7 +430,9 @@ void loadObstacles(SectionReader& in) {
   std::vector<Fields> records;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.numbers(kObstacleFields);
-    for (size_t f = 7; f <= 11; ++f) r.fl(f);
+    r.within(1, 0, GRID_ROWS - 1);
+    r.within(2, 0, GRID_COLS - 1);
+    r.y(9);
     if (!isObstacleCode(r.i(3))) in.reject();
     records.push_back(std::move(r));
   }
@@ -436,14 +443,14 @@ void loadObstacles(SectionReader& in) {
     for (int column = 0; column < GRID_COLS; ++column)
       if (isObstacleCode(w.cell(row, column))) w.setCell(row, column, 0);
   for (const Fields& r : records) {
-    const int row = r.clamp(1, 0, GRID_ROWS - 1), column = r.clamp(2, 0, GRID_COLS - 1), code = r.i(3);
+    const int row = r.i(1), column = r.i(2), code = r.i(3);
     auto o = TObstacleTanam::Generate(row, column, code, 0, 0.0f);
     o->currFrame = r.clamp(4, 0, 2);
     o->tipeTool = r.i(5);
     o->isDraw = r.clamp(6, 0, 1);
     o->delayTumbuhTime = r.fl(7);
     o->delayTumbuhCounter = r.fl(8);
-    o->yNilai = r.fl(9);
+    o->yNilai = r.y(9);
     o->fadeNilai = r.fl(10);
     o->currSkalaNilai = r.fl(11);
     o->currFrameNilai = r.clamp(12, 0, 3);

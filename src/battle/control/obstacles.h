@@ -68,6 +68,9 @@ extern TList<TObstacleTanam> obstacleTanam_List;
 void forEachObstacleRow(const std::function<void(const AssetRow&)>& fn);
 // Every obstacle kind's assets at once (UNLOAD when the scene goes).
 void ImageKontrolObstacles(AssetAction mode);
+// A gold tool bought (element of arrGoldTool): the obstacles it clears take
+// its tool pictures ("UPDATE").
+void refreshObstacleTools(int goldElement);
 // The hidden obstacles a level starts with (season 5, nightmare and harvest
 // card 5, catapult defence, special game 3).
 void generateHiddenObstacles();

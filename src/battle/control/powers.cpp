@@ -361,6 +361,11 @@ void TBtnPower::hitungBtnPoin() {
   y2ItemCount += dy;
 }
 
+void TBtnPower::cashInNow() {
+  if (jmlItem > 0) addLevelMoney(jmlItem * 100);
+  hapus();
+}
+
 // --- the level save ----------------------------------------------------------------
 
 void savePowers(SectionWriter& out, int mode) {
@@ -386,6 +391,7 @@ void loadPowers(SectionReader& in, int mode) {
   for (int k = 0; k < buttons && in.ok(); ++k) {
     Fields r = in.numbers(11);
     const int kind = r.i(1);
+    const float x1 = r.x(8), x2 = r.x(9);
     if (!powerKindOf(kind)) in.reject();
     if (!in.applying || !in.ok()) continue;
     // The set-up made the buttons; one it did not make is made here, so
@@ -400,8 +406,8 @@ void loadPowers(SectionReader& in, int mode) {
     b->isDraw = r.clamp(5, 0, 1);
     b->isAvaible = r.clamp(6, 0, 1);
     b->jmlItem = r.clamp(7, 0, POWER_ITEMS_MAX);
-    b->x1ItemCount = r.x(8);
-    b->x2ItemCount = r.x(9);
+    b->x1ItemCount = x1;
+    b->x2ItemCount = x2;
     b->currFrameItemCount1 = r.clamp(10, 0, 9);
     b->currFrameItemCount2 = r.clamp(11, 0, 9);
   }
@@ -411,27 +417,30 @@ void loadPowers(SectionReader& in, int mode) {
   for (int k = 0; k < anims && in.ok(); ++k) {
     Fields r = in.numbers(21);
     const int kind = r.i(5);
+    const float x = r.x(1), y = r.y(2);
+    const int row = r.within(3, 0, GRID_ROWS - 1), column = r.within(4, 0, GRID_COLS - 1);
+    for (size_t f : {12u, 16u, 19u}) r.x(f);
+    for (size_t f : {13u, 17u, 20u}) r.y(f);
     if (!powerKindOf(kind)) in.reject();
     if (!in.applying || !in.ok()) continue;
     // Restored, it takes no item and drops no follow-up bombs.
-    auto p = TPowerAnim::Generate(r.x(1), r.fl(2), r.clamp(3, 0, GRID_ROWS - 1), r.clamp(4, 0, GRID_COLS - 1), kind, 0,
-                                  std::max(0.0f, r.fl(7)));
-    p->x = r.x(1);
-    p->y = r.fl(2);
+    auto p = TPowerAnim::Generate(x, y, row, column, kind, 0, std::max(0.0f, r.fl(7)));
+    p->x = x;
+    p->y = y;
     p->isRoot = r.clamp(6, 0, 1);
     p->maxFrame = std::max(1, p->maxFrame);
     p->currFrame = r.clamp(8, 0, p->maxFrame - 1);
     p->isDraw = r.clamp(10, 0, 1);
     p->currWaktuGame = r.fl(11);
     p->xShadow = r.x(12);
-    p->yShadow = r.fl(13);
+    p->yShadow = r.y(13);
     p->currFrameShadow = r.clamp(14, 0, p->maxFrameShadow - 1);
     p->currRotation = r.clamp(15, 0, 359);
     p->xFire = r.x(16);
-    p->yFire = r.fl(17);
+    p->yFire = r.y(17);
     p->currFrameFire = r.clamp(18, 0, p->maxFrameFire - 1);
     p->xTarget = r.x(19);
-    p->yTarget = r.fl(20);
+    p->yTarget = r.y(20);
     p->stepAnim = r.clamp(21, 1, 2);
   }
 }

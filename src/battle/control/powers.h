@@ -102,6 +102,8 @@ struct TBtnPower {
   // End of level, once a frame: flies to the level points and turns its
   // items into level money (100 each); an empty button just goes.
   void hitungBtnPoin();
+  // A skipped tally: the leftover items paid at once, the button gone.
+  void cashInNow();
   static int dist(float x1, float y1, float x2, float y2);
   static std::shared_ptr<TBtnPower> Generate(int kind, int place, TWorld& world = battleWorld);
 };

@@ -628,6 +628,19 @@ bool TBgStatistik::cekIsGetBigStar() {
 }
 
 void TBgStatistik::skipAnim() {
+  // The leftover buttons still flying to the points are paid now: a skip
+  // finishes every count, this one too, or hurrying would cost their money.
+  if (stepTally == ST_CASH_IN) {
+    std::vector<std::shared_ptr<TBtnBoar>> boars;
+    std::vector<std::shared_ptr<TBtnPower>> powers;
+    if (isMode(MODE_BOARMANIA))
+      for (auto b : btnBoar_List) boars.push_back(b);
+    else if (!isMode(MODE_UNLIMITED))
+      for (auto b : btnPower_List) powers.push_back(b);
+    for (auto& b : boars) b->cashInNow();
+    for (auto& b : powers) b->cashInNow();
+    if (!boars.empty() || !powers.empty()) playStatSound(soundCountButton);
+  }
   for (auto r : bagPlantStatistik_List) {
     r->totalTanam = finalCount(r->totalTanam, r->totalTanamTarget);
     r->isDrawTargetTanamCentang = r->totalTanam >= r->targetTanam ? 1 : 0;

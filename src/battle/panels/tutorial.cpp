@@ -399,6 +399,17 @@ void walkAtOnce(TEnemyAnim& e) {
   e.updateNomorKolom();
 }
 
+// A step shown again on a restore finds its boar on the field already when
+// the save brought it: drawn, walking, with the drop the step gave it.
+bool resuming = false;
+bool stepBoarStands(int row, int kind, int drop) {
+  if (!resuming) return false;
+  for (auto e : battleWorld.enemyAnim_List)
+    if (e->noBaris == row && e->tipe == kind && e->itemDrop == drop && e->isDraw == 1 && e->munculCounter == 0)
+      return true;
+  return false;
+}
+
 void freeze(int row, int kind) {
   if (auto e = boarOf(row, kind)) e->delayFrozenCounterTomato = 1000;
 }
@@ -445,14 +456,14 @@ void doWork(const Step& st) {
     a.isDrawPlantingMark = 0;
   }
   if (w & W_FARMER) farmerAnim.reset();
-  if (w & W_NET_BOAR) {
+  if ((w & W_NET_BOAR) && !stepBoarStands(1, 321, 711)) {
     if (auto e = TEnemyAnim::GenerateEnemy(1, 321, 711, 0, 0, 0)) {
       e->hp = 0;
       e->x = xBGBattle + 800;
       walkAtOnce(*e);
     }
   }
-  if (w & W_ROW3_BOAR) {
+  if ((w & W_ROW3_BOAR) && !stepBoarStands(3, 321, 0)) {
     if (auto e = TEnemyAnim::GenerateEnemy(3, 321, 0, 0, 0, 0)) {
       e->x = xBGBattle + 280;
       walkAtOnce(*e);
@@ -470,7 +481,7 @@ void doWork(const Step& st) {
     p.isDrawBag = 1;
   }
   if (w & W_STRIP_OFF) tutor_AnimPanah.isDrawBag = 0;
-  if (w & W_HAMMER_BOAR) {
+  if ((w & W_HAMMER_BOAR) && !stepBoarStands(0, 326, 0)) {
     if (auto e = TEnemyAnim::GenerateEnemy(0, 326, 0, 0, 0, 0)) walkAtOnce(*e);
   }
   if (w & W_FREEZE_326) freeze(0, 326);
@@ -583,7 +594,9 @@ void startTutor() {
     // A step saved by some other level must not freeze this one.
     clearTutorState();
   } else if (isTutorActive == 1) {
+    resuming = true;
     showTutorStep();
+    resuming = false;
   }
 }
 

@@ -1,6 +1,8 @@
 // Seed bags of the battle HUD.
 #include "battle/plants/bag_plant.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/control/battle_frame.h"
@@ -63,7 +65,11 @@ TBagPlant TBagPlant::loadFileSetting(const std::string& name) {
   TBagPlant b;
   std::vector<std::string> lines;
   std::string path = plantSettingPath(name, false);
-  if (!path.empty() && readSettingFile(path, lines) && lines.size() > 1) b.loadingTime = txtToFloat(lines[1]);
+  if (!path.empty() && readSettingFile(path, lines) && lines.size() > 1) {
+    // Game seconds, as the weapon bags' are bounded.
+    const float v = txtToFloat(lines[1]);
+    b.loadingTime = std::isfinite(v) ? std::clamp(v, 0.0f, 9999.0f) : 0.0f;
+  }
   return b;
 }
 

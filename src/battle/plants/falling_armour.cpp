@@ -28,6 +28,11 @@ const ArmourPiece* pieceOf(const std::string& name) {
 
 }  // namespace
 
+int armourPieceFrames(const std::string& name) {
+  const ArmourPiece* p = pieceOf(name);
+  return p ? p->frames : 0;
+}
+
 std::shared_ptr<TAnimAtributEnemy> TAnimAtributEnemy::Generate(float x, float y, const std::string& kind) {
   auto a = std::make_shared<TAnimAtributEnemy>();
   a->tipe = kind;

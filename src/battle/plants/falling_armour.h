@@ -21,3 +21,6 @@ struct TAnimAtributEnemy {
   static std::shared_ptr<TAnimAtributEnemy> Generate(float x, float y, const std::string& kind);
 };
 extern TList<TAnimAtributEnemy> animAtributEnemy_List;
+
+// The frames of the fall of a piece of that name; 0 when no boar drops one.
+int armourPieceFrames(const std::string& name);

@@ -360,6 +360,21 @@ void TAnimPanenBuah::updateNilai() {
   if (yNilai <= yNilaiTujuan) isDrawNilai = 0;
 }
 
+void TAnimPanenBuah::resumeNilai() {
+  xNilaiTujuan = xNilai;
+  if (speedNilai != 0) {
+    // On its way to the money counter.
+    FlightPoint p = levelMoneyPoint(*world);
+    xNilaiTujuan = p.x;
+    yNilaiTujuan = p.y;
+    return;
+  }
+  // The rise is 20 pixels, one a frame; each of its first ten frames takes
+  // a tenth of the fade, so the fade left tells how far it has come.
+  const int risen = std::clamp(static_cast<int>(std::lround((1.0f - fadeNilai) * 10.0f)), 0, 10);
+  yNilaiTujuan = yNilai - static_cast<float>(20 - risen);
+}
+
 void TAnimPanenBuah::draw() {
   if (isDrawBuah == 1) drawBuah();
   drawNilai();

@@ -39,6 +39,9 @@ struct TAnimPanenBuah {
   // The glow at the bag, drawn by the HUD over the top panel.
   void drawBag();
   void drawNilai();
+  // A flight read back from a save: where its value ends its rise, which
+  // is not saved, found again.
+  void resumeNilai();
 
   // Integer part of the distance.
   static int dist(float x1, float y1, float x2, float y2);

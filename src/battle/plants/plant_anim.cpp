@@ -652,11 +652,7 @@ void TPlantAnim::harvest() {
   growTime = reHarvestTime / static_cast<float>(maxFrame - 1);
   growCounter = growTime;
   maxFrame = currFrame + 8;
-  const PlantKindInfo* kind = plantKindOfCrop(tipe);
-  if (kind && kind->secondSparkle) {
-    imageKilau2 = cropStrip(kind->bagCode, kind->n, "c_2");
-    cropBaseHandle(imageKilau2);
-  }
+  takeRegrowthSparkle();
 
   if (world->isDemo) {
     // The demonstration's harvest brings nothing: no money, flight, gift or counter.
@@ -686,6 +682,13 @@ void TPlantAnim::harvest() {
   } else if (reHarvestTime <= 0 || playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_8)) {
     hapus();
   }
+}
+
+void TPlantAnim::takeRegrowthSparkle() {
+  const PlantKindInfo* kind = plantKindOfCrop(tipe);
+  if (!kind || !kind->secondSparkle) return;
+  imageKilau2 = cropStrip(kind->bagCode, kind->n, "c_2");
+  cropBaseHandle(imageKilau2);
 }
 
 void TPlantAnim::tambahBioCounter() {

@@ -71,6 +71,8 @@ struct TPlantAnim : SoundingObject {
   void changeState(int s);
   void calculateGrow();
   void tambahBioCounter();
+  // Coconut and Banana sparkle on a strip of their own once harvested.
+  void takeRegrowthSparkle();
 
   // Crop codes 111-189 to names and back, to their seed bag and their
   // entry in the harvest counters; 0 / "" for anything else.

@@ -1253,9 +1253,32 @@ void bananaCannon(TTrapAnim& t, bool boarMania) {
 void TTrapAnim::update_trap_24() { bananaCannon(*this, false); }
 void TTrapAnim::update_trap_24_BM() { bananaCannon(*this, true); }
 
+namespace {
+
+// A boar stays marked as a shell's aim only while a shell is still on its way
+// to the cell it stands in (or the cannon is being aimed at it there): one
+// that walked out of its shell's cell would otherwise keep the mark, and no
+// cannon would ever aim at it again.
+void releaseStaleAims(const TTrapAnim& fallen) {
+  const TWorld& w = *fallen.world;
+  const auto awaits = [](int row, int column, const TEnemyAnim& b) {
+    return b.noBaris == row && (b.noKolom == column || b.noKolom == column + 1);
+  };
+  for (auto b : w.enemyAnim_List) {
+    if (b->isTargeted == 0) continue;
+    bool awaited = farmerAnim.isTargetSelected == 1 && awaits(farmerAnim.noBaris, farmerAnim.noKolom, *b);
+    for (auto t : w.trapAnim_List)
+      if (t.get() != &fallen && t->tipe == 298 && t->currFrame < 4 && awaits(t->noBaris, t->noKolom, *b)) awaited = true;
+    if (!awaited) b->isTargeted = 0;
+  }
+}
+
+}  // namespace
+
 void TTrapAnim::update_trap_24b() {
   oneShotFrame(*this, 4, [&] {
     cellStrike(*this, true);
+    releaseStaleAims(*this);
     play(*this, "bananaDrop");
     forNeighbours(noBaris, noKolom, 0, [&](int r, int c) { TTrapAnim::Generate(r, c, 599, noUrut, *world); });
   });

@@ -2,6 +2,7 @@
 // offset from the cell anchor and the set-up no statistics file gives; and
 // the pictures whose handle is not at the middle of their bottom edge.
 #pragma once
+#include <algorithm>
 
 // A picture of kind k: "animSenjata_<k>_" + name, or name itself when it
 // names another kind's picture.
@@ -73,6 +74,14 @@ inline constexpr TrapKind kTrapKinds[] = {
     {298, 24, {{"Explode_1", 12}}, {{"Explode_1", 12}}, {}, -27, 25, -27, 25, true, false, false, 0, 0, {}},
     {299, 24, {{"Explode_2", 8}}, {{"Explode_2", 8}}, {}, -27, 25, -27, 25, true, false, false, 0, 0, {}},
 };
+
+// The frames of the kind's longest strip.
+constexpr int longestTrapStrip(const TrapKind& k) {
+  int most = std::max(k.dead.frames, k.shadow.frames);
+  for (const TrapPic& p : k.idle) most = std::max(most, p.frames);
+  for (const TrapPic& p : k.action) most = std::max(most, p.frames);
+  return most;
+}
 
 constexpr const TrapKind* trapKindOf(int code) {
   for (const auto& t : kTrapKinds)

@@ -117,6 +117,11 @@ int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
   return static_cast<int>(std::atan2(fromY - ay, fromX - ax) / kDegToRad);
 }
 
+int shotStripFrames(int kind) {
+  if (const ShotKind* k = shotKindOf(kind)) return k->frames;
+  return kind == 281 ? 4 : 1;   // the carrot missile's
+}
+
 TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
 TNinjaWeapon::~TNinjaWeapon() { sndReleaseChannel(sfxkanal1); }
 

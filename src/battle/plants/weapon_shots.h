@@ -72,6 +72,9 @@ struct TNinjaWeapon : SoundingObject {
 };
 extern TList<TNinjaWeapon> ninjaWeapon_List;
 
+// The frames of the strip a weapon kind's shots fly on.
+int shotStripFrames(int kind);
+
 // Where a carrot aims at a boar: feet height minus 80, with the kinds that
 // fly, stand tall, roll or surf aimed elsewhere.
 void carrotAimPoint(const TEnemyAnim& boar, float& ax, float& ay);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <vector>
 
 #include "platform/common/input.h"
 
@@ -19,7 +20,15 @@ struct State {
   std::array<bool, 256> keyFrameDown{};
   std::array<int, 256> keyFrameHit{};
   std::deque<int> charsPending, charsFrame;
+  struct Press {
+    int vk;
+    bool shifted;
+  };
+  std::vector<Press> pressesPending, pressesFrame;
 };
+// More presses than anyone types between two frames; a stalled frame keeps
+// the first ones.
+constexpr size_t kMaxPresses = 256;
 State g;
 bool validButton(int b) { return b >= 1 && b <= 3; }
 bool validKey(int k) { return k >= 0 && k < 256; }
@@ -37,7 +46,11 @@ void inpFeedMouseButton(int button, bool down) {
 void inpFeedWheel(int steps) { g.wheelPending += steps; }
 void inpFeedKey(int vk, bool down) {
   if (!validKey(vk)) return;
-  if (down && !g.keyHeld[vk]) ++g.keyPending[vk];
+  if (down && !g.keyHeld[vk]) {
+    ++g.keyPending[vk];
+    const bool shifted = g.keyHeld[VK_SHIFT] || g.keyHeld[VK_LSHIFT] || g.keyHeld[VK_RSHIFT];
+    if (g.pressesPending.size() < kMaxPresses) g.pressesPending.push_back({vk, shifted});
+  }
   g.keyHeld[vk] = down;
 }
 void inpFeedChar(int ch) { g.charsPending.push_back(ch); }
@@ -58,6 +71,8 @@ void inpFrameBoundary() {
   g.wheelPending = 0;
   g.charsFrame.swap(g.charsPending);
   g.charsPending.clear();
+  g.pressesFrame.swap(g.pressesPending);
+  g.pressesPending.clear();
 }
 
 void inpResetAll() { g = State(); }
@@ -69,6 +84,14 @@ int inpMouseDown(int b) { return validButton(b) && g.btnFrameDown[b] ? 1 : 0; }
 int inpMouseWheelDelta() { return g.wheelFrame; }
 int inpKeyHit(int vk) { return validKey(vk) ? g.keyFrameHit[vk] : 0; }
 int inpKeyDown(int vk) { return validKey(vk) && g.keyFrameDown[vk] ? 1 : 0; }
+int inpKeyPressed(int n, bool* shifted) {
+  if (n < 0 || static_cast<size_t>(n) >= g.pressesFrame.size()) {
+    if (shifted) *shifted = false;
+    return 0;
+  }
+  if (shifted) *shifted = g.pressesFrame[static_cast<size_t>(n)].shifted;
+  return g.pressesFrame[static_cast<size_t>(n)].vk;
+}
 int inpGetChar() {
   if (g.charsFrame.empty()) return 0;
   int c = g.charsFrame.front();

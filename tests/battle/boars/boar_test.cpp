@@ -877,7 +877,9 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
           ASSERT_EQ(e->state, walkState);
           const bool walks = car || walksOn(woundedWalk ? k.woundedWalkFrames : k.walkFrames, f);
           EXPECT_EQ(e->x != x, walks) << "frame " << f;
-          if (f < e->maxFrame - 3) EXPECT_EQ(e->currFrame - f, (k.flags & WALKER_DOUBLE_SPEED) ? 2 : 1) << "pace";
+          if (f < e->maxFrame - 3) {
+            EXPECT_EQ(e->currFrame - f, (k.flags & WALKER_DOUBLE_SPEED) ? 2 : 1) << "pace";
+          }
           if (e->x != x) {
             ++steps;
             EXPECT_NEAR(x - e->x, woundedWalk && !car ? 0.5f * k.woundedStep : 0.5f, 1e-4) << "frame " << f;
@@ -1080,7 +1082,9 @@ TEST(BoarKinds, RestingWalkersStandBetweenBlows) {
         }
         if (s.boar->state == 0) {
           EXPECT_EQ(s.boar->stateact, ENEMY_ACT_RESTING);
-          if (kind == 390) EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_1"));
+          if (kind == 390) {
+            EXPECT_EQ(s.boar->image, assetSlotValue("animMusuh_19a_Idle_1"));
+          }
           ++rest;
         } else if (rest) {
           rests.push_back(rest);
@@ -1137,7 +1141,9 @@ TEST(BoarKinds, TheEscortBlowsUpWhenItsFuseIsOut) {
     for (int n = 0; n < 30 && enemyAnim_List.contains(e.get()); ++n) {
       const int f = static_cast<int>(e->currFrame);
       if (heardSlot(stepHearing(h, *e).ch1, "bommberExplode")) booms.push_back(f);
-      if (enemyAnim_List.contains(e.get())) EXPECT_EQ(e->state, 6);
+      if (enemyAnim_List.contains(e.get())) {
+        EXPECT_EQ(e->state, 6);
+      }
     }
     EXPECT_FALSE(enemyAnim_List.contains(e.get())) << "gone when the 20-frame strip ends";
     EXPECT_EQ(booms, std::vector<int>{8});

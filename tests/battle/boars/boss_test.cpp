@@ -281,11 +281,19 @@ TEST(BossScene, TheClockRunOutPlaysTheStepsAndOpensThePanel) {
     ASSERT_EQ(now, step + 1) << "steps come in order";
     if (step <= 12) {
       const BossSceneStep& s = kBossSceneSteps[step - 1];
-      if (s.state >= 0) EXPECT_EQ(b.state, s.state) << "step " << step;
-      if (s.x.ref == BossAim::Column) EXPECT_FLOAT_EQ(b.x, arrColX[s.x.index] + s.x.offset) << "step " << step;
-      if (s.y.ref == BossAim::Row) EXPECT_FLOAT_EQ(b.y, arrRowY[s.y.index] + s.y.offset) << "step " << step;
+      if (s.state >= 0) {
+        EXPECT_EQ(b.state, s.state) << "step " << step;
+      }
+      if (s.x.ref == BossAim::Column) {
+        EXPECT_FLOAT_EQ(b.x, arrColX[s.x.index] + s.x.offset) << "step " << step;
+      }
+      if (s.y.ref == BossAim::Row) {
+        EXPECT_FLOAT_EQ(b.y, arrRowY[s.y.index] + s.y.offset) << "step " << step;
+      }
     }
-    if (step == 12) EXPECT_EQ(sndChannelSound(b.sfxkanal2), assetSlotValue("kambingditangkapboss"));
+    if (step == 12) {
+      EXPECT_EQ(sndChannelSound(b.sfxkanal2), assetSlotValue("kambingditangkapboss"));
+    }
     step = now;
   }
   EXPECT_TRUE(slowSeen);

@@ -381,7 +381,9 @@ TEST(RocketBoar, CrashesOnTheCropHoversWoundedAndIsShotDown) {
       const int f = static_cast<int>(e->currFrame);
       ASSERT_TRUE(h.step());
       if (goneAt < 0 && !plantAnim_List.contains(p.get())) goneAt = f;
-      if (f < 15) EXPECT_EQ(p->hp, 100000) << "no bite";
+      if (f < 15) {
+        EXPECT_EQ(p->hp, 100000) << "no bite";
+      }
     }
     EXPECT_EQ(goneAt, 15);
     ASSERT_EQ(e->tipe, 371);

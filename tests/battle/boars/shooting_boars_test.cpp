@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -453,8 +454,9 @@ TEST(BoomerangBoar, LosingItsArmourItBecomesThePlainFormAndDiesAsIt) {
 // A boar comes in right of the field's last line still holding column 11:
 // five weapons a row (the last in column 9, two ahead of 11) once drew the
 // Boomerang Boar's throw from its entry point past the screen's edge, where
-// no shot reaches it, and it stood throwing there for ever. The real waves
-// of the levels it was seen on come in; every level ends.
+// no shot reaches it, and it stood throwing there for ever. The Boomerang
+// Boars of the waves it was seen in come in, brought forward to the first
+// seconds; every level ends.
 TEST(BoomerangBoar, ThrowsOnlyOnceOnTheFieldSoFiveWeaponsARowEndTheLevel) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -464,10 +466,22 @@ TEST(BoomerangBoar, ThrowsOnlyOnceOnTheFieldSoFiveWeaponsARowEndTheLevel) {
   struct Case {
     int season, level;
     const char* variant;
-  } cases[] = {{3, 5, "2"}, {4, 1, "1"}, {4, 5, "2"}};
+  } cases[] = {{3, 5, "b"}, {4, 1, "a"}, {4, 5, "b"}};
   for (const auto& c : cases) {
-    ff::inChild(std::to_string(c.season) + "-" + std::to_string(c.level) + " variant " + c.variant, [&] {
-      h.writeFile("setting/musuh_wave/pilihan_wave.txt", std::string(c.variant) + "\n");
+    ff::inChild(std::to_string(c.season) + "-" + std::to_string(c.level) + c.variant, [&] {
+      h.writeFile("setting/musuh_wave/pilihan_wave.txt", std::string(*c.variant == 'a' ? "1" : "2") + "\n");
+      const std::string wave = "setting/musuh_wave/battle/" + std::to_string(c.season) + "." +
+                               std::to_string(c.level) + c.variant + ".txt";
+      std::istringstream in(h.readFile(wave));
+      std::string line, kept;
+      int count = 0;
+      std::getline(in, line);
+      while (std::getline(in, line)) {
+        if (line.find(",Musuh 16,") == std::string::npos) continue;
+        kept += line.substr(0, line.rfind(',') + 1) + std::to_string(5 + 3 * count++) + "\n";
+      }
+      ASSERT_GT(count, 0) << wave;
+      h.writeFile(wave, std::to_string(count) + "\n" + kept);
       ff::enterLevel({MODE_BATTLE, c.season, c.level});
       ff::startFight();
       trapAnim_List.clear();
@@ -486,10 +500,10 @@ TEST(BoomerangBoar, ThrowsOnlyOnceOnTheFieldSoFiveWeaponsARowEndTheLevel) {
             }
             return isLevelWon() || isBattleStop == 1;
           },
-          19 * 900);
+          19 * 300);
       EXPECT_GE(frames, 0) << "the level never ended";
       EXPECT_TRUE(isLevelWon());
-      EXPECT_GT(boomerangs, 0);
+      EXPECT_EQ(boomerangs, count);
       EXPECT_EQ(offFieldThrows, 0);
     });
   }

@@ -13,6 +13,7 @@
 #include "battle/control/level_sections.h"
 #include "battle/panels/game_over.h"
 #include "battle/plants/trap_anim.h"
+#include "battle/plants/weapon_test_files.h"
 #include "persist/level_save.h"
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
@@ -235,6 +236,49 @@ TEST(BoarMania, ThePresetBananaCannonAimsAtTheFirstBoarItCanStrike) {
   click(h, static_cast<float>(arrColX[11] + 20), static_cast<float>(arrRowY[2] + 40));
   EXPECT_EQ(stock->jmlItem, before - 1);
   EXPECT_EQ(farmerAnim.tipeBag, 0);
+}
+
+// A boar the cannon aimed at walks out of the shell's cell before it falls:
+// the shell misses, the boar's mark goes with the shell, and the cannon,
+// loaded again, aims at it once more.
+TEST(BoarMania, ABoarThatLeavesTheShellsCellIsAimedAtAgain) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  // A shell six game seconds on its way, a cannon that reloads in ten; a
+  // boar that leaves its cell in that time and outlives anything.
+  ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {20, 400, 10, 40, 10, 20, 6});
+  h.writeFile("setting/musuh/Musuh 1.txt", "HP\n100000\nAttack\n1\nKecepatan\n2\nWaktu Serang (detik)\n1\n");
+  ff::enterLevel({MODE_BOARMANIA, 4, 3});
+  ff::startFight();
+  enemyAnim_List.clear();
+  std::shared_ptr<TTrapAnim> cannon;
+  for (auto t : trapAnim_List)
+    if (t->tipe == 297) cannon = t;
+  ASSERT_TRUE(cannon);
+  cannon->tembakCounter = 0;
+  auto boar = ff::walker(3, 311, static_cast<float>(arrColX[9]) - 5);
+  ASSERT_EQ(boar->noKolom, 8);
+  ASSERT_GE(h.runUntil([&] { return boar->isTargeted == 1; }, 20), 0);
+  EXPECT_EQ(farmerAnim.noKolom, 8);
+  std::shared_ptr<TTrapAnim> shell;
+  ASSERT_GE(h.runUntil(
+                [&] {
+                  for (auto t : trapAnim_List)
+                    if (t->tipe == 298) shell = t;
+                  return shell != nullptr;
+                },
+                200),
+            0);
+  EXPECT_EQ(shell->noKolom, 8);
+  ASSERT_GE(h.runUntil([&] { return shell->currFrame > 4; }, 19 * 9), 0) << "the shell never fell";
+  EXPECT_LT(boar->noKolom, 8) << "it walked out of the shell's reach";
+  EXPECT_EQ(boar->isTargeted, 0);
+  // Loaded again, the cannon aims at where the boar stands now.
+  EXPECT_GT(cannon->tembakCounter, 0) << "still reloading";
+  ASSERT_GE(h.runUntil([&] { return boar->isTargeted == 1; }, 19 * 12), 0);
+  EXPECT_EQ(farmerAnim.noKolom, boar->noKolom);
+  EXPECT_EQ(farmerAnim.idObjDiKlik, cannon->id);
 }
 
 TEST(BoarMania, WithNoBoarLeftToSendNorWalkingAndCropsStandingTheLevelIsLost) {

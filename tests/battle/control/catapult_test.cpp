@@ -318,7 +318,9 @@ TEST(Catapults, ShotsHitTheirBoar) {
       EXPECT_TRUE(catapultWeapon_List.empty());
       EXPECT_EQ(boar->hp, c.hit ? hp - damage : hp);
       EXPECT_EQ(boar->isFrozenWaterMelon, c.frozen ? 1 : 0);
-      if (c.frozen) EXPECT_FLOAT_EQ(boar->delaySlowCounterWaterMelon, 7) << "game seconds";
+      if (c.frozen) {
+        EXPECT_FLOAT_EQ(boar->delaySlowCounterWaterMelon, 7) << "game seconds";
+      }
     });
   }
   ff::inChild("another boar of the row is not hit", [&] {
@@ -421,6 +423,24 @@ TEST(CatapultSave, TheSectionKeepsBarnsDebrisCatapultsAndShots) {
   bad = lines;
   bad[1] = "999,1,2,1";
   EXPECT_FALSE(restore(bad));
+  // A shot holding what no throw gives: its weapon's or boar's id out of
+  // range, a speed no throw reaches.
+  const struct {
+    size_t field;
+    const char* value;
+  } shotFaults[] = {{7, "-1"}, {8, "2147483647"}, {10, "1e+38"}, {11, "-1e+38"}};
+  for (const auto& f : shotFaults) {
+    std::vector<std::string> fields;
+    for (size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+      to = lines[15].find(',', from);
+      fields.push_back(lines[15].substr(from, to == std::string::npos ? std::string::npos : to - from));
+    }
+    fields[f.field - 1] = f.value;
+    bad = lines;
+    bad[15].clear();
+    for (size_t k = 0; k < fields.size(); ++k) bad[15] += (k ? "," : "") + fields[k];
+    EXPECT_FALSE(restore(bad)) << "field " << f.field << " " << f.value;
+  }
   EXPECT_EQ(saved(), lines) << "nothing of a damaged section is applied";
 }
 

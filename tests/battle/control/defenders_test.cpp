@@ -118,7 +118,9 @@ TEST(Defenders, ReloadsForOneHundredEightyGameSeconds) {
     h.step();
     ++frames;
     if (waktuGame != seen) ++seconds, seen = waktuGame;
-    if (d->loadingCounter == 90) EXPECT_NEAR(d->currSkala, 0.5f, 1e-4f) << "1/180 a game second";
+    if (d->loadingCounter == 90) {
+      EXPECT_NEAR(d->currSkala, 0.5f, 1e-4f) << "1/180 a game second";
+    }
   }
   EXPECT_EQ(seconds, 180);
   EXPECT_GE(frames, 3420 - 18);

@@ -83,7 +83,9 @@ TEST(Dwarf, WalksToARipeCropHarvestsItAndGoesHomeWhenNoneIsLeft) {
     const int f = animKurcaci.currFrame;
     h.step();
     ++frames;
-    if (crop->state != 4) EXPECT_EQ(f, animKurcaci.maxFrameAction - 1);
+    if (crop->state != 4) {
+      EXPECT_EQ(f, animKurcaci.maxFrameAction - 1);
+    }
   }
   EXPECT_EQ(frames, animKurcaci.maxFrameAction) << "the strip played once";
   EXPECT_NE(crop->state, 4) << "harvested";

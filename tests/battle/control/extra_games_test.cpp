@@ -280,7 +280,9 @@ TEST(Hammer, ABlowStrikesOnItsSecondUpdateAndGoesOnItsFourth) {
       EXPECT_EQ(boar->delayKenaHit, s.flash) << "update " << n;
       EXPECT_EQ(animHammerExtra_List.contains(blow.get()), s.listed) << "update " << n;
       EXPECT_EQ(hammerDraws() - before, s.drawn ? 1 : 0) << "update " << n;
-      if (n == 2) EXPECT_TRUE(playing(blow->sfxkanal1, "hammerHit"));
+      if (n == 2) {
+        EXPECT_TRUE(playing(blow->sfxkanal1, "hammerHit"));
+      }
     }
   });
 

@@ -83,7 +83,9 @@ TEST(FieldSections, WhatIsSavedComesBackAsItWas) {
     EXPECT_EQ(arrGrid[2][2], 0) << "a hidden obstacle leaves its cell free";
     EXPECT_EQ(arrGrid[4][8], 831);
     for (auto o : obstacleTanam_List)
-      if (o->noBaris == 1) EXPECT_EQ(o->isDitebang, 1) << "the sickle at work marks it again";
+      if (o->noBaris == 1) {
+        EXPECT_EQ(o->isDitebang, 1) << "the sickle at work marks it again";
+      }
     EXPECT_EQ(animFarmTool_List.count(), 2);
     EXPECT_EQ(disturber_List.count(), 1);
     EXPECT_EQ(disturber_List.first()->tipe, DISTURBER_CLOUD);

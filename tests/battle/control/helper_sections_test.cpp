@@ -160,6 +160,8 @@ TEST(HelperSections, ADamagedRecordRestoresNothing) {
       {"a count beyond any list", 0, "99999"},
       {"a drop field that is no number", 5, "1,4,781,x,1,1,1,0,0,0,1,0,5,0,1,1,3,0"},
       {"the dwarf in no state he has", 9, "0,0,0,0,0,0,0,8,1,7,0,0"},
+      {"a defender off the field", 1, "40,-3,0,0,0,1,5,0,0,0,1"},
+      {"a drop far off the screen", 5, "1,4,781,-1e+30,1,1,1,0,0,0,1,0,5,0,1,1,3,0"},
   };
   for (const auto& c : cases) {
     ff::inChild(c.name, [&] {
@@ -174,9 +176,9 @@ TEST(HelperSections, ADamagedRecordRestoresNothing) {
       EXPECT_FLOAT_EQ(btnKurcaci.loadingCounter, counter);
     });
   }
-  // Numbers out of their ranges are bounded, not trusted.
+  // Frames and counters out of their ranges are bounded, not trusted.
   auto lines = good;
-  lines[1] = "40,-3,0,0,99,1,1000,50,9999,0,7";
+  lines[1] = "5,0,0,0,99,1,1000,50,9999,0,7";
   ASSERT_TRUE(restore(lines));
   auto d = defender_List.first();
   EXPECT_EQ(d->noBaris, GRID_ROWS - 1);

@@ -271,7 +271,9 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
         EXPECT_GE(mode->x, numbers.back().x + numbers.back().w) << "the name follows the number";
       }
       EXPECT_EQ(difficulty ? difficulty->frame : 0, c.difficulty);
-      if (difficulty) EXPECT_FLOAT_EQ(difficulty->x, bar() + c.difficultyX);
+      if (difficulty) {
+        EXPECT_FLOAT_EQ(difficulty->x, bar() + c.difficultyX);
+      }
     });
   }
 }

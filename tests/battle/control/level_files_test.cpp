@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,10 @@
 #include "battle/plants/trap_anim.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "battle/level_fixture.h"
+#include "platform/headless/headless.h"
+#include "shell/level_control.h"
+#include "support/harness.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -167,6 +172,75 @@ TEST(LevelDesignNames, LookupsResolveTheFileNames) {
   EXPECT_EQ(TTrapAnim::getID2("[Corn]"), 0);
   EXPECT_EQ(TObstacleTanam::getID("Salju"), 821);
   EXPECT_EQ(TObstacleTanam::getID("salju"), 0);
+}
+
+// A name that is no kind, in a wave, line-up, stock or obstacle file, is
+// named once on standard error and left out; the rest of the file stands.
+TEST(LevelDesignNames, AnUnknownBoarOrObstacleIsNamedOnceAndLeftOut) {
+  ff::Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  h.writeFile("setting/musuh_wave/pilihan_wave.txt", "1\r\n");
+  h.writeFile("setting/musuh_wave/battle/1.3a.txt", "3\r\n2,None,Musuh 1,41\r\n3,None,Musuh 99,45\r\n4,Jaring,Jaring,50\r\n");
+  h.writeFile("setting/musuh_awal/battle/1.3.txt", "2\r\n1,Musuh 1\r\n2,Sapi\r\n");
+  h.writeFile("setting/rintangan_per_level/battle/1.3.txt", "2\r\n6,10,Rumput,1,0\r\n4,8,Lumpur,1,0\r\n");
+  h.writeFile("setting/musuh_boar_mania/1.1.txt", "3\r\nMusuh 1,5\r\nMusuh 0,4\r\nMusuh 2,3\r\n");
+  auto times = [](const std::string& line) {
+    return static_cast<int>(std::count(hl::errors().begin(), hl::errors().end(), line));
+  };
+  ff::inChild("story 1-3", [&] {
+    ff::enterLevel({MODE_BATTLE, 1, 3});
+    ff::enterLevel({MODE_BATTLE, 1, 3});   // read twice, named once
+    const std::string wave = "./setting/musuh_wave/battle/1.3a.txt";
+    EXPECT_EQ(times("Unknown boar => Musuh 99 in " + wave), 1);
+    EXPECT_EQ(times("Unknown boar => Jaring in " + wave), 1) << "a drop's name is no boar";
+    EXPECT_EQ(times("Unknown boar => Sapi in ./setting/musuh_awal/battle/1.3.txt"), 1);
+    EXPECT_EQ(times("Unknown obstacle => Lumpur in ./setting/rintangan_per_level/battle/1.3.txt"), 1);
+    int waiting = 0;
+    for (auto e : battleWorld.enemyAnim_List) {
+      EXPECT_EQ(e->tipe, 311);
+      waiting += e->isDraw == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(waiting, 1) << "the one known wave boar";
+    for (auto e : battleWorld.enemyAnimPreview_List) EXPECT_EQ(e->tipe, 311);
+    ASSERT_EQ(battleWorld.obstacleTanam_List.count(), 1);
+    EXPECT_EQ(battleWorld.obstacleTanam_List.first()->tipe, 811);
+  });
+  ff::inChild("boar mania 1-1", [&] {
+    ff::enterLevel({MODE_BOARMANIA, 1, 1});
+    EXPECT_EQ(times("Unknown boar => Musuh 0 in ./setting/musuh_boar_mania/1.1.txt"), 1);
+    ASSERT_EQ(btnBoar_List.count(), 2);
+    EXPECT_EQ(btnBoar_List.first()->tipe, 311);
+    EXPECT_EQ(btnBoar_List.last()->tipe, 321);
+    EXPECT_EQ(btnBoar_List.last()->noUrut, 2) << "the buttons close up";
+  });
+}
+
+// A statistics file's speed and interval are held to what they can be: a
+// negative speed walks no boar away from the farm.
+TEST(BoarStatistics, SpeedsAndIntervalsAreBounded) {
+  ff::Harness h;
+  ff::toMainMenuWithProfile(h);
+  h.privateSetting();
+  h.writeFile("setting/musuh/Musuh 1.txt", "HP\n10\nAttack\n1\nKecepatan\n-5\nWaktu Serang\n-3\n");
+  h.writeFile("setting/musuh/Musuh 2.txt", "HP\n-40\nAttack\n99999999\nKecepatan\n1e30\nWaktu Serang\nnan\n");
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  auto slow = TEnemyAnim::GenerateEnemy(2, 311, 0, 0, 0, 0);
+  auto fast = TEnemyAnim::GenerateEnemy(3, 321, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(slow->vx, 0);
+  EXPECT_FLOAT_EQ(slow->tembakTime, 0);
+  EXPECT_EQ(fast->maxhp, 0);
+  EXPECT_EQ(fast->att, 99999);
+  EXPECT_FLOAT_EQ(fast->vx, 20) << "pixels a frame";
+  EXPECT_FLOAT_EQ(fast->tembakTime, 0);
+  slow->isDraw = 1;
+  slow->state = 1;
+  const float x = slow->x;
+  for (int f = 0; f < 200; ++f) {
+    ASSERT_TRUE(h.step());
+    ASSERT_LE(slow->x, x) << "frame " << f;
+  }
 }
 
 }  // namespace

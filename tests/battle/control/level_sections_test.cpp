@@ -27,6 +27,7 @@
 #include "battle/plants/weapon_shots.h"
 #include "persist/level_save.h"
 #include "persist/persist_fixture.h"
+#include "platform/headless/headless.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "shell/balloons.h"
@@ -221,19 +222,106 @@ TEST(BattleSections, ExactlyWhatWasSavedComesBack) {
     EXPECT_EQ(arrHarvestTargetStart[0], 15);
     EXPECT_EQ(arrHarvestCount[0], 3);
   });
+}
 
-  // Unknown kinds and cells off the grid are skipped, the rest restored.
-  ff::inChild("unknown kinds", [&] {
-    TPlantAnim::Generate(1, 1, 411, 1);
-    TTrapAnim::Generate(2, 2, 511, 1);
-    std::vector<std::string> t = saved();
-    for (auto& l : t) {
-      if (fieldCount(l) == 21 && splitField(l, 3, ",") == "111") l = "1,1,999" + l.substr(l.find(",111,") + 4);
-      if (fieldCount(l) == 32 && splitField(l, 3, ",") == "211") l = "9" + l.substr(1);
-    }
-    ASSERT_TRUE(restore(t));
-    EXPECT_TRUE(w.plantAnim_List.empty());
-    EXPECT_TRUE(w.trapAnim_List.empty());
+// A record holding what no object can be makes the save damaged: it is
+// refused whole, as a cut file is, said on standard error, and the level
+// starts fresh and plays.
+TEST(BattleSections, ARecordOutOfItsBoundsRefusesTheWholeSave) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const std::string battle = h.savePath() + "Tester/Tester_battle.lev";
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  fillField();
+  const std::vector<std::string> good = saved();
+
+  // Which record a case changes: by its width and a field of its kind.
+  struct Pick {
+    size_t width;
+    int field;
+    const char* value;
+  };
+  const Pick crop{21, 3, "111"}, otherCrop{21, 3, "131"}, weapon{32, 3, "211"}, shot{21, 4, "211"},
+      boar{46, 2, "311"}, boarShot{15, 4, "313"}, armour{4, 3, "MUSUH_6_TAMENG_LEPAS"}, flight{16, 1, "111"},
+      balloon{7, 3, "911"}, seedBag{10, 1, "411"};
+  struct Case {
+    const char* name;
+    Pick pick;
+    std::vector<std::pair<int, const char*>> fields;
+  } cases[] = {
+      {"a boar id at the top of int", boar, {{6, "2147483647"}}},
+      {"a boar id below 0", boar, {{6, "-1"}}},
+      {"a growing crop whose last frame is the bottom of int", crop, {{6, "-2147483648"}, {9, "3"}}},
+      {"a crop frame past its strip", crop, {{5, "60"}}},
+      {"a sparkle frame past its strip", crop, {{8, "15"}}},
+      {"a crop in no state", crop, {{9, "7"}}},
+      {"an unknown crop", crop, {{3, "999"}}},
+      {"a crop below the field", crop, {{1, "6"}}},
+      {"a crop right of the field", crop, {{2, "13"}}},
+      {"two crops on one cell", otherCrop, {{1, "1"}, {2, "2"}}},
+      {"an unknown weapon", weapon, {{3, "999"}}},
+      {"a weapon off the field", weapon, {{2, "-1"}}},
+      {"a weapon frame past its strip", weapon, {{11, "16"}}},
+      {"a weapon holding no boar's accessory", weapon, {{32, "5"}}},
+      {"an unknown boar", boar, {{2, "999"}}},
+      {"a boar in no row", boar, {{1, "6"}}},
+      {"a boar at x 2^31", boar, {{7, "2147483648"}}},
+      {"a boar at y -1e38", boar, {{8, "-1e+38"}}},
+      {"a boar frame past its strip", boar, {{22, "56"}}},
+      {"a boar in no state", boar, {{17, "30"}}},
+      {"a shot of no weapon", shot, {{4, "999"}}},
+      {"a shot far off the screen", shot, {{1, "100000"}}},
+      {"a boar shot of no boar", boarShot, {{4, "999"}}},
+      {"an armour piece no boar drops", armour, {{3, "MUSUH_9_SAYAP_LEPAS"}}},
+      {"a harvest flight of no crop", flight, {{1, "999"}}},
+      {"a balloon of no kind", balloon, {{3, "999"}}},
+      {"a seed bag in no slot", seedBag, {{2, "5"}}},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      std::vector<std::string> lines = good;
+      bool found = false;
+      for (auto& l : lines) {
+        if (found || fieldCount(l) != c.pick.width || splitField(l, c.pick.field, ",") != c.pick.value) continue;
+        std::vector<std::string> f;
+        for (size_t n = 1; n <= c.pick.width; ++n) f.push_back(splitField(l, static_cast<int>(n), ","));
+        for (const auto& [n, v] : c.fields) f[static_cast<size_t>(n) - 1] = v;
+        l.clear();
+        for (size_t n = 0; n < f.size(); ++n) l += (n ? "," : "") + f[n];
+        found = true;
+      }
+      ASSERT_TRUE(found) << "no such record in the save";
+      std::string text;
+      for (const auto& l : lines) text += l + "\r\n";
+      h.writeFile(battle, text);
+      arrIsLoadLevel_Mode[0] = 1;
+      ff::enterLevel({MODE_BATTLE, 1, 3});
+      EXPECT_TRUE(hl::errorLine("Level save rejected => " + battle));
+      EXPECT_EQ(isLoadLevel, 0);
+      EXPECT_EQ(isBattlePrepare, 1) << "the level starts fresh";
+      TWorld& w = battleWorld;
+      EXPECT_TRUE(w.plantAnim_List.empty());
+      EXPECT_TRUE(w.trapAnim_List.empty());
+      for (auto e : w.enemyAnim_List) EXPECT_NE(e->itemDrop, 781) << "no saved boar";
+      // And the fresh level plays.
+      ff::startFight();
+      const float clock = w.waktuGame;
+      ASSERT_TRUE(h.step(120));
+      EXPECT_LT(w.waktuGame, clock);
+    });
+  }
+  // The same save unchanged restores.
+  ff::inChild("whole", [&] {
+    std::string text;
+    for (const auto& l : good) text += l + "\r\n";
+    h.writeFile(battle, text);
+    arrIsLoadLevel_Mode[0] = 1;
+    ff::enterLevel({MODE_BATTLE, 1, 3});
+    EXPECT_EQ(isLoadLevel, 1);
+    EXPECT_EQ(battleWorld.cell(1, 2), 111);
+    EXPECT_FALSE(hl::errorLine("Level save rejected => " + battle));
   });
 }
 
@@ -269,6 +357,66 @@ TEST(BattleSections, RestoredKindsGoOnAsTheyWere) {
   m->update();
   EXPECT_FLOAT_EQ(m->x, mx - 7.0f);
   EXPECT_FLOAT_EQ(m->y, my + 2.0f);
+}
+
+// A Coconut harvested once sparkles on its second strip; restored, it still
+// does.
+TEST(BattleSections, ARestoredCoconutSparklesOnItsSecondStrip) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const std::string battle = h.savePath() + "Tester/Tester_battle.lev";
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  isLoadingLevel = 1;
+  auto coconut = TPlantAnim::Generate(2, 1, 488, 1);
+  isLoadingLevel = 0;
+  coconut->changeState(4);   // its first harvest
+  ASSERT_EQ(coconut->stateact, 4);
+  saveLevel(1);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ASSERT_EQ(isLoadLevel, 1);
+  std::shared_ptr<TPlantAnim> back;
+  for (auto p : battleWorld.plantAnim_List)
+    if (p->tipe == 188) back = p;
+  ASSERT_TRUE(back);
+  // Grown again to its sparkle.
+  back->state = 3, back->currFrame = 14, back->maxFrame = 15, back->growCounter = 5, back->currFrameKilau2 = 3;
+  ff::startFight();
+  ASSERT_TRUE(h.step());
+  std::string drawn;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.x == back->x && d.y == back->y) drawn = d.path;
+  EXPECT_NE(drawn.find("animPlant_15c_2"), std::string::npos) << drawn;
+}
+
+// A harvest flight saved while its value rises ends the rise where it
+// would have, restored.
+TEST(BattleSections, ARestoredHarvestFlightsValueEndsItsRise) {
+  using namespace level_sections_test;
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 1, 3});
+  ff::startFight();
+  emptyField();
+  isLoadingLevel = 1;
+  auto crop = TPlantAnim::Generate(2, 1, 411, 1);
+  isLoadingLevel = 0;
+  crop->changeState(4);   // harvested: its flight starts
+  ASSERT_EQ(battleWorld.animPanenBuah_List.count(), 1);
+  auto flight = battleWorld.animPanenBuah_List.first();
+  ASSERT_EQ(flight->hargaJual, 50);
+  ASSERT_TRUE(h.step(4));
+  ASSERT_EQ(flight->isDrawNilai, 1);
+  const std::vector<std::string> lines = saved();
+  const int left = h.runUntil([&] { return flight->isDrawNilai == 0; }, 100);
+  ASSERT_GT(left, 0);
+  ASSERT_TRUE(restore(lines));
+  ASSERT_EQ(battleWorld.animPanenBuah_List.count(), 1);
+  auto back = battleWorld.animPanenBuah_List.first();
+  ASSERT_NE(back, flight);
+  EXPECT_EQ(back->isDrawNilai, 1);
+  EXPECT_EQ(h.runUntil([&] { return back->isDrawNilai == 0; }, 100), left);
 }
 
 // The slot machine's game keeps each bag's slide with it.

@@ -67,14 +67,22 @@ TEST(ObstacleClearing, ToolStrikesOnTheRealLoopAndWhatTheyPay) {
       const int before = grass->currFrame;
       for (int pass = 1; pass <= 17; ++pass) {
         ASSERT_TRUE(h.step());
-        if (pass < 9) ASSERT_EQ(grass->currFrame, before) << "action " << action << " pass " << pass;
-        if (pass == 9 && before > 0) EXPECT_EQ(grass->currFrame, before - 1) << "action " << action;
-        if (pass < 17) ASSERT_EQ(grass->isDitebang, 1) << "action " << action << " pass " << pass;
+        if (pass < 9) {
+          ASSERT_EQ(grass->currFrame, before) << "action " << action << " pass " << pass;
+        }
+        if (pass == 9 && before > 0) {
+          EXPECT_EQ(grass->currFrame, before - 1) << "action " << action;
+        }
+        if (pass < 17) {
+          ASSERT_EQ(grass->isDitebang, 1) << "action " << action << " pass " << pass;
+        }
       }
       EXPECT_TRUE(animFarmTool_List.empty()) << "action " << action << " ended on its 17th frame";
       EXPECT_EQ(grass->isDitebang, 0);
       EXPECT_EQ(grass->tipeTool, 600);
-      if (action < 3) EXPECT_EQ(moneyLevel, money) << "not cleared yet";
+      if (action < 3) {
+        EXPECT_EQ(moneyLevel, money) << "not cleared yet";
+      }
     }
     EXPECT_EQ(moneyLevel, money + 25);
     EXPECT_EQ(grass->isDrawNilai, 1);

@@ -362,7 +362,9 @@ TEST(GameOverPanel, RetryAndMainMenu) {
       EXPECT_EQ(isBattlePrepare, 1) << "restarted";
       EXPECT_EQ(currLevel, c.season);
       EXPECT_EQ(currSublevel, c.level);
-      if (c.at.mode == MODE_NIGHTMARE) EXPECT_EQ(ff::testerProfileField(h, 3, 2), "1");
+      if (c.at.mode == MODE_NIGHTMARE) {
+        EXPECT_EQ(ff::testerProfileField(h, 3, 2), "1");
+      }
     });
   }
   ff::inChild("main menu", [&] {

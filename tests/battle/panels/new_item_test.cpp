@@ -120,7 +120,9 @@ TEST(NewItem, EachPlaceGivesItsRewardWhereItRests) {
         EXPECT_FLOAT_EQ(newItem.x, static_cast<float>(arrColX[c.column] - 26));
         EXPECT_FLOAT_EQ(newItem.y, static_cast<float>(arrRowY[3] + 15));
       }
-      if (c.fromPanel) EXPECT_TRUE(hl::printedLine("isLevelBySelectionMenu =  TRUE"));
+      if (c.fromPanel) {
+        EXPECT_TRUE(hl::printedLine("isLevelBySelectionMenu =  TRUE"));
+      }
     });
 }
 
@@ -387,7 +389,9 @@ TEST(NewItemDemo, FramesPlayTheScriptOnItsCounters) {
       bgPanelNewItem.delayAdeganCounter = 1;
       updateNewItemDemo();
       EXPECT_EQ(bgPanelNewItem.noAdegan, p.replays ? 1 : 7);
-      if (p.replays) EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 120);
+      if (p.replays) {
+        EXPECT_EQ(bgPanelNewItem.delayAdeganCounter, 120);
+      }
     });
 }
 

@@ -62,7 +62,9 @@ TEST(StartTexts, DelayMusicWordsAndTheHandOverByLevel) {
       tutorStep = 0;
       ASSERT_FALSE(battleWorld.bagPlant_List.empty());
       // From season 2 the weapon choice comes first; the texts follow it.
-      if (c.at.mode == MODE_BATTLE && c.at.season >= 2) ASSERT_TRUE(ff::passWeaponChoice(h));
+      if (c.at.mode == MODE_BATTLE && c.at.season >= 2) {
+        ASSERT_TRUE(ff::passWeaponChoice(h));
+      }
 
       const TAnimTextPlay& t = animTextPlay;
       EXPECT_EQ(t.delayAnim, c.delay);

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "battle/control/battle_frame.h"
+#include "battle/control/boar_mania.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/powers.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/cutscene.h"
+#include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_plant.h"
 #include "frontend/main_menu.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
+#include "platform/inp.h"
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -130,6 +134,56 @@ TEST(Statistics, EachModePaysItsTallyOnceWhenTheMoneyLands) {
   });
 }
 
+// Ten power items left on 1-9 are worth 1000 level points, 100 money: a
+// player who clicks to hurry the tally as it cashes them in gets them too,
+// and the money lands once, as the flight arrives.
+TEST(Statistics, ASkipPaysTheLeftoverPowersAsWaitingDoes) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (bool skip : {false, true}) {
+    ff::inChild(skip ? "skipped as they are cashed in" : "waited for", [&] {
+      moneygame = 1000;
+      statWin({{MODE_BATTLE, 1, 9}});
+      const int left[] = {4, 3, 3};
+      int i = 0;
+      for (auto b : btnPower_List) b->jmlItem = left[i++ % 3];
+      ASSERT_EQ(btnPower_List.count(), 3);
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+      if (skip) {
+        ASSERT_FALSE(btnPower_List.empty()) << "still flying";
+        statClick(h, bgStatistik.x, bgStatistik.y);
+        ASSERT_EQ(bgStatistik.isSkipAnim, 1);
+        EXPECT_TRUE(btnPower_List.empty());
+      }
+      while (!statTallyOver()) {
+        EXPECT_EQ(moneygame, 1000) << "paid before the money landed";
+        ASSERT_TRUE(h.step());
+        ASSERT_LT(hl::frame(), 3000) << "the tally never ended";
+      }
+      EXPECT_EQ(bgStatistik.totalScoreTarget, 1234 + 10 * 100);
+      const int want = 12 + 9 + (1234 + 1000) / 10 + 2 * 60;
+      EXPECT_EQ(bgStatistik.nilaiMoney, want);
+      EXPECT_EQ(moneygame, 1000 + want);
+      ASSERT_TRUE(h.step(30));
+      EXPECT_EQ(moneygame, 1000 + want) << "paid twice";
+    });
+  }
+  // Boar mania's leftover boars alike.
+  for (bool skip : {false, true}) {
+    ff::inChild(skip ? "boar mania skipped" : "boar mania waited for", [&] {
+      statWin({{MODE_BOARMANIA, 1, 1}});
+      int boars = 0;
+      for (auto b : btnBoar_List) boars += b->jmlItem;
+      ASSERT_GT(boars, 0);
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isAllowSkip == 1; }, 200), 0);
+      if (skip) statClick(h, bgStatistik.x, bgStatistik.y);
+      ASSERT_GE(h.runUntil(statTallyOver, 3000), 0);
+      EXPECT_TRUE(btnBoar_List.empty());
+      EXPECT_EQ(bgStatistik.totalScoreTarget, 1234 + boars * 100);
+    });
+  }
+}
+
 // A count climbs by a quarter of its target a frame, or by 25 when the
 // target is below 4; a target of 0 stands at once.
 TEST(Statistics, CountsClimbByAQuarterOrByTheDigitSquare) {
@@ -218,6 +272,58 @@ TEST(Statistics, AnIntermediateCardLevelCarriesItsCountsOn) {
   EXPECT_EQ(carriedKills, 9 + 3);
   EXPECT_EQ(carriedTime, 20 + 7);
   EXPECT_EQ(arrIsGetStar_Nightmare[0][1], 2);
+}
+
+// A card's kills and time so far belong to the card: a player who saves and
+// leaves its second level, plays another level to its statistics and comes
+// back finds the card's own counts carried, not the other level's.
+TEST(Statistics, ACardLevelRestoredAfterAnotherLevelCarriesTheCardsCounts) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  // Nightmare 1-1 won: 9 boars, 60 gold seconds carried into 1-2.
+  statWin({{MODE_NIGHTMARE, 1, 1}});
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_UTAMA && currSublevel == 2; }, 600), 0);
+  EXPECT_EQ(carriedKills, 9);
+  EXPECT_EQ(carriedTime, 60);
+  ff::startFight();
+
+  // Saved and left from the pause panel.
+  hl::keyAt(hl::frame() + 1, VK_TAB);
+  ASSERT_TRUE(h.step(2));
+  ASSERT_EQ(bgPanelInGame.isMuncul, 1);
+  std::shared_ptr<TBtnPanelInGame> quit;
+  for (auto b : btnPanelInGame_List)
+    if (b->tipe == 4) quit = b;
+  ASSERT_TRUE(quit);
+  float qx = 0, qy = 0;
+  ASSERT_TRUE(quit->placed(qx, qy));
+  statClick(h, qx, qy);
+  ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU; }, 400), 0);
+
+  // Another level to its statistics: 4 boars, 30 gold seconds.
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  ff::startFight();
+  generateStatistik();
+  totalEnemyKilled = 4;
+  waktuGame = 70;
+  batasWaktuSilver = 40;
+  bgStatistik.kontrolPanel(1);
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+  ASSERT_EQ(carriedKills, 4);
+
+  // Back to the card: its second level restored from its save.
+  ff::enterLevel({MODE_NIGHTMARE, 1, 2});
+  ASSERT_EQ(isLoadLevel, 1) << "restored";
+  EXPECT_EQ(carriedKills, 9);
+  EXPECT_EQ(carriedTime, 60);
+  totalEnemyKilled = 2;
+  bgStatistik.kontrolPanel(1);
+  EXPECT_EQ(bgStatistik.totalEnemyTarget, 2 + 9);
+
+  // And a level that carries nothing starts with nothing carried.
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  EXPECT_EQ(carriedKills, 0);
+  EXPECT_EQ(carriedTime, 0);
 }
 
 // The main-menu button: the story moves on to 1-4 and the profile says so;
