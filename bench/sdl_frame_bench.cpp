@@ -13,17 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "bench_field.h"
-#include "frontend/loading_screen.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/game_ids.h"
-#include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/main_loop.h"
-#include "support/harness.h"
+#include "support/sdl_level.h"
 
 namespace {
 
@@ -31,12 +26,15 @@ using Clock = std::chrono::steady_clock;
 double g_sleptMs = 0;
 double g_insideSdlMs = 0;   // in SDL's drawing calls
 double g_insideSdlCpuMs = 0;
+double g_presentMs = 0;     // of it, in SDL_RenderPresent
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Calls the real SDL function of that name, adding the time it took.
 template <class Fn, class... A>
@@ -79,6 +77,9 @@ int SDL_RenderDrawLineF(void* r, float x1, float y1, float x2, float y2) {
   return timedSdl<int (*)(void*, float, float, float, float)>("SDL_RenderDrawLineF", r, x1, y1, x2, y2);
 }
 int SDL_RenderClear(void* r) { return timedSdl<int (*)(void*)>("SDL_RenderClear", r); }
+int SDL_RenderCopy(void* r, void* t, const void* src, const void* dst) {
+  return timedSdl<int (*)(void*, void*, const void*, const void*)>("SDL_RenderCopy", r, t, src, dst);
+}
 int SDL_UpdateTexture(void* t, const void* rect, const void* px, int pitch) {
   return timedSdl<int (*)(void*, const void*, const void*, int)>("SDL_UpdateTexture", t, rect, px, pitch);
 }
@@ -86,6 +87,10 @@ void* SDL_CreateTexture(void* r, unsigned format, int access, int w, int h) {
   return timedSdl<void* (*)(void*, unsigned, int, int, int)>("SDL_CreateTexture", r, format, access, w, h);
 }
 }
+
+// The window's size, set and read (the window opaque here too).
+extern "C" void SDL_SetWindowSize(void* window, int w, int h);
+extern "C" void SDL_GetWindowSize(void* window, int* w, int* h);
 
 // The flip: what SDL does in it, less the wait for the retrace (none with
 // the dummy driver).
@@ -96,69 +101,25 @@ extern "C" void SDL_RenderPresent(void* r) {
   const double c0 = threadCpuMs();
   real(r);
   g_insideSdlCpuMs += threadCpuMs() - c0;
-  g_insideSdlMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  g_insideSdlMs += ms;
+  g_presentMs += ms;
 }
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path g_root;
-void removeWorkFolder() {
-  std::error_code ec;
-  if (!g_root.empty()) fs::remove_all(g_root, ec);
-}
-
-// A working folder with the built art and level data linked in and a save
-// root of its own, as the game's folder would hold them.
-bool enterWorkFolder() {
-  std::string tmpl = (fs::temp_directory_path() / "ff-bench-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) return false;
-  const fs::path root = tmpl, work = root / "game";
-  g_root = root;
-  std::atexit(removeWorkFolder);
-  fs::create_directories(work);
-  fs::create_directories(root / "data");
-  for (const char* sub : {"images", "sounds", "cutscene", "setting"}) {
-    const fs::path from = fs::path(FF_GAME_DIR) / sub;
-    if (fs::exists(from)) fs::create_directory_symlink(from, work / sub);
-  }
-  setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-  return chdir(work.c_str()) == 0;
-}
-
-bool passUntil(bool (*cond)(), int maxPasses) {
-  for (int i = 0; i < maxPasses; ++i) {
-    if (cond()) return true;
-    if (!gameLoopPass()) return false;
-  }
-  return cond();
-}
-
-// Start-up to the main menu, then into story level 1-4 as its menu enters
-// it, the fight running with nothing in front of it.
-bool toRunningLevel() {
-  gameStartup();
-  if (!passUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400)) return false;
-  currGameMode = MODE_BATTLE;
-  currLevel = 1;
-  currSublevel = 4;
-  goToLoadingScreen(1, 1);
-  enterScene(LEV_UTAMA);
-  bgLoadingScreen.angkaLakukanLoading = 0;
-  if (!passUntil([] { return currLevelName == LEV_UTAMA; }, 200)) return false;
-  ff::runningBattle(MODE_BATTLE, 1, 4);
-  return true;
-}
-
 void BM_WorstBattleFrameSdl(benchmark::State& state) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (!enterWorkFolder()) {
+  // FF_BENCH_WINDOW=WxH: the game in a window of that size (its screen
+  // scaled to it), for a real display; full screen otherwise.
+  int winW = 0, winH = 0;
+  if (const char* w = std::getenv("FF_BENCH_WINDOW"); w && std::sscanf(w, "%dx%d", &winW, &winH) != 2) winW = winH = 0;
+  if (!ff::enterSdlWorkFolder(winW > 0)) {
     state.SkipWithError("no working folder");
     return;
   }
-  if (!toRunningLevel()) {
+  if (!ff::toRunningSdlLevel(1, 4)) {
     state.SkipWithError("the game did not reach a running level (no renderer?)");
     return;
   }
@@ -171,6 +132,9 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
     paths.unblendedOpaque = p[2] == '1';
     sdlSetDrawPaths(paths);
   }
+  // FF_BENCH_BANDS=1 or 2: our frame on one band or two.
+  if (const char* b = std::getenv("FF_BENCH_BANDS")) sdlSetFrameBands(std::atoi(b));
+  if (winW > 0 && sdlWindow()) SDL_SetWindowSize(sdlWindow(), winW, winH);
   ff::bench::FullField field;
   field.build();
   field.checkOrDie("worst battle frame (SDL)");
@@ -180,10 +144,11 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
     gameLoopPass();
     field.topUp();
   }
-  double workMs = 0, worstMs = 0, sdlMs = 0, sdlCpuMs = 0, cpuMs = 0;
+  double workMs = 0, worstMs = 0, sdlMs = 0, sdlCpuMs = 0, cpuMs = 0, allCpuMs = 0, composeMs = 0, presentMs = 0;
   long frames = 0;
   for (auto _ : state) {
-    const double slept = g_sleptMs, inSdl = g_insideSdlMs, inSdlCpu = g_insideSdlCpuMs, cpu0 = threadCpuMs();
+    const double slept = g_sleptMs, inSdl = g_insideSdlMs, inSdlCpu = g_insideSdlCpuMs, cpu0 = threadCpuMs(),
+                 all0 = processCpuMs(), composed = sdlComposedMs(), presented = g_presentMs;
     const auto t0 = Clock::now();
     gameLoopPass();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() - (g_sleptMs - slept);
@@ -192,6 +157,9 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
     sdlMs += g_insideSdlMs - inSdl;
     sdlCpuMs += g_insideSdlCpuMs - inSdlCpu;
     cpuMs += threadCpuMs() - cpu0;
+    allCpuMs += processCpuMs() - all0;
+    composeMs += sdlComposedMs() - composed;
+    presentMs += g_presentMs - presented;
     if (ms > worstMs) worstMs = ms;
     ++frames;
     field.topUp();
@@ -203,6 +171,13 @@ void BM_WorstBattleFrameSdl(benchmark::State& state) {
   state.counters["sdl_ms"] = sdlMs / n;
   state.counters["sdl_cpu_ms"] = sdlCpuMs / n;
   state.counters["work_cpu_ms"] = cpuMs / n;
+  state.counters["process_cpu_ms"] = allCpuMs / n;
+  state.counters["compose_ms"] = composeMs / n;
+  state.counters["present_ms"] = presentMs / n;
+  state.counters["own_frame"] = sdlOwnFrame() ? 1 : 0;
+  int ww = 0, wh = 0;
+  if (sdlWindow()) SDL_GetWindowSize(sdlWindow(), &ww, &wh);
+  state.SetLabel(sdlRendererName() + ", window " + std::to_string(ww) + "x" + std::to_string(wh));
 }
 BENCHMARK(BM_WorstBattleFrameSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
 

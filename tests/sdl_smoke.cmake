@@ -20,3 +20,19 @@ if(TARGET ff_platform_sdl)
   set_tests_properties(sdl_render PROPERTIES TIMEOUT 60
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The worst battle frame drawn both ways: SDL's software renderer and our
+# own frame, compared pixel by pixel.
+if(TARGET ff_platform_sdl)
+  add_executable(sdl_battle_check ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_battle_check.cc
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/sdl_level.cc ${CMAKE_CURRENT_SOURCE_DIR}/support/running_battle.cpp
+    ${CMAKE_SOURCE_DIR}/bench/bench_field.cpp)
+  target_include_directories(sdl_battle_check PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(sdl_battle_check PRIVATE ff_game ff_platform_sdl GTest::gtest GTest::gtest_main)
+  target_compile_definitions(sdl_battle_check PRIVATE FF_GAME_DIR="${FF_GAME_DIR}")
+  add_dependencies(sdl_battle_check ff_game_folder)
+  add_test(NAME sdl_battle_frame COMMAND sdl_battle_check)
+  set_tests_properties(sdl_battle_frame PROPERTIES TIMEOUT 120
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()

@@ -3,6 +3,7 @@
 // the first route run to the main menu, every other route in a child
 // process from there, then the saved screens checked and the contact sheet.
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,9 +123,11 @@ class Runner {
   }
 
   void report() const {
-    if (std::getenv("FF_TOUR_TIMES"))
-      std::fprintf(stderr, "tour: %s: %ld passes, %zu screens (%.1f s saving them)\n", route_.c_str(), passes_, shot_,
-                   savingSeconds_);
+    if (!std::getenv("FF_TOUR_TIMES")) return;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    std::fprintf(stderr, "tour: %s: %ld passes, %zu screens (%.1f s saving them), %ld page faults in this process\n",
+                 route_.c_str(), passes_, shot_, savingSeconds_, u.ru_minflt);
   }
 
  private:

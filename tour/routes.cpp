@@ -44,6 +44,7 @@
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include <algorithm>
+#include <cstdlib>
 
 #include "tour.h"
 
@@ -52,17 +53,38 @@ namespace {
 
 // --- where things are ----------------------------------------------------------
 
-// The middle of a picture drawn at (x, y) through its handle.
-At centreOf(int image, float x, float y) {
+// A point of a picture drawn at (x, y) through its handle that the pointer
+// probe can hit: its solid pixel nearest the middle (a picture may be
+// clear in its middle, a ring or a glow).
+At pictureAt(int image, int frame, float x, float y) {
   if (!imgValid(image)) return {};
-  return {x - imgHandleX(image) + static_cast<float>(imgWidth(image)) / 2.0f,
-          y - imgHandleY(image) + static_cast<float>(imgHeight(image)) / 2.0f, true};
+  const int w = imgWidth(image), h = imgHeight(image);
+  const float left = x - imgHandleX(image), top = y - imgHandleY(image);
+  const int cx = w / 2, cy = h / 2;
+  for (int r = 0; r <= std::max(w, h) / 2; r += 2)
+    for (int dy = -r; dy <= r; dy += 2)
+      for (int dx = -r; dx <= r; dx += 2) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;   // the ring at distance r only
+        const int px = cx + dx, py = cy + dy;
+        if (px < 0 || py < 0 || px >= w || py >= h) continue;
+        if ((imgPixel(image, frame, px, py) & 0xFFu) >= 200)   // RGBA: alpha last
+          return {left + static_cast<float>(px), top + static_cast<float>(py), true};
+      }
+  return {};
+}
+
+At centreOf(int image, float x, float y) { return pictureAt(image, 0, x, y); }
+
+template <class T>
+int frameOf(const T& b) {
+  if constexpr (requires { b.currFrame; }) return b.currFrame;
+  else return 0;
 }
 
 template <class List>
 At widgetOf(const List& list, int tipe) {
   for (auto b : list)
-    if (b->tipe == tipe) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
+    if (b->tipe == tipe) return pictureAt(b->image, frameOf(*b), static_cast<float>(b->x), static_cast<float>(b->y));
   return {};
 }
 
@@ -181,6 +203,12 @@ constexpr Step kFarAlong[] = {
     move("over the battle button", [] { return menuButton(1); }),
     shot("battle-tooltip"),
     move("over the shop box", [] { return menuButton(15); }),
+    wait("the shop box's label", [] {
+      for (auto b : btnMenuUtama_List)
+        if (b->tipe == 15) return b->isDrawBtnBawahText == 1;
+      return false;
+    }),
+    passes(1),
     shot("shop-box-label"),
 };
 
@@ -257,13 +285,8 @@ constexpr Step kTrophies[] = {
     wait("the room", [] { return bgTrophyRoom.isMuncul == 1; }),
     passes(2),
     shot("room"),
-    click("a won trophy", [] {
-      for (auto b : btnTrophyRoom_List)
-        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
-      return At{};
-    }),
-    passes(2),
-    shot("won-trophy"),
+    // The room opens on the first won trophy: a silhouette first, so that
+    // clicking a won one changes what shows.
     move("over a trophy still to win", [] {
       for (auto b : btnTrophyRoom_List)
         if (b->isUnlocked == 0) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
@@ -271,6 +294,13 @@ constexpr Step kTrophies[] = {
     }),
     passes(2),
     shot("trophy-to-win"),
+    click("a won trophy", [] {
+      for (auto b : btnTrophyRoom_List)
+        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
+      return At{};
+    }),
+    passes(2),
+    shot("won-trophy"),
 };
 
 template <class List>
@@ -417,7 +447,7 @@ constexpr Step kStory11[] = {
     move("away", [] { return cell(8, 5); }),
     passes(10),
     shot("new-item-on-field"),
-    click("the new item", [] { return centreOf(newItem.image, newItem.x, newItem.y); }),
+    click("the new item", [] { return pictureAt(newItem.imageCahaya, newItem.currFrameCahaya, newItem.xCahaya, newItem.yCahaya); }),
     wait("its panel", [] { return bgPanelNewItem.isMuncul == 1; }, 200),
     passes(20),
     shot("new-item-panel"),
@@ -529,7 +559,7 @@ At cardOf(int card) {
 template <class List>
 At yesOf(const List& list) {
   for (auto b : list)
-    if (b->isDrawDialogPanel == 1) return centreOf(b->yes.image, b->yes.x, b->yes.y);
+    if (b->isDrawDialogPanel == 1) return pictureAt(b->yes.image, b->yes.currFrame, b->yes.x, b->yes.y);
   return {};
 }
 

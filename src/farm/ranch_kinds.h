@@ -91,7 +91,10 @@ struct RanchPenRow {
   int slotCount;
   RanchSlotRow slots[8];
   int tools[3];              // by tool slot 1-3, 0 none
-  int fodderDx, fodderDy;    // the fodder button from the bottom panel's left edge (right of the shop button)
+  // The fodder button's centre from the bottom panel's right edge: between
+  // the money row and the next-place button, clear of both and of the shop
+  // button (the farm's buttons and money row leave no room further left).
+  int fodderFromRight, fodderDy;
   int toolsDx, toolsDy;      // the first top tool from the top panel's left edge
   const char* troughPicture;
   const char* productPicture;
@@ -106,19 +109,19 @@ inline constexpr RanchPenRow kRanchPens[] = {
      {{1, -161, 137, 80, 55, 190, -63, true}, {2, -190, 197, 80, 55, 190, -63, true},
       {3, -231, 284, 80, 55, 190, -63, true}, {4, 161, 137, -80, 55, -190, -63, false},
       {5, 190, 197, -80, 55, -190, -63, false}, {6, 231, 284, -80, 55, -190, -63, false}},
-     {683, 684, 685}, 430, 18, 52, -2, "sheepfold/sheepfold_grass.png", "sheepfold/sheepfold_wool.png", 70, 50,
+     {683, 684, 685}, 301, 18, 52, -2, "sheepfold/sheepfold_grass.png", "sheepfold/sheepfold_wool.png", 70, 50,
      "ranchTask_ListSheep.png", "sheeps.ogg", "sheep_shearing.ogg"},
     {42, "cowhouse", 1522, 2522, 683, 4,
      {{1, -180, 158, 100, 60, -13, -56, true}, {2, -240, 314, 100, 60, -13, -56, true},
       {4, 180, 158, -100, 60, 13, -56, false}, {5, 240, 314, -100, 60, 13, -56, false}},
-     {683, 686, 685}, 430, 18, 52, -2, "cowhouse/cowhouse_grass.png", "cowhouse/cowhouse_milk.png", 50, 60,
+     {683, 686, 685}, 301, 18, 52, -2, "cowhouse/cowhouse_grass.png", "cowhouse/cowhouse_milk.png", 50, 60,
      "ranchTask_ListCow.png", "cows.ogg", "perahsusu1.ogg"},
     {43, "henhouse", 1533, 2511, 682, 8,
      {{1, -359, 96, 45, 30, -35, 25, false}, {2, -410, 186, 45, 30, -35, 25, false},
       {3, 359, 96, -45, 30, 35, 25, true}, {4, 410, 186, -45, 30, 35, 25, true},
       {5, -78, 99, 45, 30, -35, 25, true}, {6, -82, 197, 45, 30, -35, 25, true},
       {7, 78, 99, -45, 30, 35, 25, false}, {8, 82, 197, -45, 30, 35, 25, false}},
-     {682, 685, 0}, 520, 17, 49, -1, "henhouse/henhouse_paddy.png", "henhouse/henhouse_eeg.png", 30, 36,
+     {682, 685, 0}, 301, 17, 49, -1, "henhouse/henhouse_paddy.png", "henhouse/henhouse_eeg.png", 30, 36,
      "ranchTask_ListHen.png", "hens.ogg", ""},
 };
 

@@ -346,7 +346,7 @@ std::shared_ptr<TRanch_FarmTool> TRanch_FarmTool::Generate(int code, int slot) {
   const TRanch_LevUtama& u = ranch_LevUtama;
   const float w = static_cast<float>(imgWidth(t->image));
   if (slot == 1) {
-    t->setPosition(u.xPnlBawah - static_cast<float>(imgWidth(u.imagePnlBawah)) / 2.0f + static_cast<float>(pen->fodderDx),
+    t->setPosition(u.xPnlBawah + static_cast<float>(imgWidth(u.imagePnlBawah)) / 2.0f - static_cast<float>(pen->fodderFromRight),
                    u.yPnlBawah + static_cast<float>(pen->fodderDy));
   } else {
     const float x0 = u.xPnlAtas - static_cast<float>(imgWidth(u.imagePnlAtas)) / 2.0f + static_cast<float>(pen->toolsDx);

@@ -462,7 +462,8 @@ void TBtnMenuUtama::refresh() {
   maxFrame = imgFrames(image);
   if (currFrame >= maxFrame) currFrame = 0;
   imageNewItemNotif = centred(imageNewItem_notif);
-  imageBtnBawahText = centred(imageBtnBawahText);
+  // The member shares the shared strip's slot name: the strip is the global.
+  imageBtnBawahText = centred(::imageBtnBawahText);
 }
 
 bool TBtnMenuUtama::update() {

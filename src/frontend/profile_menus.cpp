@@ -107,6 +107,16 @@ void drawScaledText(const std::string& text, float x, float y, float scale, int 
   gfxSetScale(1.0f, 1.0f);
 }
 
+// The profile lines' yellow stands on whatever the list panel is: a dark rim
+// round every letter keeps it readable on a light panel too.
+void drawRimmedText(const std::string& text, float x, float y, float scale, int r, int g, int b) {
+  const float d = scale;   // one font pixel
+  for (float dy : {-d, 0.0f, d})
+    for (float dx : {-d, 0.0f, d})
+      if (dx != 0.0f || dy != 0.0f) drawScaledText(text, x + dx, y + dy, scale, 40, 30, 20);
+  drawScaledText(text, x, y, scale, r, g, b);
+}
+
 void deleteSelectedProfile() {
   if (!selectedSlotHoldsProfile()) return;
   const int slot = currProfileNo - 1;
@@ -256,7 +266,7 @@ void TMenuProfilSelectionMark::draw() {
     gfxSetAlpha(1.0f);
   }
   float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
-  drawScaledText(namaProfil, x - w / 2.0f + 4.0f, y - h / 2.0f + 4.0f, 1.3f, 252, 231, 97);
+  drawRimmedText(namaProfil, x - w / 2.0f + 4.0f, y - h / 2.0f + 4.0f, 1.3f, 252, 231, 97);
 }
 
 void TMenuProfilSelectionMark::cekMouseEvent(const TMouseTester& probe) {

@@ -3,12 +3,18 @@
 // next-place button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "farm/ranch_fixture.h"
 #include "farm/ranch_scene.h"
 #include "frontend/menu_fixture.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/balloons.h"
 #include "shell/farmer.h"
@@ -323,6 +329,61 @@ TEST(RanchNextPlace, ItLeadsOnlyToAPlaceOwned) {
         if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
       EXPECT_EQ(currLevelName, c.to);
       EXPECT_FALSE(sndChannelPlaying(ranch_LevUtama.sfxkanal1));
+    });
+  }
+}
+
+// Each pen's bottom panel in the wide layout: the fodder button stands whole
+// on the screen and clear of the money row (all seven digits) and of every
+// bottom button, so neither hides the other.
+TEST(RanchPanel, TheFodderButtonStandsClearOfTheMoneyAndTheButtons) {
+  ff::Harness h;
+  menuReady(h);
+  struct Box {
+    float left, top, right, bottom;
+    std::string what;
+  };
+  auto boxOf = [](const hl::DrawRecord& d) {
+    const float l = d.x - imgHandleX(d.image), t = d.y - imgHandleY(d.image);
+    return Box{l, t, l + static_cast<float>(imgWidth(d.image)), t + static_cast<float>(imgHeight(d.image)), d.path};
+  };
+  const struct {
+    int scene, fodder;
+  } pens[] = {{LEV_RANCH_HENHOUSE, 682}, {LEV_RANCH_SHEEPFOLD, 683}, {LEV_RANCH_COWHOUSE, 683}};
+  for (const auto& p : pens) {
+    ff::inChild("pen " + std::to_string(p.scene), [&] {
+      ownPens(1);
+      moneygame = 9999999;
+      enterPen(h, p.scene);
+      ASSERT_TRUE(h.step());
+      auto tool = toolOf(p.fodder);
+      ASSERT_NE(tool, nullptr);
+      std::vector<int> buttons;
+      for (auto b : ranch_BtnPanelBawah_List) buttons.push_back(b->image);
+      const Box* fodder = nullptr;
+      std::vector<Box> others;
+      Box found{};
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image) continue;
+        const bool money = d.path.find("/interface/fontMoney.png") != std::string::npos;
+        const bool button = std::find(buttons.begin(), buttons.end(), d.image) != buttons.end();
+        if (d.image == tool->image) {
+          found = boxOf(d);
+          fodder = &found;
+        } else if (money || button) {
+          others.push_back(boxOf(d));
+        }
+      }
+      ASSERT_NE(fodder, nullptr) << "the fodder button is drawn";
+      EXPECT_GE(others.size(), 7u + 2u) << "seven money digits and the menu and shop buttons";
+      EXPECT_GE(fodder->left, 0.0f);
+      EXPECT_LE(fodder->right, static_cast<float>(gfxScreenWidth()));
+      for (const Box& o : others) {
+        const bool apart = fodder->right <= o.left || o.right <= fodder->left || fodder->bottom <= o.top ||
+                           o.bottom <= fodder->top;
+        EXPECT_TRUE(apart) << o.what << " at " << o.left << ".." << o.right << " under the fodder at "
+                           << fodder->left << ".." << fodder->right;
+      }
     });
   }
 }

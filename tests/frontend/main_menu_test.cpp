@@ -427,3 +427,26 @@ TEST(MainMenu, TooltipsNameTheNextLevel) {
     });
   }
 }
+
+// A picture box under the pointer shows its label over it; the pointer gone,
+// the label goes.
+TEST(MainMenu, AHoveredBoxShowsItsLabel) {
+  Harness h;
+  ff::writeProfileList(h, {"Bob"});
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  featureShopUnlocked = MARK_FEATURE_SHOP;
+  ImageKontrolMainMenu(AssetAction::Load);
+  auto shop = menuButton(15);
+  ASSERT_EQ(shop->isDisable, 0);
+  ff::hoverAt(h, shop->x, shop->y);
+  ASSERT_TRUE(h.step());   // the label is drawn from the frame after the pointer came
+  auto labels = ff::drawsOf("btnBawahText.png");
+  ASSERT_EQ(labels.size(), 1u) << "the shop box's label";
+  EXPECT_EQ(labels[0].frame, 15 - 11);
+  EXPECT_FLOAT_EQ(labels[0].x, shop->x);
+  EXPECT_FLOAT_EQ(labels[0].y, shop->y - 60.0f);
+  ff::hoverAt(h, 900, 300);
+  ASSERT_TRUE(h.step());
+  EXPECT_TRUE(ff::drawsOf("btnBawahText.png").empty());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -199,6 +200,41 @@ TEST(ProfileMenus, RefusedNamesMakeNoProfileAndTheNameStays) {
   click(h, withTipe(btnPanelMenuProfile_NewPlayer_List, 2));
   EXPECT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 0);
   EXPECT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+}
+
+// The list's yellow names stand on a light panel: every letter is ringed in
+// a dark colour that the yellow stands out from by at least 4.5:1.
+TEST(ProfileMenus, TheListsNamesAreRingedToStandOutFromThePanel) {
+  Harness h;
+  ff::writeProfileList(h, {"Ann", "Ben"}, 1);
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  ASSERT_TRUE(h.step());
+  auto luminance = [](int r, int g, int b) {
+    auto lin = [](int c) {
+      const double v = c / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+  };
+  // The current player's name also stands on the change-player button.
+  for (const char* name : {"Ann", "Ben"}) {
+    const hl::DrawRecord* face = nullptr;
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Text && d.text == name && d.r == 252 && d.g == 231 && d.b == 97) face = &d;
+    ASSERT_TRUE(face) << name;
+    int ring = 0;
+    for (const auto& d : hl::lastFlipped()) {
+      if (d.kind != hl::Draw::Text || d.text != name || &d == face) continue;
+      if (std::fabs(d.x - face->x) > 2.0f || std::fabs(d.y - face->y) > 2.0f) continue;
+      ++ring;
+      const double ratio = (luminance(face->r, face->g, face->b) + 0.05) / (luminance(d.r, d.g, d.b) + 0.05);
+      EXPECT_GE(ratio, 4.5) << name;
+    }
+    EXPECT_EQ(ring, 8) << name;
+  }
 }
 
 TEST(ProfileMenus, FiveProfilesFillTheListAndAnotherLineIsOpenedBySelect) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/common/image.h"
@@ -322,6 +323,7 @@ int channelGap(uint32_t a, uint32_t b) {
 
 TEST_F(SdlRender, TheSoftwareRenderersShortCutsLeaveTheScreenAsThePlainDraws) {
   if (!sdlSoftwareRenderer()) GTEST_SKIP() << "not drawing with SDL's software renderer";
+  sdlSetFramePath(SdlFramePath::Sdl);
   Scene sc;
   sc.add(strip(-1), 12.5f, 13);
   sc.add(strip(0), 0, 0);
@@ -358,6 +360,32 @@ TEST_F(SdlRender, TheSoftwareRenderersShortCutsLeaveTheScreenAsThePlainDraws) {
   EXPECT_LE(worst, 4);
   std::printf("window format against RGBA textures: %ld pixels differ, by at most %d\n", differ, worst);
   sdlSetDrawPaths(SdlDrawPaths{});
+  sdlSetFramePath(SdlFramePath::Auto);
+}
+
+TEST_F(SdlRender, OurFrameIsTheSoftwareRenderersPicture) {
+  if (!sdlSoftwareRenderer()) GTEST_SKIP() << "not drawing with SDL's software renderer";
+  Scene sc;
+  sc.add(strip(-1), 12.5f, 13);
+  sc.add(strip(0), 0, 0);
+  sc.add(opaquePicture(), 20, 3.5f);
+  sc.add(cutSheet(), 8, 8);
+  sdlDrawBothWays(true);
+  const auto theirs = drawScene(sc, SdlDrawPaths{});
+  std::vector<uint32_t> ours(1024 * 768);
+  ASSERT_TRUE(sdlReadOwnPixels(0, 0, 1024, 768, ours.data()));
+  sdlDrawBothWays(false);
+  sdlSetFramePath(SdlFramePath::Auto);
+  int worst = 0;
+  long differ = 0;
+  for (size_t i = 0; i < ours.size(); ++i) {
+    const int gap = channelGap(ours[i], theirs[i]);
+    if (gap > 0 && differ++ < 10)
+      std::printf("differ at %zu,%zu: %08x against %08x\n", i % 1024, i / 1024, ours[i], theirs[i]);
+    worst = std::max(worst, gap);
+  }
+  std::printf("our frame against SDL's software renderer: %ld pixels differ, by at most %d\n", differ, worst);
+  EXPECT_LE(worst, 3);
 }
 
 TEST(SdlSystem, ClockDateAndDesktop) {

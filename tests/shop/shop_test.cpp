@@ -75,6 +75,13 @@ template <class B>
 void clickButton(Harness& h, const B& b) {
   ff::clickAt(h, b->x, b->y);
 }
+// A slot strip hangs from its left edge, where its price shows: the player
+// clicks the middle of its picture.
+template <class B>
+void clickMiddle(Harness& h, const B& b) {
+  ff::clickAt(h, b->x - imgHandleX(b->image) + static_cast<float>(imgWidth(b->image)) / 2,
+              b->y - imgHandleY(b->image) + static_cast<float>(imgHeight(b->image)) / 2);
+}
 template <class B>
 void clickYes(Harness& h, const B& b) {
   ff::clickAt(h, b->yes.x, b->yes.y);
@@ -362,9 +369,9 @@ TEST(ShopSlots, ASlotNeedsItsWeaponsAndTheSlotBefore) {
       EXPECT_EQ(s6->currFrame, 1);
       EXPECT_EQ(s7->isAvailable, 0);
       EXPECT_EQ(s7->currFrame, 0);
-      clickButton(h, s7);
+      clickMiddle(h, s7);
       EXPECT_EQ(s7->isDrawDialogPanel, 0) << "slot 7 before slot 6";
-      clickButton(h, s6);
+      clickMiddle(h, s6);
       EXPECT_EQ(s6->isDrawDialogPanel == 1, c.notice || c.bought);
       if (c.notice) {
         EXPECT_EQ(s6->tipeDialogText, "NOT_ENOUGH_MONEY");

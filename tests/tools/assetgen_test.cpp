@@ -471,20 +471,27 @@ TEST_F(AssetGen, BoarWalkCellsMoveAndItsDeathFallsAndFades) {
 }
 
 TEST_F(AssetGen, ButtonsCarryTheirWordsAndLightUpWhenPointedAt) {
-  auto r = generate("images/mainmenu/btnExit.png 108x45 2\nimages/ButtonSet1.png 139x44 44\n");
+  std::ofstream(root / "text") << "images/mainmenu/btnExit.png * | Exit\n"
+                                  "images/ButtonSet1.png:2-3 * | Options\n"
+                                  "images/ButtonSet1.png:12-13 * | Cancel\n";
+  std::ofstream(root / "manifest") << "images/mainmenu/btnExit.png 108x45 2\nimages/ButtonSet1.png 139x44 44\n";
+  auto r = assetgen::run(root / "manifest", game, 2, {}, root / "text");
   ASSERT_TRUE(r.ok) << joined(r.errors);
-  const uint32_t fill = packed(assetgen::kLabelFill);
+  // Dark words on a light face, at a whole size of the font.
+  const uint32_t ink = packed(assetgen::rgb(30, 24, 20));
   int exitBtn = load("images/mainmenu/btnExit.png", 108, 45, 2);
   ASSERT_NE(exitBtn, 0);
-  for (int f = 0; f < 2; ++f) EXPECT_TRUE(holdsText(exitBtn, f, "Exit", 2, fill)) << "cell " << f;
+  for (int f = 0; f < 2; ++f) EXPECT_TRUE(holdsText(exitBtn, f, "Exit", 2, ink)) << "cell " << f;
   // The over cell is the lit one: brighter at the same place.
   auto brightness = [](uint32_t p) { return redOf(p) + greenOf(p) + blueOf(p); };
   EXPECT_GT(brightness(imgPixel(exitBtn, 1, 10, 30)), brightness(imgPixel(exitBtn, 0, 10, 30)));
-  // The shared strip: each pair carries the words the game uses it for.
+  // The shared strip: each pair carries the words of its row, the others none.
   int set = load("images/ButtonSet1.png", 139, 44, 44);
   ASSERT_NE(set, 0);
-  for (auto [cell, words] : {std::pair{2, "Options"}, {13, "Cancel"}, {26, "Restart"}, {31, "Main Menu"}})
-    EXPECT_TRUE(holdsText(set, cell, words, 1, fill) || holdsText(set, cell, words, 2, fill)) << words;
+  for (auto [cell, words] : {std::pair{2, "Options"}, {3, "Options"}, {13, "Cancel"}})
+    EXPECT_TRUE(holdsText(set, cell, words, 1, ink) || holdsText(set, cell, words, 2, ink)) << words;
+  EXPECT_FALSE(holdsText(set, 26, "Cancel", 2, ink));
+  EXPECT_EQ(cellPixels(set, 26), cellPixels(set, 28)) << "cells without a row carry no words";
 }
 
 TEST_F(AssetGen, CropsGrowAcrossTheirCellsAndFruitLate) {
@@ -622,27 +629,30 @@ TEST_F(AssetGen, PicturesAreNamedFromTheGamesItemTable) {
   for (const auto& c : cases) EXPECT_EQ(assetgen::itemNameFor(c.path, names), c.name) << c.path;
 }
 
-// A changed name redraws only the pictures that carry it.
+// A changed name redraws only the pictures that carry it: the words that
+// name an item, and the bags; never a sprite on the field.
 TEST_F(AssetGen, AChangedItemNameRewritesOnlyItsPictures) {
   const fs::path names = root / "names.cpp";
   std::ofstream(names) << "{521, \"Tomato Launcher\"}, {511, \"Star Fruit Weapon\"}";
-  const std::string manifest =
-      "images/senjata/senjata1/animSenjata_1_Idle_1.png 75x94 15\n"
-      "images/senjata/senjata2/animSenjata_2_Idle_1.png 80x90 15\n"
-      "images/mainmenu/btnExit.png 108x45 2\n";
-  auto r = generate(manifest, names);
+  std::ofstream(root / "text") << "images/panel/newitem/panelNewItem_Name_Weapon.png:1 2,0,248,17 | {name:521}\n";
+  std::ofstream(root / "manifest") << "images/senjata/senjata2/animSenjata_2_Idle_1.png 80x90 15\n"
+                                      "images/senjata/senjata2/btnSenjata_2_Loading.png 61x82 30\n"
+                                      "images/panel/newitem/panelNewItem_Name_Weapon.png 252x17 24\n"
+                                      "images/mainmenu/btnExit.png 108x45 2\n";
+  auto gen = [&] { return assetgen::run(root / "manifest", game, 2, names, root / "text"); };
+  auto r = gen();
   ASSERT_TRUE(r.ok) << joined(r.errors);
-  EXPECT_EQ(r.written, 3);
-  r = generate(manifest, names);
+  EXPECT_EQ(r.written, 4);
+  const Rgba sprite = readPng(game / "images/senjata/senjata2/animSenjata_2_Idle_1.png");
+  r = gen();
   EXPECT_EQ(r.written, 0);
-  EXPECT_EQ(r.kept, 3);
+  EXPECT_EQ(r.kept, 4);
   std::ofstream(names) << "{521, \"Tomato Gun\"}, {511, \"Star Fruit Weapon\"}";
-  r = generate(manifest, names);
-  EXPECT_EQ(r.written, 1);
-  int img = load("images/senjata/senjata2/animSenjata_2_Idle_1.png", 80, 90, 15);
-  EXPECT_TRUE(holdsText(img, 0, "Gun", 1, packed(assetgen::kLabelFill)));
+  r = gen();
+  EXPECT_EQ(r.written, 2) << "the name bar and the bag";
+  EXPECT_EQ(readPng(game / "images/senjata/senjata2/animSenjata_2_Idle_1.png").px, sprite.px);
   // A names file that cannot be read is an error, not a silent fallback.
-  r = generate(manifest, root / "missing.cpp");
+  r = assetgen::run(root / "manifest", game, 2, root / "missing.cpp", root / "text");
   EXPECT_FALSE(r.ok);
 }
 

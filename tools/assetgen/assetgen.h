@@ -10,6 +10,39 @@ namespace assetgen {
 
 enum class Kind { Png, Jpeg, Bmp, Ogg, Wav, Ogv };
 
+// The way a hint balloon points at what it explains.
+enum class Pointer { None, Up, Down, Left, Right };
+
+// A line of one of the pictures' words from the text table, laid out by its
+// picture's painter or by the text engine (text.h).
+struct TextPara {
+  std::string text;
+  int iconKind = 0;   // 0 none, else an icon before the line (text.h)
+  int icon = 0;
+};
+
+// One row of the text table (assets/text): words and the box of a picture,
+// or of some cells of a strip, they go in. Filled in for one picture: the
+// words with their placeholders replaced.
+struct TextRow {
+  std::string picture;              // a manifest path; '*' matches any run of characters but '/'
+  int cellFrom = 0, cellTo = -1;    // the cells it is written on; cellTo -1: up to the last
+  bool ownBox = true;               // "*": the painter's own text area
+  int x = 0, y = 0, w = 0, h = 0;   // else the box, in cell pixels
+  float maxScale = 2;               // largest letters, in font sizes (1: 16-pixel lines)
+  bool left = false, top = false;   // aligned left, or from the box's top
+  bool plate = false, outline = false;
+  uint32_t ink = 0, plateColour = 0;   // 0xRRGGBB; 0 chooses one
+  Pointer point = Pointer::None;
+  std::string words;                // as written, "\n" between lines
+  std::vector<TextPara> paras;      // for one picture and cell: placeholders filled in
+  int line = 0;                     // the table's line, for messages
+  bool appliesTo(int cell, int cells) const {
+    const int last = cellTo < 0 ? cells - 1 : cellTo;
+    return cell >= cellFrom && cell <= last;
+  }
+};
+
 // One manifest line, checked and with its defaults filled in.
 struct Asset {
   std::string path;     // relative to the game folder, normalised ("a/b.png")
@@ -22,6 +55,7 @@ struct Asset {
   // What else the picture depends on, filled in by the run.
   std::string displayName;        // the game's name for the item, when it has one
   int markerW = 0, markerH = 0;   // field middles: the grid marker's size
+  std::vector<TextRow> texts;     // its words, placeholders filled in, per cell range
   // The canonical form of the line; a file is rewritten only when this changes.
   std::string key() const;
   bool isPicture() const { return kind == Kind::Png || kind == Kind::Jpeg || kind == Kind::Bmp; }
@@ -52,6 +86,7 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;      // width * height * 4
   std::vector<uint32_t> exact;    // RGBA words a reduced palette must keep (label text)
+  std::vector<std::string> problems;   // words that did not fit or cannot be read
 };
 // The same picture as palette indices.
 struct Indexed {
@@ -96,8 +131,11 @@ struct RunResult {
 // Generates every asset of the manifest that is missing in `gameDir` or whose
 // line changed since the last run. Removes nothing. `threads` 0: one per core.
 // `itemNames`: the game's item-name source, for the names pictures carry.
+// `texts`: the text table beside the manifest (none: pictures carry no words);
+// the guide pages' level data is read from the game folder's "setting/".
 RunResult run(const std::filesystem::path& manifest, const std::filesystem::path& gameDir,
-              unsigned threads = 0, const std::filesystem::path& itemNames = {});
+              unsigned threads = 0, const std::filesystem::path& itemNames = {},
+              const std::filesystem::path& texts = {});
 
 // A contact sheet of every picture under `folder`: each strip's cells in a
 // row under its file name. False with `err` when nothing could be read.

@@ -98,7 +98,6 @@ void boar(const std::string& rest, Subject& s, const Asset& a) {
   if (s.family == Family::BoarGear && s.item == "Weapon")
     s.item = a.width >= 2 * a.height + 8 ? "Arrow" : "Snowball";
   s.colour = boarColour(s.kind);
-  s.labelAt = LabelAt::Top;
   boarReferenceCell(s.stem, s.refW, s.refH);
 }
 
@@ -119,7 +118,6 @@ Subject classify(const Asset& a) {
   s.silver = has(st, "Silver") || has(st, "_BW");
   s.alert = ends(st, "_red");
   s.colour = hsv(static_cast<float>(stemHash(st) % 360), 0.5f, 0.85f);
-  const bool jpeg = a.kind == Kind::Jpeg;
 
   // Boars and what they wear, throw and leave behind.
   if (starts(st, "animMusuh_")) {
@@ -142,7 +140,7 @@ Subject classify(const Asset& a) {
     s.kind = k;
     s.colour = weaponColour(k);
     if (starts(st, "btnSenjata")) { s.family = Family::Bag; s.item = "Weapon"; return s; }
-    if (starts(st, "weaponSenjata")) { s.family = Family::Shot; s.item = "Weapon"; s.labelAt = LabelAt::None; return s; }
+    if (starts(st, "weaponSenjata")) { s.family = Family::Shot; s.item = "Weapon"; return s; }
     if (starts(st, "effKena")) { s.family = Family::Effect; s.item = "Hit"; return s; }
     if (has(st, "maskeffect_frozen")) { s.family = Family::Background; s.item = "Frost"; return s; }
     std::string lead = "animSenjata_" + std::to_string(k) + "_";
@@ -150,7 +148,6 @@ Subject classify(const Asset& a) {
       splitState(st.substr(lead.size()), s);
       if (s.state == "CrossHair") { s.family = Family::Marker; s.item = "CrossHair"; return s; }
       s.family = Family::Weapon;
-      s.labelAt = LabelAt::Top;
       weaponReferenceCell(k, s.refW, s.refH);
       return s;
     }
@@ -177,7 +174,6 @@ Subject classify(const Asset& a) {
       s.state = starts(st, "animCrop_") ? "Grow" : stage.empty() ? "Grow" : stage == "b" ? "Regrow"
               : starts(stage, "c") ? "Sparkle" : stage == "d" ? "Ripe" : has(stage, "Dead") ? "Dead" : "Grow";
       s.detail = s.state;
-      s.labelAt = LabelAt::Top;
       return s;
     }
   }
@@ -196,20 +192,46 @@ Subject classify(const Asset& a) {
     // Season 5's sets: "5_6" -> variant 6.
     s.variant = s.kind == 5 ? trailingNumber(st) : 1;
     s.detail = has(st, "_6x6") ? "6x6" : "";
-    s.labelAt = jpeg || full ? LabelAt::Bottom : LabelAt::None;
     return s;
   }
 
+  // The tutorial's hints and the level-selection cards.
+  if (starts(s.folder, "images/tutor") && starts(st, "tutorText")) { s.family = Family::Hint; return s; }
+  if (starts(s.folder, "images/selectionpanel/") && has(st, "_button")) { s.family = Family::Card; return s; }
+
   // Interface.
+  // The bio book's figures: ten digits and the seconds sign.
+  if (st == "bioplant_font1") { s.family = Family::Digits; s.item = "0-9s"; return s; }
+  // The diary's counters.
+  if (st == "diaryplant_font1") { s.family = Family::Digits; s.item = "0-9"; return s; }
   if (starts(lo, "font") || has(st, "_Font_") || has(st, "PanelNoLevel_Nomor") || starts(st, "Font1")) {
     s.family = Family::Digits;
     s.item = has(st, "xSign") ? "x" : has(st, "1_10") ? "1-10" : has(st, "Nomor") ? "1-10" : "0-9";
-    s.labelAt = LabelAt::None;
     return s;
   }
-  if (starts(lo, "btn") || has(st, "_btn") || has(st, "_Btn") || starts(st, "ButtonSet")) {
+  // The farm's animals and what they give: drawn by kind (tools/assetgen/draw_ui.cpp).
+  if (starts(st, "animSheep") || starts(st, "animCow") || starts(st, "animHen") || starts(st, "animChicken") ||
+      ends(st, "_wool") || ends(st, "_milk") || ends(st, "_eeg") || st == "sheepfold_grass" || st == "cowhouse_grass" ||
+      st == "henhouse_paddy") {
+    s.family = Family::Plain;
+    return s;
+  }
+  if (has(st, "selectionpanel_star")) { s.family = Family::Icon; s.item = "Star"; return s; }
+  if (has(st, "textNoLevel")) { s.family = Family::Digits; s.item = "1-10"; return s; }
+  // Words straight on the HUD's wooden bar, with a rim of their own.
+  if (has(st, "NamaLevel")) { s.family = Family::Title; s.item = "Text"; return s; }
+  // Pictures of words: descriptions, names, prices, labels.
+  if (has(st, "dialogText") || ends(s.folder, "/text") || ends(s.folder, "/text_trap") || has(st, "Name_Weapon") ||
+      has(st, "Name_Tool") || has(st, "itemPrice") || has(st, "itemName") ||
+      starts(st, "logoNewItem") || has(st, "trophy_description") || has(st, "plantName") || has(st, "weaponName") ||
+      has(st, "enemyName") || has(st, "enemySpeed") || has(st, "otherText") || starts(st, "ranchTask_List") ||
+      has(st, "dialogHarga") || has(st, "selectionpanel_title") || has(st, "bonusWallpaper_title") ||
+      has(st, "ext1_bgJackpot")) {
+    s.family = Family::Plain;
+    return s;
+  }
+  if (starts(lo, "btn") || has(st, "_btn") || has(st, "_Btn") || starts(st, "ButtonSet") || has(st, "dialogBtn")) {
     s.family = Family::Button;
-    s.labelAt = LabelAt::Centre;
     // A button's words are what follows "btn" ("weaponSelect_btnClose" -> "Close").
     auto at = st.find("btn");
     if (a.displayName.empty() && at != std::string::npos) {
@@ -217,15 +239,14 @@ Subject classify(const Asset& a) {
       while (w.size() > 1 && (w[0] == "Panel" || w[0] == "Menu")) w.erase(w.begin());
       s.name = joinWords(w);
     }
-    if (has(st, "Kurcaci")) { s.family = Family::Bag; s.item = "Dwarf"; s.name = "Dwarf"; s.labelAt = LabelAt::Bottom; }
+    if (has(st, "Kurcaci")) { s.family = Family::Bag; s.item = "Dwarf"; s.name = "Dwarf"; }
     return s;
   }
   if (has(lo, "panel") || ends(st, "_BG") || ends(st, "BG") || has(lo, "dialog")) {
     s.family = has(lo, "panelbawah") || has(lo, "panelatas") ? Family::Bar : Family::Panel;
     if (s.family == Family::Bar) s.item = has(lo, "namalevel") ? "Plate" : has(lo, "atas") ? "Top" : "Bottom";
     if (has(lo, "panelbawah") && !has(lo, "namalevel")) s.kind = numberAfter(st, "panelBawah");
-    if (has(st, "PanelNoLevel_BG") || has(st, "PanelBawah_Boar")) { s.family = Family::Button; s.labelAt = LabelAt::None; }
-    s.labelAt = s.family == Family::Panel ? LabelAt::Top : LabelAt::None;
+    if (has(st, "PanelNoLevel_BG") || has(st, "PanelBawah_Boar")) { s.family = Family::Button; }
     return s;
   }
   if (has(lo, "timer") || has(lo, "slider") || has(lo, "selectionmark")) {
@@ -233,7 +254,6 @@ Subject classify(const Asset& a) {
     s.item = has(lo, "fill") ? "Fill" : has(lo, "star") ? "Star" : has(lo, "slider") ? "Knob"
            : has(lo, "selectionmark") ? "Highlight" : "Frame";
     if (s.item == "Star") s.family = Family::Icon;
-    s.labelAt = LabelAt::None;
     return s;
   }
   if (starts(st, "cur") || has(st, "_cur") || has(lo, "cursor")) {
@@ -245,7 +265,6 @@ Subject classify(const Asset& a) {
   if (has(lo, "placemarker") || has(lo, "startmark") || has(lo, "powermark") || has(lo, "crosshair")) {
     s.family = Family::Marker;
     s.item = has(lo, "placemarker") ? "Place" : has(lo, "startmark") ? "Start" : "Target";
-    s.labelAt = LabelAt::None;
     return s;
   }
   if (starts(st, "ballontext")) {
@@ -253,34 +272,31 @@ Subject classify(const Asset& a) {
     s.item = st.substr(11);
     if (ends(s.item, "_red")) s.item.resize(s.item.size() - 4);
     s.name = joinWords(stemWords(s.item));
-    s.labelAt = LabelAt::None;
     return s;
   }
-  if (has(lo, "star") && !has(lo, "spin")) { s.family = Family::Icon; s.item = "Star"; s.labelAt = LabelAt::None; return s; }
-  if (has(lo, "dollar")) { s.family = Family::Icon; s.item = "Coin"; s.labelAt = LabelAt::None; return s; }
+  if (starts(st, "trophy_big") || starts(st, "trophy_small")) { s.family = Family::Icon; s.item = "Trophy"; return s; }
+  if (has(lo, "star") && !has(lo, "spin")) { s.family = Family::Icon; s.item = "Star"; return s; }
+  if (has(lo, "dollar")) { s.family = Family::Icon; s.item = "Coin"; return s; }
   if (has(lo, "done") || has(lo, "checkbox")) {
     s.family = Family::Icon;
     s.item = has(lo, "checkbox") ? "Check" : "Tick";
-    s.labelAt = LabelAt::None;
     return s;
   }
-  if (has(lo, "notif")) { s.family = Family::Icon; s.item = "New"; s.labelAt = LabelAt::None; return s; }
+  if (has(lo, "notif")) { s.family = Family::Icon; s.item = "New"; return s; }
 
   // Effects.
-  if (starts(st, "eff") || has(lo, "spark") || has(lo, "smoke") || has(lo, "lighteff") || has(lo, "spin") ||
+  if (starts(st, "eff") || has(lo, "spark") || has(lo, "cahaya") || has(lo, "sinartrap") || has(lo, "smoke") || has(lo, "lighteff") || has(lo, "spin") ||
       has(lo, "explode") || starts(st, "animPower_") || starts(st, "itemDrop") || has(lo, "fire")) {
     s.family = Family::Effect;
     s.item = has(lo, "spin") ? "Spin" : has(lo, "smoke") ? "Smoke" : has(lo, "spark") ? "Spark"
-           : has(lo, "lighteff") ? "Rays" : has(lo, "fire") ? "Fire" : has(lo, "rock") ? "Rock"
+           : has(lo, "cahaya") || has(lo, "sinartrap") ? "Glow" : has(lo, "lighteff") ? "Rays" : has(lo, "fire") ? "Fire" : has(lo, "rock") ? "Rock"
            : has(lo, "shadow") ? "Shadow" : starts(st, "itemDrop") ? "Drop" : has(lo, "getfruit") ? "Spark"
            : starts(st, "animPower_1") ? "Net" : "Burst";
     s.kind = numberAfter(st, "Power_");
-    if (s.item == "Rock" || s.item == "Shadow") s.labelAt = LabelAt::None;
-    if (s.item == "Spin" || s.item == "Rays" || s.item == "Spark") s.labelAt = LabelAt::None;
     if (s.silver) s.colour = rgb(200, 205, 215);
     return s;
   }
-  if (has(lo, "peluru") || has(lo, "shuriken")) { s.family = Family::Shot; s.item = "Rock"; s.labelAt = LabelAt::None; return s; }
+  if (has(lo, "peluru") || has(lo, "shuriken")) { s.family = Family::Shot; s.item = "Rock"; return s; }
 
   // Titles, logos and text pictures.
   if (has(lo, "title") || has(lo, "logo") || has(lo, "text") || has(lo, "nilai")) {
@@ -288,7 +304,6 @@ Subject classify(const Asset& a) {
     s.item = has(lo, "gametitle") ? (has(lo, "loading") ? "Reveal" : "Sign") : has(lo, "logo") ? "Logo" : "Text";
     if (has(lo, "gametitle")) s.name = "Farrowfield";
     if (has(lo, "quillnest")) s.name = "Quillnest";
-    s.labelAt = LabelAt::None;
     return s;
   }
 
@@ -314,12 +329,10 @@ Subject classify(const Asset& a) {
     if (s.item == "Dwarf") s.name = "Dwarf";
     if (s.item == "BigBoar") s.name = "Boss";
     if (s.item == "Troop") s.name = "Boar Troop";
-    s.labelAt = LabelAt::Top;
     return s;
   }
 
   s.family = Family::Plain;
-  s.labelAt = LabelAt::Centre;
   return s;
 }
 

@@ -53,46 +53,6 @@ Rgba fruitColour(int seed) {
   return seed >= 1 && seed <= 16 ? kColours[seed - 1] : rgb(200, 80, 60);
 }
 
-void drawLabel(Canvas& cv, const Subject& s) {
-  if (s.labelAt == LabelAt::None || cv.w() < 24 || cv.h() < 24 || s.name.empty()) return;
-  const int scale = cv.w() >= 300 && cv.h() >= 160 ? 2 : 1;
-  const int lineH = 16 * scale + 1;
-  const int maxChars = (cv.w() - 4) / (8 * scale);
-  // A label takes at most about a third of a character's cell, all of a button.
-  int budget = s.labelAt == LabelAt::Centre ? cv.h() - 2 : std::max(cv.h() >= 80 ? 2 * lineH : lineH, cv.h() / 3);
-  int maxLines = std::max(1, budget / lineH);
-  std::vector<std::string> lines = fitLabel(s.name, maxChars, std::min(maxLines, 2));
-  if (lines.empty()) return;
-  if (!s.detail.empty() && static_cast<int>(lines.size()) < maxLines) {
-    auto d = fitLabel(s.detail, maxChars, 1);
-    if (!d.empty()) lines.push_back(d[0]);
-  }
-  const int total = static_cast<int>(lines.size()) * lineH;
-  int y = s.labelAt == LabelAt::Top ? 2 : s.labelAt == LabelAt::Bottom ? cv.h() - total - 1 : (cv.h() - total) / 2 + 1;
-  for (const auto& l : lines) {
-    int x = (cv.w() - Canvas::textWidth(l, scale)) / 2;
-    cv.text(l, x, y, scale, kLabelFill, kLabelInk);
-    y += lineH;
-  }
-}
-
-bool drawCentredText(Canvas& cv, const std::string& text, float cx, float cy, int maxW, int maxH) {
-  for (int scale : {2, 1}) {
-    const int lineH = 16 * scale + 1;
-    if (maxH < 16 * scale) continue;
-    auto lines = fitLabel(text, maxW / (8 * scale), std::max(1, maxH / lineH));
-    // At scale 2 only the whole text on one line; otherwise the smaller scale reads better.
-    if (lines.empty() || (scale == 2 && (lines.size() > 1 || lines[0] != text))) continue;
-    int y = static_cast<int>(cy - lines.size() * lineH / 2.0f + 1);
-    for (const auto& l : lines) {
-      cv.text(l, static_cast<int>(cx - Canvas::textWidth(l, scale) / 2.0f), y, scale, kLabelFill, kLabelInk);
-      y += lineH;
-    }
-    return true;
-  }
-  return false;
-}
-
 void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c) {
   const float u = size / 40.0f;   // icons are drawn on a 40-unit square
   const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = rgb(150, 160, 178);

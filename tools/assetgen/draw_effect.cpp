@@ -133,6 +133,17 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
                   {W / 2 + std::cos(a + 0.1f) * m * 0.5f, H / 2 + std::sin(a + 0.1f) * m * 0.5f}}, withAlpha(lighter(c, 0.5f), 0.5f));
     }
     cv.star(W / 2, H / 2, m * 0.4f, m * 0.18f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 40), darker(c, 0.5f));
+  } else if (it == "Glow") {
+    // A reward's glow: soft light and slowly turning rays round the middle.
+    for (int i = 0; i < 12; ++i) {
+      float a = t * kPi / 6 + i * kPi / 6;
+      cv.polygon({{W / 2, H / 2}, {W / 2 + std::cos(a - 0.09f) * m * 0.49f, H / 2 + std::sin(a - 0.09f) * m * 0.49f},
+                  {W / 2 + std::cos(a + 0.09f) * m * 0.49f, H / 2 + std::sin(a + 0.09f) * m * 0.49f}},
+                 rgb(255, 246, 170, 70));
+    }
+    // A halo solid enough to click (a collision counts alpha from 128 up).
+    cv.circle(W / 2, H / 2, m * 0.34f, rgb(255, 248, 200, 150));
+    for (int i = 4; i >= 1; --i) cv.circle(W / 2, H / 2, m * 0.07f * i, rgb(255, 252, 225, 40));
   } else if (it == "Rays") {
     for (int i = 0; i < 7; ++i) {
       float a = kPi + (i + 0.5f) * kPi / 7;

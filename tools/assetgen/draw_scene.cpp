@@ -32,12 +32,6 @@ Season seasonOf(int set, int variant) {
   }
 }
 
-std::string seasonLabel(const Subject& s) {
-  std::string n = "Season " + std::to_string(s.kind);
-  if (s.kind == 5) n += " (" + std::to_string(s.variant) + ")";
-  return n;
-}
-
 int rowTop(int r, int markerH) { return kGridTop + r * (markerH + kRowGap); }
 int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 
@@ -111,11 +105,6 @@ void hills(Canvas& cv, int horizon, Rgba c, uint32_t seed, float phase) {
   cv.fillRect(0, horizon + 40, static_cast<int>(W), cv.h() - horizon - 40, c);
 }
 
-void labelCorner(Canvas& cv, const std::string& text, int y, bool right) {
-  int x = right ? cv.w() - Canvas::textWidth(text, 1) - 8 : 8;
-  cv.text(text, x, y, 1, kLabelFill, kLabelInk);
-}
-
 }  // namespace
 
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
@@ -156,17 +145,14 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
         cv.capsule(x, rowTop(0, mh) - 14.0f, x, rowTop(5, mh) + mh + 14.0f, 3, rgb(170, 120, 70));
         for (int r = 0; r <= kGridRows; ++r) cv.box(x, rowTop(r, mh) - 12.0f, 4, 8, 1, rgb(150, 100, 56));
       }
-      labelCorner(cv, seasonLabel(s) + (harvest ? " Harvest" : " Field"), rowTop(5, mh) + mh + 12, false);
     } else if (s.item == "Left") {
       house(cv, W * 0.45f, 200, W * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
       for (int y = rowTop(0, mh) - 12; y < H; y += 40) cv.box(W - 12.0f, static_cast<float>(y), 3, 14, 1, rgb(170, 120, 70));
       cv.capsule(W - 12.0f, 100, W - 12.0f, static_cast<float>(H), 2, rgb(170, 120, 70));
       for (int i = 0; i < 3; ++i) cv.ellipse(40.0f + 30 * i, 420.0f + 90 * i, 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
-      labelCorner(cv, seasonLabel(s), H - 80, false);
     } else if (s.item == "Right") {
       lane(cv, 0, 44, sn, seed);
       for (int i = 0; i < 4; ++i) tree(cv, 110.0f + 20 * (i % 2), 240.0f + 150 * i, 50, sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f));
-      labelCorner(cv, seasonLabel(s), H - 80, true);
     }
     return;
   }
@@ -187,13 +173,6 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   const bool left = s.item == "Left", right = s.item == "Right";
   if (lo.find("putih") != std::string::npos || lo.find("publisher") != std::string::npos) {
     cv.fillRect(0, 0, W, H, rgb(250, 250, 248));
-    if (lo.find("publisher") != std::string::npos && !left && !right) {
-      const std::string name = "Quillnest Entertainment";
-      float gw = std::min(24.0f, (W - 40.0f) / name.size());
-      cv.bigText(name, (W - gw * name.size()) / 2, H / 2.0f - gw, gw, gw * 2, rgb(60, 90, 150), rgb(200, 210, 230));
-    } else if (!left && !right) {
-      labelCorner(cv, s.name, H - 24, true);
-    }
     return;
   }
   if (lo.find("black") != std::string::npos) {
@@ -213,7 +192,6 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       cv.ellipse(left ? W * 0.5f : W * 0.08f, static_cast<float>(horizon) + 20, left ? W * 0.7f : 260, 90, 0, rgb(220, 200, 140));
       cv.ellipse(left ? W * 0.5f : W * 0.06f, static_cast<float>(horizon), left ? W * 0.6f : 230, 70, 0, rgb(104, 176, 70));
     }
-    if (!left && !right) labelCorner(cv, "Main Menu", 8, true);
     return;
   }
   if (lo.find("loading") != std::string::npos) {
@@ -223,15 +201,42 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     hills(cv, horizon, rgb(110, 170, 76), seed, left ? 180.0f : right ? -900.0f : 0.0f);
     if (!left && !right) {
       house(cv, W * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
-      labelCorner(cv, "Loading", H - 24, true);
     }
     return;
   }
-  // Any other scene: a soft room with its name.
+  if (lo.find("guide_bg_tengah") != std::string::npos) {
+    // The guide book: a cover round two pages. The right page is a window
+    // the level's advice scrolls behind, the scroll bar's groove beside it;
+    // both stay clear, since the book is drawn over them.
+    cv.verticalGradient(0, 0, W, H, rgb(120, 70, 40), rgb(90, 50, 30));
+    cv.box(W * 0.5f, H * 0.5f, W * 0.5f - 14, H * 0.5f - 14, 18, rgb(246, 236, 210), 3, rgb(80, 46, 26));
+    cv.capsule(300, 26, 300, static_cast<float>(H - 26), 3, rgb(200, 180, 140));
+    cv.box(588, 412.5f, 288, 322, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    cv.box(951, 412, 26, 216, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    // The season's and the level's digits stand at x 804 and 831 from y 67:
+    // a dash between them.
+    cv.box(834, 79, 4, 1.5f, 0.5f, rgb(60, 40, 24));
+    cv.clearRect(308, 99, 560, 627);
+    cv.clearRect(931, 202, 40, 420);
+    return;
+  }
+  // Any other scene: a soft room (its words, where it has any, come from the text table).
   Rgba base = hsv(static_cast<float>(seed % 360) + 47.0f * f.cell, 0.25f, 0.75f);
   cv.verticalGradient(0, 0, W, H, lighter(base, 0.2f), darker(base, 0.2f));
   for (int x = 0; x < W; x += 96) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
-  if (!left && !right) labelCorner(cv, s.name, H - 24, true);
+  if (lo.find("trophy_bg_tengah") != std::string::npos) {
+    // The trophy room's sixteen places, where the game stands each trophy
+    // (only the won ones are drawn; the others answer the pointer too), from
+    // (138, 262), in four rows.
+    static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
+                                         {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
+                                         {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    for (const auto& p : kPlaces) {
+      const float x = 138 + p[0], y = 262 + p[1];
+      cv.box(x, y - 8, 62, 64, 14, withAlpha(darker(base, 0.35f), 0.35f), 2, withAlpha(darker(base, 0.5f), 0.5f));
+      cv.box(x, y + 34, 52, 6, 3, withAlpha(darker(base, 0.5f), 0.6f));
+    }
+  }
 }
 
 void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {

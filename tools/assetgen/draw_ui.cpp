@@ -11,90 +11,143 @@ namespace {
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-// Buttons of a shared strip: the words of each up/over pair the game uses.
-struct PairLabel {
-  int pair;
-  const char* words;
-};
-constexpr PairLabel kButtonSet1[] = {{1, "Options"}, {5, "Apply"}, {6, "Cancel"}, {8, "OK"},
-                                     {13, "Restart"}, {15, "Main Menu"}, {19, "Credits"}};
-constexpr const char* kProfileButtons[] = {"Delete", "New Player"};
-constexpr const char* kBoxLabels[] = {"Shop", "Bio Book", "Trophy Room", "Diary", "Garden", "Henhouse", "Sheepfold", "Cowhouse"};
-
 enum class Look { Up, Over, Pressed, Disabled };
 
-void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1) {
-  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+// Where a shop good's face lies in its cell. The game hangs the goods of a
+// tab close together (a price under each, drawn before its button), so a face
+// filling its cell would hide its neighbour or its price: these keep clear.
+// The weapon slots end at one right edge, their prices under their left ends;
+// Fertilizer (drawn over Bug Spray, 94 px right of it) keeps to the top left;
+// the grass, shared by the sheep and cow tabs, stays narrow between the lamb
+// and the shearing machine, the calf and the milking machine; the five gold
+// tools stand 120-170 px apart, each with its name and price above it.
+struct FaceRect {
+  const char* stem;
+  int cellFrom, cellTo;
+  int x, y, w, h;
+};
+constexpr FaceRect kFaceRects[] = {
+    {"shopslot_btnBuy6s", 0, 2, 36, 0, 460, 129},   {"shopslot_btnBuy7s", 0, 2, 72, 0, 460, 128},
+    {"shopslot_btnBuy8s", 0, 2, 101, 0, 460, 129},  {"shopslot_btnBuy9s", 0, 2, 134, 0, 460, 128},
+    {"shopgarden_btnBuy2", 0, 2, 0, 0, 90, 102},    {"shopsheep_btnBuy2", 0, 2, 16, 0, 124, 111},
+    {"shopsheep_btnBuy2", 3, 5, 33, 0, 90, 111},    {"shopsheep_btnBuy2", 6, 8, 16, 0, 124, 111},
+    {"shopcow_btnBuy2", 0, 2, 16, 0, 140, 151},     {"shopcow_btnBuy2", 3, 5, 44, 0, 127, 151},
+    {"shoptools_btnBuy_tools", 0, 9, 50, 50, 150, 134},
+};
+TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
+  for (const auto& r : kFaceRects)
+    if (s.stem == r.stem && cell >= r.cellFrom && cell <= r.cellTo) return {r.x, r.y, std::min(r.w, W - r.x), std::min(r.h, H - r.y)};
+  return {0, 0, W, H};
+}
+
+void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}) {
+  if (at.w <= 0) at = {0, 0, cv.w(), cv.h()};
+  const float W = static_cast<float>(at.w), H = static_cast<float>(at.h);
+  cv.translate(static_cast<float>(at.x), static_cast<float>(at.y));
   Rgba face = base;
   if (look == Look::Over) face = lighter(base, 0.3f);
-  if (look == Look::Pressed) face = darker(base, 0.25f);
-  if (look == Look::Disabled) {
-    int grey = (base.r + base.g + base.b) / 3;
-    face = rgb(grey, grey, grey);
-    face = mix(face, rgb(150, 150, 150), 0.5f);
-  }
+  if (look == Look::Pressed) face = darker(base, 0.12f);
+  // Disabled: flat pale grey, no shine, a dashed-looking thin rim.
+  if (look == Look::Disabled) face = rgb(206, 206, 202);
   const float r = std::min(H / 3, 14.0f), sink = look == Look::Pressed ? 2 : 0;
-  const Rgba ink = darker(face, 0.6f);
-  if (look != Look::Pressed) cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
+  const Rgba ink = look == Look::Disabled ? rgb(150, 150, 146) : darker(face, 0.6f);
+  if (look != Look::Pressed && look != Look::Disabled)
+    cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
   cv.box(W / 2, H / 2 + sink / 2, W / 2 - inset, H / 2 - inset - (look == Look::Pressed ? 0 : 1), r, face,
          std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
   if (look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H * 0.3f + sink, W / 2 - inset - 4, H * 0.14f, r * 0.6f, withAlpha(lighter(face, 0.35f), 0.7f));
   if (look == Look::Pressed) cv.box(W / 2, inset + 3, W / 2 - inset - 3, 2, 1, withAlpha(darker(face, 0.5f), 0.6f));
+  cv.translate(-static_cast<float>(at.x), -static_cast<float>(at.y));
 }
 
 Rgba buttonColour(const Subject& s) {
-  // Button colours stay in friendly greens, blues, oranges and purples.
+  // Button colours stay in friendly greens, blues, oranges and purples,
+  // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
   uint32_t h = stemHash(s.stem);
-  return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.55f, 0.78f);
+  return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.42f, 0.93f);
 }
 
 }  // namespace
 
+namespace {
+// Buttons that show what they give instead of words (their names are the
+// tooltip's).
+struct ButtonIcon {
+  const char* stem;
+  const char* icon;
+};
+constexpr ButtonIcon kButtonIcons[] = {
+    {"btnWaterCan", "Watercan"}, {"btnTool_14", "Pot"},      {"btnTool_11", "Shears"}, {"btnTool_12", "Sell"},
+    {"btnTool_13", "Milker"},    {"btnTool_1", "Fertilizer"}, {"btnTool_6", "Shovel"}, {"btnTool_8", "Bugspray"},
+    {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"}, {"btnJackpotPush", "Star"},
+};
+
+// Which look a cell of a button strip has: up and over pairs, and the
+// three-cell buttons' third cell (disabled in the main menu, else pressed).
+Look buttonLook(const Subject& s, const Frame& f) {
+  const int n = f.cells, c = f.cell;
+  if (has(s.stem, "NoLevel_BG")) return c == 1 ? Look::Disabled : Look::Up;
+  if (has(s.stem, "btnBawahText")) return Look::Up;
+  // The shop's goods, three cells each: not offered (or not affordable), on
+  // sale, sold or full; the game lights a hovered one itself.
+  if (s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy") && !has(s.stem, "tools") && n % 3 == 0)
+    return c % 3 == 0 ? Look::Disabled : c % 3 == 1 ? Look::Up : Look::Pressed;
+  if (n == 2 || n > 3) return c % 2 ? Look::Over : Look::Up;
+  if (n == 3)
+    return c == 0 ? Look::Up : c == 1 ? Look::Over : s.folder.find("mainmenu") != std::string::npos ? Look::Disabled
+                                                                                                      : Look::Pressed;
+  return Look::Up;
+}
+}  // namespace
+
 void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  std::string words = s.name;
-  Look look = Look::Up;
-  const int n = f.cells, c = f.cell;
-  if (has(s.stem, "ButtonSet")) {
-    words = "Button " + std::to_string(c / 2 + 1);
-    for (const auto& pl : kButtonSet1)
-      if (pl.pair == c / 2) words = pl.words;
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "menuProfil_Btn")) {
-    words = kProfileButtons[std::min(1, c / 2)];
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "btnBawahText")) {
-    words = kBoxLabels[std::min(7, c)];
-  } else if (has(s.stem, "NoLevel_BG")) {
-    words = "";
-    look = c == 1 ? Look::Disabled : Look::Up;
-  } else if (has(s.stem, "PanelBawah_Boar")) {
-    words = "";
-    look = c % 2 ? Look::Over : Look::Up;
-  } else if (has(s.stem, "UnlockedWeapon")) {
+  if (has(s.stem, "btnSmall")) {   // a book's entry button: its picture
+    drawPlain(cv, s, f);
+    return;
+  }
+  if (has(s.stem, "btnBuy_seed")) {
+    // A seed packet: the fruit above its name. Per seed: not offered, on
+    // sale, full.
+    static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
+    const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
+    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled);
+    if (state != 1) cv.setFade(0.45f);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 17, 24, 1);
+    cv.setFade(1);
+    return;
+  }
+  if (has(s.stem, "UnlockedWeapon")) {
     // Empty weapon tiles, one per place.
     buttonFace(cv, rgb(120, 110, 100), Look::Disabled, 2);
-    cv.ring(W / 2, H / 2, std::min(W, H) * 0.22f, 3, rgb(200, 200, 200, 160));
+    cv.ring(W / 2, H / 2, std::min(W, H) * 0.22f, 3, rgb(150, 150, 150, 200));
     return;
-  } else if (n == 2) {
-    look = c ? Look::Over : Look::Up;
-  } else if (n == 3) {
-    look = c == 0 ? Look::Up : c == 1 ? Look::Over : s.folder.find("mainmenu") != std::string::npos ? Look::Disabled : Look::Pressed;
-  } else if (n > 3) {
-    look = c % 2 ? Look::Over : Look::Up;
+  }
+  const Look look = buttonLook(s, f);
+  const TextBox face = buttonFaceRect(s, cv.w(), cv.h(), f.cell);
+  buttonFace(cv, buttonColour(s), look, 1, face);
+  if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
+    cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
+    if (has(s.stem, b.stem)) {
+      const bool gold = has(s.stem, "_Gold");
+      drawIcon(cv, b.icon, W / 2, H / 2 + (look == Look::Pressed ? 2.0f : 0.0f), std::min(W, H) * 0.78f,
+               gold ? rgb(246, 200, 50) : std::string(b.icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
+      break;
+    }
+  if (has(s.stem, "btnBuy_tools")) {
+    // The five gold tools of the shop, each plain then bought: its picture over its words.
+    static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 34.0f, 56.0f, rgb(246, 200, 50));
   }
   // Arrows: a pointing triangle instead of words.
-  const bool arrow = has(s.stem, "Arrow");
-  buttonFace(cv, buttonColour(s), look);
-  const float sink = look == Look::Pressed ? 2 : 0;
-  if (arrow) {
+  if (has(s.stem, "Arrow")) {
     float m = std::min(W, H) * 0.3f;
     cv.polygon({{W / 2 + m, H / 2 - m}, {W / 2 + m, H / 2 + m}, {W / 2 - m, H / 2}}, kLabelFill, 1.5f, kLabelInk);
-    return;
   }
-  if (!words.empty() && W >= 24 && H >= 24) drawCentredText(cv, words, W / 2, H / 2 + sink, static_cast<int>(W) - 10, static_cast<int>(H) - 4);
 }
 
 void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
@@ -137,18 +190,46 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   std::string text = s.item == "x" ? "x" : s.item == "1-10" ? std::to_string(f.cell + 1)
-                   : f.cell < 10 ? std::to_string(f.cell) : f.cell == 10 ? "/" : "-";
+                   : f.cell < 10 ? std::to_string(f.cell) : s.item == "0-9s" ? "s" : f.cell == 10 ? "/" : "-";
   Rgba fill = s.silver ? rgb(200, 200, 206) : has(s.stem, "Money") || has(s.stem, "Statistik") ? rgb(250, 212, 60)
             : has(s.stem, "Nomor") ? rgb(120, 220, 110) : rgb(250, 250, 240);
-  if (has(s.stem, "Nomor")) cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, s.silver ? rgb(110, 110, 116) : rgb(60, 120, 60), 1.5f, rgb(30, 40, 30));
-  float gh = H - 2, gw = gh / 2;
-  if (gw * text.size() > W - 2) { gw = (W - 2) / text.size(); gh = std::min(gh, gw * 2.2f); }
-  if (has(s.stem, "Nomor")) { gh *= 0.8f; gw *= 0.8f; }
-  cv.bigText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, kLabelInk);
+  const bool plate = has(s.stem, "Nomor");
+  if (plate) cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, s.silver ? rgb(110, 110, 116) : rgb(60, 120, 60), 1.5f, rgb(30, 40, 30));
+  // The digits' own ink fills the cell (a 1-pixel rim round it), so a small
+  // cell still shows digits at least 12 pixels high; a cell too small for
+  // the rim draws them dark without one.
+  const bool rim = H - 2 >= 12;
+  // The guide's level number and the bio book's figures stand on pale paper:
+  // dark ink, as the words beside them.
+  if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
+  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
+  cv.inkText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, rim ? kLabelInk : fill);
 }
+
+namespace {
+
+// The options panel's two sliders: a groove with a notch at each of the
+// ten stops the knob snaps to (stop 0 at x 80, every 25 px).
+struct SliderTrack {
+  const char* stem;
+  float y;
+};
+constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 130}, {"menuOptionPanel", 214}};
+constexpr float kSliderX0 = 80, kSliderStep = 25;
+constexpr int kSliderStops = 10;
+
+}  // namespace
 
 void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (has(s.stem, "panelMoney")) {
+    // The coin count's yellow digits stand taller than a titled panel's page:
+    // a thin rim round a dark window they read on.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
+    cv.box(W / 2, H / 2, W / 2 - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    return;
+  }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
   const float r = std::min(W, H) * 0.06f + 4;
@@ -157,19 +238,12 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
   for (float x : {border, W - border})
     for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
-  // Title plaque across the top edge.
-  std::vector<std::string> w = stemWords(s.stem);
-  std::vector<std::string> kept;
-  for (const auto& x : w)
-    if (x != "Panel" && x != "BG" && x != "Menu" && x != "menu") kept.push_back(x);
-  std::string title = s.name;
-  if (!kept.empty() && s.name == joinWords(w)) title = joinWords(kept);
-  const int scale = W >= 300 ? 2 : 1;
-  auto lines = fitLabel(title, static_cast<int>(W * 0.8f) / (8 * scale), 1);
-  if (lines.empty() || H < 30) return;
-  const float tw = Canvas::textWidth(lines[0], scale) + 16.0f * scale, th = 16.0f * scale + 8;
-  cv.box(W / 2, th / 2 + 2, tw / 2, th / 2, 6, darker(frame, 0.2f), 2, darker(frame, 0.6f));
-  cv.text(lines[0], static_cast<int>(W / 2 - Canvas::textWidth(lines[0], scale) / 2.0f), 6, scale, kLabelFill, kLabelInk);
+  for (const auto& t : kSliderTracks) {
+    if (s.stem != t.stem) continue;
+    const float x1 = kSliderX0 + kSliderStep * (kSliderStops - 1);
+    cv.box((kSliderX0 + x1) / 2, t.y, (x1 - kSliderX0) / 2 + 10, 4, 4, darker(inner, 0.45f), 1, darker(inner, 0.7f));
+    for (int i = 0; i < kSliderStops; ++i) cv.box(kSliderX0 + kSliderStep * i, t.y + 9, 1, 3, 0, darker(inner, 0.55f));
+  }
 }
 
 void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
@@ -222,6 +296,29 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     if (empty) cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
     else cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
     if (s.stem.back() == '2') cv.circle(W * 0.4f, H * 0.38f, m * 0.08f, rgb(255, 255, 240));
+  } else if (it == "Trophy") {
+    // A cup on a plinth, one per trophy: the star on its bowl takes the
+    // trophy's own colour; one not yet won is a dark shape.
+    const bool shadow = has(s.stem, "siluet");
+    // The shelf's cups keep to the top of their cells: the bottom row hangs
+    // low enough that a full cell would run off the screen.
+    cv.save();
+    if (has(s.stem, "small")) {
+      cv.translate(W / 2, H * 0.06f);
+      cv.scale(0.85f);
+      cv.translate(-W / 2, -H * 0.14f);
+    }
+    const Rgba cup = shadow ? rgb(70, 72, 84, 200) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50, 220) : rgb(130, 92, 20);
+    const float line = std::max(1.5f, m / 60);
+    cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+    cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+    cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
+    cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
+    cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
+    cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
+    cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, shadow ? cup : rgb(110, 76, 46), line, ink);
+    if (!shadow) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, hsv(f.cell * 22.5f, 0.85f, 0.78f), line, ink);
+    cv.restore();
   } else if (it == "Coin") {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
@@ -232,8 +329,7 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(50, 150, 50));
   } else if (it == "New") {
-    cv.star(W / 2, H / 2, m * 0.5f, m * 0.4f, 12, 0, rgb(230, 50, 50), 1.5f, rgb(120, 20, 20));
-    if (m >= 30) cv.text("NEW", static_cast<int>(W / 2 - 12), static_cast<int>(H / 2 - 8), 1, kLabelFill, kLabelInk);
+    cv.star(W / 2, H / 2, m * 0.5f, m * 0.4f, 12, 0, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
   }
 }
 
@@ -319,50 +415,361 @@ void drawBalloon(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  std::string text = s.name;
-  if (f.cells > 1 && s.item == "Text") text += " " + std::to_string(f.cell + 1);
   if (s.item == "Logo") {
-    // A quill in a nest, with the name below.
+    // A quill in a nest; the name is a text row below it.
     const float m = std::min(W, H);
     cv.ellipse(W / 2, H * 0.45f, m * 0.3f, m * 0.12f, 0, rgb(150, 110, 60), 3, rgb(90, 60, 30));
     for (int i = 0; i < 6; ++i) cv.arc(W / 2, H * 0.42f, m * (0.2f + 0.02f * i), 2, 0.2f, kPi - 0.2f, rgb(110, 80, 40));
     cv.ellipse(W * 0.55f, H * 0.25f, m * 0.06f, m * 0.22f, 0.6f, rgb(240, 240, 250), 2, rgb(120, 120, 150));
     cv.capsule(W * 0.48f, H * 0.38f, W * 0.62f, H * 0.1f, 1.5f, rgb(120, 120, 150));
-  }
-  if (H < 24) {   // tiny text strips: a plain plaque
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, H / 3, rgb(250, 230, 140), 1, rgb(120, 90, 30));
     return;
   }
-  float glyphH = std::min(H * (s.item == "Logo" ? 0.22f : 0.7f), (W - 16) / static_cast<float>(text.size()) * 2);
-  float glyphW = glyphH / 2;
-  float x = (W - glyphW * text.size()) / 2, y = s.item == "Logo" ? H * 0.72f : (H - glyphH) / 2;
-  if (s.item == "Text" || s.item == "Logo") {
-    cv.bigText(text, x, y, glyphW, glyphH, s.item == "Logo" ? rgb(60, 90, 150) : kLabelFill, kLabelInk);
-    return;
-  }
-  // The game's title on a wooden sign; the reveal strip drops it in letter by letter.
+  if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
+  // The game's title on a wooden sign; across the loading strip a glint
+  // sweeps over it (the words stand on every cell, so any cell reads).
   cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  size_t shown = text.size();
-  float drop = 0;
-  if (s.item == "Reveal") {
-    float p = f.progress() * text.size();
-    shown = std::min(text.size(), static_cast<size_t>(p) + 1);
-    drop = (1 - (p - std::floor(p))) * H * 0.3f;
-    if (f.cell == f.cells - 1) drop = 0;
-  }
-  for (size_t i = 0; i < shown; ++i) {
-    Rgba c = hsv(90.0f + 25.0f * static_cast<float>(i), 0.6f, 0.95f);
-    float dy = i + 1 == shown ? -drop : 0;
-    cv.bigText(std::string(1, text[i]), x + glyphW * i, y + dy, glyphW, glyphH, c, kLabelInk);
+  for (int i = 0; i < 4; ++i) cv.box(W / 2, H * (0.25f + 0.17f * i), W / 2 - 16, 0.8f, 0, rgb(128, 84, 46));
+  if (s.item == "Reveal" && f.cells > 1) {
+    const float gx = -60 + (W + 120) * f.progress();
+    cv.setClip(8, static_cast<int>(H * 0.1f), static_cast<int>(W) - 8, static_cast<int>(H * 0.9f));
+    cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
+    cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
   }
 }
 
+namespace {
+
+// The books' entries in their places: seed numbers, weapon numbers and boar
+// codes, in the order of the books' pages.
+constexpr int kPlantPlaces[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+constexpr int kWeaponPlaces[] = {1, 3, 5, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 17, 18, 19, 21, 20, 22, 23, 24};
+constexpr int kBoarPlaces[] = {311, 321, 313, 332, 333, 322, 341, 382, 362, 372, 376, 379,
+                               383, 384, 385, 387, 352, 389, 391, 392, 393, 394, 395, 397};
+
+struct EntrySet {
+  const char* stem;   // part of the picture's stem
+  char kind;          // 'p' plant, 'w' weapon, 'b' boar, 'g' paddy and grass
+  bool counter;       // a diary card: a band left clear for its counter
+};
+constexpr EntrySet kEntrySets[] = {
+    {"btnSmallPlant", 'p', false}, {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
+    {"btnSmallWeapon", 'w', false}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false},
+    {"bigEnemy", 'b', false},      {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
+};
+
+constexpr float kDiaryBoarCardHeight = 120;
+
+const EntrySet* entrySetOf(const Subject& s) {
+  for (const auto& e : kEntrySets)
+    if (s.stem.find(e.stem) != std::string::npos) return &e;
+  return nullptr;
+}
+
+// A book's entry: the plant, weapon or boar on a card; a diary card keeps
+// its middle clear for the counter the game writes there.
+void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  // The diary's boars: the game hangs the fourth row so low that a whole
+  // cell would run off the screen, so every boar card is the top 120 px, its
+  // name above the counter and the boar below it.
+  const bool shortCard = e.kind == 'b' && e.counter;
+  const float cardH = shortCard ? kDiaryBoarCardHeight : H;
+  cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  if (shortCard) {
+    cy = 86;
+    size = 40;
+  }
+  const int i = f.cell;
+  if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
+  if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
+  if (e.kind == 'b' && i < 24) paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+  if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
+  if (e.counter) cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+}
+
+}  // namespace
+
+namespace {
+
+// Things on the field that tell themselves apart by shape and colour: the
+// obstacles (each of three cells a stage, smaller as it is struck), a tool
+// at work, snow and rain, the treasure chest.
+bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
+  const std::string& st = s.stem;
+  if (st.rfind("obsTanam_", 0) == 0) {
+    const int kind = st.back() - '0';
+    const float k = 1.0f - 0.25f * f.cell;   // stages wear it down
+    const float cx = W / 2, base = H - 4;
+    if (kind == 1) {   // grass: a tall green tuft
+      for (int i = -3; i <= 3; ++i)
+        cv.polygon({{cx + i * 9 * k - 6, base}, {cx + i * 9 * k + 6, base}, {cx + i * 13 * k, base - (H - 10) * k * (1 - std::abs(i) * 0.12f)}},
+                   rgb(70 + 10 * (i & 1), 150, 60), 1.5f, rgb(40, 90, 30));
+    } else if (kind == 2) {   // snow: a white mound
+      cv.ellipse(cx, base - H * 0.3f * k, W * 0.45f * k + 4, H * 0.32f * k + 2, 0, rgb(244, 248, 255), 2, rgb(150, 176, 210));
+      cv.circle(cx - W * 0.12f, base - H * 0.42f * k, m * 0.08f * k + 1, rgb(255, 255, 255));
+    } else if (kind == 3) {   // stone: a grey rock
+      cv.polygon({{cx - W * 0.42f * k, base}, {cx - W * 0.3f * k, base - H * 0.7f * k}, {cx + W * 0.1f * k, base - H * 0.85f * k},
+                  {cx + W * 0.4f * k, base - H * 0.45f * k}, {cx + W * 0.44f * k, base}},
+                 rgb(150, 150, 156), 2, rgb(80, 80, 90));
+    } else {   // wood: a log lying across
+      cv.capsule(cx - W * 0.3f * k, base - H * 0.35f * k, cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.3f * k + 2,
+                 rgb(150, 100, 56), 2, rgb(90, 58, 30));
+      cv.circle(cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.26f * k + 1, rgb(214, 176, 120), 2, rgb(120, 80, 40));
+    }
+    return true;
+  }
+  if (st.rfind("animTool_", 0) == 0 || st.rfind("animWaterCan", 0) == 0) {
+    // A tool at work: it swings over the cell.
+    static const std::pair<const char*, const char*> kTools[] = {
+        {"animTool_1", "Fertilizer"}, {"animTool_2", "Hoe"},  {"animTool_3", "Sickle"},   {"animTool_4", "Hammer"},
+        {"animTool_5", "Axe"},        {"animTool_6", "Shovel"}, {"animTool_8", "Bugspray"}, {"animWaterCan", "Watercan"}};
+    const char* icon = "Star";
+    for (const auto& [lead, name] : kTools)
+      if (st.rfind(lead, 0) == 0) icon = name;
+    const bool gold = st.find("_Gold") != std::string::npos;
+    cv.save();
+    cv.translate(W / 2, H * 0.6f);
+    cv.rotate(-0.9f * std::sin(kPi * f.progress()));
+    drawIcon(cv, icon, 0, -m * 0.15f, m * 0.7f, gold ? rgb(246, 200, 50) : std::string(icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
+    cv.restore();
+    return true;
+  }
+  // The pens' animals: each kind its own shape, bigger at each of its three
+  // ages; eating puts the head down, milking and shearing bring the machine.
+  const bool sheep = st.rfind("animSheep", 0) == 0, cow = st.rfind("animCow", 0) == 0,
+             hen = st.rfind("animHen", 0) == 0 || st.rfind("animChicken", 0) == 0;
+  if (sheep || cow || hen) {
+    const size_t at = st.find_first_of("0123456789");
+    const int age = at == std::string::npos ? 3 : std::clamp(st[at] - '0', 1, 3);
+    const bool thrown = st.find("_GO") != std::string::npos;
+    const bool eat = st.find("_Eat") != std::string::npos, tool = st.find("Shave") != std::string::npos || st.find("Milking") != std::string::npos;
+    const float k = (0.55f + 0.15f * age) * m, t = f.cycle();
+    cv.save();
+    cv.translate(W / 2, H * 0.58f);
+    if (thrown) cv.rotate(2 * kPi * t);
+    const float bob = 0.02f * k * std::sin(2 * kPi * t);
+    const float headY = eat ? 0.12f * k : -0.12f * k + bob;
+    if (hen) {
+      cv.ellipse(0, 0.05f * k, 0.3f * k, 0.24f * k, 0, rgb(250, 246, 236), 2, rgb(150, 130, 110));
+      cv.circle(-0.28f * k, headY - 0.1f * k, 0.13f * k, rgb(250, 246, 236), 2, rgb(150, 130, 110));
+      cv.polygon({{-0.41f * k, headY - 0.12f * k}, {-0.5f * k, headY - 0.08f * k}, {-0.41f * k, headY - 0.04f * k}}, rgb(240, 170, 40));
+      cv.circle(-0.28f * k, headY - 0.25f * k, 0.06f * k, rgb(220, 40, 40));
+      cv.capsule(-0.05f * k, 0.26f * k, -0.05f * k, 0.4f * k, 0.02f * k + 1, rgb(240, 170, 40));
+      cv.capsule(0.08f * k, 0.26f * k, 0.08f * k, 0.4f * k, 0.02f * k + 1, rgb(240, 170, 40));
+    } else {
+      const Rgba body = sheep ? rgb(246, 244, 236) : rgb(250, 250, 246), dark = sheep ? rgb(70, 64, 60) : rgb(60, 56, 56);
+      for (float lx : {-0.25f, -0.1f, 0.12f, 0.27f}) cv.capsule(lx * k, 0.15f * k, lx * k, 0.42f * k, 0.05f * k + 1, dark);
+      if (sheep)
+        for (int i = 0; i < 7; ++i)
+          cv.circle((-0.28f + 0.095f * i) * k, (i % 2 ? -0.02f : 0.06f) * k, 0.17f * k, body, 1.5f, rgb(190, 184, 170));
+      else {
+        cv.ellipse(0, 0.05f * k, 0.4f * k, 0.22f * k, 0, body, 2, rgb(120, 110, 100));
+        cv.circle(0.12f * k, 0.0f, 0.1f * k, dark);
+        cv.circle(-0.15f * k, 0.1f * k, 0.07f * k, dark);
+      }
+      cv.ellipse(-0.42f * k, headY, 0.13f * k, 0.1f * k, 0.3f, sheep ? dark : body, 2, rgb(60, 50, 45));
+      if (cow) {
+        cv.capsule(-0.42f * k, headY - 0.1f * k, -0.36f * k, headY - 0.2f * k, 0.02f * k + 1, rgb(230, 220, 190));
+        cv.ellipse(-0.5f * k, headY + 0.04f * k, 0.06f * k, 0.05f * k, 0, rgb(240, 180, 170));
+      }
+    }
+    if (tool) drawIcon(cv, sheep ? "Shears" : "Milker", 0.3f * k, -0.3f * k, 0.35f * k, rgb(200, 200, 210));
+    cv.restore();
+    return true;
+  }
+  // What the animals give (a gold one in the second cell) and their troughs.
+  if (st.size() > 5 && (st.find("_wool") != std::string::npos || st.find("_milk") != std::string::npos ||
+                        st.find("_eeg") != std::string::npos)) {
+    const Rgba c = f.cell ? rgb(246, 200, 50) : st.find("_eeg") != std::string::npos ? rgb(246, 236, 214) : rgb(250, 250, 246);
+    if (st.find("_wool") != std::string::npos)
+      for (int i = 0; i < 5; ++i) cv.circle(W * (0.3f + 0.1f * i), H * (0.5f + (i % 2 ? -0.1f : 0.1f)), m * 0.22f, c, 1.5f, darker(c, 0.35f));
+    else if (st.find("_milk") != std::string::npos) {
+      cv.box(W / 2, H * 0.6f, W * 0.28f, H * 0.32f, 4, c, 2, darker(c, 0.4f));
+      cv.box(W / 2, H * 0.2f, W * 0.12f, H * 0.1f, 2, c, 2, darker(c, 0.4f));
+    } else {
+      cv.ellipse(W / 2, H * 0.55f, W * 0.36f, H * 0.42f, 0, c, 2, darker(c, 0.4f));
+    }
+    return true;
+  }
+  if (st == "sheepfold_grass" || st == "cowhouse_grass" || st == "henhouse_paddy") {
+    cv.box(W / 2, H * 0.65f, W / 2 - 2, H * 0.3f, 4, rgb(150, 100, 56), 2, rgb(90, 58, 30));
+    for (int i = 0; i < 9; ++i)
+      cv.polygon({{W * (0.1f + 0.1f * i) - 3, H * 0.5f}, {W * (0.1f + 0.1f * i) + 3, H * 0.5f}, {W * (0.1f + 0.1f * i), H * 0.1f}},
+                 st == "henhouse_paddy" ? rgb(226, 196, 90) : rgb(90, 176, 60));
+    return true;
+  }
+  if (st == "snow") { cv.star(W / 2, H / 2, m * 0.45f, m * 0.12f, 6, 0, rgb(250, 252, 255, 230)); return true; }
+  if (st == "rain") { cv.capsule(W / 2, 3, W / 2, H - 3, W * 0.25f, rgb(150, 190, 240, 180)); return true; }
+  if (st.find("treasureChest") != std::string::npos) {
+    cv.box(W / 2, H * 0.62f, W * 0.42f, H * 0.28f, 4, rgb(150, 96, 44), 2, rgb(80, 50, 20));
+    cv.box(W / 2, H * 0.36f, W * 0.42f, H * 0.14f, 8, rgb(170, 110, 50), 2, rgb(80, 50, 20));
+    cv.box(W / 2, H * 0.5f, W * 0.08f, H * 0.1f, 2, rgb(240, 200, 60), 1.5f, rgb(120, 90, 20));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (const EntrySet* e = entrySetOf(s)) {
+    drawEntry(cv, *e, f);
+    return;
+  }
+  if (drawFieldThing(cv, s, f)) return;
+  if (has(s.stem, "Sand")) {
+    // The tutorial's sand over the part of the field not yet in play: soft
+    // edges, pebbles, no frame.
+    for (int i = 0; i < 10; ++i)
+      cv.box(W / 2, H / 2, W / 2 - i * 1.5f, H / 2 - i * 1.5f, 40, rgb(226, 204, 150, 40 + 21 * i));
+    for (int i = 0; i < 90; ++i)
+      cv.ellipse(30 + (W - 60) * noise01(stemHash(s.stem), i), 30 + (H - 60) * noise01(stemHash(s.stem) + 1, i), 3, 2, 0,
+                 rgb(196, 170, 116));
+    return;
+  }
+  if (has(s.stem, "DefendArea")) {
+    // The row the boars come along on 1-2: the game centres the picture at
+    // (633, 418), so the lit band is row 2 (y 308-378) from column 3 (x 250)
+    // to the field's right edge (x 962), the rest clear.
+    const float x0 = 250 - (633 - W / 2), y0 = 308 - (418 - H / 2), x1 = 962 - (633 - W / 2), y1 = 378 - (418 - H / 2);
+    cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 4, (y1 - y0) / 2 + 4, 12, rgb(255, 250, 200, 70), 4,
+           rgb(255, 226, 90, 230));
+    return;
+  }
+  if (has(s.stem, "PlantingArea")) {
+    // The cells a tutorial step means: lit, with a bright rim.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 12, rgb(255, 250, 200, 70), 4, rgb(255, 226, 90, 230));
+    return;
+  }
+  if (has(s.stem, "PlantingMark")) {
+    // The game hangs the mark from a point 25 px left of and 43 px above the
+    // cell's top-left corner: the frame goes round the cell (64 x 70) from there.
+    const float x0 = W / 2 + 25, y0 = H / 2 + 43, cw = 64, ch = 70;
+    cv.box(x0 + cw / 2, y0 + ch / 2, cw / 2 + 3, ch / 2 + 3, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
+    for (float x : {x0 - 2, x0 + cw + 2}) for (float y : {y0 - 2, y0 + ch + 2}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    return;
+  }
+  if (s.words) {
+    // A picture of words: a sheet of paper; a strip too low for a rim is a
+    // plain label.
+    if (H < 40) {
+      cv.fillRect(0, 0, cv.w(), cv.h(), rgb(250, 244, 226));
+      cv.fillRect(0, cv.h() - 1, cv.w(), 1, rgb(190, 160, 120));
+      return;
+    }
+    cv.fillRect(0, 0, cv.w(), cv.h(), rgb(150, 118, 80));
+    cv.fillRect(2, 2, cv.w() - 4, cv.h() - 4, rgb(250, 244, 226));
+    return;
+  }
   const float bob = f.cells > 1 ? std::min(W, H) * 0.06f * std::sin(2 * kPi * f.cycle()) : 0;
   const float m = std::min(W, H);
   cv.box(W / 2, H / 2 + bob, W / 2 - 2, H / 2 - 2 - std::fabs(bob), std::min(m / 4, 16.0f), s.colour,
          std::max(1.0f, m / 24), darker(s.colour, 0.55f));
+}
+
+namespace {
+
+// A hint balloon: its paper and where its arrow points from.
+constexpr float kHintArrow = 26;
+struct Balloon {
+  float x0, y0, x1, y1;
+};
+Balloon balloonOf(float W, float H, Pointer p) {
+  const float a = std::min(kHintArrow, std::min(W, H) / 4);
+  Balloon b{2, 2, W - 2, H - 2};
+  if (p == Pointer::Up) b.y0 = a;
+  if (p == Pointer::Down) b.y1 = H - a;
+  if (p == Pointer::Left) b.x0 = a;
+  if (p == Pointer::Right) b.x1 = W - a;
+  return b;
+}
+
+const Rgba kHintPaper = rgb(255, 248, 214), kHintInk = rgb(120, 70, 30);
+
+}  // namespace
+
+void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const Balloon b = balloonOf(W, H, p);
+  const float r = std::min(16.0f, (b.y1 - b.y0) / 4);
+  // The arrow's tip is the picture's handle: the middle of the edge it points from.
+  const float w = 16;
+  if (p == Pointer::Up) cv.polygon({{W / 2 - w, b.y0 + 3}, {W / 2 + w, b.y0 + 3}, {W / 2, 1}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Down) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, H - 1}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Left) cv.polygon({{b.x0 + 3, H / 2 - w}, {b.x0 + 3, H / 2 + w}, {1, H / 2}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Right) cv.polygon({{b.x1 - 3, H / 2 - w}, {b.x1 - 3, H / 2 + w}, {W - 1, H / 2}}, kHintPaper, 3, kHintInk);
+  cv.box((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, r, kHintPaper, 3, kHintInk);
+  // The arrow joins the balloon without a seam.
+  if (p == Pointer::Up) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Down) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Left) cv.box(b.x0 + 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
+  if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
+}
+
+namespace {
+
+// A card's colours by its mode's folder.
+Rgba cardColour(const Subject& s) {
+  static const std::pair<const char*, Rgba> kModes[] = {
+      {"nightmare", rgb(70, 60, 120)}, {"harvest", rgb(190, 130, 40)}, {"defense", rgb(60, 110, 150)},
+      {"catapult", rgb(130, 90, 50)},  {"boar", rgb(150, 60, 60)},     {"extra", rgb(60, 130, 80)},
+      {"special", rgb(140, 70, 140)}};
+  for (const auto& [folder, c] : kModes)
+    if (s.folder.find(folder) != std::string::npos) return c;
+  return rgb(100, 100, 100);
+}
+
+}  // namespace
+
+void drawCard(Canvas& cv, const Subject& s, const Frame&) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const Rgba c = cardColour(s);
+  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 14, c, 3, darker(c, 0.6f));
+  cv.box(W / 2, H / 2 + 6, W / 2 - 12, H / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
+  // The card's number as a seal above the middle: the row of cards below
+  // covers the lower part of a card.
+  cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+}
+
+void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  // Frame 0 is closed, the last frame open: the curtain rises across the strip.
+  const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
+  if (closed <= 0) return;
+  const float bottom = 8 + (H - 10) * closed;
+  const Rgba velvet = rgb(150, 30, 40);
+  cv.box(W / 2, bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
+  for (float x = 16; x < W - 8; x += 22) cv.box(x, bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
+  cv.box(W / 2, 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
+}
+
+TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
+  const int W = a.width, H = a.height;
+  switch (s.family) {
+    case Family::Hint: {
+      const Balloon b = balloonOf(static_cast<float>(W), static_cast<float>(H), p);
+      return {static_cast<int>(b.x0) + 10, static_cast<int>(b.y0) + 7, static_cast<int>(b.x1 - b.x0) - 20,
+              static_cast<int>(b.y1 - b.y0) - 14};
+    }
+    case Family::Button: {
+      // Clear of the rim (thicker on big buttons) and the shadow under it.
+      const TextBox f = buttonFaceRect(s, W, H, cell);
+      const int mx = std::clamp(f.w / 10, 6, 16), my = std::clamp(f.h / 10, 4, 14);
+      return {f.x + mx, f.y + my, f.w - 2 * mx, f.h - 2 * my - 1};
+    }
+    case Family::Panel: {
+      const int border = static_cast<int>(std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f));
+      return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
+    }
+    case Family::Card: return {20, 30, W - 40, H - 50};
+    default: {
+      const int mx = std::min(8, W / 10), my = std::min(4, H / 10);
+      return {mx, my, W - 2 * mx, H - 2 * my};
+    }
+  }
 }
 
 }  // namespace assetgen

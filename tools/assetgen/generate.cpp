@@ -11,13 +11,15 @@
 
 #include "assetgen/assetgen.h"
 #include "assetgen/names.h"
+#include "assetgen/subject.h"
+#include "assetgen/text.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
 
 namespace {
 // Bump when the generated output changes, so every file is made anew.
-constexpr const char* kIndexHeader = "# ff_assetgen index 7";
+constexpr const char* kIndexHeader = "# ff_assetgen index 8";
 constexpr const char* kTempSuffix = ".assetgen-tmp";
 
 std::map<std::string, std::string> readIndex(const fs::path& file) {
@@ -61,10 +63,19 @@ uint32_t pathHash(const std::string& path) {
 }
 
 bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
+  if (a.isPicture()) {
+    const Picture p = renderPicture(a);
+    if (!p.problems.empty()) {   // words that would not read refuse the picture
+      err.clear();
+      for (const auto& m : p.problems) err += (err.empty() ? "" : "; ") + m;
+      return false;
+    }
+    if (a.kind == Kind::Png) return writePng(file, p, err);
+    if (a.kind == Kind::Jpeg) return writeJpeg(file, p, err);
+    return writeBmp(file, p, err);
+  }
   switch (a.kind) {
-    case Kind::Png: return writePng(file, renderPicture(a), err);
-    case Kind::Jpeg: return writeJpeg(file, renderPicture(a), err);
-    case Kind::Bmp: return writeBmp(file, renderPicture(a), err);
+    case Kind::Png: case Kind::Jpeg: case Kind::Bmp: break;
     case Kind::Wav: return writeWav(file, renderTone(a), err);
     case Kind::Ogg: return writeOgg(file, renderTone(a), pathHash(a.path), err);
     case Kind::Ogv: return writeOgv(file, a, err);
@@ -75,15 +86,16 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
 
 namespace {
 
-// What a picture needs beyond its line: the game's name for its item, and for
-// the field middles the grid marker's size (the grid is laid out from it).
+// What a picture needs beyond its line: the game's name for its item (only
+// bags carry it; sprites carry no names), and for the field middles the grid
+// marker's size (the grid is laid out from it).
 void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   const Asset* marker = nullptr;
   for (const auto& a : assets)
     if (a.path == "images/utama/placemarker.png") marker = &a;
   for (auto& a : assets) {
     if (!a.isPicture()) continue;
-    a.displayName = itemNameFor(a.path, names);
+    if (classify(a).family == Family::Bag) a.displayName = itemNameFor(a.path, names);
     if (marker && a.path.rfind("images/utama/bg_tengah", 0) == 0) {
       a.markerW = marker->width;
       a.markerH = marker->height;
@@ -102,7 +114,8 @@ bool readText(const fs::path& file, std::string& out) {
 
 }  // namespace
 
-RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads, const fs::path& itemNames) {
+RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned threads, const fs::path& itemNames,
+              const fs::path& texts) {
   RunResult res;
   std::string text;
   if (!readText(manifest, text)) {
@@ -125,6 +138,18 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
     names = parseItemNames(source);
   }
   addContext(parsed.assets, names);
+  if (!texts.empty()) {
+    std::string source;
+    if (!readText(texts, source)) {
+      res.errors.push_back("cannot read " + texts.string());
+      return res;
+    }
+    TextTable table = parseTextTable(source, texts.filename().string());
+    res.errors = table.errors;
+    attachTexts(parsed.assets, table, names, readStoryLevels(gameDir / "setting"), res.errors);
+    for (auto& e : checkTextFits(parsed.assets)) res.errors.push_back(std::move(e));
+    if (!res.errors.empty()) return res;   // nothing is written from a faulty text table
+  }
 
   std::error_code ec;
   fs::create_directories(gameDir, ec);

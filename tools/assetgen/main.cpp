@@ -1,4 +1,5 @@
-// ff_assetgen <manifest> <game folder> [<item names source>]: makes the stand-in art the game loads.
+// ff_assetgen <manifest> <game folder> [<item names source> [<text table>]]: makes the stand-in
+// art the game loads (the guide pages from the level data in the game folder's "setting/").
 // ff_assetgen --sheet <folder> <out.png>: a contact sheet of the pictures under a folder.
 #include <chrono>
 #include <cstdio>
@@ -15,14 +16,14 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (argc != 3 && argc != 4) {
+  if (argc < 3 || argc > 5) {
     std::fprintf(stderr,
-                 "usage: ff_assetgen <manifest> <game folder> [<item names source>]\n"
+                 "usage: ff_assetgen <manifest> <game folder> [<item names source> [<text table>]]\n"
                  "       ff_assetgen --sheet <folder> <out.png>\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
-  assetgen::RunResult r = assetgen::run(argv[1], argv[2], 0, argc == 4 ? argv[3] : "");
+  assetgen::RunResult r = assetgen::run(argv[1], argv[2], 0, argc >= 4 ? argv[3] : "", argc == 5 ? argv[4] : "");
   for (const auto& w : r.warnings) std::fprintf(stderr, "ff_assetgen: warning: %s\n", w.c_str());
   for (const auto& e : r.errors) std::fprintf(stderr, "ff_assetgen: error: %s\n", e.c_str());
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -79,6 +80,20 @@ std::string Asset::key() const {
   else k << ' ' << ms;
   if (!displayName.empty()) k << " | " << displayName;
   if (markerW > 0) k << " | grid " << markerW << 'x' << markerH;
+  if (!texts.empty()) {
+    // The words as drawn, so a changed row rewrites only its pictures.
+    std::ostringstream w;
+    for (const auto& t : texts) {
+      w << t.cellFrom << ' ' << t.cellTo << ' ' << t.ownBox << ' ' << t.x << ' ' << t.y << ' ' << t.w << ' ' << t.h
+        << ' ' << t.maxScale << ' ' << t.left << t.top << t.plate << t.outline << ' ' << t.ink << ' ' << t.plateColour
+        << ' ' << static_cast<int>(t.point);
+      for (const auto& p : t.paras) w << '\n' << p.iconKind << ' ' << p.icon << ' ' << p.text;
+      w << '\f';
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", pathHash(w.str()));
+    k << " | words " << hex;
+  }
   return k.str();
 }
 

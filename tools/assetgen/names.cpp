@@ -139,6 +139,20 @@ bool weaponReferenceCell(int weapon, int& w, int& h) {
   return pickReference(entries(asset_tables::kWeapons[weapon - 1].pictures), {"Idle_", "Hide_", "_1"}, w, h);
 }
 
+int boarPaintKind(int code) {
+  for (const auto& row : asset_tables::kBoars) {
+    if (row.code != code) continue;
+    std::string first = row.pictures;
+    first = first.substr(0, first.find('_'));
+    size_t d = 0;
+    int n = 0;
+    while (d < first.size() && std::isdigit(static_cast<unsigned char>(first[d]))) n = n * 10 + (first[d++] - '0');
+    const std::string form = first.substr(d);
+    return n * 10 + (form == "a" ? 1 : form == "b" ? 2 : 0);
+  }
+  return 10;
+}
+
 ItemNames parseItemNames(const std::string& text) {
   ItemNames out;
   static const std::regex pair(R"re(\{\s*(\d+)\s*,\s*"([^"]*)"\s*(,\s*"([^"]*)"\s*,\s*\d+\s*)?\})re");

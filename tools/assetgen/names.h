@@ -24,6 +24,9 @@ std::string itemNameFor(const std::string& path, const ItemNames& names);
 // strip. False when the tables do not know the kind.
 bool boarReferenceCell(const std::string& stem, int& w, int& h);
 bool weaponReferenceCell(int weapon, int& w, int& h);
+// The kind number the boar painter draws for a boar code (its picture set:
+// "4_" 40, "3a_" 31, "9b_" 92).
+int boarPaintKind(int code);
 
 // "btnChangePlayer" -> {"Change", "Player"}; Indonesian words in English.
 std::vector<std::string> stemWords(const std::string& stem);

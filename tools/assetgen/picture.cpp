@@ -1,5 +1,6 @@
-// Stand-in pictures: labelled shapes on a transparent surround, or opaque
-// gradient backgrounds, and their PNG, JPEG and BMP encoders.
+// Stand-in pictures: shapes on a transparent surround, or opaque gradient
+// backgrounds, with the words the text table gives them; and their PNG,
+// JPEG and BMP encoders.
 #include <png.h>
 #include <zlib.h>
 
@@ -13,11 +14,12 @@
 #include "assetgen/assetgen.h"
 #include "assetgen/jpeg_error.h"
 #include "assetgen/subject.h"
+#include "assetgen/text.h"
 
 namespace assetgen {
 namespace {
 
-void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
+void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a, Pointer point) {
   switch (s.family) {
     case Family::Boar: drawBoar(cv, s, f); break;
     case Family::BoarGear: drawBoarGear(cv, s, f); break;
@@ -25,24 +27,24 @@ void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
     case Family::Crop: drawCrop(cv, s, f); break;
     case Family::Shot: drawShot(cv, s, f); break;
     case Family::Effect: drawEffect(cv, s, f); break;
-    case Family::Bag: drawBag(cv, s, f); return;
-    case Family::Button: drawButton(cv, s, f); return;
-    case Family::Digits: drawDigits(cv, s, f); return;
-    case Family::Panel: drawPanel(cv, s, f); return;
+    case Family::Bag: drawBag(cv, s, f); break;
+    case Family::Button: drawButton(cv, s, f); break;
+    case Family::Digits: drawDigits(cv, s, f); break;
+    case Family::Panel: drawPanel(cv, s, f); break;
     case Family::Bar: drawBar(cv, s, f); break;
     case Family::Icon: drawIconPicture(cv, s, f); break;
     case Family::Cursor: drawCursor(cv, s, f); break;
     case Family::Marker: drawMarker(cv, s, f); break;
     case Family::Balloon: drawBalloon(cv, s, f); break;
-    case Family::Background: drawBackground(cv, s, f, a); return;
+    case Family::Hint: drawHint(cv, s, f, point); break;
+    case Family::Card: drawCard(cv, s, f); break;
+    case Family::Background: drawBackground(cv, s, f, a); break;
     case Family::Figure: drawFigure(cv, s, f); break;
-    case Family::Title: drawTitle(cv, s, f); return;
+    case Family::Title: drawTitle(cv, s, f); break;
     case Family::Plain: drawPlain(cv, s, f); break;
   }
-  // The painters that draw their own words return above.
   cv.setFade(1);
   cv.setTint({}, 0);
-  drawLabel(cv, s);
 }
 
 }  // namespace
@@ -63,14 +65,25 @@ Picture renderPicture(const Asset& a) {
   p.width = cols * a.width;
   p.height = rows * a.height;
   p.rgba.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
-  const Subject s = classify(a);
+  Subject s = classify(a);
+  s.words = !a.texts.empty();
+  Pointer point = Pointer::None;
+  for (const auto& t : a.texts)
+    if (t.point != Pointer::None) point = t.point;
   Canvas cv(p);
   for (int i = 0; i < a.cells; ++i) {
     cv.beginCell((i % cols) * a.width, (i / cols) * a.height, a.width, a.height);
     // JPEG has no alpha: a dark grey surround that masking leaves alone.
     if (a.kind == Kind::Jpeg) cv.fillRect(0, 0, a.width, a.height, rgb(16, 16, 16));
-    paint(cv, s, Frame{i, a.cells}, a);
+    const Frame f{i, a.cells};
+    paint(cv, s, f, a, point);
+    for (const auto& t : a.texts)
+      if (t.appliesTo(i, a.cells)) drawTextRow(cv, a, t, p.problems);
+    if (s.family == Family::Card) drawCardCurtain(cv, s, f);
   }
+  // One message a fault, not one a cell.
+  std::sort(p.problems.begin(), p.problems.end());
+  p.problems.erase(std::unique(p.problems.begin(), p.problems.end()), p.problems.end());
   return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/common/font.h"
 
@@ -292,6 +293,13 @@ void Canvas::fillRect(int x, int y, int w, int h, Rgba c) {
   }
 }
 
+void Canvas::clearRect(int x, int y, int w, int h) {
+  int x0 = std::max(clipX0_, x), y0 = std::max(clipY0_, y), x1 = std::min(clipX1_, x + w), y1 = std::min(clipY1_, y + h);
+  for (int j = y0; j < y1; ++j)
+    std::memset(pic_.rgba.data() + (static_cast<size_t>(oy_ + j) * pic_.width + ox_ + x0) * 4, 0,
+                static_cast<size_t>(std::max(0, x1 - x0)) * 4);
+}
+
 void Canvas::verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom) {
   for (int j = 0; j < h; ++j) fillRect(x, y + j, w, 1, mix(top, bottom, h > 1 ? static_cast<float>(j) / (h - 1) : 0));
 }
@@ -323,6 +331,62 @@ void Canvas::bigText(const std::string& s, float x, float y, float gw, float gh,
         }
       if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
     }
+}
+
+void Canvas::inkText(const std::string& s, float x, float y, float gw, float gh, Rgba fill, Rgba ink) {
+  if (s.empty() || gw <= 0 || gh <= 0) return;
+  int r0 = 16, r1 = -1, c0 = 8, c1 = -1;
+  for (unsigned char ch : s)
+    for (int r = 0; r < 16; ++r)
+      for (int c = 0; c < 8; ++c)
+        if (kFont8x16[ch][r] & (0x80 >> c)) {
+          r0 = std::min(r0, r); r1 = std::max(r1, r);
+          c0 = std::min(c0, c); c1 = std::max(c1, c);
+        }
+  if (r1 < 0) return;
+  const bool rim = std::memcmp(&fill, &ink, sizeof fill) != 0;
+  const int x0 = static_cast<int>(std::floor(x)) - 1, y0 = static_cast<int>(std::floor(y)) - 1;
+  const int bw = static_cast<int>(std::ceil(gw * s.size())) + 3, bh = static_cast<int>(std::ceil(gh)) + 3;
+  std::vector<uint8_t> on(static_cast<size_t>(bw) * bh, 0);
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      float u = (x0 + i + 0.5f - x) / gw, v = (y0 + j + 0.5f - y) / gh;
+      if (u < 0 || v < 0 || v >= 1 || u >= static_cast<float>(s.size())) continue;
+      size_t ci = static_cast<size_t>(u);
+      int col = c0 + static_cast<int>((u - ci) * (c1 - c0 + 1)), row = r0 + static_cast<int>(v * (r1 - r0 + 1));
+      on[static_cast<size_t>(j) * bw + i] = (kFont8x16[static_cast<unsigned char>(s[ci])][row] & (0x80 >> col)) != 0;
+    }
+  const Rgba f = effective(fill), k = effective(ink);
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      int px = x0 + i, py = y0 + j;
+      if (px < clipX0_ || py < clipY0_ || px >= clipX1_ || py >= clipY1_) continue;
+      bool lit = on[static_cast<size_t>(j) * bw + i];
+      bool edge = false;
+      for (int dy = -1; dy <= 1 && rim && !lit && !edge; ++dy)
+        for (int dx = -1; dx <= 1 && !edge; ++dx) {
+          int a = i + dx, b = j + dy;
+          edge = a >= 0 && b >= 0 && a < bw && b < bh && on[static_cast<size_t>(b) * bw + a];
+        }
+      if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
+    }
+}
+
+Rgba Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= cw_ || y >= ch_) return {0, 0, 0, 0};
+  const uint8_t* p = pic_.rgba.data() + (static_cast<size_t>(oy_ + y) * pic_.width + ox_ + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Canvas::blendPixel(int x, int y, Rgba c, float coverage) {
+  if (x < clipX0_ || y < clipY0_ || x >= clipX1_ || y >= clipY1_) return;
+  blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + y) * pic_.width + ox_ + x) * 4, c, std::min(1.0f, coverage));
+}
+
+void Canvas::keepExact(Rgba c) {
+  uint32_t v = static_cast<uint32_t>(c.r) | (static_cast<uint32_t>(c.g) << 8) | (static_cast<uint32_t>(c.b) << 16) |
+               (static_cast<uint32_t>(c.a) << 24);
+  if (std::find(pic_.exact.begin(), pic_.exact.end(), v) == pic_.exact.end()) pic_.exact.push_back(v);
 }
 
 void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba ink) {

@@ -71,6 +71,8 @@ class Canvas {
   // Untransformed, in cell pixels: plain fills for backgrounds and bars.
   void fillRect(int x, int y, int w, int h, Rgba c);
   void verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom);
+  // Fully transparent again: a window the game shows something through.
+  void clearRect(int x, int y, int w, int h);
 
   // Text in the game's 8x16 font, in cell pixels, with a one-pixel ink
   // border (scaled). Not faded or tinted: a label stays readable.
@@ -79,6 +81,17 @@ class Canvas {
   // The same glyphs stretched to any size (digits and titles); the border
   // stays one pixel wide.
   void bigText(const std::string& s, float x, float y, float glyphW, float glyphH, Rgba fill, Rgba ink);
+
+  // The same glyphs cut to their ink (no empty rows above and below), so the
+  // letters fill glyphW x glyphH; a rim of `ink` unless it is `fill`.
+  void inkText(const std::string& s, float x, float y, float glyphW, float glyphH, Rgba fill, Rgba ink);
+
+  // One cell pixel, untransformed: what is there, and a colour laid over it
+  // at a coverage (not faded or tinted: words stay readable).
+  Rgba pixel(int x, int y) const;
+  void blendPixel(int x, int y, Rgba c, float coverage);
+  // A colour a reduced palette must keep exactly (the ink of words).
+  void keepExact(Rgba c);
 
  private:
   struct Xf {

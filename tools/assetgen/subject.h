@@ -23,28 +23,28 @@ enum class Family {
   Icon,        // stars, coins, ticks, badges, tool pictures
   Cursor,      // the carried item at the pointer
   Marker,      // grid marker, start mark, cross-hair
-  Balloon,     // hint balloons
+  Balloon,     // the field's hint balloons (water, fertilizer, ...)
+  Hint,        // the tutorial's hint pictures: words in a balloon pointing at something
+  Card,        // the level-selection cards, opened by a curtain across the strip
   Background,  // full-screen and side parts
   Figure,      // other characters and objects (dwarf, ship, buildings)
   Title,       // logos, titles and text pictures
   Plain,       // anything else: a labelled plaque
 };
 
-enum class LabelAt { None, Top, Bottom, Centre };
-
 struct Subject {
   Family family = Family::Plain;
   std::string folder, stem;
   std::string state;     // "Walk", "Idle", "Attack", "Dead", "Frozen", ... (strips)
   std::string item;      // gear, icon or effect word: "Topi", "Star", "Burst", ...
-  std::string detail;    // second label line (the state)
-  std::string name;      // first label line
+  std::string detail;    // the state in words ("Go Down")
+  std::string name;      // the game's name for the item, else words from the stem
   int kind = 0;          // per family: boar code, weapon 1-24, seed number, season, tool code
   int variant = 1;       // the number after the state
   bool gold = false, silver = false, disabled = false, alert = false;
+  bool words = false;    // the text table gives it words
   Rgba colour;           // the kind's colour
   int refW = 0, refH = 0;   // the cell the kind is sized by (0: this picture's own)
-  LabelAt labelAt = LabelAt::Bottom;
 };
 
 Subject classify(const Asset& a);
@@ -74,6 +74,10 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f);
 void drawCursor(Canvas& cv, const Subject& s, const Frame& f);
 void drawMarker(Canvas& cv, const Subject& s, const Frame& f);
 void drawBalloon(Canvas& cv, const Subject& s, const Frame& f);
+void drawHint(Canvas& cv, const Subject& s, const Frame& f, Pointer p);
+void drawCard(Canvas& cv, const Subject& s, const Frame& f);
+// Drawn over a cell's words: the closing curtain of a card.
+void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f);
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a);
 void drawFigure(Canvas& cv, const Subject& s, const Frame& f);
 void drawTitle(Canvas& cv, const Subject& s, const Frame& f);
@@ -97,12 +101,15 @@ Rgba boarColour(int code);
 // Label colours: near-white on a dark border; the palette keeps them exact.
 constexpr Rgba kLabelFill{250, 250, 235, 255};
 constexpr Rgba kLabelInk{30, 24, 20, 255};
-// The label of a cell, placed by the subject; nothing on cells under 24 px.
-void drawLabel(Canvas& cv, const Subject& s);
 
-// Lines of text centred on (cx, cy) within maxW x maxH, at scale 2 when that
-// fits, else 1; false when nothing readable fits.
-bool drawCentredText(Canvas& cv, const std::string& text, float cx, float cy, int maxW, int maxH);
+// A box of a cell, in its pixels.
+struct TextBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+// Where a painter leaves room for words (a text row's "*" box): a button's
+// face, a panel's page, a balloon's inside; in cell `cell` of a strip whose
+// cells differ.
+TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell = 0);
 
 // Deterministic "random" numbers from a seed and an index, 0 to 1.
 float noise01(uint32_t seed, uint32_t i);

@@ -1,6 +1,7 @@
 // The game-over pan and panel.
 #include "battle/panels/game_over.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/boars/boss_ship.h"
@@ -80,11 +81,22 @@ void frameEnd() {
   gfxFlip(1);
 }
 
+// How far the camera runs: until the farmhouse, the field's left part,
+// stands whole at the screen's left edge, never past the field's own width
+// (with a left part as wide as the field, that width). A narrower left
+// part run any further would leave the rest of the screen black.
+float panLimit() {
+  const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float left = static_cast<float>(imgWidth(imageBGLeft));
+  return left > 0.0f ? std::min(width, left) : width;
+}
+
 // The camera runs right past the field to the farmhouse, then holds.
 void panStep() {
   const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float limit = panLimit();
   if (xBGBattle == static_cast<float>(wideOffsetX())) sysDelay(500);
-  if (xBGBattle >= width) {
+  if (xBGBattle >= limit) {
     cameraPanStep = 0;
     if (++battleWaitCounter >= 30) cameraPanPhase = 1;
   }
@@ -93,9 +105,9 @@ void panStep() {
   xBGBattle += step;
   xBGBattleRight += step;
   xBGBattleLeft += step;
-  if (xBGBattle >= width) {
-    xBGBattle = width;
-    xBGBattleLeft = 0;
+  if (xBGBattle >= limit) {
+    xBGBattle = limit;
+    xBGBattleLeft = limit - static_cast<float>(imgWidth(imageBGLeft));
     xBGBattleRight = width + static_cast<float>(imgWidth(imageBGRight));
   }
 }
@@ -121,9 +133,11 @@ void TBgPanelGameOver::updateBGHitam() {
   gfxSetAlpha(fadeBGHitam);
   gfxDrawImage(imageBGHitam, xBGHitam, yBGHitam);
   if (isWideScreen == 1) {
-    const float side = static_cast<float>(wideOffsetX());
-    gfxDrawImage(imageBGHitam, xBGHitam - side, yBGHitam);
-    gfxDrawImage(imageBGHitam, xBGHitam + static_cast<float>(imgWidth(imageBGHitam)), yBGHitam);
+    // Each side copy ends where the middle one starts: an overlap would
+    // darken part of the field twice and leave a seam across it.
+    const float w = static_cast<float>(imgWidth(imageBGHitam));
+    gfxDrawImage(imageBGHitam, xBGHitam - w, yBGHitam);
+    gfxDrawImage(imageBGHitam, xBGHitam + w, yBGHitam);
   }
   gfxSetAlpha(1);
   fadeBGHitam -= 0.02f;

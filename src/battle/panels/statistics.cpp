@@ -469,7 +469,7 @@ void TPanelNoLevelStatistik::refresh() {
 
 void TPanelNoLevelStatistik::draw() const {
   gfxDrawImage(image, x, y, currFrame);
-  gfxDrawImage(imageNoLev, x, y, currFrameNoLev);
+  gfxDrawImage(imageNoLev, xNoLev, yNoLev, currFrameNoLev);
   if (isDrawSmallStar == 1) gfxDrawImage(imageSmallStar, xSmallStar, ySmallStar, currSmallStar);
 }
 
@@ -845,16 +845,32 @@ void generateStatistik() {
     btnStatistik_List.addLast(b);
   }
 
+  // The level tiles stand in rows of five under the two buttons (the tally
+  // fills the panel above them), clear of the buttons and of each other;
+  // a tile's number covers its left part, its star stands on the right.
   const int tiles = tileCount();
   const int perRow = std::min(tiles, 5);
+  const float tileW = static_cast<float>(imgWidth(imageStatistik_PanelNoLevel_BG));
+  const float tileH = static_cast<float>(imgHeight(imageStatistik_PanelNoLevel_BG));
+  const float numberW = static_cast<float>(imgWidth(imageStatistik_PanelNoLevel_Nomor));
+  const float buttonsBottom = s.y + 133.0f + static_cast<float>(imgHeight(imageBtnNext)) / 2.0f;
+  const float pitchX = tileW + 3.0f, pitchY = tileH + 1.0f;
+  for (int* pic : {&imageStatistik_PanelNoLevel_Nomor, &imageStatistik_PanelNoLevel_Nomor_BW,
+                   &imageStatistik_PanelNoLevel_Nomor2, &imageStatistik_PanelNoLevel_Nomor_BW2,
+                   &imageStatistik_PanelNoLevel_Nomor3, &imageStatistik_PanelNoLevel_Nomor_BW3,
+                   &imageStatistik_PanelNoLevel_Nomor4, &imageStatistik_PanelNoLevel_Nomor_BW4,
+                   &imageStatistik_PanelNoLevel_Nomor5, &imageStatistik_PanelNoLevel_Nomor_BW5})
+    if (*pic) imgMidHandle(*pic);
   for (int i = 0; i < tiles; ++i) {
     auto t = std::make_shared<TPanelNoLevelStatistik>();
     t->noUrut = i + 1;
     t->image = imageStatistik_PanelNoLevel_BG;
-    t->x = s.x - 55.0f * static_cast<float>(perRow - 1) + 110.0f * static_cast<float>(i % 5);
-    t->y = s.y + 75.0f + 42.0f * static_cast<float>(i / 5);
-    t->xSmallStar = t->x + 40;
-    t->ySmallStar = t->y - 12;
+    t->x = s.x - pitchX * static_cast<float>(perRow - 1) / 2.0f + pitchX * static_cast<float>(i % 5);
+    t->y = buttonsBottom + 4.0f + tileH / 2.0f + pitchY * static_cast<float>(i / 5);
+    t->xNoLev = t->x - (tileW - numberW) / 2.0f;
+    t->yNoLev = t->y;
+    t->xSmallStar = t->x + numberW / 2.0f;
+    t->ySmallStar = t->y;
     t->refresh();
     panelNoLevelStatistik_List.addLast(t);
   }

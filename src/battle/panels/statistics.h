@@ -100,8 +100,9 @@ struct TPanelNoLevelStatistik {
   int image = 0, currFrame = 0;   // 0 reached, 1 not yet
   int noUrut = 0;
   int isAvaiable = 0;
+  float xNoLev = 0, yNoLev = 0;   // the number, on the tile's left part
   int imageNoLev = 0, currFrameNoLev = 0;
-  float xSmallStar = 0, ySmallStar = 0;
+  float xSmallStar = 0, ySmallStar = 0;   // the star, on its right part
   int imageSmallStar = 0, currSmallStar = 0, isDrawSmallStar = 0;
   // Reached state and star from the stored grades.
   void refresh();

@@ -329,6 +329,19 @@ void placeHandle(int image, const std::string& direction) {
   else if (direction == "KANAN") imgSetHandle(image, w, h / 2);
 }
 
+// A hint whose target lies near an edge would run off the screen: it moves
+// in until it is whole, its point then a little beside the target.
+void keepOnScreen(int image, float& x, float& y) {
+  if (!image) return;
+  const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
+  const float screenW = static_cast<float>(gfxScreenWidth()), screenH = static_cast<float>(gfxScreenHeight());
+  const float left = x - imgHandleX(image), top = y - imgHandleY(image);
+  if (left + w > screenW) x -= left + w - screenW;
+  if (x - imgHandleX(image) < 0) x = imgHandleX(image);
+  if (top + h > screenH) y -= top + h - screenH;
+  if (y - imgHandleY(image) < 0) y = imgHandleY(image);
+}
+
 // --- what the arrow points at ---------------------------------------------------------
 
 struct Point {
@@ -739,6 +752,7 @@ void TTutorAnimPanah::setTampilan(int mode, float px, float py, const std::strin
     AssetRow row{file, kHintSlot, 0, 0, 0, IMG_FILTERED};
     image = loadAssetRow(row);
     placeHandle(image, direction);
+    keepOnScreen(image, x, y);
   }
 }
 
@@ -748,6 +762,7 @@ void TTutorAnimPanah::setTampilan2(int mode, float px, float py, const std::stri
   yTutor2 = py;
   if (!imageTutor2) imageTutor2 = assetSlotValue(std::string(kReminder.slot));
   placeHandle(imageTutor2, direction);
+  keepOnScreen(imageTutor2, xTutor2, yTutor2);
   isDrawTutor2 = mode;
   delayMunculTutor2 = 60;
 }

@@ -61,12 +61,30 @@ struct PlatformImage {
   // The spans of the frame's rows (as many as its cell has inside the sheet).
   const std::vector<Span>& solidRows(int frame);
 
+  // What a draw of the frame touches: per row of the cell inside the sheet,
+  // the runs of pixels that are not fully clear, long stretches of fully
+  // opaque ones apart (they are copied rather than blended). Short clear
+  // gaps and short opaque stretches stay inside a blended run, which leaves
+  // them as they are. Found once per frame and shared like the spans above.
+  struct DrawRun {
+    uint16_t x0 = 0, x1 = 0;   // x1 one past
+    bool opaque = false;
+  };
+  struct DrawRuns {
+    std::vector<uint32_t> rowStart;   // runs of row y: [rowStart[y], rowStart[y + 1])
+    std::vector<DrawRun> runs;
+  };
+  const DrawRuns& drawRuns(int frame);
+
  private:
   struct FrameSolid {
     bool found = false;
     Solid box;
     std::vector<Span> rows;
+    bool runsFound = false;
+    DrawRuns runs;
   };
+  FrameSolid& frameCache(int frame);   // this frame's entry, valid for the pixels held now
   FrameSolid& solidOf(int frame);
   std::vector<FrameSolid> solid_;           // of this picture's own sheet
   const uint8_t* solidPixels_ = nullptr;   // the pixels they were found in

@@ -21,6 +21,7 @@
 // clang-format on
 
 #include "platform/common/backend.h"
+#include "platform/common/compositor.h"
 #include "platform/common/image.h"
 #include "platform/common/sys_common.h"
 #include "platform/fs.h"
@@ -563,6 +564,7 @@ uint8_t* PlatformImage::framePixels(int frame) {
   if (frame < 0 || frame >= frames || sheetW != width || firstCell != 0 ||
       static_cast<long long>(sheetH) < static_cast<long long>(height) * frames)
     return nullptr;
+  composeBeforePixelsChange();   // draws not yet composed read these pixels
   decode();
   if (decoded) {   // written to: this picture's own copy from now on
     sheet = *decoded;
@@ -604,7 +606,7 @@ std::vector<FrameSolid>& sharedSolid(const std::shared_ptr<const std::vector<uin
 }
 }  // namespace
 
-PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
+PlatformImage::FrameSolid& PlatformImage::frameCache(int frame) {
   decode();
   std::vector<FrameSolid>* found = &solid_;
   if (decoded) {
@@ -621,7 +623,11 @@ PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
       solidVersion_ = version;
     }
   }
-  FrameSolid& s = (*found)[static_cast<size_t>(frame)];
+  return (*found)[static_cast<size_t>(frame)];
+}
+
+PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
+  FrameSolid& s = frameCache(frame);
   if (s.found) return s;
   s.found = true;
   const Cell c = cell(frame);
@@ -652,6 +658,61 @@ const PlatformImage::Solid& PlatformImage::solidBox(int frame) {
 const std::vector<PlatformImage::Span>& PlatformImage::solidRows(int frame) {
   static const std::vector<Span> none;
   return frame < 0 || frame >= frames ? none : solidOf(frame).rows;
+}
+
+namespace {
+// A clear gap this long ends a blended run; an opaque stretch this long is
+// copied on its own. Shorter ones cost less blended than split off.
+constexpr int kRunGap = 16;
+constexpr int kRunOpaque = 16;
+
+void findDrawRuns(const PlatformImage::Cell& c, PlatformImage::DrawRuns& out) {
+  const int rows = c.px ? c.h : 0;
+  out.rowStart.assign(static_cast<size_t>(rows) + 1, 0);
+  out.runs.clear();
+  for (int y = 0; y < rows; ++y) {
+    const uint8_t* row = c.px + static_cast<size_t>(y) * c.stride;
+    int open = -1, openEnd = 0;   // the blended run being grown: its start, its last pixel not clear + 1
+    auto close = [&] {
+      if (open >= 0) out.runs.push_back({static_cast<uint16_t>(open), static_cast<uint16_t>(openEnd), false});
+      open = -1;
+    };
+    for (int x = 0; x < c.w;) {
+      // One stretch of pixels of the same kind: clear, translucent or opaque.
+      const uint8_t a = row[static_cast<size_t>(x) * 4 + 3];
+      const int kind = a == 0 ? 0 : a == 255 ? 2 : 1;
+      int end = x + 1;
+      while (end < c.w) {
+        const uint8_t b = row[static_cast<size_t>(end) * 4 + 3];
+        if ((b == 0 ? 0 : b == 255 ? 2 : 1) != kind) break;
+        ++end;
+      }
+      if (kind == 0) {
+        if (end - x >= kRunGap) close();
+      } else if (kind == 2 && end - x >= kRunOpaque) {
+        close();
+        out.runs.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end), true});
+      } else {
+        if (open < 0) open = x;
+        openEnd = end;
+      }
+      x = end;
+    }
+    close();
+    out.rowStart[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(out.runs.size());
+  }
+}
+}  // namespace
+
+const PlatformImage::DrawRuns& PlatformImage::drawRuns(int frame) {
+  static const DrawRuns none;
+  if (frame < 0 || frame >= frames) return none;
+  FrameSolid& s = frameCache(frame);
+  if (!s.runsFound) {
+    findDrawRuns(cell(frame), s.runs);
+    s.runsFound = true;
+  }
+  return s.runs;
 }
 
 void PlatformImage::decode() {

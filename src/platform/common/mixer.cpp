@@ -159,7 +159,9 @@ void mixerSetLock(void (*lock)(), void (*unlock)()) {
 void mixerRender(int16_t* out, int frames) {
   if (!out || frames <= 0) return;
   Guard g;
-  static std::vector<float> acc;   // kept, so the audio thread rarely allocates
+  // Kept, so the audio thread rarely allocates; never destroyed, since that
+  // thread may still render while a program's statics go at its exit.
+  static std::vector<float>& acc = *new std::vector<float>;
   acc.assign(size_t(frames) * 2, 0.0f);
   forEachPlaying([&](Channel& c) {
     const PlatformSound& s = *c.sound;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/common/backend.h"
+#include "platform/common/compositor.h"
 #include "platform/common/gfx_state.h"
 #include "platform/common/image.h"
 #include "platform/common/input.h"
@@ -45,8 +46,24 @@ struct State {
   // Scenes load far more pictures than a test ever looks into, and drawing
   // here needs no pixels: decode each only when something reads it.
   bool decodeWhenNeeded = true;
+  bool pixels = false;   // draws composed into a real frame too
+  std::vector<uint32_t> shown;
+  int shownW = 0, shownH = 0;
 };
 State g;
+
+// Only made when pixels are first asked for; never destroyed (pictures may
+// be released during static destruction).
+Compositor& pixelFrame() {
+  static Compositor* c = new Compositor;
+  return *c;
+}
+
+void fitPixelFrame() {
+  const auto& s = gfxState();
+  Compositor& c = pixelFrame();
+  if (c.width() != s.screenW || c.height() != s.screenH) c.resize(s.screenW, s.screenH);
+}
 
 void applyScript(int frame) {
   auto range = g.script.equal_range(frame);
@@ -97,6 +114,7 @@ std::tm wallNow() {
 
 namespace hl {
 void reset() {
+  if (g.pixels) pixelFrame().resize(0, 0);
   g = State();
   inpResetAll();
   mixerResetAll();
@@ -163,6 +181,20 @@ bool errorLine(const std::string& line) {
 }
 void echoToStdout(bool on) { g.echo = on; }
 void decodePicturesWhenNeeded(bool on) { g.decodeWhenNeeded = on; }
+
+void composePixels(bool on) {
+  g.pixels = on;
+  if (on) fitPixelFrame();
+}
+void composeBands(int bands) { pixelFrame().setBands(bands); }
+double composedMs() { return pixelFrame().composedMs(); }
+const std::vector<uint32_t>& shownFrame() { return g.shown; }
+int shownWidth() { return g.shownW; }
+int shownHeight() { return g.shownH; }
+uint32_t shownPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= g.shownW || y >= g.shownH) return 0;
+  return g.shown[static_cast<size_t>(y) * g.shownW + x];
+}
 }  // namespace hl
 
 // --- platform entry points ---------------------------------------------------
@@ -182,6 +214,7 @@ bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   s.screenW = width;
   s.screenH = height;
   s.screenDepth = depth;
+  if (g.pixels) fitPixelFrame();
   return true;
 }
 bool gfxGraphicsModes(int width, int height) {
@@ -196,6 +229,14 @@ void gfxFlip(int sync) {
     long long next = (t / 1000 + 1) * 1000;
     hl::advance(static_cast<int>((next + 59) / 60 - g.ms));
   }
+  if (g.pixels) {
+    Compositor& c = pixelFrame();
+    c.finish();
+    g.shownW = c.width();
+    g.shownH = c.height();
+    // Its pixels are 0xFFRRGGBB words already (the compositor's first layout).
+    g.shown.assign(c.pixels(), c.pixels() + static_cast<size_t>(g.shownW) * g.shownH);
+  }
   if (g.keep) g.kept.push_back(g.cur);
   g.last.swap(g.cur);
   g.cur.clear();
@@ -204,6 +245,7 @@ void gfxFlip(int sync) {
   inpFrameBoundary();
 }
 void gfxClearScreen() {
+  if (g.pixels) pixelFrame().clear();
   g.cur.clear();
   hl::DrawRecord r;
   r.kind = hl::Draw::Clear;
@@ -220,6 +262,7 @@ void gfxDrawImage(int image, float x, float y, int frame) {
     r.path = img->path;
     r.w = static_cast<float>(img->width);
     r.h = static_cast<float>(img->height);
+    if (g.pixels) pixelFrame().drawImage(img, frame, x, y, gfxState());
   } else {
     return;   // nothing to draw, as on screen
   }
@@ -229,12 +272,14 @@ void gfxDrawRect(float x, float y, float w, float h) {
   hl::DrawRecord r;
   r.kind = hl::Draw::Rect;
   r.x = x; r.y = y; r.w = w; r.h = h;
+  if (g.pixels) pixelFrame().drawRect(x, y, w, h, gfxState());
   record(r);
 }
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
   hl::DrawRecord r;
   r.kind = hl::Draw::Line;
   r.x = x1; r.y = y1; r.x2 = x2; r.y2 = y2;
+  if (g.pixels) pixelFrame().drawLine(x1, y1, x2, y2, gfxState());
   record(r);
 }
 void gfxDrawText(const std::string& text, float x, float y) {
@@ -244,6 +289,7 @@ void gfxDrawText(const std::string& text, float x, float y) {
   r.w = static_cast<float>(gfxTextWidth(text));
   r.h = static_cast<float>(gfxTextHeight(text));
   r.text = text;
+  if (g.pixels) pixelFrame().drawText(text, x, y, gfxState());
   record(r);
 }
 

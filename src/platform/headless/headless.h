@@ -1,6 +1,7 @@
 // The headless backend's controls: virtual clock, scripted input and
 // dialogs, and the record of everything drawn. Tests and benchmarks only.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,5 +85,24 @@ void echoToStdout(bool on);
 // On (the default): a loaded picture is checked whole but decoded only when
 // its pixels are first read. Off: decoded at load, as the game does.
 void decodePicturesWhenNeeded(bool on);
+
+// --- pixels ---------------------------------------------------------------------
+// On: every draw is also composed into a real frame by the game's own
+// compositor (the SDL backend's, the same picture SDL's software renderer
+// makes), and each flip keeps the frame it shows. Off by default: a frame
+// then costs nothing beyond its record.
+void composePixels(bool on);
+// The frame shown by the last flip, 0xFFRRGGBB, row after row
+// (shownWidth() x shownHeight()); empty before the first flip with pixels on.
+const std::vector<uint32_t>& shownFrame();
+int shownWidth();
+int shownHeight();
+// One pixel of it; 0 outside.
+uint32_t shownPixel(int x, int y);
+// Compose on one band of rows (the default) or two, the second on a
+// thread of its own.
+void composeBands(int bands);
+// Milliseconds spent composing so far (for benchmarks).
+double composedMs();
 
 }  // namespace hl

@@ -31,7 +31,7 @@ void sdlAudioTick();
 // The caption given so far (windows opened later take it too).
 const std::string& sdlTitle();
 
-// One pixel of the frame being drawn (0xAARRGGBB, window pixels), for the
+// One pixel of the frame being drawn (0xAARRGGBB, screen pixels), for the
 // backend's own checks; 0 without a display.
 uint32_t sdlReadPixel(int x, int y);
 // A block of them, row by row; false without a display.
@@ -48,3 +48,27 @@ struct SdlDrawPaths {
 // Drops every texture: they are made anew the new way.
 void sdlSetDrawPaths(const SdlDrawPaths& paths);
 bool sdlSoftwareRenderer();
+
+// Who draws the frame: SDL's renderer, a texture per picture, or the game's
+// own compositor (platform/common/compositor.h) into one streaming texture
+// that SDL scales to the window. Auto: ours where SDL's renderer would draw
+// on the processor (its software renderer, OpenGL on llvmpipe or softpipe),
+// unless FF_FRAME=own or FF_FRAME=sdl says otherwise. The checks and
+// benchmarks ask for either.
+enum class SdlFramePath { Auto, Own, Sdl };
+void sdlSetFramePath(SdlFramePath path);
+bool sdlOwnFrame();
+// SDL's name of the renderer, with the GL renderer string when it has one.
+const std::string& sdlRendererName();
+// Checks: every draw goes to SDL's renderer and to our frame, the window
+// shows SDL's; sdlReadPixels reads SDL's, sdlReadOwnPixels ours.
+void sdlDrawBothWays(bool on);
+bool sdlReadOwnPixels(int x, int y, int w, int h, uint32_t* out);
+// The game is about to sleep (its frame sleeps before the flip): the frame
+// drawn so far is composed meanwhile, on the compositor's own thread.
+void sdlBeforeSleep();
+
+// Benchmarks: one band or two (two by default when two cores are there),
+// and the milliseconds spent composing our frame so far.
+void sdlSetFrameBands(int bands);
+double sdlComposedMs();

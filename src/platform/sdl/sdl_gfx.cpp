@@ -1,16 +1,19 @@
-// The SDL window and renderer: display modes, the texture cache over the
-// decoded pictures, and every drawing primitive.
+// The SDL window and renderer: display modes, who draws the frame, the
+// texture cache over the decoded pictures, and every drawing primitive.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/common/backend.h"
+#include "platform/common/compositor.h"
 #include "platform/common/font.h"
 #include "platform/common/gfx_state.h"
 #include "platform/common/image.h"
@@ -39,6 +42,18 @@ struct Display {
   SDL_Renderer* renderer = nullptr;
   bool vsync = false;   // what the last flip asked for (the renderer is told once per change)
   bool software = false;   // SDL's own blitters draw: what they are handed is what they pay for
+  std::string rendererName;   // SDL's name for it, with the GL renderer's own
+  int kind = 0;               // the row of kRendererRows it falls under
+  SdlFramePath asked = SdlFramePath::Auto;   // by the checks and benchmarks; Auto: FF_FRAME or the renderer
+  bool own = false;           // our compositor draws the frame, shown through one streaming texture
+  bool bothWays = false;      // checks: every draw also through SDL's renderer
+  // Never destroyed, as the cache below.
+  Compositor* frame = new Compositor;
+  SDL_Texture* frameTex = nullptr;
+  int bandsAsked = 0;   // 0: as the cores allow
+  int barsClearedW = 0, barsClearedH = 0;   // the window size whose letterbox bars are black
+  Uint64 retraceEpoch = 0;   // the clock's retrace ticks count from here
+  Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   SdlDrawPaths paths;
   Uint32 format = SDL_PIXELFORMAT_RGBA32;   // of the pictures' textures
   std::vector<uint32_t> scratch;            // a cell's pixels on their way to a texture
@@ -82,20 +97,152 @@ void chooseTextureFormat() {
                  : SDL_PIXELFORMAT_RGBA32;
 }
 
+// OpenGL drivers that draw on the processor (Mesa's), told by the GL
+// renderer string: they report themselves accelerated, yet every texture
+// SDL draws through them costs as much as in software, or more.
+constexpr const char* kProcessorGl[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
+
+// What each kind of renderer does by default. A real GPU draws SDL's
+// textures; wherever SDL would draw on the processor our frame draws
+// instead. OpenGL on the processor then hands its renderer back for SDL's
+// software one, which gives the X server the frame as it is: one frame
+// shown through llvmpipe costs 5-12 ms here, the same frame handed over
+// 0.5-0.8 ms.
+enum RendererKind { kGpu, kSoftware, kProcessorGlKind };
+struct RendererRow {
+  const char* what;
+  bool ownFrame;          // our frame draws, unless FF_FRAME says otherwise
+  bool softwareInstead;   // with our frame: shown through SDL's software renderer
+};
+constexpr RendererRow kRendererRows[] = {
+    {"a GPU", false, false},
+    {"SDL's software renderer", true, false},
+    {"OpenGL on the processor", true, true},
+};
+
+// FF_FRAME: who draws the frame, for comparison and for players whose
+// choice the detection gets wrong. Anything else is named and ignored.
+struct FrameSwitch {
+  const char* value;
+  SdlFramePath path;
+};
+constexpr FrameSwitch kFrameSwitch[] = {
+    {"own", SdlFramePath::Own}, {"sdl", SdlFramePath::Sdl}, {"auto", SdlFramePath::Auto}};
+
+SdlFramePath frameSwitch() {
+  static const SdlFramePath chosen = [] {
+    const char* v = std::getenv("FF_FRAME");
+    if (!v || !*v) return SdlFramePath::Auto;
+    for (const auto& row : kFrameSwitch)
+      if (std::strcmp(v, row.value) == 0) return row.path;
+    std::fprintf(stderr, "FF_FRAME is own, sdl or auto; ignored\n");
+    return SdlFramePath::Auto;
+  }();
+  return chosen;
+}
+
+// Whether our frame draws on this renderer: as asked, else as FF_FRAME
+// says, else as its row has it.
+bool ownFrameWanted() {
+  const SdlFramePath p = d.asked != SdlFramePath::Auto ? d.asked : frameSwitch();
+  return p == SdlFramePath::Own || (p == SdlFramePath::Auto && kRendererRows[d.kind].ownFrame);
+}
+
+// The GL renderer string of the renderer's context, or empty.
+std::string glRendererString(const char* sdlName) {
+  if (std::strncmp(sdlName, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// The frame texture's layout: the window's own, so showing it is a copy.
+void chooseFrameFormat() {
+  const Uint32 window = d.window ? SDL_GetWindowPixelFormat(d.window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  switch (window) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: d.frameFormat = window; break;
+    default: d.frameFormat = SDL_PIXELFORMAT_ARGB8888; break;   // SDL converts it as it shows it
+  }
+}
+
+FrameLayout frameLayout() {
+  return d.frameFormat == SDL_PIXELFORMAT_BGR888 || d.frameFormat == SDL_PIXELFORMAT_ABGR8888 ? FrameLayout::Xbgr
+                                                                                                : FrameLayout::Xrgb;
+}
+
+void destroyFrameTexture() {
+  if (d.frameTex) SDL_DestroyTexture(d.frameTex);
+  d.frameTex = nullptr;
+  d.barsClearedW = d.barsClearedH = 0;
+}
+
+// Our frame or SDL's textures on the renderer there is, its buffer at the
+// screen's size and layout.
+void chooseFramePath() {
+  const bool own = ownFrameWanted();
+  if (own != d.own) {
+    sdlDropTextures();
+    d.own = own;
+  }
+  const auto& s = gfxState();
+  if (d.own && (d.frame->width() != s.screenW || d.frame->height() != s.screenH || d.frame->layout() != frameLayout()))
+    d.frame->resize(s.screenW, s.screenH, frameLayout());
+  // Two bands when this process may use two cores.
+  d.frame->setBands(d.bandsAsked > 0 ? d.bandsAsked : composeCores() >= 2 ? 2 : 1);
+}
+
+// What the renderer made is: its row, and its name for the benchmarks.
+void classifyRenderer() {
+  SDL_RendererInfo info;
+  const bool known = SDL_GetRendererInfo(d.renderer, &info) == 0;
+  d.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+  d.rendererName = known && info.name ? info.name : "unknown";
+  const std::string gl = known && info.name ? glRendererString(info.name) : std::string();
+  d.kind = d.software ? kSoftware : kGpu;
+  for (const char* name : kProcessorGl)
+    if (gl.find(name) != std::string::npos) d.kind = kProcessorGlKind;
+  if (!gl.empty()) d.rendererName += " (" + gl + ")";
+}
+
 bool createRenderer(bool vsync) {
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  d.renderer = SDL_CreateRenderer(d.window, -1, flags);
+  // SDL's software renderer would otherwise show its window picture through
+  // a renderer of its own (OpenGL, here on the processor too): one more
+  // copy and a whole textured draw a frame. A player's own setting wins.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | sync);
   if (!d.renderer) {
     std::fprintf(stderr, "No accelerated renderer (%s); drawing in software\n", SDL_GetError());
-    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | sync);
   }
   if (!d.renderer) return false;
   d.vsync = vsync;
-  SDL_RendererInfo info;
-  d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  classifyRenderer();
+  if (ownFrameWanted() && kRendererRows[d.kind].softwareInstead) {
+    const std::string was = d.rendererName;
+    SDL_DestroyRenderer(d.renderer);
+    d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!d.renderer) return false;
+    const int kind = d.kind;
+    classifyRenderer();
+    if (d.software) {
+      d.kind = kind;   // still the row of the machine's renderer
+      d.rendererName += " instead of " + was;
+    }
+  }
   chooseTextureFormat();
+  chooseFrameFormat();
   return true;
 }
+
+// SDL's renderer draws the frame: everything but our frame, or both ways.
+bool sdlDraws() { return !d.own || d.bothWays; }
 
 // Reads a cell's w x h RGBA block once: the smallest box holding every
 // pixel that is not fully clear, whether all of that box is opaque, and
@@ -300,6 +447,55 @@ void setDrawColour() {
   SDL_SetRenderDrawBlendMode(d.renderer, blendMode(s.blend));
 }
 
+// Our frame onto the window: one texture of the screen's size, scaled by
+// SDL to the window (letterboxed by the logical size).
+void showFrame() {
+  Compositor& f = *d.frame;
+  f.finish();
+  if (!d.frameTex && f.width() > 0 && f.height() > 0) {
+    d.frameTex = SDL_CreateTexture(d.renderer, d.frameFormat, SDL_TEXTUREACCESS_STREAMING, f.width(), f.height());
+    if (d.frameTex) {
+      SDL_SetTextureBlendMode(d.frameTex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(d.frameTex, SDL_ScaleModeLinear);
+    }
+  }
+  if (d.frameTex) {
+    SDL_UpdateTexture(d.frameTex, nullptr, f.pixels(), f.width() * 4);
+    // The bars beside a letterboxed frame; a frame filling the window covers
+    // all. The software renderer's window keeps its pixels, so its bars are
+    // cleared once for each size of the window.
+    int ow = 0, oh = 0;
+    SDL_Rect view;
+    float sx = 1, sy = 1;
+    SDL_GetRendererOutputSize(d.renderer, &ow, &oh);
+    SDL_RenderGetViewport(d.renderer, &view);
+    SDL_RenderGetScale(d.renderer, &sx, &sy);
+    const bool bars = view.x != 0 || view.y != 0 || std::lround(static_cast<float>(view.w) * sx) != ow ||
+                      std::lround(static_cast<float>(view.h) * sy) != oh;
+    if (bars && (!d.software || d.barsClearedW != ow || d.barsClearedH != oh)) {
+      SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(d.renderer);
+      d.barsClearedW = ow;
+      d.barsClearedH = oh;
+    }
+    SDL_RenderCopy(d.renderer, d.frameTex, nullptr, nullptr);
+  }
+  SDL_RenderPresent(d.renderer);
+}
+
+// SDL's software renderer shows a frame at once, whatever it is told about
+// the retrace: in full screen the flip waits for the next 60 Hz tick of the
+// clock instead, so the game keeps the pace a retrace gives it.
+void waitForRetrace() {
+  const Uint64 freq = SDL_GetPerformanceFrequency(), now = SDL_GetPerformanceCounter();
+  const Uint64 period = freq / 60;
+  if (period == 0) return;
+  if (d.retraceEpoch == 0 || now < d.retraceEpoch) d.retraceEpoch = now;
+  const Uint64 next = d.retraceEpoch + ((now - d.retraceEpoch) / period + 1) * period;
+  const Uint64 ms = (next - now) * 1000 / freq;
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
 }  // namespace
 
 SDL_Window* sdlWindow() { return d.window; }
@@ -309,6 +505,7 @@ void sdlDropTextures() {
   d.cache->clear();
   if (d.font) SDL_DestroyTexture(d.font);
   d.font = nullptr;
+  destroyFrameTexture();
 }
 
 void sdlCloseDisplay() {
@@ -363,8 +560,12 @@ bool gfxOpenGraphics(int width, int height, int depth, int hz) {
   s.screenW = width;
   s.screenH = height;
   s.screenDepth = depth;
+  chooseFrameFormat();
+  if (d.frameTex) destroyFrameTexture();   // made anew at the screen's size
+  chooseFramePath();
   gfxClearScreen();
-  SDL_RenderPresent(d.renderer);
+  if (d.own) showFrame();
+  else SDL_RenderPresent(d.renderer);
   return true;
 }
 
@@ -389,7 +590,9 @@ void gfxFlip(int sync) {
       d.vsync = want;
       SDL_RenderSetVSync(d.renderer, want ? 1 : 0);
     }
-    SDL_RenderPresent(d.renderer);
+    if (d.own && !d.bothWays) showFrame();
+    else SDL_RenderPresent(d.renderer);
+    if (want && d.software) waitForRetrace();
   }
   sdlAudioTick();
   sdlPumpEvents();
@@ -398,11 +601,15 @@ void gfxFlip(int sync) {
 
 void gfxClearScreen() {
   if (!d.renderer) return;
+  if (d.own) d.frame->clear();
+  if (!sdlDraws()) return;
   SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
   SDL_RenderClear(d.renderer);
 }
 
 void gfxDrawImage(int image, float x, float y, int frame) {
+  if (d.own && d.renderer) d.frame->drawImage(platformImage(image), frame, x, y, gfxState());
+  if (!sdlDraws()) return;
   std::shared_ptr<PlatformImage> img;
   const FrameTexture* f = frameTexture(image, frame, img);
   if (!f) return;
@@ -415,6 +622,8 @@ void gfxDrawImage(int image, float x, float y, int frame) {
 
 void gfxDrawRect(float x, float y, float w, float h) {
   if (!d.renderer) return;
+  if (d.own) d.frame->drawRect(x, y, w, h, gfxState());
+  if (!sdlDraws()) return;
   setDrawColour();
   if (identityTransform()) {
     SDL_FRect r{std::min(x, x + w), std::min(y, y + h), std::fabs(w), std::fabs(h)};
@@ -432,12 +641,16 @@ void gfxDrawRect(float x, float y, float w, float h) {
 
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
   if (!d.renderer) return;
+  if (d.own) d.frame->drawLine(x1, y1, x2, y2, gfxState());
+  if (!sdlDraws()) return;
   setDrawColour();
   SDL_FPoint end = identityTransform() ? SDL_FPoint{x2, y2} : transformed(x1, y1, x2 - x1, y2 - y1);
   SDL_RenderDrawLineF(d.renderer, x1, y1, end.x, end.y);
 }
 
 void gfxDrawText(const std::string& text, float x, float y) {
+  if (d.own && d.renderer) d.frame->drawText(text, x, y, gfxState());
+  if (!sdlDraws()) return;
   SDL_Texture* t = fontTexture();
   if (!t || text.empty()) return;
   applyState(t);
@@ -456,8 +669,19 @@ uint32_t sdlReadPixel(int x, int y) {
 
 bool sdlReadPixels(int x, int y, int w, int h, uint32_t* out) {
   if (!d.renderer || w <= 0 || h <= 0) return false;
+  if (d.own && !d.bothWays) return sdlReadOwnPixels(x, y, w, h, out);
   SDL_Rect r{x, y, w, h};
   return SDL_RenderReadPixels(d.renderer, &r, SDL_PIXELFORMAT_ARGB8888, out, w * 4) == 0;
+}
+
+bool sdlReadOwnPixels(int x, int y, int w, int h, uint32_t* out) {
+  Compositor& f = *d.frame;
+  if (!d.renderer || !d.own || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > f.width() || y + h > f.height())
+    return false;
+  f.finish();
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) out[static_cast<size_t>(row) * w + col] = f.argb(x + col, y + row);
+  return true;
 }
 
 void sdlSetDrawPaths(const SdlDrawPaths& paths) {
@@ -467,3 +691,26 @@ void sdlSetDrawPaths(const SdlDrawPaths& paths) {
 }
 
 bool sdlSoftwareRenderer() { return d.renderer && d.software; }
+
+void sdlSetFramePath(SdlFramePath path) {
+  d.asked = path;
+  if (d.renderer) chooseFramePath();
+}
+
+bool sdlOwnFrame() { return d.renderer && d.own; }
+const std::string& sdlRendererName() { return d.rendererName; }
+
+void sdlDrawBothWays(bool on) {
+  if (on && !d.own) sdlSetFramePath(SdlFramePath::Own);
+  d.bothWays = on;
+}
+
+void sdlSetFrameBands(int bands) {
+  d.bandsAsked = bands;
+  d.frame->setBands(bands);
+}
+double sdlComposedMs() { return d.frame->composedMs(); }
+
+void sdlBeforeSleep() {
+  if (d.own && d.renderer) d.frame->composeAhead();
+}

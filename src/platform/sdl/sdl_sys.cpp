@@ -118,8 +118,12 @@ long long sysMillisecs() {
 
 void sysDelay(int ms) {
   if (ms <= 0) return;
-  if (gVirtual) gVirtualMs += ms;
-  else SDL_Delay(static_cast<Uint32>(ms));
+  if (gVirtual) {
+    gVirtualMs += ms;
+    return;
+  }
+  sdlBeforeSleep();
+  SDL_Delay(static_cast<Uint32>(ms));
 }
 
 std::string sysCurrentDate() { return formatDate(localNow()); }

@@ -18,6 +18,7 @@
 #include "battle/panels/game_over.h"
 #include "battle/plants/bag_trap.h"
 #include "persist/progress_slots.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -226,10 +227,11 @@ TEST(LoseSequence, AWonLevelIsNotLost) {
   EXPECT_EQ(enemyAnim_List.count(), 1);
 }
 
-// The pan: half a second's pause, 5 px a frame to the background's width,
-// 30 frames held; the cover fades in 50 frames; once the boars are gone the
-// animals fly in three pairs 18 frames apart and land, and 18 frames after
-// the last lands the panel shows.
+// The pan: half a second's pause, 5 px a frame until the farmhouse (the
+// field's left part) stands at the screen's left edge, 30 frames held; the
+// cover fades in 50 frames; once the boars are gone the animals fly in three
+// pairs 18 frames apart and land, and 18 frames after the last lands the
+// panel shows.
 TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -241,15 +243,23 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
   ASSERT_EQ(gameOverFrameKind(), GameOverFrame::Pan);
 
   const float width = static_cast<float>(imgWidth(imageBGCurrent));
+  const float left = static_cast<float>(imgWidth(imageBGLeft));
+  const float limit = std::min(width, left);
   const float offset = static_cast<float>(wideOffsetX());
-  ASSERT_GT(width, 0.0f);
+  ASSERT_GT(limit, offset) << "the narrow layout's pan runs some way";
   long long t0 = hl::now();
   ASSERT_TRUE(h.step());
   EXPECT_EQ(hl::now() - t0, 55 + 500);
-  int frames = 1;
-  while (xBGBattle < width) {
+  int frames = 1, panned = -1, held = 0;
+  while (cameraPanPhase == 0) {
+    if (panned < 0 && xBGBattle >= limit) panned = frames;
+    if (panned >= 0) {
+      EXPECT_FLOAT_EQ(xBGBattle, limit);
+      EXPECT_FLOAT_EQ(xBGBattleLeft, 0.0f) << "the farmhouse at the left edge";
+    }
     ASSERT_TRUE(h.step());
     ++frames;
+    if (panned >= 0) ++held;
     if (frames == 50) {
       EXPECT_EQ(bgPanelGameOver.isDrawBGHitam, 1);
       EXPECT_GT(bgPanelGameOver.fadeBGHitam, 0.0f);
@@ -261,14 +271,7 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
     }
     ASSERT_LT(frames, 1000);
   }
-  EXPECT_EQ(frames, static_cast<int>(std::ceil((width - offset) / 5.0f)));
-  int held = 0;
-  while (cameraPanPhase == 0) {
-    ASSERT_TRUE(h.step());
-    ++held;
-    EXPECT_FLOAT_EQ(xBGBattle, width);
-    ASSERT_LT(held, 100);
-  }
+  EXPECT_EQ(panned, static_cast<int>(std::ceil((limit - offset) / 5.0f)));
   EXPECT_EQ(held, 30);
   EXPECT_TRUE(gameOverEnt_List.first()->delayAnimCounter == -1);
 
@@ -305,6 +308,76 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
     if (d.kind == hl::Draw::Image && d.image == imagePanelGameOver_BG) drawn = true;
   EXPECT_TRUE(drawn);
 }
+
+namespace {
+
+// A loss on story 1-4 in the chosen layout, its sequence started.
+void startLossIn(Harness& h, bool wide) {
+  if (wide) {
+    hl::setDesktop(1920, 1080);
+    hl::setModes({{1360, 768}});
+  }
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(isWideScreen, wide ? 1 : 0);
+  loseFight({MODE_BATTLE, 1, 4});
+  ASSERT_TRUE(h.step());
+  enemyAnim_List.clear();
+  loseBoar(2, 311, true);
+  startLoseSequence();
+}
+
+// How many of the last frame's draws of the given pictures cover each
+// column of the screen.
+std::vector<int> columnCover(const std::vector<int>& images) {
+  const int screenW = gfxScreenWidth();
+  std::vector<int> cover(static_cast<size_t>(screenW), 0);
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (std::find(images.begin(), images.end(), d.image) == images.end()) continue;
+    EXPECT_GE(imgHeight(d.image), gfxScreenHeight());
+    const int left = static_cast<int>(d.x - imgHandleX(d.image));
+    const int from = std::max(0, left);
+    const int to = std::min(screenW, left + imgWidth(d.image));
+    for (int x = from; x < to; ++x) ++cover[static_cast<size_t>(x)];
+  }
+  return cover;
+}
+
+// The scene the pan ends on fills the screen in either layout: the field,
+// its left part (the farmhouse) and, in the wide layout, its right part
+// leave no column of the screen uncovered.
+void checkPanFillsTheScreen(bool wide) {
+  Harness h;
+  ASSERT_NO_FATAL_FAILURE(startLossIn(h, wide));
+  ASSERT_GE(h.runUntil([] { return cameraPanPhase == 1; }, 400), 0);
+  ASSERT_TRUE(h.step());
+  const auto cover = columnCover({imageBGCurrent, imageBGLeft, imageBGRight});
+  const auto gap = std::find(cover.begin(), cover.end(), 0);
+  EXPECT_EQ(gap, cover.end()) << "column " << (gap - cover.begin()) << " shows nothing";
+}
+
+// The black cover lies once over every column while it fades: a column
+// covered twice would stand darker than its neighbours, one left out would
+// show the scene at full light.
+void checkCoverLiesOnceEverywhere(bool wide) {
+  Harness h;
+  ASSERT_NO_FATAL_FAILURE(startLossIn(h, wide));
+  ASSERT_TRUE(h.step());
+  ASSERT_EQ(bgPanelGameOver.isDrawBGHitam, 1);
+  const auto cover = columnCover({imageBGHitam});
+  for (size_t x = 0; x < cover.size(); ++x)
+    if (cover[x] != 1) {
+      ADD_FAILURE() << "column " << x << " is covered " << cover[x] << " times";
+      break;
+    }
+}
+
+}  // namespace
+
+TEST(LoseSequence, ThePanEndsOnAFullNarrowScreen) { checkPanFillsTheScreen(false); }
+TEST(LoseSequence, ThePanEndsOnAFullWideScreen) { checkPanFillsTheScreen(true); }
+TEST(LoseSequence, TheBlackCoverLiesOnceOverTheNarrowScreen) { checkCoverLiesOnceEverywhere(false); }
+TEST(LoseSequence, TheBlackCoverLiesOnceOverTheWideScreen) { checkCoverLiesOnceEverywhere(true); }
 
 // A harvest level that runs out of time shows the panel at once over the
 // field, without the pan or the black cover.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -20,6 +21,7 @@
 #include "persist/progress_slots.h"
 #include "platform/inp.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/input_dispatch.h"
@@ -77,6 +79,20 @@ std::shared_ptr<TBtnStatistik> statButton(int tipe) {
   for (auto b : btnStatistik_List)
     if (b->tipe == tipe) return b;
   return nullptr;
+}
+
+// The box a picture of a draw record covers (drawn unscaled).
+struct Box {
+  float left, top, right, bottom;
+  bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool holds(const Box& o) const { return o.left >= left && o.right <= right && o.top >= top && o.bottom <= bottom; }
+};
+Box boxOf(const hl::DrawRecord& d) {
+  const float l = d.x - imgHandleX(d.image), t = d.y - imgHandleY(d.image);
+  return {l, t, l + static_cast<float>(imgWidth(d.image)), t + static_cast<float>(imgHeight(d.image))};
+}
+bool drawnFrom(const hl::DrawRecord& d, const std::string& stem) {
+  return d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos;
 }
 
 
@@ -252,6 +268,48 @@ TEST(Statistics, SpecialGamesOfferOnlyTheNextButton) {
   EXPECT_EQ(bgStatistik.isMuncul, 1);
   statClick(h, static_cast<float>(next->x), static_cast<float>(next->y));
   EXPECT_EQ(currLevelName, LEV_LOADING);
+}
+
+// The level tiles (ten, five, three or one) stand clear of each other and
+// of the buttons, inside the panel, each number inside its tile.
+TEST(Statistics, LevelTilesStandClearOfEachOtherAndOfTheButtons) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const struct {
+    const char* name;
+    LevelAt at;
+    size_t tiles;
+  } cases[] = {
+      {"story", {MODE_BATTLE, 2, 4}, 10},
+      {"nightmare", {MODE_NIGHTMARE, 1, 5}, 5},
+      {"boar mania", {MODE_BOARMANIA, 1, 3}, 3},
+      {"catapult", {MODE_CATAPULT, 1, 1}, 1},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      statWin({c.at});
+      ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+      ASSERT_TRUE(h.step());
+      std::vector<Box> tiles, numbers, buttons, panel;
+      for (const auto& d : hl::lastFlipped()) {
+        if (drawnFrom(d, "Statistik_PanelNoLevel_BG")) tiles.push_back(boxOf(d));
+        else if (drawnFrom(d, "Statistik_PanelNoLevel_Nomor")) numbers.push_back(boxOf(d));
+        else if (drawnFrom(d, "Statistik_BG")) panel.push_back(boxOf(d));
+        else if (drawnFrom(d, "btnNext") || drawnFrom(d, "btnBack") || drawnFrom(d, "ButtonSet1")) buttons.push_back(boxOf(d));
+      }
+      ASSERT_EQ(tiles.size(), c.tiles);
+      ASSERT_EQ(numbers.size(), c.tiles);
+      ASSERT_EQ(panel.size(), 1u);
+      ASSERT_FALSE(buttons.empty());
+      for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_TRUE(panel[0].holds(tiles[i])) << "tile " << i + 1 << " leaves the panel";
+        EXPECT_TRUE(tiles[i].holds(numbers[i])) << "number " << i + 1 << " leaves its tile";
+        for (size_t k = i + 1; k < tiles.size(); ++k)
+          EXPECT_FALSE(tiles[i].meets(tiles[k])) << "tiles " << i + 1 << " and " << k + 1;
+        for (const Box& b : buttons) EXPECT_FALSE(tiles[i].meets(b)) << "tile " << i + 1 << " and a button";
+      }
+    });
+  }
 }
 
 // Nightmare's second level: the sign, then the next level at once; no money

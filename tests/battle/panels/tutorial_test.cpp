@@ -4,6 +4,7 @@
 // that still holds a step from elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/boars/enemy_anim.h"
@@ -27,6 +28,7 @@
 #include "battle/plants/trap_anim.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "shell/asset_slots.h"
@@ -35,6 +37,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/level_control.h"
+#include "shell/screen_mode.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -228,8 +231,10 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     for (auto b : bagPlant_List)
       if (b->tipe == 411) bag = b;
     ASSERT_TRUE(bag);
+    // At the bag, moved down only as far as the reminder must to stay whole
+    // on the screen (the bags stand at its top).
     EXPECT_EQ(tutor_AnimPanah.xTutor2, bag->x);
-    EXPECT_EQ(tutor_AnimPanah.yTutor2, bag->y);
+    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(tutor_AnimPanah.imageTutor2)));
     frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 0; }, 200);
     EXPECT_GE(frames, 57);
     EXPECT_LE(frames, 60);
@@ -443,6 +448,55 @@ TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
   EXPECT_EQ(isTutorActive, 0);
   EXPECT_TRUE(tutorClockRuns(h, 30));
 }
+
+namespace {
+
+// Every hint of 1-1 and 1-2 whole on the screen in a layout: a hint whose
+// target lies near an edge (the timer's star, the seed bags) moves in.
+void checkHintsOnScreen(bool wide) {
+  Harness h;
+  if (wide) {
+    hl::setDesktop(1920, 1080);
+    hl::setModes({{1360, 768}});
+  }
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(isWideScreen, wide ? 1 : 0);
+  const struct {
+    int level, step;
+    const char* stem;
+  } cases[] = {
+      {1, 1, "tutorText_1_1a"}, {1, 2, "tutorText_1_1b"}, {1, 4, "tutorText_1_1c"}, {1, 5, "tutorText_1_1d"},
+      {1, 7, "tutorText_1_1e"}, {1, 9, "tutorText_1_1f"}, {1, 11, "tutorText_1_1g"}, {2, 1, "tutorText_1_2a"},
+      {2, 3, "tutorText_1_2b"}, {2, 4, "tutorText_1_2c"},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.stem, [&] {
+      ff::enterLevel({MODE_BATTLE, 1, c.level});
+      isGuideEnabled = 1;
+      ff::startFight();
+      isLoadLevel = 0;
+      startTutor();
+      tutorAtStep(c.step);
+      ASSERT_TRUE(h.step());
+      int drawn = 0;
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image || d.path.find(c.stem) == std::string::npos) continue;
+        ++drawn;
+        const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
+        EXPECT_GE(left, 0.0f);
+        EXPECT_GE(top, 0.0f);
+        EXPECT_LE(left + static_cast<float>(imgWidth(d.image)), static_cast<float>(gfxScreenWidth()));
+        EXPECT_LE(top + static_cast<float>(imgHeight(d.image)), static_cast<float>(gfxScreenHeight()));
+      }
+      EXPECT_EQ(drawn, 1) << "the hint was not drawn once";
+    });
+  }
+}
+
+}  // namespace
+
+TEST(TutorialHints, StayWholeOnTheNarrowScreen) { checkHintsOnScreen(false); }
+TEST(TutorialHints, StayWholeOnTheWideScreen) { checkHintsOnScreen(true); }
 
 TEST(TutorialScripts, StoryFiveFivePotThenSeed) {
   Harness h;
