@@ -213,6 +213,9 @@ std::vector<T*> items(const TList<T>& list) {
 int cellX(int column) { return (arrColX[column] + arrColX[column + 1]) / 2 + 20; }
 int cellY(int row) { return (arrRowY[row] + arrRowY[row + 1]) / 2 + 4; }
 
+// A pixel the game's hit test counts: imgPixel packs RGBA, alpha lowest.
+bool solidAt(int image, int frame, int x, int y) { return (imgPixel(image, frame, x, y) & 0xff) >= 128; }
+
 // An opaque pixel of frame `frame` of `image` drawn at (x, y), near its
 // middle; false when the picture shows nothing there.
 bool spotOn(int image, int frame, float x, float y, int& sx, int& sy, float scale = 1) {
@@ -227,7 +230,7 @@ bool spotOn(int image, int frame, float x, float y, int& sx, int& sy, float scal
         if (px < 1 || py < 1 || px >= w - 1 || py >= h - 1) continue;
         bool solid = true;
         for (int k = -1; k <= 1 && solid; ++k)
-          solid = (imgPixel(image, frame, px + k, py) >> 24) >= 128 && (imgPixel(image, frame, px, py + k) >> 24) >= 128;
+          solid = solidAt(image, frame, px + k, py) && solidAt(image, frame, px, py + k);
         if (!solid) continue;
         sx = static_cast<int>(x + (static_cast<float>(px) - hx) * scale);
         sy = static_cast<int>(y + (static_cast<float>(py) - hy) * scale);
@@ -248,7 +251,7 @@ bool clearSpot(const TObstacleTanam& o, int& sx, int& sy) {
     for (int x = x0; x <= x1; x += 3) {
       const int px = x - static_cast<int>(o.x - hx), py = y - static_cast<int>(o.y - hy);
       if (px < 1 || py < 1 || px >= imgWidth(img) - 1 || py >= imgHeight(img) - 1) continue;
-      if ((imgPixel(img, o.currFrame, px, py) >> 24) < 128) continue;
+      if (!solidAt(img, o.currFrame, px, py)) continue;
       sx = x;
       sy = y;
       return true;
