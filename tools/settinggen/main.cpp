@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -112,6 +113,9 @@ void writePlants(const Rows& rows) {
   for (const auto& r : rows) {
     if (r.size() < 5) { fail("plant row too short"); continue; }
     if (!plantBagOfName(r[0])) fail("unknown plant " + r[0]);
+    // The game shows a harvest's value as a picture, one per price it knows.
+    if (!harvestValueFrame(static_cast<int>(std::strtod(numText(r[2]).c_str(), nullptr))))
+      fail("plant " + r[0] + ": sale price " + r[2] + " has no harvest value picture (50, 75, 100 or 200)");
     std::vector<std::string> f = {"Waktu Loading Bibit (detik)", numText(r[1]), "Harga Jual", numText(r[2]),
                                   "Waktu Tumbuh (detik)", numText(r[3]), "Waktu Panen Ulang (detik)",
                                   numText(r[4])};

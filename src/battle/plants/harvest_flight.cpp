@@ -247,13 +247,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   f->speedNilai = 0;
   f->imageNilai = imageAnimPanenBuah_Nilai;
   if (f->imageNilai) imgMidHandle(f->imageNilai);
-  switch (f->hargaJual) {
-    case 50: f->currFrameNilai = 1; break;
-    case 75: f->currFrameNilai = 2; break;
-    case 100: f->currFrameNilai = 3; break;
-    case 200: f->currFrameNilai = 4; break;
-    default: f->currFrameNilai = 0; break;
-  }
+  f->currFrameNilai = harvestValueFrame(f->hargaJual);
   world.animPanenBuah_List.addLast(f);
   return f;
 }

@@ -1,6 +1,7 @@
 // The crop kinds: picture index, name (file and display), crop and seed-bag
 // codes, and what each kind does differently on the field.
 #pragma once
+#include <iterator>
 #include <string_view>
 
 struct PlantKindInfo {
@@ -34,6 +35,15 @@ inline constexpr PlantKindInfo kPlantKinds[] = {
     {15, "Coconut", 188, 488, 15, 8, 8, true, true, 0},
     {16, "Banana", 189, 489, 16, 8, 8, true, true, 0},
 };
+
+// The sale prices the harvest value pop-up has a picture for: frame
+// index + 1; any other price would show the blank frame 0.
+inline constexpr int kHarvestValueFrames[] = {50, 75, 100, 200};
+constexpr int harvestValueFrame(int price) {
+  for (int i = 0; i < static_cast<int>(std::size(kHarvestValueFrames)); ++i)
+    if (kHarvestValueFrames[i] == price) return i + 1;
+  return 0;
+}
 
 // The kind of a crop code or of a seed-bag code; null when unknown.
 constexpr const PlantKindInfo* plantKindOfCrop(int cropCode) {

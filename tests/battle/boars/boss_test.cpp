@@ -90,7 +90,9 @@ TEST(BossShip, GenerateLaysTheShipAndBarOut) {
   EXPECT_FLOAT_EQ(s.yTimerAwal, b->y - 50);
   EXPECT_FLOAT_EQ(s.xTimer, s.xTimerAwal + 1);
   EXPECT_FLOAT_EQ(s.yTimer, s.yTimerAwal - 3.5f);
-  EXPECT_FLOAT_EQ(s.tickSkalaAwal, 1.0f / 600);
+  // One step of the bar per hit point of the boss as its file sets them.
+  ASSERT_GT(b->maxhp, 0);
+  EXPECT_FLOAT_EQ(s.tickSkalaAwal, 1.0f / static_cast<float>(b->maxhp));
   EXPECT_EQ(s.isDrawBarHP, 0);
   EXPECT_EQ(s.barHPMunculTime, 90);
   EXPECT_TRUE(hl::printedLine("loadFileSettingActionBoss"));
@@ -243,10 +245,11 @@ TEST(BossShip, AWeaponHitShrinksTheBarAndShowsItAWhile) {
   b.x = static_cast<float>(arrColX[11] - 10);
   b.y = static_cast<float>(arrRowY[2] + 100);
   const int hp = b.hp;
+  ASSERT_GT(hp, 10);
   TNinjaWeapon::GeneratePeluruWortel(b.x - 60, b.y, 10, 281, 1, 2, 0, 0, 0, 0, b.id, 1);
   ASSERT_GE(h.runUntil([&] { return b.hp != hp; }, 300), 0);
   EXPECT_EQ(b.hp, hp - 10);
-  EXPECT_FLOAT_EQ(shipEnemyBoss.currSkala, 1.0f - 10.0f / 600.0f);
+  EXPECT_FLOAT_EQ(shipEnemyBoss.currSkala, 1.0f - 10.0f / static_cast<float>(b.maxhp));
   EXPECT_EQ(shipEnemyBoss.isDrawBarHP, 1);
   // The hit frame counts as the first of the 90.
   EXPECT_NEAR(h.runUntil([] { return shipEnemyBoss.isDrawBarHP == 0; }, 200), 89, 1);

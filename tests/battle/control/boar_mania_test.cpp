@@ -14,7 +14,9 @@
 #include "battle/panels/game_over.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_test_files.h"
+#include "persist/level_design.h"
 #include "persist/level_save.h"
+#include "platform/fs.h"
 #include "platform/headless/headless.h"
 #include "platform/inp.h"
 #include "shell/farmer.h"
@@ -29,6 +31,8 @@ using ff::Harness;
 namespace boar_mania_test {
 
 const ff::LevelAt kFirst{MODE_BOARMANIA, 1, 1};
+// A card whose data presets a plain Banana Cannon on row 3, column 5.
+const ff::LevelAt kCannonCard{MODE_BOARMANIA, 5, 3};
 
 void click(Harness& h, float x, float y) {
   hl::clickAt(hl::frame() + 1, static_cast<int>(x), static_cast<int>(y), MOUSE_LEFT);
@@ -64,23 +68,48 @@ TEST(BoarMania, StockButtonsStandInOneRowAndShowTheirCounts) {
   ASSERT_EQ(btnBoar_List.count(), 4);
   const float off = static_cast<float>(wideOffsetX());
   const float xs[] = {473, 537, 601, 665};
-  const int counts[] = {6, 4, 3, 2};
+  // The stock is the level's data; each count is laid out by its digits.
+  const auto stock = parseBoarStock(fsReadLines(boarManiaStockPath(kFirst.season, kFirst.level)));
+  ASSERT_EQ(stock.size(), 4u);
+  bool oneDigit = false;
   int k = 0;
   for (auto b : btnBoar_List) {
     SCOPED_TRACE(k);
+    const int count = stock[static_cast<size_t>(k)].count;
+    ASSERT_GT(count, 0);
+    ASSERT_LT(count, 100);
     EXPECT_EQ(b->noUrut, k + 1);
     EXPECT_FLOAT_EQ(b->x, off + xs[k]);
     EXPECT_FLOAT_EQ(b->y, 42);
-    EXPECT_EQ(b->jmlItem, counts[k]);
+    EXPECT_EQ(b->jmlItem, count);
     EXPECT_EQ(b->hargaBeli, 0);
     EXPECT_EQ(b->currFrame, boarButtonFrame(b->tipe));
-    // One digit: the units alone, 7 further left, the sign 10 left of it.
-    EXPECT_EQ(b->isTampilCounter[0], 0);
     EXPECT_EQ(b->isTampilCounter[1], 1);
-    EXPECT_EQ(b->currFrameCounter[1], counts[k]);
+    if (count < 10) {
+      // One digit: the units alone, 7 further left, the sign 10 left of it.
+      oneDigit = true;
+      EXPECT_EQ(b->isTampilCounter[0], 0);
+      EXPECT_EQ(b->currFrameCounter[1], count);
+      EXPECT_FLOAT_EQ(b->xCounter[1], b->xCounterAwal[1] - 7);
+      EXPECT_FLOAT_EQ(b->xXSign, b->xCounter[1] - 10);
+    } else {
+      // Two: the tens where they start, the sign 10 left of them.
+      EXPECT_EQ(b->isTampilCounter[0], 1);
+      EXPECT_EQ(b->currFrameCounter[0], count / 10);
+      EXPECT_EQ(b->currFrameCounter[1], count % 10);
+      EXPECT_FLOAT_EQ(b->xCounter[0], b->xCounterAwal[0]);
+      EXPECT_FLOAT_EQ(b->xXSign, b->xCounter[0] - 10);
+    }
+    ++k;
+  }
+  // A stock with no one-digit count still has that layout checked.
+  if (!oneDigit) {
+    auto b = btnBoar_List.first();
+    b->setCounter(7);
+    EXPECT_EQ(b->isTampilCounter[0], 0);
+    EXPECT_EQ(b->currFrameCounter[1], 7);
     EXPECT_FLOAT_EQ(b->xCounter[1], b->xCounterAwal[1] - 7);
     EXPECT_FLOAT_EQ(b->xXSign, b->xCounter[1] - 10);
-    ++k;
   }
   auto first = btnBoar_List.first();
   first->setCounter(12);
@@ -195,7 +224,7 @@ TEST(BoarMania, TheLevelSaveKeepsTheButtonsPlacesAndCounts) {
 TEST(BoarMania, ThePresetBananaCannonAimsAtTheFirstBoarItCanStrike) {
   Harness h;
   ff::toMainMenuWithProfile(h);
-  ff::enterLevel({MODE_BOARMANIA, 4, 3});
+  ff::enterLevel(kCannonCard);
   ff::startFight();
   enemyAnim_List.clear();
   std::shared_ptr<TTrapAnim> cannon;
@@ -249,7 +278,7 @@ TEST(BoarMania, ABoarThatLeavesTheShellsCellIsAimedAtAgain) {
   // boar that leaves its cell in that time and outlives anything.
   ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {20, 400, 10, 40, 10, 20, 6});
   h.writeFile("setting/musuh/Musuh 1.txt", "HP\n100000\nAttack\n1\nKecepatan\n2\nWaktu Serang (detik)\n1\n");
-  ff::enterLevel({MODE_BOARMANIA, 4, 3});
+  ff::enterLevel(kCannonCard);
   ff::startFight();
   enemyAnim_List.clear();
   std::shared_ptr<TTrapAnim> cannon;
