@@ -60,6 +60,8 @@ namespace garden_scene {
 
 constexpr int F = IMG_FILTERED;
 constexpr float kGameTime = 6000;
+// Our choice: the room between two widgets of the bottom panel.
+constexpr int kBottomGap = 8;
 
 // --- pictures and music -------------------------------------------------------------------
 constexpr AssetRow kBg1{"./images//garden/garden_bg_tengah1.jpg", "garden_bg_tengah1", 0, 0, 0, F};
@@ -513,8 +515,10 @@ std::shared_ptr<TGarden_FarmTool> TGarden_FarmTool::Generate(int code, int slot)
     t->x = topLeft + 65;
     t->y = u.yPnlAtas - 9;
   } else {
+    // Our choice: the fodder buttons stand on the bottom panel's upper part,
+    // clear above the henhouse button and inside the screen.
     t->x = u.xPnlBawah + 196 + static_cast<float>(slot - 8) * w;
-    t->y = u.yPnlBawah + 17;
+    t->y = u.yPnlBawah + 3 - static_cast<float>(kBottomGap + imgHeight(t->image));
   }
   placeDigits(*t, t->x + 12, t->y + 10);
   t->isDraw = 1;
@@ -574,7 +578,10 @@ std::shared_ptr<TGarden_BtnPanelBawah> TGarden_BtnPanelBawah::Generate(int t) {
   const float half = static_cast<float>(imgWidth(u.imagePnlBawah) / 2);
   if (t == 1 || t == 2) {
     b->image = pic(t == 1 ? "garden_btnMenu" : "garden_btnShop");
-    b->x = static_cast<int>(u.xPnlBawah - half + 41) + (t == 2 ? 198 : 0);
+    b->x = static_cast<int>(u.xPnlBawah - half + 41);
+    // Our choice: the shop button ends just before the money row, which
+    // starts 38 left of the panel's middle.
+    if (t == 2) b->x = static_cast<int>(u.xPnlBawah - 38) - kBottomGap - imgWidth(b->image);
     b->y = static_cast<int>(u.yPnlBawah + 2);
   } else {
     b->image = pic(kHenhouseButton.slot);
@@ -646,8 +653,11 @@ void initGardenScene() {
 
   TPlaceMarker::init();
   farmerAnim = TFarmerAnim{};
-  const float dwarfW = static_cast<float>(imgWidth(assetSlotValue("btnKurcaci")) / 2);
-  TGarden_BtnKurcaci::Generate(garden_LevUtama.xPnlBawah - dwarfW + 209, garden_LevUtama.yPnlBawah + 45);
+  // Our choice: the dwarf's button stands whole on the bottom panel, on the
+  // fodder buttons' row before them and clear above the money row.
+  const int dwarf = assetSlotValue("btnKurcaci");
+  TGarden_BtnKurcaci::Generate(garden_LevUtama.xPnlBawah + 196 - static_cast<float>(kBottomGap + imgWidth(dwarf)),
+                               garden_LevUtama.yPnlBawah + 10 - static_cast<float>(kBottomGap + imgHeight(dwarf)));
   TCursorObjek::Generate(0, 0);
   waktuGame = lamaGame = kGameTime;
   garden_TimerGame = TGarden_TimerGame{};

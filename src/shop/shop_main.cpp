@@ -107,7 +107,9 @@ struct ChooserTab {
 constexpr ChooserTab kChooserTabs[] = {
     {SHOP_TAB_SLOT, 0, 1, -35, -125, "shopmain_slots", -27, -187},
     {SHOP_TAB_GARDEN, 2, 3, 360, 19, "shopmain_garden", 401, 72},
-    {SHOP_TAB_TOOLS, 4, 5, 237, -246, "shopmain_tools", 305, -140},
+    // Our choice: the tools picture 43 higher than it was, clear of the
+    // garden picture below it.
+    {SHOP_TAB_TOOLS, 4, 5, 237, -246, "shopmain_tools", 305, -183},
     {SHOP_TAB_CHICKEN, 6, 7, -88, 84, "shopmain_chicken", -77, 12},
     {SHOP_TAB_SHEEP, 8, 9, 81, 84, "shopmain_sheep", 76, 8},
     {SHOP_TAB_COW, 10, 11, 0, 284, "shopmain_cow", 1, 190},

@@ -186,6 +186,69 @@ TEST(GardenScene, EnlargingOpensColumnsSevenToNine) {
   });
 }
 
+// The bottom panel's widgets as drawn, in both layouts, with everything it
+// can show: the three buttons, the money row, the fodder buttons and the
+// dwarf's button stand apart and inside the screen.
+TEST(GardenScene, BottomPanelWidgetsStandApartInsideTheScreen) {
+  for (bool wide : {false, true}) {
+    ff::inChild(wide ? "wide" : "narrow", [&] {
+      Harness h;
+      if (wide) {
+        hl::setDesktop(1920, 1080);
+        hl::setModes({{1024, 768}, {1360, 768}});
+      }
+      openGarden(h, 0, false, {1, 17, 18});
+      arrHenhouseUnlock[0] = MARK_BOUGHT;
+      moneygame = 9999999;   // the widest money row
+      ASSERT_TRUE(h.step());
+      ASSERT_EQ(wideOffsetX(), wide ? 168 : 0);
+
+      struct Box {
+        std::string what;
+        float l, t, r, b;
+      };
+      std::vector<Box> boxes;
+      auto boxOf = [](const hl::DrawRecord& d) {
+        const float l = d.x - imgHandleX(d.image), t = d.y - imgHandleY(d.image);
+        return std::pair{l, t};
+      };
+      auto add = [&](const std::string& what, int image) {
+        for (const auto& d : hl::lastFlipped())
+          if (d.kind == hl::Draw::Image && d.image == image) {
+            auto [l, t] = boxOf(d);
+            boxes.push_back({what, l, t, l + imgWidth(image), t + imgHeight(image)});
+            return;
+          }
+        ADD_FAILURE() << what << " not drawn";
+      };
+      for (int t : {1, 2, 3}) add("bottom button " + std::to_string(t), withTipe(garden_BtnPanelBawah_List, t)->image);
+      for (int t : {682, 683}) add("fodder " + std::to_string(t), withTipe(garden_FarmTool_List, t)->image);
+      add("dwarf button", garden_BtnKurcaci.image);
+      Box money{"money", 1e9f, 1e9f, -1e9f, -1e9f};
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Image && d.image == imageFontMoney) {
+          auto [l, t] = boxOf(d);
+          money.l = std::min(money.l, l), money.t = std::min(money.t, t);
+          money.r = std::max(money.r, l + imgWidth(d.image)), money.b = std::max(money.b, t + imgHeight(d.image));
+        }
+      ASSERT_LT(money.l, money.r) << "money not drawn";
+      boxes.push_back(money);
+
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& a = boxes[i];
+        EXPECT_GE(a.l, 0.0f) << a.what;
+        EXPECT_GE(a.t, 0.0f) << a.what;
+        EXPECT_LE(a.r, static_cast<float>(screenWidth)) << a.what;
+        EXPECT_LE(a.b, static_cast<float>(screenHeight)) << a.what;
+        for (size_t j = 0; j < i; ++j) {
+          const Box& b = boxes[j];
+          EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b) << a.what << " over " << b.what;
+        }
+      }
+    });
+  }
+}
+
 TEST(GardenScene, BottomButtonsPauseOpenTheShopAndLeaveForTheHenhouse) {
   Harness h;
   openGarden(h, 4);

@@ -3,8 +3,10 @@
 // the close button and the return to a panel after a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
@@ -14,6 +16,8 @@
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -108,6 +112,52 @@ TEST(SelectionPanel, TheNightmareBoardAndACurtainThatOpensOnce) {
   generateSelectionPanel(MODE_NIGHTMARE, 0);
   EXPECT_EQ(cardOf(2)->currFrame, 17);
   EXPECT_EQ(cardOf(2)->playAnimCurtain, 0);
+}
+
+// Both kinds of board in both layouts: what each card and the title strip
+// paint stands apart from the others and inside the screen.
+TEST(SelectionPanel, CardsStandApartAndClearOfTheTitle) {
+  struct Board {
+    int mode, game;
+  } boards[] = {{MODE_NIGHTMARE, 0}, {MODE_BOARMANIA, 0}, {MODE_EXTRAGAMES, MODE_EXTRA_1},
+                {MODE_SPECIALGAMES, MODE_SPECIAL_1}};
+  for (bool wide : {false, true})
+    for (const auto& b : boards)
+      ff::inChild(std::string(wide ? "wide " : "narrow ") + std::to_string(b.mode), [&] {
+        Harness h;
+        if (wide) ff::toWideMenuReady(h);
+        else {
+          ff::toMainMenuWithProfile(h);
+          ff::toMenuReady(h);
+        }
+        openDirectly(h, b.mode, b.game);
+        struct Box {
+          std::string what;
+          float l, t, r, bottom;
+        };
+        std::vector<Box> boxes;
+        for (const auto& d : hl::lastFlipped()) {
+          const bool card = d.path.find("_button") != std::string::npos && d.path.find("/selectionpanel/") != std::string::npos;
+          if (d.kind != hl::Draw::Image || !(card || d.image == bgSelectionPanel.imageTitle)) continue;
+          int l = 1 << 20, t = 1 << 20, r = -1, bt = -1;
+          for (int y = 0; y < imgHeight(d.image); ++y)
+            for (int x = 0; x < imgWidth(d.image); ++x)
+              if ((imgPixel(d.image, d.frame, x, y) & 0xffu) >= 128)
+                l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + 1), bt = std::max(bt, y + 1);
+          ASSERT_GE(r, 0) << d.path << " paints nothing";
+          const float ox = d.x - imgHandleX(d.image), oy = d.y - imgHandleY(d.image);
+          boxes.push_back({d.path, ox + l, oy + t, ox + r, oy + bt});
+        }
+        ASSERT_GE(boxes.size(), 6u);
+        for (size_t i = 0; i < boxes.size(); ++i) {
+          const Box& a = boxes[i];
+          EXPECT_TRUE(a.l >= 0 && a.t >= 0 && a.r <= screenWidth && a.bottom <= screenHeight) << a.what;
+          for (size_t j = 0; j < i; ++j) {
+            const Box& c = boxes[j];
+            EXPECT_FALSE(a.l < c.r && c.l < a.r && a.t < c.bottom && c.t < a.bottom) << a.what << " over " << c.what;
+          }
+        }
+      });
 }
 
 TEST(SelectionPanel, AGoldCardIsOpenWithItsStarAndANewOneSpinsItsSmallStarOnce) {

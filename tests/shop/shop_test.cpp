@@ -142,6 +142,26 @@ TEST(Shop, TheShopBoxOpensTheChooserAndCloseGivesTheMenuBack) {
     EXPECT_EQ(frame[ill + 1].path.find("shopmain_btnUtama.png") != std::string::npos, true) << pictures[t];
     EXPECT_EQ(frame[ill].frame, 0) << "no feature: every tab looks locked";
   }
+  // The shopkeeper and the illustrations stand apart, inside the screen.
+  struct Box {
+    std::string what;
+    float l, t, r, b;
+  };
+  std::vector<Box> boxes;
+  for (const char* file : {"shopmain_jeanAnim.png", "shopmain_slots.png", "shopmain_garden.png", "shopmain_tools.png",
+                           "shopmain_chicken.png", "shopmain_sheep.png", "shopmain_cow.png"}) {
+    const auto& d = frame[at(file)];
+    const float l = d.x - imgHandleX(d.image), t = d.y - imgHandleY(d.image);
+    boxes.push_back({file, l, t, l + imgWidth(d.image), t + imgHeight(d.image)});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    EXPECT_TRUE(a.l >= 0 && a.t >= 0 && a.r <= screenWidth && a.b <= screenHeight) << a.what;
+    for (size_t j = 0; j < i; ++j) {
+      const Box& b = boxes[j];
+      EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b) << a.what << " over " << b.what;
+    }
+  }
   EXPECT_EQ(ff::drawsOf("shopgarden_btnClose.png").size(), 1u);
   EXPECT_TRUE(ff::drawsOf("shopgarden_btnBack.png").empty());
   EXPECT_EQ(ff::drawsOf("shopmain_bg_kiri1.jpg").size(), 1u);

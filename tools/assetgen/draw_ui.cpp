@@ -724,26 +724,42 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
+// A level-selection card is painted on the lower part of its cell only: the
+// boards stand their rows closer than a cell's height and the top row under
+// the title strip, so the part above stays clear. By cell height: where the
+// card's body starts.
+struct CardBody {
+  int cellH, top;
+};
+constexpr CardBody kCardBodies[] = {{412, 124}, {355, 85}};
+float cardTop(float H) {
+  for (const auto& b : kCardBodies)
+    if (static_cast<int>(H) == b.cellH) return static_cast<float>(b.top);
+  return 0;
+}
+
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const float T = cardTop(H), B = H - T;
   const Rgba c = cardColour(s);
-  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 14, c, 3, darker(c, 0.6f));
-  cv.box(W / 2, H / 2 + 6, W / 2 - 12, H / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
-  // The card's number as a seal above the middle: the row of cards below
-  // covers the lower part of a card.
-  cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+  cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
+  cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
+  // The card's number as a seal under its name.
+  if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
+  else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }
 
 void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const float T = cardTop(H);
   // Frame 0 is closed, the last frame open: the curtain rises across the strip.
   const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
   if (closed <= 0) return;
-  const float bottom = 8 + (H - 10) * closed;
+  const float bottom = 8 + (H - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
-  cv.box(W / 2, bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
-  for (float x = 16; x < W - 8; x += 22) cv.box(x, bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
-  cv.box(W / 2, 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
+  cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
+  for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
+  cv.box(W / 2, T + 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
 }
 
 TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
@@ -764,7 +780,10 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
       const int border = static_cast<int>(std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f));
       return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
     }
-    case Family::Card: return {20, 30, W - 40, H - 50};
+    case Family::Card: {
+      const int T = static_cast<int>(cardTop(static_cast<float>(H)));
+      return {20, T + 30, W - 40, H - T - 50};
+    }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);
       return {mx, my, W - 2 * mx, H - 2 * my};

@@ -54,14 +54,16 @@ constexpr ModeName kModeNames[] = {
 constexpr int kFirstDifficultyFrame = 15;
 constexpr int kDashFrame = 10;   // of the 0-9 level font
 
-// The season names differ in length: the mode name stands after each.
-constexpr float kSeasonShift[5] = {86, 74, 107, 81, 19};
-// Boar mania's difficulty word on the bar, by level 1-3: cards 1 and 5,
-// then cards 2-4.
-constexpr float kDifficultyX[2][3] = {{188, 218, 196}, {189, 219, 197}};
-// Our choice: where the mode name follows a level-number sprite, it stands
-// this far after the sprite's cell.
-constexpr float kNameGap = 5;
+// Boar mania's difficulty word comes from the same strip.
+constexpr int kDifficultyFrames = 3;
+// Our layout: our words are wider than the bar's room for one row, so the
+// level line takes two rows over the bar's right end. The number keeps its
+// place; the mode name stands on a row above it; the season (and boar
+// mania's difficulty) stand before the number on its row. Both rows end
+// where a two-digit level number's ink ends, inside the narrow screen.
+constexpr float kLineRight = 198;    // from the bar
+constexpr float kUpperRowY = -68;    // from the bar; the number's row is -52, the names' -45
+constexpr float kWordGap = 6;        // between the ink of two pieces
 
 // Our choice: the money row stands on the field's bottom edge.
 constexpr float kMoneyAboveBase = 30;
@@ -179,33 +181,55 @@ void generatePanelUtama() {
   panelUtamaVardel = TPanelUtamaVardel::Generate(388.0f, fieldHeight() - barHeight() + 28.0f);
 }
 
+namespace {
+
+// The columns a frame's letters cover (alpha at least half); the whole cell
+// for a picture without pixels.
+struct Ink {
+  float left, right;
+};
+Ink inkOf(int image, int frame) {
+  const int w = imgWidth(image), h = imgHeight(image);
+  int left = w, right = 0;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y)
+      if ((imgPixel(image, frame, x, y) & 0xffu) >= 128) {
+        left = std::min(left, x);
+        right = x + 1;
+        break;
+      }
+  if (right == 0) return {0.0f, static_cast<float>(w)};
+  return {static_cast<float>(left), static_cast<float>(right)};
+}
+
+// Where a piece must stand for its ink to end at `right`; moves `right` to
+// where the next piece to its left must end.
+float placeBefore(int image, int frame, float& right) {
+  const Ink ink = inkOf(image, frame);
+  const float x = right - ink.right;
+  right = x + ink.left - kWordGap;
+  return x;
+}
+
+}  // namespace
+
 void TPanelUtamaVardel::setNamaLevel() {
   isDrawNoLevel = isDrawDash = isDrawSeason = 1;
   isDrawDificult = 0;
-  // The names are placed whole from the bar.
-  xNamaMode = xPanelBawah + 86.0f;
-  xNamaSeason = xPanelBawah + 147.0f;
-  if (currLevel >= 1 && currLevel <= 5) xNamaMode += kSeasonShift[currLevel - 1];
   for (const ModeName& m : kModeNames)
     if (m.mode == currGameMode) currFrameNamaMode = m.frame;
+  currFrameNamaSeason = std::clamp(currLevel, 1, 5) - 1;
 
   auto season = spriteOf(battleWorld.nomorLevel_List, 1);
   auto level = spriteOf(battleWorld.nomorLevel_List, 2);
-  auto follow = [this](const TNomorLevel& s) { xNamaMode = s.x + cellWidth(s.image) + kNameGap; };
 
   switch (currGameMode) {
-    case MODE_CATAPULT:
-      isDrawNoLevel = isDrawDash = 0;
-      xNamaMode += 38.0f;
-      xNamaSeason += 38.0f;
-      break;
+    case MODE_CATAPULT: isDrawNoLevel = isDrawDash = 0; break;
     case MODE_BOARMANIA:
       isDrawNoLevel = isDrawDash = 0;
-      if (currSublevel >= 1 && currSublevel <= 3) {
-        bool middleCard = currLevel >= 2 && currLevel <= 4;
+      if (currSublevel >= 1 && currSublevel <= kDifficultyFrames) {
         isDrawDificult = 1;
         currFrameDificult = kFirstDifficultyFrame + currSublevel - 1;
-        xDificult = xPanelBawah + kDifficultyX[middleCard ? 1 : 0][currSublevel - 1];
       }
       break;
     case MODE_UNLIMITED: {
@@ -216,16 +240,12 @@ void TPanelUtamaVardel::setNamaLevel() {
       season->currFrame = d[0] - '0';
       season->x += 15.0f;
       level->isTampil = d.size() > 1 ? 1 : 0;
-      if (level->isTampil == 0) {
-        follow(*season);
-        break;
-      }
+      if (level->isTampil == 0) break;
       level->x = season->x + 14.0f;
       // The level font starts at 1: a 0 comes from the 0-9 font.
       int second = d[1] - '0';
       level->image = second == 0 ? imageFontLevel0_9 : imageFontLevel1_10;
       level->currFrame = second == 0 ? 0 : second - 1;
-      follow(*level);
       break;
     }
     case MODE_EXTRAGAMES:
@@ -236,11 +256,26 @@ void TPanelUtamaVardel::setNamaLevel() {
       level->image = imageFontLevel1_10;
       level->currFrame = std::clamp(game, 1, 10) - 1;
       level->x -= 15.0f;
-      follow(*level);
       break;
     }
     default: break;
   }
+
+  // The mode name alone on the upper row.
+  float right = xPanelBawah + kLineRight;
+  xNamaMode = placeBefore(imageNamaMode, currFrameNamaMode, right);
+  yNamaMode = yPanelBawah + kUpperRowY;
+
+  // The number's row: the words end before the number's ink.
+  right = xPanelBawah + kLineRight;
+  if (isDrawNoLevel == 1) {
+    for (auto n : battleWorld.nomorLevel_List) {
+      if (n->isTampil != 1 || (hudGameNumberMode() && n->digit == 1)) continue;
+      right = std::min(right, n->x + inkOf(n->image, n->currFrame).left - kWordGap);
+    }
+  }
+  if (isDrawDificult == 1) xDificult = placeBefore(imageDificult, currFrameDificult, right);
+  if (isDrawSeason == 1) xNamaSeason = placeBefore(imageNamaSeason, currFrameNamaSeason, right);
 }
 
 void TPanelUtamaVardel::draw() {

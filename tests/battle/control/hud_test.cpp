@@ -3,6 +3,7 @@
 // bar's order, and both layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -118,9 +119,10 @@ void expectPlacesOfStory3_7(Harness& h) {
   EXPECT_FLOAT_EQ(season[0].x, c + 297.0f + 159.0f);
   EXPECT_FLOAT_EQ(season[1].x, c + 442.0f);
   auto names = drawn(NAMES);
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_FLOAT_EQ(names[0].x, c + 297.0f + 86.0f + 107.0f);
-  EXPECT_FLOAT_EQ(names[1].x, c + 297.0f + 147.0f);
+  ASSERT_EQ(names.size(), 2u);   // mode above, season beside the number
+  EXPECT_FLOAT_EQ(names[0].y, barY() - 68.0f);
+  EXPECT_FLOAT_EQ(names[1].y, barY() - 45.0f);
+  EXPECT_LT(names[1].x, season[1].x);
   // The set-up's widgets: placed from the wide offset.
   auto menu = drawn("/interface/btnMenu.png");
   ASSERT_EQ(menu.size(), 1u);
@@ -198,33 +200,31 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
     std::vector<Sprite> numbers;
     bool dash, season;
     int modeFrame;
-    float modeX;          // from the bar; 0: follows the last number
     int difficulty = 0;   // frame, 0 none
-    float difficultyX = 0;
   } cases[] = {
-      {{B, 3, 7}, {{LEVEL0_9, 3, S1}, {LEVEL1_10, 6, S2}}, true, true, 5, 86 + 107},
-      {{B, 5, 10}, {{LEVEL0_9, 5, S1}, {LEVEL1_10, 9, S2}}, true, true, 5, 86 + 19},
-      {{MB, 2, 4}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 3, S2}}, true, true, 14, 86 + 74},
-      {{NM, 1, 2}, {{LEVEL0_9, 1, S1}, {LEVEL1_10, 1, S2}}, true, true, 6, 86 + 86},
-      {{HV, 4, 1}, {{LEVEL0_9, 4, S1}, {LEVEL1_10, 0, S2}}, true, true, 7, 86 + 81},
-      {{DF, 2, 3}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 2, S2}}, true, true, 8, 86 + 74},
-      // No number and no dash; name and season 38 further right.
-      {{CD, 2, 1}, {}, false, true, 9, 86 + 74 + 38},
-      // The difficulty word by level, at its card's place.
-      {{BM, 3, 2}, {}, false, true, 10, 86 + 107, 16, 219},
-      {{BM, 1, 3}, {}, false, true, 10, 86 + 86, 17, 196},
-      {{BM, 5, 1}, {}, false, true, 10, 86 + 19, 15, 188},
+      {{B, 3, 7}, {{LEVEL0_9, 3, S1}, {LEVEL1_10, 6, S2}}, true, true, 5},
+      {{B, 5, 10}, {{LEVEL0_9, 5, S1}, {LEVEL1_10, 9, S2}}, true, true, 5},
+      {{MB, 2, 4}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 3, S2}}, true, true, 14},
+      {{NM, 1, 2}, {{LEVEL0_9, 1, S1}, {LEVEL1_10, 1, S2}}, true, true, 6},
+      {{HV, 4, 1}, {{LEVEL0_9, 4, S1}, {LEVEL1_10, 0, S2}}, true, true, 7},
+      {{DF, 2, 3}, {{LEVEL0_9, 2, S1}, {LEVEL1_10, 2, S2}}, true, true, 8},
+      // No number and no dash.
+      {{CD, 2, 1}, {}, false, true, 9},
+      // The difficulty word by level.
+      {{BM, 3, 2}, {}, false, true, 10, 16},
+      {{BM, 1, 3}, {}, false, true, 10, 17},
+      {{BM, 5, 1}, {}, false, true, 10, 15},
       // The level's own digits, the first moved 15 right; the level font
       // has no 0, so a 0 comes from the 0-9 font.
-      {{UL, 1, 7}, {{LEVEL0_9, 7, S1 + 15}}, false, false, 11, 0},
-      {{UL, 1, 12}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL1_10, 1, S1 + 29}}, false, false, 11, 0},
-      {{UL, 1, 10}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11, 0},
-      {{UL, 1, 20}, {{LEVEL0_9, 2, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11, 0},
-      {{UL, 1, 123}, {{LEVEL0_9, 9, S1 + 15}, {LEVEL1_10, 8, S1 + 29}}, false, false, 11, 0},
+      {{UL, 1, 7}, {{LEVEL0_9, 7, S1 + 15}}, false, false, 11},
+      {{UL, 1, 12}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL1_10, 1, S1 + 29}}, false, false, 11},
+      {{UL, 1, 10}, {{LEVEL0_9, 1, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11},
+      {{UL, 1, 20}, {{LEVEL0_9, 2, S1 + 15}, {LEVEL0_9, 0, S1 + 29}}, false, false, 11},
+      {{UL, 1, 123}, {{LEVEL0_9, 9, S1 + 15}, {LEVEL1_10, 8, S1 + 29}}, false, false, 11},
       // Only the game's number, 15 left of the level digit's place.
-      {{EX, 1, 1, 4}, {{LEVEL1_10, 3, S2 - 15}}, false, false, 12, 0},
-      {{EX, 1, 1, 10}, {{LEVEL1_10, 9, S2 - 15}}, false, false, 12, 0},
-      {{SP, 1, 1, 5}, {{LEVEL1_10, 4, S2 - 15}}, false, false, 13, 0},
+      {{EX, 1, 1, 4}, {{LEVEL1_10, 3, S2 - 15}}, false, false, 12},
+      {{EX, 1, 1, 10}, {{LEVEL1_10, 9, S2 - 15}}, false, false, 12},
+      {{SP, 1, 1, 5}, {{LEVEL1_10, 4, S2 - 15}}, false, false, 13},
   };
   for (const auto& c : cases) {
     ff::inChild(ff::describe(c.at), [&] {
@@ -249,30 +249,93 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
         EXPECT_FLOAT_EQ(dashes[0].y, barY() - 51.0f);
       }
 
+      // The mode name on the row above; the season and the difficulty on
+      // the number's row, before it (where they meet is the next test's).
       const auto names = drawn(NAMES);
       const hl::DrawRecord *mode = nullptr, *season = nullptr, *difficulty = nullptr;
       for (const auto& d : names) {
-        EXPECT_FLOAT_EQ(d.y, barY() - 45.0f);
         if (d.frame <= 4) season = &d;
         else if (d.frame <= 14) mode = &d;
         else difficulty = &d;
+        EXPECT_FLOAT_EQ(d.y, barY() - (d.frame >= 5 && d.frame <= 14 ? 68.0f : 45.0f)) << d.frame;
         if (d.frame <= 4) {
           EXPECT_EQ(d.frame, c.at.season - 1);
-          EXPECT_FLOAT_EQ(d.x, bar() + 147.0f + (c.at.mode == CD ? 38.0f : 0.0f));
         }
       }
       EXPECT_EQ(season != nullptr, c.season);
       ASSERT_NE(mode, nullptr);
       EXPECT_EQ(mode->frame, c.modeFrame);
-      if (c.modeX > 0) {
-        EXPECT_FLOAT_EQ(mode->x, bar() + c.modeX);
-      } else {
-        ASSERT_FALSE(numbers.empty());
-        EXPECT_GE(mode->x, numbers.back().x + numbers.back().w) << "the name follows the number";
-      }
       EXPECT_EQ(difficulty ? difficulty->frame : 0, c.difficulty);
-      if (difficulty) {
-        EXPECT_FLOAT_EQ(difficulty->x, bar() + c.difficultyX);
+      if (season && !numbers.empty()) {
+        EXPECT_LT(season->x, numbers.front().x) << "the season before the number";
+      }
+      if (season && difficulty) {
+        EXPECT_LT(season->x, difficulty->x) << "the season before the difficulty";
+      }
+    });
+  }
+}
+
+// The ink of a drawn piece on the screen: the columns and rows its pixels
+// cover.
+struct InkBox {
+  float left, top, right, bottom;
+};
+InkBox inkOf(const hl::DrawRecord& d) {
+  int l = 1 << 20, t = 1 << 20, r = -1, b = -1;
+  for (int y = 0; y < imgHeight(d.image); ++y)
+    for (int x = 0; x < imgWidth(d.image); ++x)
+      if ((imgPixel(d.image, d.frame, x, y) & 0xffu) >= 128) {
+        l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + 1), b = std::max(b, y + 1);
+      }
+  if (r < 0) return {d.x, d.y, d.x, d.y};
+  return {d.x + l, d.y + t, d.x + r, d.y + b};
+}
+
+// Every mode's level line, in both layouts: each piece (digits, dash, the
+// names) is inside the screen and the bar's span, and no two pieces' ink
+// meet, whatever the length of the words in the name strip.
+TEST(BattleHud, LevelLinePiecesReadWholeInBothLayouts) {
+  const LevelAt levels[] = {
+      {B, 1, 2},  {B, 5, 10},  {MB, 2, 4},  {NM, 4, 10}, {HV, 4, 1},  {DF, 3, 3},   {CD, 1, 1},
+      {CD, 5, 2}, {BM, 1, 1},  {BM, 2, 2},  {BM, 3, 3},  {BM, 5, 2},  {UL, 1, 7},   {UL, 1, 10},
+      {UL, 1, 88}, {EX, 1, 1, 1}, {EX, 1, 1, 10}, {SP, 1, 1, 4}, {SP, 1, 1, 10},
+  };
+  for (bool wide : {false, true}) {
+    ff::inChild(wide ? "wide" : "narrow", [&] {
+      Harness h;
+      if (wide) {
+        hl::setDesktop(1920, 1080);
+        hl::setModes({{1024, 768}, {1360, 768}});
+      }
+      ff::toMainMenuWithProfile(h);
+      ASSERT_EQ(wideOffsetX(), wide ? 168 : 0);
+      for (const auto& at : levels) {
+        ff::inChild(ff::describe(at), [&] {
+          oneFrameOf(h, at);
+          std::vector<hl::DrawRecord> pieces;
+          for (const auto& d : hl::lastFlipped())
+            if (isFile(d, NAMES) || ((isFile(d, LEVEL0_9) || isFile(d, LEVEL1_10)) && !isPowerCount(d)))
+              pieces.push_back(d);
+          ASSERT_GE(pieces.size(), 2u);
+          std::vector<InkBox> ink;
+          for (const auto& d : pieces) ink.push_back(inkOf(d));
+          for (size_t i = 0; i < ink.size(); ++i) {
+            const auto& a = ink[i];
+            EXPECT_LT(a.left, a.right) << pieces[i].path << ":" << pieces[i].frame << " shows nothing";
+            EXPECT_GE(a.left, 0.0f) << i;
+            EXPECT_LE(a.right, static_cast<float>(screenWidth)) << pieces[i].path << ":" << pieces[i].frame;
+            EXPECT_GE(a.left, bar()) << pieces[i].path << ":" << pieces[i].frame;
+            EXPECT_LE(a.right, bar() + static_cast<float>(imgWidth(imagePanelBottom))) << pieces[i].frame;
+            EXPECT_LE(a.bottom, barY()) << "above the clock";
+            for (size_t j = 0; j < i; ++j) {
+              const auto& b = ink[j];
+              bool meet = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+              EXPECT_FALSE(meet) << pieces[j].path << ":" << pieces[j].frame << " and " << pieces[i].path << ":"
+                                 << pieces[i].frame;
+            }
+          }
+        });
       }
     });
   }
