@@ -190,7 +190,9 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   std::string text = s.item == "x" ? "x" : s.item == "1-10" ? std::to_string(f.cell + 1)
-                   : f.cell < 10 ? std::to_string(f.cell) : s.item == "0-9s" ? "s" : f.cell == 10 ? "/" : "-";
+                   : f.cell < 10 ? std::to_string(f.cell) : s.item == "0-9s" ? "s"
+                   // The level font's eleventh cell is the dash of "1-2"; other fonts count "3/10".
+                   : f.cell == 10 && !has(s.stem, "fontLevel") ? "/" : "-";
   Rgba fill = s.silver ? rgb(200, 200, 206) : has(s.stem, "Money") || has(s.stem, "Statistik") ? rgb(250, 212, 60)
             : has(s.stem, "Nomor") ? rgb(120, 220, 110) : rgb(250, 250, 240);
   const bool plate = has(s.stem, "Nomor");
@@ -202,6 +204,11 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // The guide's level number and the bio book's figures stand on pale paper:
   // dark ink, as the words beside them.
   if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
+  if (text == "-") {
+    // A glyph's ink is stretched to its box: a dash would come out a block.
+    cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
+    return;
+  }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
   cv.inkText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, rim ? kLabelInk : fill);
