@@ -183,7 +183,8 @@ constexpr Col<TBagPlant> kSeedBagCols[] = {
     F(&TBagPlant::loadingTime, kMeasure),     F(&TBagPlant::loadingCounter, kMeasure),
     F(&TBagPlant::loadingTimeORI, kMeasure),  F(&TBagPlant::currWaktuGame, kMeasure),
 };
-constexpr size_t kSeedBagWidth = 10;
+constexpr size_t kSeedBagLead = 2;   // kind, slot
+constexpr size_t kSeedBagWidth = kSeedBagLead + std::size(kSeedBagCols);
 constexpr Range kSeedSlot{1, 4};
 
 void saveSeedBags(SectionWriter& out) {
@@ -206,7 +207,7 @@ void loadSeedBags(SectionReader& in) {
     const int tipe = r.i(1), slot = within(r, 2, kSeedSlot);
     if (!plantKindOfBag(tipe)) in.reject();
     if (!in.applying || !in.ok()) {
-      takeCols(r, 3, static_cast<TBagPlant*>(nullptr), kSeedBagCols);
+      takeCols(r, kSeedBagLead + 1, static_cast<TBagPlant*>(nullptr), kSeedBagCols);
       continue;
     }
     std::shared_ptr<TBagPlant> bag;
@@ -214,7 +215,7 @@ void loadSeedBags(SectionReader& in) {
       for (auto b : w.bagPlant_List)
         if (b->tipe == tipe && b->noUrut == slot && std::find(kept.begin(), kept.end(), b) == kept.end()) bag = b;
     if (!bag) bag = TBagPlant::Generate(tipe, slot, w);
-    takeCols(r, 3, bag.get(), kSeedBagCols);
+    takeCols(r, kSeedBagLead + 1, bag.get(), kSeedBagCols);
     bag->currFrame = std::clamp(bag->currFrame, 0, 29);
     kept.push_back(bag);
   }
@@ -240,7 +241,8 @@ constexpr Col<TPlantAnim> kCropCols[] = {
     F(&TPlantAnim::waktuLayuCounter, kMeasure),   F(&TPlantAnim::currWaktuGame, kMeasure),
     I(&TPlantAnim::needMoreWater, kFlag),
 };
-constexpr size_t kCropWidth = 21;
+constexpr size_t kCropLead = 4;   // row, column, kind, slot
+constexpr size_t kCropWidth = kCropLead + std::size(kCropCols);
 
 void saveCrops(SectionWriter& out) {
   putList(out, W().plantAnim_List, [](RecordWriter& w, const auto& p) {
@@ -267,11 +269,11 @@ void loadCrops(SectionReader& in) {
     if (!plantKindOfCrop(tipe) || taken[row][column]) in.reject();
     taken[row][column] = true;
     if (!in.applying || !in.ok()) {
-      takeCols(r, 5, static_cast<TPlantAnim*>(nullptr), kCropCols);
+      takeCols(r, kCropLead + 1, static_cast<TPlantAnim*>(nullptr), kCropCols);
       continue;
     }
     auto p = TPlantAnim::Generate(row, column, TPlantAnim::getTipeBag(tipe), slot, w);
-    takeCols(r, 5, p.get(), kCropCols);
+    takeCols(r, kCropLead + 1, p.get(), kCropCols);
     p->currFrameSiapPanen = std::clamp(p->currFrameSiapPanen, 0, std::max(0, p->maxFrameSiapPanen - 1));
     p->currFrameKilau2 = std::clamp(p->currFrameKilau2, 0, std::max(0, p->maxFrameKilau2 - 1));
     // Harvested once: the re-growth strip, and the second sparkle of the
@@ -287,7 +289,8 @@ void loadCrops(SectionReader& in) {
 constexpr Col<TBallonTextPlant> kBalloonCols[] = {X(&TBallonTextPlant::x), Y(&TBallonTextPlant::y),
                                                   I(&TBallonTextPlant::currFrame, {0, 24}),
                                                   I(&TBallonTextPlant::isDraw, kFlag)};
-constexpr size_t kBalloonWidth = 7;
+constexpr size_t kBalloonLead = 3;   // row, column, kind
+constexpr size_t kBalloonWidth = kBalloonLead + std::size(kBalloonCols);
 
 void saveBalloons(SectionWriter& out) {
   putList(out, W().ballonTextPlant_List, [](RecordWriter& w, const auto& b) {
@@ -305,11 +308,11 @@ void loadBalloons(SectionReader& in) {
     const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3);
     if (!isBalloonKind(tipe)) in.reject();
     if (!in.applying || !in.ok()) {
-      takeCols(r, 4, static_cast<TBallonTextPlant*>(nullptr), kBalloonCols);
+      takeCols(r, kBalloonLead + 1, static_cast<TBallonTextPlant*>(nullptr), kBalloonCols);
       continue;
     }
     auto b = TBallonTextPlant::Generate(row, column, 0, 0, tipe);
-    takeCols(r, 4, b.get(), kBalloonCols);
+    takeCols(r, kBalloonLead + 1, b.get(), kBalloonCols);
     b->currFrame = std::clamp(b->currFrame, 0, std::max(0, b->maxframe - 1));
     for (auto p : w.plantAnim_List)
       if (p->noBaris == row && p->noKolom == column) b->x = p->x;
@@ -427,7 +430,8 @@ constexpr Col<TTrapAnim> kWeaponCols[] = {
     F(&TTrapAnim::transparanLevel, kAlpha),   X(&TTrapAnim::xAccMusuh),
     Y(&TTrapAnim::yAccMusuh),                 I(&TTrapAnim::tipeAccMusuh, kCode),
 };
-constexpr size_t kWeaponWidth = 32;
+constexpr size_t kWeaponLead = 4;   // row, column, kind, slot
+constexpr size_t kWeaponWidth = kWeaponLead + std::size(kWeaponCols);
 constexpr int kFrozenWeapon = 294;
 constexpr Col<TFrozenMaskedEffect> kOverlayCols[] = {
     I(&TFrozenMaskedEffect::isDraw, kFlag), F(&TFrozenMaskedEffect::delayHilangCounter, kMeasure),
@@ -490,25 +494,25 @@ void loadWeapons(SectionReader& in) {
     const int row = within(r, 1, kRow), column = within(r, 2, kColumn), tipe = r.i(3);
     const int slot = within(r, 4, {0, SAVE_MAX_COUNT});
     const TrapKind* kind = trapKindOf(tipe);
-    if (!kind || (tipe == kFrozenWeapon && r.size() < kWeaponWidth + 4)) in.reject();
+    if (!kind || (tipe == kFrozenWeapon && r.size() < kWeaponWidth + std::size(kOverlayCols))) in.reject();
     // What a Tree Convolution holds is a boar kind's accessory.
     const int held = r.i(32);
     if (held != 0 && !enemyKindOf(held)) in.reject();
     const int strip = kind ? longestTrapStrip(*kind) : 0;
     if (!in.applying || !in.ok()) {
-      takeCols(r, 5, static_cast<TTrapAnim*>(nullptr), kWeaponCols, strip);
-      if (tipe == kFrozenWeapon) takeCols(r, 33, static_cast<TFrozenMaskedEffect*>(nullptr), kOverlayCols);
+      takeCols(r, kWeaponLead + 1, static_cast<TTrapAnim*>(nullptr), kWeaponCols, strip);
+      if (tipe == kFrozenWeapon) takeCols(r, kWeaponWidth + 1, static_cast<TFrozenMaskedEffect*>(nullptr), kOverlayCols);
       continue;
     }
     ImageKontrolSenjata(tipe, AssetAction::Load);
     auto t = tipe == 290 ? TTrapAnim::GenerateGinseng(row, column, TTrapAnim::getTipeBag(tipe), slot, w)
                          : TTrapAnim::Generate(row, column, TTrapAnim::getTipeBag(tipe), slot, w);
-    takeCols(r, 5, t.get(), kWeaponCols, strip);
+    takeCols(r, kWeaponLead + 1, t.get(), kWeaponCols, strip);
     showStateStrip(*t);
     // An outline seen through holds no cell.
     if (t->transparanLevel == 0.25f && w.cell(row, column) == tipe) w.setCell(row, column, 0);
     showHeldAccessory(*t);
-    if (tipe == kFrozenWeapon) takeCols(r, 33, &frozenMaskedEffect, kOverlayCols);
+    if (tipe == kFrozenWeapon) takeCols(r, kWeaponWidth + 1, &frozenMaskedEffect, kOverlayCols);
   }
 }
 
@@ -605,7 +609,8 @@ constexpr Col<TEnemyAnim> kBoarCols[] = {
     I(&TEnemyAnim::isTargeted, kFlag),
     F(&TEnemyAnim::delayFrozenTimeTomato, kMeasure),
 };
-constexpr size_t kBoarWidth = 46;
+constexpr size_t kBoarLead = 5;   // row, kind, drop, wave, appearance
+constexpr size_t kBoarWidth = kBoarLead + std::size(kBoarCols);
 constexpr int kArrowBoar = 313;
 constexpr Col<TEnemyAnim> kArrowBoarCols[] = {F(&TEnemyAnim::timerMaju_counter, kMeasure)};
 // The boss's aim is a point of the screen, stored as it stands.
@@ -615,7 +620,8 @@ constexpr int kJumper = 383;
 constexpr Range kWave{0, 99};
 
 size_t boarWidth(int tipe) {
-  return kBoarWidth + (tipe == kArrowBoar ? 1 : 0) + (tipe == BOAR_BOSS ? 2 : 0);
+  return kBoarWidth + (tipe == kArrowBoar ? std::size(kArrowBoarCols) : 0) +
+         (tipe == BOAR_BOSS ? std::size(kBossCols) : 0);
 }
 
 void saveBoars(SectionWriter& out) {
@@ -658,15 +664,15 @@ void loadBoars(SectionReader& in) {
     const int strip = longestEnemyStrip(tipe);
     TEnemyAnim* none = nullptr;
     if (!in.applying || !in.ok()) {
-      takeCols(r, 6, none, kBoarCols, strip);
-      if (tipe == kArrowBoar) takeCols(r, 47, none, kArrowBoarCols);
-      if (tipe == BOAR_BOSS) takeCols(r, 47, none, kBossCols);
+      takeCols(r, kBoarLead + 1, none, kBoarCols, strip);
+      if (tipe == kArrowBoar) takeCols(r, kBoarWidth + 1, none, kArrowBoarCols);
+      if (tipe == BOAR_BOSS) takeCols(r, kBoarWidth + 1, none, kBossCols);
       continue;
     }
     auto e = TEnemyAnim::GenerateEnemy(row, tipe, drop, wave, std::max(0, appear), 0, w);
-    takeCols(r, 6, e.get(), kBoarCols, strip);
-    if (tipe == kArrowBoar) takeCols(r, 47, e.get(), kArrowBoarCols);
-    if (tipe == BOAR_BOSS) takeCols(r, 47, e.get(), kBossCols);
+    takeCols(r, kBoarLead + 1, e.get(), kBoarCols, strip);
+    if (tipe == kArrowBoar) takeCols(r, kBoarWidth + 1, e.get(), kArrowBoarCols);
+    if (tipe == BOAR_BOSS) takeCols(r, kBoarWidth + 1, e.get(), kBossCols);
     // Field 19 holds the row again; the first one placed the boar.
     e->noBaris = row;
     e->noKolomTarget = std::clamp(e->noKolomTarget, 0, GRID_COLS - 1);
