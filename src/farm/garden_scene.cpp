@@ -40,6 +40,7 @@
 #include "shell/input_dispatch.h"
 #include "shell/item_names.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
@@ -468,7 +469,7 @@ void TGarden_BtnArrowPlant::update() {
 void TGarden_BtnArrowPlant::draw() {
   if (isActive != 1) return;
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) drawLit(image, x, y, currFrame);
+  if (isHover == 1) drawLitAgain(image, x, y, currFrame);
 }
 
 void TGarden_BtnArrowPlant::panahKiri() { turnPage(-4); }

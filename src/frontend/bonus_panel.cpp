@@ -17,6 +17,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
@@ -262,13 +263,7 @@ void TBtnBonusPanel::update() { draw(); }
 
 void TBtnBonusPanel::draw() {
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, x, y, currFrame);
-    gfxSetAlpha(1.0f);
-    gfxSetBlend(BLEND_ALPHA);
-  }
+  if (isHover == 1) drawLitAgain(image, x, y, currFrame);
 }
 
 void TBtnBonusPanel::cekMouseEvent(const TMouseTester& probe) {

@@ -10,6 +10,7 @@
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
+#include "shell/lit_again.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -62,18 +63,10 @@ void drawBookSides(int left, int right) {
   gfxDrawImage(right, static_cast<float>(wideRightX()), 0, 0);
 }
 
-void drawLit(int image, float x, float y, int frame) {
-  gfxSetAlpha(0.5f);
-  gfxSetBlend(BLEND_LIGHT);
-  gfxDrawImage(image, x, y, frame);
-  gfxSetAlpha(1.0f);
-  gfxSetBlend(BLEND_ALPHA);
-}
-
 void drawBookButton(int image, int x, int y, int frame, bool lit) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   gfxDrawImage(image, fx, fy, frame);
-  if (lit) drawLit(image, fx, fy, frame);
+  if (lit) drawLitAgain(image, fx, fy, frame);
 }
 
 void loadBookRows(const AssetRow* rows, size_t n, int kind, std::string_view leftSlot, std::string_view rightSlot) {

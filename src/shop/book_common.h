@@ -21,8 +21,6 @@ void playBookMusic(int sound);
 void giveBackBackground(int image);
 // The side pictures of the wide layout.
 void drawBookSides(int left, int right);
-// A picture drawn again at alpha 0.5 with light blending.
-void drawLit(int image, float x, float y, int frame);
 // A button or entry at its place, lit a second time while `lit`.
 void drawBookButton(int image, int x, int y, int frame, bool lit);
 // Backgrounds from their top left (the side pictures, named by their slots,

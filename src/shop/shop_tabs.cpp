@@ -18,6 +18,7 @@
 #include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/lit_again.h"
 #include "shell/screen_mode.h"
 #include "shop/book_common.h"
 #include "shop/shop_main.h"
@@ -172,7 +173,7 @@ void TShopBuyButton::drawPrice() const { gfxDrawImage(imageItemPrice, xItemPrice
 
 void TShopBuyButton::drawButton() const {
   gfxDrawImage(image, x, y, currFrame);
-  if (isHover == 1) drawLit(image, x, y, currFrame);
+  if (isHover == 1) drawLitAgain(image, x, y, currFrame);
 }
 
 // --- slots --------------------------------------------------------------------------------------

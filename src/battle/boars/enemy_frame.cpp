@@ -37,6 +37,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shop/bio_book.h"
 #include "shell/screen_mode.h"
@@ -780,16 +781,9 @@ void TEnemyAnim::draw() {
     if (isSlowPumkin == 1) gfxSetColor(43, 208, 255);
   }
   const bool flash = !demo && delayKenaHit > 0 && tipe != 392 && state != 8;
-  auto flashAgain = [&](int img, float fx, float fy, int frame) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(img, fx, fy, frame);
-    gfxSetAlpha(1.0f);
-    gfxSetBlend(BLEND_ALPHA);
-  };
   if (isFrozenWaterMelon == 1 && alive) {
     gfxDrawImage(imageFrozen, xFrozen, yFrozen, 0);
-    if (flash) flashAgain(imageFrozen, xFrozen, yFrozen, 0);
+    if (flash) drawLitAgain(imageFrozen, xFrozen, yFrozen, 0);
   } else {
     if (tipe == 383) gfxSetRotation(currRotationGelinding);
     if (tipe == 392) gfxSetAlpha(transparanLevel);
@@ -806,7 +800,7 @@ void TEnemyAnim::draw() {
     gfxSetBlend(BLEND_ALPHA);
     if (flash) {
       if (tipe == 383) gfxSetRotation(currRotationGelinding);
-      flashAgain(image, x, y, frame);
+      drawLitAgain(image, x, y, frame);
       gfxSetRotation(0);
     }
   }

@@ -27,6 +27,7 @@
 #include "shell/game_state.h"
 #include "shell/item_names.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/sound_control.h"
 
@@ -377,13 +378,7 @@ void TCatapult::draw() {
     if (tipePeluru[i] != 0) gfxDrawImage(imagePeluru[i], xPeluru[i], yPeluru[i], currFramePeluru[i]);
   gfxDrawImage(imageTube, xTube, yTube);
   if (tinted) gfxSetColor(255, 255, 255);
-  if (delayKenaHit > 0 && state != 8) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, x, y, currFrame);
-    gfxSetBlend(BLEND_ALPHA);
-    gfxSetAlpha(1);
-  }
+  if (delayKenaHit > 0 && state != 8) drawLitAgain(image, x, y, currFrame);
   if (tipePeluru[0] != 0) gfxDrawImage(imagePeluru[0], xPeluru[0], yPeluru[0], currFramePeluru[0]);
 }
 

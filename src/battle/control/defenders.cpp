@@ -11,6 +11,7 @@
 #include "platform/snd.h"
 #include "shell/grid.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/sound_control.h"
 
 TList<TDefender> defender_List;
@@ -142,13 +143,7 @@ void TDefender::draw() {
       gfxSetScale(1, 1);
     }
   }
-  if (delayKenaHit > 0 && state != 8) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, x, y, currFrame);
-    gfxSetBlend(BLEND_ALPHA);
-    gfxSetAlpha(1);
-  }
+  if (delayKenaHit > 0 && state != 8) drawLitAgain(image, x, y, currFrame);
 }
 
 // --- the level save ----------------------------------------------------------------

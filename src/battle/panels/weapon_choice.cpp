@@ -28,6 +28,7 @@
 #include "shell/grid.h"
 #include "shell/item_names.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
@@ -363,13 +364,7 @@ void TBtnPanelPilihSenjata::draw() const {
     ScaledBy scaled(s);
     gfxDrawImage(image, px, py, currFrame);
   }
-  if (!isWeaponTile(*this) && isHover == 1) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, px, py, currFrame);
-    gfxSetBlend(BLEND_ALPHA);
-    gfxSetAlpha(1);
-  }
+  if (!isWeaponTile(*this) && isHover == 1) drawLitAgain(image, px, py, currFrame);
 }
 
 void TBtnPanelPilihSenjata::cekMouseEvent(const TMouseTester& probe) {

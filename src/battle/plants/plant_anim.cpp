@@ -38,6 +38,7 @@
 #include "shell/game_state.h"
 #include "shell/item_names.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/planting_tick.h"
 #include "shop/trophy_room.h"
 
@@ -558,13 +559,7 @@ void TPlantAnim::draw() {
     }
   }
   gfxDrawImage(pic, x, y, frame);
-  if (delayKenaHit > 0) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(pic, x, y, frame);
-    gfxSetAlpha(1.0f);
-    gfxSetBlend(BLEND_ALPHA);
-  }
+  if (delayKenaHit > 0) drawLitAgain(pic, x, y, frame);
 }
 
 void TPlantAnim::kena() {

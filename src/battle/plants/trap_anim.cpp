@@ -22,6 +22,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/level_control.h"
+#include "shell/lit_again.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 
@@ -484,13 +485,7 @@ void TTrapAnim::draw() {
   gfxSetRotation(0);
   gfxSetScale(1, 1);
   gfxSetColor(255, 255, 255);
-  if (delayKenaHit > 0 && state != 7) {
-    gfxSetAlpha(0.5f);
-    gfxSetBlend(BLEND_LIGHT);
-    gfxDrawImage(image, x, y, frame);
-    gfxSetBlend(BLEND_ALPHA);
-    gfxSetAlpha(1);
-  }
+  if (delayKenaHit > 0 && state != 7) drawLitAgain(image, x, y, frame);
   if (tipe == 293 && tembakCounter > 0 && imageAccMusuh != 0 &&
       (state == 0 || (state >= 4 && state <= 6 && currFrame > 12)))
     gfxDrawImage(imageAccMusuh, xAccMusuh, yAccMusuh);
