@@ -590,6 +590,8 @@ std::shared_ptr<TGarden_BtnPanelBawah> TGarden_BtnPanelBawah::Generate(int t) {
     b->y = static_cast<int>(u.yPnlBawah + 3);
   }
   b->isDraw = t == 3 ? (henhouseOwned() ? 1 : 0) : 1;
+  // Shared with the pens: the corner is this scene's own handle.
+  if (b->image) imgSetHandle(b->image, 0, 0);
   garden_BtnPanelBawah_List.addLast(b);
   return b;
 }

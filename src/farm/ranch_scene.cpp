@@ -347,7 +347,8 @@ std::shared_ptr<TRanch_FarmTool> TRanch_FarmTool::Generate(int code, int slot) {
   const float w = static_cast<float>(imgWidth(t->image));
   if (slot == 1) {
     t->setPosition(u.xPnlBawah + static_cast<float>(imgWidth(u.imagePnlBawah)) / 2.0f - static_cast<float>(pen->fodderFromRight),
-                   u.yPnlBawah + static_cast<float>(pen->fodderDy));
+                   std::min(u.yPnlBawah + static_cast<float>(pen->fodderDy),
+                            u.yPnlBawah + static_cast<float>(imgHeight(u.imagePnlBawah) - imgHeight(t->image)) / 2.0f - 2));
   } else {
     const float x0 = u.xPnlAtas - static_cast<float>(imgWidth(u.imagePnlAtas)) / 2.0f + static_cast<float>(pen->toolsDx);
     t->setPosition(x0 + static_cast<float>(slot - 2) * (w - 6), u.yPnlAtas + static_cast<float>(pen->toolsDy));
@@ -465,6 +466,12 @@ std::shared_ptr<TRanch_BtnPanelBawah> TRanch_BtnPanelBawah::Generate(int tipe) {
       b->y = static_cast<int>(u.yPnlBawah + 3);
       break;
   }
+  // The garden shares these pictures and hangs them from the corner too;
+  // set it here so the scene that loaded them first does not decide.
+  if (b->image) imgSetHandle(b->image, 0, 0);
+  // The pen's panel is lower than the garden's: keep the button on it.
+  const float panelBottom = u.yPnlBawah + static_cast<float>(imgHeight(u.imagePnlBawah)) / 2.0f;
+  b->y = std::min(b->y, static_cast<int>(panelBottom) - imgHeight(b->image) - 2);
   ranch_BtnPanelBawah_List.addLast(b);
   return b;
 }
@@ -512,7 +519,10 @@ void enlargeRanch(int mode) {
   u.ImageKontrol(isWideScreen == 1 ? 4 : 2, scene, "LOAD");
   imageBGCurrent = u.imageBG;
   for (auto b : ranch_BtnPanelBawah_List)
-    if (b->tipe == 3) b->image = nextPlacePicture(scene);
+    if (b->tipe == 3) {
+      b->image = nextPlacePicture(scene);
+      imgSetHandle(b->image, 0, 0);
+    }
 }
 
 void spawnRanchAnimals() {

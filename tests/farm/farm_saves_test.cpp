@@ -18,6 +18,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/menu_fixture.h"
 #include "persist/persist_fixture.h"
+#include "platform/img.h"
 #include "platform/sys.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
@@ -44,7 +45,8 @@ std::string placePath(const std::string& suffix) { return profileFolderPath("Bob
 // The henhouse's next-place button: off to the sheepfold, saving on the way.
 void leaveHenhouse(ff::Harness& h) {
   for (auto b : ranch_BtnPanelBawah_List)
-    if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+    if (b->tipe == 3)
+      ff::clickAt(h, static_cast<float>(b->x + imgWidth(b->image) / 2), static_cast<float>(b->y + imgHeight(b->image) / 2));
   h.step(2);
   ASSERT_EQ(currLevelName, LEV_RANCH_SHEEPFOLD);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "farm/garden_scene.h"
 #include "farm/ranch_fixture.h"
 #include "farm/ranch_scene.h"
 #include "frontend/menu_fixture.h"
@@ -290,7 +291,8 @@ TEST(RanchVisits, LeavingAndComingBackKeepsEveryAnimal) {
   for (int visit = 0; visit < 3; ++visit) {
     // The next-place button: henhouse, sheepfold, cowhouse, garden's way round.
     for (auto b : ranch_BtnPanelBawah_List)
-      if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+      if (b->tipe == 3)
+          ff::clickAt(h, static_cast<float>(b->x + imgWidth(b->image) / 2), static_cast<float>(b->y + imgHeight(b->image) / 2));
     h.step(2);
     EXPECT_EQ(currLevelName, LEV_RANCH_SHEEPFOLD);
     EXPECT_EQ(ranch_TernakAnim_List.count(), 3);
@@ -326,7 +328,8 @@ TEST(RanchNextPlace, ItLeadsOnlyToAPlaceOwned) {
       arrGardenUnlock[0] = c.garden ? MARK_BOUGHT : 0;
       enterPen(h, c.from);
       for (auto b : ranch_BtnPanelBawah_List)
-        if (b->tipe == 3) ff::clickAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+        if (b->tipe == 3)
+          ff::clickAt(h, static_cast<float>(b->x + imgWidth(b->image) / 2), static_cast<float>(b->y + imgHeight(b->image) / 2));
       EXPECT_EQ(currLevelName, c.to);
       EXPECT_FALSE(sndChannelPlaying(ranch_LevUtama.sfxkanal1));
     });
@@ -383,6 +386,58 @@ TEST(RanchPanel, TheFodderButtonStandsClearOfTheMoneyAndTheButtons) {
                            o.bottom <= fodder->top;
         EXPECT_TRUE(apart) << o.what << " at " << o.left << ".." << o.right << " under the fodder at "
                            << fodder->left << ".." << fodder->right;
+      }
+    });
+  }
+}
+
+// The bottom buttons share their pictures with the garden: a pen entered from
+// the garden draws them where a pen entered straight from the menu does, and
+// every one of them, with the fodder button, stands whole on the screen.
+TEST(RanchPanel, BottomButtonsStandAlikeFromTheGardenOrTheMenu) {
+  ff::Harness h;
+  menuReady(h);
+  struct Box {
+    float left, top, right, bottom;
+  };
+  auto drawnBoxes = [] {
+    std::vector<int> pics;
+    for (auto b : ranch_BtnPanelBawah_List) pics.push_back(b->image);
+    for (auto t : ranch_FarmTool_List)
+      if (t->noUrut == 1) pics.push_back(t->image);
+    std::vector<Box> boxes;
+    for (const auto& d : hl::lastFlipped()) {
+      if (d.kind != hl::Draw::Image || std::find(pics.begin(), pics.end(), d.image) == pics.end()) continue;
+      const float l = d.x - imgHandleX(d.image), t = d.y - imgHandleY(d.image);
+      boxes.push_back({l, t, l + static_cast<float>(imgWidth(d.image)), t + static_cast<float>(imgHeight(d.image))});
+    }
+    return boxes;
+  };
+  for (int pen : {LEV_RANCH_HENHOUSE, LEV_RANCH_SHEEPFOLD, LEV_RANCH_COWHOUSE}) {
+    ff::inChild("pen " + std::to_string(pen), [&] {
+      ownPens(1);
+      enterPen(h, pen);
+      const std::vector<Box> fromMenu = drawnBoxes();
+      ASSERT_EQ(fromMenu.size(), 4u) << "menu, shop, next place and fodder";
+      for (const Box& b : fromMenu) {
+        EXPECT_GE(b.left, 0.0f);
+        EXPECT_GE(b.top, 0.0f);
+        EXPECT_LE(b.right, static_cast<float>(gfxScreenWidth()));
+        EXPECT_LE(b.bottom, static_cast<float>(gfxScreenHeight()));
+      }
+      if (pen != LEV_RANCH_HENHOUSE) return;
+      // The garden loads the shared pictures first; its button leads on.
+      enterPen(h, LEV_GARDEN);
+      for (auto b : garden_BtnPanelBawah_List)
+        if (b->tipe == 3)
+          ff::clickAt(h, static_cast<float>(b->x + imgWidth(b->image) / 2), static_cast<float>(b->y + imgHeight(b->image) / 2));
+      ASSERT_GE(h.runUntil([&] { return currLevelName == pen; }, 600), 0);
+      h.step(2);
+      const std::vector<Box> fromGarden = drawnBoxes();
+      ASSERT_EQ(fromGarden.size(), fromMenu.size());
+      for (size_t i = 0; i < fromMenu.size(); ++i) {
+        EXPECT_EQ(fromGarden[i].left, fromMenu[i].left) << i;
+        EXPECT_EQ(fromGarden[i].top, fromMenu[i].top) << i;
       }
     });
   }
