@@ -304,6 +304,24 @@ void Canvas::verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom)
   for (int j = 0; j < h; ++j) fillRect(x, y + j, w, 1, mix(top, bottom, h > 1 ? static_cast<float>(j) / (h - 1) : 0));
 }
 
+// A glyph mask laid on the picture: its lit pixels in `f`, with a rim, the
+// unlit pixels next to a lit one, in `k`.
+void Canvas::paintMask(const std::vector<uint8_t>& on, int x0, int y0, int bw, int bh, Rgba f, Rgba k, bool rim) {
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      int px = x0 + i, py = y0 + j;
+      if (px < clipX0_ || py < clipY0_ || px >= clipX1_ || py >= clipY1_) continue;
+      bool lit = on[static_cast<size_t>(j) * bw + i];
+      bool edge = false;
+      for (int dy = -1; dy <= 1 && rim && !lit && !edge; ++dy)
+        for (int dx = -1; dx <= 1 && !edge; ++dx) {
+          int a = i + dx, b = j + dy;
+          edge = a >= 0 && b >= 0 && a < bw && b < bh && on[static_cast<size_t>(b) * bw + a];
+        }
+      if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
+    }
+}
+
 void Canvas::bigText(const std::string& s, float x, float y, float gw, float gh, Rgba fill, Rgba ink) {
   if (s.empty() || gw <= 0 || gh <= 0) return;
   const int x0 = static_cast<int>(std::floor(x)) - 1, y0 = static_cast<int>(std::floor(y)) - 1;
@@ -317,20 +335,7 @@ void Canvas::bigText(const std::string& s, float x, float y, float gw, float gh,
       int col = static_cast<int>((u - ci) * 8), row = static_cast<int>(v * 16);
       on[static_cast<size_t>(j) * bw + i] = (kFont8x16[static_cast<unsigned char>(s[ci])][row] & (0x80 >> col)) != 0;
     }
-  const Rgba f = effective(fill), k = effective(ink);
-  for (int j = 0; j < bh; ++j)
-    for (int i = 0; i < bw; ++i) {
-      int px = x0 + i, py = y0 + j;
-      if (px < clipX0_ || py < clipY0_ || px >= clipX1_ || py >= clipY1_) continue;
-      bool lit = on[static_cast<size_t>(j) * bw + i];
-      bool edge = false;
-      for (int dy = -1; dy <= 1 && !lit && !edge; ++dy)
-        for (int dx = -1; dx <= 1 && !edge; ++dx) {
-          int a = i + dx, b = j + dy;
-          edge = a >= 0 && b >= 0 && a < bw && b < bh && on[static_cast<size_t>(b) * bw + a];
-        }
-      if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
-    }
+  paintMask(on, x0, y0, bw, bh, effective(fill), effective(ink), true);
 }
 
 void Canvas::inkText(const std::string& s, float x, float y, float gw, float gh, Rgba fill, Rgba ink) {
@@ -356,20 +361,7 @@ void Canvas::inkText(const std::string& s, float x, float y, float gw, float gh,
       int col = c0 + static_cast<int>((u - ci) * (c1 - c0 + 1)), row = r0 + static_cast<int>(v * (r1 - r0 + 1));
       on[static_cast<size_t>(j) * bw + i] = (kFont8x16[static_cast<unsigned char>(s[ci])][row] & (0x80 >> col)) != 0;
     }
-  const Rgba f = effective(fill), k = effective(ink);
-  for (int j = 0; j < bh; ++j)
-    for (int i = 0; i < bw; ++i) {
-      int px = x0 + i, py = y0 + j;
-      if (px < clipX0_ || py < clipY0_ || px >= clipX1_ || py >= clipY1_) continue;
-      bool lit = on[static_cast<size_t>(j) * bw + i];
-      bool edge = false;
-      for (int dy = -1; dy <= 1 && rim && !lit && !edge; ++dy)
-        for (int dx = -1; dx <= 1 && !edge; ++dx) {
-          int a = i + dx, b = j + dy;
-          edge = a >= 0 && b >= 0 && a < bw && b < bh && on[static_cast<size_t>(b) * bw + a];
-        }
-      if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
-    }
+  paintMask(on, x0, y0, bw, bh, effective(fill), effective(ink), rim);
 }
 
 Rgba Canvas::pixel(int x, int y) const {

@@ -100,6 +100,7 @@ class Canvas {
   template <class Sdf>
   void shape(float x0, float y0, float x1, float y1, const Sdf& sdf, Rgba fill, float line, Rgba ink);
   void blend(uint8_t* px, Rgba c, float cov);
+  void paintMask(const std::vector<uint8_t>& on, int x0, int y0, int bw, int bh, Rgba f, Rgba k, bool rim);
   Rgba effective(Rgba c) const;
 
   Picture& pic_;
