@@ -27,6 +27,7 @@
 #include "shell/startup_assets.h"
 #include "shell/text_helpers.h"
 #include "support/harness.h"
+#include "support/level_entry.h"
 
 using ff::Harness;
 

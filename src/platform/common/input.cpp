@@ -2,6 +2,7 @@
 #include "platform/inp.h"
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
