@@ -12,14 +12,15 @@ scripts/install-deps.sh
 jobs="$(nproc)"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-# Unity builds pay off from scratch; an edit-and-rebuild loop may turn them off.
+# Unity builds pay off from scratch; an edit-and-rebuild loop may turn them off
+# (FF_UNITY=OFF, in both builds).
 unity="${FF_UNITY:-ON}"
 
 phase() { echo "== $1 ($(date +%T))"; }
 
 phase "game build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_WERROR=$werror -DFF_UNITY=$unity \
-  -DFF_TESTS=OFF >/dev/null
+# The same configure step as run.sh's.
+scripts/configure.sh build
 cmake --build build -j"$jobs"
 phase "game checks"
 (cd build && ctest -j"$jobs" --output-on-failure)
@@ -34,7 +35,7 @@ fi
 phase "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFF_SANITIZE=ON -DFF_FUZZ=$fuzz -DFF_BENCH=OFF \
   -DFF_BUILD_SDL=OFF -DFF_WERROR=$werror -DFF_UNITY=$unity -DFF_GAME_DIR="$PWD/build/game" >/dev/null
-targets=(ff_tests)
+targets=(ff_tests ff_headers_alone)
 [ "$fuzz" = ON ] && targets+=(ff_fuzzers)
 cmake --build build-asan -j"$jobs" --target "${targets[@]}"
 phase "test suite"

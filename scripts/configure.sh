@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The game build's one configure step: run.sh and test.sh (so CI) both make
+# build/ through it, so the game a newcomer starts is the build CI checks.
+# Usage: scripts/configure.sh [BUILD_DIR]   (default build)
+#   CI=true      warnings are errors
+#   FF_UNITY=OFF every file compiled on its own (an edit-and-rebuild loop)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${1:-build}"
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_UNITY="${FF_UNITY:-ON}" -DFF_TESTS=OFF \
+  -DFF_WERROR=$werror >/dev/null
