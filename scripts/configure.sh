@@ -9,5 +9,8 @@ cd "$(dirname "$0")/.."
 dir="${1:-build}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_UNITY="${FF_UNITY:-ON}" -DFF_TESTS=OFF \
+# Line tables are debug information enough for a backtrace with files and
+# lines, at far less compile and link time than full information.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DFF_UNITY="${FF_UNITY:-ON}" -DFF_TESTS=OFF \
   -DFF_WERROR=$werror >/dev/null

@@ -1,10 +1,10 @@
-# The real SDL binary, started without a display: it must reach the save
-# folder line of its start-up without crashing.
+# The real SDL binary as run.sh builds it, started without a display: it
+# must reach the main menu and end cleanly on a close request.
 if(TARGET farrowfield)
   add_test(NAME sdl_smoke
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_smoke.sh
             $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
-  set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 60)
+  set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 120)
   # A terminate signal ends it as a confirmed close does, with no box.
   add_test(NAME sdl_signal
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_signal.sh

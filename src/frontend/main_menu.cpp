@@ -321,7 +321,11 @@ void TGameTitle::update() {
         maxFrame = 1;
       }
       break;
-    case 3: stepAnim = 5; break;
+    case 3:
+      // The menu takes the mouse from here; the smoke test of the real binary waits for this line.
+      stepAnim = 5;
+      sysDebugPrint("MAIN MENU");
+      break;
     case 5:
       if (counterLoad > 0) {
         counterLoad -= 1;
