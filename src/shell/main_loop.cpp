@@ -49,6 +49,7 @@
 #include "shell/grid.h"
 #include "shell/input_dispatch.h"
 #include "shell/level_control.h"
+#include "shell/save_notice.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/splash.h"
@@ -257,6 +258,7 @@ void gameStartup() {
   setScreenMode();
   gfxOpenGraphics(screenWidth, screenHeight, 32, 60);
   gfxSetBlend(BLEND_ALPHA);
+  gfxSetFrameOverlay(drawSaveFailureNotice);
   sysSeedRandom(static_cast<int>(sysMillisecs()));
 
   createSharedSprites();
