@@ -326,6 +326,8 @@ int gameShutdown() {
 int gameMain() {
   if (g_started) return 0;
   g_started = true;
+  // A lost display ends the game as a terminate signal does, save and all.
+  sysOnDisplayLost(gameShutdown);
   gameStartup();
   while (gameLoopPass()) {
   }
