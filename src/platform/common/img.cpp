@@ -127,6 +127,16 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 }
 void jpegSilent(j_common_ptr) {}
 
+// A progressive file may hold thousands of scans, each a pass over the
+// whole picture: a real one has about ten. Past the bound it is refused, so
+// a damaged file cannot hold the start for minutes.
+constexpr int kMostJpegScans = 100;
+void jpegProgress(j_common_ptr cinfo) {
+  if (cinfo->is_decompressor &&
+      reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMostJpegScans)
+    longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
 bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>* rgba) {
   jpeg_decompress_struct cinfo;
   JpegError err;
@@ -142,6 +152,9 @@ bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>* r
     return false;
   }
   jpeg_create_decompress(&cinfo);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = jpegProgress;
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.data()),
                static_cast<unsigned long>(file.size()));
   jpeg_read_header(&cinfo, TRUE);
