@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -451,6 +452,19 @@ TEST_P(ImgFiles, AJpegOfTooManyScansIsRefusedWithItsName) {
   EXPECT_EQ(said, 1);
   // An ordinary progressive file of 21 scans loads.
   EXPECT_NE(imgLoadImage(writeBytes("few.jpg", progressiveJpeg(64, 64, 10))), 0);
+}
+
+TEST_P(ImgFiles, APictureFileFarBiggerThanAnyPictureIsNotReadAndIsNamed) {
+  hl::reset();
+  // A real PNG's start, then 3 GB of nothing (sparse: costs no disk).
+  std::vector<uint8_t> rgba(8 * 8 * 4, 200);
+  const std::string big = writeRgbaPng("big.png", 8, 8, rgba);
+  ASSERT_EQ(::truncate(big.c_str(), 3LL << 30), 0);
+  EXPECT_EQ(imgLoadImage(big), 0);
+  EXPECT_FALSE(imgPrepareImage(big));
+  int said = 0;
+  for (const auto& e : hl::errors()) said += e == "Cannot load picture => " + big ? 1 : 0;
+  EXPECT_EQ(said, 1);
 }
 
 // --- handles, blank images, released images ------------------------------------------
