@@ -237,7 +237,9 @@ TEST_F(Snd, LongOggIsStreamedAsItPlaysWithTheSameChannelModel) {
     EXPECT_TRUE(sndChannelPlaying(ch));
     mixerAdvanceMs(200);
     EXPECT_EQ(sndChannelPlaying(ch), flags != 0) << "ends at its length unless it loops";
-    if (flags) EXPECT_GT(peak(render(4410)), 10000) << "heard again from its start";
+    if (flags) {
+      EXPECT_GT(peak(render(4410)), 10000) << "heard again from its start";
+    }
     sndStopChannel(ch);
   }
 }
