@@ -10,6 +10,11 @@ if(TARGET farrowfield)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_signal.sh
             $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
   set_tests_properties(sdl_signal PROPERTIES TIMEOUT 90)
+  # A closed standard output and a display that goes away.
+  add_test(NAME sdl_lost
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_lost.sh
+            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
+  set_tests_properties(sdl_lost PROPERTIES TIMEOUT 90)
 endif()
 
 # The SDL backend's drawing, read back from a software renderer.

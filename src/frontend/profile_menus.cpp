@@ -477,8 +477,10 @@ void updatePanelMenuProfile() {
 void openSelectedProfile() {
   if (!selectedSlotHoldsProfile()) return;
   currProfileName = arrProfileName[currProfileNo - 1];
-  saveProfileList();
+  // A new profile's folder and files come first: the list names it last,
+  // so a kill between them never leaves the list naming a half-built one.
   openProfile();
+  saveProfileList();
 }
 
 bool isProfileNameValid(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "persist/save_file.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
@@ -124,17 +125,59 @@ float seconds(const std::string& text) {
 int wholeSeconds(const std::string& text) { return std::clamp(txtToInt(text), 0, MOST_LEVEL_SECONDS); }
 }  // namespace
 
-TargetFile parseTargetFile(const std::vector<std::string>& lines) {
+namespace {
+// A number as the file writes one: digits with an optional sign, and for
+// seconds a fraction ("nan", "1e999" and junk are none).
+bool isNumberText(const std::string& text, bool fraction) {
+  const std::string t = txtTrim(text);
+  size_t i = t.size() > 0 && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  bool digits = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') digits = true;
+    else if (fraction && t[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return digits;
+}
+
+void refuseValue(const std::string& path, int line, const std::string& text) {
+  if (!path.empty()) reportFileFault("Refused value => " + path + " line " + num(line) + ": " + text);
+}
+
+// A whole number of the line within lo..hi, else 0 (the set-up's default),
+// named. An empty line is a missing one: 0, unnamed.
+int boundedInt(const std::vector<std::string>& lines, size_t i, int lo, int hi, const std::string& path) {
+  const std::string& text = lineAt(lines, i);
+  if (txtTrim(text).empty()) return 0;
+  const int v = txtToInt(text);
+  if (isNumberText(text, false) && v >= lo && v <= hi && txtTrim(text).size() < 10) return v;
+  refuseValue(path, static_cast<int>(i) + 1, text);
+  return 0;
+}
+}  // namespace
+
+float designSeconds(const std::string& text, float fallback, const std::string& path, int line) {
+  if (txtTrim(text).empty()) return 0.0f;
+  const float v = txtToFloat(text);
+  if (isNumberText(text, true) && std::isfinite(v) && v >= 0.0f && v <= static_cast<float>(MOST_LEVEL_SECONDS))
+    return v;
+  refuseValue(path, line, text);
+  return fallback;
+}
+
+TargetFile parseTargetFile(const std::vector<std::string>& lines, const std::string& path) {
   static constexpr int kSlotOrder[4] = {1, 3, 2, 4};
   TargetFile t;
+  // Seeds, targets, the clock and the silver time: twelve lines at least.
+  if (!path.empty() && lines.size() < 12) reportFileFault("Damaged level file => " + path);
   for (int i = 0; i < 4; ++i) {
     t.seeds[i].slot = kSlotOrder[i];
     t.seeds[i].name = lineAt(lines, 2 * i);
-    t.seeds[i].target = std::clamp(txtToInt(lineAt(lines, 2 * i + 1)), 0, MOST_HARVEST_TARGET);
+    t.seeds[i].target = boundedInt(lines, 2 * i + 1, 0, MOST_HARVEST_TARGET, path);
   }
-  t.minutes = std::clamp(txtToInt(lineAt(lines, 9)), 0, MOST_LEVEL_MINUTES);
-  t.silverSeconds = wholeSeconds(lineAt(lines, 11));
-  t.witherTime = seconds(lineAt(lines, 13));
+  t.minutes = boundedInt(lines, 9, 0, MOST_LEVEL_MINUTES, path);
+  t.silverSeconds = boundedInt(lines, 11, 0, MOST_LEVEL_SECONDS, path);
+  t.witherTime = designSeconds(lineAt(lines, 13), 0.0f, path, 14);
   return t;
 }
 

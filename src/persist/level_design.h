@@ -83,7 +83,16 @@ struct PresetWeaponRecord {
   int poweredUp = 0;
 };
 
-TargetFile parseTargetFile(const std::vector<std::string>& lines);
+// With the file's path, what it cannot be trusted with is named once on
+// standard error: a file shorter than its time lines ("Damaged level file
+// => ") and a value that is no number or lies outside its bounds ("Refused
+// value => " path, line and text); such a value reads as the set-up's
+// default (0: no target, the set-up's clock, no silver or wither time).
+TargetFile parseTargetFile(const std::vector<std::string>& lines, const std::string& path = "");
+// A time in seconds from a design file: the number when it is one within
+// 0..MOST_LEVEL_SECONDS, else `fallback`, the refusal named as above. A
+// missing or empty line reads 0, as every missing line does.
+float designSeconds(const std::string& text, float fallback, const std::string& path, int line);
 std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay);
 std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines);
 WaveTiming parseWaveTiming(const std::vector<std::string>& lines);

@@ -349,7 +349,12 @@ bool saveProfile(SaveMode mode) {
   const std::string path = profileFilePath(name);
   // Nothing is taken back unless the file can be written.
   switch (checkSaveTarget(path, mode)) {
-    case WriteStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; return false;
+    case WriteStatus::Missing:
+      // The open profile's file gone (its folder removed or replaced): the
+      // player's progress is not being kept, which is said as a failed save.
+      noteSaveLost(path);
+      fileStatusText = "File Data " + name + ", tidak ditemukan";
+      return false;
     case WriteStatus::Failed: fileStatusText = "Data " + name + ", gagal disimpan"; return false;
     case WriteStatus::Saved: break;
   }

@@ -1,7 +1,10 @@
 // Reading and atomic writing of the save files.
 #include "persist/save_file.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/fs.h"
 #include "platform/sys.h"
@@ -19,6 +22,24 @@ std::set<std::string>& reported() {
 constexpr const char* kCannotRead = "Cannot read => ";
 constexpr const char* kDamaged = "Damaged => ";
 constexpr const char* kSaveFailed = "Save failed => ";
+constexpr const char* kKept = "Damaged file kept => ";
+constexpr const char* kNotKept = "Damaged file could not be kept => ";
+
+// Saves that failed and have not been saved since, oldest first.
+std::vector<std::string>& failingSaves() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
+void markSaveFailed(const std::string& path) {
+  auto& f = failingSaves();
+  if (std::find(f.begin(), f.end(), path) == f.end()) f.push_back(path);
+}
+
+void markSaved(const std::string& path) {
+  auto& f = failingSaves();
+  f.erase(std::remove(f.begin(), f.end(), path), f.end());
+}
 
 void reportOnce(const std::string& line) {
   if (reported().insert(line).second) sysErrorPrint(line);
@@ -36,7 +57,18 @@ int lineCount(const std::string& data) {
 }
 }  // namespace
 
-void reportDamaged(const std::string& path) { reportOnce(kDamaged + path); }
+void reportDamaged(const std::string& path) {
+  if (!reported().insert(kDamaged + path).second) return;
+  sysErrorPrint(kDamaged + path);
+  keepDamagedFile(path);
+}
+
+void keepDamagedFile(const std::string& path) {
+  // An empty file holds nothing of the player's.
+  if (fsFileType(path) != FS_FILE || fsFileSize(path) == 0) return;
+  std::string kept = fsKeepAside(path);
+  reportOnce(kept.empty() ? kNotKept + path : kKept + kept);
+}
 void reportFileFault(const std::string& line) { reportOnce(line); }
 void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
 
@@ -70,7 +102,7 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
   lines.assign(count, std::string());
   ReadStatus result = ReadStatus::Ok;
   if (st == FS_READ_TOO_BIG || lineCount(data) < count) {
-    reportOnce(kDamaged + path);
+    reportDamaged(path);
     result = ReadStatus::Damaged;
   }
   if (st == FS_READ_TOO_BIG) return result;
@@ -93,6 +125,7 @@ WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
   // replaced.
   if (fsIsReadWritable(path)) return WriteStatus::Saved;
   reportOnce(kSaveFailed + path);
+  markSaveFailed(path);
   return WriteStatus::Failed;
 }
 
@@ -104,10 +137,19 @@ WriteStatus writeSaveLines(const std::string& path, const std::vector<std::strin
   if (!fsReplaceFile(path, text)) {
     // A write that fails part-way (a full disk) is said every time.
     sysErrorPrint(kSaveFailed + path);
+    markSaveFailed(path);
     return WriteStatus::Failed;
   }
   forgetReports(path);
+  markSaved(path);
   return WriteStatus::Saved;
+}
+
+std::string failedSaveShown() { return failingSaves().empty() ? std::string() : failingSaves().front(); }
+
+void noteSaveLost(const std::string& path) {
+  reportOnce(kSaveFailed + path);
+  markSaveFailed(path);
 }
 
 void removeWriterTemps(const std::string& saveFolder) {

@@ -38,7 +38,11 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
 // The reports of a save read by its own reader (the level saves, the
 // garden and the pens): once a run for each file and fault, on standard
 // error.
+// A damaged file is kept beside itself ("<path>.damaged-<n>", named on
+// standard error as "Damaged file kept => ") before anything can write
+// over it, so a repair never destroys what the player did.
 void reportDamaged(const std::string& path);
+void keepDamagedFile(const std::string& path);
 void reportUnreadable(const std::string& path);
 // Any other fault of a file the game reads, named once a run on standard
 // error.
@@ -57,6 +61,14 @@ WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::E
 // standard error (a failing write every time).
 WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines,
                            SaveMode mode = SaveMode::Existing);
+
+// A save that failed (and has not been saved since, so every later save
+// tries it again): its path, "" when every save went through. Shown on
+// screen while it stands.
+std::string failedSaveShown();
+// A save that found its file gone (its folder removed or replaced): not
+// written, and said as a failed save is.
+void noteSaveLost(const std::string& path);
 
 // Removes what a writer killed mid-save left behind in the game folder and
 // the save tree under `saveFolder` (its profile folders and their

@@ -39,6 +39,8 @@ int fsFileType(const std::string& path);
 // Anything at all stands at the path, a dangling link included.
 bool fsExists(const std::string& path);
 bool fsIsSymlink(const std::string& path);
+// Bytes of a regular file (links followed); 0 for anything else.
+size_t fsFileSize(const std::string& path);
 bool fsIsReadable(const std::string& path);
 // A regular file that may be read and written.
 bool fsIsReadWritable(const std::string& path);
@@ -56,6 +58,13 @@ std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes = 
 // an empty file. Returns false (leaving the old file and no temporary) on
 // any failure.
 bool fsReplaceFile(const std::string& path, const std::string& content);
+// Gives the file a second name beside it, "<path>.damaged-<n>" with the
+// first n from 1 that is free, before it is written over: a hard link where
+// the file system has them (instant whatever the size), else a copy. A name
+// already there is never overwritten and never followed. When one of those
+// names already holds this very file, that name is returned and nothing is
+// made. "" when nothing could be kept.
+std::string fsKeepAside(const std::string& path);
 // Removes the temporary files a crashed writer left in a folder and in its
 // subfolders down to `depth` levels (links are never followed); the number
 // removed.

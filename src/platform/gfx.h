@@ -13,6 +13,10 @@ bool gfxGraphicsModes(int width, int height);
 // Present the frame. sync 1: full screen waits for the retrace, a window
 // presents at once. The flip is also the input frame boundary (see inp.h).
 void gfxFlip(int sync);
+// Drawn over every frame just before it is presented, whichever scene drew
+// it (the drawing state is put back after it); null for none.
+using GfxFrameOverlay = void (*)();
+void gfxSetFrameOverlay(GfxFrameOverlay overlay);
 void gfxClearScreen();
 
 void gfxSetColor(int r, int g, int b);

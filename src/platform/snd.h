@@ -5,7 +5,10 @@
 
 enum { SND_LOOP = 1 };
 
-// WAV or Ogg Vorbis, decoded whole into memory. 0 when it cannot be loaded.
+// WAV or Ogg Vorbis, decoded whole into memory; an Ogg file longer than a
+// minute (music) keeps only its bytes and is decoded as it plays. 0 when it
+// cannot be loaded (named once on standard error): a file over 64 MB, or a
+// sound decoded whole of more than 32 Mi samples, is refused.
 int sndLoadSound(const std::string& path, int flags = 0);
 // Sounds kept decoded by file, as pictures are (img.h): sndPrepareSound
 // decodes one ahead of need; while keeping is on, every sound loaded is kept.

@@ -22,6 +22,11 @@ bool sysAppTerminate();
 // A terminate signal (SIGTERM, SIGINT or SIGHUP) has arrived: nobody is
 // there to answer a box, so the game leaves as after a confirmed close.
 bool sysEndRequested();
+// The display went away under the game (its X server ended): nothing can be
+// drawn or answered again, so `end` runs at once in its place (the game's
+// own end, saving as after a terminate signal) and the process exits with
+// the status it returns.
+void sysOnDisplayLost(int (*end)());
 // OK/Cancel box; true for OK.
 bool sysConfirm(const std::string& text);
 // Opens a local folder in the file browser; no shell is involved.

@@ -49,6 +49,7 @@
 #include "shell/grid.h"
 #include "shell/input_dispatch.h"
 #include "shell/level_control.h"
+#include "shell/save_notice.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/splash.h"
@@ -257,6 +258,7 @@ void gameStartup() {
   setScreenMode();
   gfxOpenGraphics(screenWidth, screenHeight, 32, 60);
   gfxSetBlend(BLEND_ALPHA);
+  gfxSetFrameOverlay(drawSaveFailureNotice);
   sysSeedRandom(static_cast<int>(sysMillisecs()));
 
   createSharedSprites();
@@ -324,6 +326,8 @@ int gameShutdown() {
 int gameMain() {
   if (g_started) return 0;
   g_started = true;
+  // A lost display ends the game as a terminate signal does, save and all.
+  sysOnDisplayLost(gameShutdown);
   gameStartup();
   while (gameLoopPass()) {
   }

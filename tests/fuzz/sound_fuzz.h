@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fuzz/fuzz_files.h"
+#include "platform/common/mixer.h"
 #include "platform/common/sound.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
@@ -19,8 +20,17 @@ inline void checkSound(const std::string& name, const std::string& bytes) {
   check(s != nullptr);
   check(s->channels == 1 || s->channels == 2);
   check(s->rate > 0 && s->frames >= 0);
-  check(s->pcm.size() == static_cast<size_t>(s->frames) * s->channels);
+  // A long one is streamed: its bytes kept, decoded as it plays.
+  if (s->encoded) check(s->pcm.empty());
+  else check(s->pcm.size() == static_cast<size_t>(s->frames) * s->channels);
   check(sndSoundLengthMs(h) >= 0);
+  // Played a little, and again far in (a streamed one decodes and seeks there).
+  int ch = sndPlaySound(h);
+  int16_t out[2 * 512];
+  mixerRender(out, 512);
+  mixerAdvanceMs(45000);
+  mixerRender(out, 512);
+  sndStopChannel(ch);
   rtReleaseHandle(h);
   rtCollectGarbage();
 }

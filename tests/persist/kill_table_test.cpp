@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "frontend/profile_menus.h"
 #include "persist_fixture.h"
 #include "platform/fs.h"
 #include "shell/game_ids.h"
@@ -177,6 +178,20 @@ TEST_F(KillTable, ProfileCreationFromTheMenus) {
     createProfile("Bob");
   });
   EXPECT_GE(points, 40);   // a kill point in every few of its 67 level files
+}
+
+TEST_F(KillTable, ProfileCreationThroughTheNewPlayerPanel) {
+  // The panel's own path: the slot taken, then the profile opened.
+  ff::inChild("the first run", [&] { h.toMainMenu(); });
+  ASSERT_FALSE(HasFailure());
+  int points = killAtEveryStep([&] {
+    persistenceStarted(h);
+    arrProfileName[0] = "Bob";
+    totalProfile = 1;
+    currProfileNo = 1;
+    openSelectedProfile();
+  });
+  EXPECT_GE(points, 40);
 }
 
 TEST_F(KillTable, ProfileNamedInTheListButNotYetBuilt) {

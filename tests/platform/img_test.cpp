@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -401,6 +403,68 @@ TEST_P(ImgFiles, BrokenOrMissingFilesGiveNoImage) {
   // The good ones still load after all that.
   EXPECT_NE(imgLoadImage(path("good.png")), 0);
   EXPECT_NE(imgLoadImage(path("good.jpg")), 0);
+}
+
+// A grey progressive JPEG of `acBands` single-coefficient AC scans after its
+// DC scan, each sent in two halves (first pass and refinement): a real
+// progressive file has about ten scans.
+std::string progressiveJpeg(int w, int h, int acBands) {
+  unsigned char* mem = nullptr;
+  unsigned long size = 0;
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  jpeg_mem_dest(&c, &mem, &size);
+  c.image_width = w;
+  c.image_height = h;
+  c.input_components = 1;
+  c.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&c);
+  std::vector<jpeg_scan_info> scans;
+  scans.push_back({1, {0}, 0, 0, 0, 0});
+  for (int k = 1; k <= acBands; ++k) scans.push_back({1, {0}, k, k, 0, 1});
+  for (int k = 1; k <= acBands; ++k) scans.push_back({1, {0}, k, k, 1, 0});
+  if (acBands < 63) scans.push_back({1, {0}, acBands + 1, 63, 0, 0});   // the rest at once
+  c.scan_info = scans.data();
+  c.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&c, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(w));
+  while (c.next_scanline < c.image_height) {
+    for (int x = 0; x < w; ++x) row[static_cast<size_t>(x)] = static_cast<uint8_t>((x * 5 + c.next_scanline * 3) & 255);
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::string out(reinterpret_cast<char*>(mem), size);
+  std::free(mem);
+  return out;
+}
+
+TEST_P(ImgFiles, AJpegOfTooManyScansIsRefusedWithItsName) {
+  hl::reset();
+  // 127 scans: refused, and named once however often it is asked for.
+  const std::string many = writeBytes("many.jpg", progressiveJpeg(64, 64, 63));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(imgLoadImage(many), 0);
+  int said = 0;
+  for (const auto& e : hl::errors()) said += e == "Cannot load picture => " + many ? 1 : 0;
+  EXPECT_EQ(said, 1);
+  // An ordinary progressive file of 21 scans loads.
+  EXPECT_NE(imgLoadImage(writeBytes("few.jpg", progressiveJpeg(64, 64, 10))), 0);
+}
+
+TEST_P(ImgFiles, APictureFileFarBiggerThanAnyPictureIsNotReadAndIsNamed) {
+  hl::reset();
+  // A real PNG's start, then 3 GB of nothing (sparse: costs no disk).
+  std::vector<uint8_t> rgba(8 * 8 * 4, 200);
+  const std::string big = writeRgbaPng("big.png", 8, 8, rgba);
+  ASSERT_EQ(::truncate(big.c_str(), 3LL << 30), 0);
+  EXPECT_EQ(imgLoadImage(big), 0);
+  EXPECT_FALSE(imgPrepareImage(big));
+  int said = 0;
+  for (const auto& e : hl::errors()) said += e == "Cannot load picture => " + big ? 1 : 0;
+  EXPECT_EQ(said, 1);
 }
 
 // --- handles, blank images, released images ------------------------------------------

@@ -1,5 +1,6 @@
 // Sound loading, the channel model and the mixer, on the headless clock.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/common/mixer.h"
+#include "platform/common/sound.h"
 #include "platform/headless/headless.h"
 #include "support/temp_dir.h"
 #include "platform/rt.h"
@@ -209,6 +211,46 @@ TEST_F(Snd, OggVorbisDecodesToItsLength) {
     EXPECT_GT(peak(out), 10000) << "the decoded tone is heard";
     sndStopChannel(ch);
   }
+}
+
+// Music longer than a minute is not decoded whole: the file's bytes are
+// kept and each channel decodes where it plays. Its length, ending and
+// looping are those of the same sound decoded whole.
+TEST_F(Snd, LongOggIsStreamedAsItPlaysWithTheSameChannelModel) {
+  constexpr int kRate = 8000, kFrames = kRate * 70;   // 70 s
+  const std::string bytes = oggBytes(kRate, 1, kFrames);
+  for (int flags : {0, int(SND_LOOP)}) {
+    SCOPED_TRACE(flags ? "looping" : "once");
+    int s = sndLoadSound(file("long.ogg", bytes), flags);
+    ASSERT_NE(s, 0);
+    auto ps = platformSound(s);
+    ASSERT_TRUE(ps);
+    EXPECT_TRUE(ps->pcm.empty()) << "nothing decoded at load";
+    ASSERT_TRUE(ps->encoded);
+    EXPECT_EQ(ps->encoded->size(), bytes.size());
+    EXPECT_EQ(sndSoundLengthMs(s), expectedMs(kFrames, kRate));
+    int ch = sndPlaySound(s, sndAllocChannel());
+    EXPECT_GT(peak(render(4410)), 10000) << "heard from the start";
+    mixerAdvanceMs(40000);   // far in: the decoder seeks there
+    EXPECT_GT(peak(render(4410)), 10000) << "heard 40 s in";
+    mixerAdvanceMs(expectedMs(kFrames, kRate) - 40200);
+    EXPECT_TRUE(sndChannelPlaying(ch));
+    mixerAdvanceMs(200);
+    EXPECT_EQ(sndChannelPlaying(ch), flags != 0) << "ends at its length unless it loops";
+    if (flags) {
+      EXPECT_GT(peak(render(4410)), 10000) << "heard again from its start";
+    }
+    sndStopChannel(ch);
+  }
+}
+
+TEST_F(Snd, ASoundFileFarBiggerThanAnySoundIsNotReadAndIsNamed) {
+  // A WAV's start, then 3 GB of nothing (sparse: costs no disk).
+  const std::string big = file("big.wav", wavBytes({22050, 1, 16, 100, "", 1, -1}));
+  ASSERT_EQ(::truncate(big.c_str(), 3LL << 30), 0);
+  EXPECT_EQ(sndLoadSound(big), 0);
+  EXPECT_FALSE(sndPrepareSound(big));
+  EXPECT_TRUE(hl::errorLine("Cannot load sound => " + big));
 }
 
 TEST_F(Snd, ChannelStatesFollowEachCall) {

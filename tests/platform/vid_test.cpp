@@ -1,5 +1,6 @@
 // Theora video playback: opening, pacing by the clock, colours and ending.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <theora/theoraenc.h>
 #include <vorbis/vorbisenc.h>
 
@@ -225,6 +226,23 @@ TEST_F(Vid, FilesThatAreNoTheoraVideoGiveNoHandle) {
   EXPECT_EQ(vidOpenVideo(""), 0);
   EXPECT_TRUE(vidEnded(0));
   EXPECT_FALSE(vidProcessFrame(0));
+}
+
+TEST_F(Vid, AFifoOrFolderInPlaceOfAVideoNeverBlocksAndEveryRefusalIsNamedOnce) {
+  // A FIFO nobody writes to would hold an open that waits for a writer.
+  const std::string fifo = (dir / "fifo.ogv").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = (dir / "folder.ogv").string();
+  fs::create_directory(folder);
+  const std::string noise = file("noise.ogv", "OggS" + std::string(500, '\x7f'));
+  const std::string missing = (dir / "missing.ogv").string();
+  for (int i = 0; i < 3; ++i)
+    for (const std::string& p : {fifo, folder, noise, missing}) EXPECT_EQ(vidOpenVideo(p), 0) << p;
+  for (const std::string& p : {fifo, folder, noise, missing}) {
+    int said = 0;
+    for (const auto& e : hl::errors()) said += e == "Cannot load video => " + p ? 1 : 0;
+    EXPECT_EQ(said, 1) << p;
+  }
 }
 
 TEST_F(Vid, FramesFollowTheClockAndTheVideoEnds) {

@@ -50,14 +50,17 @@ LevelFileContext currentLevelFileContext(int season, int level) {
 
 void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
   std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, currentLevelFileContext(season, level), lines))
-    return;
-  TargetFile t = parseTargetFile(lines);
+  const LevelFileContext c = currentLevelFileContext(season, level);
+  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, c, lines)) return;
+  const std::string path = levelFilePath(LevelFileKind::TargetTanamWaktuGame, c);
+  TargetFile t = parseTargetFile(lines, what == "ALL" ? path : std::string());
   if (what == "ALL") {
     for (const TargetSeed& s : t.seeds) {
       // The target first: a bag of the harvest mode reads it to know its slot is in use.
       arrHarvestTarget[s.slot - 1] = s.target;
       int code = TBagPlant::getID2(s.name);
+      // An empty slot is "None" or nothing; any other name must be a seed.
+      if (code <= 0 && !s.name.empty() && s.name != "None") level_files::known(0, "seed", s.name, path);
       if (code > 0) TBagPlant::Generate(code, s.slot);
     }
   }

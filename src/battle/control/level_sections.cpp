@@ -168,10 +168,12 @@ bool loadLevelState() {
   using namespace level_section_order;
   std::vector<std::string> lines;
   const std::string path = levelSavePath();
-  if (readLevelFile(path, lines) &&
-      restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Level); }))
+  const bool read = readLevelFile(path, lines);
+  if (read && restoreFrom(lines, [](SectionReader& in) { readSectionsOf(in, SaveFile::Level); }))
     return true;
   sysErrorPrint("Level save rejected => " + path);
+  // The next save writes over it: the battle it held is kept beside it first.
+  if (read) keepDamagedFile(path);
   isLoadLevel = 0;
   return false;
 }

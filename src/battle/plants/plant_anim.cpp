@@ -174,13 +174,6 @@ void cropBaseHandle(int image) {
   if (image) imgSetHandle(image, static_cast<float>(imgWidth(image) / 2), static_cast<float>(imgHeight(image)));
 }
 
-// A number from a statistics or level file: what is no number, or below
-// 0, counts as 0.
-float plantFileSeconds(const std::string& text) {
-  float v = txtToFloat(text);
-  return std::isfinite(v) && v > 0 ? v : 0.0f;
-}
-
 // The planting-target file of the level, where the mode's crops wither.
 bool levelWithers() {
   if (cropStoryOrMore()) return season5LevelIn({7, 8, 9, 10});
@@ -249,8 +242,11 @@ TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name, bool pl
   if (path.empty() || !readSettingFile(path, lines)) return s;
   auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
   s.hargaJual = std::clamp(txtToInt(line(3)), 0, LEVEL_MONEY_CAP);
-  s.growTime = plantFileSeconds(line(5));
-  s.reHarvestTime = plantFileSeconds(line(7));
+  // A time the file cannot be trusted with is named; the crop then grows
+  // in the shortest first growth of the design and gives one harvest.
+  constexpr float kFallbackGrowSeconds = 15.0f;
+  s.growTime = designSeconds(line(5), kFallbackGrowSeconds, path, 6);
+  s.reHarvestTime = designSeconds(line(7), 0.0f, path, 8);
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "platform/rt.h"
 
@@ -211,6 +212,12 @@ bool fsIsSymlink(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+size_t fsFileSize(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<size_t>(st.st_size);
+}
+
 bool fsIsReadable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
 bool fsIsReadWritable(const std::string& path) {
@@ -268,6 +275,65 @@ bool fsReplaceFile(const std::string& path, const std::string& content) {
   }
   changed();
   return true;
+}
+
+std::string fsKeepAside(const std::string& path) {
+  constexpr int kMostKept = 99;
+  int src = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (src < 0) return "";
+  struct stat st;
+  if (::fstat(src, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(src);
+    return "";
+  }
+  std::string kept;
+  for (int n = 1; n <= kMostKept && kept.empty(); ++n) {
+    std::string name = path + ".damaged-" + std::to_string(n);
+    struct stat other;
+    if (::lstat(name.c_str(), &other) == 0) {
+      // Kept on an earlier run and never written over since.
+      if (S_ISREG(other.st_mode) && other.st_dev == st.st_dev && other.st_ino == st.st_ino) kept = name;
+      continue;
+    }
+    // link() never replaces what stands at the new name.
+    if (::link(path.c_str(), name.c_str()) == 0) {
+      changed();
+      kept = name;
+      break;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links here (or the file went): a copy, made only where nothing stands.
+    int dst = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (dst < 0) {
+      if (errno == EEXIST) continue;
+      break;
+    }
+    changed();
+    bool ok = true;
+    char buf[65536];
+    for (;;) {
+      ssize_t r = ::read(src, buf, sizeof buf);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) {
+        ok = r == 0;
+        break;
+      }
+      if (!writeAllFd(dst, buf, static_cast<size_t>(r))) {
+        ok = false;
+        break;
+      }
+    }
+    ok = ::fsync(dst) == 0 && ok;
+    ok = ::close(dst) == 0 && ok;
+    if (!ok) {
+      ::unlink(name.c_str());
+      break;
+    }
+    changed();
+    kept = name;
+  }
+  ::close(src);
+  return kept;
 }
 
 int fsRemoveWriterTemps(const std::string& folder, int depth) {

@@ -30,6 +30,27 @@ void gfxGetScale(float& sx, float& sy) {
   sx = gfxState().sx;
   sy = gfxState().sy;
 }
+namespace {
+GfxFrameOverlay g_overlay = nullptr;
+}
+
+void gfxSetFrameOverlay(GfxFrameOverlay overlay) { g_overlay = overlay; }
+
+void gfxDrawFrameOverlay() {
+  static bool drawing = false;
+  if (!g_overlay || drawing) return;
+  drawing = true;
+  const GfxState kept = gfxState();
+  g_overlay();
+  GfxState& s = gfxState();
+  s.r = kept.r; s.g = kept.g; s.b = kept.b;
+  s.alpha = kept.alpha;
+  s.blend = kept.blend;
+  s.rotation = kept.rotation;
+  s.sx = kept.sx; s.sy = kept.sy;
+  drawing = false;
+}
+
 int gfxTextWidth(const std::string& text) { return 8 * static_cast<int>(text.size()); }
 int gfxTextHeight(const std::string&) { return 16; }
 int gfxScreenWidth() { return gfxState().screenW; }

@@ -10,3 +10,5 @@ struct GfxState {
   int screenW = 0, screenH = 0, screenDepth = 0;
 };
 GfxState& gfxState();
+// The backends' flip calls it first: the overlay set by the game, if any.
+void gfxDrawFrameOverlay();

@@ -34,6 +34,11 @@ namespace {
 constexpr int kMaxSide = 16384;
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxFrames = 4096;
+// No picture of the game comes near it; a bigger file is not read at all.
+constexpr size_t kMostPictureFileBytes = size_t(64) << 20;
+bool readPictureFile(const std::string& path, std::string& data) {
+  return fsReadFile(path, data, kMostPictureFileBytes) == FS_READ_OK;
+}
 
 bool sizeOk(long long w, long long h) {
   return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
@@ -127,6 +132,16 @@ void jpegMessage(j_common_ptr cinfo, int level) {
 }
 void jpegSilent(j_common_ptr) {}
 
+// A progressive file may hold thousands of scans, each a pass over the
+// whole picture: a real one has about ten. Past the bound it is refused, so
+// a damaged file cannot hold the start for minutes.
+constexpr int kMostJpegScans = 100;
+void jpegProgress(j_common_ptr cinfo) {
+  if (cinfo->is_decompressor &&
+      reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMostJpegScans)
+    longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
 bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>* rgba) {
   jpeg_decompress_struct cinfo;
   JpegError err;
@@ -142,6 +157,9 @@ bool decodeJpeg(const std::string& file, int& w, int& h, std::vector<uint8_t>* r
     return false;
   }
   jpeg_create_decompress(&cinfo);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = jpegProgress;
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.data()),
                static_cast<unsigned long>(file.size()));
   jpeg_read_header(&cinfo, TRUE);
@@ -785,7 +803,7 @@ bool decodePictureData(const std::string& data, const std::string& path, int& w,
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
                        bool& hasAlpha) {
   std::string data;
-  if (!fsReadAll(path, data)) {
+  if (!readPictureFile(path, data)) {
     rgba.clear();
     return false;
   }
@@ -829,7 +847,7 @@ int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int 
   const bool masked = (normal & IMG_MASKED) != 0;
   const bool later = backendDecodesPicturesWhenNeeded();
   std::shared_ptr<const std::vector<uint8_t>> pixels;
-  const bool read = fsReadAll(path, data);
+  const bool read = readPictureFile(path, data);
   KeptPicture* kept = read ? keptFor(path, masked, data) : nullptr;
   if (kept) {
     w = kept->w, h = kept->h, hasAlpha = kept->alpha;
@@ -872,7 +890,7 @@ int imgLoadImage(const std::string& path, int flags) { return loadSheet(path, 0,
 
 bool imgPrepareImage(const std::string& path, int flags) {
   std::string data;
-  if (!fsReadAll(path, data)) return false;
+  if (!readPictureFile(path, data)) return false;
   const bool masked = (normalFlags(flags) & IMG_MASKED) != 0;
   const bool later = backendDecodesPicturesWhenNeeded();
   if (KeptPicture* k = keptFor(path, masked, data); k && (later || k->pixels)) return true;

@@ -18,6 +18,9 @@ constexpr int kFracBits = 32;
 
 struct Channel {
   std::shared_ptr<const PlatformSound> sound;   // kept alive while it plays
+  // The channel's own decoder of a streamed sound; made at its first
+  // sample, so advancing without samples (the headless clock) decodes nothing.
+  std::shared_ptr<SoundCursor> cursor;
   int soundHandle = 0;
   uint64_t pos = 0;
   uint64_t step = 0;      // source frames per output frame
@@ -61,6 +64,7 @@ uint64_t lengthFixed(const PlatformSound& s) { return uint64_t(s.frames) << kFra
 
 void silence(Channel& c) {
   c.sound.reset();
+  c.cursor.reset();
   c.active = false;
   c.pos = 0;
 }
@@ -133,15 +137,23 @@ Channel* findOrRevive(int id) {
 
 // One sample of channel `ch` (0 left, 1 right) at the position, linearly
 // between the two frames around it.
-float sampleAt(const PlatformSound& s, uint64_t pos, int ch) {
+float sampleAt(Channel& ch, uint64_t pos, int side) {
+  const PlatformSound& s = *ch.sound;
   const int64_t i = int64_t(pos >> kFracBits);
   const float frac = float(pos & 0xFFFFFFFFull) * (1.0f / 4294967296.0f);
   const int sc = s.channels;
-  const int c = sc == 2 ? ch : 0;
-  const float a = s.pcm[size_t(i * sc + c)];
+  const int c = sc == 2 ? side : 0;
   int64_t j = i + 1;
   if (j >= s.frames) j = s.loop ? 0 : i;
-  const float b = s.pcm[size_t(j * sc + c)];
+  float a, b;
+  if (s.encoded) {
+    if (!ch.cursor) ch.cursor = std::make_shared<SoundCursor>(s);
+    a = ch.cursor->frame(i)[c];
+    b = ch.cursor->frame(j)[c];
+  } else {
+    a = s.pcm[size_t(i * sc + c)];
+    b = s.pcm[size_t(j * sc + c)];
+  }
   return a + (b - a) * frac;
 }
 }  // namespace
@@ -171,8 +183,8 @@ void mixerRender(int16_t* out, int frames) {
         if (!s.loop) break;
         c.pos %= len;
       }
-      acc[size_t(f) * 2] += sampleAt(s, c.pos, 0) * c.volume;
-      acc[size_t(f) * 2 + 1] += sampleAt(s, c.pos, 1) * c.volume;
+      acc[size_t(f) * 2] += sampleAt(c, c.pos, 0) * c.volume;
+      acc[size_t(f) * 2 + 1] += sampleAt(c, c.pos, 1) * c.volume;
       c.pos += c.step;
     }
     // Ends exactly where advancing by the same frames would.

@@ -17,7 +17,16 @@ namespace {
 // Bounds on what a file may ask of us; anything outside is refused.
 constexpr int kMaxRate = 384000;
 constexpr int kMaxFileChannels = 8;
-constexpr int64_t kMaxSoundFrames = int64_t(48000) * 60 * 30;   // half an hour
+// A sound decoded whole holds at most this many samples (64 MB, some six
+// minutes of stereo): a longer one is refused with its name.
+constexpr int64_t kMostWholeSamples = int64_t(32) << 20;
+// An Ogg file longer than a minute is played from its bytes as it goes,
+// never decoded whole (music).
+constexpr int64_t kStreamedFromSeconds = 60;
+// Even streamed, a sound's claimed length is held to what can be real.
+constexpr int64_t kMostStreamedFrames = int64_t(48000) * 60 * 60 * 12;
+// Larger files are not read at all: no sound of the game comes near it.
+constexpr size_t kMostSoundFileBytes = size_t(64) << 20;
 
 uint32_t le32(const unsigned char* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -70,7 +79,7 @@ bool decodeWav(const std::string& data, PlatformSound& out) {
       if (size > avail) size = avail;
       const int bytesPer = bits / 8;
       int64_t frames = int64_t(size / size_t(bytesPer * channels));
-      if (frames > kMaxSoundFrames) frames = kMaxSoundFrames;
+      if (frames * (channels == 2 ? 2 : 1) > kMostWholeSamples) return false;
       std::vector<int16_t> tmp(size_t(frames * channels));
       const unsigned char* d = p + body;
       for (size_t i = 0; i < tmp.size(); ++i) {
@@ -121,6 +130,18 @@ bool decodeVorbis(const std::string& data, PlatformSound& out) {
   vorbis_info* vi = ov_info(&vf, -1);
   bool ok = vi && vi->channels >= 1 && vi->channels <= kMaxFileChannels && vi->rate >= 1 &&
             vi->rate <= kMaxRate;
+  // A long single-stream file is streamed: its length is the last page's
+  // position, and nothing is decoded now.
+  const ogg_int64_t total = ok && ov_streams(&vf) == 1 ? ov_pcm_total(&vf, -1) : -1;
+  if (total > int64_t(vi->rate) * kStreamedFromSeconds) {
+    out.rate = int(vi->rate);
+    out.channels = vi->channels == 2 ? 2 : 1;
+    out.frames = std::min<int64_t>(total, kMostStreamedFrames);
+    out.encoded = std::make_shared<const std::string>(data);
+    ov_clear(&vf);
+    return true;
+  }
+  const int64_t mostFrames = ok ? kMostWholeSamples / (vi->channels == 2 ? 2 : 1) : 0;
   if (ok) {
     const int fileChannels = vi->channels;
     const long rate = vi->rate;
@@ -136,15 +157,117 @@ bool decodeVorbis(const std::string& data, PlatformSound& out) {
       vorbis_info* cur = ov_info(&vf, section);
       if (!cur || cur->channels != fileChannels || cur->rate != rate) break;
       int64_t frames = got / (2 * fileChannels);
-      if (out.frames + frames > kMaxSoundFrames) frames = kMaxSoundFrames - out.frames;
+      if (out.frames + frames > mostFrames) {
+        ok = false;   // longer than a sound decoded whole may be
+        break;
+      }
       storeFrames(out, reinterpret_cast<const int16_t*>(buf.data()), frames, fileChannels);
-      if (out.frames >= kMaxSoundFrames) break;
     }
   }
   ov_clear(&vf);
   return ok && out.frames > 0;
 }
 }  // namespace
+
+// --- streamed sounds -----------------------------------------------------------
+struct SoundCursor::Impl {
+  std::shared_ptr<const std::string> bytes;
+  MemFile mf{nullptr};
+  OggVorbis_File vf{};
+  bool open = false;
+  int channels = 1;       // stored per frame: 1 or 2
+  int fileChannels = 1;
+  long rate = 0;
+  int64_t frames = 0;
+  // Decoded frames [start, start + held); the last frame of a block stays
+  // as the first of the next, so a frame and the one after are both here.
+  std::vector<int16_t> buf;
+  int64_t start = 0;
+  int64_t held = 0;
+  int64_t next = -1;      // the decoder's position, -1 unknown
+  int16_t quiet[2] = {0, 0};
+  std::vector<char> raw = std::vector<char>(16384);
+
+  // Decodes the block after the decoder's position onto the held frames
+  // (keeping the last); false at the end or on damage.
+  bool decodeMore() {
+    int section = 0;
+    for (;;) {
+      long got = ov_read(&vf, raw.data(), int(raw.size()), 0, 2, 1, &section);
+      if (got == OV_HOLE) continue;
+      if (got <= 0) return false;
+      vorbis_info* cur = ov_info(&vf, section);
+      if (!cur || cur->channels != fileChannels || cur->rate != rate) return false;
+      const int64_t n = got / (2 * fileChannels);
+      if (n <= 0) continue;
+      // Keep only the last held frame in front of the new block.
+      if (held > 0) {
+        std::vector<int16_t> last(buf.end() - channels, buf.end());
+        start += held - 1;
+        buf.assign(last.begin(), last.end());
+        held = 1;
+      } else {
+        start = next;
+        buf.clear();
+      }
+      const auto* in = reinterpret_cast<const int16_t*>(raw.data());
+      for (int64_t f = 0; f < n; ++f) {
+        if (fileChannels <= 2) {
+          for (int c = 0; c < channels; ++c) buf.push_back(in[f * fileChannels + c]);
+        } else {
+          int sum = 0;
+          for (int c = 0; c < fileChannels; ++c) sum += in[f * fileChannels + c];
+          buf.push_back(int16_t(sum / fileChannels));
+        }
+      }
+      held += n;
+      next += n;
+      return true;
+    }
+  }
+
+  const int16_t* frame(int64_t i) {
+    if (!open || i < 0 || i >= frames) return quiet;
+    if (i >= start && i < start + held) return &buf[size_t((i - start) * channels)];
+    if (i != next || next < 0) {
+      // A jump: from the block at i.
+      if (ov_pcm_seek(&vf, i) != 0) return quiet;
+      next = i;
+      held = 0;
+    }
+    while (i >= start + held || held == 0) {
+      if (!decodeMore()) return quiet;
+    }
+    if (i < start) return quiet;
+    return &buf[size_t((i - start) * channels)];
+  }
+};
+
+SoundCursor::SoundCursor(const PlatformSound& sound) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.bytes = sound.encoded;
+  m.frames = sound.frames;
+  m.channels = sound.channels == 2 ? 2 : 1;
+  if (!m.bytes) return;
+  m.mf = MemFile{m.bytes.get()};
+  ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+  if (ov_open_callbacks(&m.mf, &m.vf, nullptr, 0, cb) != 0) return;
+  vorbis_info* vi = ov_info(&m.vf, -1);
+  if (!vi) {
+    ov_clear(&m.vf);
+    return;
+  }
+  m.fileChannels = vi->channels;
+  m.rate = vi->rate;
+  m.open = true;
+  m.next = 0;
+}
+
+SoundCursor::~SoundCursor() {
+  if (impl_->open) ov_clear(&impl_->vf);
+}
+
+const int16_t* SoundCursor::frame(int64_t i) { return impl_->frame(i); }
 
 std::shared_ptr<const PlatformSound> platformSound(int handle) {
   return rtGet<PlatformSound>(handle, RT_SOUND);
@@ -183,7 +306,7 @@ std::shared_ptr<PlatformSound> decodeSound(const std::string& data) {
 int sndLoadSound(const std::string& path, int flags) {
   std::string data;
   if (path.empty()) return 0;
-  if (!fsReadAll(path, data)) {
+  if (fsReadFile(path, data, kMostSoundFileBytes) != FS_READ_OK) {
     errorOnce("Cannot load sound => " + path);
     return 0;
   }
@@ -204,7 +327,7 @@ int sndLoadSound(const std::string& path, int flags) {
 
 bool sndPrepareSound(const std::string& path) {
   std::string data;
-  if (path.empty() || !fsReadAll(path, data)) return false;
+  if (path.empty() || fsReadFile(path, data, kMostSoundFileBytes) != FS_READ_OK) return false;
   if (keptSoundFor(path, data)) return true;
   auto s = decodeSound(data);
   if (!s) return false;

@@ -91,6 +91,18 @@ void catchEndSignals() {
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  // A write to a pipe nobody reads fails with EPIPE instead of ending the game.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
 }
+
+namespace {
+DisplayLostEnd g_displayLostEnd = nullptr;
+}
+
+void sysOnDisplayLost(int (*end)()) { g_displayLostEnd = end; }
+DisplayLostEnd displayLostEnd() { return g_displayLostEnd; }
 
 bool sysEndRequested() { return g_endSignal != 0; }

@@ -3,7 +3,10 @@
 #include "platform/vid.h"
 
 #include <ogg/ogg.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <theora/theoradec.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/sys_common.h"
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/sys.h"
@@ -123,8 +127,22 @@ struct Video {
   }
 
   bool open(const std::string& path) {
-    file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    // Without blocking, as every loader opens: a FIFO named like a video
+    // would hold the start until someone wrote to it. Only a regular file
+    // is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+      ::close(fd);
+      return false;
+    }
+    file = ::fdopen(fd, "rb");
+    if (!file) {
+      ::close(fd);
+      return false;
+    }
     ogg_packet op;
     for (;;) {
       if (!nextPacket(op)) {
@@ -236,7 +254,11 @@ std::shared_ptr<Video> get(int video) { return rtGet<Video>(video, RT_VIDEO); }
 int vidOpenVideo(const std::string& path) {
   if (path.empty()) return 0;
   auto v = std::make_shared<Video>();
-  if (!v->open(path)) return 0;
+  if (!v->open(path)) {
+    // Named as a picture or sound that cannot be loaded is, once a run.
+    errorOnce("Cannot load video => " + path);
+    return 0;
+  }
   return rtObjectToHandle(std::static_pointer_cast<void>(v), RT_VIDEO);
 }
 

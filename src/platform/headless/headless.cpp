@@ -223,6 +223,7 @@ bool gfxGraphicsModes(int width, int height) {
   return false;
 }
 void gfxFlip(int sync) {
+  gfxDrawFrameOverlay();
   if (sync && g.retraceWait && gfxState().screenDepth != 0) {
     // Wait for the next retrace of a 60 Hz display.
     long long t = static_cast<long long>(g.ms) * 60;

@@ -582,6 +582,7 @@ bool gfxGraphicsModes(int width, int height) {
 }
 
 void gfxFlip(int sync) {
+  gfxDrawFrameOverlay();
   if (d.renderer) {
     // Full screen waits for the retrace; a window presents at once, and so
     // does every frame on the virtual clock (no wall-clock wait at all).

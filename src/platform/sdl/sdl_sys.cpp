@@ -1,15 +1,19 @@
 // Start and stop of the SDL backend, clock, dialogs, the file browser and
 // the desktop's size.
 #include <SDL.h>
+#include <dlfcn.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -71,6 +75,35 @@ std::string absolutePath(const std::string& path) {
 
 const std::string& sdlTitle() { return gTitle; }
 
+namespace {
+bool gDisplayLost = false;
+
+// Xlib calls this when its connection to the X server breaks, and ends the
+// process itself if it returns: the game's end (its exit save) runs here.
+int onDisplayGone(void*) {
+  if (gDisplayLost) std::_Exit(1);   // the end itself touched the display again
+  gDisplayLost = true;
+  sysErrorPrint("The display went away: the game ends as on a terminate signal");
+  DisplayLostEnd end = displayLostEnd();
+  const int status = end ? end() : 1;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
+
+// SDL loads Xlib itself when it uses X11; its handler for a broken
+// connection is set through the library SDL loaded, never a second one.
+void catchDisplayLoss() {
+  void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  auto set = reinterpret_cast<SetHandler>(::dlsym(x11, "XSetIOErrorHandler"));
+  if (set) set(onDisplayGone);
+  ::dlclose(x11);   // SDL still holds it
+}
+}  // namespace
+
 void platformInit() {
   // SDL would turn SIGINT and SIGTERM into a window close, which asks the
   // player first; the game catches them itself.
@@ -81,12 +114,14 @@ void platformInit() {
     std::exit(1);
   }
   gStart = SDL_GetTicks64();
+  catchDisplayLoss();
   SDL_StartTextInput();
   sdlAudioOpen();
 }
 
 void platformShutdown() {
   sdlAudioClose();
+  if (gDisplayLost) return;   // nothing of the display is left to close
   sdlCloseDisplay();
   SDL_Quit();
 }
@@ -165,7 +200,17 @@ void sysOpenFolder(const std::string& path) {
   char prog[] = "xdg-open";
   char* argv[] = {prog, abs.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) {
+  // The browser gets the usual SIGPIPE back (the game ignores it).
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t def;
+  sigemptyset(&def);
+  sigaddset(&def, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &def);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  const int spawned = posix_spawnp(&pid, prog, nullptr, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  if (spawned != 0) {
     std::fprintf(stderr, "Cannot open the folder %s\n", abs.c_str());
     return;
   }
@@ -173,17 +218,33 @@ void sysOpenFolder(const std::string& path) {
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
-void sysDebugPrint(const std::string& line) {
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+namespace {
+// A line to standard output or error. Nobody reading must not stop the
+// game: a closed pipe fails (SIGPIPE is ignored) and a full one whose
+// reader stopped is not waited for; either way the line is dropped.
+void printLine(FILE* stream, const std::string& line) {
+  std::fflush(stream);   // what SDL or a library put there goes first
+  const int fd = fileno(stream);
+  std::string text = line + "\n";
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    struct pollfd pfd {fd, POLLOUT, 0};
+    int ready = ::poll(&pfd, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
 }
+}  // namespace
 
-void sysErrorPrint(const std::string& line) {
-  std::fputs(line.c_str(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
+void sysDebugPrint(const std::string& line) { printLine(stdout, line); }
+
+void sysErrorPrint(const std::string& line) { printLine(stderr, line); }
 
 void sysAppTitle(const std::string& title) {
   gTitle = title;

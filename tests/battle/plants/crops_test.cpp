@@ -462,6 +462,44 @@ TEST_F(Crops, SeasonOneWateringRestartsTheWaitLaterSeasonsKeepIt) {
   }
 }
 
+// --- damaged design files ----------------------------------------------------------------
+
+TEST_F(Crops, DesignValuesNoCropCanHaveAreRefusedNamedAndTheCropStillGrows) {
+  const std::string file = "./setting/plant/Star Fruit.txt";
+  for (const char* bad : {"nan", "-5", "1e30", "99999999", "ten"}) {
+    ff::inChild(bad, [&] {
+      h.writeFile(file, std::string("Waktu Loading Bibit (detik)\n8\nHarga Jual\n50\nWaktu Tumbuh (detik)\n") + bad +
+                            "\nWaktu Panen Ulang (detik)\n" + bad + "\n");
+      fight({B, 1, 5});
+      auto p = TPlantAnim::Generate(0, 0, 411, 1);
+      ASSERT_TRUE(p);
+      EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 6: " + bad));
+      EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 8: " + bad));
+      EXPECT_FLOAT_EQ(p->growTimeORI, 15.0f) << "the design's shortest first growth";
+      EXPECT_FLOAT_EQ(p->reHarvestTime, 0.0f);
+      // Watered at once, it ripens within its growth.
+      EXPECT_GE(secondsUntil(h, [&] { return p->state == 1 || p->state == 3 || p->state == 4; }, 19 * 30), 0);
+    });
+  }
+}
+
+TEST_F(Crops, AnEmptyPlantingTargetFileIsNamedAndItsSeedsUnknownToo) {
+  const std::string file = "./setting/target_tanam_waktu_game/battle/1.5.txt";
+  ff::inChild("empty", [&] {
+    h.writeFile(file, "");
+    fight({B, 1, 5});
+    EXPECT_TRUE(hl::errorLine("Damaged level file => " + file));
+  });
+  ff::inChild("junk", [&] {
+    h.writeFile(file, "[Moon Fruit]\n3\nNone\n0\nNone\n0\nNone\n0\nlabel\nnan\nlabel\n-7\nlabel\n0\n");
+    fight({B, 1, 5});
+    EXPECT_TRUE(hl::errorLine("Unknown seed => [Moon Fruit] in " + file));
+    EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 10: nan"));
+    EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 12: -7"));
+    EXPECT_FLOAT_EQ(batasWaktuSilver, 0.0f);
+  });
+}
+
 // --- withering ---------------------------------------------------------------------------
 
 TEST_F(Crops, LateSeasonFiveCropsWitherWhenTheirNeedIsNotMet) {
