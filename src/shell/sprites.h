@@ -5,7 +5,7 @@
 #include "shell/btn_menu.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/planting_tick.h"

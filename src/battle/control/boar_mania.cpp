@@ -29,7 +29,7 @@
 #include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 

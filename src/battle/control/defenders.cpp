@@ -10,7 +10,7 @@
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shell/lit_again.h"
 #include "shell/sound_control.h"
 

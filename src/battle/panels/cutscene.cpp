@@ -19,13 +19,13 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "app/input_dispatch.h"
+#include "app/level_control.h"
+#include "app/main_loop.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
-#include "shell/splash.h"
+#include "app/splash.h"
 
 TCutScene cutScene;
 

@@ -1,5 +1,5 @@
 // The game's item vocabulary as the player reads it, and the pointer tooltip.
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 
 #include <cmath>
 

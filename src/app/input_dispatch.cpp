@@ -1,6 +1,6 @@
 // The central mouse dispatcher (which screen gets the mouse, and the field
 // rules of the battle, the garden and the pens) and the global hotkeys.
-#include "shell/input_dispatch.h"
+#include "app/input_dispatch.h"
 
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
@@ -46,9 +46,9 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "battle/control/item_names.h"
+#include "app/level_control.h"
+#include "app/main_loop.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/sound_control.h"

@@ -1,6 +1,6 @@
 // Start-up, the main loop with its scene dispatch and the battle frame, and
 // what happens when the player leaves.
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 #include <cstdio>
 
@@ -47,11 +47,11 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
+#include "app/input_dispatch.h"
+#include "app/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
-#include "shell/splash.h"
+#include "app/splash.h"
 #include "shell/sprites.h"
 #include "shell/startup_assets.h"
 #include "persist/options.h"

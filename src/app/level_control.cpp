@@ -1,7 +1,7 @@
 // Scene switching: validating a request, entering a scene with its assets,
 // releasing everything when a scene is left, the field backgrounds of the
 // season, the restart and the return to the main menu.
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -34,7 +34,7 @@
 #include "shell/asset_table.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"

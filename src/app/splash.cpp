@@ -1,7 +1,7 @@
 // The splash scene: a white screen, the publisher logo fading in, a
 // cross-fade to the maker logo, the maker logo fading out, then the display
 // in the player's chosen mode, the opening video and the main menu.
-#include "shell/splash.h"
+#include "app/splash.h"
 
 #include "battle/panels/cutscene.h"
 #include "frontend/loading_screen.h"
@@ -10,7 +10,7 @@
 #include "platform/sys.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
