@@ -24,7 +24,6 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/sound_control.h"
 #include "shop/trophy_room.h"
 

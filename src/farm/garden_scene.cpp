@@ -34,12 +34,11 @@
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "app/input_dispatch.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
@@ -339,8 +338,8 @@ void endFarmSceneFrame() {
   drawPanelInGame();
   updatePanelMenuOption();
   updateMenuShop();
-  cekMouseAll();
-  cekHotKey();
+  gameFlow.mouseInput();
+  gameFlow.hotKeys();
   mouseTester.draw();
   sysDelay(55);
   gfxFlip(1);
@@ -615,7 +614,7 @@ void TGarden_BtnPanelBawah::cekMouseEvent(const TMouseTester& probe) {
     case 3:
       saveGarden(2);
       GetIsLoadGarden(LEV_RANCH_HENHOUSE);
-      gotoScene(LEV_RANCH_HENHOUSE);
+      gameFlow.gotoScene(LEV_RANCH_HENHOUSE);
       break;
     default: break;
   }

@@ -29,11 +29,10 @@
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "app/input_dispatch.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
@@ -497,7 +496,7 @@ void TRanch_BtnPanelBawah::cekMouseEvent(const TMouseTester& probe) {
       }
       ranch_LevUtama.stopKanalSFX();
       for (auto a : ranch_TernakAnim_List) a->stopKanalSFX();
-      if (place != 0) gotoScene(place);
+      if (place != 0) gameFlow.gotoScene(place);
       break;
     }
   }

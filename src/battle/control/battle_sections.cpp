@@ -39,7 +39,7 @@
 #include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "app/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/planting_tick.h"
 
 namespace battle_sections {

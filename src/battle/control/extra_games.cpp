@@ -26,7 +26,6 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/mouse_tester.h"
 #include "shell/startup_assets.h"
 

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "battle/control/level_timer.h"
-#include "persist/check_value.h"
-#include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
@@ -77,11 +75,6 @@ constexpr int kTimerCode = 2000;
 constexpr int kDwarfCode = 3000;
 
 }  // namespace
-
-bool isGoldTool(int element) {
-  if (element < 0 || element >= 5) return false;
-  return arrGoldTool[element] == MARK_BOUGHT;
-}
 
 float timerPercentLeft() {
   float pct = (waktuGame * 100.0f) / (lamaGame * 100.0f) * 100.0f;

@@ -25,7 +25,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
-#include "app/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/startup_assets.h"

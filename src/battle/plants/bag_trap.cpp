@@ -29,7 +29,6 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 

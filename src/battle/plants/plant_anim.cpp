@@ -37,7 +37,6 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "battle/control/item_names.h"
-#include "app/level_control.h"
 #include "shell/lit_again.h"
 #include "shell/planting_tick.h"
 #include "shop/trophy_room.h"

@@ -21,7 +21,6 @@
 #include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "app/level_control.h"
 #include "shell/lit_again.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"

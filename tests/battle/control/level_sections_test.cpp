@@ -15,6 +15,7 @@
 #include "battle/control/level_sections.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
 #include "battle/control/powers.h"
 #include "battle/level_fixture.h"
 #include "battle/panels/statistics.h"
