@@ -33,6 +33,7 @@
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/digits.h"
 #include "shell/farmer.h"
 #include "shell/flow.h"
 #include "shell/game_ids.h"
@@ -133,11 +134,11 @@ int (*toolStock(int code))[2] {
 // Two stock digits, the leading one hidden below 10.
 template <class B>
 void layDigits(B& b, int n) {
-  const int v = std::clamp(n, 0, 99);
-  b.currFrameCounter[0] = v / 10;
-  b.currFrameCounter[1] = v % 10;
-  b.isTampilCounter[0] = v >= 10 ? 1 : 0;
-  b.isTampilCounter[1] = 1;
+  const TwoDigits d = twoDigits(n);
+  for (int i = 0; i < 2; ++i) {
+    b.currFrameCounter[i] = d.digit[i];
+    b.isTampilCounter[i] = d.shown[i];
+  }
 }
 template <class B>
 void placeDigits(B& b, float x0, float y0) {
