@@ -27,7 +27,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "support/sdl_level.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "bench_field.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "support/sdl_level.h"
 
 namespace {

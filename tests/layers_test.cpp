@@ -2,6 +2,8 @@
 // game code only through the platform headers, and persistence (which
 // reads and writes files) knowing no battle, menu or shop beyond the few
 // places the design ties them together, each listed here with its reason.
+// Above that, the floors: each folder of src/ has a rank and includes
+// nothing of a higher one, except the ties listed with their reasons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +66,115 @@ const std::map<std::pair<std::string, std::string>, const char*> kPersistAllowed
     {{"src/persist/profile.cpp", "shop/trophy_room.h"}, "likewise: the trophy room is such a panel"},
 };
 
+// The floors, lowest first: the platform, the kinds, the shell's core, the
+// saves, the battle, the scenes beside it, and the app that runs them all.
+const std::map<std::string, int> kFloor = {
+    {"platform", 0}, {"kinds", 1}, {"shell", 2}, {"persist", 3}, {"battle", 4},
+    {"demo", 5},     {"farm", 5},  {"shop", 5},  {"frontend", 5}, {"app", 6},
+};
+
+// The first folder of a path below src/ ("battle" for "battle/boars/waves.h"),
+// "" for a path without one.
+std::string topFolder(const std::string& path) {
+  const size_t slash = path.find('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// What the battle includes from the scenes beside it, and why. The
+// persistence ties above are the others allowed.
+const std::map<std::pair<std::string, std::string>, const char*> kUpwardTies = {
+    {{"src/battle/boars/enemy_frame.cpp", "demo/demo_boars.h"},
+     "a boar of the demonstration tells its scene when it steps, strikes, passes or dies"},
+    {{"src/battle/boars/enemy_frame.cpp", "demo/new_item_demo.h"},
+     "a demonstration boar that walks off the field restarts the new-item demonstration"},
+    {{"src/battle/boars/enemy_frame.cpp", "shop/bio_book.h"},
+     "a click on a boar opens its page of the biography book"},
+    {{"src/battle/boars/riding_boars.cpp", "demo/demo_boars.h"},
+     "a riding boar of the demonstration tells its scene when it dies"},
+    {{"src/battle/control/battle_frame.cpp", "frontend/guide_book.h"},
+     "the battle frame draws and loads the guide book's button"},
+    {{"src/battle/control/battle_sections.cpp", "farm/garden_crops.h"},
+     "a level save takes back the harvests of the garden's crop codes too"},
+    {{"src/battle/control/dwarf.cpp", "demo/new_item_demo.h"},
+     "the demonstration dwarf's end restarts the new-item demonstration"},
+    {{"src/battle/control/farm_tools.cpp", "demo/new_item_demo.h"},
+     "a tool of the demonstration asks its scene and restarts it"},
+    {{"src/battle/control/farm_tools.cpp", "farm/garden_scene.h"},
+     "the farm tools work the garden's crops and buttons as they work the field's"},
+    {{"src/battle/control/hud.cpp", "frontend/guide_book.h"},
+     "the battle HUD draws the guide book's button"},
+    {{"src/battle/panels/game_over.cpp", "frontend/loading_screen.h"},
+     "the game-over buttons leave through the loading screen"},
+    {{"src/battle/panels/game_over.cpp", "frontend/main_menu.h"},
+     "the game-over buttons name the scene the title loads next"},
+    {{"src/battle/panels/new_item.cpp", "demo/new_item_demo.h"},
+     "the new-item reward runs its demonstration scene"},
+    {{"src/battle/panels/pause_panel.cpp", "farm/garden_scene.h"},
+     "the pause panel saves the garden when the player leaves it"},
+    {{"src/battle/panels/pause_panel.cpp", "farm/ranch_scene.h"},
+     "the pause panel saves the pen when the player leaves it"},
+    {{"src/battle/panels/pause_panel.cpp", "frontend/loading_screen.h"},
+     "the pause panel leaves through the loading screen"},
+    {{"src/battle/panels/pause_panel.cpp", "frontend/options_panel_frame.h"},
+     "the pause panel opens the options panel"},
+    {{"src/battle/panels/pause_panel.cpp", "frontend/main_menu.h"},
+     "the pause panel names the scene the title loads next"},
+    {{"src/battle/panels/statistics.cpp", "frontend/level_selection.h"},
+     "the statistics panel sends a card's level back to its selection panel"},
+    {{"src/battle/panels/statistics.cpp", "frontend/loading_screen.h"},
+     "the statistics panel leaves through the loading screen"},
+    {{"src/battle/panels/statistics.cpp", "frontend/main_menu.h"},
+     "the statistics panel names the scene the title loads next"},
+    {{"src/battle/panels/statistics.cpp", "shop/trophy_room.h"},
+     "the statistics panel checks the trophies a won level earns"},
+    {{"src/battle/panels/tutorial.cpp", "frontend/guide_book.h"},
+     "the tutorial points at and loads the guide book's button"},
+    {{"src/battle/panels/weapon_choice.cpp", "frontend/guide_book.h"},
+     "the weapon-choice panel runs the guide book while it shows"},
+    {{"src/battle/panels/weapon_choice.cpp", "frontend/loading_screen.h"},
+     "the weapon-choice panel's back button leaves through the loading screen"},
+    {{"src/battle/panels/weapon_choice.cpp", "frontend/main_menu.h"},
+     "the weapon-choice panel's back button names the scene the title loads next"},
+    {{"src/battle/panels/weapon_choice.cpp", "shop/bio_book.h"},
+     "the weapon-choice panel opens the biography book on a weapon"},
+    {{"src/battle/plants/harvest_flight.cpp", "farm/garden_crops.h"},
+     "a harvested crop flies to the garden's stock of its crop row"},
+    {{"src/battle/plants/harvest_flight.cpp", "farm/garden_scene.h"},
+     "a crop harvested in the garden flies to its bag or to the fodder stock"},
+    {{"src/battle/plants/harvest_flight.cpp", "shop/trophy_room.h"},
+     "a crop flown home checks its trophy"},
+    {{"src/battle/plants/plant_anim.cpp", "demo/new_item_demo.h"},
+     "a crop of the demonstration asks its scene which tool follows"},
+    {{"src/battle/plants/plant_anim.cpp", "shop/trophy_room.h"},
+     "a harvest checks the harvest trophy"},
+    {{"src/battle/plants/trap_behaviours.cpp", "demo/demo_boars.h"},
+     "a weapon of the demonstration resets the boar it beat"},
+    {{"src/battle/plants/trap_behaviours.cpp", "demo/new_item_demo.h"},
+     "a weapon of the demonstration asks its scene and resets its weapons"},
+};
+
 }  // namespace
+
+TEST(Layers, NoIncludeReachesAHigherFloor) {
+  const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");
+  ASSERT_GT(all.size(), 100u) << "the sources were not found";
+  std::set<std::pair<std::string, std::string>> tiesSeen;
+  for (const auto& i : all) {
+    const auto from = kFloor.find(topFolder(i.file.substr(std::string("src/").size())));
+    const auto to = kFloor.find(topFolder(i.what));
+    ASSERT_NE(from, kFloor.end()) << i.file << ": a folder of src/ without a floor";
+    if (to == kFloor.end() || to->second <= from->second) continue;
+    const std::pair<std::string, std::string> key{i.file, i.what};
+    if (kUpwardTies.count(key)) {
+      tiesSeen.insert(key);
+    } else if (!kPersistAllowed.count(key)) {
+      ADD_FAILURE() << i.file << ":" << i.line << " includes " << i.what << ": " << to->first
+                    << " is above " << from->first << ", and the tie is not listed with its reason";
+    }
+  }
+  for (const auto& [key, why] : kUpwardTies)
+    EXPECT_TRUE(tiesSeen.count(key)) << key.first << " no longer includes " << key.second;
+}
 
 TEST(Layers, IncludesKeepToTheirLayers) {
   const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");

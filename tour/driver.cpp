@@ -23,7 +23,7 @@
 #include "platform/sdl/sdl_drive.h"
 #include "battle/panels/tutorial.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "tour.h"
 
 namespace stdfs = std::filesystem;

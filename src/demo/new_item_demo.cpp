@@ -13,7 +13,6 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
 #include "shell/startup_assets.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/catapult.h"

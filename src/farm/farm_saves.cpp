@@ -20,7 +20,6 @@
 #include "platform/sys.h"
 #include "battle/control/level_timer.h"
 #include "shell/balloons.h"
-#include "shell/level_control.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"

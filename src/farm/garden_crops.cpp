@@ -23,8 +23,7 @@
 #include "shell/farmer.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/sound_control.h"
 #include "shop/trophy_room.h"
 

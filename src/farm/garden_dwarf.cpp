@@ -8,7 +8,7 @@
 #include "platform/gfx.h"
 #include "platform/inp.h"
 #include "platform/sys.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "platform/img.h"
 #include "platform/txt.h"

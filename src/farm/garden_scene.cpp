@@ -33,13 +33,13 @@
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/digits.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
@@ -134,11 +134,11 @@ int (*toolStock(int code))[2] {
 // Two stock digits, the leading one hidden below 10.
 template <class B>
 void layDigits(B& b, int n) {
-  const int v = std::clamp(n, 0, 99);
-  b.currFrameCounter[0] = v / 10;
-  b.currFrameCounter[1] = v % 10;
-  b.isTampilCounter[0] = v >= 10 ? 1 : 0;
-  b.isTampilCounter[1] = 1;
+  const TwoDigits d = twoDigits(n);
+  for (int i = 0; i < 2; ++i) {
+    b.currFrameCounter[i] = d.digit[i];
+    b.isTampilCounter[i] = d.shown[i];
+  }
 }
 template <class B>
 void placeDigits(B& b, float x0, float y0) {
@@ -339,8 +339,8 @@ void endFarmSceneFrame() {
   drawPanelInGame();
   updatePanelMenuOption();
   updateMenuShop();
-  cekMouseAll();
-  cekHotKey();
+  gameFlow.mouseInput();
+  gameFlow.hotKeys();
   mouseTester.draw();
   sysDelay(55);
   gfxFlip(1);
@@ -615,7 +615,7 @@ void TGarden_BtnPanelBawah::cekMouseEvent(const TMouseTester& probe) {
     case 3:
       saveGarden(2);
       GetIsLoadGarden(LEV_RANCH_HENHOUSE);
-      gotoScene(LEV_RANCH_HENHOUSE);
+      gameFlow.gotoScene(LEV_RANCH_HENHOUSE);
       break;
     default: break;
   }

@@ -28,12 +28,12 @@
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/digits.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
@@ -373,12 +373,10 @@ void TRanch_FarmTool::setPosition(float px, float py) {
 void TRanch_FarmTool::hapus() { ranch_FarmTool_List.remove(this); }
 
 void TRanch_FarmTool::setCounter(int n) {
-  const std::string text = std::to_string(std::clamp(n, 0, 99));
-  const int len = static_cast<int>(text.size());
+  const TwoDigits d = twoDigits(n);
   for (int i = 0; i < 2; ++i) {
-    const int pos = len - 2 + i;
-    isTampilCounter[i] = pos >= 0 ? 1 : 0;
-    currFrameCounter[i] = pos >= 0 ? text[static_cast<size_t>(pos)] - '0' : 0;
+    isTampilCounter[i] = d.shown[i];
+    currFrameCounter[i] = d.digit[i];
   }
 }
 
@@ -497,7 +495,7 @@ void TRanch_BtnPanelBawah::cekMouseEvent(const TMouseTester& probe) {
       }
       ranch_LevUtama.stopKanalSFX();
       for (auto a : ranch_TernakAnim_List) a->stopKanalSFX();
-      if (place != 0) gotoScene(place);
+      if (place != 0) gameFlow.gotoScene(place);
       break;
     }
   }

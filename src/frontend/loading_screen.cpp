@@ -26,10 +26,9 @@
 #include "platform/sys.h"
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -269,12 +268,12 @@ void switchToTarget() {
   int target = gameTitle.levelSelected;
   if (target == LEV_GARDEN || target == LEV_RANCH_HENHOUSE || target == LEV_RANCH_SHEEPFOLD ||
       target == LEV_RANCH_COWHOUSE) {
-    gotoScene(target);
+    gameFlow.gotoScene(target);
   } else if (target == LEV_MAINMENU) {
-    returnToMainMenu();
+    gameFlow.returnToMainMenu();
   } else if (resumeLevelName == LEV_UTAMA && resumeState == 3) {
     GetIsLoadLevel();
-    continueLevel(CONTINUE_NEXT);
+    gameFlow.continueLevel(CONTINUE_NEXT);
   } else {
     currLevelName = LEV_UTAMA;
     startLevelFromMenu();
@@ -282,7 +281,7 @@ void switchToTarget() {
     // from): a battle that was never set up must not start; go home instead.
     if (currLevelName == LEV_UTAMA) {
       currLevelName = LEV_LOADING;
-      returnToMainMenu();
+      gameFlow.returnToMainMenu();
     }
   }
 }
@@ -423,7 +422,7 @@ void TBgLoadingScreen::update() {
     } else if (currLevelName == LEV_LOADING) {
       // The switch entered nothing (no next level): rather than wait here
       // for ever, go back to the main menu.
-      returnToMainMenu();
+      gameFlow.returnToMainMenu();
     }
     counterLoading = 101;
   }
@@ -513,7 +512,7 @@ void goToLoadingScreen(int kind, int stopMusic) {
   if (kind == 1 || kind == 2) {
     if (kind == 2 || stopMusic != 0) sndStopChannel(bgmChannel);
     stopAllSFX();
-    unloadAllAssets();
+    gameFlow.unloadAllAssets();
   } else if (kind == 3) {
     sndStopChannel(bgmChannel);
     stopAllSFX();
@@ -541,7 +540,7 @@ void updateLoadingScreen() {
   if (bgLoadingScreen.isLoadingAssetFirstRT != 0) bgLoadingScreen.updateLoadingAsset();
   else bgLoadingScreen.update();
   for (auto m : loadingScreenMark_List) m->update();
-  cekHotKey();
+  gameFlow.hotKeys();
   sysDelay(55);
   gfxFlip(1);
   if (bgLoadingScreen.isLoadingAssetFirstRT == 0 && isFirstLoadingScreen == 1) {

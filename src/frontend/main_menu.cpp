@@ -23,10 +23,9 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/common_sounds.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shop/bio_book.h"
@@ -606,7 +605,7 @@ void TToolTipsBtnMenuUtama::getNextLevel(int season, int level, int resumeName, 
   }
   if (mode == MODE_BATTLE) {
     // A won story level is followed by the extra game of its place.
-    if (int game = storyExtraGameAt(season, level)) {
+    if (int game = gameFlow.storyExtraGameAt(season, level)) {
       nextGameMode = MODE_EXTRAGAMES;
       nextModeExtra = game;
       return;
@@ -662,7 +661,7 @@ void updateMainMenuFrame() {
       if (!isSparkle(e->tipe)) e->update();
   if (gameTitle.stepAnim > 1) {
     const bool ready = gameTitle.stepAnim == 5;
-    if (ready) cekHotKey();
+    if (ready) gameFlow.hotKeys();
     updatePanelMenuOption();
     updatePanelMenuProfile();
     updateSelectionPanel();
@@ -672,7 +671,7 @@ void updateMainMenuFrame() {
     updateTrophyRoom();
     updateBioBook();
     updateDiaryBook();
-    if (ready) cekMouseAll();
+    if (ready) gameFlow.mouseInput();
   }
   mouseTester.draw();
   sysDelay(55);
@@ -720,9 +719,9 @@ void ImageKontrolMainMenu(AssetAction command) {
 void startLevelFromMenu() {
   GetIsLoadLevel();
   if (resumeState == 3 || (resumeState == 1 && currLevel == 1 && resumeLevelName == 2))
-    continueLevel(CONTINUE_NEXT);
+    gameFlow.continueLevel(CONTINUE_NEXT);
   else if (resumeState == 2)
-    continueLevel(CONTINUE_RESUME);
+    gameFlow.continueLevel(CONTINUE_RESUME);
 }
 
 void generateMainMenuEnt() {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/game_state.h"
+
 // A one-to-one scramble of the value's low 31 bits: every value has its
 // own check, so a value edited without its check never verifies, and 0
 // does not pair with 0.
@@ -50,8 +52,8 @@ constexpr int MARK_FEATURE_TROPHYROOM = 6305;
 constexpr int MARK_FEATURE_DIARYBOOK = 6306;
 constexpr int MARK_FEATURE_GOLDORE = 6307;
 // Bag slots, gold tools, garden, pens and their shop offers.
-constexpr int MARK_BOUGHT = 6601;
-constexpr bool isBought(int marker) { return marker == MARK_BOUGHT; }
+// MARK_BOUGHT, the marker of a bought thing, is kept with the game state:
+// the cursor reads the gold tools below the profile.
 // Trophy n (1-16) once won.
 constexpr int trophyMarker(int n) { return 9000 + n; }
 // Entry of an item unlock array (weapons, boars, seeds) once unlocked:

@@ -14,7 +14,6 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 
 // --- the stream -------------------------------------------------------------

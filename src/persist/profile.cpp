@@ -20,7 +20,6 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/text_helpers.h"
 #include "shop/shop_main.h"
 #include "shop/trophy_room.h"
@@ -53,7 +52,7 @@ int modeSpecialGamesUnlocked;
 int featureShopUnlocked, featureBioBookUnlocked, featureGardenUnlocked, featureRanchUnlocked;
 int featureTrophyRoomUnlocked, featureDiaryBookUnlocked, featureGoldOreUnlocked;
 int arrUnlockWeapon[24], arrUnlockEnemy[24], arrUnlockPlant[18];
-int arrUnlockSlot[4], arrGoldTool[5], arrGardenUnlock[2], garden2Unlock;
+int arrUnlockSlot[4], arrGardenUnlock[2], garden2Unlock;
 int arrSheepfoldUnlock[3], arrSheepfoldShopUnlock[2], arrCowhouseUnlock[3];
 int arrCowhouseShopUnlock[2], arrHenhouseUnlock[2], arrHenhouseShopUnlock[2];
 int arrIsLoadLevel_Garden[4], arrResumeLevelName_Garden[4], arrResumeState_Garden[4];

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_state.h"
+
 // Per-mode progress (main-mode slots 0-6, cards 0-4, games 0-9).
 extern int arrLevel_Mode[7];
 extern int arrSublevel_Mode[7];
@@ -87,7 +89,7 @@ extern int arrUnlockEnemy[24];
 extern int arrUnlockPlant[18];
 // Shop and place markers.
 extern int arrUnlockSlot[4];
-extern int arrGoldTool[5];
+// arrGoldTool[5], the gold tools, is kept with the game state.
 extern int arrGardenUnlock[2];
 extern int garden2Unlock;
 extern int arrSheepfoldUnlock[3];

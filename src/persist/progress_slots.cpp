@@ -8,7 +8,6 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 
 int isLoadLevel = 0;
 int arrIsGetStar[10][10] = {};

@@ -7,7 +7,6 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
 
 TCursorObjek cursorObjek;
 

@@ -24,3 +24,13 @@ int resumeLevelName = LEV_UTAMA;
 int resumeState = 1;
 int isGuideEnabled = 1;
 int isGuideEnabledDefault = 1;
+int isLoadingLevel = 0;
+int isLevelBySelectionMenu = 0;
+int isSplashDone = 0;
+int isOpeningVideoDone = 0;
+int arrGoldTool[5];
+
+bool isGoldTool(int element) {
+  if (element < 0 || element >= 5) return false;
+  return arrGoldTool[element] == MARK_BOUGHT;
+}

@@ -27,3 +27,22 @@ extern int resumeState;
 
 extern int isGuideEnabled;
 extern int isGuideEnabledDefault;
+
+// Level flow the scenes read: 1 while a scene is being rebuilt from its
+// save; 1 when the running level was started from a mode's selection card.
+extern int isLoadingLevel;
+extern int isLevelBySelectionMenu;
+
+// The splash and the opening video: 1 once the logos are over; 1 once the
+// opening video has played (the cut scenes play it).
+extern int isSplashDone;
+extern int isOpeningVideoDone;
+
+// The marker of a bought thing: a gold tool, a shop item.
+constexpr int MARK_BOUGHT = 6601;
+constexpr bool isBought(int marker) { return marker == MARK_BOUGHT; }
+// The gold tools bought, by element (0 water can, 1 sickle, 2 axe, 3 hammer,
+// 4 hoe): profile lines, read by the cursor, the tools and their names.
+extern int arrGoldTool[5];
+// Is the tool of gold-tool element 0-4 upgraded to gold?
+bool isGoldTool(int element);

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/panels/cutscene.h"
-#include "battle/panels/new_item.h"
-#include "battle/panels/start_texts.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "platform/txt.h"
@@ -230,14 +227,4 @@ void playBGM(int scene, int part) {
   } else {
     sndPlaySound(bgmIntro[s], bgmChannel);
   }
-}
-
-void updateBGM() {
-  if (newItem.isDraw == 1) return;
-  if (currGameMode != MODE_BATTLE && currGameMode != MODE_MORE_BATTLE && currGameMode != MODE_NIGHTMARE &&
-      currGameMode != MODE_HARVEST)
-    return;
-  if (isBattleStop != 0 || isPaused != 0 || isBattlePrepare != 0) return;
-  if (animTextPlay.isPlaying != 0 || cutScene.isAdaTeaser != 0) return;
-  if (!sndChannelPlaying(bgmChannel)) playBGM(currLevelName, 2);
 }

@@ -69,6 +69,7 @@ void updateVolumeSFXAll(int flag);
 void stopAllSFX();
 void loadBGM(AssetAction mode);
 void playBGM(int scene, int part);
-void updateBGM();
+// updateBGM, the story's hand-over from intro to loop, is the battle's
+// (battle/control/battle_music.h): it asks the battle's panels.
 // The intro and loop files of the current mode and season ("" for none).
 void battleMusicFiles(std::string& intro, bool& introLoops, std::string& loop);

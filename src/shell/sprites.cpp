@@ -9,7 +9,6 @@ void createSharedSprites() {
   btnMenu = TBtnMenu{};
   farmerAnim = TFarmerAnim{};
   TCursorObjek::Generate(0, 0);
-  frozenMaskedEffect = TFrozenMaskedEffect{};
   ballonTextPlant_List.clear();
   targetTanamDone_List.clear();
   waveIndi_AlienIcon = TWaveIndi_AlienIcon{};

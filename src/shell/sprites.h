@@ -1,11 +1,11 @@
 // The shared sprites and widgets, and their creation at start-up.
 #pragma once
 
+#include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/btn_menu.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
-#include "shell/frozen_effect.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/planting_tick.h"
@@ -17,8 +17,11 @@ struct TWaveIndi_AlienIcon {
 };
 extern TWaveIndi_AlienIcon waveIndi_AlienIcon;
 
+// The field's top layer over the left part (handle at (0, its height)).
+inline int& imageBGLayerTop = assetSlot("imageBGLayerTop");
+
 // The globals pass's first step: the marker, the probe, the menu button,
-// the farmer, the cursor and the frozen overlay, then the balloon and
-// planting-tick lists (emptied). The probe gets its picture later, from
+// the farmer and the cursor, then the balloon and planting-tick lists
+// (emptied); the app's start-up then resets the frozen overlay. The probe gets its picture later, from
 // TMouseTester::init().
 void createSharedSprites();

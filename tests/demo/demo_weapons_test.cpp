@@ -14,7 +14,7 @@
 #include "demo/demo_fixture.h"
 #include "demo/new_item_demo.h"
 #include "shell/farmer.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/asset_loaders.h"

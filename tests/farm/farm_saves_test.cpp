@@ -29,7 +29,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shop/shop_buy.h"
 #include "shop/shop_tabs.h"
 #include "support/harness.h"

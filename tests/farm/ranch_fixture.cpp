@@ -14,7 +14,7 @@
 #include "persist/progress_slots.h"
 #include "platform/headless/headless.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 namespace ranchtest {
 

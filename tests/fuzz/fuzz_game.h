@@ -17,8 +17,8 @@
 #include "persist/progress_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "app/level_control.h"
+#include "app/main_loop.h"
 #include "support/harness.h"
 
 namespace fuzzgame {

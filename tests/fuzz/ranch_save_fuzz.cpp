@@ -20,7 +20,7 @@
 #include "persist/progress_slots.h"
 #include "shell/balloons.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using fuzzfiles::check;

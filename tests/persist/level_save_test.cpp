@@ -26,7 +26,7 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shell/screen_mode.h"
 #include "support/harness.h"
 

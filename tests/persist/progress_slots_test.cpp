@@ -7,7 +7,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 namespace {
 struct SlotCase {

@@ -16,7 +16,7 @@
 #include "bench_field.h"
 #include "platform/gfx.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "support/sdl_level.h"
 
 // The game's sleeps (its pacing) pass at once here: this check is about pixels.

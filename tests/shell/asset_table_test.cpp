@@ -21,7 +21,7 @@
 #include "frontend/main_menu.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shell/startup_assets.h"
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/control/battle_music.h"
 #include "platform/fs.h"
 #include "platform/headless/headless.h"
 #include "platform/rt.h"

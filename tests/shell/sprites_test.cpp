@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/control/level_timer.h"
+#include "battle/plants/frozen_effect.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"

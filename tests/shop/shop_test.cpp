@@ -24,7 +24,7 @@
 #include "platform/txt.h"
 #include "shell/asset_slots.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

@@ -12,7 +12,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shop/book_tables.h"
 #include "shop/trophy_room.h"
 #include "support/harness.h"

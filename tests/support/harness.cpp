@@ -17,8 +17,8 @@
 #include "shell/game_ids.h"
 #include "frontend/loading_screen.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "app/level_control.h"
+#include "app/main_loop.h"
 
 namespace stdfs = std::filesystem;
 

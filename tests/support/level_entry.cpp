@@ -8,7 +8,7 @@
 #include "persist/profile_list.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 namespace ff {
 

@@ -604,7 +604,7 @@ TEST_F(AssetGen, MusicLoopsWithoutAStepAtTheSeam) {
 // Pictures carry the game's own names for their items, taken from the
 // item-name table; the generator finds the item each file belongs to.
 TEST_F(AssetGen, PicturesAreNamedFromTheGamesItemTable) {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/src/shell/item_names.cpp");
+  std::ifstream in(std::string(FF_SOURCE_DIR) + "/src/battle/control/item_names.cpp");
   std::stringstream text;
   text << in.rdbuf();
   const assetgen::ItemNames names = assetgen::parseItemNames(text.str());

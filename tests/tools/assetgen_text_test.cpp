@@ -60,7 +60,7 @@ struct GameTables {
   GameTables() {
     const fs::path src = FF_SOURCE_DIR;
     manifest = assetgen::parseManifest(readAll(src / "assets/manifest"));
-    names = assetgen::parseItemNames(readAll(src / "src/shell/item_names.cpp"));
+    names = assetgen::parseItemNames(readAll(src / "src/battle/control/item_names.cpp"));
     table = assetgen::parseTextTable(readAll(src / "assets/text"));
     levels = assetgen::readStoryLevels(fs::path(FF_GAME_DIR) / "setting");
     errors = table.errors;
@@ -167,7 +167,7 @@ TEST(AssetTextTable, GuidePagesFollowTheLevelFiles) {
   assets[0].width = 560;
   assets[0].height = 1100;
   const assetgen::ItemNames names =
-      assetgen::parseItemNames(readAll(fs::path(FF_SOURCE_DIR) / "src/shell/item_names.cpp"));
+      assetgen::parseItemNames(readAll(fs::path(FF_SOURCE_DIR) / "src/battle/control/item_names.cpp"));
   std::vector<std::string> errors;
   assetgen::attachTexts(assets, assetgen::parseTextTable("images/guide/guide*/guide_*.jpg 20,20,520,900 | {seeds}\n"
                                                          "| {boars}\n| New here: {new}\n| Obstacles: {obstacles}\n"),

@@ -18,7 +18,6 @@
 #include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
 

@@ -49,12 +49,11 @@
 #include "shell/btn_menu.h"
 #include "shell/cursor.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/planting_tick.h"
@@ -135,8 +134,8 @@ void drawField() {
 }
 
 void endPreparationFrame() {
-  cekMouseAll();
-  cekHotKey();
+  gameFlow.mouseInput();
+  gameFlow.hotKeys();
   mouseTester.draw();
   sysDelay(55);
   gfxFlip(1);

@@ -36,10 +36,10 @@
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/planting_tick.h"
 
 namespace battle_sections {

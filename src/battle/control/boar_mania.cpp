@@ -26,10 +26,11 @@
 #include "shell/asset_loaders.h"
 #include "shell/asset_table.h"
 #include "shell/common_sounds.h"
+#include "shell/digits.h"
 #include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 
@@ -120,12 +121,12 @@ void TBtnBoar::placeAt(int p) {
 }
 
 void TBtnBoar::setCounter(int n) {
-  const std::string text = std::to_string(std::clamp(n, 0, kMostCount));
-  const int len = static_cast<int>(text.size());
+  static_assert(kMostCount <= 99, "the stock counter has two digits");
+  const TwoDigits d = twoDigits(n);
+  const int len = d.shown[0] ? 2 : 1;
   for (int i = 0; i < 2; ++i) {
-    const int pos = len - 2 + i;   // tens in slot 0, units in slot 1
-    isTampilCounter[i] = pos >= 0 ? 1 : 0;
-    currFrameCounter[i] = pos >= 0 ? text[pos] - '0' : 0;
+    isTampilCounter[i] = d.shown[i];
+    currFrameCounter[i] = d.digit[i];
   }
   const float shift = len == 1 ? 7.0f : 0.0f;
   for (int i = 0; i < 2; ++i) xCounter[i] = xCounterAwal[i] - shift;

@@ -21,12 +21,12 @@
 #include "platform/txt.h"
 #include "shell/asset_table.h"
 #include "shell/common_sounds.h"
+#include "shell/digits.h"
 #include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
 #include "shell/sound_control.h"
@@ -140,13 +140,13 @@ std::shared_ptr<TBtnLumbung> TBtnLumbung::Generate(int kind, int place, TWorld& 
 void TBtnLumbung::hapus() { world->btnLumbung_List.remove(this); }
 
 void TBtnLumbung::setCounter(int n) {
-  const std::string text = std::to_string(std::clamp(n, 0, BARN_MOST_ITEMS));
-  const int len = static_cast<int>(text.size());
+  static_assert(BARN_MOST_ITEMS <= 99, "the barn counter has two digits");
+  const TwoDigits d = twoDigits(n);
+  const int len = d.shown[0] ? 2 : 1;
   digitCounter = len;
   for (int i = 0; i < 2; ++i) {
-    const int pos = len - 2 + i;   // tens in slot 0, units in slot 1
-    isTampilCounter[i] = pos >= 0 ? 1 : 0;
-    currFrameCounter[i] = pos >= 0 ? text[pos] - '0' : 0;
+    isTampilCounter[i] = d.shown[i];
+    currFrameCounter[i] = d.digit[i];
     xCounter[i] = xCounterAwal[i] - (len == 1 ? 6.0f : 0.0f);
   }
 }

@@ -9,8 +9,8 @@
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
+#include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
 #include "shell/lit_again.h"
 #include "shell/sound_control.h"
 

@@ -23,7 +23,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

@@ -25,8 +25,7 @@
 #include "shell/farmer.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/startup_assets.h"
 

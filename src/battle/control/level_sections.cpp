@@ -14,7 +14,6 @@
 #include "platform/sys.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 
 bool sectionAlways() { return true; }
 bool sectionCatapult() { return currGameMode == MODE_CATAPULT; }

@@ -34,7 +34,6 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/startup_assets.h"
 
 int arrHarvestTarget[4] = {};

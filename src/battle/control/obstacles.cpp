@@ -24,7 +24,7 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 
 TList<TObstacleTanam> obstacleTanam_List;
 

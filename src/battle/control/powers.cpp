@@ -19,13 +19,14 @@
 #include "platform/txt.h"
 #include "shell/button_click.h"
 #include "shell/common_sounds.h"
+#include "shell/digits.h"
 #include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
-#include "shell/main_loop.h"
+#include "battle/control/item_names.h"
+#include "shell/level_played.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/startup_assets.h"
@@ -295,8 +296,10 @@ void TBtnPower::update() {
   if (isAvaible == 1) {
     jmlItem = std::clamp(jmlItem, 0, POWER_ITEMS_MAX);
     isDraw = jmlItem >= 1 ? 1 : 0;
-    currFrameItemCount1 = jmlItem >= 10 ? jmlItem / 10 : jmlItem;
-    currFrameItemCount2 = jmlItem % 10;
+    // Below 10 the units stand alone in the first cell.
+    const TwoDigits d = twoDigits(jmlItem);
+    currFrameItemCount1 = d.shown[0] ? d.digit[0] : d.digit[1];
+    currFrameItemCount2 = d.digit[1];
     if (farmerAnim.tipeBag == tipe) updateMark();
   }
   draw();

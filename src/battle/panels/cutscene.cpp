@@ -17,15 +17,13 @@
 #include "platform/vid.h"
 #include "persist/profile.h"
 #include "shell/asset_table.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
-#include "shell/splash.h"
 
 TCutScene cutScene;
 
@@ -372,8 +370,8 @@ void updateCutScene() {
   } else {
     cutScene.update();
   }
-  cekMouseAll();
-  cekHotKey();
+  gameFlow.mouseInput();
+  gameFlow.hotKeys();
   mouseTester.draw();
   sysDelay(55);
   gfxFlip(1);

@@ -22,14 +22,14 @@
 #include "platform/sys.h"
 #include "shell/asset_table.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
+#include "shell/sprites.h"
 #include "shell/startup_assets.h"
 
 TBgPanelGameOver bgPanelGameOver;
@@ -75,8 +75,8 @@ void fieldBackground() {
 
 void frameEnd() {
   bgPanelGameOver.updateBGHitam();
-  cekMouseAll();
-  cekHotKey();
+  gameFlow.mouseInput();
+  gameFlow.hotKeys();
   sysDelay(55);
   gfxFlip(1);
 }

@@ -23,7 +23,6 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"

@@ -26,9 +26,9 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/farmer.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -498,13 +498,13 @@ void btnGoToMainMenu_Clicked() {
   if (waitsForVideo("MAIN_MENU")) return;
   bgStatistik.kontrolPanel(0);
   // The checkpoint, the won level's marks and unlocks, as for the next level.
-  setLevelWon();
-  if (checkModeCompleted() == 1) {
-    finishMode();
+  gameFlow.setLevelWon();
+  if (gameFlow.checkModeCompleted() == 1) {
+    gameFlow.finishMode();
     if (isMode(MODE_BATTLE)) currGameMode = MODE_MORE_BATTLE;
   } else {
     if (isMode(MODE_BOARMANIA) && (currSublevel == 1 || currSublevel == 2)) setBackToSelectionPanel(1, 8);
-    advanceLevel(currLevel, currSublevel, resumeLevelName, resumeState);
+    gameFlow.advanceLevel(currLevel, currSublevel, resumeLevelName, resumeState);
     resumeState = 2;
     // The grade just won goes into the profile before the stored grades
     // come back, or it would be lost.
@@ -519,7 +519,7 @@ void btnGoToMainMenu_Clicked() {
 void btnNext_Clicked() {
   if (waitsForVideo("NEXT")) return;
   bgStatistik.kontrolPanel(0);
-  goToNextLevel();
+  gameFlow.goToNextLevel();
 }
 
 void statistikVideoDone() {

@@ -22,7 +22,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/planting_tick.h"
 #include "shell/sound_control.h"

@@ -24,12 +24,12 @@
 #include "shell/asset_slots.h"
 #include "shell/common_sounds.h"
 #include "shell/cursor.h"
+#include "shell/digits.h"
 #include "shell/distance.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
+#include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 
@@ -181,13 +181,11 @@ void TBagTrap::layoutCover() {
 }
 
 void TBagTrap::setCounter(int n) {
-  const std::string text = std::to_string(std::clamp(n, 0, 99));
-  const int len = static_cast<int>(text.size());
-  // Units in slot 1, tens in slot 0.
+  const TwoDigits d = twoDigits(n);
+  const int len = d.shown[0] ? 2 : 1;
   for (int i = 0; i < 2; ++i) {
-    const int pos = len - 2 + i;   // index into the text
-    isTampilCounter[i] = pos >= 0 ? 1 : 0;
-    currFrameCounter[i] = pos >= 0 ? text[pos] - '0' : 0;
+    isTampilCounter[i] = d.shown[i];
+    currFrameCounter[i] = d.digit[i];
   }
   if (len == 1) {
     for (int i = 0; i < 2; ++i) xCounter[i] = xCounterAwal[i] - 7;

@@ -27,7 +27,7 @@
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/farmer.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/grid.h"
 #include "shell/place_marker.h"
 

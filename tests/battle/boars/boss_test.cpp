@@ -23,7 +23,7 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/grid.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"

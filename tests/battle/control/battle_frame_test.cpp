@@ -32,7 +32,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

@@ -11,7 +11,7 @@
 #include "battle/control/quiet_fight.h"
 #include "shell/game_ids.h"
 #include "shell/grid.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "support/harness.h"
 
 using ff::Harness;

@@ -21,7 +21,7 @@
 #include "shell/game_state.h"
 #include "battle/level_fixture.h"
 #include "platform/headless/headless.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
 

@@ -28,7 +28,7 @@
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/place_marker.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"

@@ -17,7 +17,7 @@
 #include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
+#include "app/input_dispatch.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"

@@ -24,8 +24,8 @@
 #include "platform/img.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
+#include "app/input_dispatch.h"
+#include "app/level_control.h"
 #include "support/harness.h"
 
 using ff::Harness;

@@ -11,7 +11,7 @@
 #include "persist/progress_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
+#include "app/level_control.h"
 #include "support/harness.h"
 
 using ff::Harness;

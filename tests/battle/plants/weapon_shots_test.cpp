@@ -21,7 +21,7 @@
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
 #include "shell/farmer.h"
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"

@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 #include "shell/screen_mode.h"
 
 namespace {

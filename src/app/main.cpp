@@ -1,4 +1,4 @@
 // The program's entry: everything happens in the game's main routine.
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 int main() { return gameMain(); }

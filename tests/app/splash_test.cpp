@@ -7,7 +7,7 @@
 #include "platform/rt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/splash.h"
+#include "app/splash.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
 

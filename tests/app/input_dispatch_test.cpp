@@ -36,7 +36,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
+#include "app/input_dispatch.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"

@@ -1,19 +1,19 @@
 // The level table (the story with its ten interleaved extra games, the side
 // modes' seasons and cards), mode completion, won levels and the next-level
 // action of the statistics panel.
+#include "app/level_control.h"
 #include "battle/boars/waves.h"
+#include "battle/control/level_sections.h"
 #include "battle/panels/cutscene.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "persist/check_value.h"
-#include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/snd.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/sound_control.h"
 #include "shop/trophy_room.h"
 

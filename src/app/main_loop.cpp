@@ -1,14 +1,18 @@
 // Start-up, the main loop with its scene dispatch and the battle frame, and
 // what happens when the player leaves.
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 
 #include <cstdio>
 
+#include "app/input_dispatch.h"
+#include "app/level_control.h"
+#include "app/splash.h"
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_weapon.h"
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
+#include "battle/control/battle_music.h"
 #include "battle/control/boar_mania.h"
 #include "battle/control/defenders.h"
 #include "battle/control/disturbers.h"
@@ -20,7 +24,6 @@
 #include "battle/panels/cutscene.h"
 #include "battle/panels/game_over.h"
 #include "battle/panels/new_item.h"
-#include "demo/new_item_demo.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/start_texts.h"
 #include "battle/panels/statistics.h"
@@ -28,10 +31,12 @@
 #include "battle/panels/weapon_choice.h"
 #include "battle/panels/weather.h"
 #include "battle/plants/bag_trap.h"
+#include "battle/plants/frozen_effect.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
+#include "demo/new_item_demo.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
@@ -39,25 +44,23 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel_frame.h"
+#include "persist/options.h"
+#include "persist/profile.h"
+#include "persist/save_folder.h"
 #include "platform/fs.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/sys.h"
 #include "shell/asset_loaders.h"
+#include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/input_dispatch.h"
-#include "shell/level_control.h"
 #include "shell/save_notice.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
-#include "shell/splash.h"
 #include "shell/sprites.h"
 #include "shell/startup_assets.h"
-#include "persist/options.h"
-#include "persist/profile.h"
-#include "persist/save_folder.h"
 
 namespace {
 
@@ -208,12 +211,25 @@ void battleFrame() {
 bool g_started = false;
 bool g_refused = false;
 
-}  // namespace
-
-bool isFinalBossLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 &&
-         currSublevel == 10;
+// The calls the scenes below make up into the app.
+void installGameFlow() {
+  gameFlow = GameFlow{
+      .gotoScene = gotoScene,
+      .continueLevel = continueLevel,
+      .returnToMainMenu = returnToMainMenu,
+      .unloadAllAssets = unloadAllAssets,
+      .storyExtraGameAt = storyExtraGameAt,
+      .advanceLevel = advanceLevel,
+      .checkModeCompleted = checkModeCompleted,
+      .setLevelWon = setLevelWon,
+      .finishMode = finishMode,
+      .goToNextLevel = goToNextLevel,
+      .mouseInput = cekMouseAll,
+      .hotKeys = cekHotKey,
+  };
 }
+
+}  // namespace
 
 GameOverFrame gameOverFrameKind() {
   if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
@@ -230,6 +246,7 @@ GameOverFrame gameOverFrameKind() {
 }
 
 void gameStartup() {
+  installGameFlow();
   if (sysUserDataFolder().empty()) {
     // Without a home for the saves we would write to the file-system root.
     sysErrorPrint("Farrowfield: neither XDG_DATA_HOME nor HOME is set to a folder other than "
@@ -262,6 +279,7 @@ void gameStartup() {
   sysSeedRandom(static_cast<int>(sysMillisecs()));
 
   createSharedSprites();
+  frozenMaskedEffect = TFrozenMaskedEffect{};
   hookBagTrapAssets();
   hookBoarButtonAssets();
   hookTreasureChestAssets();

@@ -1,6 +1,7 @@
 // Start-up, one pass of the main loop, and leaving: split so the headless
 // harness can step the real loop.
 #pragma once
+#include "shell/level_played.h"
 
 void gameStartup();
 // One pass; false once the loop is to end.
@@ -10,9 +11,7 @@ int gameShutdown();
 // The whole program: start-up, the loop, leaving. A second entry returns at once.
 int gameMain();
 
-// The final boss level (5-10 of the story or more battle): the battle frame
-// runs the boss variants of the objects' update, draw and win check.
-bool isFinalBossLevel();
+// isFinalBossLevel(), the field rule asked of the level played, is the core's.
 // Which game-over frame an ended level runs.
 enum class GameOverFrame { Pan, NoPan, Boss };
 GameOverFrame gameOverFrameKind();

@@ -1,11 +1,9 @@
 // The game's item vocabulary as the player reads it, and the pointer tooltip.
-#include "shell/item_names.h"
+#include "battle/control/item_names.h"
 
 #include <cmath>
 
 #include "battle/control/level_timer.h"
-#include "persist/check_value.h"
-#include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
@@ -77,11 +75,6 @@ constexpr int kTimerCode = 2000;
 constexpr int kDwarfCode = 3000;
 
 }  // namespace
-
-bool isGoldTool(int element) {
-  if (element < 0 || element >= 5) return false;
-  return arrGoldTool[element] == MARK_BOUGHT;
-}
 
 float timerPercentLeft() {
   float pct = (waktuGame * 100.0f) / (lamaGame * 100.0f) * 100.0f;

@@ -6,24 +6,17 @@
 #include <functional>
 #include <string>
 
-#include "shell/asset_slots.h"
 #include "shell/asset_table.h"
+#include "shell/flow.h"
+#include "shell/game_state.h"
+#include "shell/sprites.h"
+
+// isLoadingLevel and isLevelBySelectionMenu are kept with the game state,
+// imageBGLayerTop with the shared sprites, the continue kinds and
+// SCENE_NONE with the flow table the app fills in at start-up.
 
 // 0 just before the splash enters the main menu (the first entry), else -25.
 extern int firstEntryMark;
-// 1 while a scene is being rebuilt from its save.
-extern int isLoadingLevel;
-// 1 when the running level was started from a mode's selection card.
-extern int isLevelBySelectionMenu;
-// The field's top layer over the left part (handle at (0, its height)).
-inline int& imageBGLayerTop = assetSlot("imageBGLayerTop");
-
-// continueLevel kinds.
-constexpr int CONTINUE_RESUME = 1;   // enter the scene of the saved progress
-constexpr int CONTINUE_NEXT = 2;     // start the next level of the mode
-
-// The answer of a rejected scene request or of "no next level".
-constexpr int SCENE_NONE = -25;
 
 int validateScene(int request);
 void enterScene(int scene);

@@ -1,8 +1,9 @@
 // The splash scene: a white screen, the publisher logo fading in, a
 // cross-fade to the maker logo, the maker logo fading out, then the display
 // in the player's chosen mode, the opening video and the main menu.
-#include "shell/splash.h"
+#include "app/splash.h"
 
+#include "app/level_control.h"
 #include "battle/panels/cutscene.h"
 #include "frontend/loading_screen.h"
 #include "platform/gfx.h"
@@ -10,7 +11,6 @@
 #include "platform/sys.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -18,8 +18,6 @@
 int splashPhase = 1;
 float splashAlpha1 = 0.0f;
 float splashAlpha2 = 0.0f;
-int isSplashDone = 0;
-int isOpeningVideoDone = 0;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The frozen overlay: counts game seconds, then fades.
-#include "shell/frozen_effect.h"
+#include "battle/plants/frozen_effect.h"
 
 #include "battle/control/level_timer.h"
 #include "platform/gfx.h"

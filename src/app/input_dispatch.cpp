@@ -1,7 +1,8 @@
 // The central mouse dispatcher (which screen gets the mouse, and the field
 // rules of the battle, the garden and the pens) and the global hotkeys.
-#include "shell/input_dispatch.h"
+#include "app/input_dispatch.h"
 
+#include "app/level_control.h"
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
@@ -11,6 +12,7 @@
 #include "battle/control/dwarf.h"
 #include "battle/control/extra_games.h"
 #include "battle/control/farm_tools.h"
+#include "battle/control/item_names.h"
 #include "battle/control/level_timer.h"
 #include "battle/control/obstacles.h"
 #include "battle/control/powers.h"
@@ -29,9 +31,9 @@
 #include "battle/plants/trap_anim.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
+#include "frontend/bonus_panel.h"
 #include "frontend/guide_book.h"
 #include "frontend/level_selection.h"
-#include "frontend/bonus_panel.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel.h"
 #include "frontend/options_panel_frame.h"
@@ -46,15 +48,13 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/item_names.h"
-#include "shell/level_control.h"
-#include "shell/main_loop.h"
+#include "shell/level_played.h"
 #include "shell/mouse_tester.h"
 #include "shell/place_marker.h"
 #include "shell/sound_control.h"
-#include "shop/shop_main.h"
 #include "shop/bio_book.h"
 #include "shop/diary_book.h"
+#include "shop/shop_main.h"
 #include "shop/trophy_room.h"
 
 // The helpers' names are common ones (isStory, isExtra): their own namespace
@@ -245,14 +245,6 @@ std::shared_ptr<T> onCell(const TList<T>& list, const Cell& c) {
 
 // --- which battle cells the held item may use ---------------------------------------
 
-// The level being played, as the shared field rules name it.
-fieldrules::FieldLevel levelPlayed() {
-  int game = 0;
-  if (currGameMode == MODE_EXTRAGAMES) game = extraGameNumber(currModeExtra);
-  if (currGameMode == MODE_SPECIALGAMES) game = specialGameNumber(currModeSpecial);
-  return {currGameMode, game, currLevel, currSublevel};
-}
-
 bool catapultInRow(int row) {
   for (auto c : catapult_List)
     if (c->noBaris == row) return true;
@@ -260,7 +252,7 @@ bool catapultInRow(int row) {
 }
 
 void takeAwayColumns(Cell& c) {
-  if (c.column >= 0 && fieldrules::columnTakenAway(levelPlayed(), c.row, c.column, held(), catapultInRow(c.row)))
+  if (c.column >= 0 && fieldrules::columnTakenAway(playedFieldLevel(), c.row, c.column, held(), catapultInRow(c.row)))
     c.column = -1;
 }
 
@@ -269,7 +261,7 @@ void bossHead(Cell& c) {
   shipEnemyBoss.transHead = 1.0f;
   if (!isFinalBossLevel() || held() == BANANA_CANNON) return;
   if (c.row >= 0 && c.row <= 1 && c.column >= 7 && c.column <= 8) shipEnemyBoss.transHead = 0.3f;
-  if (fieldrules::bossHeadCovers(levelPlayed(), c.column, held())) c.column = -1;
+  if (fieldrules::bossHeadCovers(playedFieldLevel(), c.column, held())) c.column = -1;
 }
 
 // --- battle field actions ----------------------------------------------------------------

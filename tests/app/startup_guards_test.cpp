@@ -10,7 +10,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
+#include "app/main_loop.h"
 #include "support/harness.h"
 
 namespace stdfs = std::filesystem;

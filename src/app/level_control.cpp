@@ -1,7 +1,7 @@
 // Scene switching: validating a request, entering a scene with its assets,
 // releasing everything when a scene is left, the field backgrounds of the
 // season, the restart and the return to the main menu.
-#include "shell/level_control.h"
+#include "app/level_control.h"
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -18,6 +18,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
 #include "battle/panels/weather.h"
+#include "battle/plants/frozen_effect.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
@@ -31,10 +32,9 @@
 #include "platform/rt.h"
 #include "platform/snd.h"
 #include "shell/asset_loaders.h"
-#include "shell/asset_table.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 #include "shell/balloons.h"
-#include "shell/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -43,8 +43,6 @@
 #include "shop/shop_main.h"
 
 int firstEntryMark = -25;
-int isLoadingLevel = 0;
-int isLevelBySelectionMenu = 0;
 
 namespace {
 

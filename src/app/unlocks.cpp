@@ -1,5 +1,6 @@
 // What each won level grants: weapons, features, modes, cards and places,
 // with the line each unlock prints.
+#include "app/level_control.h"
 #include "battle/panels/new_item.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
@@ -7,7 +8,6 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
-#include "shell/level_control.h"
 #include "shop/trophy_room.h"
 
 namespace {

@@ -1,0 +1,40 @@
+// The game's flow as the floors below the app call it: the scene changes,
+// the level flow of the statistics panel and the frame's input step. The app
+// fills the table in at start-up; no scene, panel or menu includes the app.
+#pragma once
+
+// continueLevel kinds.
+constexpr int CONTINUE_RESUME = 1;   // enter the scene of the saved progress
+constexpr int CONTINUE_NEXT = 2;     // start the next level of the mode
+
+// The answer of a rejected scene request or of "no next level".
+constexpr int SCENE_NONE = -25;
+
+struct GameFlow {
+  // Scenes: enter one (a rejected request does nothing), continue the saved
+  // progress or the next level, back to the main menu, release the assets
+  // of every scene.
+  void (*gotoScene)(int scene) = nullptr;
+  void (*continueLevel)(int kind) = nullptr;
+  void (*returnToMainMenu)() = nullptr;
+  void (*unloadAllAssets)() = nullptr;
+  // The extra game played after story level (season, level), 0 where none is.
+  int (*storyExtraGameAt)(int season, int level) = nullptr;
+
+  // The statistics panel's level flow: the level table's next position
+  // (2 when a battle follows, else SCENE_NONE), the mode's completion, the
+  // won level and the way on.
+  int (*advanceLevel)(int season, int level, int resumeName, int resumeStateValue) = nullptr;
+  int (*checkModeCompleted)() = nullptr;
+  void (*setLevelWon)() = nullptr;
+  void (*finishMode)() = nullptr;
+  void (*goToNextLevel)() = nullptr;
+
+  // The frame's input step: the mouse to whatever screen takes it, and the
+  // global hotkeys.
+  void (*mouseInput)() = nullptr;
+  void (*hotKeys)() = nullptr;
+};
+
+// Filled in once by the app's start-up, before the first frame.
+extern GameFlow gameFlow;
