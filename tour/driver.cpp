@@ -7,16 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/common/image.h"
 #include "platform/common/input.h"
 #include "platform/gfx.h"
+#include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/sys.h"
 #include "platform/sdl/sdl_backend.h"
@@ -24,6 +31,7 @@
 #include "battle/panels/tutorial.h"
 #include "shell/game_state.h"
 #include "app/main_loop.h"
+#include "layout.h"
 #include "tour.h"
 
 namespace stdfs = std::filesystem;
@@ -100,6 +108,50 @@ bool onLineOf(const Route& r, const std::vector<std::string>& only) {
   return false;
 }
 
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// --- the layout check's view of the game's pictures --------------------------------
+
+class GamePictures : public layout::Pictures {
+ public:
+  bool info(int image, Info& out) const override {
+    auto p = platformImage(image);
+    if (!p) return false;
+    out.w = p->width;
+    out.h = p->height;
+    out.hx = p->handleX;
+    out.hy = p->handleY;
+    out.path = p->path;
+    // As the text table names them: "./images//a.png" is "images/a.png".
+    while (out.path.rfind("./", 0) == 0) out.path.erase(0, 2);
+    for (size_t at; (at = out.path.find("//")) != std::string::npos;) out.path.erase(at, 1);
+    return true;
+  }
+  layout::Box solidBox(int image, int frame) const override {
+    auto p = platformImage(image);
+    if (!p || frame < 0 || frame >= p->frames) return {};
+    const PlatformImage::Solid& b = p->solidBox(frame);
+    return {static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1), static_cast<float>(b.y1)};
+  }
+  bool solid(int image, int frame, int x, int y) const override { return (imgPixel(image, frame, x, y) & 0xFFu) >= 128; }
+};
+
+const layout::WordBoxes& wordBoxes() {
+  static const layout::WordBoxes boxes = [] {
+    std::ifstream in(stdfs::path(FF_GAME_DIR) / ".text-boxes", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) std::fprintf(stderr, "tour: no words' boxes beside the art (%s/.text-boxes)\n", FF_GAME_DIR);
+    return layout::parseWordBoxes(text.str());
+  }();
+  return boxes;
+}
+
+// The frames the check compares a screen with: the one shown and a few before.
+constexpr size_t kRecentFrames = 8;
+
 // --- running the steps ---------------------------------------------------------
 
 class Runner {
@@ -126,8 +178,10 @@ class Runner {
     if (!std::getenv("FF_TOUR_TIMES")) return;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    std::fprintf(stderr, "tour: %s: %ld passes, %zu screens (%.1f s saving them), %ld page faults in this process\n",
-                 route_.c_str(), passes_, shot_, savingSeconds_, u.ru_minflt);
+    std::fprintf(stderr,
+                 "tour: %s: %ld passes, %zu screens (%.1f s saving them, %.1f s checking them, %.1f s keeping frames), "
+                 "%ld page faults in this process\n",
+                 route_.c_str(), passes_, shot_, savingSeconds_, checkingSeconds_, keepingSeconds_, u.ru_minflt);
   }
 
  private:
@@ -147,6 +201,12 @@ class Runner {
       ended_ = true;
       return false;
     }
+    // The frame just shown, latest first.
+    const auto t0 = std::chrono::steady_clock::now();
+    if (recent_.size() < kRecentFrames) recent_.emplace_back();
+    std::rotate(recent_.rbegin(), recent_.rbegin() + 1, recent_.rend());
+    recent_.front() = sdlLastFrame();
+    keepingSeconds_ += secondsSince(t0);
     return true;
   }
   bool passesOf(int n) {
@@ -231,12 +291,36 @@ class Runner {
     p.h = gfxScreenHeight();
     p.argb.assign(static_cast<size_t>(p.w) * p.h, 0);
     if (!sdlReadPixels(0, 0, p.w, p.h, p.argb.data())) return fail(s, "the screen could not be read back");
-    const std::string path = folder_ + "/" + shots_[shot_].file;
+    const Planned& planned = shots_[shot_];
+    const std::string path = folder_ + "/" + planned.file;
     ++shot_;
     const auto t0 = std::chrono::steady_clock::now();
     if (!writePng(path, p)) return fail(s, "cannot write " + path);
     savingSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    return true;
+    const auto t1 = std::chrono::steady_clock::now();
+    const bool checked = checkLayout(s, planned, path);
+    checkingSeconds_ += secondsSince(t1);
+    return checked;
+  }
+
+  // What the layout check finds on the screen: a line a finding beside its picture.
+  bool checkLayout(const Step& s, const Planned& planned, const std::string& png) {
+    if (recent_.empty()) return fail(s, "no frame was recorded");
+    layout::Screen screen;
+    screen.name = planned.label;
+    screen.w = gfxScreenWidth();
+    screen.h = gfxScreenHeight();
+    screen.frame = &recent_[0];
+    for (size_t i = 1; i < recent_.size(); ++i) screen.before.push_back(&recent_[i]);
+    screen.probe = probePicture();
+    describeField(screen);
+    static const GamePictures pictures;
+    std::string out;
+    for (const layout::Finding& f : layout::checkScreen(screen, pictures, wordBoxes()))
+      out += f.kind + "\t" + f.key + "\t" + f.detail + "\n";
+    std::ofstream file(stdfs::path(png).replace_extension(".layout"), std::ios::binary | std::ios::trunc);
+    file << out;
+    return file.flush() ? true : fail(s, "cannot write the layout findings of " + png);
   }
 
   std::string folder_, route_;
@@ -244,8 +328,9 @@ class Runner {
   size_t shot_ = 0;
   int at_ = 0;
   long passes_ = 0;
-  double savingSeconds_ = 0;
+  double savingSeconds_ = 0, checkingSeconds_ = 0, keepingSeconds_ = 0;
   bool ended_ = false;
+  std::vector<SdlFrameRecord> recent_;
 };
 
 // --- the private folders ---------------------------------------------------------
@@ -288,18 +373,13 @@ void restore(const Folders& f, const stdfs::path& from) {
   if (stdfs::exists(from / "option.inf")) stdfs::copy_file(from / "option.inf", f.work / "option.inf", ec);
 }
 
-double secondsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// The saved screens: each one there, not blank, and not the same as the one
-// before it; then the contact sheet.
+// The saved screens: each one there, not blank, and no two the same picture
+// anywhere in the layout; then the contact sheet.
 bool checkShots(const std::string& folder, const std::vector<std::vector<Planned>>& planned,
                 const std::string& sheetPath) {
   bool ok = true;
   std::vector<std::string> paths, labels;
-  uint64_t last = 0;
-  std::string lastName;
+  std::map<uint64_t, std::string> seen;
   for (const auto& route : planned)
     for (const Planned& s : route) {
       const std::string path = folder + "/" + s.file;
@@ -313,13 +393,11 @@ bool checkShots(const std::string& folder, const std::vector<std::vector<Planned
         std::fprintf(stderr, "tour: %s is blank\n", s.file.c_str());
         ok = false;
       }
-      const uint64_t h = pictureHash(p);
-      if (!lastName.empty() && h == last) {
-        std::fprintf(stderr, "tour: %s is the same picture as %s\n", s.file.c_str(), lastName.c_str());
+      const auto [same, fresh] = seen.emplace(pictureHash(p), s.file);
+      if (!fresh) {
+        std::fprintf(stderr, "tour: %s is the same picture as %s\n", s.file.c_str(), same->second.c_str());
         ok = false;
       }
-      last = h;
-      lastName = s.file;
       paths.push_back(path);
       labels.push_back(s.label);
     }
@@ -406,6 +484,8 @@ int runRoutesFrom(Tree& t, const std::string& parent) {
   return failed;
 }
 
+int judgeLayout(const Options& o, const Layout& l, bool quiet);
+
 int runLayout(const Options& o, const Layout& layout) {
   const auto t0 = std::chrono::steady_clock::now();
   const std::string folder = (stdfs::absolute(o.out) / layout.name).string();
@@ -427,6 +507,7 @@ int runLayout(const Options& o, const Layout& layout) {
 
   Tree t{o, layout, f, folder, plan(), std::vector<bool>(routes().size(), false)};
   sdlUseVirtualClock();
+  sdlRecordFrames(true);
   sdlStateDesktop(layout.width, 768);
   gameStartup();
   Runner start(folder, "start", t.planned[0]);
@@ -447,16 +528,160 @@ int runLayout(const Options& o, const Layout& layout) {
     if (t.ran[i]) checked.push_back(t.planned[i + 1]);
   if (!checkShots(folder, checked, (stdfs::absolute(o.out) / (std::string(layout.name) + "-sheet.png")).string()))
     ok = false;
+  if (o.only.empty()) judgeLayout(o, layout, true);
   if (std::getenv("FF_TOUR_TIMES")) std::fprintf(stderr, "tour: checks and sheet %.1f s\n", secondsSince(tc));
   std::fprintf(stderr, "tour: %s layout %s in %.1f s: %s\n", layout.name, ok ? "done" : "FAILED", secondsSince(t0),
                folder.c_str());
   return ok ? 0 : 1;
 }
 
+// --- the layout check's verdict -------------------------------------------------
+
+constexpr size_t kMostAccepted = 15;
+const stdfs::path kAcceptedList = stdfs::path(FF_TOUR_SRC) / "layout_accepted.txt";
+const stdfs::path kPendingList = stdfs::path(FF_TOUR_SRC) / "layout_pending.txt";
+
+std::string fileText(const stdfs::path& p, bool& ok) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  ok = static_cast<bool>(in) || in.eof();
+  return text.str();
+}
+
+struct ScreenFindings {
+  Planned shot;
+  bool checked = false;
+  std::vector<layout::Finding> findings;
+};
+
+// Every planned screen's findings as the tour left them beside the pictures.
+std::vector<ScreenFindings> readFindings(const std::string& folder) {
+  std::vector<ScreenFindings> out;
+  for (const auto& route : plan())
+    for (const Planned& p : route) {
+      ScreenFindings sf{p, false, {}};
+      bool ok = false;
+      const std::string text = fileText(stdfs::path(folder) / stdfs::path(p.file).replace_extension(".layout"), ok);
+      sf.checked = ok && stdfs::exists(stdfs::path(folder) / stdfs::path(p.file).replace_extension(".layout"));
+      std::istringstream in(text);
+      std::string line;
+      while (std::getline(in, line)) {
+        const size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) continue;
+        sf.findings.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+      }
+      out.push_back(std::move(sf));
+    }
+  return out;
+}
+
+// The report of one layout, screen by screen, each finding marked accepted
+// (with its reason), pending (not yet mended) or new; 0 when nothing is new,
+// every screen was checked and the lists are sound.
+int judgeLayout(const Options& o, const Layout& l, bool quiet) {
+  std::vector<std::string> errors;
+  bool okA = false, okP = false;
+  layout::Tolerated accepted = layout::parseTolerated(fileText(kAcceptedList, okA), true, errors);
+  layout::Tolerated pending = layout::parseTolerated(fileText(kPendingList, okP), false, errors);
+  pending.exact = true;
+  if (accepted.entries.size() > kMostAccepted)
+    errors.push_back(std::to_string(accepted.entries.size()) + " accepted findings; at most " +
+                     std::to_string(kMostAccepted));
+  const std::string folder = (stdfs::absolute(o.out) / l.name).string();
+  const auto screens = readFindings(folder);
+  int nAccepted = 0, nPending = 0, nNew = 0, unchecked = 0, total = 0;
+  std::string body, fresh;
+  for (const ScreenFindings& sf : screens) {
+    body += stdfs::path(sf.shot.file).stem().string() + " (" + sf.shot.label + ")";
+    if (!sf.checked) {
+      body += ": NOT CHECKED (the tour did not reach it)\n";
+      ++unchecked;
+      continue;
+    }
+    body += sf.findings.empty() ? ": no findings\n" : ":\n";
+    for (const layout::Finding& f : sf.findings) {
+      ++total;
+      const std::string line = layout::findingLine(l.name, sf.shot.label, f);
+      std::string mark;
+      if (auto* e = accepted.match(line)) {
+        ++nAccepted;
+        mark = "accepted (" + e->reason + ")";
+      } else if (pending.match(line)) {
+        ++nPending;
+        mark = "pending";
+      } else {
+        ++nNew;
+        mark = "NEW";
+        fresh += "  " + line + "\n      " + f.detail + "\n";
+      }
+      body += "  " + f.kind + ": " + f.key + ": " + f.detail + " [" + mark + "]\n";
+    }
+  }
+  char head[400];
+  std::snprintf(head, sizeof head,
+                "# The layout check, %s layout: %zu screens, %d findings: %d accepted, %d pending (not yet mended), "
+                "%d new; %d screens not checked.\n# Accepted: %s\n# Pending: %s\n\n",
+                l.name, screens.size(), total, nAccepted, nPending, nNew, unchecked, kAcceptedList.c_str(),
+                kPendingList.c_str());
+  const stdfs::path reportPath = stdfs::absolute(o.out) / ("layout-" + std::string(l.name) + ".txt");
+  std::ofstream(reportPath, std::ios::binary | std::ios::trunc) << head << body;
+  int stale = 0;
+  for (const auto& e : pending.entries)
+    if (e.used == 0 && e.pattern.rfind(std::string(l.name) + " ", 0) == 0) ++stale;
+  std::fprintf(stderr, "tour: layout %s: %d findings: %d accepted, %d pending (not yet mended), %d new (%s)\n", l.name,
+               total, nAccepted, nPending, nNew, reportPath.c_str());
+  if (stale)
+    std::fprintf(stderr, "tour: layout %s: %d pending findings are no longer found (ff_tour --write-pending)\n", l.name,
+                 stale);
+  for (const std::string& e : errors) std::fprintf(stderr, "tour: layout lists: %s\n", e.c_str());
+  if (!quiet && !fresh.empty()) std::fprintf(stderr, "tour: new layout findings:\n%s", fresh.c_str());
+  if (!quiet && unchecked) std::fprintf(stderr, "tour: %d screens of the %s layout were not checked\n", unchecked, l.name);
+  return nNew == 0 && unchecked == 0 && errors.empty() ? 0 : 1;
+}
+
+// The pending list anew: every finding of both layouts' last run that is
+// not accepted.
+int writePending(const Options& o) {
+  std::vector<std::string> errors;
+  bool ok = false;
+  layout::Tolerated accepted = layout::parseTolerated(fileText(kAcceptedList, ok), true, errors);
+  std::string out =
+      "# Layout findings not yet mended: the tour's layout tests tolerate them and count them.\n"
+      "# Written by `ff_tour --write-pending` from the last run of both layouts; mend, run the\n"
+      "# tour and write it again, until it is empty.\n";
+  int n = 0;
+  for (const Layout& l : kLayouts) {
+    const std::string folder = (stdfs::absolute(o.out) / l.name).string();
+    for (const ScreenFindings& sf : readFindings(folder)) {
+      if (!sf.checked) {
+        std::fprintf(stderr, "tour: %s %s was not checked: run the tour first\n", l.name, sf.shot.file.c_str());
+        return 1;
+      }
+      for (const layout::Finding& f : sf.findings) {
+        const std::string line = layout::findingLine(l.name, sf.shot.label, f);
+        if (accepted.match(line)) continue;
+        out += line + "\n";
+        ++n;
+      }
+    }
+  }
+  std::ofstream file(kPendingList, std::ios::binary | std::ios::trunc);
+  file << out;
+  if (!file.flush()) {
+    std::fprintf(stderr, "tour: cannot write %s\n", kPendingList.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "tour: %d pending findings written to %s\n", n, kPendingList.c_str());
+  return 0;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: ff_tour [--layout narrow|wide] [--out FOLDER] [--route NAME]...\n"
                "       ff_tour --sheet SHEET.png SCREEN.png...\n"
+               "       ff_tour [--out FOLDER] --judge narrow|wide   (the layout check's verdict on the last run)\n"
+               "       ff_tour [--out FOLDER] --write-pending       (the pending layout findings from the last run)\n"
                "  Both layouts by default (side by side); the screens go to FOLDER/<layout>/\n"
                "  and the contact sheets to FOLDER/<layout>-sheet.png (FOLDER: %s).\n",
                FF_TOUR_OUT);
@@ -490,14 +715,24 @@ int main(int argc, char** argv) {
     }
     return writePng(argv[2], contactSheet(paths, names)) ? 0 : 1;
   }
+  const Layout* judge = nullptr;
+  bool rewritePending = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--write-pending") {
+      rewritePending = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage();
     const std::string v = argv[++i];
     if (a == "--out") {
       o.out = v;
     } else if (a == "--route") {
       o.only.push_back(v);
+    } else if (a == "--judge") {
+      for (const Layout& k : kLayouts)
+        if (v == k.name) judge = &k;
+      if (!judge) return usage();
     } else if (a == "--layout") {
       const Layout* l = nullptr;
       for (const Layout& k : kLayouts)
@@ -508,6 +743,8 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
+  if (rewritePending) return writePending(o);
+  if (judge) return judgeLayout(o, *judge, false);
   for (const std::string& name : o.only) {
     if (!routeNamed(name)) {
       std::fprintf(stderr, "tour: no route named %s\n", name.c_str());

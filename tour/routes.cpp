@@ -16,6 +16,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
 #include "shell/farmer.h"
 #include "frontend/bonus_panel.h"
 #include "frontend/guide_book.h"
@@ -34,6 +35,12 @@
 #include "shell/grid.h"
 #include "app/level_control.h"
 #include "app/splash.h"
+#include "shell/mouse_tester.h"
+#include "shell/place_marker.h"
+#include "shell/startup_assets.h"
+#include "battle/control/catapult.h"
+#include "battle/control/obstacles.h"
+#include "battle/plants/trap_anim.h"
 #include "shop/book_tables.h"
 #include "shop/bio_book.h"
 #include "shop/diary_book.h"
@@ -46,6 +53,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "layout.h"
 #include "tour.h"
 
 namespace tour {
@@ -294,13 +302,6 @@ constexpr Step kTrophies[] = {
     }),
     passes(2),
     shot("trophy-to-win"),
-    click("a won trophy", [] {
-      for (auto b : btnTrophyRoom_List)
-        if (b->isUnlocked == 1) return centreOf(b->image, static_cast<float>(b->x), static_cast<float>(b->y));
-      return At{};
-    }),
-    passes(2),
-    shot("won-trophy"),
 };
 
 template <class List>
@@ -518,6 +519,78 @@ constexpr Step kGameOver[] = {
     shot("game-over"),
 };
 
+// 1-2 won: its reward waits on the field for a click, then its panel and
+// the level's statistics. The boars are let go as a defence would beat
+// them (the tour plays no defence).
+At rewardGlow() {
+  if (newItem.isDraw != 1 || newItem.stepAnim != 0) return {};
+  return pictureAt(newItem.imageCahaya, newItem.currFrameCahaya, newItem.xCahaya, newItem.yCahaya);
+}
+
+constexpr Step kStory12Won[] = {
+    act("the boars beaten", [] {
+      for (auto e : enemyAnim_List) e->hapus();
+      totalEnemyLeft = 0;
+    }),
+    clickUntil("the reward", rewardGlow, [] { return bgPanelNewItem.isMuncul == 1; }, 2000),
+    passes(30),
+    shot("reward-panel"),
+    click("ok", [] { return widgetOf(btnPanelNewItem_List, 1); }),
+    wait("the statistics", [] { return bgStatistik.isMuncul == 1; }, 600),
+    wait("the tally's end", [] { return bgStatistik.isMuncul == 1 && bgStatistik.playAnim == 0; }, 2000),
+    passes(10),
+    shot("statistics"),
+};
+
+// A side mode's level lost: nothing done while its boars come, the first
+// one at the farmhouse's column. From there on the lose sequence clears
+// the field and fades: its pan, farm and panel are the story's picture for
+// picture in every mode (one screen each, shot on the story's route).
+bool boarAtHouse() {
+  for (auto e : enemyAnim_List)
+    if (e->isDraw == 1 && e->noKolom == 0) return true;
+  return false;
+}
+
+constexpr Step kSideLost[] = {
+    wait("a boar at the house", boarAtHouse, 30000),
+    passes(2),
+    shot("boar-at-house"),
+    wait("the level lost", [] { return isBattleStop == 1; }, 3000),
+};
+
+// A player in season 5, every level before 5-8 won (the game's own grants).
+void atSeason5() {
+  const int scene = currLevelName, mode = currGameMode, season = currLevel, level = currSublevel;
+  currLevelName = LEV_UTAMA;
+  currGameMode = MODE_BATTLE;
+  for (int s = 1; s <= 5; ++s)
+    for (int l = 1; l <= 10 && (s < 5 || l < 8); ++l) {
+      currLevel = s;
+      currSublevel = l;
+      unlockByLevel();
+    }
+  currLevelName = scene;
+  currGameMode = mode;
+  currLevel = season;
+  currSublevel = level;
+  arrLevel_Mode[0] = 5;
+  arrSublevel_Mode[0] = 8;
+  arrResumeState_Mode[0] = 0;
+  lastGameMode = MODE_BATTLE;
+  lastModeExtra = 0;
+  moneygame = 5000;
+  saveDataPlayer();
+  ImageKontrolMainMenu(AssetAction::Load);
+}
+
+int boarsOnField() {
+  int n = 0;
+  for (auto e : enemyAnim_List)
+    if (e->isDraw == 1 && e->state != 7 && e->state != 8) ++n;
+  return n;
+}
+
 // --- before the fight --------------------------------------------------------
 
 At screenMiddle() { return {static_cast<float>(gfxScreenWidth()) / 2.0f, 384.0f, true}; }
@@ -613,6 +686,68 @@ constexpr Step kGarden[] = {
     shot("henhouse"),
 };
 
+// The next click of buying until `done`: Yes while the question shows,
+// else the goods' button.
+template <class List>
+At buyStep(const List& list, int tipe) {
+  At yes = yesOf(list);
+  return yes.ok ? yes : widgetOf(list, tipe);
+}
+
+// Star fruit seeds enough for a row of plots.
+constexpr int kSeedsToPlant = 8;
+bool seedsBought() {
+  for (auto b : menuShopGarden_BtnBuySeed_List)
+    if (b->tipe == 411) return guardedValue(arrStockSeed[b->noUrut - 1]) >= kSeedsToPlant;
+  return false;
+}
+
+// The garden's open plots (columns 1-6) planted one after another: the bag,
+// then the next plot; nothing once they are all in.
+At plantPlotStep() {
+  static constexpr int kPlots[kSeedsToPlant][2] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {1, 5}, {6, 0}};
+  static int clicks = 0;
+  const int planted = static_cast<int>(garden_PlantAnim_List.count());
+  if (planted >= kSeedsToPlant) return {};
+  if (clicks++ % 2 == 0) return shownOf(garden_BagPlant_List);
+  return cell(kPlots[planted][0], kPlots[planted][1]);
+}
+
+// Seeds bought, then a garden of planted plots, grown a while.
+constexpr Step kGardenRows[] = {
+    click("shop", [] { return menuButton(15); }),
+    wait("the shop", [] { return bgPanelMenuShop_Main.isMuncul == 1; }),
+    click("garden goods", [] { return shopTab(SHOP_TAB_GARDEN); }),
+    passes(2),
+    clickUntil("star fruit seeds", [] { return buyStep(menuShopGarden_BtnBuySeed_List, 411); }, seedsBought, 600),
+    click("close", [] { return widgetOf(menuShopMain_BtnNavigasi_List, 1); }),
+    wait("the shop closed", shopClosed, 40),
+    click("the garden", [] { return menuButton(14); }),
+    wait("the garden", [] { return currLevelName == LEV_GARDEN; }, 400),
+    passes(20),
+    clickUntil("the plots", plantPlotStep,
+               [] { return static_cast<int>(garden_PlantAnim_List.count()) >= kSeedsToPlant; }, 400),
+    move("away", [] { return cell(8, 5); }),
+    passes(600),
+    shot("plots-planted"),
+};
+
+// A pen filled through the shop, then shown.
+template <int Tab, int (&Stock)[2][2], int& Capacity, class List, List& Goods, int Box, int Scene>
+constexpr Step kFullPen[] = {
+    click("shop", [] { return menuButton(15); }),
+    wait("the shop", [] { return bgPanelMenuShop_Main.isMuncul == 1; }),
+    click("the pen's tab", [] { return shopTab(Tab); }),
+    passes(2),
+    clickUntil("animals", [] { return buyStep(Goods, 2); }, [] { return guardedValue(Stock[0]) >= Capacity; }, 900),
+    click("close", [] { return widgetOf(menuShopMain_BtnNavigasi_List, 1); }),
+    wait("the shop closed", shopClosed, 40),
+    click("the pen's box", [] { return menuButton(Box); }),
+    wait("the pen", [] { return currLevelName == Scene; }, 400),
+    passes(60),
+    shot("full"),
+};
+
 template <int Box, int Scene>
 constexpr Step kPen[] = {
     click("the pen's box", [] { return menuButton(Box); }),
@@ -656,6 +791,23 @@ constexpr Step kCardFirst[] = {
     shot("fight"),
 };
 
+// The same for a mode whose field at arrival and whose choice look like
+// another's: no arrival, and the choice once a weapon is picked.
+constexpr Step kChoicePicked[] = {
+    wait("the level", inBattle, 400),
+    wait("the weapon choice", choiceShows, 600),
+    passes(6),
+    click("a weapon", choiceStep),
+    passes(4),
+    shot("card-picked"),
+    clickUntil("past the choice", toTheFight, wordsOrFight, 3000),
+    passes(4),
+    shot("words"),
+    wait("the fight", fighting, 400),
+    passes(60),
+    shot("fight"),
+};
+
 // A side mode from its main-menu button: the cards, then its first card's
 // level.
 template <int Button>
@@ -673,12 +825,27 @@ constexpr Step kDirectMode[] = {
     click("the mode's button", [] { return menuButton(Button); }),
 };
 
+// Late in the story: season 5's eighth level, the field full of boars.
+constexpr Step kSeason5[] = {
+    act("a player in season 5", atSeason5),
+    passes(2),
+    click("battle", [] { return menuButton(1); }),
+    wait("the level", inBattle, 2000),
+    clickUntil("past the card and the choice", toTheFight, wordsOrFight, 3000),
+    wait("the fight", fighting, 400),
+    wait("many boars", [] { return boarsOnField() >= 12 || isBattleStop == 1; }, 30000),
+    passes(2),
+    shot("many-boars"),
+};
+
 constexpr Route kRoutes[] = {
     {"profiles", "", kProfiles},
     {"story-1-1", "", kStory11},
     {"story-1-2", "story-1-1", kStory12},
     {"pause", "story-1-2", kPause},
     {"game-over", "story-1-2", kGameOver},
+    {"story-1-2-won", "story-1-2", kStory12Won},
+    {"season-5", "", kSeason5},
     {"far-along", "", kFarAlong},
     {"options", "far-along", kOptions},
     {"bonus", "far-along", kBonus},
@@ -695,14 +862,52 @@ constexpr Route kRoutes[] = {
     {"harvest", "far-along", kSideMode<5>, kCardFirst},
     {"defense", "far-along", kSideMode<6>, kLevelStart},
     {"catapult", "far-along", kSideMode<7>, kLevelStart},
+    {"catapult-lost", "catapult", kSideLost},
     {"boar-mania", "far-along", kSideMode<8>, kCardFirst},
-    {"unlimited", "far-along", kDirectMode<19>, kLevelStart},
+    {"unlimited", "far-along", kDirectMode<19>, kChoicePicked},
     {"garden", "far-along", kGarden},
     {"sheepfold", "far-along", kPen<17, LEV_RANCH_SHEEPFOLD>},
     {"cowhouse", "far-along", kPen<18, LEV_RANCH_COWHOUSE>},
+    {"garden-rows", "far-along", kGardenRows},
+    {"henhouse-full", "far-along",
+     kFullPen<SHOP_TAB_CHICKEN, arrStockChicken, maxChicken, decltype(menuShopChicken_BtnBuyChicken_List),
+              menuShopChicken_BtnBuyChicken_List, 16, LEV_RANCH_HENHOUSE>},
+    {"sheepfold-full", "far-along",
+     kFullPen<SHOP_TAB_SHEEP, arrStockSheep, maxSheep, decltype(menuShopSheep_BtnBuySheep_List),
+              menuShopSheep_BtnBuySheep_List, 17, LEV_RANCH_SHEEPFOLD>},
+    {"cowhouse-full", "far-along",
+     kFullPen<SHOP_TAB_COW, arrStockCow, maxCow, decltype(menuShopCow_BtnBuyCow_List), menuShopCow_BtnBuyCow_List,
+              18, LEV_RANCH_COWHOUSE>},
 };
 
+template <class List>
+void standing(const char* what, const List& list, std::vector<layout::FieldObject>& out) {
+  for (auto o : list) {
+    if constexpr (requires { o->isDraw; })
+      if (o->isDraw == 0) continue;
+    out.push_back({what, o->image, static_cast<float>(o->x), static_cast<float>(o->y), o->noKolom, o->noBaris});
+  }
+}
+
 }  // namespace
+
+int probePicture() { return mouseTester.image; }
+
+// The grid as the design lays it out (not the game's own arrays: the
+// check is to find where the two part), and the things on the field.
+void describeField(layout::Screen& s) {
+  if (!inBattle() || bgPanelNewItem.isMuncul == 1 || !imgValid(imageGridMarker)) return;
+  s.grid = {static_cast<float>(34 + (gfxScreenWidth() - 1024) / 2), 120.0f,
+            static_cast<float>(imgWidth(imageGridMarker) + 8), static_cast<float>(imgHeight(imageGridMarker) + 24),
+            13, 6};
+  standing("crop", plantAnim_List, s.objects);
+  standing("weapon", trapAnim_List, s.objects);
+  standing("obstacle", obstacleTanam_List, s.objects);
+  standing("catapult", catapult_List, s.objects);
+  if (placeMarker.isDraw == 1 && placeMarker.noKolom >= 0 && placeMarker.noBaris >= 0)
+    s.objects.push_back({"hover square", placeMarker.image, placeMarker.x, placeMarker.y, placeMarker.noKolom,
+                         placeMarker.noBaris});
+}
 
 std::span<const Step> startRoute() { return kStart; }
 std::span<const Route> routes() { return kRoutes; }

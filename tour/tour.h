@@ -63,6 +63,14 @@ struct Route {
   std::span<const Step> then = {};   // run after steps: a stretch routes share
 };
 
+namespace layout {
+struct Screen;
+}
+// For the layout check: the pointer probe's picture, and on a battle's
+// field its grid and what stands on its cells.
+void describeField(layout::Screen& s);
+int probePicture();
+
 // The first route (start-up to the main menu with a player), then the rest.
 std::span<const Step> startRoute();
 std::span<const Route> routes();

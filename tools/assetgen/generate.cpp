@@ -209,6 +209,11 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
   for (size_t i = 0; i < parsed.assets.size(); ++i)
     if (ready[i]) keys.push_back(parsed.assets[i].key());
   if (!writeIndex(indexFile, keys)) res.errors.push_back("cannot write " + indexFile.string());
+  if (!texts.empty()) {
+    std::ofstream boxes(gameDir / kTextBoxesName, std::ios::binary | std::ios::trunc);
+    boxes << textInkBoxes(parsed.assets);
+    if (!boxes.flush()) res.errors.push_back("cannot write " + (gameDir / kTextBoxesName).string());
+  }
   res.ok = res.errors.empty();
   return res;
 }

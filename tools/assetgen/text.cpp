@@ -632,6 +632,23 @@ std::vector<std::string> checkTextFits(const std::vector<Asset>& assets) {
   return out;
 }
 
+std::string textInkBoxes(const std::vector<Asset>& assets) {
+  std::string out;
+  for (const auto& a : assets)
+    for (const auto& r : a.texts) {
+      const TextBox b = rowBox(r, a);
+      TextLayout lay;
+      std::string why;
+      if (b.w < 1 || b.h < 1 || !layoutText(r.paras, b.w, b.h, r.maxScale, lay, why)) continue;
+      const int x = r.left ? b.x : b.x + (b.w - lay.width) / 2;
+      const int y = r.top ? b.y : b.y + (b.h - lay.height) / 2;
+      const int last = r.cellTo < 0 ? a.cells - 1 : r.cellTo;
+      out += a.path + " " + std::to_string(r.cellFrom) + " " + std::to_string(last) + " " + std::to_string(x) + " " +
+             std::to_string(y) + " " + std::to_string(lay.width) + " " + std::to_string(lay.height) + "\n";
+    }
+  return out;
+}
+
 // --- drawing ------------------------------------------------------------------------
 
 namespace {

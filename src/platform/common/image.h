@@ -94,6 +94,17 @@ struct PlatformImage {
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);
+
+// One pixel-exact hit test as the game asked it (imgImagesCollide2's
+// arguments), for a program that checks which widgets take clicks.
+struct ImgHitRecord {
+  int image1 = 0, frame1 = 0;
+  float x1 = 0, y1 = 0, rot1 = 0, sx1 = 1, sy1 = 1;
+  int image2 = 0, frame2 = 0;
+  float x2 = 0, y2 = 0, rot2 = 0, sx2 = 1, sy2 = 1;
+};
+// Every hit test from now on is appended to `log`; null (the default) stops.
+void imgLogHits(std::vector<ImgHitRecord>* log);
 // A blank picture of `frames` cells of width x height, its frames one under
 // the other, clear; null when the size is out of bounds.
 std::shared_ptr<PlatformImage> makePlatformImage(int width, int height, int frames, int flags);

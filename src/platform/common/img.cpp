@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
 // clang-format off
@@ -962,8 +963,15 @@ uint32_t imgPixel(int image, int frame, int x, int y) {
          static_cast<uint32_t>(p[2]) << 8 | p[3];
 }
 
+namespace {
+std::vector<ImgHitRecord>* hitLog = nullptr;
+}
+
+void imgLogHits(std::vector<ImgHitRecord>* log) { hitLog = log; }
+
 bool imgImagesCollide2(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,
                        int image2, float x2, float y2, int frame2, float rot2, float sx2, float sy2) {
+  if (hitLog) hitLog->push_back({image1, frame1, x1, y1, rot1, sx1, sy1, image2, frame2, x2, y2, rot2, sx2, sy2});
   PlatformImage* a = frameIn(image1, frame1);
   PlatformImage* b = frameIn(image2, frame2);
   if (!a || !b) return false;

@@ -1,6 +1,10 @@
 // For a program that drives the game on the SDL backend itself (the
 // screenshot tour): chosen before platformInit, never by the game.
 #pragma once
+#include <string>
+#include <vector>
+
+#include "platform/common/image.h"
 
 // The game's sleeps move a clock of the program's own instead of waiting:
 // sysMillisecs counts only them, sysDelay returns at once and no flip waits
@@ -18,3 +22,23 @@ bool sdlVirtualClock();
 void sdlStateDesktop(int width, int height);
 // The stated desktop, if one was.
 bool sdlStatedDesktop(int& width, int& height);
+
+// What the game drew in a frame, for a program that checks it (the tour's
+// layout check): each draw with the drawing state it was made under, and
+// the hit tests made between the frame before and this one's flip.
+struct SdlDrawRecord {
+  enum class Kind { Clear, Image, Rect, Line, Text } kind = Kind::Clear;
+  int image = 0, frame = 0;
+  float x = 0, y = 0, w = 0, h = 0;   // Line: w, h are its other end
+  float rotation = 0, sx = 1, sy = 1, alpha = 1;
+  int blend = 3;
+  std::string text;
+};
+struct SdlFrameRecord {
+  std::vector<SdlDrawRecord> draws;
+  std::vector<ImgHitRecord> hits;
+};
+// Off by default, and then nothing is kept or paid for.
+void sdlRecordFrames(bool on);
+// The frame last presented (empty while recording is off).
+const SdlFrameRecord& sdlLastFrame();

@@ -244,6 +244,19 @@ bool createRenderer(bool vsync) {
 // SDL's renderer draws the frame: everything but our frame, or both ways.
 bool sdlDraws() { return !d.own || d.bothWays; }
 
+// The frame being drawn and the one last presented, while recording is on.
+struct Recorder {
+  bool on = false;
+  SdlFrameRecord drawing, shown;
+};
+Recorder rec;
+
+void record(SdlDrawRecord::Kind kind, int image, int frame, float x, float y, float w, float h,
+            const std::string& text = {}) {
+  const GfxState& s = gfxState();
+  rec.drawing.draws.push_back({kind, image, frame, x, y, w, h, s.rotation, s.sx, s.sy, s.alpha, s.blend, text});
+}
+
 // Reads a cell's w x h RGBA block once: the smallest box holding every
 // pixel that is not fully clear, whether all of that box is opaque, and
 // (when `argb` is given) the pixels as ARGB words, row after row.
@@ -581,8 +594,23 @@ bool gfxGraphicsModes(int width, int height) {
   return false;
 }
 
+void sdlRecordFrames(bool on) {
+  rec.on = on;
+  rec.drawing = {};
+  rec.shown = {};
+  imgLogHits(on ? &rec.drawing.hits : nullptr);
+}
+
+const SdlFrameRecord& sdlLastFrame() { return rec.shown; }
+
 void gfxFlip(int sync) {
   gfxDrawFrameOverlay();
+  if (rec.on) {
+    std::swap(rec.shown, rec.drawing);
+    rec.drawing.draws.clear();
+    rec.drawing.hits.clear();
+    imgLogHits(&rec.drawing.hits);
+  }
   if (d.renderer) {
     // Full screen waits for the retrace; a window presents at once, and so
     // does every frame on the virtual clock (no wall-clock wait at all).
@@ -601,6 +629,7 @@ void gfxFlip(int sync) {
 }
 
 void gfxClearScreen() {
+  if (rec.on) record(SdlDrawRecord::Kind::Clear, 0, 0, 0, 0, 0, 0);
   if (!d.renderer) return;
   if (d.own) d.frame->clear();
   if (!sdlDraws()) return;
@@ -609,6 +638,7 @@ void gfxClearScreen() {
 }
 
 void gfxDrawImage(int image, float x, float y, int frame) {
+  if (rec.on) record(SdlDrawRecord::Kind::Image, image, frame, x, y, 0, 0);
   if (d.own && d.renderer) d.frame->drawImage(platformImage(image), frame, x, y, gfxState());
   if (!sdlDraws()) return;
   std::shared_ptr<PlatformImage> img;
@@ -622,6 +652,7 @@ void gfxDrawImage(int image, float x, float y, int frame) {
 }
 
 void gfxDrawRect(float x, float y, float w, float h) {
+  if (rec.on) record(SdlDrawRecord::Kind::Rect, 0, 0, x, y, w, h);
   if (!d.renderer) return;
   if (d.own) d.frame->drawRect(x, y, w, h, gfxState());
   if (!sdlDraws()) return;
@@ -641,6 +672,7 @@ void gfxDrawRect(float x, float y, float w, float h) {
 }
 
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
+  if (rec.on) record(SdlDrawRecord::Kind::Line, 0, 0, x1, y1, x2, y2);
   if (!d.renderer) return;
   if (d.own) d.frame->drawLine(x1, y1, x2, y2, gfxState());
   if (!sdlDraws()) return;
@@ -650,6 +682,7 @@ void gfxDrawLine(float x1, float y1, float x2, float y2) {
 }
 
 void gfxDrawText(const std::string& text, float x, float y) {
+  if (rec.on) record(SdlDrawRecord::Kind::Text, 0, 0, x, y, 0, 0, text);
   if (d.own && d.renderer) d.frame->drawText(text, x, y, gfxState());
   if (!sdlDraws()) return;
   SDL_Texture* t = fontTexture();
