@@ -51,9 +51,18 @@ constexpr FodderStrips kFodderStrips[] = {
     {104, "animPlant_26", "animPlant_26b", "animPlant_26d"},
 };
 
-// Crops stand on the bottom of their cell, centred on their x.
-void baseHandle(int image) {
-  if (image) imgSetHandle(image, static_cast<float>(imgWidth(image) / 2), static_cast<float>(imgHeight(image)));
+// A garden crop is drawn at the next column's x - 20 and the next row's y
+// - 20 (paddy and grass at x - 24, y - 8): right of its cell's middle and
+// below it. Our pictures stand the crop on the middle of their bottom edge,
+// so the handle lies that much further right and down, and the crop stands
+// on its own cell's foot (its middle, 2 px above its bottom).
+struct FootShift {
+  float x, y;
+};
+constexpr FootShift kCropFoot{72 - 20 - 32, 94 - 20 - 68}, kFodderFoot{72 - 24 - 32, 94 - 8 - 68};
+void baseHandle(int image, const FootShift& foot) {
+  if (image)
+    imgSetHandle(image, static_cast<float>(imgWidth(image) / 2) + foot.x, static_cast<float>(imgHeight(image)) + foot.y);
 }
 int cropStrip(const PlantKindInfo& k, const char* suffix) {
   return itemAssetSlot(k.bagCode, "animPlant_" + std::to_string(k.n) + suffix);
@@ -138,7 +147,8 @@ std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int colu
       }
     p->maxFrameKilau2 = 0;
   }
-  for (int img : {p->imageTumbuh, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) baseHandle(img);
+  const FootShift& foot = plantKindOfCrop(p->tipe) ? kCropFoot : kFodderFoot;
+  for (int img : {p->imageTumbuh, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) baseHandle(img, foot);
   p->image = p->imageTumbuh;
   p->maxFrameSiapPanen = 30;
   if (const GardenCropRow* row_ = gardenCropRow(p->tipe)) {
@@ -265,7 +275,7 @@ void TGarden_PlantAnim::takeRegrowthSparkle() {
   const PlantKindInfo* k = plantKindOfCrop(tipe);
   if (!k || !k->secondSparkle) return;
   imageKilau2 = cropStrip(*k, "c_2");
-  baseHandle(imageKilau2);
+  baseHandle(imageKilau2, kCropFoot);
 }
 
 void TGarden_PlantAnim::changeState(int s) {

@@ -11,6 +11,9 @@ TPlaceMarker placeMarker;
 
 namespace {
 constexpr const char* kCrossHair = "animSenjata_24_CrossHair";
+// The marker is drawn 20 px right of and 22 px below its cell's corner; the
+// square's handle takes that back, so it frames the cell it marks.
+constexpr float kMarkerHandleX = 20, kMarkerHandleY = 22;
 
 // The picture of a kind, read afresh: the crosshair belongs to the weapon
 // loader and may have been released (or reloaded) since it was chosen.
@@ -21,6 +24,7 @@ int pictureOfKind(int kind) {
       return cross;
     }
   }
+  if (imageGridMarker) imgSetHandle(imageGridMarker, kMarkerHandleX, kMarkerHandleY);
   return imageGridMarker;
 }
 }  // namespace

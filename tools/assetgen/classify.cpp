@@ -174,6 +174,7 @@ Subject classify(const Asset& a) {
       s.state = starts(st, "animCrop_") ? "Grow" : stage.empty() ? "Grow" : stage == "b" ? "Regrow"
               : starts(stage, "c") ? "Sparkle" : stage == "d" ? "Ripe" : has(stage, "Dead") ? "Dead" : "Grow";
       s.detail = s.state;
+      if (starts(st, "animPlant_")) s.item = "Field";   // stood on a field cell by the game
       return s;
     }
   }
@@ -195,6 +196,13 @@ Subject classify(const Asset& a) {
     return s;
   }
 
+  // The tutorial's ground over the field's unused part (season 1's grass).
+  if (starts(s.folder, "images/tutor") && starts(st, "tutorBGTengah")) {
+    s.family = Family::Background;
+    s.item = "Ground";
+    s.kind = 1;
+    return s;
+  }
   // The tutorial's hints and the level-selection cards.
   if (starts(s.folder, "images/tutor") && starts(st, "tutorText")) { s.family = Family::Hint; return s; }
   if (starts(s.folder, "images/selectionpanel/") && has(st, "_button")) { s.family = Family::Card; return s; }
@@ -307,6 +315,22 @@ Subject classify(const Asset& a) {
     return s;
   }
 
+  if (has(s.folder, "bonus/wallpaper") && starts(st, "wallpaper")) { s.family = Family::Background; s.item = "Wallpaper"; return s; }
+  for (const char* what : {"slots", "garden", "tools", "chicken", "sheep", "cow"})
+    if (st == std::string("shopmain_") + what) {
+      s.family = Family::Figure;
+      s.item = "ShopTarget";
+      s.detail = what;
+      return s;
+    }
+  if (st == "diaryranch_setRanch") { s.family = Family::Figure; s.item = "RanchCard"; return s; }
+  if (st == "shopmain_jeanAnim") { s.family = Family::Figure; s.item = "Shopkeeper"; return s; }
+  // The catapult and its chute (its shots are the shot family's).
+  if (starts(st, "animCatapult_")) {
+    s.family = Family::Figure;
+    s.item = has(st, "Tube") ? "Tube" : "Catapult";
+    return s;
+  }
   // Characters and objects with a strip of their own.
   if (starts(st, "anim") || has(s.folder, "kurcaci") || has(lo, "ship") || has(lo, "boat")) {
     s.family = Family::Figure;

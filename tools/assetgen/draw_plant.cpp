@@ -223,6 +223,11 @@ void drawWeapon(Canvas& cv, const Subject& s, const Frame& f) {
   const float headroom = refH >= 90 ? 18 : 0;
   float sc = std::min((refH - headroom - 2) / 88, (refW - 4) / 66);
   sc = std::min({sc, (H - 2) / 88, (W - 2) / 66});
+  // A plant is its cell's size whatever its frame (the bombs' and the tall
+  // kinds' frames make room for what they do, not for a bigger plant); only
+  // the radish pole rises above its row.
+  constexpr float kCellScale = 0.84f;
+  sc = std::min(sc, kCellScale);
   if (h == Head::Pole && refH > 150) sc = std::min((refH - headroom) / 130, (refW - 4) / 40);
   const bool explode = (bombLike(h) && (st == "Attack" || st == "Dead")) || st == "Explode" ||
                        (s.kind == 21 && st == "Attack") || (s.kind == 16 && st == "Attack");
@@ -348,6 +353,25 @@ void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripe) {
   cv.restore();
 }
 
+namespace {
+
+// How far a crop's foot stands above the middle of its frame's bottom, from
+// which the game hangs it on its cell: the pumpkin, which the game draws 10
+// px lower than the others, stands that much higher in its frame.
+struct CropFoot {
+  int seed;
+  float dy;
+};
+constexpr CropFoot kCropFeet[] = {{13, 12}};
+constexpr CropFoot kCropFoot{0, 2};
+CropFoot cropFootOf(int seed) {
+  for (const auto& c : kCropFeet)
+    if (c.seed == seed) return c;
+  return kCropFoot;
+}
+
+}  // namespace
+
 void drawCrop(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const int seed = s.kind;
@@ -362,11 +386,12 @@ void drawCrop(Canvas& cv, const Subject& s, const Frame& f) {
   const bool root = seed == 5 || seed == 6 || seed == 7 || seed == 10;
   const bool ground = seed == 13 || seed == 14;
   const bool tree = seed == 11 || seed == 15 || seed == 16;
-  const float sc = std::min((H - (H >= 70 ? 16 : 2)) / 80, W / 64);
+  const float footX = W / 2, footY = H - (s.item == "Field" ? cropFootOf(seed) : kCropFoot).dy;
+  const float sc = std::min((footY - (H >= 70 ? 14 : 0)) / 80, W / 64);
   const float sway = (dead ? 0.5f : 0.05f * wave);
 
   cv.save();
-  cv.translate(W / 2, H - 2);
+  cv.translate(footX, footY);
   cv.scale(sc);
   cv.setFade(fade);
   cv.ellipse(0, -3, 24, 6, 0, kSoil, 1.2f, kSoilInk);
@@ -433,7 +458,7 @@ void drawCrop(Canvas& cv, const Subject& s, const Frame& f) {
   if (st == "Sparkle") {
     for (int i = 0; i < 4; ++i) {
       float a = 2 * kPi * (t + i / 4.0f);
-      float x = W / 2 + std::cos(a) * W * 0.3f, y = H * 0.5f + std::sin(a) * H * 0.25f;
+      float x = footX + std::cos(a) * W * 0.25f, y = footY * 0.55f + std::sin(a) * footY * 0.3f;
       float r = std::min(W, H) * (0.06f + 0.04f * std::sin(2 * kPi * t * 2 + i));
       cv.star(x, y, r, r * 0.35f, 4, 0, rgb(255, 250, 200));
     }

@@ -11,6 +11,8 @@ namespace {
 
 // The battle grid as the game lays it out from the marker picture.
 constexpr int kGridRows = 6, kGridCols = 13, kGridTop = 120, kGridLeft = 34, kRowGap = 24, kColGap = 8;
+// A full-screen middle and a wide layout's side part.
+constexpr int kMiddleW = 1024, kMiddleH = 768, kSideW = 168;
 
 struct Season {
   Rgba grass, grass2, soil, accent;
@@ -85,24 +87,159 @@ void house(Canvas& cv, float x, float y, float w, Rgba wall, Rgba roof) {
   cv.box(x + w * 0.28f, y + h * 0.1f, w * 0.09f, h * 0.09f, 1, rgb(250, 236, 160));
 }
 
-void tree(Canvas& cv, float x, float y, float size, Rgba leaf) {
-  cv.capsule(x, y, x, y - size * 0.8f, size * 0.12f, rgb(120, 84, 50));
-  cv.circle(x, y - size, size * 0.5f, leaf, 2, darker(leaf, 0.4f));
-  cv.circle(x - size * 0.3f, y - size * 0.8f, size * 0.35f, leaf);
-  cv.circle(x + size * 0.3f, y - size * 0.85f, size * 0.35f, lighter(leaf, 0.1f));
+void bush(Canvas& cv, float x, float y, float r, Rgba leaf) {
+  cv.circle(x - r * 0.6f, y, r * 0.7f, leaf, 1.5f, darker(leaf, 0.4f));
+  cv.circle(x + r * 0.6f, y, r * 0.7f, leaf, 1.5f, darker(leaf, 0.4f));
+  cv.circle(x, y - r * 0.35f, r * 0.8f, lighter(leaf, 0.08f), 1.5f, darker(leaf, 0.4f));
+}
+
+// The yard's big tree: its trunk in the farm, its crown in the top layer.
+constexpr float kFarmTreeX = 470;
+
+// The farm left of the field, as wide as the field: the farmhouse the lost
+// level's animals fly out of at its left edge, a barn, the yard's tree and
+// a path to the field; its right 168 px (the wide battle's strip) a shed,
+// hay and the fence, which meet the middle's hedge and rows.
+void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const float strip = W - 168;   // where the wide battle's part begins
+  const Rgba dirt = mix(sn.soil, rgb(200, 170, 120), 0.4f);
+  // The yard and the path to the field.
+  cv.ellipse(230, 500, 300, 70, 0, withAlpha(dirt, 0.9f));
+  cv.capsule(300, 505, strip + 40, 470, 26, withAlpha(dirt, 0.85f));
+  for (int i = 0; i < 30; ++i)
+    cv.ellipse(60 + (strip - 60) * noise01(seed, i), 480 + 40 * noise01(seed + 7, i), 3, 2, 0, darker(dirt, 0.25f));
+  // The farmhouse, and the barn beside it.
+  house(cv, 165, 320, 260, rgb(200, 70, 60), rgb(120, 60, 50));
+  cv.box(165, 434, 60, 6, 3, rgb(150, 110, 70), 1.5f, rgb(90, 60, 30));   // the porch step
+  const Rgba barn = sn.snow ? rgb(170, 60, 50) : rgb(160, 50, 44);
+  cv.box(700, 330, 110, 90, 4, barn, 2.5f, darker(barn, 0.5f));
+  cv.polygon({{580, 245}, {820, 245}, {760, 185}, {640, 185}}, rgb(90, 60, 50), 2, rgb(50, 30, 24));
+  cv.box(700, 372, 44, 48, 2, darker(barn, 0.35f), 2, rgb(240, 230, 210));
+  cv.capsule(656, 324, 744, 420, 2.5f, rgb(240, 230, 210));
+  cv.capsule(744, 324, 656, 420, 2.5f, rgb(240, 230, 210));
+  cv.box(700, 280, 24, 16, 2, rgb(60, 40, 30), 2, rgb(240, 230, 210));
+  if (sn.snow) {
+    cv.box(700, 190, 64, 7, 4, rgb(246, 250, 255));
+    cv.box(165, 140, 40, 6, 4, rgb(246, 250, 255));
+  }
+  // The yard's tree (its crown is the top layer) and a trough.
+  cv.capsule(kFarmTreeX, 470, kFarmTreeX, 180, 13, rgb(120, 84, 50), 2, rgb(70, 48, 28));
+  cv.capsule(kFarmTreeX, 300, kFarmTreeX + 40, 250, 5, rgb(120, 84, 50));
+  cv.box(360, 560, 46, 12, 4, rgb(150, 110, 70), 2, rgb(90, 60, 30));
+  cv.box(360, 555, 38, 4, 2, rgb(120, 170, 220));
+  // Hay by the barn and a fence along the field's edge.
+  for (int i = 0; i < 3; ++i) cv.ellipse(560.0f + 34 * i, 445.0f + (i % 2) * 10, 20, 13, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
+  const Rgba wood = rgb(170, 120, 70);
+  for (float x = 40; x < strip - 20; x += 46) cv.box(x, 640, 3, 16, 1, wood);
+  cv.capsule(20, 632, strip - 30, 632, 2, wood);
+  cv.capsule(20, 646, strip - 30, 646, 2, wood);
+  // The strip the wide battle shows, as it always was.
+  house(cv, strip + 168 * 0.45f, 200, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
+  for (int y = rowTop(0, markerH) - 12; y < H; y += 40) cv.box(W - 12.0f, static_cast<float>(y), 3, 14, 1, wood);
+  cv.capsule(W - 12.0f, 100, W - 12.0f, H, 2, wood);
+  for (int i = 0; i < 3; ++i) cv.ellipse(strip + 40.0f + 30 * i, 420.0f + 90 * i, 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
+}
+
+// The pens' looks by their picture names.
+struct PenLook {
+  const char* stem;
+  Rgba ground, wall, roof;
+};
+const PenLook* penLookOf(const std::string& lowerStem) {
+  static const PenLook kPens[] = {
+      {"henhouse_bg_", rgb(214, 186, 110), rgb(236, 214, 170), rgb(190, 70, 56)},
+      {"sheepfold_bg_", rgb(120, 180, 80), rgb(200, 170, 120), rgb(110, 90, 70)},
+      {"cowhouse_bg_", rgb(150, 170, 80), rgb(170, 60, 50), rgb(90, 60, 50)},
+  };
+  for (const auto& p : kPens)
+    if (lowerStem.find(p.stem) != std::string::npos) return &p;
+  return nullptr;
+}
+
+// A hen (0), a sheep (1) or a cow (2) standing, facing left, its body's
+// middle at (cx, cy), k its length.
+void farmAnimal(Canvas& cv, int kind, float cx, float cy, float k) {
+  const Rgba body = kind == 0 ? rgb(250, 246, 236) : rgb(246, 244, 236), ink = rgb(120, 110, 100);
+  for (float lx : {-0.22f, 0.22f}) cv.capsule(cx + lx * k, cy + 0.1f * k, cx + lx * k, cy + 0.4f * k, 0.05f * k, kind == 0 ? rgb(240, 170, 40) : rgb(70, 64, 60));
+  if (kind == 1)
+    for (int i = 0; i < 6; ++i) cv.circle(cx + (-0.3f + 0.12f * i) * k, cy + (i % 2 ? -0.04f : 0.05f) * k, 0.18f * k, body, 1.5f, ink);
+  else
+    cv.ellipse(cx, cy + 0.04f * k, (kind == 0 ? 0.32f : 0.42f) * k, 0.24f * k, 0, body, 2, ink);
+  if (kind == 2) {
+    cv.circle(cx + 0.12f * k, cy, 0.1f * k, rgb(60, 56, 56));
+    cv.circle(cx - 0.15f * k, cy + 0.1f * k, 0.07f * k, rgb(60, 56, 56));
+  }
+  const float hx = cx - (kind == 0 ? 0.3f : 0.44f) * k, hy = cy - 0.12f * k;
+  cv.circle(hx, hy, (kind == 0 ? 0.13f : 0.14f) * k, kind == 1 ? rgb(70, 64, 60) : body, 2, ink);
+  if (kind == 0) {
+    cv.polygon({{hx - 0.12f * k, hy}, {hx - 0.22f * k, hy + 0.04f * k}, {hx - 0.12f * k, hy + 0.07f * k}}, rgb(240, 170, 40));
+    cv.circle(hx, hy - 0.14f * k, 0.06f * k, rgb(220, 40, 40));
+  }
+  if (kind == 2) cv.ellipse(hx - 0.08f * k, hy + 0.06f * k, 0.07f * k, 0.05f * k, 0, rgb(240, 180, 170));
 }
 
 void sky(Canvas& cv, int horizon, Rgba top, Rgba bottom) {
   cv.verticalGradient(0, 0, cv.w(), horizon, top, bottom);
 }
 
-void hills(Canvas& cv, int horizon, Rgba c, uint32_t seed, float phase) {
+// Rolling hills across the whole wide screen; ox: where the middle's left
+// edge lies in this picture.
+void hills(Canvas& cv, int horizon, Rgba c, uint32_t seed, float ox) {
   const float W = static_cast<float>(cv.w());
-  for (int i = -1; i < 8; ++i) {
-    float x = (i + noise01(seed, i) * 0.5f) * 220 - phase;
-    cv.ellipse(x, horizon + 40.0f, 200, 110 + 50 * noise01(seed, i + 9), 0, i % 2 ? c : darker(c, 0.1f));
+  for (int i = -2; i < 8; ++i) {
+    float x = (i + noise01(seed, static_cast<uint32_t>(i + 2)) * 0.5f) * 220 + ox;
+    cv.ellipse(x, horizon + 40.0f, 200, 110 + 50 * noise01(seed, static_cast<uint32_t>(i + 11)), 0, i % 2 ? c : darker(c, 0.1f));
   }
   cv.fillRect(0, horizon + 40, static_cast<int>(W), cv.h() - horizon - 40, c);
+}
+
+// The tutorial's ground over the part of the field a first level leaves
+// unused: the field's own grass, cut from the season-1 middle where the game
+// lays the picture (its centre at the middle's centre + dx and 45 px below
+// it), so the soil cells from `firstCol` on are gone without a seam.
+struct GroundRow {
+  int variant, dx, firstCol;
+};
+constexpr GroundRow kGrounds[] = {
+    {2, 115, 4},    // 1-1 and 1-2: the planting columns and column 3 stay soil
+    {1, 112, 11},   // 1-3: only the two columns nothing stands on
+};
+constexpr int kGroundDy = 45;
+
+float ramp(float v, float from, float to) { return std::clamp((v - from) / (to - from), 0.0f, 1.0f); }
+
+void groundOverField(Canvas& cv, const Subject& s, const Asset& a) {
+  const GroundRow* g = nullptr;
+  for (const auto& r : kGrounds)
+    if (r.variant == s.variant) g = &r;
+  if (!g) return;
+  const int mw = a.markerW > 0 ? a.markerW : 64, mh = a.markerH > 0 ? a.markerH : 70;
+  Picture mid;
+  mid.width = kMiddleW;
+  mid.height = kMiddleH;
+  mid.rgba.assign(static_cast<size_t>(kMiddleW) * kMiddleH * 4, 0);
+  Canvas mc(mid);
+  mc.beginCell(0, 0, kMiddleW, kMiddleH);
+  field(mc, seasonOf(s.kind, 1), mh, 11 + static_cast<uint32_t>(s.kind));
+  const int ox = kMiddleW / 2 + g->dx - cv.w() / 2, oy = kMiddleH / 2 + kGroundDy - cv.h() / 2;
+  // Soft edges in the gaps: the cell before `firstCol` and the lane stay whole.
+  const float x0 = static_cast<float>(colLeft(g->firstCol, mw) - kColGap), x1 = static_cast<float>(colLeft(g->firstCol, mw));
+  const float x2 = static_cast<float>(colLeft(kGridCols - 1, mw) + mw), x3 = static_cast<float>(colLeft(kGridCols, mw) + 2);
+  const float y0 = static_cast<float>(rowTop(0, mh) - 20), y1 = static_cast<float>(rowTop(0, mh) - 8);
+  const float y2 = static_cast<float>(rowTop(kGridRows - 1, mh) + mh + 2), y3 = static_cast<float>(rowTop(kGridRows - 1, mh) + mh + 14);
+  for (int y = 0; y < cv.h(); ++y) {
+    const int my = y + oy;
+    if (my < 0 || my >= kMiddleH) continue;
+    const float cy = ramp(static_cast<float>(my), y0, y1) * (1 - ramp(static_cast<float>(my), y2, y3));
+    if (cy <= 0) continue;
+    for (int x = 0; x < cv.w(); ++x) {
+      const int mx = x + ox;
+      if (mx < 0 || mx >= kMiddleW) continue;
+      const float c = cy * ramp(static_cast<float>(mx), x0, x1) * (1 - ramp(static_cast<float>(mx), x2, x3));
+      if (c > 0) cv.blendPixel(x, y, mc.pixel(mx, my), c);
+    }
+  }
 }
 
 }  // namespace
@@ -114,6 +251,10 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   const bool fieldSet = s.item != "Canopy" && (st.rfind("bg_tengah", 0) == 0 || st.rfind("bg_kiri", 0) == 0 || st.rfind("bg_kanan", 0) == 0);
   const int mw = a.markerW > 0 ? a.markerW : 64, mh = a.markerH > 0 ? a.markerH : 70;
 
+  if (s.item == "Ground") {
+    groundOverField(cv, s, a);
+    return;
+  }
   if (s.item == "Frost") {   // the freeze overlay: icy edges, a clear middle
     const float cx = W / 2.0f, cy = H / 2.0f;
     for (int i = 0; i < 10; ++i) {
@@ -146,24 +287,60 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
         for (int r = 0; r <= kGridRows; ++r) cv.box(x, rowTop(r, mh) - 12.0f, 4, 8, 1, rgb(150, 100, 56));
       }
     } else if (s.item == "Left") {
-      house(cv, W * 0.45f, 200, W * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
-      for (int y = rowTop(0, mh) - 12; y < H; y += 40) cv.box(W - 12.0f, static_cast<float>(y), 3, 14, 1, rgb(170, 120, 70));
-      cv.capsule(W - 12.0f, 100, W - 12.0f, static_cast<float>(H), 2, rgb(170, 120, 70));
-      for (int i = 0; i < 3; ++i) cv.ellipse(40.0f + 30 * i, 420.0f + 90 * i, 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
+      farm(cv, sn, mh, seed);
     } else if (s.item == "Right") {
+      // Past the lane the boars come along: bushes in the gaps between the
+      // rows, so a boar waiting in its row walks on open grass.
       lane(cv, 0, 44, sn, seed);
-      for (int i = 0; i < 4; ++i) tree(cv, 110.0f + 20 * (i % 2), 240.0f + 150 * i, 50, sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f));
+      const Rgba leaf = sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f);
+      for (int r = 0; r <= kGridRows; ++r) {
+        const float y = static_cast<float>(rowTop(r, mh) - kRowGap / 2);
+        for (int i = 0; i < 3; ++i) bush(cv, 66.0f + 34 * i + 8 * (r % 2), y + 4, 12 + 3 * ((r + i) % 2), leaf);
+      }
     }
     return;
   }
-  if (s.item == "Canopy") {   // the top layer over the left part: leaves, clear below
-    const Season sn = seasonOf(s.kind, s.variant);
-    Rgba leaf = sn.snow ? rgb(214, 228, 242) : darker(sn.grass, 0.3f);
-    cv.capsule(W * 0.8f, H * 0.3f, W * 0.85f, H * 0.05f, 8, rgb(120, 84, 50));
-    for (int i = 0; i < 14; ++i) {
-      float x = W * noise01(seed, i), y = H * 0.45f * noise01(seed + 1, i);
-      cv.circle(x, y, 26 + 20 * noise01(seed + 2, i), i % 2 ? leaf : lighter(leaf, 0.1f), 2, darker(leaf, 0.3f));
+  if (s.item == "Wallpaper") {
+    // The bonus wallpapers: the farm through the seasons, the fifth by night,
+    // the last with the boars on their way.
+    const int n = std::clamp(s.variant, 1, 6);
+    const Season sn = seasonOf(n <= 4 ? n : 1, 1);
+    const bool night = n == 5;
+    const int horizon = H * 62 / 100;
+    sky(cv, horizon + 40, night ? rgb(30, 40, 90) : rgb(110, 170, 230), night ? rgb(70, 80, 140) : rgb(214, 234, 250));
+    if (night) {
+      cv.circle(W * 0.8f, H * 0.2f, 34, rgb(250, 246, 220));
+      for (int i = 0; i < 40; ++i) cv.circle(W * noise01(seed, i), horizon * noise01(seed + 1, i), 1.5f, rgb(250, 250, 230));
+    } else {
+      cv.circle(W * 0.82f, H * 0.2f, 40, rgb(255, 236, 150));
     }
+    hills(cv, horizon, night ? rgb(50, 90, 60) : sn.grass, seed, 0);
+    house(cv, W * 0.3f, horizon + 10.0f, 150, rgb(200, 70, 60), rgb(120, 60, 50));
+    for (int i = 0; i < 5; ++i) {
+      const float x = W * (0.52f + 0.09f * i), y = horizon + 40.0f + 12 * (i % 2);
+      cv.box(x, y, 26, 8, 3, sn.soil, 1.5f, darker(sn.soil, 0.4f));
+    }
+    if (sn.snow) for (int i = 0; i < 60; ++i) cv.circle(W * noise01(seed + 3, i), H * noise01(seed + 4, i), 2, rgb(250, 252, 255));
+    if (n == 6)
+      for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
+    return;
+  }
+  if (s.item == "Canopy") {
+    // The top layer over the farm (drawn with its bottom at the farm's
+    // height - 350): the crown of the yard's big tree, whose trunk the farm
+    // shows, whole inside the picture and clear of the houses' roofs.
+    const Season sn = seasonOf(s.kind, s.variant);
+    const Rgba leaf = sn.snow ? rgb(214, 228, 242) : darker(sn.grass, 0.3f);
+    const float cx = kFarmTreeX, cy = 130, r = 62;
+    for (int i = 0; i < 11; ++i) {
+      const float a = 2 * kPi * i / 11, k = 0.55f + 0.3f * noise01(seed, i);
+      const float rr = r * (0.42f + 0.12f * noise01(seed + 2, i));
+      cv.circle(cx + std::cos(a) * r * k * 1.25f, cy + std::sin(a) * r * k * 0.8f, rr, i % 2 ? leaf : lighter(leaf, 0.1f), 2,
+                darker(leaf, 0.3f));
+    }
+    cv.circle(cx, cy, r * 0.7f, lighter(leaf, 0.05f));
+    for (int i = 0; i < 9; ++i)
+      if (!sn.snow) cv.circle(cx + (noise01(seed + 4, i) - 0.5f) * r * 1.8f, cy + (noise01(seed + 5, i) - 0.5f) * r, 4, sn.accent);
     return;
   }
 
@@ -179,8 +356,13 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.fillRect(0, 0, W, H, rgb(16, 16, 16));
     return;
   }
+  // The side parts continue the middle: its shapes drawn where the side
+  // lies from the middle's left edge (left part: the middle starts 168 px in;
+  // right part: 1024 px before it), from the middle's own seed.
+  const float ox = left ? static_cast<float>(kSideW) : right ? -static_cast<float>(kMiddleW) : 0.0f;
   if (lo.find("menuutama") != std::string::npos || lo.find("mainmenu") != std::string::npos) {
-    // The main menu: sky over the sea, an island farm to the left.
+    // The main menu: sky over the sea, the village's land along the bottom
+    // (the buildings stand on it at 200-690 x 560-745), an island far off.
     const int horizon = H * 55 / 100;
     sky(cv, horizon, rgb(110, 170, 230), rgb(200, 226, 246));
     cv.verticalGradient(0, horizon, W, H - horizon, rgb(60, 130, 200), rgb(30, 80, 150));
@@ -188,20 +370,71 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       float x = W * noise01(seed, i), y = horizon + 10 + (H - horizon - 20) * noise01(seed + 1, i);
       cv.arc(x, y, 10, 2, kPi * 1.15f, kPi * 1.85f, rgb(200, 230, 250, 180));
     }
-    if (!right) {
-      cv.ellipse(left ? W * 0.5f : W * 0.08f, static_cast<float>(horizon) + 20, left ? W * 0.7f : 260, 90, 0, rgb(220, 200, 140));
-      cv.ellipse(left ? W * 0.5f : W * 0.06f, static_cast<float>(horizon), left ? W * 0.6f : 230, 70, 0, rgb(104, 176, 70));
-    }
+    const float hz = static_cast<float>(horizon);
+    cv.ellipse(ox + 82, hz + 20, 260, 90, 0, rgb(220, 200, 140));
+    cv.ellipse(ox + 70, hz, 230, 70, 0, rgb(104, 176, 70));
+    cv.ellipse(ox + 420, 720, 470, 200, 0, rgb(220, 200, 140));
+    cv.ellipse(ox + 420, 730, 445, 178, 0, rgb(104, 176, 70));
+    cv.ellipse(ox + 420, 760, 380, 120, 0, rgb(94, 164, 62));
     return;
   }
   if (lo.find("loading") != std::string::npos) {
     const int horizon = H * 60 / 100;
     sky(cv, horizon + 60, rgb(250, 190, 120), rgb(250, 236, 190));
-    if (!left && !right) cv.circle(W * 0.75f, H * 0.25f, 60, rgb(255, 236, 150));
-    hills(cv, horizon, rgb(110, 170, 76), seed, left ? 180.0f : right ? -900.0f : 0.0f);
+    cv.circle(ox + kMiddleW * 0.75f, H * 0.25f, 60, rgb(255, 236, 150));
+    hills(cv, horizon, rgb(110, 170, 76), stemHash("loading_screen"), ox);
+    house(cv, ox + kMiddleW * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
+    return;
+  }
+  if (lo.find("garden_bg_") != std::string::npos) {
+    // The garden: grass round a fenced patch of plots where the scene lays
+    // its grid (first column 55 px in, the usual step), columns 1-6 open, 1-9
+    // once enlarged (the second middle); the side parts go on with the grass.
+    const Season sn = seasonOf(1, 1);
+    field(cv, sn, 70, 77);
     if (!left && !right) {
-      house(cv, W * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
+      const int lastCol = lo.find("tengah2") != std::string::npos ? 9 : 6;
+      auto col = [](int c) { return 55.0f + c * 72.0f; };
+      const float x0 = col(1) - 14, x1 = col(lastCol) + 64 + 14, y0 = 104, y1 = static_cast<float>(rowTop(5, 70) + 70 + 14);
+      cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, 10, withAlpha(darker(sn.soil, 0.1f), 0.35f));
+      for (int r = 0; r < kGridRows; ++r)
+        for (int c = 1; c <= lastCol; ++c) plot(cv, col(c), static_cast<float>(rowTop(r, 70)), 64, 70, sn);
+      const Rgba wood = rgb(200, 170, 120), ink = rgb(120, 90, 50);
+      for (float y : {y0, y1}) cv.capsule(x0, y, x1, y, 2.5f, wood, 1, ink);
+      for (float x : {x0, x1}) cv.capsule(x, y0, x, y1, 2.5f, wood, 1, ink);
+      for (float x = x0; x <= x1 + 1; x += 36)
+        for (float y : {y0, y1}) cv.box(x, y - 4, 3, 8, 1.5f, wood, 1, ink);
+      for (float y = y0; y <= y1 + 1; y += 36)
+        for (float x : {x0, x1}) cv.box(x, y - 4, 3, 8, 1.5f, wood, 1, ink);
     }
+    return;
+  }
+  if (const PenLook* pen = penLookOf(lo)) {
+    // A pen: its house at the back, a fenced yard in front where the animals
+    // stand at their places (below the middle's centre), the side parts
+    // going on with the yard and the fence.
+    const float fenceY = 430;
+    cv.verticalGradient(0, 0, W, static_cast<int>(fenceY), rgb(150, 200, 240), rgb(214, 236, 250));
+    cv.verticalGradient(0, static_cast<int>(fenceY) - 90, W, 100, rgb(104, 176, 70), rgb(94, 164, 62));
+    cv.verticalGradient(0, static_cast<int>(fenceY), W, H - static_cast<int>(fenceY), pen->ground, darker(pen->ground, 0.15f));
+    for (int i = 0; i < W / 6; ++i) {
+      const float x = W * noise01(seed, static_cast<uint32_t>(i)), y = fenceY + 10 + (H - fenceY - 20) * noise01(seed + 1, static_cast<uint32_t>(i));
+      cv.capsule(x, y, x + 5, y - 3, 1, darker(pen->ground, 0.25f));
+    }
+    if (!left && !right) {
+      const float cx = kMiddleW / 2.0f;
+      cv.box(cx, 300, 200, 120, 6, pen->wall, 3, darker(pen->wall, 0.5f));
+      cv.polygon({{cx - 230, 190}, {cx + 230, 190}, {cx + 150, 110}, {cx - 150, 110}}, pen->roof, 3, darker(pen->roof, 0.5f));
+      cv.box(cx, 350, 60, 70, 4, darker(pen->wall, 0.4f), 3, rgb(240, 230, 210));
+      cv.capsule(cx - 56, 284, cx + 56, 416, 3, rgb(240, 230, 210));
+      cv.capsule(cx + 56, 284, cx - 56, 416, 3, rgb(240, 230, 210));
+      for (float wx : {cx - 140, cx + 140}) cv.box(wx, 270, 30, 24, 3, rgb(250, 236, 160), 3, darker(pen->wall, 0.5f));
+    }
+    const Rgba wood = rgb(190, 150, 100), ink = rgb(110, 80, 40);
+    cv.capsule(-10, fenceY - 16, W + 10, fenceY - 16, 3, wood, 1, ink);
+    cv.capsule(-10, fenceY + 4, W + 10, fenceY + 4, 3, wood, 1, ink);
+    const int first = ((static_cast<int>(ox) % 48) + 48) % 48;
+    for (int x = first; x < W; x += 48) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
     return;
   }
   if (lo.find("guide_bg_tengah") != std::string::npos) {
@@ -220,10 +453,20 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.clearRect(931, 202, 40, 420);
     return;
   }
-  // Any other scene: a soft room (its words, where it has any, come from the text table).
-  Rgba base = hsv(static_cast<float>(seed % 360) + 47.0f * f.cell, 0.25f, 0.75f);
+  if (lo.find("guide_bg_k") != std::string::npos) {   // beside the guide book: its cover goes on
+    cv.verticalGradient(0, 0, W, H, rgb(120, 70, 40), rgb(90, 50, 30));
+    return;
+  }
+  // Any other scene: a soft room (its words, where it has any, come from the
+  // text table), one colour for all the screens of a place ("images/shop/...")
+  // so that its side parts, shared by its screens, continue each middle, and
+  // their wall stripes keep the middle's step across the seams.
+  const std::string place = s.folder.substr(0, s.folder.find('/', s.folder.find('/') + 1));
+  Rgba base = hsv(static_cast<float>(stemHash(place) % 360) + 47.0f * f.cell, 0.25f, 0.75f);
   cv.verticalGradient(0, 0, W, H, lighter(base, 0.2f), darker(base, 0.2f));
-  for (int x = 0; x < W; x += 96) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  constexpr int kStripeStep = 96;
+  const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
+  for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from
@@ -277,6 +520,143 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box(W / 2, H * 0.62f, m * 0.1f, m * 0.08f, 2, rgb(200, 170, 60), 1, rgb(110, 80, 20));
       cv.arc(W / 2, H * 0.55f, m * 0.07f, 3, kPi, 2 * kPi, rgb(170, 170, 180));
     }
+    return;
+  }
+  if (it == "ShopTarget") {
+    // The shop's choices: what each counter sells, on a board; the second
+    // cell is the board lit under the pointer.
+    const bool lit = f.cell == 1;
+    const float m = std::min(W, H);
+    const Rgba board = lit ? rgb(255, 240, 190) : rgb(236, 214, 170), ink = rgb(130, 90, 50);
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, lit ? 4.0f : 3.0f, lit ? rgb(230, 160, 40) : ink);
+    const std::string& what = s.detail;
+    if (what == "chicken" || what == "sheep" || what == "cow") {
+      const int kind = what == "chicken" ? 0 : what == "sheep" ? 1 : 2;
+      const float k = std::min(W * 0.55f, H * 1.1f);
+      farmAnimal(cv, kind, W / 2 + k * 0.08f, H * 0.52f, k);
+    } else if (what == "tools") {
+      static const char* kTools[] = {"Shovel", "Watercan", "Hoe", "Sickle"};
+      for (int i = 0; i < 4; ++i)
+        drawIcon(cv, kTools[i], W * (0.2f + 0.2f * i), H * 0.5f, std::min(W * 0.19f, H * 0.5f), rgb(200, 200, 210));
+    } else if (what == "garden") {
+      for (int r = 0; r < 3; ++r) {
+        const float y = H * (0.3f + 0.22f * r);
+        cv.box(W / 2, y, W * 0.36f, H * 0.08f, 6, rgb(150, 104, 62), 2, rgb(90, 60, 30));
+        for (int c = 0; c < 3; ++c) drawFruit(cv, 1 + (r * 3 + c) % 8, W * (0.3f + 0.2f * c), y - H * 0.04f, m * 0.2f, 1);
+      }
+    } else {   // the bag slots: a row of empty slots and one bag
+      for (int i = 0; i < 4; ++i) {
+        const float x = W * (0.17f + 0.22f * i);
+        cv.box(x, H * 0.5f, W * 0.09f, H * 0.26f, 6, i == 0 ? rgb(200, 230, 170) : rgb(250, 244, 226), 2, ink);
+        if (i == 0) drawWeaponHead(cv, 1, x, H * 0.5f, W * 0.14f);
+        else {   // an empty slot's plus
+          cv.box(x, H * 0.5f, 2, H * 0.08f, 1, ink);
+          cv.box(x, H * 0.5f, W * 0.035f, 2, 1, ink);
+        }
+      }
+    }
+    return;
+  }
+  if (it == "RanchCard") {
+    // The diary's ranch cards, like its other cards (a band left clear for
+    // the counter the game writes): a hen, a sheep and a cow, then what
+    // each gives, then the gold ones.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+    const int kind = f.cell % 3, row = f.cell / 3;
+    // The card's words stand at its top, the counter under them: the
+    // picture takes the lower half.
+    const float cx = W / 2, cy = H * 0.74f, k = std::min(W * 0.6f, H * 0.3f);
+    const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
+    if (row == 0) {
+      farmAnimal(cv, kind, cx, cy, k);
+    } else {
+      const bool g = row == 2;
+      const Rgba c = g ? gold : kind == 0 ? rgb(246, 236, 214) : rgb(250, 250, 246), ink = g ? goldInk : rgb(150, 140, 120);
+      if (kind == 0) cv.ellipse(cx, cy, 0.26f * k, 0.34f * k, 0, c, 2, ink);
+      if (kind == 1) for (int i = 0; i < 5; ++i) cv.circle(cx + (-0.28f + 0.14f * i) * k, cy + (i % 2 ? -0.08f : 0.08f) * k, 0.2f * k, c, 1.5f, ink);
+      if (kind == 2) {
+        cv.box(cx, cy + 0.08f * k, 0.22f * k, 0.3f * k, 4, c, 2, ink);
+        cv.box(cx, cy - 0.3f * k, 0.1f * k, 0.08f * k, 2, g ? gold : rgb(80, 130, 190), 2, ink);
+      }
+    }
+    cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+    return;
+  }
+  if (it == "Shopkeeper") {
+    // The shopkeeper: a farm-shop woman in a straw hat and apron, waving
+    // from beside the shelves.
+    const float u = std::min(W / 240, H / 360);
+    cv.save();
+    cv.translate(W / 2, H);
+    cv.scale(u);
+    const Rgba skin = rgb(246, 206, 170), skinInk = rgb(150, 100, 70), dress = rgb(80, 130, 190), dressInk = rgb(40, 70, 110);
+    const Rgba apron = rgb(250, 244, 226), apronInk = rgb(170, 150, 120), hair = rgb(150, 90, 50);
+    cv.capsule(-24, -70, -28, -14, 11, rgb(90, 70, 60), 2, rgb(50, 36, 30));       // legs
+    cv.capsule(24, -70, 28, -14, 11, rgb(90, 70, 60), 2, rgb(50, 36, 30));
+    cv.ellipse(-32, -8, 22, 9, 0, rgb(110, 70, 40), 2, rgb(60, 36, 20));           // boots
+    cv.ellipse(32, -8, 22, 9, 0, rgb(110, 70, 40), 2, rgb(60, 36, 20));
+    cv.polygon({{-50, -80}, {50, -80}, {36, -240}, {-36, -240}}, dress, 3, dressInk);   // dress
+    cv.box(0, -150, 36, 62, 10, apron, 2.5f, apronInk);                            // apron
+    cv.box(0, -140, 18, 14, 4, rgb(240, 226, 190), 2, apronInk);                   // its pocket
+    cv.capsule(-36, -228, -58, -150, 10, dress, 2.5f, dressInk);                   // the arm at her side
+    cv.circle(-58, -146, 11, skin, 2, skinInk);
+    const float wave = 0.25f * std::sin(2 * kPi * f.cycle());
+    const Pt elbow{62, -212}, hand{84 + 30 * wave, -282};
+    cv.capsule(34, -230, elbow.x, elbow.y, 10, dress, 2.5f, dressInk);             // the waving arm
+    cv.capsule(elbow.x, elbow.y, hand.x, hand.y, 9, dress, 2.5f, dressInk);
+    cv.circle(hand.x, hand.y - 6, 12, skin, 2, skinInk);
+    cv.box(0, -250, 12, 12, 4, skin);                                              // neck
+    cv.circle(0, -288, 38, skin, 2.5f, skinInk);                                   // head
+    cv.ellipse(-30, -296, 14, 26, 0.3f, hair, 2, darker(hair, 0.4f));
+    cv.ellipse(30, -296, 14, 26, -0.3f, hair, 2, darker(hair, 0.4f));
+    cv.circle(-13, -292, 4.5f, rgb(40, 30, 24));                                   // eyes
+    cv.circle(13, -292, 4.5f, rgb(40, 30, 24));
+    cv.circle(-22, -276, 6, rgb(244, 160, 150, 160));                              // cheeks
+    cv.circle(22, -276, 6, rgb(244, 160, 150, 160));
+    cv.arc(0, -280, 14, 3, kPi * 0.2f, kPi * 0.8f, rgb(150, 60, 50));              // smile
+    cv.ellipse(0, -318, 74, 14, 0, rgb(230, 196, 100), 2.5f, rgb(150, 120, 50));  // straw hat
+    cv.box(0, -336, 38, 22, 12, rgb(230, 196, 100), 2.5f, rgb(150, 120, 50));
+    cv.box(0, -322, 38, 5, 2, rgb(200, 70, 60));
+    cv.restore();
+    return;
+  }
+  if (it == "Catapult" || it == "Tube") {
+    // A catapult on its two cells, in the frame's units (119 x 100, which the
+    // game stands on its row with its bottom on the row's foot): a sledge on
+    // wheels, an A-frame, the arm cocked back with its cup on the ground at
+    // (37, 94), where the game lays the first shot; the others wait in the
+    // glass chute above it (the tube, drawn over them).
+    const float u = std::min(W / 119, H / 100);
+    cv.save();
+    cv.scale(u);
+    const Rgba wood = rgb(160, 110, 62), ink = rgb(80, 52, 26);
+    if (it == "Tube") {
+      cv.box(37, 56, 11, 36, 4, rgb(210, 236, 255, 60), 2, rgb(110, 140, 170, 220));
+      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(27, y + 10, 47, y + 10, 1, rgb(110, 140, 170, 160));
+      cv.capsule(30, 26, 30, 86, 1.5f, rgb(255, 255, 255, 120));
+      cv.restore();
+      return;
+    }
+    // The throw: frames 1 to 7 swing the arm over, the rest bring it back.
+    const float p = f.cells > 1 ? static_cast<float>(f.cell) / static_cast<float>(f.cells - 1) : 0.0f;
+    const float swing = f.cell == 0 ? 0.0f : p < 7.0f / 21 ? p * 21 / 7 : 1 - (p - 7.0f / 21) / (14.0f / 21);
+    const Pt pivot{74, 58};
+    const float rest = std::atan2(88.0f - pivot.y, 40.0f - pivot.x), thrown = -0.9f;
+    const float a = rest + (thrown - rest + 2 * kPi) * swing;
+    const float len = 44;
+    const Pt cup{pivot.x + std::cos(a) * len, pivot.y + std::sin(a) * len};
+    cv.box(60, 92, 52, 4, 2, wood, 1.5f, ink);
+    cv.capsule(52, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
+    cv.capsule(96, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
+    cv.capsule(pivot.x, pivot.y, cup.x, cup.y, 3, darker(wood, 0.15f), 1.2f, ink);
+    cv.circle(cup.x, cup.y, 7, rgb(120, 84, 50), 1.5f, ink);
+    cv.circle(pivot.x, pivot.y, 3.5f, rgb(90, 90, 100));
+    cv.capsule(104, 90, 110, 70, 2, wood, 1, ink);   // the stop bar the arm hits
+    for (float wx : {22.0f, 98.0f}) {
+      cv.circle(wx, 93, 7, rgb(120, 84, 50), 2, ink);
+      cv.circle(wx, 93, 2, ink);
+    }
+    cv.restore();
     return;
   }
   if (it == "Boat") {

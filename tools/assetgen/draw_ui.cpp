@@ -506,24 +506,35 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
   const std::string& st = s.stem;
   if (st.rfind("obsTanam_", 0) == 0) {
-    const int kind = st.back() - '0';
+    // The game hangs a lump from its frame's bottom middle, right of its
+    // cell's middle and below the cell (grass 18 and 40 px, snow 20 and 38,
+    // stone 18 and 32, wood 18 and 33): its foot stands that far up and left,
+    // on the cell's soil, and it stays within its row.
+    static constexpr float kFeet[4][2] = {{18, 40}, {20, 38}, {18, 32}, {18, 33}};
+    const int kind = std::clamp(st.back() - '0', 1, 4);
     const float k = 1.0f - 0.25f * f.cell;   // stages wear it down
-    const float cx = W / 2, base = H - 4;
+    // The cell's middle is at cx; the frame's left edge cuts the cell, so the
+    // lump takes the band from that edge to the cell's right edge (32 px on).
+    const float mid = W / 2 - kFeet[kind - 1][0], base = H - kFeet[kind - 1][1];
+    const float right = std::min(W, mid + 32), cx = std::max(mid, right / 2);
+    const float room = std::min(cx, right - cx) - 1, tall = std::min(base - 2, 64.0f);
     if (kind == 1) {   // grass: a tall green tuft
+      const float u = std::min(1.0f, room / 33);
       for (int i = -3; i <= 3; ++i)
-        cv.polygon({{cx + i * 9 * k - 6, base}, {cx + i * 9 * k + 6, base}, {cx + i * 13 * k, base - (H - 10) * k * (1 - std::abs(i) * 0.12f)}},
+        cv.polygon({{cx + i * 8 * k * u - 5 * u, base}, {cx + i * 8 * k * u + 5 * u, base},
+                    {cx + i * 9.5f * k * u, base - tall * k * (1 - std::abs(i) * 0.12f)}},
                    rgb(70 + 10 * (i & 1), 150, 60), 1.5f, rgb(40, 90, 30));
     } else if (kind == 2) {   // snow: a white mound
-      cv.ellipse(cx, base - H * 0.3f * k, W * 0.45f * k + 4, H * 0.32f * k + 2, 0, rgb(244, 248, 255), 2, rgb(150, 176, 210));
-      cv.circle(cx - W * 0.12f, base - H * 0.42f * k, m * 0.08f * k + 1, rgb(255, 255, 255));
+      cv.ellipse(cx, base - tall * 0.42f * k, room * 0.95f * k + 2, tall * 0.42f * k + 2, 0, rgb(244, 248, 255), 2, rgb(150, 176, 210));
+      cv.circle(cx - room * 0.3f, base - tall * 0.6f * k, room * 0.18f * k + 1, rgb(255, 255, 255));
     } else if (kind == 3) {   // stone: a grey rock
-      cv.polygon({{cx - W * 0.42f * k, base}, {cx - W * 0.3f * k, base - H * 0.7f * k}, {cx + W * 0.1f * k, base - H * 0.85f * k},
-                  {cx + W * 0.4f * k, base - H * 0.45f * k}, {cx + W * 0.44f * k, base}},
+      cv.polygon({{cx - room * 0.95f * k, base}, {cx - room * 0.7f * k, base - tall * 0.75f * k}, {cx + room * 0.2f * k, base - tall * 0.95f * k},
+                  {cx + room * 0.9f * k, base - tall * 0.5f * k}, {cx + room * 0.98f * k, base}},
                  rgb(150, 150, 156), 2, rgb(80, 80, 90));
     } else {   // wood: a log lying across
-      cv.capsule(cx - W * 0.3f * k, base - H * 0.35f * k, cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.3f * k + 2,
-                 rgb(150, 100, 56), 2, rgb(90, 58, 30));
-      cv.circle(cx + W * 0.3f * k, base - H * 0.35f * k, H * 0.26f * k + 1, rgb(214, 176, 120), 2, rgb(120, 80, 40));
+      const float r = tall * 0.4f * k + 2;
+      cv.capsule(cx - room * 0.9f * k + r, base - r, cx + room * 0.9f * k - r, base - r, r, rgb(150, 100, 56), 2, rgb(90, 58, 30));
+      cv.circle(cx + room * 0.9f * k - r, base - r, r * 0.85f, rgb(214, 176, 120), 2, rgb(120, 80, 40));
     }
     return true;
   }
@@ -555,7 +566,7 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     const float k = (0.55f + 0.15f * age) * m, t = f.cycle();
     cv.save();
     cv.translate(W / 2, H * 0.58f);
-    if (thrown) cv.rotate(2 * kPi * t);
+    if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
     const float bob = 0.02f * k * std::sin(2 * kPi * t);
     const float headY = eat ? 0.12f * k : -0.12f * k + bob;
     if (hen) {
@@ -627,16 +638,6 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (drawFieldThing(cv, s, f)) return;
-  if (has(s.stem, "Sand")) {
-    // The tutorial's sand over the part of the field not yet in play: soft
-    // edges, pebbles, no frame.
-    for (int i = 0; i < 10; ++i)
-      cv.box(W / 2, H / 2, W / 2 - i * 1.5f, H / 2 - i * 1.5f, 40, rgb(226, 204, 150, 40 + 21 * i));
-    for (int i = 0; i < 90; ++i)
-      cv.ellipse(30 + (W - 60) * noise01(stemHash(s.stem), i), 30 + (H - 60) * noise01(stemHash(s.stem) + 1, i), 3, 2, 0,
-                 rgb(196, 170, 116));
-    return;
-  }
   if (has(s.stem, "DefendArea")) {
     // The row the boars come along on 1-2: the game centres the picture at
     // (633, 418), so the lit band is row 2 (y 308-378) from column 3 (x 250)

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // Bump when the generated output changes, so every file is made anew.
-constexpr const char* kIndexHeader = "# ff_assetgen index 8";
+constexpr const char* kIndexHeader = "# ff_assetgen index 9";
 constexpr const char* kTempSuffix = ".assetgen-tmp";
 
 std::map<std::string, std::string> readIndex(const fs::path& file) {
@@ -87,8 +87,8 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
 namespace {
 
 // What a picture needs beyond its line: the game's name for its item (only
-// bags carry it; sprites carry no names), and for the field middles the grid
-// marker's size (the grid is laid out from it).
+// bags carry it; sprites carry no names), and for the field middles and the
+// tutorial's ground over them the grid marker's size (the grid is laid out from it).
 void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   const Asset* marker = nullptr;
   for (const auto& a : assets)
@@ -96,7 +96,7 @@ void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   for (auto& a : assets) {
     if (!a.isPicture()) continue;
     if (classify(a).family == Family::Bag) a.displayName = itemNameFor(a.path, names);
-    if (marker && a.path.rfind("images/utama/bg_tengah", 0) == 0) {
+    if (marker && (a.path.rfind("images/utama/bg_tengah", 0) == 0 || a.path.find("/tutorBGTengah") != std::string::npos)) {
       a.markerW = marker->width;
       a.markerH = marker->height;
     }

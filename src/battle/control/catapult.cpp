@@ -234,10 +234,19 @@ void TAnimPanenObs::drawBag() {
 
 // --- catapults ----------------------------------------------------------------------
 
+// A catapult stands at the next column's x + 10 and the next row's y + 5:
+// the frame's handle, 14 px right of its middle and 29 px below its bottom,
+// stands it on columns 3 and 4 of its own row (a click on either loads it),
+// its bottom on the row's foot, the ammunition's stack at its back.
+constexpr float kCatapultHandleDx = 14, kCatapultHandleDy = 29;
+
 void TCatapult::ImageKontrol(AssetAction mode) {
   if (mode == AssetAction::Load) {
-    for (const AssetRow* r : {&kCatapultStrip, &kAmmunitionStrip, &kTube})
-      if (int img = loadAssetRowIfEmpty(*r)) imgMidHandle(img);
+    if (int img = loadAssetRowIfEmpty(kAmmunitionStrip)) imgMidHandle(img);
+    for (const AssetRow* r : {&kCatapultStrip, &kTube})
+      if (int img = loadAssetRowIfEmpty(*r))
+        imgSetHandle(img, static_cast<float>(imgWidth(img)) / 2 + kCatapultHandleDx,
+                     static_cast<float>(imgHeight(img)) + kCatapultHandleDy);
   } else {
     for (const AssetRow* r : {&kCatapultStrip, &kAmmunitionStrip, &kTube}) releaseAssetRow(*r);
   }

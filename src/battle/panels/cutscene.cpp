@@ -300,6 +300,13 @@ void TCutScene::drawTeaser() {
   if (imageBGTeaser) {
     gfxSetAlpha(std::clamp(fadeBGTeaser, 0.0f, 1.0f));
     gfxDrawImage(imageBGTeaser, xBGTeaser, yBGTeaser);
+    // The cover dims the whole screen: in the wide layout it is laid over
+    // the side strips as well (the clicks still go by the middle's cover).
+    if (isWideScreen == 1) {
+      const float w = static_cast<float>(imgWidth(imageBGTeaser));
+      gfxDrawImage(imageBGTeaser, xBGTeaser - w, yBGTeaser);
+      gfxDrawImage(imageBGTeaser, xBGTeaser + w, yBGTeaser);
+    }
   }
   if (tipeCutScene != "INTRO") {
     gfxSetAlpha(fadeObj);

@@ -81,15 +81,9 @@ void frameEnd() {
   gfxFlip(1);
 }
 
-// How far the camera runs: until the farmhouse, the field's left part,
-// stands whole at the screen's left edge, never past the field's own width
-// (with a left part as wide as the field, that width). A narrower left
-// part run any further would leave the rest of the screen black.
-float panLimit() {
-  const float width = static_cast<float>(imgWidth(imageBGCurrent));
-  const float left = static_cast<float>(imgWidth(imageBGLeft));
-  return left > 0.0f ? std::min(width, left) : width;
-}
+// How far the camera runs: until the field's x reaches its own width, the
+// left part (the farm, as wide as the field) then filling the screen from 0.
+float panLimit() { return static_cast<float>(imgWidth(imageBGCurrent)); }
 
 // The camera runs right past the field to the farmhouse, then holds.
 void panStep() {

@@ -168,9 +168,16 @@ void removeCropBalloon(const TWorld& w, int row, int column) {
 int cropStrip(int seedCode, int n, const std::string& suffix) {
   return itemAssetSlot(seedCode, "animPlant_" + std::to_string(n) + suffix);
 }
-// Crops stand on the bottom of their cell, centred on their x.
+// A crop is drawn at the next column's x - 20 and the next row's y: right of
+// its cell's middle and below the cell. Our pictures stand the crop on the
+// middle of their bottom edge, so the handle lies that much further right
+// and down, and the crop stands on its own cell's foot (its middle, 2 px
+// above its bottom).
+constexpr float kCropAnchorToFootX = 72 - 20 - 32, kCropAnchorToFootY = 94 - 68;
 void cropBaseHandle(int image) {
-  if (image) imgSetHandle(image, static_cast<float>(imgWidth(image) / 2), static_cast<float>(imgHeight(image)));
+  if (image)
+    imgSetHandle(image, static_cast<float>(imgWidth(image) / 2) + kCropAnchorToFootX,
+                 static_cast<float>(imgHeight(image)) + kCropAnchorToFootY);
 }
 
 // The planting-target file of the level, where the mode's crops wither.

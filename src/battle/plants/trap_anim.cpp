@@ -43,17 +43,36 @@ int kindPicture(const TrapKind& kind, const TrapPic& p) {
   return itemAssetSlot(trapPictureSet(kind.code), stem);
 }
 
+// A weapon is drawn at its cell's anchor (the next column's x + 6, the next
+// row's y - 15) plus its kind's offset: right of its cell and below it. Our
+// pictures stand the plant on the middle of their bottom edge, so their
+// handle moves by as much, from the anchor to the cell's foot (its middle, 2
+// px above its bottom): the plant stands on its own cell. The bursts whose
+// offset already centres their big frame on the cell, and the rolling
+// coconut (centred on its anchor), keep their handle.
+constexpr float kAnchorToFootX = 72 + 6 - 32, kAnchorToFootY = 94 - 15 - 68;
+constexpr int kCentredBursts[] = {289, 229, 294, 295, 298, 299};
+
+struct Shift {
+  float x, y;
+};
+Shift footShift(const TrapKind& kind) {
+  for (int code : kCentredBursts)
+    if (code == kind.code) return {0, 0};
+  return {kAnchorToFootX + kind.offX, kAnchorToFootY + kind.offY};
+}
+
 // Every picture's handle at the middle of its bottom edge, but those the
-// handle table names.
-void setTrapHandles(int image, const std::string& stem) {
+// handle table names, moved to the cell's foot.
+void setTrapHandles(int image, const std::string& stem, Shift foot) {
   if (image == 0) return;
   const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
   for (const auto& t : kTrapHandles)
     if (stem == t.stem) {
-      imgSetHandle(image, w / 2 + t.dx, (t.middle ? h / 2 : h) + t.dy);
+      imgSetHandle(image, w / 2 + t.dx + foot.x, (t.middle ? h / 2 : h) + t.dy + foot.y);
       return;
     }
-  imgSetHandle(image, w / 2, h);
+  imgSetHandle(image, w / 2 + foot.x, h + foot.y);
 }
 
 void takeTrapPictures(TTrapAnim& t, const TrapKind& kind) {
@@ -70,7 +89,7 @@ void takeTrapPictures(TTrapAnim& t, const TrapKind& kind) {
     if (p.name) {
       std::string stem = p.name;
       if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind.k) + "_" + stem;
-      setTrapHandles(image, stem);
+      setTrapHandles(image, stem, footShift(kind));
     }
   };
   for (int i = 0; i < 3; ++i) take(kind.idle[i], *idle[i], *idleN[i]);

@@ -227,8 +227,9 @@ TEST(LoseSequence, AWonLevelIsNotLost) {
   EXPECT_EQ(enemyAnim_List.count(), 1);
 }
 
-// The pan: half a second's pause, 5 px a frame until the farmhouse (the
-// field's left part) stands at the screen's left edge, 30 frames held; the
+// The pan: half a second's pause, 5 px a frame until the field's x reaches
+// its own width and the farm (the field's left part) fills the screen from
+// its left edge, 30 frames held; the
 // cover fades in 50 frames; once the boars are gone the animals fly in three
 // pairs 18 frames apart and land, and 18 frames after the last lands the
 // panel shows.
@@ -242,10 +243,9 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
   startLoseSequence();
   ASSERT_EQ(gameOverFrameKind(), GameOverFrame::Pan);
 
-  const float width = static_cast<float>(imgWidth(imageBGCurrent));
-  const float left = static_cast<float>(imgWidth(imageBGLeft));
-  const float limit = std::min(width, left);
+  const float limit = static_cast<float>(imgWidth(imageBGCurrent));
   const float offset = static_cast<float>(wideOffsetX());
+  ASSERT_GE(imgWidth(imageBGLeft), gfxScreenWidth() - wideOffsetX()) << "the farm fills what the pan shows";
   ASSERT_GT(limit, offset) << "the narrow layout's pan runs some way";
   long long t0 = hl::now();
   ASSERT_TRUE(h.step());
@@ -255,7 +255,7 @@ TEST(LoseSequence, PanAnimalsAndPanelKeepTheirPace) {
     if (panned < 0 && xBGBattle >= limit) panned = frames;
     if (panned >= 0) {
       EXPECT_FLOAT_EQ(xBGBattle, limit);
-      EXPECT_FLOAT_EQ(xBGBattleLeft, 0.0f) << "the farmhouse at the left edge";
+      EXPECT_FLOAT_EQ(xBGBattleLeft, 0.0f) << "the farm at the left edge";
     }
     ASSERT_TRUE(h.step());
     ++frames;
