@@ -40,12 +40,11 @@ void saveJackpotState(SectionWriter& out) {
 }
 
 void loadJackpotState(SectionReader& in) {
-  using namespace mini_game_sections;
   Fields r = in.numbers(1 + TBgPanelJackpot::kReels);
   // The spin's counter (-1 at rest), then a symbol a reel.
   int values[1 + TBgPanelJackpot::kReels];
   values[0] = r.within(1, -1, 9999);
-  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.within(static_cast<size_t>(k) + 1, 0, kSymbols - 1);
+  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.within(static_cast<size_t>(k) + 1, 0, mini_game_sections::kSymbols - 1);
   if (!in.applying || !in.ok()) return;
   TBgPanelJackpot& j = bgPanelJackpot;
   j.counterRandom = values[0];
@@ -55,8 +54,7 @@ void loadJackpotState(SectionReader& in) {
 // The pot tool button's isDraw ("" without one), the chest count, then a
 // line a chest.
 void saveTreasureChests(SectionWriter& out) {
-  using namespace mini_game_sections;
-  auto pot = potButton();
+  auto pot = mini_game_sections::potButton();
   out.put(pot ? RecordWriter().i(pot->isDraw).text : std::string());
   out.count(static_cast<size_t>(treasureChest_List.count()));
   for (auto c : treasureChest_List)
@@ -75,24 +73,23 @@ void saveTreasureChests(SectionWriter& out) {
 }
 
 void loadTreasureChests(SectionReader& in) {
-  using namespace mini_game_sections;
   const std::string potLine = in.get();
   int potShown = 0;
   if (!potLine.empty() && (!parseSaveInt(potLine, potShown) || potShown < 0 || potShown > 1)) in.reject();
   const int n = in.count();
   if (in.applying && in.ok()) {
-    if (auto pot = potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
+    if (auto pot = mini_game_sections::potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
     // Exactly the saved chests: the emptied ones free their cells only.
     for (auto c : treasureChest_List) battleWorld.setCell(c->noBaris, c->noKolom, 0);
     treasureChest_List.clear();
   }
   for (int k = 0; k < n && in.ok(); ++k) {
-    Fields r = in.record(kChestWidth);
+    Fields r = in.record(mini_game_sections::kChestWidth);
     const int row = r.within(1, 0, GRID_ROWS - 1), column = r.within(2, 0, GRID_COLS - 1), content = r.i(3);
     const int tool = r.within(4, 0, 9999);
     const float xPot = r.x(5), yPot = r.y(6), xTo = r.x(7), yTo = r.y(8);
     const int potOut = r.within(9, 0, 1), potMoving = r.within(10, 0, 1);
-    if (!knownContent(content)) in.reject();
+    if (!mini_game_sections::knownContent(content)) in.reject();
     if (!in.applying || !in.ok()) continue;
     auto c = TTreasureChest::Generate(row, column, content);
     c->tipeTool = tool;
