@@ -71,9 +71,6 @@ void offer(const TList<T>& widgets) {
 
 // --- where the game stands ----------------------------------------------------
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
 bool isStoryOrMore(int season, int level) {
   return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
          currSublevel == level;

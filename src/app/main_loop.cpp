@@ -64,10 +64,6 @@
 
 namespace {
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
-
 void plainFrame() {
   gfxClearScreen();
   sysDelay(55);

@@ -34,3 +34,7 @@ bool isGoldTool(int element) {
   if (element < 0 || element >= 5) return false;
   return arrGoldTool[element] == MARK_BOUGHT;
 }
+
+bool isStory(int season, int level) {
+  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
+}

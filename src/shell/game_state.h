@@ -25,6 +25,9 @@ extern int currMoreBattle;
 extern int resumeLevelName;
 extern int resumeState;
 
+// Is the story at this season and level?
+bool isStory(int season, int level);
+
 extern int isGuideEnabled;
 extern int isGuideEnabledDefault;
 

@@ -78,9 +78,6 @@ bool levelWon = false;
 
 // --- where the level stands ----------------------------------------------------
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
 bool isStorySeason1Upto(int last) {
   return currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= last;
 }

@@ -76,9 +76,6 @@ constexpr int kVideoWaitMs = 5;
 // A video that shows no new frame for this long has stopped decoding.
 constexpr long long kVideoStallMs = 10000;
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
 bool isGame() { return currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES; }
 int otherCardIndex() {
   for (int i = 0; i < 6; ++i)
@@ -327,7 +324,7 @@ void TCutScene::drawTeaser() {
 
 void TCutScene::cekMouseEvent(const TMouseTester& probe) {
   if (isAdaTeaser != 1 || isTeaserPlay != 1) return;
-  if (!(banner::isGame() || banner::isStory(1, 1) || banner::isFirstCardLevel())) return;
+  if (!(banner::isGame() || isStory(1, 1) || banner::isFirstCardLevel())) return;
   // Without its picture the cover still covers the screen.
   if (imageBGTeaser != 0 && !probe.hits(imageBGTeaser, xBGTeaser, yBGTeaser, 0)) {
     isDiklik = 0;

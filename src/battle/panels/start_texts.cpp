@@ -51,9 +51,6 @@ constexpr int kGoHold = 30;
 
 enum Step { DROP_IN = 1, BACK_HOME = 2, RISE = 9, SWAP = 10, GO_GROW = 11, GO_HOLD = 12, GO_OUT = 13, DONE = 14 };
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
 bool isExtra(int mode) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == mode; }
 bool isSpecial(int mode) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == mode; }
 // The levels whose start texts wait longer, under the ending music.

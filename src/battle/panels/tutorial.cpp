@@ -265,9 +265,6 @@ const Step* currentStep(const Script& s) {
   return tutorStep >= 1 && tutorStep <= s.count ? &s.steps[tutorStep - 1] : nullptr;
 }
 
-bool isStory(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
 bool isSeasonStart() { return currGameMode == MODE_BATTLE && currLevel >= 2 && currLevel <= 5 && currSublevel == 1; }
 
 // --- pictures -----------------------------------------------------------------------
