@@ -75,8 +75,9 @@ if [ "$rc" -ne 0 ]; then
 fi
 # From the menu, no game to save: the normal end's line, and nothing after it.
 [ "$(tail -n 1 "$tmp/out")" = "NOT KILLED" ] || { echo "FAIL: no 'NOT KILLED' line at the end"; show_output; exit 1; }
-# A fresh start names no missing or broken file on the way.
-if grep -q . "$tmp/err"; then
+# A fresh start names no missing or broken file on the way: its one line to
+# standard error is the dummy driver's software drawing.
+if grep -v '^No accelerated renderer (.*); drawing in software$' "$tmp/err" | grep -q .; then
   echo "FAIL: the start-up wrote to standard error"
   show_output
   exit 1
