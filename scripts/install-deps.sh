@@ -2,7 +2,8 @@
 # Installs what the build and the tests need, skipping what is present.
 set -euo pipefail
 pkgs=(g++ clang lld cmake make pkg-config libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev
-      libogg-dev libvorbis-dev libtheora-dev unifont libgtest-dev libbenchmark-dev)
+      libogg-dev libvorbis-dev libtheora-dev unifont libgtest-dev libbenchmark-dev
+      xvfb)   # xvfb: the display that goes away under the SDL game (sdl_lost)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,7 @@
 // A profile's folder tree and file: a new player's 92 lines, guarded
 // counts, what a save takes back from the working values, the atomic
 // writer under failure, and hostile names in the list.
+#include <algorithm>
 #include <filesystem>
 
 #include "frontend/level_selection.h"
@@ -349,7 +350,14 @@ TEST_F(PersistRun, HostileListNamesNeitherEscapeNorDelete) {
     loadDataPlayer();
     currProfileNo = 1;
     deleteProfileFolder();
-    EXPECT_EQ(folderListing(root), before);
+    // The list is cut short, so it is kept beside itself before any save
+    // could write over it: the one entry that may be new.
+    auto after = folderListing(root);
+    after.erase(std::remove(after.begin(), after.end(), list() + ".damaged-1"), after.end());
+    auto expected = before;
+    expected.erase(std::remove(expected.begin(), expected.end(), list() + ".damaged-1"), expected.end());
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(h.readFile(list() + ".damaged-1"), text);
     EXPECT_EQ(h.readFile(root + "/victim/keep.txt"), "keep");
     EXPECT_EQ(h.readFile(sp + "keep.txt"), "keep");
   }

@@ -233,9 +233,10 @@ TEST_F(Snd, LongOggIsStreamedAsItPlaysWithTheSameChannelModel) {
     EXPECT_GT(peak(render(4410)), 10000) << "heard from the start";
     mixerAdvanceMs(40000);   // far in: the decoder seeks there
     EXPECT_GT(peak(render(4410)), 10000) << "heard 40 s in";
-    mixerAdvanceMs(expectedMs(kFrames, kRate) - 40200);
+    // 40.2 s played so far: up to 0.3 s before its end, then past it.
+    mixerAdvanceMs(expectedMs(kFrames, kRate) - 40200 - 300);
     EXPECT_TRUE(sndChannelPlaying(ch));
-    mixerAdvanceMs(200);
+    mixerAdvanceMs(300);
     EXPECT_EQ(sndChannelPlaying(ch), flags != 0) << "ends at its length unless it loops";
     if (flags) {
       EXPECT_GT(peak(render(4410)), 10000) << "heard again from its start";
