@@ -271,6 +271,10 @@ void TMenuProfilSelectionMark::draw() {
 void TMenuProfilSelectionMark::cekMouseEvent(const TMouseTester& probe) {
   if (noProfile == currProfileNo - 1 || namaProfil == FREE_SLOT_NAME) return;
   bool over = false;
+  // The pointer is tested on one cell, whichever showed last: the two cells
+  // are not solid in the same places, and a test on the cell shown turned
+  // the line on and off under a still pointer, losing every other press.
+  currFrame = upFrame;
   const bool hit = clicked(*this, probe, &over);
   isDrawMark = over ? 1 : 0;
   // Taken up by the select button.

@@ -15,6 +15,8 @@
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"
+#include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -340,4 +342,45 @@ TEST(ProfileMenus, WithEveryLineTakenANewNameMakesNothingAndCancelLetsThePlayerC
   click(h, lineOfSlot(4));
   click(h, withTipe(btnPanelMenuProfileList_List, 3));
   EXPECT_EQ(currProfileName, "Eve");
+}
+
+// A player's pointer rests anywhere on a name: the line stays highlighted on
+// every frame, and the first press and release there chooses it, however
+// long the button is held.
+TEST(ProfileMenus, AStillPointerKeepsALineLitAndItsFirstClickChoosesIt) {
+  Harness h;
+  ff::writeProfileList(h, {"Ann", "Ben", "Cid"}, 1);
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  auto cid = lineOfSlot(2);
+  ASSERT_TRUE(cid);
+  const float w = static_cast<float>(imgWidth(cid->image));
+  struct Spot {
+    const char* name;
+    float dx, dy;   // from the line's middle
+    int held;       // frames the button stays down
+  };
+  const Spot spots[] = {
+      {"the middle", 0, 0, 1},          {"over the name", -w / 2 + 20, 0, 1},
+      {"the right end", w / 2 - 12, 2, 1}, {"the middle, held", 0, -3, 4},
+  };
+  for (const Spot& s : spots) {
+    ff::inChild(s.name, [&] {
+      const float px = cid->x + s.dx, py = cid->y + s.dy;
+      ff::hoverAt(h, px, py);
+      for (int f = 0; f < 8; ++f) {
+        ASSERT_TRUE(h.step());
+        EXPECT_EQ(cid->isDrawMark, 1) << "frame " << f;
+        bool lit = false;
+        for (const auto& d : ff::drawsOf("menuProfilSelectionMark.png")) lit |= d.y == cid->y;
+        EXPECT_TRUE(lit) << "frame " << f << ": the line's highlight is not drawn";
+      }
+      hl::pressAt(hl::frame() + 1, static_cast<int>(px), static_cast<int>(py));
+      hl::releaseAt(hl::frame() + 1 + s.held);
+      ASSERT_TRUE(h.step(s.held + 2));
+      EXPECT_EQ(currProfileNo, 3) << "the first click chooses Cid";
+    });
+  }
 }

@@ -74,8 +74,17 @@ struct Pose {
   float mouth = 0;            // 0 shut, 1 open
   float swing = 0;            // held gear, radians
   float wing = -1;            // boss wings (< 0: none)
+  float headUp = 0;           // head held up on a longer neck, body units
+  float reach = 14;           // how far the head lunges forward, body units
   bool dead = false, tucked = false;
 };
+
+// The straight shots fly at a walking boar's head, the Long Beans' highest,
+// 84 px over its feet: a boar whose cell leaves it small holds its head up,
+// or rolls a bigger ball, to stand at least this tall, ear tips from feet.
+constexpr float kLeastStanding = 80;
+constexpr float kEarTop = 82;   // the ear tips over the feet, body units
+constexpr float kFeetRaise = 3;  // px between the feet and the cell's bottom
 
 void heldGear(Canvas& cv, Gear g, float swing) {
   // Held in the near front hoof, pointing forward and up.
@@ -244,10 +253,13 @@ void paintBoar(Canvas& cv, Rgba body, const KindLook& look, const Pose& p, const
   leg(-24, p.legA, body);
   leg(20, p.legB, body);
 
-  // Head: lunges forward and down when it strikes or eats.
+  if (p.headUp > 0) cv.capsule(-22, -50, -34, -52 - p.headUp, 13, body, 2, ink);   // the neck
+  // Head: lunges forward and tosses up, tusks first, when it strikes or
+  // eats. It never dips: a boar biting is as tall as one walking, or the
+  // shots that fly at a walking boar's head would pass over a biting one.
   cv.save();
-  cv.translate(-14 * p.lunge, 5 * p.lunge);
-  cv.rotate(-0.15f * p.lunge);
+  cv.translate(-p.reach * p.lunge, 1 * p.lunge - p.headUp);
+  cv.rotate(0.1f * p.lunge);
   cv.polygon({{-30, -64}, {-24, -78}, {-18, -62}}, far, 1, ink);
   cv.circle(-36, -52, 18, body, 2, ink);
   if (p.mouth > 0) cv.ellipse(-48, -37, 9, 2 + 5 * p.mouth, 0.1f, rgb(120, 30, 40), 1, ink);
@@ -395,7 +407,12 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
 
   if (clipGround >= 0) cv.setClip(0, 0, cv.w(), static_cast<int>(clipGround));
   cv.save();
-  cv.translate(W / 2 + 4 * sc, H - 3 - (boss ? 0 : 0));
+  // What a head held up or a bigger ball must add for the least standing height.
+  const float wantUnits = (kLeastStanding - kFeetRaise) / sc - lift;
+  pose.headUp = boss ? 0 : std::clamp(wantUnits - kEarTop, 0.0f, 30.0f);
+  // In a narrow cell the lunge reaches only as far as the cell's edge.
+  pose.reach = std::clamp((W / 2 + 4 * sc - 1) / sc - 64, 0.0f, 14.0f);
+  cv.translate(W / 2 + 4 * sc, H - kFeetRaise);
   cv.scale(sc);
   cv.translate(dx, dy);
   if (angle != 0) {   // about the middle of the body
@@ -409,13 +426,15 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
   if (look.gear != Gear::Car) underGear(cv, look.gear, lift, f);
   cv.translate(0, -lift);
   if (st == "Roll" || s.item == "Roll") {
-    cv.circle(0, -40, 38, body, 2.5f, darker(body, 0.6f));
+    // Resting on the ground 2 units under its middle, spikes out to 1.2 r.
+    const float r = std::clamp((wantUnits - 2) / 2, 38.0f, 56.0f), cy = -2 - r, k = r / 38;
+    cv.circle(0, cy, r, body, 2.5f, darker(body, 0.6f));
     for (int i = 0; i < 5; ++i) {
       float a = i * 1.256f;
-      cv.polygon({{38 * std::cos(a), -40 + 38 * std::sin(a)}, {46 * std::cos(a + 0.15f), -40 + 46 * std::sin(a + 0.15f)},
-                  {38 * std::cos(a + 0.3f), -40 + 38 * std::sin(a + 0.3f)}}, darker(body, 0.5f));
+      cv.polygon({{r * std::cos(a), cy + r * std::sin(a)}, {46 * k * std::cos(a + 0.15f), cy + 46 * k * std::sin(a + 0.15f)},
+                  {r * std::cos(a + 0.3f), cy + r * std::sin(a + 0.3f)}}, darker(body, 0.5f));
     }
-    cv.circle(-22, -48, 3, rgb(30, 24, 24));
+    cv.circle(-22 * k, cy - 8 * k, 3 * k, rgb(30, 24, 24));
   } else {
     paintBoar(cv, body, look, pose, f);
   }

@@ -62,8 +62,12 @@ void drawShot(Canvas& cv, const Subject& s, const Frame& f) {
   cv.save();
   cv.translate(W / 2, H / 2);
   cv.rotate(t * 2 * kPi);
-  const float r = m * 0.36f;
-  cv.capsule(-r * 1.3f, 0, 0, 0, r * 0.5f, withAlpha(lighter(c, 0.5f), 0.5f));   // streak behind
+  // The Long Beans' seed flies highest over the row: it fills its cell, so
+  // that its lower edge still meets the heads of the smaller boars.
+  const bool bean = k == 4;
+  const float r = m * (bean ? 0.44f : 0.36f);
+  const float streak = bean ? m / 2 - r * 0.5f : r * 1.3f;   // kept inside the cell
+  cv.capsule(-streak, 0, 0, 0, r * 0.5f, withAlpha(lighter(c, 0.5f), 0.5f));   // streak behind
   if (k == 1) cv.star(0, 0, r * 1.2f, r * 0.55f, 5, 0, c, 1, ink);
   else if (k == 13) cv.star(0, 0, r * 1.2f, r * 0.75f, 8, 0, c, 1, ink);
   else cv.circle(0, 0, r, c, std::max(1.0f, m / 16), ink);

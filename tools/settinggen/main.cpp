@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/boars/enemy_kinds.h"
@@ -125,10 +127,25 @@ void writePlants(const Rows& rows) {
   }
 }
 
+// The weapons that harm a boar themselves, by a shot, a throw, a blow, a
+// bite or a blast; the rest only block, freeze, strip, blow shots away or
+// power another weapon up, and may keep an attack of 0.
+constexpr std::string_view kStrikingWeapons[] = {
+    "Star Fruit", "Tomato", "Green Pepper", "Long Beans",   "Hawthorn",      "Rattan Trap",
+    "Carrot",     "Bunga Pemangsa", "Turnip", "Cactus",     "Dragon Fruit",  "Pineapple",
+    "Prickly Grass", "Papaya", "Corn",       "Snow Pumpkin", "Coconut Bowling", "Banana Cannon",
+};
+bool strikes(const std::string& weapon) {
+  return std::find(std::begin(kStrikingWeapons), std::end(kStrikingWeapons), weapon) != std::end(kStrikingWeapons);
+}
+
 void writeWeapons(const Rows& rows) {
   for (const auto& r : rows) {
     if (r.size() < 10) { fail("weapon row too short"); continue; }
     if (!weaponKindOfName(r[0])) fail("unknown weapon " + r[0]);
+    // A striking weapon whose blows take nothing never beats a boar.
+    if (strikes(r[0]) && !(toFloat(r[4]) >= 1))
+      fail("weapon " + r[0] + ": attack " + r[4] + " harms no boar, and the weapon strikes");
     auto file = [&](const std::string& line14) {
       return std::vector<std::string>{"Waktu Loading (detik)", numText(r[1]), "Harga", numText(r[2]), "HP",
                                       numText(r[3]), "Attack", numText(r[4]), "Waktu Tembak (detik)",
@@ -416,6 +433,8 @@ struct LevelOut {
   std::string folder;   // "/battle/" or "/" for the game folders
   std::string name;
   bool obstacles = true, fight = true, target = true;
+  // Won once its boars are beaten (not by targets, chests or a planted field).
+  bool wonByBoars = true;
   int variants = 2;     // 2: "a" and "b" wave files, 1: only "a", 0: no suffix
   int season = 1;
   float obstacleDelay = 0.0f;
@@ -437,6 +456,9 @@ WavePlan checkedWaves(const Level& v, const LevelOut& o, const std::string& key,
     if ((designRows & (1u << r)) && !(field & (1u << r)))
       fail(where + ": the design sends boars into " + rowName(r) + " (rows from 0), where the field takes no weapon");
   WavePlan p = planWaves(v, key, o.drops, designRows ? designRows : field);
+  // Such a level with no boar is won as it starts, with nothing done.
+  if (o.wonByBoars && p.boars.empty())
+    fail(where + ": no boar comes, and the level is won by beating its boars");
   for (const auto& b : p.boars)
     if (!(field & (1u << (b.row - 1))))
       fail(where + ": " + b.name + " comes in " + rowName(b.row - 1) + " (rows from 0), where the field takes no weapon");
@@ -530,6 +552,7 @@ int main(int argc, char** argv) {
       o.drops = !(s == 1 && l < 3);
       o.at = {MODE_BATTLE, 0, s, l};
       o.label = "story " + id;
+      o.wonByBoars = id != "1-1";   // the first level is won by its harvest
       writeLevel(story[id], o);
     }
   for (const auto& r : t["derive"]) {
@@ -552,7 +575,16 @@ int main(int argc, char** argv) {
         o.obstacleDelay = (s == 5 && (l == 1 || l == 6 || l == 9)) ? 40.0f : 0.0f;
         o.at = {modeOfFolder(mode), 0, s, l};
         o.label = mode + " " + std::to_string(s) + "-" + std::to_string(l);
-        writeLevel(scaled(story[from], bx, tx, plus, mode == "nightmare" && s < 5 ? 0 : wither), o);
+        Level v = scaled(story[from], bx, tx, plus, mode == "nightmare" && s < 5 ? 0 : wither);
+        // A story level with no boars to scale (1-1, won by its harvest)
+        // gives the derived level the fight the design names for it.
+        for (const auto& f : t["derive fight"]) {
+          if (f.size() < 4 || f[0] != mode || f[1] != std::to_string(s) + "-" + std::to_string(l)) continue;
+          v.boars.clear();
+          for (auto& b : namedCounts(f[2])) v.boars.push_back({boarName(b.name), b.count});
+          v.waves = toInt(f[3]);
+        }
+        writeLevel(v, o);
       }
   }
   for (const auto& r : t["catapult"]) {
@@ -594,6 +626,7 @@ int main(int argc, char** argv) {
       o.obstacles = extra ? (g == 4 || g == 6 || g == 8) : g == 3;
       o.obstacleDelay = !extra && g == 3 ? 20.0f : 0.0f;
       o.fight = extra ? g <= 9 : true;
+      o.wonByBoars = extra || g != 4;   // special game 4 is won by its field of grass
       o.at = {extra ? MODE_EXTRAGAMES : MODE_SPECIALGAMES, g, 1, 1};
       o.label = std::string(extra ? "extra game " : "special game ") + r[0];
       writeLevel(levelOf(r), o);

@@ -129,6 +129,24 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
   }
 }
 
+// More battle plays the story's levels again as fights, its first too
+// (story 1-1 itself is won by its harvest): in either round the level's
+// waves hold boars, it is not won while nothing is done, and they come.
+TEST(LevelWin, MoreBattlesFirstLevelIsAFightInBothRounds) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (int round : {MODE_MORE_BATTLE_1, MODE_MORE_BATTLE_2}) {
+    ff::inChild(round == MODE_MORE_BATTLE_1 ? "round 1" : "round 2", [&] {
+      currMoreBattle = round;
+      ff::enterLevel({MODE_MORE_BATTLE, 1, 1});
+      ff::startFight();   // past the weapon choice
+      EXPECT_GT(totalEnemyLeft, 0);
+      ASSERT_GE(h.runUntil([] { return !enemyAnim_List.empty(); }, 3000), 0) << "no boar comes";
+      EXPECT_EQ(bgStatistik.isMuncul, 0) << "won with nothing done";
+    });
+  }
+}
+
 TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
   Harness h;
   ff::toMainMenuWithProfile(h);

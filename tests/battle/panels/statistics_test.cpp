@@ -15,8 +15,11 @@
 #include "battle/panels/cutscene.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/panels/statistics.h"
+#include "battle/boars/enemy_anim.h"
+#include "battle/boars/waves.h"
 #include "battle/plants/bag_plant.h"
 #include "frontend/main_menu.h"
+#include "persist/check_value.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/inp.h"
@@ -26,6 +29,7 @@
 #include "shell/game_state.h"
 #include "app/input_dispatch.h"
 #include "app/level_control.h"
+#include "shop/trophy_room.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -430,4 +434,35 @@ TEST(Statistics, MainMenuButtonSavesTheProgress) {
     EXPECT_EQ(currLevelName, LEV_LOADING);
     EXPECT_EQ(currGameMode, MODE_MORE_BATTLE);
   });
+}
+
+// The fifth season's trophy as a player wins it: the first nine levels of
+// season 5 gold in the profile, 5-10 fought and won in its gold time, the
+// tally counted, a button pressed and the final video played. The story
+// starts over afterwards, its stars cleared, and the trophy stays won.
+TEST(Statistics, WinningTheLastLevelGoldGivesTheFifthSeasonsTrophy) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (int tipe : {2, 1}) {
+    ff::inChild(tipe == 2 ? "next" : "main menu", [&] {
+      for (int l = 0; l < 9; ++l) arrIsGetStar_Battle[4][l] = 2;
+      arrIsGetStar_Battle[4][9] = 0;
+      ff::enterLevel({MODE_BATTLE, 5, 10});
+      ff::startFight();
+      // Every boar beaten at once: well inside the gold time.
+      enemyAnim_List.clear();
+      totalEnemyLeft = 0;
+      ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 600), 0);
+      ASSERT_GE(h.runUntil(statTallyOver, 900), 0);
+      ASSERT_TRUE(h.step());
+      ASSERT_TRUE(statButton(tipe));
+      statClick(h, static_cast<float>(statButton(tipe)->x), static_cast<float>(statButton(tipe)->y));
+      ASSERT_GE(h.runUntil([] { return currLevelName == LEV_LOADING; }, 300), 0);
+      EXPECT_EQ(arrUnlockTrophy[4], trophyMarker(5));
+      EXPECT_TRUE(hl::printedLine("TROPHY_UNPREDICT_UNLOCKED"));
+      EXPECT_EQ(newestTrophy, trophyMarker(5));
+      EXPECT_EQ(ff::testerProfileField(h, 90, 5), std::to_string(trophyMarker(5))) << "kept in the profile";
+      for (int s : arrIsGetStar_Battle[4]) EXPECT_EQ(s, 0) << "the story starts over";
+    });
+  }
 }
