@@ -604,7 +604,7 @@ TEST(FieldObjects, StandOnTheirOwnCell) {
        [] {
          ImageKontrolTanaman(411, AssetAction::Load);
          auto p = TPlantAnim::Generate(1, 1, 411, 1);
-         p->currFrame = 29;
+         p->currFrame = 20;   // grown, before its sparkle
          p->draw();
          return p->image;
        }},
