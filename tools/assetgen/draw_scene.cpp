@@ -106,9 +106,9 @@ void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   const Rgba dirt = mix(sn.soil, rgb(200, 170, 120), 0.4f);
   // The yard and the path to the field.
   cv.ellipse(230, 500, 300, 70, 0, withAlpha(dirt, 0.9f));
-  cv.capsule(300, 505, strip + 40, 470, 26, withAlpha(dirt, 0.85f));
+  cv.capsule(300, 505, strip - 30, 470, 26, withAlpha(dirt, 0.85f));   // ends before the strip
   for (int i = 0; i < 30; ++i)
-    cv.ellipse(60 + (strip - 60) * noise01(seed, i), 480 + 40 * noise01(seed + 7, i), 3, 2, 0, darker(dirt, 0.25f));
+    cv.ellipse(60 + (strip - 120) * noise01(seed, i), 480 + 40 * noise01(seed + 7, i), 3, 2, 0, darker(dirt, 0.25f));
   // The farmhouse, and the barn beside it.
   house(cv, 165, 320, 260, rgb(200, 70, 60), rgb(120, 60, 50));
   cv.box(165, 434, 60, 6, 3, rgb(150, 110, 70), 1.5f, rgb(90, 60, 30));   // the porch step
@@ -523,12 +523,13 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "ShopTarget") {
-    // The shop's choices: what each counter sells, on a board; the second
-    // cell is the board lit under the pointer.
-    const bool lit = f.cell == 1;
+    // The shop's choices: what each counter sells, on a board; a two-cell
+    // picture's first cell is the counter still locked (greyed, padlocked).
+    const bool locked = f.cells > 1 && f.cell == 0;
     const float m = std::min(W, H);
-    const Rgba board = lit ? rgb(255, 240, 190) : rgb(236, 214, 170), ink = rgb(130, 90, 50);
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, lit ? 4.0f : 3.0f, lit ? rgb(230, 160, 40) : ink);
+    const Rgba board = locked ? rgb(200, 196, 190) : rgb(244, 226, 182), ink = locked ? rgb(110, 106, 100) : rgb(130, 90, 50);
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, 3, ink);
+    if (locked) cv.setFade(0.45f);
     const std::string& what = s.detail;
     if (what == "chicken" || what == "sheep" || what == "cow") {
       const int kind = what == "chicken" ? 0 : what == "sheep" ? 1 : 2;
@@ -555,6 +556,13 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
         }
       }
     }
+    cv.setFade(1);
+    if (locked) {   // a padlock in the middle
+      const float r = m * 0.16f;
+      cv.arc(W / 2, H / 2 - r * 0.5f, r * 0.6f, r * 0.22f, kPi, 2 * kPi, rgb(120, 120, 130));
+      cv.box(W / 2, H / 2 + r * 0.3f, r * 0.85f, r * 0.65f, 3, rgb(200, 170, 60), 2, rgb(110, 80, 20));
+      cv.circle(W / 2, H / 2 + r * 0.25f, r * 0.15f, rgb(90, 60, 20));
+    }
     return;
   }
   if (it == "RanchCard") {
@@ -565,7 +573,7 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     const int kind = f.cell % 3, row = f.cell / 3;
     // The card's words stand at its top, the counter under them: the
     // picture takes the lower half.
-    const float cx = W / 2, cy = H * 0.74f, k = std::min(W * 0.6f, H * 0.3f);
+    const float cx = W / 2, cy = H * 0.74f, k = std::min(W * 0.72f, H * 0.38f);
     const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
     if (row == 0) {
       farmAnimal(cv, kind, cx, cy, k);

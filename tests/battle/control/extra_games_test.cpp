@@ -708,7 +708,8 @@ TEST_P(EachExtraGame, StartsWithItsPiecesAndEndsInTheStatisticsOrGameOver) {
       totalEnemyLeft = 5;
       auto boar = ff::walker(2, 311, xBGBattle - 30);
       boar->hp = boar->maxhp = 1000;
-      ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0) << "no game over";
+      // The boar walks on across the farm (a field's width) before the panel.
+      ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 12000), 0) << "no game over";
       EXPECT_EQ(bgStatistik.isMuncul, 0);
     });
     ff::inChild(name + ": the clock running out", [&] {

@@ -39,6 +39,10 @@ using ff::LevelAt;
 
 namespace {
 
+// Passes from a loss to its panel: the pan, and the boars that broke
+// through walking the farm's width (a field's) at their own pace.
+constexpr int kLossPasses = 12000;
+
 int printedCount(const std::string& line) {
   const auto& p = hl::printed();
   return static_cast<int>(std::count(p.begin(), p.end(), line));
@@ -110,7 +114,11 @@ TEST(LoseSequence, ABoarWalkingThroughEndsInThePanel) {
   boar->hp = boar->maxhp = 1000;
   ASSERT_GE(h.runUntil([] { return isBattleStop == 1; }, 200), 0);
   EXPECT_EQ(boar->delayFrozenTimeTomato, FARMHOUSE_MARKER);
-  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  // The boar walks on across the farm, as wide as the field, to its far
+  // side before the animals fly.
+  const int passes = h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, kLossPasses);
+  ASSERT_GE(passes, 0);
+  RecordProperty("passes", passes);
   EXPECT_EQ(printedCount("INIT BG HITAM"), 1);
   EXPECT_TRUE(enemyAnim_List.empty());
   EXPECT_EQ(gameOverEnt_List.count(), 6);
@@ -125,7 +133,7 @@ TEST(LoseSequence, LandedAnimalsStayWhereTheyLandAndAnimateOn) {
   totalEnemyLeft = 5;
   auto boar = ff::walker(2, 311, xBGBattle - 30);
   boar->hp = boar->maxhp = 1000;
-  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, kLossPasses), 0);
   struct Seen {
     float x, y;
     std::set<int> frames;
@@ -184,7 +192,7 @@ TEST(LoseSequence, TheHandIsEmptiedWhenTheLossStarts) {
   boar->hp = boar->maxhp = 1000;
   ASSERT_GE(h.runUntil([] { return isBattleStop == 1; }, 200), 0);
   EXPECT_EQ(farmerAnim.tipeBag, 0);
-  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, 3000), 0);
+  ASSERT_GE(h.runUntil([] { return bgPanelGameOver.isMuncul == 1; }, kLossPasses), 0);
   hl::mouseMoveAt(hl::frame() + 1, static_cast<int>(bgPanelGameOver.x), static_cast<int>(bgPanelGameOver.y));
   ASSERT_TRUE(h.step(3));
   for (const auto& d : hl::lastFlipped())

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
+#include "battle/control/catapult.h"
 #include "battle/control/level_files.h"
 #include "battle/control/level_timer.h"
+#include "battle/control/obstacles.h"
 #include "battle/panels/new_item.h"
 #include "battle/plants/bag_trap.h"
+#include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_test_files.h"
 #include "platform/gfx.h"
@@ -30,6 +34,7 @@
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
+#include "shell/startup_assets.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -533,4 +538,119 @@ TEST(WeaponBag, CoverStaysWhileABagShowsIt) {
   ReleaseAssetUnUsedTrap();
   EXPECT_EQ(assetSlotValue("btnSenjata_Cover"), 0);
   EXPECT_EQ(assetSlotValue("btnSenjata_2_Loading"), 0);
+}
+
+// --- what stands on the field stands on its own cell ---------------------------------------
+
+namespace {
+
+// The lowest opaque row of a drawn picture on the screen, and the middle of
+// its opaque pixels there: where the thing stands.
+struct Foot {
+  bool found = false;
+  float x = 0, y = 0;
+};
+Foot footOf(const hl::DrawRecord& d) {
+  const int w = imgWidth(d.image), h = imgHeight(d.image);
+  for (int py = h - 1; py >= 0; --py) {
+    int n = 0;
+    float sum = 0;
+    for (int px = 0; px < w; ++px)
+      if ((imgPixel(d.image, d.frame, px, py) & 0xff) >= 128) {
+        ++n;
+        sum += static_cast<float>(px);
+      }
+    if (n > 0) return {true, d.x - imgHandleX(d.image) + sum / static_cast<float>(n), d.y - imgHandleY(d.image) + static_cast<float>(py)};
+  }
+  return {};
+}
+
+// The last draw of an image in this frame.
+const hl::DrawRecord* lastDrawOf(int image) {
+  const hl::DrawRecord* last = nullptr;
+  for (const auto& d : hl::current())
+    if (d.kind == hl::Draw::Image && d.image == image) last = &d;
+  return last;
+}
+
+}  // namespace
+
+// Crops, weapons of every build (shooters, the dual guns, the corn gun, the
+// pepper bomb), a grass lump and a catapult are drawn right of and below
+// their cell by the game's anchors: each picture's handle brings its foot
+// back onto its own cell, in the middle 44 px of it (the catapult on its
+// two), and the hover square frames the cell it marks.
+TEST(FieldObjects, StandOnTheirOwnCell) {
+  Harness h;
+  h.toLevel(MODE_BATTLE, 1, 4);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  bareField();
+  struct Case {
+    const char* what;
+    int row, column, columns;
+    std::function<int()> draw;   // draws the thing, returns its picture
+  };
+  const int cellW = arrColX[1] - arrColX[0] - 8, cellH = arrRowY[1] - arrRowY[0] - 24;
+  auto weapon = [](int bag, int plant, int row, int column) {
+    return [=] {
+      ImageKontrolSenjata(plant, AssetAction::Load);
+      auto t = TTrapAnim::Generate(row, column, bag, 1);
+      t->draw();
+      return t->image;
+    };
+  };
+  const Case cases[] = {
+      {"star fruit crop", 1, 1, 1,
+       [] {
+         ImageKontrolTanaman(411, AssetAction::Load);
+         auto p = TPlantAnim::Generate(1, 1, 411, 1);
+         p->currFrame = 20;   // grown, before its sparkle
+         p->draw();
+         return p->image;
+       }},
+      {"star fruit weapon", 2, 4, 1, weapon(511, 211, 2, 4)},
+      {"long beans", 3, 5, 1, weapon(541, 241, 3, 5)},
+      {"corn gun", 4, 6, 1, weapon(591, 291, 4, 6)},
+      {"pepper bomb", 5, 7, 1, weapon(531, 231, 5, 7)},
+      {"grass lump", 0, 8, 1,
+       [] {
+         auto o = TObstacleTanam::Generate(0, 8, 811, 3, 0);
+         o->draw();
+         return o->image;
+       }},
+      {"catapult", 1, 3, 2,
+       [] {
+         auto c = TCatapult::Generate(1, 3);
+         c->draw();
+         return c->image;
+       }},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      const int image = c.draw();
+      ASSERT_NE(image, 0);
+      const hl::DrawRecord* d = lastDrawOf(image);
+      ASSERT_NE(d, nullptr);
+      const Foot f = footOf(*d);
+      ASSERT_TRUE(f.found);
+      const float left = static_cast<float>(arrColX[c.column]);
+      const float right = static_cast<float>(arrColX[c.column + c.columns - 1] + cellW);
+      const float top = static_cast<float>(arrRowY[c.row]), bottom = top + static_cast<float>(cellH);
+      EXPECT_GE(f.y, bottom - 12) << "its foot on the cell's lower part";
+      EXPECT_LE(f.y, bottom) << "not on the gap below";
+      EXPECT_GE(f.x, left + 10);
+      EXPECT_LE(f.x, right - 10);
+    });
+  }
+  ff::inChild("hover square", [&] {
+    placeMarker.x = static_cast<float>(arrColX[6]);
+    placeMarker.y = static_cast<float>(arrRowY[2]);
+    placeMarker.isDraw = 1;
+    placeMarker.isBolehTanam = 1;
+    placeMarker.draw();
+    const hl::DrawRecord* d = lastDrawOf(imageGridMarker);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->x - imgHandleX(d->image), static_cast<float>(arrColX[6]));
+    EXPECT_FLOAT_EQ(d->y - imgHandleY(d->image), static_cast<float>(arrRowY[2]));
+  });
 }
