@@ -11,7 +11,9 @@ namespace assetgen {
 enum class Kind { Png, Jpeg, Bmp, Ogg, Wav, Ogv };
 
 // The way a hint balloon points at what it explains.
-enum class Pointer { None, Up, Down, Left, Right };
+// Cell: a balloon beside the cell it points at, below and right of its
+// handle (the middle of the picture's left edge).
+enum class Pointer { None, Up, Down, Left, Right, Cell };
 
 // A line of one of the pictures' words from the text table, laid out by its
 // picture's painter or by the text engine (text.h).

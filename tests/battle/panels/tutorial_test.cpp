@@ -61,6 +61,26 @@ void tutorAtStep(int s) {
   nextTutorStep();
 }
 
+// What shows of a picture (alpha at least half), in its own pixels: a hint
+// may keep see-through room in its frame, and only what shows must be on the
+// screen.
+struct Shown {
+  float x0, y0, x1, y1;
+};
+Shown shownPart(int image) {
+  const int w = imgWidth(image), h = imgHeight(image);
+  Shown s{static_cast<float>(w), static_cast<float>(h), 0, 0};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((imgPixel(image, 0, x, y) & 0xffu) >= 128) {
+        s.x0 = std::min(s.x0, static_cast<float>(x));
+        s.y0 = std::min(s.y0, static_cast<float>(y));
+        s.x1 = std::max(s.x1, static_cast<float>(x + 1));
+        s.y1 = std::max(s.y1, static_cast<float>(y + 1));
+      }
+  return s;
+}
+
 bool tutorHintDrawn(const std::string& stem) {
   for (const auto& d : hl::lastFlipped())
     if (d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos) return true;
@@ -234,7 +254,8 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     // At the bag, moved down only as far as the reminder must to stay whole
     // on the screen (the bags stand at its top).
     EXPECT_EQ(tutor_AnimPanah.xTutor2, bag->x);
-    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(tutor_AnimPanah.imageTutor2)));
+    const int reminder = tutor_AnimPanah.imageTutor2;
+    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(reminder) - shownPart(reminder).y0));
     frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 0; }, 200);
     EXPECT_GE(frames, 57);
     EXPECT_LE(frames, 60);
@@ -452,7 +473,8 @@ TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
 namespace {
 
 // Every hint of 1-1 and 1-2 whole on the screen in a layout: a hint whose
-// target lies near an edge (the timer's star, the seed bags) moves in.
+// target lies near an edge (the timer's star, the seed bags) moves in, so
+// that all that shows of it is on the screen.
 void checkHintsOnScreen(bool wide) {
   Harness h;
   if (wide) {
@@ -482,11 +504,12 @@ void checkHintsOnScreen(bool wide) {
       for (const auto& d : hl::lastFlipped()) {
         if (d.kind != hl::Draw::Image || d.path.find(c.stem) == std::string::npos) continue;
         ++drawn;
+        const Shown o = shownPart(d.image);
         const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
-        EXPECT_GE(left, 0.0f);
-        EXPECT_GE(top, 0.0f);
-        EXPECT_LE(left + static_cast<float>(imgWidth(d.image)), static_cast<float>(gfxScreenWidth()));
-        EXPECT_LE(top + static_cast<float>(imgHeight(d.image)), static_cast<float>(gfxScreenHeight()));
+        EXPECT_GE(left + o.x0, 0.0f);
+        EXPECT_GE(top + o.y0, 0.0f);
+        EXPECT_LE(left + o.x1, static_cast<float>(gfxScreenWidth()));
+        EXPECT_LE(top + o.y1, static_cast<float>(gfxScreenHeight()));
       }
       EXPECT_EQ(drawn, 1) << "the hint was not drawn once";
     });
