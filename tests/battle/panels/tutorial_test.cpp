@@ -38,6 +38,7 @@
 #include "shell/grid.h"
 #include "shell/level_control.h"
 #include "shell/screen_mode.h"
+#include "shell/startup_assets.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -721,4 +722,47 @@ TEST(TutorialState, StoryOneThreeRestoredAtStepFiveShowsItAgain) {
   EXPECT_EQ(tutor_AnimPanah.x, net->x);
   EXPECT_EQ(tutor_AnimPanah.y, net->y);
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
+}
+
+// The hints of 1-1 that ask for a click on the plot point at that plot from
+// beside it: no pixel of the balloon over the cell (the sprout and the fruit
+// grow there), its arrow's tip just right of the cell, between its top and
+// bottom; and the balloon below the top bar, where the seed bag's and the
+// can's tooltips show.
+TEST(TutorialHints, CellHintsPointAtTheirCellFromBesideIt) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (int step : {2, 5, 7}) {
+    ff::inChild("step " + std::to_string(step), [&] {
+      tutorFreshLevel({MODE_BATTLE, 1, 1});
+      tutorAtStep(step);
+      ASSERT_TRUE(h.step());
+      const float cellL = static_cast<float>(arrColX[0]), cellT = static_cast<float>(arrRowY[0]);
+      const float cellR = cellL + static_cast<float>(imgWidth(imageGridMarker));
+      const float cellB = cellT + static_cast<float>(imgHeight(imageGridMarker));
+      int drawn = 0;
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image || d.image != tutor_AnimPanah.image) continue;
+        ++drawn;
+        const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
+        float tipX = 1e9f, tipY = 0, balloonTop = 1e9f;
+        int overCell = 0;
+        for (int y = 0; y < imgHeight(d.image); ++y)
+          for (int x = 0; x < imgWidth(d.image); ++x) {
+            if ((imgPixel(d.image, 0, x, y) & 0xffu) < 128) continue;
+            const float sx = left + static_cast<float>(x), sy = top + static_cast<float>(y);
+            if (sx >= cellL && sx < cellR && sy >= cellT && sy < cellB) ++overCell;
+            if (sx < tipX) tipX = sx, tipY = sy;
+            balloonTop = std::min(balloonTop, sy);
+          }
+        EXPECT_EQ(overCell, 0);
+        EXPECT_GE(tipX, cellR);
+        EXPECT_LE(tipX, cellR + 12.0f);
+        EXPECT_GT(tipY, cellT);
+        EXPECT_LT(tipY, cellB);
+        EXPECT_GE(balloonTop, 90.0f);
+      }
+      EXPECT_EQ(drawn, 1);
+    });
+  }
 }
