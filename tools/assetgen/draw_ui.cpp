@@ -743,6 +743,9 @@ namespace {
 // A hint balloon: its paper and where its arrow points from.
 constexpr float kHintArrow = 26;
 constexpr float kCellBalloonW = 210, kCellBalloonH = 104, kCellArrow = 17;
+// Above: the arrow ends this far over the handle. Corner: the arrow runs
+// down this far under the balloon, then this far right to the handle.
+constexpr float kAboveGap = 36, kCornerDrop = 52, kCornerRun = 60;
 struct Balloon {
   float x0, y0, x1, y1;
 };
@@ -757,6 +760,8 @@ Balloon balloonOf(float W, float H, Pointer p) {
   // corner: the balloon stands in the picture's lower right, beside the
   // cell, clear of the top bar and of what grows on the cell.
   if (p == Pointer::Cell) b = {W - kCellBalloonW - 2, H - kCellBalloonH - 2, W - 2, H - 2};
+  if (p == Pointer::Above) b.y1 = H - kAboveGap - a;
+  if (p == Pointer::Corner) b = {2, 2, W / 2 - kCornerRun + 24, H - kCornerDrop};
   return b;
 }
 
@@ -776,6 +781,16 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Right) cv.polygon({{b.x1 - 3, H / 2 - w}, {b.x1 - 3, H / 2 + w}, {W - 1, H / 2}}, kHintPaper, 3, kHintInk);
   const float cy = (b.y0 + b.y1) / 2;
   if (p == Pointer::Cell) cv.polygon({{b.x0 + 3, cy - w}, {b.x0 + 3, cy + w}, {b.x0 - kCellArrow, cy}}, kHintPaper, 3, kHintInk);
+  const float tipY = H - kAboveGap - 1;
+  if (p == Pointer::Above) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, tipY}}, kHintPaper, 3, kHintInk);
+  const float x0 = W / 2 - kCornerRun, x1 = x0 + 16;
+  if (p == Pointer::Corner) {
+    // Down in a strip, then a point to the right: two convex pieces, the
+    // strip's rim left open where they join.
+    cv.polygon({{x1 - 4, H - 20}, {W / 2 - 6, H - 10}, {x1 - 4, H - 1}}, kHintPaper, 3, kHintInk);
+    cv.box((x0 + x1) / 2, (b.y1 - 3 + H - 2) / 2, (x1 - x0) / 2, (H - 2 - b.y1 + 3) / 2, 2, kHintPaper, 3, kHintInk);
+    cv.box(x1 - 1, H - 10, 3, 6, 0, kHintPaper);
+  }
   cv.box((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, r, kHintPaper, 3, kHintInk);
   // The arrow joins the balloon without a seam.
   if (p == Pointer::Up) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
@@ -783,6 +798,8 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Left) cv.box(b.x0 + 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Cell) cv.box(b.x0 + 2, cy, 2.5f, w - 4, 0, kHintPaper);
+  if (p == Pointer::Above) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Corner) cv.box((x0 + x1) / 2, b.y1 - 2, (x1 - x0) / 2 - 3, 2.5f, 0, kHintPaper);
 }
 
 namespace {
