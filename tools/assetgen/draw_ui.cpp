@@ -299,6 +299,9 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, it == "Top" ? H - 4 : 3, W / 2, 3, 0, darker(base, 0.4f));
     for (int i = 0; i < 6; ++i) cv.box(W / 2, H * (0.2f + i * 0.13f), W / 2, 0.8f, 0, darker(base, 0.15f));
     for (float x = 20; x < W; x += 120) cv.circle(x, it == "Top" ? 10 : H - 10, 3, lighter(base, 0.4f));
+    // The level's coins are counted from x 330 on the top bar: a coin
+    // before them says what they count.
+    if (it == "Top" && W >= 340 && H >= 80) drawIcon(cv, "Coin", 312, 56, 30, rgb(246, 200, 50));
     if (it == "Bottom" && W >= kBottomWindow.x + kBottomWindow.w) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
