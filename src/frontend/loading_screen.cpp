@@ -173,7 +173,7 @@ constexpr ListAsset kListAssets[] = {
     {'E', {"./images//interface/curPower_1.png", "curPower_1", 64, 64, 1, F}, PICK_ALWAYS},
     {'E', {"./images//interface/curPower_2.png", "curPower_2", 64, 64, 1, F}, PICK_ALWAYS},
     {'E', {"./images//interface/curPower_3.png", "curPower_3", 64, 64, 1, MF}, PICK_ALWAYS},
-    {'F', {"./images//statistik/Statistik_BG.png", "Statistik_BG", 600, 500, 1, F}, PICK_ALWAYS},
+    {'F', {"./images//statistik/Statistik_BG.png", "Statistik_BG", 720, 500, 1, F}, PICK_ALWAYS},
     {'F', {"./images//statistik/Statistik_DollarSign_1.png", "Statistik_DollarSign_1", 30, 30, 1, F}, PICK_ALWAYS},
     {'F', {"./images//statistik/Statistik_DollarSign_2.png", "Statistik_DollarSign_2", 30, 30, 1, F}, PICK_ALWAYS},
     {'F', {"./images//statistik/Statistik_Star.png", "Statistik_Star", 60, 60, 1, F}, PICK_ALWAYS},

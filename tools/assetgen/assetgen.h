@@ -11,7 +11,12 @@ namespace assetgen {
 enum class Kind { Png, Jpeg, Bmp, Ogg, Wav, Ogv };
 
 // The way a hint balloon points at what it explains.
-enum class Pointer { None, Up, Down, Left, Right };
+// Cell: a balloon beside the cell it points at, below and right of its
+// handle (the middle of the picture's left edge). Above: as Down, its arrow
+// ending short of the handle (over a button the game points at from inside).
+// Corner: the balloon up and left of its handle (the bottom middle), its
+// arrow running down and then right, round what stands above the point.
+enum class Pointer { None, Up, Down, Left, Right, Cell, Above, Corner };
 
 // A line of one of the pictures' words from the text table, laid out by its
 // picture's painter or by the text engine (text.h).

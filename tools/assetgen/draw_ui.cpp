@@ -9,6 +9,13 @@
 namespace assetgen {
 namespace {
 
+// The battle's bottom bar hangs from (180, 20) at the place the game gives
+// it (x 809 on the narrow screen); the clock's bar (x 821-1003, y 714-732)
+// and its frame (200x30 round x 899, y 723) show through this window, the
+// frame's own window in its pixels.
+constexpr TextBox kBottomWindow{192, 8, 174, 18};
+constexpr TextBox kTimerWindow{22, 6, 174, 18};
+
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 enum class Look { Up, Over, Pressed, Disabled };
@@ -33,6 +40,20 @@ constexpr FaceRect kFaceRects[] = {
     {"shopsheep_btnBuy2", 3, 5, 33, 0, 90, 111},    {"shopsheep_btnBuy2", 6, 8, 16, 0, 124, 111},
     {"shopcow_btnBuy2", 0, 2, 16, 0, 140, 151},     {"shopcow_btnBuy2", 3, 5, 44, 0, 127, 151},
     {"shoptools_btnBuy_tools", 0, 9, 50, 50, 150, 134},
+    // The main menu's column: the game stands the buttons 48-51 px apart,
+    // closer than their cells are tall, and its pictures differ in width;
+    // these faces are one width (the column's common part), 42 px high with
+    // a gap between any two, the extra and special pair side by side between
+    // the battle button and nightmare.
+    {"btnBattle", 0, 1, 5, 8, 131, 45},       {"btnBattleMore", 0, 1, 5, 8, 131, 45},
+    {"btnExtraGames", 0, 2, 4, 4, 72, 52},    {"btnSpecialGames", 0, 2, 0, 9, 79, 52},
+    {"btnNightmare", 0, 2, 10, 5, 131, 42},   {"btnHarvest", 0, 2, 6, 5, 131, 42},
+    {"btnDefense", 0, 2, 7, 5, 131, 42},      {"btnCatapultDef", 0, 2, 7, 6, 131, 42},
+    {"btnBoarMania", 0, 2, 3, 6, 131, 42},    {"btnUnlimited", 0, 2, 3, 9, 131, 42},
+    {"btnBonus", 0, 2, 0, 4, 131, 42},        {"btnOption", 0, 1, 1, 8, 131, 42},
+    {"btnExit", 0, 1, 0, 1, 108, 42},
+    // The guide button hangs from its bottom middle 14 px below the screen.
+    {"guide_btnGuide", 0, 1, 2, 0, 69, 58},
 };
 TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
   for (const auto& r : kFaceRects)
@@ -210,8 +231,21 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The bank's digits stand 30 px above the screen's bottom edge: they keep
+  // to the top of their cells, clear of the edge.
+  float top = (H - gh) / 2;
+  if (has(s.stem, "fontMoney")) {
+    gh = H - 8;
+    top = 2;
+  }
+  // The level number stands 7 px above the names on its row: its digits keep
+  // to the bottom of their cells, so that the two lines nearly meet.
+  if (has(s.stem, "fontLevel")) {
+    gh = H - 3;
+    top = 3;
+  }
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
-  cv.inkText(text, (W - gw * text.size()) / 2, (H - gh) / 2, gw, gh, fill, rim ? kLabelInk : fill);
+  cv.inkText(text, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
 }
 
 namespace {
@@ -265,6 +299,17 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, it == "Top" ? H - 4 : 3, W / 2, 3, 0, darker(base, 0.4f));
     for (int i = 0; i < 6; ++i) cv.box(W / 2, H * (0.2f + i * 0.13f), W / 2, 0.8f, 0, darker(base, 0.15f));
     for (float x = 20; x < W; x += 120) cv.circle(x, it == "Top" ? 10 : H - 10, 3, lighter(base, 0.4f));
+    // The level's coins are counted from x 330 on the top bar: a coin
+    // before them says what they count.
+    if (it == "Top" && W >= 340 && H >= 80) drawIcon(cv, "Coin", 312, 56, 30, rgb(246, 200, 50));
+    if (it == "Bottom" && W >= kBottomWindow.x + kBottomWindow.w) {
+      // The level clock's bar is drawn first and slides left as time runs:
+      // this bar covers all it slides over and lets it show only through
+      // the clock frame's window.
+      const TextBox& h = kBottomWindow;
+      cv.box(h.x + h.w / 2.0f, h.y + h.h / 2.0f, h.w / 2.0f + 2, h.h / 2.0f + 2, 3, darker(base, 0.5f));
+      cv.clearRect(h.x, h.y, h.w, h.h);
+    }
     return;
   }
   if (it == "Plate") {
@@ -284,6 +329,15 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   Rgba fill = rgb(90, 200, 80);
   if (has(s.stem, "timerFill")) fill = f.cell == 0 ? rgb(60, 50, 44) : f.cell == 1 ? rgb(250, 200, 50) : rgb(200, 204, 214);
   if (has(s.stem, "bossHP")) fill = it == "_bar" ? rgb(220, 40, 40) : it == "_light" ? rgb(255, 255, 255, 120) : rgb(50, 40, 40);
+  if (has(s.stem, "timerFrame")) {
+    // A ring round the clock's bar: the bar shows through its window.
+    const TextBox& w = kTimerWindow;
+    cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, r, rgb(90, 66, 40), 2, rgb(200, 170, 90));
+    cv.clearRect(w.x, w.y, w.w, w.h);
+    cv.box(w.x + w.w / 2.0f, w.y + w.h / 2.0f, w.w / 2.0f + 1, w.h / 2.0f + 1, 2, rgb(0, 0, 0, 0), 1.5f, rgb(40, 30, 20));
+    cv.clearRect(w.x, w.y, w.w, w.h);
+    return;
+  }
   if (it == "Frame" || has(s.stem, "timerBG") || it == "_back") {
     cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, r, rgb(60, 46, 36, 220), std::max(1.5f, H / 8), rgb(200, 170, 90));
     return;
@@ -299,10 +353,18 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // timerStar: cell 0 gold, 1 silver; "Star" an empty place, "Star1"/"Star2" earned.
     bool silver = s.silver || (f.cells == 2 && f.cell == 1);
     Rgba c = silver ? rgb(206, 212, 224) : rgb(250, 206, 50);
-    bool empty = s.stem.size() >= 4 && (s.stem.substr(s.stem.size() - 4) == "Star" || s.stem.find("Star_Silver") != std::string::npos);
-    if (empty) cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
-    else cv.star(W / 2, H / 2 + m * 0.03f, m * 0.46f, m * 0.2f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
-    if (s.stem.back() == '2') cv.circle(W * 0.4f, H * 0.38f, m * 0.08f, rgb(255, 255, 240));
+    // The statistics panel's still star is the grade it lands with, gold or
+    // silver; its small stars sit on a level tile and its check beside a
+    // harvest row, so they keep to the middle of their cells.
+    const bool tally = has(s.stem, "Statistik_");
+    silver = silver || (tally && has(s.stem, "_Silver"));
+    c = silver ? rgb(206, 212, 224) : rgb(250, 206, 50);
+    bool empty = !tally && s.stem.size() >= 4 &&
+                 (s.stem.substr(s.stem.size() - 4) == "Star" || s.stem.find("Star_Silver") != std::string::npos);
+    const float R = tally && (has(s.stem, "Star1") || has(s.stem, "Star2")) ? m * 0.3f : m * 0.46f;
+    if (empty) cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
+    else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
+    if (s.stem.back() == '2') cv.circle(W / 2 - R * 0.2f, H / 2 - R * 0.25f, R * 0.17f, rgb(255, 255, 240));
   } else if (it == "Trophy") {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
     // trophy's own colour; one not yet won is a dark shape.
@@ -336,7 +398,9 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(50, 150, 50));
   } else if (it == "New") {
-    cv.star(W / 2, H / 2, m * 0.5f, m * 0.4f, 12, 0, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    // A tag in the cell's top left: the game hangs the badge over a button's
+    // top left corner, and the tag keeps off the button's words.
+    cv.box(18, 14, 17.5f, 12, 6, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
   }
 }
 
@@ -682,6 +746,10 @@ namespace {
 
 // A hint balloon: its paper and where its arrow points from.
 constexpr float kHintArrow = 26;
+constexpr float kCellBalloonW = 210, kCellBalloonH = 104, kCellArrow = 17;
+// Above: the arrow ends this far over the handle. Corner: the arrow runs
+// down this far under the balloon, then this far right to the handle.
+constexpr float kAboveGap = 36, kCornerDrop = 52, kCornerRun = 60;
 struct Balloon {
   float x0, y0, x1, y1;
 };
@@ -692,6 +760,12 @@ Balloon balloonOf(float W, float H, Pointer p) {
   if (p == Pointer::Down) b.y1 = H - a;
   if (p == Pointer::Left) b.x0 = a;
   if (p == Pointer::Right) b.x1 = W - a;
+  // The game hangs a cell's hint 15-20 px left of and 50 px above the cell's
+  // corner: the balloon stands in the picture's lower right, beside the
+  // cell, clear of the top bar and of what grows on the cell.
+  if (p == Pointer::Cell) b = {W - kCellBalloonW - 2, H - kCellBalloonH - 2, W - 2, H - 2};
+  if (p == Pointer::Above) b.y1 = H - kAboveGap - a;
+  if (p == Pointer::Corner) b = {2, 2, W / 2 - kCornerRun + 24, H - kCornerDrop};
   return b;
 }
 
@@ -709,12 +783,27 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Down) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, H - 1}}, kHintPaper, 3, kHintInk);
   if (p == Pointer::Left) cv.polygon({{b.x0 + 3, H / 2 - w}, {b.x0 + 3, H / 2 + w}, {1, H / 2}}, kHintPaper, 3, kHintInk);
   if (p == Pointer::Right) cv.polygon({{b.x1 - 3, H / 2 - w}, {b.x1 - 3, H / 2 + w}, {W - 1, H / 2}}, kHintPaper, 3, kHintInk);
+  const float cy = (b.y0 + b.y1) / 2;
+  if (p == Pointer::Cell) cv.polygon({{b.x0 + 3, cy - w}, {b.x0 + 3, cy + w}, {b.x0 - kCellArrow, cy}}, kHintPaper, 3, kHintInk);
+  const float tipY = H - kAboveGap - 1;
+  if (p == Pointer::Above) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, tipY}}, kHintPaper, 3, kHintInk);
+  const float x0 = W / 2 - kCornerRun, x1 = x0 + 16;
+  if (p == Pointer::Corner) {
+    // Down in a strip, then a point to the right: two convex pieces, the
+    // strip's rim left open where they join.
+    cv.polygon({{x1 - 4, H - 20}, {W / 2 - 6, H - 10}, {x1 - 4, H - 1}}, kHintPaper, 3, kHintInk);
+    cv.box((x0 + x1) / 2, (b.y1 - 3 + H - 2) / 2, (x1 - x0) / 2, (H - 2 - b.y1 + 3) / 2, 2, kHintPaper, 3, kHintInk);
+    cv.box(x1 - 1, H - 10, 3, 6, 0, kHintPaper);
+  }
   cv.box((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, (b.x1 - b.x0) / 2, (b.y1 - b.y0) / 2, r, kHintPaper, 3, kHintInk);
   // The arrow joins the balloon without a seam.
   if (p == Pointer::Up) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
   if (p == Pointer::Down) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
   if (p == Pointer::Left) cv.box(b.x0 + 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
+  if (p == Pointer::Cell) cv.box(b.x0 + 2, cy, 2.5f, w - 4, 0, kHintPaper);
+  if (p == Pointer::Above) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Corner) cv.box((x0 + x1) / 2, b.y1 - 2, (x1 - x0) / 2 - 3, 2.5f, 0, kHintPaper);
 }
 
 namespace {

@@ -479,7 +479,8 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
         r.maxScale = static_cast<float>(v);
       } else if (key == "point") {
         r.point = val == "up" ? Pointer::Up : val == "down" ? Pointer::Down : val == "left" ? Pointer::Left
-                : val == "right" ? Pointer::Right : Pointer::None;
+                : val == "right" ? Pointer::Right : val == "cell" ? Pointer::Cell
+                : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner : Pointer::None;
         if (r.point == Pointer::None) fail("bad " + o);
       } else {
         fail("unknown option \"" + o + "\"");

@@ -68,6 +68,11 @@ constexpr float kWordGap = 6;        // between the ink of two pieces
 // Our choice: the money row stands on the field's bottom edge.
 constexpr float kMoneyAboveBase = 30;
 
+// Our bottom bar reaches left of and above its place: the clock's bar slides
+// left out of its frame as time runs, and the bar covers all it slides over
+// (see the bar's picture); it stands whole on the screen.
+constexpr float kBarReachLeft = 180, kBarRise = 20;
+
 float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
 float barHeight() { return static_cast<float>(imgHeight(imagePanelBottom)); }
 float cellWidth(int image) { return static_cast<float>(imgWidth(image)); }
@@ -314,6 +319,7 @@ void TPanelUtamaVardel::drawPanelBawah() {
   w.timerGame.update();
   // The slot, not a kept handle: the level control reloads it per season.
   imagePanelBawah = imagePanelBottom;
+  if (imagePanelBawah) imgSetHandle(imagePanelBawah, kBarReachLeft, kBarRise);
   gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);
   if (isDrawDash == 1) gfxDrawImage(imageNoLvl_DashSign, xNoLvl_DashSign, yNoLvl_DashSign, currFrameNoLvl_DashSign);
   gfxDrawImage(imageNamaMode, xNamaMode, yNamaMode, currFrameNamaMode);

@@ -8,6 +8,8 @@
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "battle/control/boar_mania.h"
+#include "battle/control/hud.h"
+#include "battle/control/world.h"
 #include "battle/control/powers.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/panel_button.h"
@@ -165,8 +167,10 @@ void valueShown(int value, float x, float y) {
 }
 
 // Counter places, from the panel's centre.
-constexpr float kCounterX = 130, kValueX = 250;
+constexpr float kCounterX = 215, kValueX = 330;
 constexpr float kTanamY = -150, kEnemyY = -110, kScoreY = -70, kTimeY = -30, kMoneyY = 40;
+// The dollar sign before the coins earned, clear of five digits, on their middle.
+constexpr float kDollarBefore = 160, kDollarMidY = 15;
 
 // Boars, score and time count one after the other, each paying its value.
 struct CounterStage {
@@ -209,6 +213,12 @@ void startMoneyFlight() {
   s.xMoney = s.xMoneyAwal;
   s.yMoney = s.yMoneyAwal;
   s.alphaMoney = 1;
+  // The purse is the money row of the bottom bar: the number lands where its digits end.
+  if (auto first = battleWorld.moneyGame_List.first()) {
+    const float w = static_cast<float>(imgWidth(first->image));
+    s.xMoneyTujuan = first->x + w * static_cast<float>(txtFromInt(std::max(0, moneygame)).size());
+    s.yMoneyTujuan = first->y;
+  }
   playStatSound(soundCollectorMovement);
 }
 
@@ -438,13 +448,23 @@ bool TBagPlantStatistik::update() {
   return true;
 }
 
+// A harvest row from its seed bag's middle: the picked count and the target
+// under their headers, the check beside them; the bag a little smaller than
+// in the bar, so that rows 40 px apart keep apart.
+constexpr float kRowMidY = 9, kBagScale = 0.8f;
+constexpr float kPickedRight = 115, kTargetRight = 195, kCheckX = 232;
+
 void TBagPlantStatistik::draw() const {
-  gfxDrawImage(image, x, y, currFrame);
-  drawNumber(imageStatistik_Font_1, totalTanam, x + 120, y);
-  drawNumber(imageStatistik_Font_1, targetTanam, x + 200, y);
+  if (image) {
+    gfxSetScale(kBagScale, kBagScale);
+    gfxDrawImage(image, x, y + kRowMidY, currFrame);
+    gfxSetScale(1, 1);
+  }
+  drawNumber(imageStatistik_Font_1, totalTanam, x + kPickedRight, y);
+  drawNumber(imageStatistik_Font_1, targetTanam, x + kTargetRight, y);
   if (isDrawTargetTanamCentang == 1) {
     gfxSetScale(currSkalaTargetTanamCentang, currSkalaTargetTanamCentang);
-    gfxDrawImage(imageStatistik_Star2, x + 240, y);
+    gfxDrawImage(imageStatistik_Star2, x + kCheckX, y + kRowMidY);
     gfxSetScale(1, 1);
   }
 }
@@ -763,9 +783,14 @@ void TBgStatistik::draw() {
   if (isTampilEnemy == 1) drawNumber(imageStatistik_Font_2, nilaiEnemy, vx, y + kEnemyY);
   if (isTampilScore == 1) drawNumber(imageStatistik_Font_2, nilaiScore, vx, y + kScoreY);
   if (isTampilTime == 1) drawNumber(imageStatistik_Font_2, nilaiTime, vx, y + kTimeY);
-  if (isTampilMoney == 1 && stepTally != ST_DONE) {
+  // Two copies of the coins earned: one stays on its row, one flies to the purse.
+  if (isTampilMoney == 1) {
+    gfxDrawImage(imageStatistik_DollarSign_1, xMoneyAwal - kDollarBefore, yMoneyAwal + kDollarMidY);
+    drawNumber(imageStatistik_Font_3, nilaiMoney, xMoneyAwal, yMoneyAwal);
+  }
+  if (isTampilMoney == 1 && isTerbangMoney == 1) {
     gfxSetAlpha(alphaMoney);
-    gfxDrawImage(imageStatistik_DollarSign_1, xMoney - 120, yMoney);
+    gfxDrawImage(imageStatistik_DollarSign_1, xMoney - kDollarBefore, yMoney + kDollarMidY);
     drawNumber(imageStatistik_Font_3, nilaiMoney, xMoney, yMoney);
     gfxSetAlpha(1);
   }
@@ -880,8 +905,10 @@ void generateStatistik() {
     auto r = std::make_shared<TBagPlantStatistik>();
     r->noUrut = bag->noUrut;
     // The row shows the bag's picture once seed bags carry one.
-    r->x = s.x - 240;
+    r->x = s.x - 290;
     r->y = s.y - 150 + 40.0f * static_cast<float>(n++);
+    r->image = bag->image;
+    r->currFrame = std::max(0, imgFrames(bag->image) - 1);
     bagPlantStatistik_List.addLast(r);
   }
 }

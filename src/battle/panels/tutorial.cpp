@@ -4,6 +4,7 @@
 // battle widget asks it) and the event reports move the steps on.
 #include "battle/panels/tutorial.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -326,17 +327,39 @@ void placeHandle(int image, const std::string& direction) {
   else if (direction == "KANAN") imgSetHandle(image, w, h / 2);
 }
 
+// The part of a picture that shows (alpha at least half), in its own pixels;
+// the whole cell for a picture without such pixels.
+struct Opaque {
+  float x0, y0, x1, y1;
+};
+Opaque opaqueOf(int image) {
+  const int w = imgWidth(image), h = imgHeight(image);
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((imgPixel(image, 0, x, y) & 0xffu) >= 128) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + 1);
+        y1 = std::max(y1, y + 1);
+      }
+  if (x1 == 0) return {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
+}
+
 // A hint whose target lies near an edge would run off the screen: it moves
-// in until it is whole, its point then a little beside the target.
+// in until what shows of it is whole, its point then a little beside the
+// target. A hint that points at a cell from far off has see-through room in
+// its frame, which may lie past the edge.
 void keepOnScreen(int image, float& x, float& y) {
   if (!image) return;
-  const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
+  const Opaque o = opaqueOf(image);
   const float screenW = static_cast<float>(gfxScreenWidth()), screenH = static_cast<float>(gfxScreenHeight());
   const float left = x - imgHandleX(image), top = y - imgHandleY(image);
-  if (left + w > screenW) x -= left + w - screenW;
-  if (x - imgHandleX(image) < 0) x = imgHandleX(image);
-  if (top + h > screenH) y -= top + h - screenH;
-  if (y - imgHandleY(image) < 0) y = imgHandleY(image);
+  if (left + o.x1 > screenW) x -= left + o.x1 - screenW;
+  if (x - imgHandleX(image) + o.x0 < 0) x = imgHandleX(image) - o.x0;
+  if (top + o.y1 > screenH) y -= top + o.y1 - screenH;
+  if (y - imgHandleY(image) + o.y0 < 0) y = imgHandleY(image) - o.y0;
 }
 
 // --- what the arrow points at ---------------------------------------------------------

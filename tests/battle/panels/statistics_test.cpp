@@ -8,6 +8,7 @@
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
+#include "battle/control/hud.h"
 #include "battle/control/level_setup.h"
 #include "battle/control/level_timer.h"
 #include "battle/control/powers.h"
@@ -465,4 +466,32 @@ TEST(Statistics, WinningTheLastLevelGoldGivesTheFifthSeasonsTrophy) {
       for (int s : arrIsGetStar_Battle[4]) EXPECT_EQ(s, 0) << "the story starts over";
     });
   }
+
+// Once paid, the coins earned still read on the panel (one copy stays on its
+// row while the other flies to the bank), digit by digit inside the panel;
+// and the flying copy ends on the bottom bar's money row, not elsewhere.
+TEST(Statistics, TheCoinsEarnedStayOnThePanelAndFlyToTheBank) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  moneygame = 1000;
+  statWin({{MODE_BATTLE, 2, 4}});
+  ASSERT_GE(h.runUntil([] { return bgStatistik.isTerbangMoney == 1; }, 600), 0);
+  ASSERT_FALSE(moneyGame_List.empty());
+  EXPECT_FLOAT_EQ(bgStatistik.yMoneyTujuan, moneyGame_List.first()->y);
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+  ASSERT_TRUE(h.step());
+  const int paid = moneygame - 1000;
+  ASSERT_GT(paid, 0);
+  std::vector<Box> digits;
+  std::string shown;
+  Box panel{};
+  for (const auto& d : hl::lastFlipped()) {
+    if (drawnFrom(d, "Statistik_BG")) panel = boxOf(d);
+    if (drawnFrom(d, "Statistik_Font_3")) {
+      digits.push_back(boxOf(d));
+      shown += static_cast<char>('0' + d.frame);
+    }
+  }
+  EXPECT_EQ(shown, std::to_string(paid));
+  for (const Box& b : digits) EXPECT_TRUE(panel.holds(b));
 }

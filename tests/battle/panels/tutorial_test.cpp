@@ -38,6 +38,7 @@
 #include "shell/grid.h"
 #include "app/level_control.h"
 #include "shell/screen_mode.h"
+#include "shell/startup_assets.h"
 #include "support/harness.h"
 
 using ff::Harness;
@@ -59,6 +60,26 @@ void tutorAtStep(int s) {
   isTutorActive = 1;
   isTutorNext = 0;
   nextTutorStep();
+}
+
+// What shows of a picture (alpha at least half), in its own pixels: a hint
+// may keep see-through room in its frame, and only what shows must be on the
+// screen.
+struct Shown {
+  float x0, y0, x1, y1;
+};
+Shown shownPart(int image) {
+  const int w = imgWidth(image), h = imgHeight(image);
+  Shown s{static_cast<float>(w), static_cast<float>(h), 0, 0};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((imgPixel(image, 0, x, y) & 0xffu) >= 128) {
+        s.x0 = std::min(s.x0, static_cast<float>(x));
+        s.y0 = std::min(s.y0, static_cast<float>(y));
+        s.x1 = std::max(s.x1, static_cast<float>(x + 1));
+        s.y1 = std::max(s.y1, static_cast<float>(y + 1));
+      }
+  return s;
 }
 
 bool tutorHintDrawn(const std::string& stem) {
@@ -234,7 +255,8 @@ TEST(TutorialScripts, StoryOneTwoRemindsBesideTheSeedBag) {
     // At the bag, moved down only as far as the reminder must to stay whole
     // on the screen (the bags stand at its top).
     EXPECT_EQ(tutor_AnimPanah.xTutor2, bag->x);
-    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(tutor_AnimPanah.imageTutor2)));
+    const int reminder = tutor_AnimPanah.imageTutor2;
+    EXPECT_EQ(tutor_AnimPanah.yTutor2, std::max(bag->y, imgHandleY(reminder) - shownPart(reminder).y0));
     frames = h.runUntil([] { return tutor_AnimPanah.isDrawTutor2 == 0; }, 200);
     EXPECT_GE(frames, 57);
     EXPECT_LE(frames, 60);
@@ -452,7 +474,8 @@ TEST(TutorialScripts, SeasonStartWaitsForTheHintClick) {
 namespace {
 
 // Every hint of 1-1 and 1-2 whole on the screen in a layout: a hint whose
-// target lies near an edge (the timer's star, the seed bags) moves in.
+// target lies near an edge (the timer's star, the seed bags) moves in, so
+// that all that shows of it is on the screen.
 void checkHintsOnScreen(bool wide) {
   Harness h;
   if (wide) {
@@ -482,11 +505,12 @@ void checkHintsOnScreen(bool wide) {
       for (const auto& d : hl::lastFlipped()) {
         if (d.kind != hl::Draw::Image || d.path.find(c.stem) == std::string::npos) continue;
         ++drawn;
+        const Shown o = shownPart(d.image);
         const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
-        EXPECT_GE(left, 0.0f);
-        EXPECT_GE(top, 0.0f);
-        EXPECT_LE(left + static_cast<float>(imgWidth(d.image)), static_cast<float>(gfxScreenWidth()));
-        EXPECT_LE(top + static_cast<float>(imgHeight(d.image)), static_cast<float>(gfxScreenHeight()));
+        EXPECT_GE(left + o.x0, 0.0f);
+        EXPECT_GE(top + o.y0, 0.0f);
+        EXPECT_LE(left + o.x1, static_cast<float>(gfxScreenWidth()));
+        EXPECT_LE(top + o.y1, static_cast<float>(gfxScreenHeight()));
       }
       EXPECT_EQ(drawn, 1) << "the hint was not drawn once";
     });
@@ -698,4 +722,47 @@ TEST(TutorialState, StoryOneThreeRestoredAtStepFiveShowsItAgain) {
   EXPECT_EQ(tutor_AnimPanah.x, net->x);
   EXPECT_EQ(tutor_AnimPanah.y, net->y);
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
+}
+
+// The hints of 1-1 that ask for a click on the plot point at that plot from
+// beside it: no pixel of the balloon over the cell (the sprout and the fruit
+// grow there), its arrow's tip just right of the cell, between its top and
+// bottom; and the balloon below the top bar, where the seed bag's and the
+// can's tooltips show.
+TEST(TutorialHints, CellHintsPointAtTheirCellFromBesideIt) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (int step : {2, 5, 7}) {
+    ff::inChild("step " + std::to_string(step), [&] {
+      tutorFreshLevel({MODE_BATTLE, 1, 1});
+      tutorAtStep(step);
+      ASSERT_TRUE(h.step());
+      const float cellL = static_cast<float>(arrColX[0]), cellT = static_cast<float>(arrRowY[0]);
+      const float cellR = cellL + static_cast<float>(imgWidth(imageGridMarker));
+      const float cellB = cellT + static_cast<float>(imgHeight(imageGridMarker));
+      int drawn = 0;
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image || d.image != tutor_AnimPanah.image) continue;
+        ++drawn;
+        const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
+        float tipX = 1e9f, tipY = 0, balloonTop = 1e9f;
+        int overCell = 0;
+        for (int y = 0; y < imgHeight(d.image); ++y)
+          for (int x = 0; x < imgWidth(d.image); ++x) {
+            if ((imgPixel(d.image, 0, x, y) & 0xffu) < 128) continue;
+            const float sx = left + static_cast<float>(x), sy = top + static_cast<float>(y);
+            if (sx >= cellL && sx < cellR && sy >= cellT && sy < cellB) ++overCell;
+            if (sx < tipX) tipX = sx, tipY = sy;
+            balloonTop = std::min(balloonTop, sy);
+          }
+        EXPECT_EQ(overCell, 0);
+        EXPECT_GE(tipX, cellR);
+        EXPECT_LE(tipX, cellR + 12.0f);
+        EXPECT_GT(tipY, cellT);
+        EXPECT_LT(tipY, cellB);
+        EXPECT_GE(balloonTop, 90.0f);
+      }
+      EXPECT_EQ(drawn, 1);
+    });
+  }
 }
