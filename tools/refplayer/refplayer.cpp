@@ -1226,6 +1226,7 @@ std::string gSetting, gVariantLine;
 }
 
 void prepare(ff::Harness& h) {
+  hl::recordDraws(false);   // the player reads the game's state, never what it drew
   ff::toMainMenuWithProfile(h, "Player");
   gSetting = h.privateSetting();
   gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");

@@ -60,6 +60,16 @@ struct PlatformImage {
   const Solid& solidBox(int frame);
   // The spans of the frame's rows (as many as its cell has inside the sheet).
   const std::vector<Span>& solidRows(int frame);
+  // The same pixels a bit each: bit x % 64 of words[y * perRow + x / 64],
+  // over the w x h part of the cell inside the sheet (none: w = h = 0).
+  // A picture still waiting for its pixels has them found from its file
+  // without keeping the pixels: a hit test decodes nothing for good.
+  struct SolidBits {
+    const uint64_t* words = nullptr;
+    size_t perRow = 0;
+    int w = 0, h = 0;
+  };
+  SolidBits solidBits(int frame);
 
   // What a draw of the frame touches: per row of the cell inside the sheet,
   // the runs of pixels that are not fully clear, long stretches of fully
@@ -81,16 +91,24 @@ struct PlatformImage {
     bool found = false;
     Solid box;
     std::vector<Span> rows;
+    std::vector<uint64_t> bits;   // as SolidBits
+    size_t perRow = 0;
+    int w = 0, h = 0;
     bool runsFound = false;
     DrawRuns runs;
   };
-  FrameSolid& frameCache(int frame);   // this frame's entry, valid for the pixels held now
+  // This frame's entry, valid for the pixels held now; `solidOnly` (for the
+  // hit test): a picture still waiting for its pixels takes the entry found
+  // in its file and stays waiting.
+  FrameSolid& frameCache(int frame, bool solidOnly);
   FrameSolid& solidOf(int frame);
+  void solidFromFile();   // every frame's entry of a waiting picture, from one decoding not kept
   std::vector<FrameSolid> solid_;           // of this picture's own sheet
   const uint8_t* solidPixels_ = nullptr;   // the pixels they were found in
   uint32_t solidVersion_ = 0;
   std::vector<FrameSolid>* sharedSolid_ = nullptr;   // those of `decoded`
   const void* sharedFor_ = nullptr;
+  std::vector<FrameSolid>* fileSolid_ = nullptr;     // those found in `encoded`
 };
 
 std::shared_ptr<PlatformImage> platformImage(int handle);

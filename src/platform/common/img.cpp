@@ -338,8 +338,8 @@ PlatformImage* frameIn(int image, int frame) {
 // --- collision ---------------------------------------------------------------
 // One frame placed on screen: screen = pos + R(rot) * S * (p - handle).
 struct Placed {
-  const uint8_t* px;
-  size_t stride;
+  const uint64_t* bits;   // the frame's solid pixels (PlatformImage::SolidBits)
+  size_t perRow;
   int w, h;     // the cell
   int vw, vh;   // the part of it with pixels; the rest is clear
   // Inverse map: image point = o + X * dX + Y * dY for screen point (X, Y).
@@ -378,9 +378,9 @@ bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, f
   // Unturned (the usual case): the same 1 and 0 the functions give, without the calls.
   const bool upright = rot == 0 && !std::signbit(rot);
   const float c = upright ? 1.0f : std::cos(rad), s = upright ? 0.0f : std::sin(rad);
-  out.px = nullptr;
+  out.bits = nullptr;
   out.spans = nullptr;
-  out.stride = 0;
+  out.perRow = 0;
   out.vw = out.vh = 0;
   out.w = img.width;
   out.h = img.height;
@@ -399,12 +399,14 @@ bool placeBox(const PlatformImage& img, float x, float y, float rot, float sx, f
 }
 
 void placeCell(PlatformImage& img, int frame, Placed& out) {
-  const PlatformImage::Cell cell = img.cell(frame);
-  out.px = cell.px;
-  out.stride = cell.stride;
-  out.vw = cell.px ? cell.w : 0;
-  out.vh = cell.px ? cell.h : 0;
+  const PlatformImage::SolidBits bits = img.solidBits(frame);
+  out.bits = bits.words;
+  out.perRow = bits.perRow;
+  out.vw = bits.words ? bits.w : 0;
+  out.vh = bits.words ? bits.h : 0;
 }
+
+bool bitAt(const uint64_t* row, int x) { return (row[static_cast<size_t>(x) >> 6] >> (x & 63)) & 1u; }
 
 // Narrows the placement's box to where its frame has pixels that count;
 // false when it has none. Every pixel the pixel test can find in both lies
@@ -447,27 +449,27 @@ bool solid(const Placed& p, float fx, float fy) {
   if (!(fx >= 0 && fy >= 0 && fx < p.w && fy < p.h)) return false;
   int ix = std::min(static_cast<int>(fx), p.w - 1), iy = std::min(static_cast<int>(fy), p.h - 1);
   if (ix >= p.vw || iy >= p.vh) return false;
-  return p.px[static_cast<size_t>(iy) * p.stride + static_cast<size_t>(ix) * 4 + 3] >= 128;
+  return bitAt(p.bits + static_cast<size_t>(iy) * p.perRow, ix);
 }
 
 // For a placement whose rows run level (not turned), a screen row stays on
 // one picture row: solid() with that row found once. Null: the row is clear.
 // The screen span [lo, hi] narrows to where that row has pixels that count.
-const uint8_t* levelRow(const Placed& p, float fy, float ox, float& lo, float& hi) {
+const uint64_t* levelRow(const Placed& p, float fy, float ox, float& lo, float& hi) {
   if (!(fy >= 0 && fy < p.h)) return nullptr;
   const int iy = std::min(static_cast<int>(fy), p.h - 1);
-  if (iy >= p.vh || !p.px) return nullptr;
+  if (iy >= p.vh || !p.bits) return nullptr;
   if (p.spans) {
     const PlatformImage::Span& k = p.spans[iy];
     if (k.x0 >= k.x1) return nullptr;
     clampSpan(ox - static_cast<float>(k.x0), p.xdx, k.x1 - k.x0, lo, hi);
   }
-  return p.px + static_cast<size_t>(iy) * p.stride;
+  return p.bits + static_cast<size_t>(iy) * p.perRow;
 }
-bool solidIn(const Placed& p, const uint8_t* row, float fx) {
+bool solidIn(const Placed& p, const uint64_t* row, float fx) {
   if (!(fx >= 0 && fx < p.w)) return false;
   const int ix = std::min(static_cast<int>(fx), p.w - 1);
-  return ix < p.vw && row[static_cast<size_t>(ix) * 4 + 3] >= 128;
+  return ix < p.vw && bitAt(row, ix);
 }
 
 bool collidePlaced(const Placed& a, const Placed& b) {
@@ -497,8 +499,8 @@ bool collidePlaced(const Placed& a, const Placed& b) {
     if (lo > hi) continue;
     // ay0 + cx * 0 is ay0 for every cx: the level case gives what solid() would.
     const bool aLevel = a.ydx == 0, bLevel = b.ydx == 0;
-    const uint8_t* aRow = aLevel ? levelRow(a, ay0, ax0, lo, hi) : nullptr;
-    const uint8_t* bRow = bLevel ? levelRow(b, by0, bx0, lo, hi) : nullptr;
+    const uint64_t* aRow = aLevel ? levelRow(a, ay0, ax0, lo, hi) : nullptr;
+    const uint64_t* bRow = bLevel ? levelRow(b, by0, bx0, lo, hi) : nullptr;
     // Empty, or short of the next pixel by more than rounding: nothing here counts.
     if ((aLevel && !aRow) || (bLevel && !bRow) || lo > hi + 1) continue;
     // One pixel of slack each side; solid() settles the edges exactly.
@@ -562,14 +564,15 @@ KeptPicture& keep(const std::string& path, bool masked, const std::string& data,
 }
 }  // namespace
 
-PlatformImage::Cell PlatformImage::cell(int frame) {
-  Cell c;
-  if (frame < 0 || frame >= frames || width <= 0 || height <= 0) return c;
-  decode();
-  const std::vector<uint8_t>& px = pixels();
+namespace {
+// Where frame f of `img` lies in the sheet's pixels `px`.
+PlatformImage::Cell cellIn(const PlatformImage& img, const std::vector<uint8_t>& px, int frame) {
+  const int width = img.width, height = img.height, sheetW = img.sheetW, sheetH = img.sheetH;
+  PlatformImage::Cell c;
+  if (frame < 0 || frame >= img.frames || width <= 0 || height <= 0) return c;
   if (px.empty() || sheetW <= 0) return c;
   const long long perRow = std::max(1, sheetW / width);
-  const long long at = static_cast<long long>(firstCell) + frame;
+  const long long at = static_cast<long long>(img.firstCell) + frame;
   const long long left = (at % perRow) * width, top = (at / perRow) * height;
   if (top >= sheetH || left >= sheetW) return c;
   c.stride = static_cast<size_t>(sheetW) * 4;
@@ -577,6 +580,13 @@ PlatformImage::Cell PlatformImage::cell(int frame) {
   c.w = static_cast<int>(std::min<long long>(width, sheetW - left));
   c.h = static_cast<int>(std::min<long long>(height, sheetH - top));
   return c;
+}
+}  // namespace
+
+PlatformImage::Cell PlatformImage::cell(int frame) {
+  if (frame < 0 || frame >= frames || width <= 0 || height <= 0) return Cell{};
+  decode();
+  return cellIn(*this, pixels(), frame);
 }
 
 uint8_t* PlatformImage::framePixels(int frame) {
@@ -623,9 +633,37 @@ std::vector<FrameSolid>& sharedSolid(const std::shared_ptr<const std::vector<uin
   if (v.size() != static_cast<size_t>(cut.frames)) v.assign(static_cast<size_t>(cut.frames), FrameSolid{});
   return v;
 }
+
+// The same for files whose pictures wait for their pixels, by file and
+// masking (keptKey) and the bytes they were found in.
+template <class FrameSolid>
+struct FileSolid {
+  std::string bytes;
+  std::map<CellCut, std::vector<FrameSolid>> cuts;
+};
+template <class FrameSolid>
+std::vector<FrameSolid>& fileSolid(const std::string& key, const std::string& bytes, const CellCut& cut) {
+  static std::map<std::string, FileSolid<FrameSolid>> table;
+  FileSolid<FrameSolid>& f = table[key];
+  if (f.bytes != bytes) f = FileSolid<FrameSolid>{bytes, {}};
+  std::vector<FrameSolid>& v = f.cuts[cut];
+  if (v.size() != static_cast<size_t>(cut.frames)) v.assign(static_cast<size_t>(cut.frames), FrameSolid{});
+  return v;
+}
+
+// Pixels decoded only to be looked at once: one buffer, its pages reused.
+std::vector<uint8_t>& scratchPixels() {
+  static std::vector<uint8_t> px;
+  return px;
+}
 }  // namespace
 
-PlatformImage::FrameSolid& PlatformImage::frameCache(int frame) {
+PlatformImage::FrameSolid& PlatformImage::frameCache(int frame, bool solidOnly) {
+  if (solidOnly && !encoded.empty()) {
+    if (!fileSolid_)
+      fileSolid_ = &fileSolid<FrameSolid>(keptKey(path, maskBlack), encoded, CellCut{width, height, firstCell, frames});
+    return (*fileSolid_)[static_cast<size_t>(frame)];
+  }
   decode();
   std::vector<FrameSolid>* found = &solid_;
   if (decoded) {
@@ -645,18 +683,26 @@ PlatformImage::FrameSolid& PlatformImage::frameCache(int frame) {
   return (*found)[static_cast<size_t>(frame)];
 }
 
-PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
-  FrameSolid& s = frameCache(frame);
-  if (s.found) return s;
+namespace {
+template <class FrameSolid>
+void findSolid(const PlatformImage::Cell& c, FrameSolid& s) {
+  using Solid = PlatformImage::Solid;
+  using Span = PlatformImage::Span;
   s.found = true;
-  const Cell c = cell(frame);
   Solid box{c.w, c.h, 0, 0};
-  s.rows.assign(static_cast<size_t>(c.px ? c.h : 0), Span{});
-  for (int y = 0; c.px && y < c.h; ++y) {
+  const int rows = c.px ? c.h : 0;
+  s.rows.assign(static_cast<size_t>(rows), Span{});
+  s.w = c.px ? c.w : 0;
+  s.h = rows;
+  s.perRow = (static_cast<size_t>(s.w) + 63) / 64;
+  s.bits.assign(s.perRow * static_cast<size_t>(rows), 0);
+  for (int y = 0; y < rows; ++y) {
     const uint8_t* row = c.px + static_cast<size_t>(y) * c.stride;
+    uint64_t* bits = s.bits.data() + static_cast<size_t>(y) * s.perRow;
     int first = c.w, last = -1;
     for (int x = 0; x < c.w; ++x) {
       if (row[static_cast<size_t>(x) * 4 + 3] < 128) continue;
+      bits[static_cast<size_t>(x) >> 6] |= uint64_t{1} << (x & 63);
       first = std::min(first, x);
       last = x;
     }
@@ -666,7 +712,39 @@ PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
     box.y0 = std::min(box.y0, y), box.y1 = y + 1;
   }
   s.box = box.x0 < box.x1 ? box : Solid{};
+}
+}  // namespace
+
+PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
+  FrameSolid& s = frameCache(frame, true);
+  if (s.found) return s;
+  if (!encoded.empty()) solidFromFile();
+  else findSolid(cell(frame), s);
   return s;
+}
+
+void PlatformImage::solidFromFile() {
+  // Decoded as decode() would, into a buffer that is kept only for the next.
+  std::vector<uint8_t>& px = scratchPixels();
+  const size_t need = static_cast<size_t>(sheetW) * static_cast<size_t>(sheetH) * 4;
+  if (px.capacity() < need) {   // grown once to the size, not copied over
+    std::vector<uint8_t>().swap(px);
+    px.reserve(need);
+  }
+  px.clear();
+  int w = 0, h = 0;
+  bool alpha = false;
+  const bool ok = decodePictureData(encoded, path, w, h, &px, alpha) && w == sheetW && h == sheetH;
+  if (ok && maskBlack) maskBlackOf(px);
+  static const std::vector<uint8_t> none;
+  for (int f = 0; f < frames; ++f) findSolid(cellIn(*this, ok ? px : none, f), (*fileSolid_)[static_cast<size_t>(f)]);
+  if (px.capacity() > (size_t{64} << 20)) std::vector<uint8_t>().swap(px);   // a rare giant is not held
+}
+
+PlatformImage::SolidBits PlatformImage::solidBits(int frame) {
+  if (frame < 0 || frame >= frames) return SolidBits{};
+  const FrameSolid& s = solidOf(frame);
+  return SolidBits{s.bits.empty() ? nullptr : s.bits.data(), s.perRow, s.w, s.h};
 }
 
 const PlatformImage::Solid& PlatformImage::solidBox(int frame) {
@@ -726,7 +804,7 @@ void findDrawRuns(const PlatformImage::Cell& c, PlatformImage::DrawRuns& out) {
 const PlatformImage::DrawRuns& PlatformImage::drawRuns(int frame) {
   static const DrawRuns none;
   if (frame < 0 || frame >= frames) return none;
-  FrameSolid& s = frameCache(frame);
+  FrameSolid& s = frameCache(frame, false);
   if (!s.runsFound) {
     findDrawRuns(cell(frame), s.runs);
     s.runsFound = true;

@@ -28,6 +28,7 @@ struct State {
   std::time_t wallBase = 1797206400;   // 15 Dec 2026 00:00:00 UTC
   std::vector<hl::DrawRecord> cur, last;
   bool keep = false;
+  bool recordDraws = true;
   std::vector<std::vector<hl::DrawRecord>> kept;
   std::vector<hl::DisplayOpen> opens;
   std::multimap<int, Event> script;
@@ -143,6 +144,7 @@ const std::vector<DrawRecord>& lastFlipped() { return g.last; }
 void keepFrames(bool on) { g.keep = on; }
 const std::vector<std::vector<DrawRecord>>& keptFrames() { return g.kept; }
 const std::vector<DisplayOpen>& displayOpens() { return g.opens; }
+void recordDraws(bool on) { g.recordDraws = on; }
 
 void mouseMoveAt(int f, int x, int y) { g.script.insert({f, {Event::Move, x, y, 0}}); }
 void pressAt(int f, int x, int y, int button) { g.script.insert({f, {Event::Press, x, y, button}}); }
@@ -248,50 +250,53 @@ void gfxFlip(int sync) {
 void gfxClearScreen() {
   if (g.pixels) pixelFrame().clear();
   g.cur.clear();
+  if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Clear;
   record(r);
 }
 void gfxDrawImage(int image, float x, float y, int frame) {
+  auto img = platformImage(image);
+  if (!img) return;   // nothing to draw, as on screen
+  if (g.pixels) pixelFrame().drawImage(img, frame, x, y, gfxState());
+  if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Image;
   r.image = image;
   r.frame = frame;
   r.x = x;
   r.y = y;
-  if (auto img = platformImage(image)) {
-    r.path = img->path;
-    r.w = static_cast<float>(img->width);
-    r.h = static_cast<float>(img->height);
-    if (g.pixels) pixelFrame().drawImage(img, frame, x, y, gfxState());
-  } else {
-    return;   // nothing to draw, as on screen
-  }
-  record(r);
+  r.path = img->path;
+  r.w = static_cast<float>(img->width);
+  r.h = static_cast<float>(img->height);
+  record(std::move(r));
 }
 void gfxDrawRect(float x, float y, float w, float h) {
+  if (g.pixels) pixelFrame().drawRect(x, y, w, h, gfxState());
+  if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Rect;
   r.x = x; r.y = y; r.w = w; r.h = h;
-  if (g.pixels) pixelFrame().drawRect(x, y, w, h, gfxState());
-  record(r);
+  record(std::move(r));
 }
 void gfxDrawLine(float x1, float y1, float x2, float y2) {
+  if (g.pixels) pixelFrame().drawLine(x1, y1, x2, y2, gfxState());
+  if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Line;
   r.x = x1; r.y = y1; r.x2 = x2; r.y2 = y2;
-  if (g.pixels) pixelFrame().drawLine(x1, y1, x2, y2, gfxState());
-  record(r);
+  record(std::move(r));
 }
 void gfxDrawText(const std::string& text, float x, float y) {
+  if (g.pixels) pixelFrame().drawText(text, x, y, gfxState());
+  if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Text;
   r.x = x; r.y = y;
   r.w = static_cast<float>(gfxTextWidth(text));
   r.h = static_cast<float>(gfxTextHeight(text));
   r.text = text;
-  if (g.pixels) pixelFrame().drawText(text, x, y, gfxState());
-  record(r);
+  record(std::move(r));
 }
 
 long long sysMillisecs() { return g.ms; }

@@ -46,6 +46,10 @@ const std::vector<DrawRecord>& lastFlipped(); // the frame last presented
 void keepFrames(bool on);
 const std::vector<std::vector<DrawRecord>>& keptFrames();
 const std::vector<DisplayOpen>& displayOpens();
+// Off: draws leave no record (current(), lastFlipped() and the kept frames
+// stay empty) and cost only what pixels they compose. On by default; for
+// runs that never look at the records.
+void recordDraws(bool on);
 
 // --- input script ----------------------------------------------------------
 // Events take effect at the flip that begins frame `atFrame` (frame() ==
