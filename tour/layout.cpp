@@ -160,12 +160,35 @@ std::string pastEdges(const Box& b, int w, int h, std::string* sides = nullptr) 
 // Wholly off the screen: nothing of it shows, so nothing is cut.
 bool offScreen(const Box& b, int w, int h) { return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= w || b.y0 >= h; }
 
-void checkEdges(const Screen& s, const std::vector<Shown>& shown, std::vector<Finding>& out) {
+// Hidden whole under one picture drawn later (a screen-sized panel over a
+// scene): what of it is cut shows no more than the rest. Looked at every
+// 4th pixel of its part on the screen.
+bool hiddenLater(const Shown& p, const std::vector<Shown>& shown, const Pictures& pics, int w, int h) {
+  const Box on = meet(p.solid, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+  for (const Shown& q : shown) {
+    if (q.index <= p.index || q.solid.x0 > on.x0 || q.solid.y0 > on.y0 || q.solid.x1 < on.x1 || q.solid.y1 < on.y1)
+      continue;
+    bool all = true;
+    for (int y = static_cast<int>(on.y0); y < static_cast<int>(std::ceil(on.y1)) && all; y += 4)
+      for (int x = static_cast<int>(on.x0); x < static_cast<int>(std::ceil(on.x1)) && all; x += 4) {
+        float px, py, qx, qy;
+        if (!p.at.toCell(x + 0.5f, y + 0.5f, px, py) || px < 0 || py < 0 ||
+            !pics.solid(p.image, p.frame, static_cast<int>(px), static_cast<int>(py)))
+          continue;
+        all = q.at.toCell(x + 0.5f, y + 0.5f, qx, qy) && qx >= 0 && qy >= 0 &&
+              pics.solid(q.image, q.frame, static_cast<int>(qx), static_cast<int>(qy));
+      }
+    if (all) return true;
+  }
+  return false;
+}
+
+void checkEdges(const Screen& s, const Pictures& pics, const std::vector<Shown>& shown, std::vector<Finding>& out) {
   for (const Shown& p : shown) {
     if (offScreen(p.solid, s.w, s.h)) continue;
     std::string sides;
     const std::string past = pastEdges(p.solid, s.w, s.h, &sides);
-    if (past.empty() || moving(*p.d, s.before)) continue;
+    if (past.empty() || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h)) continue;
     out.push_back({"edge", p.info.path + " " + sides, past + fmt(" (drawn at %.0f,%.0f)", p.d->x, p.d->y)});
   }
   for (const SdlDrawRecord& d : s.frame->draws) {
@@ -399,7 +422,7 @@ std::vector<Finding> checkScreen(const Screen& s, const Pictures& pics, const Wo
   std::vector<Finding> raw;
   if (!s.frame) return raw;
   const std::vector<Shown> shown = shownPictures(*s.frame, pics);
-  checkEdges(s, shown, raw);
+  checkEdges(s, pics, shown, raw);
   checkClicks(s, pics, raw);
   checkWords(s, pics, shown, words, raw);
   checkCells(s, pics, shown, raw);

@@ -117,6 +117,10 @@ void edges() {
   expect("a button sliding in", checkScreen(fx.screen(f, {&prev}), fx.pics, fx.words), "edge", 0);
   // Standing still across the frames before: still a fault.
   expect("a button standing past the edge", checkScreen(fx.screen(f, {&f, &f}), fx.pics, fx.words), "edge", 1);
+  // The same under a screen-sized panel drawn over it: nothing of it shows.
+  f.draws.push_back(image(fx.backdrop, 0, 0));
+  expect("a button past the edge under a panel", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
+  f.draws.pop_back();
   f.draws[1].x = 900;
   expect("a button inside", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
   f.draws[1].alpha = 0.2f;
