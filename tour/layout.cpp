@@ -140,13 +140,15 @@ bool moving(const SdlDrawRecord& d, const std::vector<const SdlFrameRecord*>& be
   return false;
 }
 
-std::string pastEdges(const Box& b, int w, int h) {
-  // A pixel's worth of rounding is no fault.
+// The edges it passes ("right", "left bottom"), and by how much. A
+// pixel's worth of rounding is no fault.
+std::string pastEdges(const Box& b, int w, int h, std::string* sides = nullptr) {
   std::string out;
   auto add = [&](const char* side, float by) {
     if (by < 1.0f) return;
     if (!out.empty()) out += ", ";
     out += std::string("past the ") + side + fmt(" edge by %.0f px", by);
+    if (sides) *sides += std::string(sides->empty() ? "" : " ") + side;
   };
   add("left", -b.x0);
   add("top", -b.y0);
@@ -158,19 +160,44 @@ std::string pastEdges(const Box& b, int w, int h) {
 // Wholly off the screen: nothing of it shows, so nothing is cut.
 bool offScreen(const Box& b, int w, int h) { return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= w || b.y0 >= h; }
 
-void checkEdges(const Screen& s, const std::vector<Shown>& shown, std::vector<Finding>& out) {
+// Hidden whole under one picture drawn later (a screen-sized panel over a
+// scene): what of it is cut shows no more than the rest. Looked at every
+// 4th pixel of its part on the screen.
+bool hiddenLater(const Shown& p, const std::vector<Shown>& shown, const Pictures& pics, int w, int h) {
+  const Box on = meet(p.solid, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+  for (const Shown& q : shown) {
+    if (q.index <= p.index || q.solid.x0 > on.x0 || q.solid.y0 > on.y0 || q.solid.x1 < on.x1 || q.solid.y1 < on.y1)
+      continue;
+    bool all = true;
+    for (int y = static_cast<int>(on.y0); y < static_cast<int>(std::ceil(on.y1)) && all; y += 4)
+      for (int x = static_cast<int>(on.x0); x < static_cast<int>(std::ceil(on.x1)) && all; x += 4) {
+        float px, py, qx, qy;
+        if (!p.at.toCell(x + 0.5f, y + 0.5f, px, py) || px < 0 || py < 0 ||
+            !pics.solid(p.image, p.frame, static_cast<int>(px), static_cast<int>(py)))
+          continue;
+        all = q.at.toCell(x + 0.5f, y + 0.5f, qx, qy) && qx >= 0 && qy >= 0 &&
+              pics.solid(q.image, q.frame, static_cast<int>(qx), static_cast<int>(qy));
+      }
+    if (all) return true;
+  }
+  return false;
+}
+
+void checkEdges(const Screen& s, const Pictures& pics, const std::vector<Shown>& shown, std::vector<Finding>& out) {
   for (const Shown& p : shown) {
     if (offScreen(p.solid, s.w, s.h)) continue;
-    const std::string past = pastEdges(p.solid, s.w, s.h);
-    if (past.empty() || moving(*p.d, s.before)) continue;
-    out.push_back({"edge", p.info.path, past + fmt(" (drawn at %.0f,%.0f)", p.d->x, p.d->y)});
+    std::string sides;
+    const std::string past = pastEdges(p.solid, s.w, s.h, &sides);
+    if (past.empty() || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h)) continue;
+    out.push_back({"edge", p.info.path + " " + sides, past + fmt(" (drawn at %.0f,%.0f)", p.d->x, p.d->y)});
   }
   for (const SdlDrawRecord& d : s.frame->draws) {
     if (d.kind != Kind::Text || !visible(d) || d.text.empty()) continue;
     const Box b{d.x, d.y, d.x + 8.0f * static_cast<float>(d.text.size()) * std::fabs(d.sx), d.y + 16.0f * std::fabs(d.sy)};
-    const std::string past = pastEdges(b, s.w, s.h);
+    std::string sides;
+    const std::string past = pastEdges(b, s.w, s.h, &sides);
     if (past.empty() || moving(d, s.before)) continue;
-    out.push_back({"edge", "text \"" + d.text + "\"", past});
+    out.push_back({"edge", "text \"" + d.text + "\" " + sides, past});
   }
 }
 
@@ -276,7 +303,8 @@ std::vector<bool> clickableDraws(const Screen& s, const std::vector<Shown>& show
 }
 
 // A modal panel or dialog: a large picture over a screen that takes no
-// clicks beneath it (what is under it waits for it to go).
+// clicks beneath it (what is under it waits for it to go); the panel
+// itself may take them (a click anywhere closes some).
 constexpr float kPanelArea = 40000.0f;
 
 void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>& shown, const WordBoxes& words,
@@ -298,7 +326,7 @@ void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>&
     const int enough = std::max(8, std::min(40, static_cast<int>(area * 0.03f)));
     auto isModal = [&](const Shown& p) {
       const float panelArea = (p.solid.x1 - p.solid.x0) * (p.solid.y1 - p.solid.y0);
-      return panelArea >= kPanelArea && lowestClickable > p.index;
+      return panelArea >= kPanelArea && lowestClickable >= p.index;
     };
     // Words under a modal panel wait with the screen they are on: what else
     // lies over them there is no fault the player sees now.
@@ -352,12 +380,20 @@ void checkCells(const Screen& s, const Pictures& pics, const std::vector<Shown>&
     if (x0 < 0) continue;
     float fx, fy;
     best->at.toScreen((x0 + x1) / 2.0f, footY + 1.0f, fx, fy);
-    const float left = s.grid.left + o.col * s.grid.colStep, top = s.grid.top + o.row * s.grid.rowStep;
-    const bool inside = fx >= left && fx <= left + s.grid.colStep && fy >= top && fy <= top + s.grid.rowStep;
-    if (inside) continue;
+    const float left = s.grid.left + o.col * s.grid.colStep(), top = s.grid.top + o.row * s.grid.rowStep();
+    const float right = left + s.grid.markerW, bottom = top + s.grid.markerH;
+    // A foot stands on its tile: a few pixels below its edge are a shadow
+    // or a root, no more. The hover square lies on the tile whole.
+    constexpr float kFootSlack = 8, kSquareSlack = 2;
+    const Box& b = best->solid;
+    const bool onTile = o.square ? b.x0 >= left - kSquareSlack && b.x1 <= right + kSquareSlack &&
+                                       b.y0 >= top - kSquareSlack && b.y1 <= bottom + kSquareSlack
+                                 : fx >= left && fx <= right && fy >= top && fy <= bottom + kFootSlack;
+    if (onTile) continue;
     out.push_back({"cell", std::string(o.what) + " " + best->info.path,
-                   fmt("foot at %.0f,%.0f", fx, fy) + fmt(" outside its cell %.0f,%.0f", left, top) +
-                       fmt(" %.0fx%.0f", s.grid.colStep, s.grid.rowStep) +
+                   (o.square ? fmt("drawn over %.0f,%.0f-%.0f,%.0f", b.x0, b.y0, b.x1, b.y1)
+                             : fmt("foot at %.0f,%.0f", fx, fy)) +
+                       fmt(", its tile %.0f,%.0f %.0fx%.0f", left, top, s.grid.markerW, s.grid.markerH) +
                        fmt(" (column %.0f, row %.0f)", o.col, o.row)});
   }
 }
@@ -386,7 +422,7 @@ std::vector<Finding> checkScreen(const Screen& s, const Pictures& pics, const Wo
   std::vector<Finding> raw;
   if (!s.frame) return raw;
   const std::vector<Shown> shown = shownPictures(*s.frame, pics);
-  checkEdges(s, shown, raw);
+  checkEdges(s, pics, shown, raw);
   checkClicks(s, pics, raw);
   checkWords(s, pics, shown, words, raw);
   checkCells(s, pics, shown, raw);

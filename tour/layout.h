@@ -50,12 +50,16 @@ struct FieldObject {
   int image = 0;
   float x = 0, y = 0;   // where the game puts it (the draw nearest to it is its own)
   int col = 0, row = 0;
+  bool square = false;  // the hover square: all of it on the cell's tile, not only its foot
 };
 // The battle grid as the design lays it out: columns from `left` stepping
-// by the marker's width + 8, rows from `top` stepping by its height + 24.
+// by the marker's width + 8, rows from `top` stepping by its height + 24;
+// a cell's tile is the marker's size at its top left.
 struct Grid {
-  float left = 0, top = 0, colStep = 0, rowStep = 0;
+  float left = 0, top = 0, markerW = 0, markerH = 0;
   int cols = 0, rows = 0;
+  float colStep() const { return markerW + 8; }
+  float rowStep() const { return markerH + 24; }
 };
 
 struct Screen {

@@ -117,6 +117,10 @@ void edges() {
   expect("a button sliding in", checkScreen(fx.screen(f, {&prev}), fx.pics, fx.words), "edge", 0);
   // Standing still across the frames before: still a fault.
   expect("a button standing past the edge", checkScreen(fx.screen(f, {&f, &f}), fx.pics, fx.words), "edge", 1);
+  // The same under a screen-sized panel drawn over it: nothing of it shows.
+  f.draws.push_back(image(fx.backdrop, 0, 0));
+  expect("a button past the edge under a panel", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
+  f.draws.pop_back();
   f.draws[1].x = 900;
   expect("a button inside", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
   f.draws[1].alpha = 0.2f;
@@ -158,6 +162,8 @@ void words() {
   f.draws = {image(fx.sign, 300, 200), image(fx.panel, 400, 300), image(fx.button, 350, 330)};
   f.hits = {probeOn(fx.probe, fx.button, 350, 330)};
   expect("words under a modal panel", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  f.hits.push_back(probeOn(fx.probe, fx.panel, 400, 300));   // a click anywhere on it closes it
+  expect("words under a modal panel that takes clicks", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
   // The same panel while a widget beneath it still takes clicks: no dialog.
   f.draws.insert(f.draws.begin(), image(fx.button, 0, 0));
   f.hits.push_back(probeOn(fx.probe, fx.button, 0, 0));
@@ -176,17 +182,25 @@ void words() {
 void cells() {
   Fixture fx;
   SdlFrameRecord f;
-  Grid g{34, 120, 68, 84, 13, 6};
-  // Column 2, row 1: 170-238 x 204-288. The crop's foot is its draw's y + 30.
-  f.draws = {image(fx.crop, 204, 250)};
+  Grid g{34, 120, 60, 60, 13, 6};
+  // Column 2, row 1: its tile 170-230 x 204-264. The crop's foot is its draw's y + 30.
+  f.draws = {image(fx.crop, 200, 230)};
   Screen s = fx.screen(f);
   s.grid = g;
-  s.objects = {{"crop", fx.crop, 204, 250, 2, 1}};
-  expect("a crop on its cell", checkScreen(s, fx.pics, fx.words), "cell", 0);
-  f.draws[0].y = 273;   // 23 px low: the foot at 303, in the row below
-  expect("a crop 23 px below its cell", checkScreen(s, fx.pics, fx.words), "cell", 1);
-  f.draws[0] = image(fx.crop, 244, 250);   // 40 px right
+  s.objects = {{"crop", fx.crop, 200, 230, 2, 1}};
+  expect("a crop on its tile", checkScreen(s, fx.pics, fx.words), "cell", 0);
+  f.draws[0].y = 253;   // 23 px low: the foot at 283, in the gap below its tile
+  expect("a crop 23 px below its tile", checkScreen(s, fx.pics, fx.words), "cell", 1);
+  f.draws[0] = image(fx.crop, 240, 230);   // 40 px right
   expect("a crop in the next column", checkScreen(s, fx.pics, fx.words), "cell", 1);
+  // The hover square: 20 px right and 23 px low still has its foot on the
+  // tile's column, but not all of it on the tile.
+  const int square = fx.pics.add({60, 60, 0, 0, {0, 0, 60, 60}, "images/square.png"});
+  f.draws = {image(square, 170, 204)};
+  s.objects = {{"hover square", square, 170, 204, 2, 1, true}};
+  expect("the hover square on its tile", checkScreen(s, fx.pics, fx.words), "cell", 0);
+  f.draws[0] = image(square, 190, 227);
+  expect("the hover square off its tile", checkScreen(s, fx.pics, fx.words), "cell", 1);
   s.grid.cols = 0;   // no field on the screen
   expect("no field", checkScreen(s, fx.pics, fx.words), "cell", 0);
 }

@@ -27,6 +27,7 @@
 #include "frontend/profile_menus.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
+#include "persist/progress_slots.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -559,24 +560,30 @@ constexpr Step kSideLost[] = {
     wait("the level lost", [] { return isBattleStop == 1; }, 3000),
 };
 
-// A player in season 5, every level before 5-8 won (the game's own grants).
+// A player in season 5, every level up to 5-7 won (the game's own grants).
 void atSeason5() {
-  const int scene = currLevelName, mode = currGameMode, season = currLevel, level = currSublevel;
+  const int scene = currLevelName, mode = currGameMode;
   currLevelName = LEV_UTAMA;
   currGameMode = MODE_BATTLE;
   for (int s = 1; s <= 5; ++s)
-    for (int l = 1; l <= 10 && (s < 5 || l < 8); ++l) {
+    for (int l = 1; l <= 10 && (s < 5 || l <= 7); ++l) {
       currLevel = s;
       currSublevel = l;
       unlockByLevel();
     }
   currLevelName = scene;
   currGameMode = mode;
-  currLevel = season;
-  currSublevel = level;
+  // The player's place: 5-7 won, so the battle button goes on to 5-8.
+  currLevel = 5;
+  currSublevel = 7;
   arrLevel_Mode[0] = 5;
-  arrSublevel_Mode[0] = 8;
-  arrResumeState_Mode[0] = 0;
+  arrSublevel_Mode[0] = 7;
+  arrResumeState_Mode[0] = 3;
+  arrResumeLevelName_Mode[0] = LEV_UTAMA;
+  // What the save writes back into the slot.
+  resumeState = 3;
+  resumeLevelName = LEV_UTAMA;
+  isLoadLevel = 0;
   lastGameMode = MODE_BATTLE;
   lastModeExtra = 0;
   moneygame = 5000;
@@ -830,6 +837,7 @@ constexpr Step kSeason5[] = {
     act("a player in season 5", atSeason5),
     passes(2),
     click("battle", [] { return menuButton(1); }),
+    wait("the loading screen", [] { return currLevelName == LEV_LOADING; }, 600),
     wait("the level", inBattle, 2000),
     clickUntil("past the card and the choice", toTheFight, wordsOrFight, 3000),
     wait("the fight", fighting, 400),
@@ -897,16 +905,15 @@ int probePicture() { return mouseTester.image; }
 // check is to find where the two part), and the things on the field.
 void describeField(layout::Screen& s) {
   if (!inBattle() || bgPanelNewItem.isMuncul == 1 || !imgValid(imageGridMarker)) return;
-  s.grid = {static_cast<float>(34 + (gfxScreenWidth() - 1024) / 2), 120.0f,
-            static_cast<float>(imgWidth(imageGridMarker) + 8), static_cast<float>(imgHeight(imageGridMarker) + 24),
-            13, 6};
+  s.grid = {static_cast<float>(34 + (gfxScreenWidth() - 1024) / 2), 120.0f, static_cast<float>(imgWidth(imageGridMarker)),
+            static_cast<float>(imgHeight(imageGridMarker)), 13, 6};
   standing("crop", plantAnim_List, s.objects);
   standing("weapon", trapAnim_List, s.objects);
   standing("obstacle", obstacleTanam_List, s.objects);
   standing("catapult", catapult_List, s.objects);
   if (placeMarker.isDraw == 1 && placeMarker.noKolom >= 0 && placeMarker.noBaris >= 0)
     s.objects.push_back({"hover square", placeMarker.image, placeMarker.x, placeMarker.y, placeMarker.noKolom,
-                         placeMarker.noBaris});
+                         placeMarker.noBaris, true});
 }
 
 std::span<const Step> startRoute() { return kStart; }
