@@ -63,7 +63,7 @@
 
 namespace {
 
-bool isStory(int season, int level) {
+bool isStoryAt(int season, int level) {
   return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
 }
 
@@ -128,7 +128,7 @@ void playFrame() {
       gfxDrawImage(imageBoarStartMark, xBGBattle + static_cast<float>(imgWidth(imageBGCurrent)) - 110.0f,
                    static_cast<float>(imgHeight(imageBGCurrent)) / 2.0f + 48.5f);
     if ((currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= 3) ||
-        isStory(5, 5) || (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
+        isStoryAt(5, 5) || (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
       tutor_AddOn.update();
     drawPanelUtama("ATAS");
     tutorialStepObjects();

@@ -45,7 +45,8 @@ void loadJackpotState(SectionReader& in) {
   // The spin's counter (-1 at rest), then a symbol a reel.
   int values[1 + TBgPanelJackpot::kReels];
   values[0] = r.within(1, -1, 9999);
-  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.within(static_cast<size_t>(k) + 1, 0, kSymbols - 1);
+  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k)
+    values[k] = r.within(static_cast<size_t>(k) + 1, 0, mini_game_sections::kSymbols - 1);
   if (!in.applying || !in.ok()) return;
   TBgPanelJackpot& j = bgPanelJackpot;
   j.counterRandom = values[0];
@@ -56,7 +57,7 @@ void loadJackpotState(SectionReader& in) {
 // line a chest.
 void saveTreasureChests(SectionWriter& out) {
   using namespace mini_game_sections;
-  auto pot = potButton();
+  auto pot = mini_game_sections::potButton();
   out.put(pot ? RecordWriter().i(pot->isDraw).text : std::string());
   out.count(static_cast<size_t>(treasureChest_List.count()));
   for (auto c : treasureChest_List)
@@ -81,7 +82,7 @@ void loadTreasureChests(SectionReader& in) {
   if (!potLine.empty() && (!parseSaveInt(potLine, potShown) || potShown < 0 || potShown > 1)) in.reject();
   const int n = in.count();
   if (in.applying && in.ok()) {
-    if (auto pot = potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
+    if (auto pot = mini_game_sections::potButton(); pot && !potLine.empty()) pot->isDraw = potShown;
     // Exactly the saved chests: the emptied ones free their cells only.
     for (auto c : treasureChest_List) battleWorld.setCell(c->noBaris, c->noKolom, 0);
     treasureChest_List.clear();
