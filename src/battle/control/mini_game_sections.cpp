@@ -44,7 +44,8 @@ void loadJackpotState(SectionReader& in) {
   // The spin's counter (-1 at rest), then a symbol a reel.
   int values[1 + TBgPanelJackpot::kReels];
   values[0] = r.within(1, -1, 9999);
-  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k) values[k] = r.within(static_cast<size_t>(k) + 1, 0, mini_game_sections::kSymbols - 1);
+  for (int k = 1; k <= TBgPanelJackpot::kReels; ++k)
+    values[k] = r.within(static_cast<size_t>(k) + 1, 0, mini_game_sections::kSymbols - 1);
   if (!in.applying || !in.ok()) return;
   TBgPanelJackpot& j = bgPanelJackpot;
   j.counterRandom = values[0];
