@@ -98,10 +98,18 @@ bool decodeWav(const std::string& data, PlatformSound& out) {
 }
 
 // vorbisfile reads from the file's bytes in memory.
+}  // namespace
+
+// Named, not file-local: the streamed sound's state keeps one.
+namespace ogg_memory {
 struct MemFile {
   const std::string* data;
   size_t pos = 0;
 };
+}  // namespace ogg_memory
+
+namespace {
+using ogg_memory::MemFile;
 size_t memRead(void* ptr, size_t size, size_t count, void* src) {
   auto* m = static_cast<MemFile*>(src);
   if (size == 0) return 0;
@@ -172,7 +180,7 @@ bool decodeVorbis(const std::string& data, PlatformSound& out) {
 // --- streamed sounds -----------------------------------------------------------
 struct SoundCursor::Impl {
   std::shared_ptr<const std::string> bytes;
-  MemFile mf{nullptr};
+  ogg_memory::MemFile mf{nullptr};
   OggVorbis_File vf{};
   bool open = false;
   int channels = 1;       // stored per frame: 1 or 2
@@ -249,7 +257,7 @@ SoundCursor::SoundCursor(const PlatformSound& sound) : impl_(std::make_unique<Im
   m.frames = sound.frames;
   m.channels = sound.channels == 2 ? 2 : 1;
   if (!m.bytes) return;
-  m.mf = MemFile{m.bytes.get()};
+  m.mf = ogg_memory::MemFile{m.bytes.get()};
   ov_callbacks cb{memRead, memSeek, nullptr, memTell};
   if (ov_open_callbacks(&m.mf, &m.vf, nullptr, 0, cb) != 0) return;
   vorbis_info* vi = ov_info(&m.vf, -1);

@@ -466,6 +466,7 @@ TEST(Statistics, WinningTheLastLevelGoldGivesTheFifthSeasonsTrophy) {
       for (int s : arrIsGetStar_Battle[4]) EXPECT_EQ(s, 0) << "the story starts over";
     });
   }
+}
 
 // Once paid, the coins earned still read on the panel (one copy stays on its
 // row while the other flies to the bank), digit by digit inside the panel;
