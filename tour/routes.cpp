@@ -815,6 +815,25 @@ constexpr Step kChoicePicked[] = {
     shot("fight"),
 };
 
+// Nightmare's first look and choice are the more-battle level's pictures
+// (the same field and tiles), so it shows its choice with two weapons taken.
+constexpr Step kTwoPicked[] = {
+    wait("the level", inBattle, 400),
+    wait("the weapon choice", choiceShows, 600),
+    passes(6),
+    click("a weapon", choiceStep),
+    passes(4),
+    click("a second weapon", choiceStep),
+    passes(4),
+    shot("card-two-picked"),
+    clickUntil("past the choice", toTheFight, wordsOrFight, 3000),
+    passes(4),
+    shot("words"),
+    wait("the fight", fighting, 400),
+    passes(60),
+    shot("fight"),
+};
+
 // A side mode from its main-menu button: the cards, then its first card's
 // level.
 template <int Button>
@@ -866,7 +885,7 @@ constexpr Route kRoutes[] = {
     {"more-battle", "far-along", kDirectMode<1>, kLevelStart},
     {"extra-games", "far-along", kSideMode<2>, kLevelStart},
     {"special-games", "far-along", kSideMode<3>, kLevelStart},
-    {"nightmare", "far-along", kSideMode<4>, kLevelStart},
+    {"nightmare", "far-along", kSideMode<4>, kTwoPicked},
     {"harvest", "far-along", kSideMode<5>, kCardFirst},
     {"defense", "far-along", kSideMode<6>, kLevelStart},
     {"catapult", "far-along", kSideMode<7>, kLevelStart},
