@@ -6,6 +6,7 @@
 
 #include "app/input_dispatch.h"
 #include "app/level_control.h"
+#include "app/save_notice.h"
 #include "app/splash.h"
 #include "battle/boars/boss_ship.h"
 #include "battle/boars/enemy_anim.h"
@@ -56,7 +57,6 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
-#include "shell/save_notice.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/sprites.h"

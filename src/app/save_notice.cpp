@@ -1,6 +1,6 @@
 // A failed save is shown over every scene until a save of that file goes
 // through: a player who only watched standard error would play on and lose it.
-#include "shell/save_notice.h"
+#include "app/save_notice.h"
 
 #include <algorithm>
 #include <string>
