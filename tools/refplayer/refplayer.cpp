@@ -739,7 +739,13 @@ bool Player::tutorial() {
       if (!clickPicture(tutor_AnimPanah.image, 0, tutor_AnimPanah.x, tutor_AnimPanah.y))
         clickAt(tutor_AnimPanah.x, tutor_AnimPanah.y + 20);
       return true;
-    case Do::GUIDE: clickAt(btnGuide.x, btnGuide.y); return true;
+    case Do::GUIDE: {
+      // The button's face, not its handle: the handle may stand on a clear part.
+      int sx = 0, sy = 0;
+      if (spotOn(btnGuide.image, btnGuide.currFrame, btnGuide.x, btnGuide.y, sx, sy)) clickAt(sx, sy);
+      else clickAt(btnGuide.x, btnGuide.y);
+      return true;
+    }
     case Do::JACKPOT: clickAt(bgPanelJackpot.xBtnJackpot, bgPanelJackpot.yBtnJackpot); return true;
     case Do::HAMMER_BOAR:
       for (auto* e : items(W().enemyAnim_List))
