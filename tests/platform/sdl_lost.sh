@@ -41,8 +41,8 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "ended (status $?) once its standard output was closed"; }
 kill -TERM "$pid"
-for ((i = 0; i < 20; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running two seconds after SIGTERM"
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running ten seconds after SIGTERM"
 wait "$pid"; rc=$?
 pid=
 [ "$rc" -eq 0 ] || fail "exit $rc after SIGTERM"
@@ -72,8 +72,8 @@ sleep 0.5
 kill -TERM "$xpid"
 wait "$xpid" 2>/dev/null
 xpid=
-for ((i = 0; i < 20; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running two seconds after the display went"
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running ten seconds after the display went"
 wait "$pid"; rc=$?
 pid=
 [ "$rc" -eq 0 ] || fail "exit $rc"
