@@ -154,29 +154,42 @@ int passesToHit(const Pair& p, const Strip& strip, int frame) {
   return -1;
 }
 
-TEST(ShotReach, EveryShotMeetsEveryBoarItMayHitWalkingAndBitingAtEveryFrame) {
+// One case a weapon, each in its own process: the whole table is long for
+// one test under the sanitizers.
+class ShotReach : public testing::TestWithParam<Shooter> {};
+
+TEST_P(ShotReach, MeetsEveryBoarItMayHitWalkingAndBitingAtEveryFrame) {
+  const Shooter& s = GetParam();
   ff::Harness h;
   h.toMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ff::inChild("the table", [&] {
+  ff::inChild(s.name, [&] {
     ff::emptyFight({MODE_BATTLE, 2, 4});
-    for (const Shooter& s : kShooters)
-      for (const auto& k : kEnemyKinds) {
-        if (!eligible(s, k.code)) continue;
-        const auto strips = walkingAndBiting(k.code);
-        ASSERT_FALSE(strips.empty()) << k.code << " walks in no strip";
-        const Pair p = placePair(s, k.code);
-        // The first frame missed of each strip is enough to name it. A
-        // throw lands on its target whatever its pictures: one frame a strip.
-        for (const Strip& st : strips)
-          for (int f = 0; f < (s.throws ? 1 : st.frames); ++f)
-            if (passesToHit(p, st, f) < 0) {
-              ADD_FAILURE() << s.name << " never harms boar " << k.code << " in animMusuh_" << st.stem
-                            << " frame " << f;
-              break;
-            }
-      }
+    for (const auto& k : kEnemyKinds) {
+      if (!eligible(s, k.code)) continue;
+      const auto strips = walkingAndBiting(k.code);
+      ASSERT_FALSE(strips.empty()) << k.code << " walks in no strip";
+      const Pair p = placePair(s, k.code);
+      // The first frame missed of each strip is enough to name it. A
+      // throw lands on its target whatever its pictures: one frame a strip.
+      for (const Strip& st : strips)
+        for (int f = 0; f < (s.throws ? 1 : st.frames); ++f)
+          if (passesToHit(p, st, f) < 0) {
+            ADD_FAILURE() << s.name << " never harms boar " << k.code << " in animMusuh_" << st.stem
+                          << " frame " << f;
+            break;
+          }
+    }
   });
 }
+
+std::string caseName(const testing::TestParamInfo<Shooter>& info) {
+  std::string n;
+  for (const char* c = info.param.name; *c; ++c)
+    if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z')) n += *c;
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShot, ShotReach, testing::ValuesIn(kShooters), caseName);
 
 }  // namespace shot_reach_test
