@@ -157,9 +157,14 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
     }
   } else if (it == "Spark") {
     int n = W > 3 * H ? 9 : 5;
+    // The main menu's left sparkle hangs from its bottom middle 98 px from
+    // the screen's left edge: its glints keep to the cell's right part, from
+    // 88 px in, so none is cut by the edge.
+    const bool water = s.stem == "animWaterSpark";
+    const float x0 = water ? 0.27f : 0.08f, span = water ? 0.68f : 0.84f;
     for (int i = 0; i < n; ++i) {
       float ph = std::fmod(t + noise01(seed, i), 1.0f);
-      float x = W * (0.08f + 0.84f * noise01(seed, i + 40)), y = H * (0.2f + 0.6f * noise01(seed, i + 80)) - ph * H * 0.15f;
+      float x = W * (x0 + span * noise01(seed, i + 40)), y = H * (0.2f + 0.6f * noise01(seed, i + 80)) - ph * H * 0.15f;
       float r = m * 0.16f * std::sin(kPi * ph);
       cv.star(x, y, r, r * 0.3f, 4, 0, rgb(255, 252, 220, 230));
     }

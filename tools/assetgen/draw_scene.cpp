@@ -244,6 +244,8 @@ void groundOverField(Canvas& cv, const Subject& s, const Asset& a) {
 
 }  // namespace
 
+void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k) { farmAnimal(cv, kind, cx, cy, k); }
+
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
   const int W = cv.w(), H = cv.h();
   const std::string& st = s.stem;
@@ -365,6 +367,13 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     // (the buildings stand on it at 200-690 x 560-745), an island far off.
     const int horizon = H * 55 / 100;
     sky(cv, horizon, rgb(110, 170, 230), rgb(200, 226, 246));
+    // A far island whose cottage's chimney is where the menu's smoke rises
+    // from (its bottom middle at 432, 317 in the middle).
+    cv.ellipse(ox + 430, 430, 180, 88, 0, rgb(120, 170, 120));
+    cv.box(ox + 432, 320, 3, 6, 0, rgb(120, 80, 60), 1, rgb(70, 46, 34));
+    cv.polygon({{ox + 400, 331}, {ox + 444, 331}, {ox + 422, 314}}, rgb(150, 80, 60), 1, rgb(90, 46, 34));
+    cv.box(ox + 422, 338, 17, 8, 1, rgb(236, 220, 190), 1, rgb(120, 100, 80));
+    cv.box(ox + 422, 341, 3, 5, 0, rgb(110, 80, 60));
     cv.verticalGradient(0, horizon, W, H - horizon, rgb(60, 130, 200), rgb(30, 80, 150));
     for (int i = 0; i < 30; ++i) {
       float x = W * noise01(seed, i), y = horizon + 10 + (H - horizon - 20) * noise01(seed + 1, i);
@@ -386,7 +395,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     house(cv, ox + kMiddleW * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
     return;
   }
-  if (lo.find("garden_bg_") != std::string::npos) {
+  if (lo.find("garden_bg_") != std::string::npos && lo.rfind("garden_bg_", 0) == 0) {
     // The garden: grass round a fenced patch of plots where the scene lays
     // its grid (first column 55 px in, the usual step), columns 1-6 open, 1-9
     // once enlarged (the second middle); the side parts go on with the grass.
@@ -467,6 +476,15 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   constexpr int kStripeStep = 96;
   const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
   for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  if (lo.find("shopslot_bg_tengah") != std::string::npos) {
+    // The slots' prices stand left of their cards, 450 px in at these
+    // heights: each on a tag tied to its card.
+    for (float y : {200.0f, 340.0f, 477.0f, 620.0f}) {
+      cv.capsule(496, y, 544, y, 2, rgb(150, 110, 70));
+      cv.box(450, y, 48, 13, 5, rgb(250, 244, 226), 2, rgb(150, 110, 70));
+      cv.circle(492, y, 3, rgb(150, 110, 70));
+    }
+  }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from
@@ -474,13 +492,54 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
                                          {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
                                          {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    // Each row's cups stand with their foot 28 px below their place: a
+    // wooden shelf there, the fourth on the room's floor at the screen's
+    // bottom, and a faint niche behind each place.
+    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32);
     for (const auto& p : kPlaces) {
       const float x = 138 + p[0], y = 262 + p[1];
-      cv.box(x, y - 8, 62, 64, 14, withAlpha(darker(base, 0.35f), 0.35f), 2, withAlpha(darker(base, 0.5f), 0.5f));
-      cv.box(x, y + 34, 52, 6, 3, withAlpha(darker(base, 0.5f), 0.6f));
+      cv.box(x, y - 22, 56, 50, 24, withAlpha(darker(base, 0.3f), 0.3f));
+    }
+    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) {
+      const float top = y + 29;
+      cv.box(333, top + 3.5f, 272, 3.5f, 1.5f, wood, 1.5f, woodInk);
+      if (top + 12 < H)
+        for (float bx : {90.0f, 333.0f, 576.0f}) cv.polygon({{bx - 6, top + 7}, {bx + 6, top + 7}, {bx, top + 18}}, darker(wood, 0.2f));
     }
   }
 }
+
+namespace {
+
+// What a main-menu building holds, on a round sign in its gable: the shop a
+// coin, the books a book, the trophy room a cup, the garden a fruit, the
+// pens their animal.
+void buildingSign(Canvas& cv, int box, float x, float y, float r) {
+  cv.circle(x, y, r, rgb(250, 246, 230), 1.5f, rgb(110, 80, 50));
+  const float k = r * 0.8f;
+  switch (box) {
+    case 1: drawIcon(cv, "Coin", x, y, k * 2, rgb(246, 200, 50)); break;
+    case 2:
+    case 4: {   // the bio book green, the diary red, open on its spine
+      const Rgba cover = box == 2 ? rgb(70, 150, 80) : rgb(190, 60, 60);
+      cv.box(x, y, k * 0.95f, k * 0.7f, 2, cover, 1.2f, darker(cover, 0.5f));
+      cv.box(x - k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
+      cv.box(x + k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
+      cv.box(x, y, k * 0.05f, k * 0.6f, 0, darker(cover, 0.4f));
+      break;
+    }
+    case 3:
+      cv.polygon({{x - k * 0.6f, y - k * 0.7f}, {x + k * 0.6f, y - k * 0.7f}, {x + k * 0.3f, y + k * 0.1f}, {x - k * 0.3f, y + k * 0.1f}},
+                 rgb(246, 200, 50), 1, rgb(130, 92, 20));
+      cv.box(x, y + k * 0.35f, k * 0.1f, k * 0.25f, 0, rgb(246, 200, 50));
+      cv.box(x, y + k * 0.65f, k * 0.45f, k * 0.12f, 1, rgb(130, 92, 20));
+      break;
+    case 5: drawFruit(cv, 2, x, y, k * 1.6f, 1); break;
+    default: farmAnimal(cv, box - 6, x + k * 0.1f, y - k * 0.1f, k * 1.9f); break;
+  }
+}
+
+}  // namespace
 
 void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
@@ -513,6 +572,7 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     if (s.disabled) roof = rgb(130, 130, 130);
     const float bob = s.disabled ? 0 : 1.5f * wave;
     house(cv, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof);
+    if (!s.disabled) buildingSign(cv, s.kind, W / 2, H * 0.55f + bob - m * 0.85f * 0.7f * 0.4f, m * 0.22f);
     if (!s.disabled) {
       cv.capsule(W * 0.72f, H * 0.28f + bob, W * 0.72f, H * 0.08f + bob, 1.2f, rgb(90, 60, 30));
       cv.polygon({{W * 0.72f, H * 0.08f + bob}, {W * 0.86f, H * (0.12f + 0.02f * wave) + bob}, {W * 0.72f, H * 0.16f + bob}}, roof);
@@ -525,7 +585,15 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
   if (it == "ShopTarget") {
     // The shop's choices: what each counter sells, on a board; a two-cell
     // picture's first cell is the counter still locked (greyed, padlocked).
+    // The chooser hangs each board's name tag where the game puts it: under
+    // the slots' picture (from 45 px above its bottom), over the garden's
+    // upper middle and the tools' top edge; those boards keep clear of their
+    // tag, which then stands on or above their top edge as on the others.
     const bool locked = f.cells > 1 && f.cell == 0;
+    const float top = s.detail == "slots" ? 0 : s.detail == "garden" ? 104 : s.detail == "tools" ? 25 : 0;
+    const float bottom = s.detail == "slots" ? 122 : H;
+    cv.translate(0, top);
+    const float H = bottom - top;
     const float m = std::min(W, H);
     const Rgba board = locked ? rgb(200, 196, 190) : rgb(244, 226, 182), ink = locked ? rgb(110, 106, 100) : rgb(130, 90, 50);
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, 3, ink);
@@ -563,6 +631,7 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box(W / 2, H / 2 + r * 0.3f, r * 0.85f, r * 0.65f, 3, rgb(200, 170, 60), 2, rgb(110, 80, 20));
       cv.circle(W / 2, H / 2 + r * 0.25f, r * 0.15f, rgb(90, 60, 20));
     }
+    cv.translate(0, -top);
     return;
   }
   if (it == "RanchCard") {
@@ -669,20 +738,29 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (it == "Boat") {
     const float bob = 3 * wave;
-    cv.polygon({{W * 0.08f, H * 0.55f + bob}, {W * 0.92f, H * 0.55f + bob}, {W * 0.78f, H * 0.85f + bob}, {W * 0.2f, H * 0.85f + bob}},
+    // The menu's ship hangs from its bottom middle 40 px below the screen and
+    // bobs 5 px: it keeps to the top 150 rows of its frame.
+    const float Hb = s.stem == "MainMenu_Ship" ? cv.h() * 0.74f : static_cast<float>(cv.h());
+    cv.polygon({{W * 0.08f, Hb * 0.55f + bob}, {W * 0.92f, Hb * 0.55f + bob}, {W * 0.78f, Hb * 0.85f + bob}, {W * 0.2f, Hb * 0.85f + bob}},
                rgb(150, 100, 56), 2, rgb(80, 50, 24));
-    cv.capsule(W / 2, H * 0.55f + bob, W / 2, H * 0.1f + bob, std::max(1.5f, m * 0.03f), rgb(110, 70, 40));
-    cv.polygon({{W / 2, H * 0.12f + bob}, {W * 0.82f, H * 0.45f + bob}, {W / 2, H * 0.5f + bob}}, rgb(240, 236, 220), 1.5f, rgb(150, 140, 120));
-    for (int i = 0; i < 4; ++i) cv.arc(W * (0.15f + 0.23f * i), H * 0.92f, W * 0.08f, 2, kPi * 1.1f, kPi * 1.9f, rgb(220, 240, 255));
+    cv.capsule(W / 2, Hb * 0.55f + bob, W / 2, Hb * 0.1f + bob, std::max(1.5f, m * 0.03f), rgb(110, 70, 40));
+    cv.polygon({{W / 2, Hb * 0.12f + bob}, {W * 0.82f, Hb * 0.45f + bob}, {W / 2, Hb * 0.5f + bob}}, rgb(240, 236, 220), 1.5f, rgb(150, 140, 120));
+    for (int i = 0; i < 4; ++i) cv.arc(W * (0.15f + 0.23f * i), Hb * 0.92f, W * 0.08f, 2, kPi * 1.1f, kPi * 1.9f, rgb(220, 240, 255));
     return;
   }
   if (it == "BigBoar" || it == "Troop") {
     const bool act = s.state == "Act";
+    // The menu hangs the boss from his frame's bottom middle 42 px below the
+    // screen and the troop 33 px below it and 65 px left of the right edge,
+    // both bobbing 5 px: their feet stand above those rows, and the troop
+    // keeps to the part of its frame left of the edge.
     if (it == "BigBoar") {
-      paintBoarAt(cv, W / 2, H - 4, std::min(W / 140, (H - 20) / 100), 250, t, act);
+      paintBoarAt(cv, W / 2, H - 50, std::min(W / 140, (H - 70) / 100), 250, t, act);
     } else {
+      const float right = W / 2 + 60;   // the screen's edge, 5 px spare
+      const float u = std::min(0.72f, right / 3 / 130);
       for (int i = 0; i < 3; ++i)
-        paintBoarAt(cv, W * (0.25f + 0.25f * i), H - 6 - (i % 2) * 12, std::min(W / 420, H / 110), 10 * (i + 1), t + i / 3.0f, act);
+        paintBoarAt(cv, right * (0.18f + 0.32f * i), H - 40 - (i % 2) * 12, u, 10 * (i + 1), t + i / 3.0f, act);
     }
     return;
   }

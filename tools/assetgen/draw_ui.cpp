@@ -61,7 +61,7 @@ TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
   return {0, 0, W, H};
 }
 
-void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}) {
+void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}, bool shine = true) {
   if (at.w <= 0) at = {0, 0, cv.w(), cv.h()};
   const float W = static_cast<float>(at.w), H = static_cast<float>(at.h);
   cv.translate(static_cast<float>(at.x), static_cast<float>(at.y));
@@ -76,13 +76,15 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = 
     cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
   cv.box(W / 2, H / 2 + sink / 2, W / 2 - inset, H / 2 - inset - (look == Look::Pressed ? 0 : 1), r, face,
          std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
-  if (look != Look::Pressed && look != Look::Disabled)
+  if (shine && look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H * 0.3f + sink, W / 2 - inset - 4, H * 0.14f, r * 0.6f, withAlpha(lighter(face, 0.35f), 0.7f));
   if (look == Look::Pressed) cv.box(W / 2, inset + 3, W / 2 - inset - 3, 2, 1, withAlpha(darker(face, 0.5f), 0.6f));
   cv.translate(-static_cast<float>(at.x), -static_cast<float>(at.y));
 }
 
-Rgba buttonColour(const Subject& s) {
+Rgba buttonColour(const Subject& s, int cell) {
+  // The shared strip's Cancel stands apart from the OK beside it.
+  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(236, 170, 150);
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
@@ -103,6 +105,22 @@ constexpr ButtonIcon kButtonIcons[] = {
     {"btnWaterCan", "Watercan"}, {"btnTool_14", "Pot"},      {"btnTool_11", "Shears"}, {"btnTool_12", "Sell"},
     {"btnTool_13", "Milker"},    {"btnTool_1", "Fertilizer"}, {"btnTool_6", "Shovel"}, {"btnTool_8", "Bugspray"},
     {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"}, {"btnJackpotPush", "Star"},
+};
+
+// The shop's goods and what their faces show: an animal (farmAnimal's
+// kinds: 0 a hen, 1 a sheep, 2 a cow), else an icon.
+struct GoodPicture {
+  const char* stem;
+  int cellFrom, cellTo;
+  int animal;
+  const char* icon;
+};
+constexpr GoodPicture kGoodPictures[] = {
+    {"shopgarden_btnBuy2", 0, 2, -1, "Fertilizer"}, {"shopgarden_btnBuy2", 3, 5, -1, "Bugspray"},
+    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Paddy"},
+    {"shopsheep_btnBuy2", 0, 2, 1, ""},             {"shopsheep_btnBuy2", 3, 5, -1, "Grass"},
+    {"shopsheep_btnBuy2", 6, 8, -1, "Shears"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
+    {"shopcow_btnBuy2", 3, 5, -1, "Milker"},
 };
 
 // Which look a cell of a button strip has: up and over pairs, and the
@@ -149,7 +167,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   }
   const Look look = buttonLook(s, f);
   const TextBox face = buttonFaceRect(s, cv.w(), cv.h(), f.cell);
-  buttonFace(cv, buttonColour(s), look, 1, face);
+  // A good's picture stands where the shine would be.
+  bool pictured = false;
+  for (const auto& g : kGoodPictures) pictured = pictured || (s.stem == g.stem && f.cell >= g.cellFrom && f.cell <= g.cellTo);
+  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured);
   if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
     cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
@@ -162,7 +183,17 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   if (has(s.stem, "btnBuy_tools")) {
     // The five gold tools of the shop, each plain then bought: its picture over its words.
     static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
-    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 34.0f, 56.0f, rgb(246, 200, 50));
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 30.0f, 46.0f, rgb(246, 200, 50));
+  }
+  // The shop's goods show what they are in their face's top part, their
+  // words below (the name is the pointer's tooltip).
+  for (const auto& g : kGoodPictures) {
+    if (s.stem != g.stem || f.cell < g.cellFrom || f.cell > g.cellTo) continue;
+    const float size = std::min(face.w * 0.5f, face.h * 0.3f), gx = face.x + face.w / 2.0f, gy = face.y + 6 + size / 2;
+    if (look == Look::Disabled) cv.setFade(0.5f);
+    if (g.animal >= 0) paintFarmAnimal(cv, g.animal, gx + size * 0.08f, gy, size * 1.15f);
+    else drawIcon(cv, g.icon, gx, gy, size, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
+    cv.setFade(1);
   }
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
@@ -279,6 +310,17 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
   for (float x : {border, W - border})
     for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
+  if (s.stem == "shopmain_dialogBG") {
+    // The buy question: its words and buttons take the right two thirds (the
+    // game lays them from 53 px right of the middle): a coin in the left.
+    drawIcon(cv, "Coin", 78, H / 2 + 8, 84, rgb(246, 200, 50));
+  }
+  if (s.stem == "menuProfilPanel") {
+    // The player list: the game writes the names in yellow from 4 px inside
+    // each line's mark (313 x 22, the first line's middle 110 px down, every
+    // 38 px): a dark slate under all five lines, so the yellow reads.
+    cv.box(W / 2 - 4, 186, 168, 91, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+  }
   for (const auto& t : kSliderTracks) {
     if (s.stem != t.stem) continue;
     const float x1 = kSliderX0 + kSliderStep * (kSliderStops - 1);
@@ -323,7 +365,9 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Highlight") {
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, r, rgb(255, 240, 150, f.cell ? 170 : 100), 1.5f, rgb(250, 210, 80, 220));
+    // The chosen player's line, drawn at half alpha under a yellow name on
+    // the list's dark slate: a blue bar keeps the name readable.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, r, rgb(70, 120, 210, f.cell ? 255 : 200), 1.5f, rgb(150, 190, 250));
     return;
   }
   Rgba fill = rgb(90, 200, 80);
@@ -369,15 +413,18 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
     // trophy's own colour; one not yet won is a dark shape.
     const bool shadow = has(s.stem, "siluet");
-    // The shelf's cups keep to the top of their cells: the bottom row hangs
-    // low enough that a full cell would run off the screen.
+    // The shelf's cups keep to the top of their cells, their foot 28 px
+    // below the middle: the room hangs its fourth row's middle 36 px above
+    // the screen's bottom (the shelves from 122 px above the room's middle,
+    // the fourth 470 px lower), so a full cell would run off the screen.
     cv.save();
     if (has(s.stem, "small")) {
-      cv.translate(W / 2, H * 0.06f);
+      cv.translate(W / 2, H * 0.04f);
       cv.scale(0.85f);
       cv.translate(-W / 2, -H * 0.14f);
     }
-    const Rgba cup = shadow ? rgb(70, 72, 84, 200) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50, 220) : rgb(130, 92, 20);
+    // A trophy not yet won: one dark shape, its handles hidden behind it.
+    const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
     const float line = std::max(1.5f, m / 60);
     cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
     cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
@@ -497,12 +544,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
   // The game's title on a wooden sign; across the loading strip a glint
-  // sweeps over it (the words stand on every cell, so any cell reads).
-  cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  for (int i = 0; i < 4; ++i) cv.box(W / 2, H * (0.25f + 0.17f * i), W / 2 - 16, 0.8f, 0, rgb(128, 84, 46));
+  // sweeps over it (the words stand on every cell, so any cell reads). The
+  // menu hangs the title's middle 50 px left of the screen's: the sign
+  // stands 50 px right in its frame, so it is centred on the screen and
+  // clear of the player's button at the left.
+  const float sx = W / 2 + 50, half = W / 2 - 54;
+  cv.box(sx, H / 2, half, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
+  for (int i = 0; i < 4; ++i) cv.box(sx, H * (0.25f + 0.17f * i), half - 12, 0.8f, 0, rgb(128, 84, 46));
   if (s.item == "Reveal" && f.cells > 1) {
-    const float gx = -60 + (W + 120) * f.progress();
-    cv.setClip(8, static_cast<int>(H * 0.1f), static_cast<int>(W) - 8, static_cast<int>(H * 0.9f));
+    const float gx = sx - half - 60 + (2 * half + 120) * f.progress();
+    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(H * 0.1f), static_cast<int>(sx + half) - 4, static_cast<int>(H * 0.9f));
     cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
     cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
   }
@@ -722,6 +773,15 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     const float x0 = W / 2 + 25, y0 = H / 2 + 43, cw = 64, ch = 70;
     cv.box(x0 + cw / 2, y0 + ch / 2, cw / 2 + 3, ch / 2 + 3, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
     for (float x : {x0 - 2, x0 + cw + 2}) for (float y : {y0 - 2, y0 + ch + 2}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    return;
+  }
+  if (s.stem == "loading_screen_asset") {
+    // The first loading's board: its words in the top part; below them six
+    // sockets where the game lights its marks (hung from their bottom
+    // middles 48 px below the board's middle, 113 px left of it and on).
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+    for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
+      cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
     return;
   }
   if (s.words) {
