@@ -262,6 +262,13 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The seconds sign after a time: a small letter on the digits' foot, so
+  // "5s" never reads as "55".
+  if (text == "s") {
+    const float sh = H * 0.5f, sw = sh * 0.8f;
+    cv.inkText(text, (W - sw) / 2, H - sh - (rim ? 1 : 0), sw, sh, fill, rim ? kLabelInk : fill);
+    return;
+  }
   // The bank's digits stand 30 px above the screen's bottom edge: they keep
   // to the top of their cells, clear of the edge.
   float top = (H - gh) / 2;
@@ -344,7 +351,17 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     // The level's coins are counted from x 330 on the top bar: a coin
     // before them says what they count.
     if (it == "Top" && W >= 340 && H >= 80) drawIcon(cv, "Coin", 312, 56, 30, rgb(246, 200, 50));
-    if (it == "Bottom" && W >= kBottomWindow.x + kBottomWindow.w) {
+    if (s.stem == "garden_panelAtas") cv.clearRect(0, 0, cv.w(), 6);   // its middle 50 px down: the top rows stay in the screen
+    if (s.stem == "garden_panelBawah") {
+      // The garden's bottom panel hangs from its middle, its foot on the
+      // screen's: a low strip under the sixth row of cells (from 64 rows
+      // down), and a raised right end, right of the enlarged garden's last
+      // column, for the dwarf and the fodder above the henhouse button.
+      cv.clearRect(0, 0, cv.w() - 220, 64);
+      cv.box((cv.w() - 220) / 2.0f, 65, (cv.w() - 220) / 2.0f, 2, 0, darker(base, 0.4f));
+      cv.box(cv.w() - 110.0f, 2, 110, 2, 0, darker(base, 0.4f));
+    }
+    if (it == "Bottom" && s.stem.rfind("panelBawah", 0) == 0 && W >= kBottomWindow.x + kBottomWindow.w) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
       // the clock frame's window.
@@ -572,11 +589,12 @@ struct EntrySet {
   const char* stem;   // part of the picture's stem
   char kind;          // 'p' plant, 'w' weapon, 'b' boar, 'g' paddy and grass
   bool counter;       // a diary card: a band left clear for its counter
+  bool small = false; // a bio page's entry button
 };
 constexpr EntrySet kEntrySets[] = {
-    {"btnSmallPlant", 'p', false}, {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
-    {"btnSmallWeapon", 'w', false}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false},
-    {"bigEnemy", 'b', false},      {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
+    {"btnSmallPlant", 'p', false, true},  {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
+    {"btnSmallWeapon", 'w', false, true}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false, true},
+    {"bigEnemy", 'b', false},            {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
 };
 
 constexpr float kDiaryBoarCardHeight = 120;
@@ -595,12 +613,20 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   // cell would run off the screen, so every boar card is the top 120 px, its
   // name above the counter and the boar below it.
   const bool shortCard = e.kind == 'b' && e.counter;
-  const float cardH = shortCard ? kDiaryBoarCardHeight : H;
+  // A bio page's entry: the page buttons stand 50 px below the fourth row's
+  // middle, so the card keeps to the top of its cell (108 of the plants'
+  // 126 rows, 104 of the weapons' and boars' 113) and the buttons take
+  // clicks apart from it.
+  const bool small = e.small;
+  const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
   cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-  float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  // A diary card: the picture above its counter's band (the game writes the
+  // counter from 14 px above the cell's middle, 12 px high), the name below.
+  float cy = e.counter ? H * 0.19f : cardH * 0.5f, size = e.counter ? std::min(W * 0.5f, H * 0.26f) : std::min(W, cardH) * 0.62f;
+  if (small && e.kind == 'b') size = W * 0.8f;
   if (shortCard) {
-    cy = 86;
-    size = 40;
+    cy = 84;
+    size = 50;
   }
   const int i = f.cell;
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
@@ -773,6 +799,16 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     const float x0 = W / 2 + 25, y0 = H / 2 + 43, cw = 64, ch = 70;
     cv.box(x0 + cw / 2, y0 + ch / 2, cw / 2 + 3, ch / 2 + 3, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
     for (float x : {x0 - 2, x0 + cw + 2}) for (float y : {y0 - 2, y0 + ch + 2}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    return;
+  }
+  if (s.stem == "garden_seedArrowLeft" || s.stem == "garden_seedArrowRight") {
+    // The garden's seed page arrows, beside the seed bags' row (the bags are
+    // 42 px high from a row above the arrow's top): the right one hangs 11 px
+    // over the fourth bag, so its point keeps to its cell's right part.
+    const bool right = s.stem.back() == 't';
+    const Rgba c = f.cell ? rgb(255, 226, 120) : rgb(240, 190, 70), ink = rgb(120, 80, 20);
+    if (right) cv.polygon({{14, 6}, {29, 24}, {14, 42}}, c, 2, ink);
+    else cv.polygon({{16, 6}, {1, 24}, {16, 42}}, c, 2, ink);
     return;
   }
   if (s.stem == "loading_screen_asset") {
