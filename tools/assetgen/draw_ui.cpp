@@ -704,9 +704,21 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     const int age = at == std::string::npos ? 3 : std::clamp(st[at] - '0', 1, 3);
     const bool thrown = st.find("_GO") != std::string::npos;
     const bool eat = st.find("_Eat") != std::string::npos, tool = st.find("Shave") != std::string::npos || st.find("Milking") != std::string::npos;
-    const float k = (0.55f + 0.15f * age) * m, t = f.cycle();
+    float k = (0.55f + 0.15f * age) * m, cy = H * 0.58f;
+    const float t = f.cycle();
+    // In the pens the game hangs each animal from its frame's middle, the
+    // lowest places (the sheepfold's third, 284 px below the pen's middle;
+    // the cowhouse's second, 314 px below) just above the bottom panel: a
+    // sheep's feet stand 4 px below its frame's middle, a cow's 26 px above
+    // it, so that none stands on the panel's buttons; the animal is sized
+    // to stand whole above them.
+    if (s.folder.rfind("images/ranch/", 0) == 0 && (sheep || cow)) {
+      const float foot = sheep ? H / 2 + 4 : H / 2 - 26;
+      k = std::min(k, (foot - 3) / 0.74f);
+      cy = foot - 0.42f * k;
+    }
     cv.save();
-    cv.translate(W / 2, H * 0.58f);
+    cv.translate(W / 2, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
     const float bob = 0.02f * k * std::sin(2 * kPi * t);
     const float headY = eat ? 0.12f * k : -0.12f * k + bob;
