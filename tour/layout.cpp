@@ -311,11 +311,13 @@ void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>&
                 std::vector<Finding>& out) {
   const std::vector<Words> ws = wordsOf(s, shown, words);
   const std::vector<bool> clickable = clickableDraws(s, shown);
-  // The lowest draw that takes clicks: a panel above it leaves the screen under it live.
+  // The lowest widget that takes clicks: a panel above it leaves the screen
+  // under it live. A picture as large as a panel that takes clicks (one a
+  // click anywhere on closes, or the screen's backdrop) is no such widget.
   size_t lowestClickable = s.frame->draws.size();
-  for (size_t i = 0; i < clickable.size(); ++i)
-    if (clickable[i]) {
-      lowestClickable = i;
+  for (const Shown& p : shown)
+    if (clickable[p.index] && (p.solid.x1 - p.solid.x0) * (p.solid.y1 - p.solid.y0) < kPanelArea) {
+      lowestClickable = p.index;
       break;
     }
   for (const Words& w : ws) {

@@ -164,6 +164,15 @@ void words() {
   expect("words under a modal panel", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
   f.hits.push_back(probeOn(fx.probe, fx.panel, 400, 300));   // a click anywhere on it closes it
   expect("words under a modal panel that takes clicks", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  // A backdrop beneath that takes clicks (a click anywhere closes the panel
+  // over it) leaves the panel modal.
+  {
+    SdlFrameRecord g = f;
+    g.draws.insert(g.draws.begin(), image(fx.backdrop, 0, 0));
+    g.hits.push_back(probeOn(fx.probe, fx.backdrop, 0, 0));
+    expect("words under a modal panel over a backdrop that takes clicks", checkScreen(fx.screen(g), fx.pics, fx.words),
+           "words", 0);
+  }
   // The same panel while a widget beneath it still takes clicks: no dialog.
   f.draws.insert(f.draws.begin(), image(fx.button, 0, 0));
   f.hits.push_back(probeOn(fx.probe, fx.button, 0, 0));

@@ -242,9 +242,65 @@ void groundOverField(Canvas& cv, const Subject& s, const Asset& a) {
   }
 }
 
+// The bonus wallpapers: the farm through the seasons, the fifth by night,
+// the last with the boars on their way.
+void wallpaper(Canvas& cv, int variant, uint32_t seed) {
+  const int W = cv.w(), H = cv.h();
+  const int n = std::clamp(variant, 1, 6);
+  const Season sn = seasonOf(n <= 4 ? n : 1, 1);
+  const bool night = n == 5;
+  const int horizon = H * 62 / 100;
+  sky(cv, horizon + 40, night ? rgb(30, 40, 90) : rgb(110, 170, 230), night ? rgb(70, 80, 140) : rgb(214, 234, 250));
+  if (night) {
+    cv.circle(W * 0.8f, H * 0.2f, 34, rgb(250, 246, 220));
+    for (int i = 0; i < 40; ++i) cv.circle(W * noise01(seed, i), horizon * noise01(seed + 1, i), 1.5f, rgb(250, 250, 230));
+  } else {
+    cv.circle(W * 0.82f, H * 0.2f, 40, rgb(255, 236, 150));
+  }
+  hills(cv, horizon, night ? rgb(50, 90, 60) : sn.grass, seed, 0);
+  house(cv, W * 0.3f, horizon + 10.0f, 150, rgb(200, 70, 60), rgb(120, 60, 50));
+  for (int i = 0; i < 5; ++i) {
+    const float x = W * (0.52f + 0.09f * i), y = horizon + 40.0f + 12 * (i % 2);
+    cv.box(x, y, 26, 8, 3, sn.soil, 1.5f, darker(sn.soil, 0.4f));
+  }
+  if (sn.snow) for (int i = 0; i < 60; ++i) cv.circle(W * noise01(seed + 3, i), H * noise01(seed + 4, i), 2, rgb(250, 252, 255));
+  if (n == 6)
+    for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
+}
+
+// A wallpaper drawn whole, then shrunk into (x, y, w, h) of the canvas.
+void wallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
+  Picture full;
+  full.width = 880;
+  full.height = 490;
+  full.rgba.assign(static_cast<size_t>(full.width) * full.height * 4, 0);
+  Canvas fc(full);
+  fc.beginCell(0, 0, full.width, full.height);
+  wallpaper(fc, variant, stemHash("wallpaper" + std::to_string(variant) + "_wide"));
+  for (int ty = 0; ty < h; ++ty)
+    for (int tx = 0; tx < w; ++tx) {
+      const int x0 = tx * full.width / w, x1 = std::max(x0 + 1, (tx + 1) * full.width / w);
+      const int y0 = ty * full.height / h, y1 = std::max(y0 + 1, (ty + 1) * full.height / h);
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const Rgba c = fc.pixel(sx, sy);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+          ++n;
+        }
+      cv.blendPixel(x + tx, y + ty, rgb(r / n, g / n, b / n), 1);
+    }
+}
+
 }  // namespace
 
 void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k) { farmAnimal(cv, kind, cx, cy, k); }
+
+void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
+  wallpaperThumbnail(cv, variant, x, y, w, h);
+}
 
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
   const int W = cv.w(), H = cv.h();
@@ -303,28 +359,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     return;
   }
   if (s.item == "Wallpaper") {
-    // The bonus wallpapers: the farm through the seasons, the fifth by night,
-    // the last with the boars on their way.
-    const int n = std::clamp(s.variant, 1, 6);
-    const Season sn = seasonOf(n <= 4 ? n : 1, 1);
-    const bool night = n == 5;
-    const int horizon = H * 62 / 100;
-    sky(cv, horizon + 40, night ? rgb(30, 40, 90) : rgb(110, 170, 230), night ? rgb(70, 80, 140) : rgb(214, 234, 250));
-    if (night) {
-      cv.circle(W * 0.8f, H * 0.2f, 34, rgb(250, 246, 220));
-      for (int i = 0; i < 40; ++i) cv.circle(W * noise01(seed, i), horizon * noise01(seed + 1, i), 1.5f, rgb(250, 250, 230));
-    } else {
-      cv.circle(W * 0.82f, H * 0.2f, 40, rgb(255, 236, 150));
-    }
-    hills(cv, horizon, night ? rgb(50, 90, 60) : sn.grass, seed, 0);
-    house(cv, W * 0.3f, horizon + 10.0f, 150, rgb(200, 70, 60), rgb(120, 60, 50));
-    for (int i = 0; i < 5; ++i) {
-      const float x = W * (0.52f + 0.09f * i), y = horizon + 40.0f + 12 * (i % 2);
-      cv.box(x, y, 26, 8, 3, sn.soil, 1.5f, darker(sn.soil, 0.4f));
-    }
-    if (sn.snow) for (int i = 0; i < 60; ++i) cv.circle(W * noise01(seed + 3, i), H * noise01(seed + 4, i), 2, rgb(250, 252, 255));
-    if (n == 6)
-      for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
+    wallpaper(cv, s.variant, seed);
     return;
   }
   if (s.item == "Canopy") {

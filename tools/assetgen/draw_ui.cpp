@@ -159,6 +159,15 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.setFade(1);
     return;
   }
+  if (s.stem == "bonusWallpaper_btnSelect") {
+    // A wallpaper's thumbnail, one a cell, all alike: its picture in a
+    // wooden frame, its name on the frame's foot (the game lights a hovered
+    // one itself).
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(120, 80, 46), 2, rgb(70, 44, 22));
+    paintWallpaperThumbnail(cv, f.cell + 1, 8, 8, static_cast<int>(W) - 16, 110);
+    cv.box(W / 2, 8 + 55, W / 2 - 8, 55, 0, rgb(0, 0, 0, 0), 1.5f, rgb(80, 52, 28));
+    return;
+  }
   if (has(s.stem, "UnlockedWeapon")) {
     // Empty weapon tiles, one per place.
     buttonFace(cv, rgb(120, 110, 100), Look::Disabled, 2);
