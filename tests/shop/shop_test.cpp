@@ -636,6 +636,32 @@ TEST(ShopPens, LambsAndCalvesOfferTheirGrassAndMachines) {
   }
 }
 
+// A hovered good's name is drawn over every good of its tab: the lamb's
+// tooltip reaches over the grass beside it, drawn after the lamb.
+TEST(ShopPens, AHoveredGoodsNameLiesOverTheGoodsBesideIt) {
+  Harness h;
+  menuReady(h);
+  openShop(h, [] {
+    featureRanchUnlocked = MARK_FEATURE_RANCH;
+    arrSheepfoldUnlock[0] = MARK_BOUGHT;
+    moneygame = 100000;
+  });
+  if (HasFatalFailure()) return;
+  openTab(h, SHOP_TAB_SHEEP);
+  auto lamb = byTipe(menuShopSheep_BtnBuySheep_List, 2);
+  ASSERT_TRUE(lamb);
+  ff::hoverAt(h, lamb->x, lamb->y);
+  h.step();
+  const auto& draws = hl::lastFlipped();
+  size_t name = draws.size(), lastGood = 0;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    if (draws[i].kind == hl::Draw::Text && draws[i].text == "Lamb") name = i;
+    if (draws[i].kind == hl::Draw::Image && draws[i].path.find("shopsheep_btnBuy") != std::string::npos) lastGood = i;
+  }
+  ASSERT_LT(name, draws.size()) << "the lamb's name";
+  EXPECT_GT(name, lastGood);
+}
+
 // The dialog re-reads the button every frame: a Yes on a button no longer
 // buyable only closes the dialog.
 TEST(ShopPurchase, YesBuysOnlyWhileTheButtonIsStillBuyable) {

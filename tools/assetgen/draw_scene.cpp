@@ -39,14 +39,18 @@ int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 
 // Grass with a mown stripe along each grid row, the same in every part, so
 // the middle and the sides join.
-void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
+// ox: where the middle's left edge lies in this picture (a side part's
+// hedge goes on with the middle's).
+void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed, int ox = 0) {
   const int W = cv.w(), H = cv.h();
   cv.verticalGradient(0, 0, W, H, lighter(sn.grass, 0.08f), darker(sn.grass, 0.08f));
   for (int r = 0; r < kGridRows; ++r)
     if (r % 2 == 0) cv.fillRect(0, rowTop(r, markerH) - kRowGap / 2, W, markerH + kRowGap, withAlpha(sn.grass2, 0.8f));
-  // A hedge along the top.
-  for (int x = -20; x < W + 40; x += 34) {
-    float h = 30 + 14 * noise01(seed, static_cast<uint32_t>(x + 100));
+  // A hedge along the top, its bushes at the middle's steps.
+  for (int mx = -20 - 34 * (std::max(0, ox) / 34 + 2); mx + ox < W + 40; mx += 34) {
+    const int x = mx + ox;
+    if (x < -60) continue;
+    float h = 30 + 14 * noise01(seed, static_cast<uint32_t>(mx + 100));
     cv.circle(static_cast<float>(x), 60, h, sn.snow ? rgb(200, 214, 230) : darker(sn.grass, 0.35f));
   }
   // Tufts and flowers in the gaps between rows, never on a cell.
@@ -435,7 +439,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     // its grid (first column 55 px in, the usual step), columns 1-6 open, 1-9
     // once enlarged (the second middle); the side parts go on with the grass.
     const Season sn = seasonOf(1, 1);
-    field(cv, sn, 70, 77);
+    field(cv, sn, 70, 77, static_cast<int>(ox));
     if (!left && !right) {
       const int lastCol = lo.find("tengah2") != std::string::npos ? 9 : 6;
       auto col = [](int c) { return 55.0f + c * 72.0f; };
