@@ -218,7 +218,7 @@ TEST(Shop, TheMoneyStandsOnTheTabsMoneyPanel) {
   if (HasFatalFailure()) return;
   ASSERT_EQ(moneyGame_List.count(), 7);
   const auto& g = bgPanelMenuShop_Garden;
-  // Wide layout: the 240x50 money panel right of the middle, 12 px above the bottom.
+  // Wide layout: the money panel right of the middle, 12 px above the bottom.
   EXPECT_EQ(g.xPnlBawah, 168.0f + 512.0f + 151.0f);
   EXPECT_EQ(g.yPnlBawah, 768.0f - 25.0f - 12.0f);
   float x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));

@@ -313,9 +313,12 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   if (has(s.stem, "panelMoney")) {
     // The coin count's yellow digits stand taller than a titled panel's page:
-    // a thin rim round a dark window they read on.
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
-    cv.box(W / 2, H / 2, W / 2 - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    // a thin rim round a dark window they read on. The shop writes the seven
+    // digits from 66 px left of the panel's middle to 115 px right of it:
+    // the window stands 24 px right in its frame, round them with room.
+    const float cx = W / 2 + 24, half = 110;
+    cv.box(cx, H / 2, half - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
+    cv.box(cx, H / 2, half - 4, H / 2 - 4, 6, rgb(28, 34, 52));
     return;
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
@@ -468,8 +471,10 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.circle(W / 2, H / 2, m * 0.46f, rgb(70, 170, 70), 1.5f, rgb(30, 80, 30));
     drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(250, 250, 240));
   } else if (it == "Check") {
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
-    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(50, 150, 50));
+    // The options' box hangs 24 px below the effects slider's line: it keeps
+    // to its cell's lower part, clear of that slider's knob.
+    cv.box(W / 2, H / 2 + 3.5f, W / 2 - 5, H / 2 - 5, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
+    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 3.5f, m * 0.7f, rgb(50, 150, 50));
   } else if (it == "New") {
     // A tag in the cell's top left: the game hangs the badge over a button's
     // top left corner, and the tag keeps off the button's words.
@@ -726,6 +731,8 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
       k = std::min(k, (foot - 3) / 0.74f);
       cy = foot - 0.42f * k;
     }
+    // A pen's hen fills more of its small frame, its feet on the frame's foot.
+    if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
     cv.translate(W / 2, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
