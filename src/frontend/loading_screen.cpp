@@ -144,7 +144,7 @@ constexpr ListAsset kListAssets[] = {
     {'C', {"./images/btnResume.png", "btnResume", 223, 57, 2, F}, PICK_ALWAYS},
     {'C', {"./images/menuOptionPanel.png", "menuOptionPanel", 400, 400, 1, MF}, PICK_ALWAYS},
     {'C', {"./images/menuOptionCheckBox.png", "menuOptionCheckBox", 31, 31, 2, MF}, PICK_ALWAYS},
-    {'C', {"./images/menuOptionSliderMover.png", "menuOptionSliderMover", 20, 30, 1, MF}, PICK_ALWAYS},
+    {'C', {"./images/menuOptionSliderMover.png", "menuOptionSliderMover", 20, 24, 1, MF}, PICK_ALWAYS},
     {'C', {"./images/menuProfilPanel.png", "menuProfilPanel", 400, 450, 1, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfilSelectionMark.png", "menuProfilSelectionMark", 313, 22, 2, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfil_Btn.png", "menuProfil_Btn", 122, 43, 4, F}, PICK_ALWAYS},
