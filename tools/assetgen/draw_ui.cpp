@@ -638,6 +638,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   // counter from 14 px above the cell's middle, 12 px high), the name below.
   float cy = e.counter ? H * 0.19f : cardH * 0.5f, size = e.counter ? std::min(W * 0.5f, H * 0.26f) : std::min(W, cardH) * 0.62f;
   if (small && e.kind == 'b') size = W * 0.8f;
+  if (small && e.kind == 'p') size = std::min(W, cardH) * 0.55f;   // the corn and the pineapple stand inside the card
   if (shortCard) {
     cy = 84;
     size = 50;
