@@ -183,12 +183,22 @@ bool hiddenLater(const Shown& p, const std::vector<Shown>& shown, const Pictures
   return false;
 }
 
+// Scenery: a picture standing the screen's whole height from its top to its
+// bottom, cut only at the left or right edge (a field scrolled by the
+// camera, a side part of the wide layout, a cover over it). A scene goes on
+// past the view; no object of it is cut where the screen ends.
+bool scenery(const Box& b, const std::string& sides, int h) {
+  return b.y0 <= 0.5f && b.y1 >= static_cast<float>(h) - 0.5f && sides.find("top") == std::string::npos &&
+         sides.find("bottom") == std::string::npos;
+}
+
 void checkEdges(const Screen& s, const Pictures& pics, const std::vector<Shown>& shown, std::vector<Finding>& out) {
   for (const Shown& p : shown) {
     if (offScreen(p.solid, s.w, s.h)) continue;
     std::string sides;
     const std::string past = pastEdges(p.solid, s.w, s.h, &sides);
-    if (past.empty() || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h)) continue;
+    if (past.empty() || scenery(p.solid, sides, s.h) || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h))
+      continue;
     out.push_back({"edge", p.info.path + " " + sides, past + fmt(" (drawn at %.0f,%.0f)", p.d->x, p.d->y)});
   }
   for (const SdlDrawRecord& d : s.frame->draws) {

@@ -126,6 +126,13 @@ void edges() {
   f.draws[1].alpha = 0.2f;
   f.draws[1].x = 1000;
   expect("a faded-out button", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
+  // A field held scrolled to the left: scenery going on past the view.
+  SdlFrameRecord held;
+  held.draws = {image(fx.backdrop, -168, 0)};
+  expect("a backdrop scrolled past the left edge", checkScreen(fx.screen(held, {&held}), fx.pics, fx.words), "edge", 0);
+  // Dropped below its place it leaves a gap at the top: still a fault.
+  held.draws[0].y = 30;
+  expect("a backdrop past the bottom edge", checkScreen(fx.screen(held, {&held}), fx.pics, fx.words), "edge", 1);
 }
 
 void clicks() {

@@ -687,17 +687,21 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Scarecrow") {
+    // It guards its row from the grass strip left of column 0: the handle
+    // (the bottom middle) is 2 px right of that strip's middle, and the
+    // strip is 34 px wide, so it stands slim, 19 px left of the handle,
+    // and sways little.
     const float sc = std::min(W / 90, H / 100);
     cv.save();
-    cv.translate(W / 2, H - 2);
+    cv.translate(W / 2 - 19, H - 2);
     cv.scale(sc);
-    cv.rotate(0.08f * wave);
-    cv.capsule(0, 0, 0, -80, 3, rgb(140, 100, 60));
-    cv.capsule(-34, -60, 34, -60, 3, rgb(140, 100, 60));
-    cv.box(0, -52, 16, 18, 4, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
-    cv.circle(0, -82, 12, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
-    cv.ellipse(0, -93, 20, 5, 0, rgb(180, 140, 60));
-    cv.box(0, -98, 10, 6, 3, rgb(180, 140, 60));
+    cv.rotate(0.025f * wave);
+    cv.capsule(0, 0, 0, -80, 2.5f, rgb(140, 100, 60));
+    cv.capsule(-12, -62, 12, -58, 2.5f, rgb(140, 100, 60));
+    cv.box(0, -50, 9, 17, 3, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
+    cv.circle(0, -79, 9, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
+    cv.ellipse(0, -88, 13, 4, 0, rgb(180, 140, 60));
+    cv.box(0, -92, 7, 5, 3, rgb(180, 140, 60));
     cv.restore();
     return;
   }

@@ -273,6 +273,19 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
+  if (s.stem == "panelPilihSenjata_BG") {
+    // The weapon chooser: a well for each of the 24 tiles (where the game
+    // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
+    // y 92, each 108x102), the weapon above a dark plate for its name.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, H / 2 + 8, W / 2 - 12, H / 2 - 22, 10, inner, 2, darker(inner, 0.3f));
+    for (int i = 0; i < 24; ++i) {
+      const float cx = 65.0f + 112.0f * static_cast<float>(i % 6), cy = 92.0f + 106.0f * static_cast<float>(i / 6);
+      cv.box(cx, cy, 53, 50, 8, lighter(inner, 0.5f), 2, darker(inner, 0.35f));
+      cv.box(cx, cy + 30.5f, 52, 19.5f, 6, rgb(58, 66, 86), 1, rgb(30, 34, 44));
+    }
+    return;
+  }
   const float r = std::min(W, H) * 0.06f + 4;
   cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
   const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
@@ -821,38 +834,55 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
-// A level-selection card is painted on the lower part of its cell only: the
-// boards stand their rows closer than a cell's height and the top row under
-// the title strip, so the part above stays clear. By cell height: where the
-// card's body starts.
+// A level-selection card is painted on a band of its cell only: the boards
+// stand their rows closer than a cell's height, the top row under the title
+// strip, and the close button 22 px over the foot of the lower row (its
+// middle 47 px above the board's bottom, the lower cards' feet 25 px), so
+// a five-card board's upper cards (1-3) and lower ones (4, 5) keep to
+// different bands and every card ends above the button. By cell height and
+// card number: the card body's rows.
 struct CardBody {
-  int cellH, top;
+  int cellH, fromCard, top, bottom;
 };
-constexpr CardBody kCardBodies[] = {{412, 124}, {355, 85}};
-float cardTop(float H) {
+constexpr CardBody kCardBodies[] = {{412, 1, 168, 408}, {412, 4, 126, 366}, {355, 1, 85, 343}};
+int cardNumber(const std::string& stem) {
+  const size_t at = stem.find("_button");
+  int n = 0;
+  for (size_t i = at == std::string::npos ? stem.size() : at + 7; i < stem.size() && n < 100; ++i) {
+    if (stem[i] < '0' || stem[i] > '9') break;
+    n = n * 10 + (stem[i] - '0');
+  }
+  return std::max(1, n);
+}
+CardBody cardBody(const Subject& s, float H) {
+  const int n = cardNumber(s.stem);
+  CardBody best{0, 0, 0, static_cast<int>(H)};
   for (const auto& b : kCardBodies)
-    if (static_cast<int>(H) == b.cellH) return static_cast<float>(b.top);
-  return 0;
+    if (static_cast<int>(H) == b.cellH && n >= b.fromCard) best = b;
+  return best;
 }
 
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H), B = H - T;
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom - body.top);
   const Rgba c = cardColour(s);
   cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
   cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
   // The card's number as a seal under its name.
-  if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
+  if (body.cellH == 412) cv.circle(W / 2, T + 84, 30, lighter(c, 0.55f), 3, c);
+  else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
   else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }
 
-void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
+void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H);
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom);
   // Frame 0 is closed, the last frame open: the curtain rises across the strip.
   const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
   if (closed <= 0) return;
-  const float bottom = 8 + (H - T - 10) * closed;
+  const float bottom = 8 + (B - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
   cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
   for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
@@ -878,8 +908,8 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
       return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
     }
     case Family::Card: {
-      const int T = static_cast<int>(cardTop(static_cast<float>(H)));
-      return {20, T + 30, W - 40, H - T - 50};
+      const CardBody b = cardBody(s, static_cast<float>(H));
+      return {20, b.top + 30, W - 40, b.bottom - b.top - 50};
     }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);
