@@ -334,9 +334,12 @@ void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>&
     // A few pixels are a picture's rim brushing the letters' box; a tenth
     // of a small box hides a letter.
     const int enough = std::max(8, std::min(40, static_cast<int>(area * 0.03f)));
+    // What takes clicks beneath the panel but above the words is the
+    // panel's own (a page scrolled in its window, drawn under its frame):
+    // the screen the words are on still waits.
     auto isModal = [&](const Shown& p) {
       const float panelArea = (p.solid.x1 - p.solid.x0) * (p.solid.y1 - p.solid.y0);
-      return panelArea >= kPanelArea && lowestClickable >= p.index;
+      return panelArea >= kPanelArea && (lowestClickable >= p.index || lowestClickable > w.index);
     };
     // Words under a modal panel wait with the screen they are on: what else
     // lies over them there is no fault the player sees now.

@@ -171,6 +171,12 @@ void words() {
   expect("words under a modal panel", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
   f.hits.push_back(probeOn(fx.probe, fx.panel, 400, 300));   // a click anywhere on it closes it
   expect("words under a modal panel that takes clicks", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  // A book over the screen whose page, drawn under its frame, scrolls: the
+  // page is the book's own, the words beneath still wait.
+  f.draws = {image(fx.sign, 300, 200), image(fx.button, 350, 330), image(fx.panel, 400, 300)};
+  f.hits = {probeOn(fx.probe, fx.button, 350, 330)};
+  expect("words under a book with a live page", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  f.draws = {image(fx.sign, 300, 200), image(fx.panel, 400, 300), image(fx.button, 350, 330)};
   // The same panel while a widget beneath it still takes clicks: no dialog.
   f.draws.insert(f.draws.begin(), image(fx.button, 0, 0));
   f.hits.push_back(probeOn(fx.probe, fx.button, 0, 0));

@@ -248,7 +248,8 @@ void drawWeapon(Canvas& cv, const Subject& s, const Frame& f) {
     droop = p * 1.1f;
     fade = 1 - 0.9f * std::clamp((p - 0.4f) / 0.6f, 0.0f, 1.0f);
   } else if (st == "Hide") {
-    sink = 0.75f;
+    // The buried turnip mine shows its crown and leaves over the soil.
+    sink = s.kind == 10 ? 0.4f : 0.75f;
     hp.spin = t;
   } else if (st == "GoDown") {
     sink = p * 0.95f;

@@ -2,9 +2,11 @@
 // fonts, boards with a title, bars, icons, cursors, markers and balloons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
+#include "battle/plants/weapon_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -129,6 +131,51 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     drawPlain(cv, s, f);
     return;
   }
+  if (s.stem == "ext1_btnJackpotWeapon") {
+    // A reel of the slot machine: the weapon it stops on (the bags of the
+    // Star Fruit, the Green Pepper and the Hawthorn), in a white window.
+    static const int kReelWeapons[] = {1, 3, 5};
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, rgb(252, 250, 240), 2, rgb(90, 70, 60));
+    drawWeaponHead(cv, kReelWeapons[std::min(2, f.cell)], W / 2, H / 2, std::min(W, H) * 0.75f);
+    return;
+  }
+  if (s.stem == "btnLumbungPeluru") {
+    // A barn of catapult ammunition, its kind's load on it: grass, stone,
+    // wood, snow, each usable then greyed; the count stands at its lower
+    // right, so the load keeps to the left.
+    const int kind = std::min(3, f.cell / 2);
+    const bool grey = f.cell % 2 == 1;
+    buttonFace(cv, rgb(236, 206, 150), grey ? Look::Disabled : Look::Up);
+    if (grey) cv.setFade(0.45f);
+    const float x = W * 0.36f, y = H * 0.48f, r = std::min(W, H) * 0.3f;
+    const Rgba ink = rgb(60, 44, 30);
+    switch (kind) {
+      case 0: drawIcon(cv, "Grass", x, y, r * 2.2f, rgb(90, 170, 70)); break;
+      case 1:
+        cv.polygon({{x - r, y + r * 0.6f}, {x - r * 0.7f, y - r * 0.5f}, {x + r * 0.1f, y - r * 0.9f}, {x + r, y - r * 0.2f},
+                    {x + r * 0.8f, y + r * 0.7f}}, rgb(150, 150, 156), 1.5f, ink);
+        break;
+      case 2:
+        cv.capsule(x - r, y, x + r, y, r * 0.55f, rgb(150, 100, 56), 1.5f, ink);
+        cv.circle(x + r, y, r * 0.45f, rgb(210, 170, 110), 1.2f, ink);
+        break;
+      default: cv.circle(x, y, r * 0.9f, rgb(246, 250, 255), 2, rgb(110, 150, 200)); break;
+    }
+    cv.setFade(1);
+    return;
+  }
+  if (s.stem == "btnBoarMania" && s.folder == "images/interface") {
+    // Boar mania's boar buttons, one cell a kind (the strip's order): the
+    // boar on a card, the count of boars left on the card's foot.
+    static const int kBoars[] = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
+                                 384, 387, 352, 379, 389, 391, 392, 393, 394, 395, 397};
+    const int code = kBoars[std::min<int>(f.cell, static_cast<int>(std::size(kBoars)) - 1)];
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(214, 196, 160), 2, rgb(96, 70, 40));
+    cv.box(W / 2, H * 0.3f, W / 2 - 5, H * 0.24f, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
+    cv.box(W / 2, H * 0.8f, W / 2 - 5, H * 0.14f, 5, rgb(96, 70, 40));
+    paintBoarAt(cv, W / 2 + 2, H * 0.52f, (W - 12) / 130, code - 300, 0.25f, false);
+    return;
+  }
   if (has(s.stem, "btnBuy_seed")) {
     // A seed packet: the fruit above its name. Per seed: not offered, on
     // sale, full.
@@ -177,9 +224,12 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const bool seed = s.item == "Seed";
   Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(236, 214, 160) : rgb(200, 226, 190);
   cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, paper, 2, darker(paper, 0.55f));
+  // The picture above, the name below it on a dark band of its own (light
+  // letters on dark read at a glance over any picture).
   const int textLines = H >= 60 ? 2 : 1;
-  const float textH = 17.0f * textLines;
-  const float iconY = (H - textH) / 2 + 1, iconSize = std::min(W * 0.8f, H - textH - 4);
+  const float bandH = 16.0f * textLines + 1;
+  const float bandTop = H - 2 - bandH;
+  const float iconY = (bandTop + 2) / 2, iconSize = std::min(W * 0.8f, bandTop - 4);
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
@@ -193,11 +243,22 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   } else {
     drawFruit(cv, s.kind, W / 2, iconY, iconSize * 0.8f, 1);
   }
-  std::vector<std::string> lines = fitLabel(s.name, (cv.w() - 4) / 8, textLines);
-  int y = cv.h() - 17 * static_cast<int>(lines.size()) - 1;
+  cv.box(W / 2, bandTop + bandH / 2, W / 2 - 3, bandH / 2, 4, rgb(58, 66, 86));
+  // A weapon is named by its kind (the chooser's name for it) when every
+  // word of that fits the card, else by the game's longer name.
+  const int perLine = (cv.w() - 4) / 8;
+  std::vector<std::string> lines = fitLabel(s.name, perLine, textLines);
+  if (s.item == "Weapon" && s.kind >= 1 && s.kind <= static_cast<int>(std::size(kWeaponKinds))) {
+    const std::string kind(kWeaponKinds[s.kind - 1].name);
+    std::vector<std::string> byKind = fitLabel(kind, perLine, textLines);
+    std::string joined;
+    for (const auto& l : byKind) joined += (joined.empty() ? "" : " ") + l;
+    if (joined == kind) lines = byKind;
+  }
+  int y = static_cast<int>(bandTop) + 1 + (textLines - static_cast<int>(lines.size())) * 8;
   for (const auto& l : lines) {
-    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, kLabelInk);
-    y += 17;
+    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, rgb(58, 66, 86));
+    y += 16;
   }
   // Recharging: a dark cover shrinks until the last cell shows the bag ready.
   if (f.cells > 1 && p < 1) {
@@ -230,7 +291,13 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
     return;
   }
-  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The small counts (a seed card's harvests left, a bag's or a power's
+  // items) stand on their button's corner, where the HUD's figures put them,
+  // partly past its edge: each digit on a dark badge, so they read as a tag
+  // of the button and not as loose ink over the bar.
+  const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
+  if (badge) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+  float gh = plate ? H * 0.62f : badge ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
   // The bank's digits stand 30 px above the screen's bottom edge: they keep
   // to the top of their cells, clear of the edge.
   float top = (H - gh) / 2;
@@ -273,6 +340,15 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
+  if (s.stem.rfind("panelNewItem_BG", 0) == 0) {
+    // The reward panel: its item's name strip stands 46 px below the top
+    // (38-55 of the cell), on the frame's band over the page.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, (62 + H - 16) / 2, W / 2 - 16, (H - 16 - 62) / 2, 10, inner, 2, darker(inner, 0.3f));
+    for (float x : {16.0f, W - 16})
+      for (float y : {16.0f, H - 16}) cv.circle(x, y, 5, lighter(frame, 0.4f));
+    return;
+  }
   if (s.stem == "panelPilihSenjata_BG") {
     // The weapon chooser: a well for each of the 24 tiles (where the game
     // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
@@ -710,6 +786,15 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (s.stem == "ext1_bgJackpot") {
+    // The slot machine beside the top panel: its three reels stand from its
+    // top (rows 0-81, x 11-192) and the lever right of them; its price is
+    // on a plate under the reels. It ends at row 116, above the field's
+    // first row of cells (y 120).
+    cv.box(W / 2, 58, W / 2 - 2, 56, 10, rgb(170, 60, 50), 3, rgb(90, 26, 20));
+    cv.box(102, 42, 96, 40, 6, rgb(60, 40, 36), 2, rgb(40, 24, 20));
+    return;
+  }
   if (const EntrySet* e = entrySetOf(s)) {
     drawEntry(cv, *e, f);
     return;
@@ -870,7 +955,7 @@ void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
   cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
   // The card's number as a seal under its name.
-  if (body.cellH == 412) cv.circle(W / 2, T + 84, 30, lighter(c, 0.55f), 3, c);
+  if (body.cellH == 412) cv.circle(W / 2, T + 78, 24, lighter(c, 0.55f), 3, c);
   else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
   else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }

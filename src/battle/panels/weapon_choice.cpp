@@ -66,9 +66,9 @@ struct ControlButtonRow {
 // panel (172 px left of its centre, its foot 288 px below it); the look at
 // the field stands on the field by the panel's right edge.
 constexpr ControlButtonRow kControlButtons[] = {
-    {BTN_PILIH_START, 25, 1, 1, 205, 215},
-    {BTN_PILIH_MAINMENU, 26, 0, 1, -270, 215},
-    {BTN_PILIH_BIO, 27, 0, 0, -40, 215},
+    {BTN_PILIH_START, 25, 1, 1, 205, 250},
+    {BTN_PILIH_MAINMENU, 26, 0, 1, -270, 250},
+    {BTN_PILIH_BIO, 27, 0, 0, -40, 250},
     {BTN_PILIH_SEE_FARM, 28, 0, 0, 372, 0},
     {BTN_PILIH_COME_BACK, 29, 1, 1, 0, 0},
 };
