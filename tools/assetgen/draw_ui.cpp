@@ -509,7 +509,11 @@ void drawCursor(Canvas& cv, const Subject& s, const Frame&) {
   } else if (s.item == "Hammer") {
     drawIcon(cv, "Hammer", cx, cy, size, c);
   } else if (s.item == "Watercan") {
-    drawIcon(cv, "Watercan", cx, cy, size, s.gold ? c : rgb(90, 150, 220));
+    // The can hangs up and left of the pointer (its handle 10 px from the
+    // right and 15 from the bottom); with the pointer on its button in the
+    // top bar (y 36) it keeps below the screen's top edge.
+    const float can = std::min(W, H - 14) * 0.9f;
+    drawIcon(cv, "Watercan", cx, 14 + can / 2, can, s.gold ? c : rgb(90, 150, 220));
   } else {
     static const struct { int n; const char* icon; } kTools[] = {
         {1, "Fertilizer"}, {2, "Hoe"}, {3, "Sickle"}, {4, "Hammer"}, {5, "Axe"}, {6, "Shovel"}, {8, "Bugspray"},
@@ -786,6 +790,13 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (s.stem.rfind("guide_noLevel_lv", 0) == 0) {
+    // A level of the guide's list: up, then lit (the level the book shows).
+    const bool lit = f.cell % 2 == 1;
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 4, lit ? rgb(250, 214, 90) : rgb(250, 250, 245), lit ? 2.5f : 1.5f,
+           lit ? rgb(150, 96, 20) : rgb(140, 140, 150));
+    return;
+  }
   if (s.stem == "ext1_bgJackpot") {
     // The slot machine beside the top panel: its three reels stand from its
     // top (rows 0-81, x 11-192) and the lever right of them; its price is
