@@ -226,22 +226,31 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, paper, 2, darker(paper, 0.55f));
   // The picture above, the name below it on a dark band of its own (light
   // letters on dark read at a glance over any picture).
+  // A seed card's count of harvests left stands on its lower right corner
+  // (the HUD's figures put it there): its name goes on a band at its top,
+  // its fruit under the name, left of the count.
   const int textLines = H >= 60 ? 2 : 1;
+  const bool nameOnTop = textLines == 1;
   const float bandH = 16.0f * textLines + 1;
-  const float bandTop = H - 2 - bandH;
-  const float iconY = (bandTop + 2) / 2, iconSize = std::min(W * 0.8f, bandTop - 4);
+  const float bandTop = nameOnTop ? 2 : H - 2 - bandH;
+  const float iconX = nameOnTop ? W * 0.36f : W / 2;
+  const float iconY = nameOnTop ? (bandH + 2 + H - 2) / 2 : (bandTop + 2) / 2;
+  const float iconSize = nameOnTop ? H - bandH - 6 : std::min(W * 0.8f, bandTop - 4);
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
     return;
   }
-  if (s.item == "Weapon") drawWeaponHead(cv, s.kind, W / 2, iconY, iconSize * 0.9f);
+  // The fan tree's fronds spread up from its head: it is drawn smaller and
+  // lower, so they stay on the card.
+  if (s.item == "Weapon" && s.kind == 23) drawWeaponHead(cv, s.kind, iconX, iconY + iconSize * 0.15f, iconSize * 0.6f);
+  else if (s.item == "Weapon") drawWeaponHead(cv, s.kind, iconX, iconY, iconSize * 0.9f);
   else if (s.item == "Dwarf") {
     cv.circle(W / 2, iconY + iconSize * 0.1f, iconSize * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
     cv.polygon({{W / 2 - iconSize * 0.35f, iconY - iconSize * 0.05f}, {W / 2 + iconSize * 0.35f, iconY - iconSize * 0.05f},
                 {W / 2, iconY - iconSize * 0.5f}}, rgb(200, 50, 50));
   } else {
-    drawFruit(cv, s.kind, W / 2, iconY, iconSize * 0.8f, 1);
+    drawFruit(cv, s.kind, iconX, iconY, iconSize * 0.8f, 1);
   }
   cv.box(W / 2, bandTop + bandH / 2, W / 2 - 3, bandH / 2, 4, rgb(58, 66, 86));
   // A weapon is named by its kind (the chooser's name for it) when every
@@ -538,9 +547,12 @@ void drawMarker(Canvas& cv, const Subject& s, const Frame& f) {
       cv.capsule(x, y, x, y + dy * l, 2, rgb(255, 236, 120));
     }
   } else if (s.item == "Start") {
-    cv.circle(W / 2, H / 2, m * 0.45f, rgb(230, 60, 50, 120), 2, rgb(150, 20, 20));
-    cv.capsule(W * 0.3f, H * 0.3f, W * 0.7f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
-    cv.capsule(W * 0.7f, H * 0.3f, W * 0.3f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
+    // Where the player's boars set off: an arrow the way they go (left).
+    cv.circle(W / 2, H / 2, m * 0.45f, rgb(90, 170, 80, 150), 2, rgb(40, 90, 30));
+    cv.box(W * 0.6f, H / 2, W * 0.16f, H * 0.09f, 1, rgb(250, 250, 240), 1.5f, rgb(40, 90, 30));
+    cv.polygon({{W * 0.22f, H / 2}, {W * 0.48f, H * 0.26f}, {W * 0.48f, H * 0.74f}}, rgb(250, 250, 240), 1.5f,
+               rgb(40, 90, 30));
+    cv.box(W * 0.5f, H / 2, W * 0.03f, H * 0.08f, 0, rgb(250, 250, 240));
   } else {
     Rgba c = rgb(240, 60, 50);
     float pulse = f.cells > 1 ? 0.04f * std::sin(2 * kPi * f.cycle()) : 0;
