@@ -871,6 +871,8 @@ constexpr float kCellBalloonW = 210, kCellBalloonH = 104, kCellArrow = 17;
 // Above: the arrow ends this far over the handle. Corner: the arrow runs
 // down this far under the balloon, then this far right to the handle.
 constexpr float kAboveGap = 36, kCornerDrop = 52, kCornerRun = 60;
+// Below: the arrow ends this far under the handle.
+constexpr float kBelowGap = 22;
 struct Balloon {
   float x0, y0, x1, y1;
 };
@@ -886,6 +888,7 @@ Balloon balloonOf(float W, float H, Pointer p) {
   // cell, clear of the top bar and of what grows on the cell.
   if (p == Pointer::Cell) b = {W - kCellBalloonW - 2, H - kCellBalloonH - 2, W - 2, H - 2};
   if (p == Pointer::Above) b.y1 = H - kAboveGap - a;
+  if (p == Pointer::Below) b.y0 = kBelowGap + a;
   if (p == Pointer::Corner) b = {2, 2, W / 2 - kCornerRun + 24, H - kCornerDrop};
   return b;
 }
@@ -908,6 +911,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Cell) cv.polygon({{b.x0 + 3, cy - w}, {b.x0 + 3, cy + w}, {b.x0 - kCellArrow, cy}}, kHintPaper, 3, kHintInk);
   const float tipY = H - kAboveGap - 1;
   if (p == Pointer::Above) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, tipY}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Below) cv.polygon({{W / 2 - w, b.y0 + 3}, {W / 2 + w, b.y0 + 3}, {W / 2, kBelowGap + 1}}, kHintPaper, 3, kHintInk);
   const float x0 = W / 2 - kCornerRun, x1 = x0 + 16;
   if (p == Pointer::Corner) {
     // Down in a strip, then a point to the right: two convex pieces, the
@@ -924,6 +928,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Cell) cv.box(b.x0 + 2, cy, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Above) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Below) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
   if (p == Pointer::Corner) cv.box((x0 + x1) / 2, b.y1 - 2, (x1 - x0) / 2 - 3, 2.5f, 0, kHintPaper);
 }
 
