@@ -137,12 +137,15 @@ bool idleIsBlast(int bagCode) {
 }
 
 // The opaque box of the frames the tile shows, so a small weapon in a big
-// frame fills its tile as a big one does.
+// frame fills its tile as a big one does. Four frames spread over the strip
+// stand for its motion; measured when the panel opens, not at every level's
+// set-up.
 void measureInk(TBtnPanelPilihSenjata& b) {
   const int w = imgWidth(b.image), h = imgHeight(b.image);
   const int frames = b.holdsFirstFrame ? 1 : std::max(1, imgFrames(b.image));
+  const int looks[] = {0, frames / 3, 2 * frames / 3, frames - 1};
   int x0 = w, y0 = h, x1 = 0, y1 = 0;
-  for (int f = 0; f < frames; ++f)
+  for (int f : looks)
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         if ((imgPixel(b.image, f, x, y) & 0xffu) >= 128) {
@@ -158,11 +161,12 @@ void measureInk(TBtnPanelPilihSenjata& b) {
   b.inkY1 = static_cast<float>(y1);
 }
 
-void setTileWeapon(TBtnPanelPilihSenjata& b) {
+void setTileWeapon(TBtnPanelPilihSenjata& b, bool measure) {
   weaponIdlePicture(b.tipe, b.image, b.maxFrame);
   b.holdsFirstFrame = idleIsBlast(b.tipe);
   if (b.holdsFirstFrame) b.maxFrame = 1;
-  measureInk(b);
+  b.inkX0 = b.inkY0 = b.inkX1 = b.inkY1 = 0;
+  if (measure) measureInk(b);
 }
 
 bool isWeaponTile(const TBtnPanelPilihSenjata& b) { return b.noUrut <= kLastTilePlace; }
@@ -280,7 +284,7 @@ void TBgPanelPilihSenjata::kontrolPanel(int show) {
     for (auto b : btnPanelPilihSenjata_List)
       if (holdsWeapon(*b) && b->isDraw == 1) {
         loadTileWeapon(b->tipe);
-        setTileWeapon(*b);
+        setTileWeapon(*b, true);
       }
     if (isFinalStoryLevel() && !bagTrapWithTipe(597)) {
       chooseWeapon(597);
@@ -357,7 +361,7 @@ void TBtnPanelPilihSenjata::reInitBtn(int code) {
     return;
   }
   loadTileWeapon(code);
-  setTileWeapon(*this);
+  setTileWeapon(*this, false);
   isAvaible = 1;
 }
 
@@ -368,7 +372,16 @@ void TBtnPanelPilihSenjata::placement(float& px, float& py, float& scale) const 
   py = y;
   scale = 1;
   const float w = inkX1 - inkX0, h = inkY1 - inkY0;
-  if (!holdsWeapon(*this) || w <= 0 || h <= 0) return;
+  if (!holdsWeapon(*this)) return;
+  if (w <= 0 || h <= 0) {
+    // Not measured yet (the panel measures as it opens): the whole frame.
+    const float fw = static_cast<float>(imgWidth(image)), fh = static_cast<float>(imgHeight(image));
+    if (fw <= 0 || fh <= 0) return;
+    scale = std::min({1.0f, kTileW / fw, kTileH / fh});
+    px = x - (fw / 2 - imgHandleX(image)) * scale;
+    py = y + kTileRoomDY - (fh / 2 - imgHandleY(image)) * scale;
+    return;
+  }
   scale = std::min({kTileMostScale, kTileW / w, kTileH / h});
   px = x - ((inkX0 + inkX1) / 2 - imgHandleX(image)) * scale;
   py = y + kTileRoomDY - ((inkY0 + inkY1) / 2 - imgHandleY(image)) * scale;
@@ -486,7 +499,10 @@ void updateBtnKembaliPilihSenjata() {
 
 void showWeaponTileAgain(int bagCode) {
   for (auto b : btnPanelPilihSenjata_List)
-    if (holdsWeapon(*b) && b->tipe == bagCode) b->isDraw = 1;
+    if (holdsWeapon(*b) && b->tipe == bagCode) {
+      b->isDraw = 1;
+      if (b->inkX1 <= b->inkX0) measureInk(*b);
+    }
 }
 
 void closePanelPilihSenjata() {
