@@ -291,8 +291,10 @@ InkBox inkOf(const hl::DrawRecord& d) {
       if ((imgPixel(d.image, d.frame, x, y) & 0xffu) >= 128) {
         l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + 1), b = std::max(b, y + 1);
       }
-  if (r < 0) return {d.x, d.y, d.x, d.y};
-  return {d.x + l, d.y + t, d.x + r, d.y + b};
+  // A draw's place is its picture's handle.
+  const float x = d.x - imgHandleX(d.image), y = d.y - imgHandleY(d.image);
+  if (r < 0) return {x, y, x, y};
+  return {x + l, y + t, x + r, y + b};
 }
 
 // Every mode's level line, in both layouts: each piece (digits, dash, the
