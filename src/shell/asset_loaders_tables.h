@@ -64,7 +64,7 @@ constexpr WeaponRow kWeapons[] = {
      "Idle_1 95x116/20, Attack_1 177x127/15, Attack_2 92x109/40, Attack_3 100x123/30, "
      "Attack_4 178x127/15",
      "predatorFlowerEat, predatorFlowerChew loop, predatorFlowerSwallow"},
-    {583, "Hide_1 11x21/15, Attack_1 195x139/5, Attack_2 193x112/15",
+    {583, "Hide_1 61x54/15, Attack_1 195x139/5, Attack_2 193x112/15",
      "turnipBip, turnipFlyUp, turnipExplode"},
     {584, "Idle_1 106x153/15, Idle_2 106x153/15, Idle_3 83x142/15", "cactusBeat"},
     {585,

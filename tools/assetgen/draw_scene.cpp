@@ -737,40 +737,42 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Catapult" || it == "Tube") {
-    // A catapult on its two cells, in the frame's units (119 x 100, which the
-    // game stands on its row with its bottom on the row's foot): a sledge on
-    // wheels, an A-frame, the arm cocked back with its cup on the ground at
-    // (37, 94), where the game lays the first shot; the others wait in the
-    // glass chute above it (the tube, drawn over them).
+    // A catapult on its own cell, in the frame's units (119 x 100, which the
+    // game stands with its bottom on the row's foot and x 0 on its column's
+    // left edge): a sledge on wheels 64 wide, an A-frame, the arm cocked
+    // back with its cup on the ground at (45, 94), where the game lays the
+    // first shot; the others wait in the glass chute above it (the tube,
+    // drawn over them). The frame's right part is left for the arm's swing.
     const float u = std::min(W / 119, H / 100);
     cv.save();
     cv.scale(u);
-    const Rgba wood = rgb(160, 110, 62), ink = rgb(80, 52, 26);
+    const Rgba wood = rgb(196, 138, 70), ink = rgb(52, 32, 14);
+    constexpr float kCupX = 45.5f;
     if (it == "Tube") {
-      cv.box(37, 56, 11, 36, 4, rgb(210, 236, 255, 60), 2, rgb(110, 140, 170, 220));
-      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(27, y + 10, 47, y + 10, 1, rgb(110, 140, 170, 160));
-      cv.capsule(30, 26, 30, 86, 1.5f, rgb(255, 255, 255, 120));
+      cv.box(kCupX, 62, 11, 30, 4, rgb(210, 236, 255, 60), 2, rgb(80, 110, 150, 235));
+      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(kCupX - 10, y + 10, kCupX + 10, y + 10, 1, rgb(110, 140, 170, 160));
+      cv.capsule(kCupX - 7, 26, kCupX - 7, 86, 1.5f, rgb(255, 255, 255, 120));
       cv.restore();
       return;
     }
     // The throw: frames 1 to 7 swing the arm over, the rest bring it back.
     const float p = f.cells > 1 ? static_cast<float>(f.cell) / static_cast<float>(f.cells - 1) : 0.0f;
     const float swing = f.cell == 0 ? 0.0f : p < 7.0f / 21 ? p * 21 / 7 : 1 - (p - 7.0f / 21) / (14.0f / 21);
-    const Pt pivot{74, 58};
-    const float rest = std::atan2(88.0f - pivot.y, 40.0f - pivot.x), thrown = -0.9f;
+    const Pt pivot{30, 64};
+    const float rest = std::atan2(94.0f - pivot.y, kCupX - pivot.x), thrown = -0.9f;
     const float a = rest + (thrown - rest + 2 * kPi) * swing;
-    const float len = 44;
+    const float len = 34;
     const Pt cup{pivot.x + std::cos(a) * len, pivot.y + std::sin(a) * len};
-    cv.box(60, 92, 52, 4, 2, wood, 1.5f, ink);
-    cv.capsule(52, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
-    cv.capsule(96, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
-    cv.capsule(pivot.x, pivot.y, cup.x, cup.y, 3, darker(wood, 0.15f), 1.2f, ink);
-    cv.circle(cup.x, cup.y, 7, rgb(120, 84, 50), 1.5f, ink);
-    cv.circle(pivot.x, pivot.y, 3.5f, rgb(90, 90, 100));
-    cv.capsule(104, 90, 110, 70, 2, wood, 1, ink);   // the stop bar the arm hits
-    for (float wx : {22.0f, 98.0f}) {
-      cv.circle(wx, 93, 7, rgb(120, 84, 50), 2, ink);
-      cv.circle(wx, 93, 2, ink);
+    cv.box(32, 91, 30, 5, 2, wood, 2, ink);
+    cv.capsule(14, 90, pivot.x, pivot.y, 4, wood, 1.8f, ink);
+    cv.capsule(46, 90, pivot.x, pivot.y, 4, wood, 1.8f, ink);
+    cv.capsule(pivot.x, pivot.y, cup.x, cup.y, 3.5f, darker(wood, 0.15f), 1.8f, ink);
+    cv.circle(cup.x, cup.y, 7, rgb(120, 84, 50), 2, ink);
+    cv.circle(pivot.x, pivot.y, 4, rgb(90, 90, 100), 1.2f, ink);
+    cv.capsule(57, 88, 60, 70, 3, wood, 1.5f, ink);   // the stop bar the arm hits
+    for (float wx : {11.0f, 53.0f}) {
+      cv.circle(wx, 92, 7.5f, rgb(110, 76, 44), 2.5f, ink);
+      cv.circle(wx, 92, 2.5f, ink);
     }
     cv.restore();
     return;
@@ -804,17 +806,21 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Scarecrow") {
+    // It guards its row from the grass strip left of column 0: the handle
+    // (the bottom middle) is 2 px right of that strip's middle, and the
+    // strip is 34 px wide, so it stands slim, 19 px left of the handle,
+    // and sways little.
     const float sc = std::min(W / 90, H / 100);
     cv.save();
-    cv.translate(W / 2, H - 2);
+    cv.translate(W / 2 - 19, H - 2);
     cv.scale(sc);
-    cv.rotate(0.08f * wave);
-    cv.capsule(0, 0, 0, -80, 3, rgb(140, 100, 60));
-    cv.capsule(-34, -60, 34, -60, 3, rgb(140, 100, 60));
-    cv.box(0, -52, 16, 18, 4, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
-    cv.circle(0, -82, 12, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
-    cv.ellipse(0, -93, 20, 5, 0, rgb(180, 140, 60));
-    cv.box(0, -98, 10, 6, 3, rgb(180, 140, 60));
+    cv.rotate(0.025f * wave);
+    cv.capsule(0, 0, 0, -80, 2.5f, rgb(140, 100, 60));
+    cv.capsule(-12, -62, 12, -58, 2.5f, rgb(140, 100, 60));
+    cv.box(0, -50, 9, 17, 3, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
+    cv.circle(0, -79, 9, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
+    cv.ellipse(0, -88, 13, 4, 0, rgb(180, 140, 60));
+    cv.box(0, -92, 7, 5, 3, rgb(180, 140, 60));
     cv.restore();
     return;
   }

@@ -2,9 +2,11 @@
 // fonts, boards with a title, bars, icons, cursors, markers and balloons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
+#include "battle/plants/weapon_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -147,6 +149,51 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     drawPlain(cv, s, f);
     return;
   }
+  if (s.stem == "ext1_btnJackpotWeapon") {
+    // A reel of the slot machine: the weapon it stops on (the bags of the
+    // Star Fruit, the Green Pepper and the Hawthorn), in a white window.
+    static const int kReelWeapons[] = {1, 3, 5};
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, rgb(252, 250, 240), 2, rgb(90, 70, 60));
+    drawWeaponHead(cv, kReelWeapons[std::min(2, f.cell)], W / 2, H / 2, std::min(W, H) * 0.75f);
+    return;
+  }
+  if (s.stem == "btnLumbungPeluru") {
+    // A barn of catapult ammunition, its kind's load on it: grass, stone,
+    // wood, snow, each usable then greyed; the count stands at its lower
+    // right, so the load keeps to the left.
+    const int kind = std::min(3, f.cell / 2);
+    const bool grey = f.cell % 2 == 1;
+    buttonFace(cv, rgb(236, 206, 150), grey ? Look::Disabled : Look::Up);
+    if (grey) cv.setFade(0.45f);
+    const float x = W * 0.36f, y = H * 0.48f, r = std::min(W, H) * 0.3f;
+    const Rgba ink = rgb(60, 44, 30);
+    switch (kind) {
+      case 0: drawIcon(cv, "Grass", x, y, r * 2.2f, rgb(90, 170, 70)); break;
+      case 1:
+        cv.polygon({{x - r, y + r * 0.6f}, {x - r * 0.7f, y - r * 0.5f}, {x + r * 0.1f, y - r * 0.9f}, {x + r, y - r * 0.2f},
+                    {x + r * 0.8f, y + r * 0.7f}}, rgb(150, 150, 156), 1.5f, ink);
+        break;
+      case 2:
+        cv.capsule(x - r, y, x + r, y, r * 0.55f, rgb(150, 100, 56), 1.5f, ink);
+        cv.circle(x + r, y, r * 0.45f, rgb(210, 170, 110), 1.2f, ink);
+        break;
+      default: cv.circle(x, y, r * 0.9f, rgb(246, 250, 255), 2, rgb(110, 150, 200)); break;
+    }
+    cv.setFade(1);
+    return;
+  }
+  if (s.stem == "btnBoarMania" && s.folder == "images/interface") {
+    // Boar mania's boar buttons, one cell a kind (the strip's order): the
+    // boar on a card, the count of boars left on the card's foot.
+    static const int kBoars[] = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
+                                 384, 387, 352, 379, 389, 391, 392, 393, 394, 395, 397};
+    const int code = kBoars[std::min<int>(f.cell, static_cast<int>(std::size(kBoars)) - 1)];
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(214, 196, 160), 2, rgb(96, 70, 40));
+    cv.box(W / 2, H * 0.3f, W / 2 - 5, H * 0.24f, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
+    cv.box(W / 2, H * 0.8f, W / 2 - 5, H * 0.14f, 5, rgb(96, 70, 40));
+    paintBoarAt(cv, W / 2 + 2, H * 0.52f, (W - 12) / 130, code - 300, 0.25f, false);
+    return;
+  }
   if (has(s.stem, "btnBuy_seed")) {
     // A seed packet: the fruit above its name. Per seed: not offered, on
     // sale, full.
@@ -217,27 +264,50 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const bool seed = s.item == "Seed";
   Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(236, 214, 160) : rgb(200, 226, 190);
   cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, paper, 2, darker(paper, 0.55f));
+  // The picture above, the name below it on a dark band of its own (light
+  // letters on dark read at a glance over any picture).
+  // A seed card's count of harvests left stands on its lower right corner
+  // (the HUD's figures put it there): its name goes on a band at its top,
+  // its fruit under the name, left of the count.
   const int textLines = H >= 60 ? 2 : 1;
-  const float textH = 17.0f * textLines;
-  const float iconY = (H - textH) / 2 + 1, iconSize = std::min(W * 0.8f, H - textH - 4);
+  const bool nameOnTop = textLines == 1;
+  const float bandH = 16.0f * textLines + 1;
+  const float bandTop = nameOnTop ? 2 : H - 2 - bandH;
+  const float iconX = nameOnTop ? W * 0.36f : W / 2;
+  const float iconY = nameOnTop ? (bandH + 2 + H - 2) / 2 : (bandTop + 2) / 2;
+  const float iconSize = nameOnTop ? H - bandH - 6 : std::min(W * 0.8f, bandTop - 4);
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
     return;
   }
-  if (s.item == "Weapon") drawWeaponHead(cv, s.kind, W / 2, iconY, iconSize * 0.9f);
+  // The fan tree's fronds spread up from its head: it is drawn smaller and
+  // lower, so they stay on the card.
+  if (s.item == "Weapon" && s.kind == 23) drawWeaponHead(cv, s.kind, iconX, iconY + iconSize * 0.15f, iconSize * 0.6f);
+  else if (s.item == "Weapon") drawWeaponHead(cv, s.kind, iconX, iconY, iconSize * 0.9f);
   else if (s.item == "Dwarf") {
     cv.circle(W / 2, iconY + iconSize * 0.1f, iconSize * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
     cv.polygon({{W / 2 - iconSize * 0.35f, iconY - iconSize * 0.05f}, {W / 2 + iconSize * 0.35f, iconY - iconSize * 0.05f},
                 {W / 2, iconY - iconSize * 0.5f}}, rgb(200, 50, 50));
   } else {
-    drawFruit(cv, s.kind, W / 2, iconY, iconSize * 0.8f, 1);
+    drawFruit(cv, s.kind, iconX, iconY, iconSize * 0.8f, 1);
   }
-  std::vector<std::string> lines = fitLabel(s.name, (cv.w() - 4) / 8, textLines);
-  int y = cv.h() - 17 * static_cast<int>(lines.size()) - 1;
+  cv.box(W / 2, bandTop + bandH / 2, W / 2 - 3, bandH / 2, 4, rgb(58, 66, 86));
+  // A weapon is named by its kind (the chooser's name for it) when every
+  // word of that fits the card, else by the game's longer name.
+  const int perLine = (cv.w() - 4) / 8;
+  std::vector<std::string> lines = fitLabel(s.name, perLine, textLines);
+  if (s.item == "Weapon" && s.kind >= 1 && s.kind <= static_cast<int>(std::size(kWeaponKinds))) {
+    const std::string kind(kWeaponKinds[s.kind - 1].name);
+    std::vector<std::string> byKind = fitLabel(kind, perLine, textLines);
+    std::string joined;
+    for (const auto& l : byKind) joined += (joined.empty() ? "" : " ") + l;
+    if (joined == kind) lines = byKind;
+  }
+  int y = static_cast<int>(bandTop) + 1 + (textLines - static_cast<int>(lines.size())) * 8;
   for (const auto& l : lines) {
-    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, kLabelInk);
-    y += 17;
+    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, rgb(58, 66, 86));
+    y += 16;
   }
   // Recharging: a dark cover shrinks until the last cell shows the bag ready.
   if (f.cells > 1 && p < 1) {
@@ -270,7 +340,13 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
     return;
   }
-  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The small counts (a seed card's harvests left, a bag's or a power's
+  // items) stand on their button's corner, where the HUD's figures put them,
+  // partly past its edge: each digit on a dark badge, so they read as a tag
+  // of the button and not as loose ink over the bar.
+  const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
+  if (badge) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+  float gh = plate ? H * 0.62f : badge ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
   // The seconds sign after a time: a small letter on the digits' foot, so
   // "5s" never reads as "55".
   if (text == "s") {
@@ -323,6 +399,28 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
+  if (s.stem.rfind("panelNewItem_BG", 0) == 0) {
+    // The reward panel: its item's name strip stands 46 px below the top
+    // (38-55 of the cell), on the frame's band over the page.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, (62 + H - 16) / 2, W / 2 - 16, (H - 16 - 62) / 2, 10, inner, 2, darker(inner, 0.3f));
+    for (float x : {16.0f, W - 16})
+      for (float y : {16.0f, H - 16}) cv.circle(x, y, 5, lighter(frame, 0.4f));
+    return;
+  }
+  if (s.stem == "panelPilihSenjata_BG") {
+    // The weapon chooser: a well for each of the 24 tiles (where the game
+    // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
+    // y 92, each 108x102), the weapon above a dark plate for its name.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, H / 2 + 8, W / 2 - 12, H / 2 - 22, 10, inner, 2, darker(inner, 0.3f));
+    for (int i = 0; i < 24; ++i) {
+      const float cx = 65.0f + 112.0f * static_cast<float>(i % 6), cy = 92.0f + 106.0f * static_cast<float>(i / 6);
+      cv.box(cx, cy, 53, 50, 8, lighter(inner, 0.5f), 2, darker(inner, 0.35f));
+      cv.box(cx, cy + 30.5f, 52, 19.5f, 6, rgb(58, 66, 86), 1, rgb(30, 34, 44));
+    }
+    return;
+  }
   const float r = std::min(W, H) * 0.06f + 4;
   cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
   const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
@@ -498,7 +596,11 @@ void drawCursor(Canvas& cv, const Subject& s, const Frame&) {
   } else if (s.item == "Hammer") {
     drawIcon(cv, "Hammer", cx, cy, size, c);
   } else if (s.item == "Watercan") {
-    drawIcon(cv, "Watercan", cx, cy, size, s.gold ? c : rgb(90, 150, 220));
+    // The can hangs up and left of the pointer (its handle 10 px from the
+    // right and 15 from the bottom); with the pointer on its button in the
+    // top bar (y 36) it keeps below the screen's top edge.
+    const float can = std::min(W, H - 14) * 0.9f;
+    drawIcon(cv, "Watercan", cx, 14 + can / 2, can, s.gold ? c : rgb(90, 150, 220));
   } else {
     static const struct { int n; const char* icon; } kTools[] = {
         {1, "Fertilizer"}, {2, "Hoe"}, {3, "Sickle"}, {4, "Hammer"}, {5, "Axe"}, {6, "Shovel"}, {8, "Bugspray"},
@@ -523,9 +625,12 @@ void drawMarker(Canvas& cv, const Subject& s, const Frame& f) {
       cv.capsule(x, y, x, y + dy * l, 2, rgb(255, 236, 120));
     }
   } else if (s.item == "Start") {
-    cv.circle(W / 2, H / 2, m * 0.45f, rgb(230, 60, 50, 120), 2, rgb(150, 20, 20));
-    cv.capsule(W * 0.3f, H * 0.3f, W * 0.7f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
-    cv.capsule(W * 0.7f, H * 0.3f, W * 0.3f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
+    // Where the player's boars set off: an arrow the way they go (left).
+    cv.circle(W / 2, H / 2, m * 0.45f, rgb(90, 170, 80, 150), 2, rgb(40, 90, 30));
+    cv.box(W * 0.6f, H / 2, W * 0.16f, H * 0.09f, 1, rgb(250, 250, 240), 1.5f, rgb(40, 90, 30));
+    cv.polygon({{W * 0.22f, H / 2}, {W * 0.48f, H * 0.26f}, {W * 0.48f, H * 0.74f}}, rgb(250, 250, 240), 1.5f,
+               rgb(40, 90, 30));
+    cv.box(W * 0.5f, H / 2, W * 0.03f, H * 0.08f, 0, rgb(250, 250, 240));
   } else {
     Rgba c = rgb(240, 60, 50);
     float pulse = f.cells > 1 ? 0.04f * std::sin(2 * kPi * f.cycle()) : 0;
@@ -803,6 +908,22 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (s.stem.rfind("guide_noLevel_lv", 0) == 0) {
+    // A level of the guide's list: up, then lit (the level the book shows).
+    const bool lit = f.cell % 2 == 1;
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 4, lit ? rgb(250, 214, 90) : rgb(250, 250, 245), lit ? 2.5f : 1.5f,
+           lit ? rgb(150, 96, 20) : rgb(140, 140, 150));
+    return;
+  }
+  if (s.stem == "ext1_bgJackpot") {
+    // The slot machine beside the top panel: its three reels stand from its
+    // top (rows 0-81, x 11-192) and the lever right of them; its price is
+    // on a plate under the reels. It ends at row 116, above the field's
+    // first row of cells (y 120).
+    cv.box(W / 2, 58, W / 2 - 2, 56, 10, rgb(170, 60, 50), 3, rgb(90, 26, 20));
+    cv.box(102, 42, 96, 40, 6, rgb(60, 40, 36), 2, rgb(40, 24, 20));
+    return;
+  }
   if (const EntrySet* e = entrySetOf(s)) {
     drawEntry(cv, *e, f);
     return;
@@ -875,6 +996,8 @@ constexpr float kCellBalloonW = 210, kCellBalloonH = 104, kCellArrow = 17;
 // Above: the arrow ends this far over the handle. Corner: the arrow runs
 // down this far under the balloon, then this far right to the handle.
 constexpr float kAboveGap = 36, kCornerDrop = 52, kCornerRun = 60;
+// Below: the arrow ends this far under the handle.
+constexpr float kBelowGap = 22;
 struct Balloon {
   float x0, y0, x1, y1;
 };
@@ -890,6 +1013,7 @@ Balloon balloonOf(float W, float H, Pointer p) {
   // cell, clear of the top bar and of what grows on the cell.
   if (p == Pointer::Cell) b = {W - kCellBalloonW - 2, H - kCellBalloonH - 2, W - 2, H - 2};
   if (p == Pointer::Above) b.y1 = H - kAboveGap - a;
+  if (p == Pointer::Below) b.y0 = kBelowGap + a;
   if (p == Pointer::Corner) b = {2, 2, W / 2 - kCornerRun + 24, H - kCornerDrop};
   return b;
 }
@@ -912,6 +1036,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Cell) cv.polygon({{b.x0 + 3, cy - w}, {b.x0 + 3, cy + w}, {b.x0 - kCellArrow, cy}}, kHintPaper, 3, kHintInk);
   const float tipY = H - kAboveGap - 1;
   if (p == Pointer::Above) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, tipY}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Below) cv.polygon({{W / 2 - w, b.y0 + 3}, {W / 2 + w, b.y0 + 3}, {W / 2, kBelowGap + 1}}, kHintPaper, 3, kHintInk);
   const float x0 = W / 2 - kCornerRun, x1 = x0 + 16;
   if (p == Pointer::Corner) {
     // Down in a strip, then a point to the right: two convex pieces, the
@@ -928,6 +1053,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Cell) cv.box(b.x0 + 2, cy, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Above) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Below) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
   if (p == Pointer::Corner) cv.box((x0 + x1) / 2, b.y1 - 2, (x1 - x0) / 2 - 3, 2.5f, 0, kHintPaper);
 }
 
@@ -946,38 +1072,55 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
-// A level-selection card is painted on the lower part of its cell only: the
-// boards stand their rows closer than a cell's height and the top row under
-// the title strip, so the part above stays clear. By cell height: where the
-// card's body starts.
+// A level-selection card is painted on a band of its cell only: the boards
+// stand their rows closer than a cell's height, the top row under the title
+// strip, and the close button 22 px over the foot of the lower row (its
+// middle 47 px above the board's bottom, the lower cards' feet 25 px), so
+// a five-card board's upper cards (1-3) and lower ones (4, 5) keep to
+// different bands and every card ends above the button. By cell height and
+// card number: the card body's rows.
 struct CardBody {
-  int cellH, top;
+  int cellH, fromCard, top, bottom;
 };
-constexpr CardBody kCardBodies[] = {{412, 124}, {355, 85}};
-float cardTop(float H) {
+constexpr CardBody kCardBodies[] = {{412, 1, 168, 408}, {412, 4, 126, 366}, {355, 1, 85, 343}};
+int cardNumber(const std::string& stem) {
+  const size_t at = stem.find("_button");
+  int n = 0;
+  for (size_t i = at == std::string::npos ? stem.size() : at + 7; i < stem.size() && n < 100; ++i) {
+    if (stem[i] < '0' || stem[i] > '9') break;
+    n = n * 10 + (stem[i] - '0');
+  }
+  return std::max(1, n);
+}
+CardBody cardBody(const Subject& s, float H) {
+  const int n = cardNumber(s.stem);
+  CardBody best{0, 0, 0, static_cast<int>(H)};
   for (const auto& b : kCardBodies)
-    if (static_cast<int>(H) == b.cellH) return static_cast<float>(b.top);
-  return 0;
+    if (static_cast<int>(H) == b.cellH && n >= b.fromCard) best = b;
+  return best;
 }
 
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H), B = H - T;
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom - body.top);
   const Rgba c = cardColour(s);
   cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
   cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
   // The card's number as a seal under its name.
-  if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
+  if (body.cellH == 412) cv.circle(W / 2, T + 78, 24, lighter(c, 0.55f), 3, c);
+  else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
   else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }
 
-void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
+void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H);
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom);
   // Frame 0 is closed, the last frame open: the curtain rises across the strip.
   const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
   if (closed <= 0) return;
-  const float bottom = 8 + (H - T - 10) * closed;
+  const float bottom = 8 + (B - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
   cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
   for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
@@ -1003,8 +1146,8 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
       return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
     }
     case Family::Card: {
-      const int T = static_cast<int>(cardTop(static_cast<float>(H)));
-      return {20, T + 30, W - 40, H - T - 50};
+      const CardBody b = cardBody(s, static_cast<float>(H));
+      return {20, b.top + 30, W - 40, b.bottom - b.top - 50};
     }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);

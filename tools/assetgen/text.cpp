@@ -480,7 +480,8 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
       } else if (key == "point") {
         r.point = val == "up" ? Pointer::Up : val == "down" ? Pointer::Down : val == "left" ? Pointer::Left
                 : val == "right" ? Pointer::Right : val == "cell" ? Pointer::Cell
-                : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner : Pointer::None;
+                : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner
+                : val == "below" ? Pointer::Below : Pointer::None;
         if (r.point == Pointer::None) fail("bad " + o);
       } else {
         fail("unknown option \"" + o + "\"");

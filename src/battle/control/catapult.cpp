@@ -235,10 +235,11 @@ void TAnimPanenObs::drawBag() {
 // --- catapults ----------------------------------------------------------------------
 
 // A catapult stands at the next column's x + 10 and the next row's y + 5:
-// the frame's handle, 14 px right of its middle and 29 px below its bottom,
-// stands it on columns 3 and 4 of its own row (a click on either loads it),
-// its bottom on the row's foot, the ammunition's stack at its back.
-constexpr float kCatapultHandleDx = 14, kCatapultHandleDy = 29;
+// the frame's handle, 22.5 px right of its middle (82 px from its left, as
+// far as that x from its own column's left edge) and 29 px below its
+// bottom, stands it on its own cell, its bottom on the row's foot, the
+// ammunition's stack at its back.
+constexpr float kCatapultHandleDx = 22.5f, kCatapultHandleDy = 29;
 
 void TCatapult::ImageKontrol(AssetAction mode) {
   if (mode == AssetAction::Load) {
