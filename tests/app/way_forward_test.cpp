@@ -1,9 +1,11 @@
-// One damaged picture on the game's way forward leaves the game playable:
-// a new player is made, the story starts, 1-1 is played through its
-// tutorial to its statistics, each with one picture missing, empty or of a
-// size no picture of its kind has, in a private copy of the game's art.
+// One damaged file on the game's way forward leaves the game playable: a
+// new player is made, the story starts, 1-1 is played through its tutorial
+// to its statistics, with one picture missing, empty or of a size its
+// widget cannot have (in a private copy of the game's art), or 1-1's
+// planting targets empty or missing (in a private copy of the level data).
 // A widget without its picture takes clicks on the box the picture would
-// have had, and the picture is named once on standard error.
+// have had; a level without its targets takes the set-up's, with a seed
+// bag for each; what is damaged is named once on standard error.
 #include <gtest/gtest.h>
 
 #include <jpeglib.h>
@@ -159,6 +161,18 @@ At farmStep(int col, int row) {
   return waterCan();
 }
 
+// The same over the first row's three cells: what the hand holds goes
+// where it was taken for, else the first cell that wants a click.
+At farmRow() {
+  for (int col = 0; col < 3; ++col) {
+    auto p = cropAt(col, 0);
+    if (p ? p->state == 1 && farmerAnim.tipeBag == p->toolDibutuhkan : farmerAnim.tipeBag == 411) return cell(col, 0);
+  }
+  for (int col = 0; col < 3; ++col)
+    if (const At a = farmStep(col, 0); a.ok) return a;
+  return {};
+}
+
 // --- the way forward ----------------------------------------------------------
 
 struct Way {
@@ -224,8 +238,8 @@ bool playForward(Way& w) {
          w.wait("the crop is ripe", [] { return tutorStep == 7; }, 6000) &&
          w.click("the ripe crop", [] { return cell(0, 0); }) &&
          w.wait("the level points", [] { return tutorStep == 9; }, 400) &&
-         w.clickUntil("more harvests", [] { return farmStep(0, 0); }, [] { return tutorStep >= 12; }, 6000) &&
-         w.clickUntil("the last harvests", [] { return farmStep(0, 0); }, [] { return newItem.isDraw == 1; }, 8000) &&
+         w.clickUntil("more harvests", farmRow, [] { return tutorStep >= 12; }, 8000) &&
+         w.clickUntil("the last harvests", farmRow, [] { return newItem.isDraw == 1; }, 8000) &&
          w.wait("the glow", [] { return newItem.speed == 0 && newItem.stepAnim == 0; }, 400) &&
          w.click("the new item", [] {
            return pictureAt(newItem.imageCahaya, newItem.currFrameCahaya, newItem.xCahaya, newItem.yCahaya);
@@ -268,7 +282,32 @@ TEST(DamagedPictures, TheWayForwardStaysOpen) {
       int pictureLines = 0;
       for (const auto& e : hl::errors()) pictureLines += e.find("icture") != std::string::npos ? 1 : 0;
       EXPECT_EQ(pictureLines, c.damage == Damage::None ? 0 : 1) << "only the damaged picture is named";
+      if (c.damage == Damage::None)
+        for (const auto& e : hl::errors()) ADD_FAILURE() << "the built game names " << e;
       if (c.damage != Damage::None) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+    });
+  }
+}
+
+TEST(DamagedLevelFiles, OneOneWithoutItsPlantingTargetsStillHasItsSeedBagAndEnds) {
+  const std::string file = "./setting/target_tanam_waktu_game/battle/1.1.txt";
+  const struct {
+    const char* what;
+    bool present;
+    const char* line;   // what names it ("": nothing)
+  } cases[] = {
+      {"empty", true, "Damaged level file => ./setting/target_tanam_waktu_game/battle/1.1.txt"},
+      {"missing", false, ""},
+  };
+  for (const auto& c : cases) {
+    ff::Harness h;
+    const stdfs::path setting = h.privateSetting();
+    stdfs::remove(setting / "target_tanam_waktu_game/battle/1.1.txt");
+    if (c.present) h.writeFile(file, "");
+    ff::inChild(c.what, [&] {
+      Way w{h, ""};
+      EXPECT_TRUE(playForward(w)) << "never reached: " << w.stage;
+      if (*c.line) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
     });
   }
 }
