@@ -25,6 +25,7 @@
 #include "platform/rt.h"
 #include "shell/asset_loaders.h"
 #include "app/level_control.h"
+#include "app/save_notice.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
 
@@ -93,6 +94,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachFarmToolRow([&](const AssetRow& r) { check("farm tools", r); });
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
+  check("save notice", saveNoticeRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
@@ -228,6 +230,7 @@ TEST(AssetTables, EveryRowLoadsFromTheBuiltArtAsItIs) {
   forEachFarmToolRow([&](const AssetRow& r) { load("farm tools", r); });
   forEachDisturberRow([&](const AssetRow& r) { load("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { load("garden", r); });
+  load("save notice", saveNoticeRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       if (!a.sound)
