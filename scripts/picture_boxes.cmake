@@ -4,8 +4,11 @@
 # Usage: cmake -DMANIFEST=<assets/manifest> -DOUT=<file.cpp> -P picture_boxes.cmake
 file(STRINGS "${MANIFEST}" lines)
 set(rows)
+# A path goes into the table as a C++ string: only the characters a game
+# path is made of are taken (a quote or a backslash could end the string
+# early and write code), so any other line is left out.
 foreach(line IN LISTS lines)
-  if(line MATCHES "^([^ #][^ ]*\\.(png|jpg|jpeg|bmp|tga)) +([0-9]+)x([0-9]+)( +([0-9]+))? *$")
+  if(line MATCHES "^([A-Za-z0-9_][A-Za-z0-9_./-]*\\.(png|jpg|jpeg|bmp|tga)) +([0-9]+)x([0-9]+)( +([0-9]+))? *$")
     set(cells 1)
     if(CMAKE_MATCH_6)
       set(cells ${CMAKE_MATCH_6})
