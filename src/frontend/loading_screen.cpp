@@ -47,7 +47,7 @@ int& imageLoadingLeft = assetSlot("imageLoadingLeft");
 int& imageLoadingRight = assetSlot("imageLoadingRight");
 int& imageLoadingBoard = assetSlot("imageLoadingBoard");
 int& imageLoadingMark = assetSlot("imageLoadingMark");
-constexpr AssetRow kFirstRunBG{"./images//loading/BlackBG.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kFirstRunBG{"./images//loading/BlackBG.jpg", "imageLoadingBG", 1024, 768, 1, IMG_FILTERED};
 constexpr AssetRow kFirstRunBoard{"./images//loading/loading_screen_asset.png", "imageLoadingBoard", 0, 0, 0,
                                   IMG_FILTERED};
 constexpr AssetRow kLoadingBG{"./images//loading/loading_screen.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};

@@ -149,7 +149,7 @@ void releaseBioText(TBioBookPage& p) {
 // The text picture of a name from one of the two fixed folders.
 void loadBioText(TBioBookPage& p, const char* folder, const char* name) {
   releaseBioText(p);
-  p.imageKet = imgLoadImage(std::string(folder) + name + ".png", BIO_FILTERED);
+  p.imageKet = loadPicture(std::string(folder) + name + ".png", 0, 0, 0, BIO_FILTERED);
   if (p.imageKet) imgMidHandle(p.imageKet);
 }
 

@@ -40,7 +40,7 @@ namespace {
 
 constexpr AssetRow kPanelRows[] = {
     {"./images//gameover/panelGameOver_BG.png", "panelGameOver_BG", 0, 0, 0, IMG_FILTERED},
-    {"./images//loading/BlackBG.jpg", "imageBGHitam", 0, 0, 0, IMG_FILTERED},
+    {"./images//loading/BlackBG.jpg", "imageBGHitam", 1024, 768, 1, IMG_FILTERED},
     {"./images//gameover/animSheep_GO.png", "animSheep_GO", 211, 160, 30, IMG_FILTERED},
     {"./images//gameover/animChicken_GO.png", "animChicken_GO", 67, 42, 25, IMG_FILTERED},
 };

@@ -257,7 +257,7 @@ void gfxClearScreen() {
 }
 void gfxDrawImage(int image, float x, float y, int frame) {
   auto img = platformImage(image);
-  if (!img) return;   // nothing to draw, as on screen
+  if (!img || img->standIn) return;   // nothing to draw, as on screen
   if (g.pixels) pixelFrame().drawImage(img, frame, x, y, gfxState());
   if (!g.recordDraws) return;
   hl::DrawRecord r;
