@@ -16,6 +16,7 @@
 #include "battle/plants/plant_kinds.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_kinds.h"
+#include "kinds/boars.h"
 #include "persist/level_design.h"
 #include "platform/headless/headless.h"
 #include "platform/fs.h"
@@ -204,7 +205,7 @@ TEST(LevelDesignData, StatisticsOfEveryKind) {
       if (w.weaponCode == 297) { EXPECT_GT(s.at(14), 0.0f) << s.path << ": cannon reload"; }
     }
   std::set<std::string> boarNames;
-  for (const auto& k : kEnemyKinds) boarNames.insert(std::string(k.settingName));
+  for (const auto& k : kBoarKinds) boarNames.insert(std::string(k.settingName));
   for (const auto& name : boarNames)
     for (const Stats& s : statsIn({"musuh/", "EXTRAGAMES/musuh/3/"}, name)) {
       EXPECT_GT(s.at(2), 0.0f) << s.path << ": hp";
@@ -380,7 +381,7 @@ TEST(LevelDesignData, YetiAndBossFitTheLevelClock) {
 // beat, in each season's wave files than in the season before.
 TEST(LevelDesignData, StoryRisesSeasonBySeason) {
   std::map<std::string, float> hp;
-  for (const auto& k : kEnemyKinds) {
+  for (const auto& k : kBoarKinds) {
     std::string name(k.settingName);
     hp[name] = txtToFloat(settingLines("./setting/musuh/" + name + ".txt").at(1));
   }

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "assetgen/subject.h"
-#include "battle/boars/enemy_kinds.h"
+#include "kinds/boars.h"
 #include "platform/common/font.h"
 #include "shell/asset_loaders_tables.h"
 
@@ -218,17 +218,10 @@ std::vector<std::string> fields(const std::string& line) {
   return out;
 }
 
-int boarCodeOfSettingName(const std::string& name) {
-  for (const auto& k : kEnemyKinds)
-    if (k.settingName == name) return k.code;
-  return 0;
-}
-
 std::string boarDisplayName(int code, const ItemNames& names) {
   auto it = names.plain.find(code);
   if (it != names.plain.end()) return tidy(it->second);
-  for (const auto& k : kEnemyKinds)
-    if (k.code == code && !k.displayName.empty()) return tidy(std::string(k.displayName));
+  if (const BoarKind* k = boarKindOf(code); k && !k->displayName.empty()) return tidy(std::string(k->displayName));
   return "Boar";
 }
 

@@ -13,6 +13,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/level_sections.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -54,9 +55,6 @@ constexpr float kGravity = 1.0f;
 constexpr float kFallLimit = 50;
 constexpr int kFlashFrames = 4;
 constexpr float kDebrisSpeed = 50;
-constexpr int kLeapKind = 391;     // missed while the shot is high over it
-constexpr int kNeverHitKind = 392;
-constexpr int kYeti = 394;
 
 int slotOf(const AssetRow& r) { return loadAssetRowIfEmpty(r); }
 
@@ -446,10 +444,11 @@ void TCatapultWeapon::update() {
 
   for (auto e : w.enemyAnim_List) {
     if (e->id != idTarget || e->noBaris != noBarisSenjata || e->isDraw != 1) continue;
-    if (e->noKolom >= 12 || e->hp <= 0 || e->state == 7 || e->tipe == kNeverHitKind) continue;
+    if (e->noKolom >= 12 || e->hp <= 0 || e->state == 7 || boarHas(e->tipe, BOAR_UNSEEN)) continue;
     if (x < e->x) continue;
-    if (e->tipe == kLeapKind && y < e->y - 40) continue;
-    if (tipe == 821 && e->tipe != kYeti && e->isFrozenWaterMelon != 1) {
+    // The Surfboard Boar is missed while the shot is high over it.
+    if (e->tipe == BOAR_SURFBOARD && y < e->y - 40) continue;
+    if (tipe == 821 && e->tipe != BOAR_YETI && e->isFrozenWaterMelon != 1) {
       // Snow freezes as the frozen watermelon does.
       e->isFrozenWaterMelon = 1;
       e->delaySlowCounterWaterMelon = e->delaySlowTimeWaterMelon;

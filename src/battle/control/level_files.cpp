@@ -12,6 +12,7 @@
 #include "battle/control/obstacles.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "persist/level_design.h"
 #include "persist/save_file.h"
 #include "platform/sys.h"
@@ -31,7 +32,7 @@ bool known(int code, const char* what, const std::string& name, const std::strin
 
 int boarCode(const std::string& name, const std::string& path) {
   const int code = TEnemyAnim::getID(name);
-  return known(enemyKindOf(code) ? code : 0, "boar", name, path) ? code : 0;
+  return known(boarKindOf(code) ? code : 0, "boar", name, path) ? code : 0;
 }
 
 }  // namespace level_files
