@@ -251,6 +251,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     else drawIcon(cv, g.icon, gx, gy, size, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
     cv.setFade(1);
   }
+  // A level's tile on the tally: its number plate covers the left part, the
+  // right end is where the level's star lands; an empty star marks that place.
+  if (s.stem == "Statistik_PanelNoLevel_BG")
+    cv.star(W - 16, H / 2, 11, 4.5f, 5, 0, rgb(255, 255, 255, 0), 1.5f, f.cell == 1 ? rgb(60, 110, 150) : rgb(120, 120, 126));
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
     float m = std::min(W, H) * 0.3f;
@@ -566,8 +570,12 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
   } else if (it == "Tick") {
-    cv.circle(W / 2, H / 2, m * 0.46f, rgb(70, 170, 70), 1.5f, rgb(30, 80, 30));
-    drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(250, 250, 240));
+    // The seed card's tick hangs from a point low on the card's right: a
+    // small one in the frame's lower left stays below the card's name band,
+    // right of its fruit and clear of the count on the card's corner.
+    const float r = m * 0.3f, cx = W * 0.38f, cy = H - r - 1.5f;
+    cv.circle(cx, cy, r, rgb(70, 170, 70), 1.5f, rgb(30, 80, 30));
+    drawIcon(cv, "Tick", cx, cy, r * 1.7f, rgb(250, 250, 240));
   } else if (it == "Check") {
     // The options' box hangs 24 px below the effects slider's line: it keeps
     // to its cell's lower part, clear of that slider's knob.
@@ -749,6 +757,13 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
     size = 50;
   }
   const int i = f.cell;
+  // A parachute rides high above its boar: that card's boar is drawn smaller,
+  // so the canopy stays below the counter's band.
+  if (shortCard && i < 24 && boarPaintKind(kBoarPlaces[i]) / 10 == 9 && boarPaintKind(kBoarPlaces[i]) % 10 != 1 &&
+      boarPaintKind(kBoarPlaces[i]) % 10 != 3) {
+    size = 30;
+    cy = 100;
+  }
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
   if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
   if (e.kind == 'b' && i < 24) paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
