@@ -329,6 +329,9 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
   float lift = liftOf(look.gear, (refH - headroom) / std::max(0.4f, std::min((refW - 6) / 125, refH / 150)));
   float sc = std::min((refH - headroom - 4) / (92 + lift), (refW - 6) / 128);
   sc = std::min({sc, (H - 4) / (92 + lift), (W - 4) / 128});
+  // A boar of a big cell is still about one row tall: the rows stand 94 px
+  // apart, and a boar much taller hides the row above it and what walks there.
+  if (!boss) sc = std::min(sc, 1.05f);
   if (boss) sc *= 1.05f;
 
   if (st == "WalkDown") {   // the drill boar underground: a mound on the move

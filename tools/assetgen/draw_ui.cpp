@@ -446,7 +446,9 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
     if (s.stem != t.stem) continue;
     const float x1 = kSliderX0 + kSliderStep * (kSliderStops - 1);
     cv.box((kSliderX0 + x1) / 2, t.y, (x1 - kSliderX0) / 2 + 10, 4, 4, darker(inner, 0.45f), 1, darker(inner, 0.7f));
-    for (int i = 0; i < kSliderStops; ++i) cv.box(kSliderX0 + kSliderStep * i, t.y + 9, 1, 3, 0, darker(inner, 0.55f));
+    // The notches are cut into the groove: below it they would crowd the
+    // full-screen box that hangs just under the effects slider.
+    for (int i = 0; i < kSliderStops; ++i) cv.box(kSliderX0 + kSliderStep * i, t.y, 1, 2, 0, darker(inner, 0.8f));
   }
 }
 
@@ -491,8 +493,11 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Knob") {
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, W / 3, rgb(230, 200, 90), 2, rgb(120, 90, 30));
-    for (int i = -1; i <= 1; ++i) cv.box(W / 2, H / 2 + i * H * 0.15f, W * 0.25f, 0.8f, 0, rgb(120, 90, 30));
+    // The options' knobs are a little shorter than their cell, so the effects
+    // knob stays clear of the full-screen box below it.
+    const float half = has(s.stem, "menuOptionSliderMover") ? H / 2 - 4 : H / 2 - 1;
+    cv.box(W / 2, H / 2, W / 2 - 1, half, W / 3, rgb(230, 200, 90), 2, rgb(120, 90, 30));
+    for (int i = -1; i <= 1; ++i) cv.box(W / 2, H / 2 + i * half * 0.3f, W * 0.25f, 0.8f, 0, rgb(120, 90, 30));
     return;
   }
   if (it == "Highlight") {
@@ -579,8 +584,8 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
   } else if (it == "Check") {
     // The options' box hangs 24 px below the effects slider's line: it keeps
     // to its cell's lower part, clear of that slider's knob.
-    cv.box(W / 2, H / 2 + 3.5f, W / 2 - 5, H / 2 - 5, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
-    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 3.5f, m * 0.7f, rgb(50, 150, 50));
+    cv.box(W / 2, H / 2 + 5, W / 2 - 6.5f, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
+    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
     // A tag in the cell's top left: the game hangs the badge over a button's
     // top left corner, and the tag keeps off the button's words.
