@@ -165,6 +165,7 @@ Subject classify(const Asset& a) {
     if (has(st, "btnBibit")) { s.family = Family::Bag; s.item = "Seed"; return s; }
     if (has(st, "curBibit")) { s.family = Family::Cursor; s.item = "Seed"; return s; }
     if (has(st, "curBarn")) { s.family = Family::Cursor; s.item = "Hay"; return s; }
+    if (starts(st, "garden_Barn_")) { s.family = Family::Button; return s; }
     if (starts(st, "animPlant_") || starts(st, "animCrop_")) {
       s.family = Family::Crop;
       std::string tail = st.substr(st.find('_') + 1);

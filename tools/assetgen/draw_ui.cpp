@@ -182,6 +182,15 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.setFade(1);
     return;
   }
+  if (s.stem == "garden_Barn_25" || s.stem == "garden_Barn_26") {
+    // The garden's store of paddy or grass for the pens, its kind drawn in
+    // the lower part: the game writes its count near the top.
+    const bool paddy = s.stem == "garden_Barn_25";
+    buttonFace(cv, paddy ? rgb(244, 232, 196) : rgb(170, 214, 130), f.cell == 1 ? Look::Over : Look::Up);
+    drawIcon(cv, paddy ? "Paddy" : "Grass", W / 2, H * 0.7f, std::min(W, H) * 0.46f,
+             paddy ? rgb(196, 146, 36) : rgb(60, 140, 50));
+    return;
+  }
   if (s.stem == "btnBoarMania" && s.folder == "images/interface") {
     // Boar mania's boar buttons, one cell a kind (the strip's order): the
     // boar on a card, the count of boars left on the card's foot.
