@@ -592,8 +592,9 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     drawIcon(cv, "Tick", cx, cy, r * 1.7f, rgb(250, 250, 240));
   } else if (it == "Check") {
     // The options' box hangs 24 px below the effects slider's line: it keeps
-    // to its cell's lower part, clear of that slider's knob.
-    cv.box(W / 2, H / 2 + 5, W / 2 - 6.5f, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
+    // to its cell's lower part, clear of that slider's knob, and its full
+    // width, which is where it takes clicks.
+    cv.box(W / 2, H / 2 + 5, W / 2 - 5, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
     // A tag in the cell's top left: the game hangs the badge over a button's
