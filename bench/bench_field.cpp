@@ -13,6 +13,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_shots.h"
+#include "kinds/boars.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 
@@ -44,7 +45,7 @@ int FullField::next(int n) {
 void FullField::build(std::vector<int> kinds) {
   kinds_ = std::move(kinds);
   if (kinds_.empty())
-    for (const auto& k : kEnemyKinds) kinds_.push_back(k.code);
+    for (const auto& k : kBoarKinds) kinds_.push_back(k.code);
   enemyAnim_List.clear();
   enemyAnimPreview_List.clear();
   trapAnim_List.clear();

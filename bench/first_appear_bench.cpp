@@ -16,6 +16,7 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_kinds.h"
+#include "kinds/boars.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -84,7 +85,7 @@ void firstAppearances(benchmark::State& state, Prepare prepare, Appear appear, c
 // Three boars of three kinds not loaded come in in one frame.
 void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
   const bool ahead = state.range(0) != 0;
-  constexpr int kinds = static_cast<int>(std::size(kEnemyKinds));
+  constexpr int kinds = static_cast<int>(std::size(kBoarKinds));
   int at = 0;
   int codes[3] = {};
   firstAppearances(
@@ -92,7 +93,7 @@ void BM_FirstBoarsOfThreeKinds(benchmark::State& state) {
       [&] {
         enemyAnim_List.clear();
         totalEnemyLeft = 100000;
-        for (int& c : codes) c = kEnemyKinds[at++ % kinds].code;
+        for (int& c : codes) c = kBoarKinds[at++ % kinds].code;
         for (int c : codes) ImageKontrolMusuh(c, AssetAction::Unload);
         decodeAhead(ahead, {codes[0], codes[1], codes[2]});
       },

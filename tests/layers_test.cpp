@@ -176,6 +176,21 @@ TEST(Layers, NoIncludeReachesAHigherFloor) {
     EXPECT_TRUE(tiesSeen.count(key)) << key.first << " no longer includes " << key.second;
 }
 
+// The kinds are data every floor reads: their headers include the standard
+// library and nothing else, so a row never drags the game in with it.
+TEST(Layers, KindsIncludeOnlyTheStandardLibrary) {
+  const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");
+  int kinds = 0;
+  const std::regex standard(R"(^[a-z_]+$)");
+  for (const auto& i : all) {
+    if (!startsWith(i.file, "src/kinds/")) continue;
+    ++kinds;
+    EXPECT_TRUE(std::regex_match(i.what, standard))
+        << i.file << ":" << i.line << " includes " << i.what << ": the kinds floor takes the standard library only";
+  }
+  EXPECT_GT(kinds, 0) << "no include of src/kinds/ was seen";
+}
+
 TEST(Layers, IncludesKeepToTheirLayers) {
   const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");
   ASSERT_GT(all.size(), 100u) << "the sources were not found";

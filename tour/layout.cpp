@@ -183,12 +183,58 @@ bool hiddenLater(const Shown& p, const std::vector<Shown>& shown, const Pictures
   return false;
 }
 
+// Scenery: a picture standing the screen's whole height from its top to its
+// bottom, cut only at the left or right edge (a field scrolled by the
+// camera, a side part of the wide layout, a cover over it). A scene goes on
+// past the view; no object of it is cut where the screen ends.
+bool scenery(const Box& b, const std::string& sides, int h) {
+  return b.y0 <= 0.5f && b.y1 >= static_cast<float>(h) - 0.5f && sides.find("top") == std::string::npos &&
+         sides.find("bottom") == std::string::npos;
+}
+
+bool solidAt(const Shown& p, const Pictures& pics, int x, int y) {
+  float px, py;
+  return p.at.toCell(x + 0.5f, y + 0.5f, px, py) && px >= 0 && py >= 0 &&
+         pics.solid(p.image, p.frame, static_cast<int>(px), static_cast<int>(py));
+}
+
+// The cut shows: along some edge it passes, a pixel of it on the screen's
+// last row or column is not hidden by a picture drawn later (a page
+// scrolled in a book's window passes the edge under the book's frame).
+// Looked at every 2nd pixel of the edge.
+bool cutShows(const Shown& p, const std::string& sides, const std::vector<Shown>& shown, const Pictures& pics, int w,
+              int h) {
+  auto open = [&](int x, int y) {
+    if (!solidAt(p, pics, x, y)) return false;
+    for (const Shown& q : shown)
+      if (q.index > p.index && solidAt(q, pics, x, y)) return false;
+    return true;
+  };
+  const int x0 = std::max(0, static_cast<int>(p.solid.x0)), x1 = std::min(w, static_cast<int>(std::ceil(p.solid.x1)));
+  const int y0 = std::max(0, static_cast<int>(p.solid.y0)), y1 = std::min(h, static_cast<int>(std::ceil(p.solid.y1)));
+  auto row = [&](int y) {
+    for (int x = x0; x < x1; x += 2)
+      if (open(x, y)) return true;
+    return false;
+  };
+  auto column = [&](int x) {
+    for (int y = y0; y < y1; y += 2)
+      if (open(x, y)) return true;
+    return false;
+  };
+  return (sides.find("left") != std::string::npos && column(0)) ||
+         (sides.find("right") != std::string::npos && column(w - 1)) ||
+         (sides.find("top") != std::string::npos && row(0)) || (sides.find("bottom") != std::string::npos && row(h - 1));
+}
+
 void checkEdges(const Screen& s, const Pictures& pics, const std::vector<Shown>& shown, std::vector<Finding>& out) {
   for (const Shown& p : shown) {
     if (offScreen(p.solid, s.w, s.h)) continue;
     std::string sides;
     const std::string past = pastEdges(p.solid, s.w, s.h, &sides);
-    if (past.empty() || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h)) continue;
+    if (past.empty() || scenery(p.solid, sides, s.h) || moving(*p.d, s.before) || hiddenLater(p, shown, pics, s.w, s.h) ||
+        !cutShows(p, sides, shown, pics, s.w, s.h))
+      continue;
     out.push_back({"edge", p.info.path + " " + sides, past + fmt(" (drawn at %.0f,%.0f)", p.d->x, p.d->y)});
   }
   for (const SdlDrawRecord& d : s.frame->draws) {
@@ -311,11 +357,13 @@ void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>&
                 std::vector<Finding>& out) {
   const std::vector<Words> ws = wordsOf(s, shown, words);
   const std::vector<bool> clickable = clickableDraws(s, shown);
-  // The lowest draw that takes clicks: a panel above it leaves the screen under it live.
+  // The lowest widget that takes clicks: a panel above it leaves the screen
+  // under it live. A picture as large as a panel that takes clicks (one a
+  // click anywhere on closes, or the screen's backdrop) is no such widget.
   size_t lowestClickable = s.frame->draws.size();
-  for (size_t i = 0; i < clickable.size(); ++i)
-    if (clickable[i]) {
-      lowestClickable = i;
+  for (const Shown& p : shown)
+    if (clickable[p.index] && (p.solid.x1 - p.solid.x0) * (p.solid.y1 - p.solid.y0) < kPanelArea) {
+      lowestClickable = p.index;
       break;
     }
   for (const Words& w : ws) {
@@ -324,9 +372,12 @@ void checkWords(const Screen& s, const Pictures& pics, const std::vector<Shown>&
     // A few pixels are a picture's rim brushing the letters' box; a tenth
     // of a small box hides a letter.
     const int enough = std::max(8, std::min(40, static_cast<int>(area * 0.03f)));
+    // What takes clicks beneath the panel but above the words is the
+    // panel's own (a page scrolled in its window, drawn under its frame):
+    // the screen the words are on still waits.
     auto isModal = [&](const Shown& p) {
       const float panelArea = (p.solid.x1 - p.solid.x0) * (p.solid.y1 - p.solid.y0);
-      return panelArea >= kPanelArea && lowestClickable >= p.index;
+      return panelArea >= kPanelArea && (lowestClickable >= p.index || lowestClickable > w.index);
     };
     // Words under a modal panel wait with the screen they are on: what else
     // lies over them there is no fault the player sees now.

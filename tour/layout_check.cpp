@@ -82,7 +82,7 @@ void expect(const char* what, const std::vector<Finding>& got, const char* kind,
 struct Fixture {
   BoxPictures pics;
   WordBoxes words;
-  int probe, button, sign, panel, crop, backdrop;
+  int probe, button, sign, panel, crop, backdrop, strip;
   Fixture() {
     probe = pics.add({4, 4, 2, 2, {0, 0, 4, 4}, "images/probe.png"});
     button = pics.add({100, 40, 0, 0, {0, 0, 100, 40}, "images/button.png"});
@@ -92,6 +92,8 @@ struct Fixture {
     // A crop 40 wide whose foot is its box's bottom, handle at its middle.
     crop = pics.add({40, 60, 20, 30, {5, 0, 35, 60}, "images/crop.png"});
     backdrop = pics.add({1024, 768, 0, 0, {0, 0, 1024, 768}, "images/backdrop.png"});
+    // A frame's right edge, 20 x 60.
+    strip = pics.add({20, 60, 0, 0, {0, 0, 20, 60}, "images/strip.png"});
     words = parseWordBoxes("images/sign.png 0 0 20 20 80 20\nimages/nothing.png 0 0 -1 x\n");
   }
   Screen screen(const SdlFrameRecord& f, const std::vector<const SdlFrameRecord*>& before = {}) const {
@@ -126,6 +128,20 @@ void edges() {
   f.draws[1].alpha = 0.2f;
   f.draws[1].x = 1000;
   expect("a faded-out button", checkScreen(fx.screen(f), fx.pics, fx.words), "edge", 0);
+  // Past the edge but hidden there under a frame drawn later, its middle
+  // showing through the frame's window: the cut does not show.
+  SdlFrameRecord framed;
+  framed.draws = {image(fx.button, 960, 100), image(fx.strip, 1004, 90)};
+  expect("a button cut under a frame at the edge", checkScreen(fx.screen(framed, {&framed}), fx.pics, fx.words), "edge", 0);
+  framed.draws[1].y = 124;   // the frame covers only part of the cut
+  expect("a button cut beside a frame at the edge", checkScreen(fx.screen(framed, {&framed}), fx.pics, fx.words), "edge", 1);
+  // A field held scrolled to the left: scenery going on past the view.
+  SdlFrameRecord held;
+  held.draws = {image(fx.backdrop, -168, 0)};
+  expect("a backdrop scrolled past the left edge", checkScreen(fx.screen(held, {&held}), fx.pics, fx.words), "edge", 0);
+  // Dropped below its place it leaves a gap at the top: still a fault.
+  held.draws[0].y = 30;
+  expect("a backdrop past the bottom edge", checkScreen(fx.screen(held, {&held}), fx.pics, fx.words), "edge", 1);
 }
 
 void clicks() {
@@ -164,6 +180,21 @@ void words() {
   expect("words under a modal panel", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
   f.hits.push_back(probeOn(fx.probe, fx.panel, 400, 300));   // a click anywhere on it closes it
   expect("words under a modal panel that takes clicks", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  // A backdrop beneath that takes clicks (a click anywhere closes the panel
+  // over it) leaves the panel modal.
+  {
+    SdlFrameRecord g = f;
+    g.draws.insert(g.draws.begin(), image(fx.backdrop, 0, 0));
+    g.hits.push_back(probeOn(fx.probe, fx.backdrop, 0, 0));
+    expect("words under a modal panel over a backdrop that takes clicks", checkScreen(fx.screen(g), fx.pics, fx.words),
+           "words", 0);
+  }
+  // A book over the screen whose page, drawn under its frame, scrolls: the
+  // page is the book's own, the words beneath still wait.
+  f.draws = {image(fx.sign, 300, 200), image(fx.button, 350, 330), image(fx.panel, 400, 300)};
+  f.hits = {probeOn(fx.probe, fx.button, 350, 330)};
+  expect("words under a book with a live page", checkScreen(fx.screen(f), fx.pics, fx.words), "words", 0);
+  f.draws = {image(fx.sign, 300, 200), image(fx.panel, 400, 300), image(fx.button, 350, 330)};
   // The same panel while a widget beneath it still takes clicks: no dialog.
   f.draws.insert(f.draws.begin(), image(fx.button, 0, 0));
   f.hits.push_back(probeOn(fx.probe, fx.button, 0, 0));

@@ -677,6 +677,9 @@ constexpr Step kGarden[] = {
     shot("garden-planted"),
     click("the shop", [] { return widgetOf(garden_BtnPanelBawah_List, 2); }),
     wait("the shop", [] { return bgPanelMenuShop_Main.isShopAktif == 1; }, 40),
+    // The chooser is the main menu's: here with the garden's goods lit
+    // under the pointer.
+    move("over the garden goods", [] { return shopTab(SHOP_TAB_GARDEN); }),
     passes(4),
     shot("garden-shop"),
     click("close", [] { return widgetOf(menuShopMain_BtnNavigasi_List, 1); }),

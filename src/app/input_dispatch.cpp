@@ -38,6 +38,7 @@
 #include "frontend/options_panel.h"
 #include "frontend/options_panel_frame.h"
 #include "frontend/profile_menus.h"
+#include "kinds/boars.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
 #include "shell/btn_menu.h"
@@ -92,7 +93,7 @@ bool isSeed(int code) { return code > 400 && code < 500; }
 bool isWeaponBag(int code) { return code >= 511 && code <= 597; }
 bool isPower(int code) { return code == 711 || code == 721 || code == 731; }
 bool isObstacleItem(int code) { return code >= 811 && code <= 841; }
-bool isBoarCode(int code) { return code >= 301 && code <= 399; }
+bool isBoarCode(int code) { return boarKindOf(code) != nullptr; }
 bool isClearingTool(int code) { return code == 631 || code == 621 || code == 641 || code == 651; }
 bool isCropCode(int code) { return code >= 100 && code <= 199; }
 bool isWeaponCode(int code) { return code >= 200 && code <= 299; }
@@ -281,7 +282,7 @@ void powerRules(const Cell& c) {
     if (e->noBaris != c.row || e->noKolom != c.column || e->state == 0 || e->hp <= 0) continue;
     if (!allowed(-1, c.row, e->tipe)) continue;
     // A Rolling Boar rolls lower than it stands.
-    float y = e->y + (e->tipe == 383 && e->state == 3 ? 40.0f : 0.0f);
+    float y = e->y + (e->tipe == BOAR_ROLLING && e->state == 3 ? 40.0f : 0.0f);
     TPowerAnim::Generate(e->x, y, c.row, c.column, 711, 1, 0);
     e->isFrozenTomato = 0;
     e->delayFrozenTimeTomato = 25.0f;
@@ -381,7 +382,7 @@ void plantOrPlace(const Cell& c) {
         }
   } else if (currGameMode == MODE_BOARMANIA && isBoarCode(code) && c.column == 10) {
     // The Commander Boar comes a moment later, behind its escorts.
-    TEnemyAnim::GenerateEnemy(c.row, code, 0, 0, code == 384 ? 4 : 0, 0);
+    TEnemyAnim::GenerateEnemy(c.row, code, 0, 0, code == BOAR_COMMANDER ? 4 : 0, 0);
     for (auto b : w.btnBoar_List)
       if (b->tipe == code) {
         b->jmlItem -= 1;

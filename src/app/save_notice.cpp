@@ -2,35 +2,119 @@
 // through: a player who only watched standard error would play on and lose it.
 #include "app/save_notice.h"
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "battle/panels/pause_panel.h"
+#include "battle/panels/tutorial.h"
+#include "frontend/bonus_panel.h"
+#include "frontend/guide_book.h"
+#include "frontend/level_selection.h"
+#include "frontend/loading_screen.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
+#include "platform/img.h"
+#include "shell/asset_table.h"
+#include "shell/game_ids.h"
+#include "shell/game_state.h"
+#include "shell/screen_mode.h"
+#include "shop/bio_book.h"
+#include "shop/diary_book.h"
+#include "shop/shop_buy.h"
+#include "shop/shop_main.h"
+#include "shop/trophy_room.h"
 
 namespace {
-std::string fileName(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// Its words are the picture's rows of assets/text.
+constexpr AssetRow kNotice{"./images//interface/panelSaveFailed.png", "panelSaveFailed", 440, 48, 1, IMG_FILTERED};
+
+bool up(int isMuncul) { return isMuncul == 1; }
+bool shopUp() {
+  for (const TBgPanelMenuShop_Tab* t : {static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Slot),
+                                        static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Garden),
+                                        static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Tools),
+                                        static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Chicken),
+                                        static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Sheep),
+                                        static_cast<const TBgPanelMenuShop_Tab*>(&bgPanelMenuShop_Cow)})
+    if (up(t->isMuncul)) return true;
+  return up(bgPanelMenuShop_Main.isMuncul);
+}
+bool bookUp() {
+  return up(bgBioBook_Plant.isMuncul) || up(bgBioBook_Weapon.isMuncul) || up(bgBioBook_Enemy.isMuncul) ||
+         up(bgDiaryBook_Plant.isMuncul) || up(bgDiaryBook_Enemy.isMuncul) || up(bgDiaryBook_Garden.isMuncul) ||
+         up(bgDiaryBook_Ranch.isMuncul);
+}
+bool inPen() {
+  return currLevelName == LEV_RANCH_HENHOUSE || currLevelName == LEV_RANCH_SHEEPFOLD ||
+         currLevelName == LEV_RANCH_COWHOUSE;
+}
+
+// Where it stands, the first row that holds for what is in front, in the
+// middle part's pixels (the wide layout adds its side strip): over nothing
+// a player needs there, as the screens were looked over.
+struct NoticePlace {
+  bool (*holds)();
+  float x, y;
+};
+// The default place in the battle (the grass below the field's last row).
+constexpr float kBattleX = 185, kBattleY = 662;
+
+constexpr float kNoticeW = 440, kNoticeH = 48;
+
+// A tutorial hint standing where the notice stands in the battle.
+bool hintBelowTheField() {
+  const TTutorAnimPanah& t = tutor_AnimPanah;
+  if (currLevelName != LEV_UTAMA || t.isDraw != 1 || t.image == 0) return false;
+  const float left = t.x - imgHandleX(t.image), top = t.y - imgHandleY(t.image);
+  const float x = static_cast<float>(wideOffsetX()) + kBattleX;
+  return left < x + kNoticeW && left + static_cast<float>(imgWidth(t.image)) > x &&
+         top < kBattleY + kNoticeH && top + static_cast<float>(imgHeight(t.image)) > kBattleY;
+}
+
+constexpr NoticePlace kPlaces[] = {
+    // The first loading's and every loading screen's sky, above the marks.
+    {[] { return isFirstLoadingScreen == 1 || currLevelName == LEV_LOADING || currLevelName == LEV_SPLASH; },
+     292, 100},
+    // The guide book's bottom right: its border and the foot of its page.
+    {[] { return up(bgGuideBook.isMuncul); }, 555, 720},
+    // Below the chosen trophy's words, right of the shelves.
+    {[] { return up(bgTrophyRoom.isMuncul); }, 580, 700},
+    // Below the credits' panel.
+    {[] { return up(bgPanelCredit.isMuncul); }, 292, 712},
+    // The shop's top right, beside its title.
+    {shopUp, 560, 6},
+    // Between a board's, book's or the wallpapers' title and its first row.
+    {[] { return up(bgSelectionPanel.isMuncul) || bookUp() || up(bgBonusPanel.isMuncul); }, 292, 100},
+    // The grass right of the garden's fence, above where its pause panel
+    // stands; the pen's barn wall, or the pasture below the pause panel.
+    {[] { return currLevelName == LEV_GARDEN; }, 580, 122},
+    {[] { return inPen() && up(bgPanelInGame.isMuncul); }, 292, 614},
+    {inPen, 292, 196},
+    // Over the hedge right of the battle's top panel while a hint stands
+    // in the grass below the field.
+    {hintBelowTheField, 510, 4},
+    // The battle: the grass between the field's last row and the bottom
+    // bar's buttons; the main menu: its houses.
+    {[] { return true; }, kBattleX, kBattleY},
+};
+
+const NoticePlace& placeNow() {
+  for (const NoticePlace& p : kPlaces)
+    if (p.holds()) return p;
+  return kPlaces[std::size(kPlaces) - 1];
 }
 }  // namespace
 
+const AssetRow& saveNoticeRow() { return kNotice; }
+
 void drawSaveFailureNotice() {
-  const std::string failed = failedSaveShown();
-  if (failed.empty()) return;
-  const std::string first = "Your progress could not be saved (" + fileName(failed) + ").";
-  const std::string second = "Free some disk space or check the save folder: every save tries again.";
-  const float w = static_cast<float>(std::max(gfxTextWidth(first), gfxTextWidth(second)) + 24);
-  const float x = (static_cast<float>(gfxScreenWidth()) - w) / 2.0f;
+  if (failedSaveShown().empty()) return;
+  const int picture = loadAssetRowIfEmpty(kNotice);
+  const NoticePlace& at = placeNow();
   gfxSetRotation(0.0f);
   gfxSetScale(1.0f, 1.0f);
   gfxSetBlend(BLEND_ALPHA);
-  gfxSetColor(60, 0, 0);
-  gfxSetAlpha(0.85f);
-  gfxDrawRect(x, 4.0f, w, 44.0f);
-  gfxSetAlpha(1.0f);
-  gfxSetColor(255, 230, 120);
-  gfxDrawText(first, x + 12.0f, 8.0f);
   gfxSetColor(255, 255, 255);
-  gfxDrawText(second, x + 12.0f, 26.0f);
+  gfxSetAlpha(1.0f);
+  gfxDrawImage(picture, static_cast<float>(wideOffsetX()) + at.x, at.y);
 }

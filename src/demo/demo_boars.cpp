@@ -3,11 +3,13 @@
 #include "demo/demo_boars.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "battle/boars/enemy_kinds.h"
 #include "battle/panels/new_item.h"
 #include "battle/plants/trap_anim.h"
 #include "demo/new_item_demo.h"
+#include "kinds/boars.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
@@ -16,7 +18,6 @@
 namespace demo_boars {
 
 constexpr int kLater = 1000;  // a boar a sequence brings in
-constexpr int kArrowBoar = 313, kSwordBoar = 311, kTridentBoar = 341, kCarBoar = 393;
 
 bool oneOf(int v, std::initializer_list<int> set) {
   for (int s : set)
@@ -49,7 +50,7 @@ void act(TEnemyAnim& e, DemoBoarAct a) {
     case DemoBoarAct::HiddenOwnReset: e.isDraw = 0; break;
     case DemoBoarAct::HushedOwnReset: e.stopKanalSFX(); break;
     case DemoBoarAct::RearmedOwnReset:
-      if (const EnemyKindInfo* k = enemyKindOf(e.tipe); k && k->pair) e.gantiJenis(k->pair, 1);
+      if (const BoarKind* k = boarKindOf(e.tipe); k && k->pair) e.gantiJenis(k->pair, 1);
       break;
     case DemoBoarAct::BananaTarget: {
       TBgPanelNewItem& p = bgPanelNewItem;
@@ -92,7 +93,7 @@ std::shared_ptr<TEnemyAnim> generateDemoBoar(int row, int column, int kind, int 
   e->awalhp = 0;           // no plain-form health: damage never takes its armour
   e->state = 0;
   e->stateact = ENEMY_ACT_NORMAL;
-  if (kind == demo_boars::kArrowBoar || kind == BOAR_YETI) {
+  if (kind == BOAR_ARROW || kind == BOAR_YETI) {
     e->munculTimeORI = delay * 30;
     e->tembakCounter = static_cast<float>(e->munculTimeORI);
     e->munculTime = e->munculCounter = 0;
@@ -131,11 +132,10 @@ void updateDemoBoarWave(TWorld& world) {
     }
     if (e->state != 0 || e->stateact != ENEMY_ACT_NORMAL) continue;
     e->reset();
-    const char* sound = e->tipe == demo_boars::kCarBoar ? "carStart"
-                        : e->tipe == BOAR_YETI          ? "yetiComein"
-                        : e->tipe == 395                ? "algojo"
-                                                        : nullptr;
-    if (sound && e->sfxkanal1) sndPlaySound(assetSlotValue(sound), e->sfxkanal1);
+    // As on the battle field, the kind's sound as it comes in.
+    const BoarKind* k = boarKindOf(e->tipe);
+    if (k && !k->comeSound.empty() && e->sfxkanal1)
+      sndPlaySound(assetSlotValue(std::string(k->comeSound)), e->sfxkanal1);
   }
 }
 
@@ -156,7 +156,7 @@ bool demoBoarSequenceReset(TEnemyAnim& e) {
   if (!step) return true;
   p.urutanTampil = step->next;
   for (auto b : e.world->enemyAnim_List) {
-    if (step->every && b->tipe == demo_boars::kCarBoar) b->stopKanalSFX();
+    if (step->every && b->tipe == BOAR_CAR) b->stopKanalSFX();
     if (b->tipe != step->kind && !(step->plain && b->tipe == step->plain)) continue;
     if (b->tipe == step->plain) b->gantiJenis(step->kind, b->state);
     demo_boars::show(*b);
@@ -178,21 +178,21 @@ void TEnemyAnim::reset() {
   noKolom = column;
   if (!demoBoarSequenceReset(*this)) {
     switch (tipe) {
-      case demo_boars::kArrowBoar:
+      case BOAR_ARROW:
       case BOAR_YETI: tembakCounter = static_cast<float>(munculTimeORI); break;
       case BOAR_ESCORT: explodeCounter = explodeTime; break;
-      case 362:
+      case BOAR_PARACHUTE:
         x = w.arrColX[9] - 40.0f;
         y = -static_cast<float>(imgHeight(image));
         break;
-      case 352: x = w.arrColX[13] - 80.0f; break;
-      case 383:
+      case BOAR_STILTS: x = w.arrColX[13] - 80.0f; break;
+      case BOAR_ROLLING:
         state = 3;
         setEnemyStrip(*this, 3);
         yAwal = y;
         y -= 65.0f;
         break;
-      case 392:
+      case BOAR_INVISIBLE:
         transparanLevel = 1.0f;
         delayTransparanCounter = delayTransparanTime;
         break;
@@ -244,12 +244,13 @@ void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
   t.kena();
   const int scene = demoBoarScene();
   // The kinds whose broken weapon waits hidden for the replay.
-  const bool keepsWeapon = demo_boars::oneOf(e.tipe, {demo_boars::kSwordBoar, 331, 334, demo_boars::kTridentBoar, 381});
+  const bool keepsWeapon = demo_boars::oneOf(
+      e.tipe, {BOAR_SWORD, BOAR_SPEAR_PLAIN, BOAR_SKATEBOARD_PLAIN, BOAR_TRIDENT, BOAR_SPRING_PLAIN});
   // The Cactus scene ends the attack two blows in.
-  if (scene == 584 && keepsWeapon && e.tipe != demo_boars::kTridentBoar && t.hp <= t.maxhp - 2 * e.att)
+  if (scene == 584 && keepsWeapon && e.tipe != BOAR_TRIDENT && t.hp <= t.maxhp - 2 * e.att)
     e.isTrapMati = 1;
   // The Ginseng scene: the worn-down Radish calls for its gift.
-  if (scene == 590 && e.tipe == demo_boars::kSwordBoar && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
+  if (scene == 590 && e.tipe == BOAR_SWORD && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
     e.isTrapMati = 0;
     bgPanelNewItem.isDrawGinsengAnim = 1;
   }
@@ -265,8 +266,9 @@ void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
 
 bool demoBoarPassesOver(const TEnemyAnim& e, const TTrapAnim& t, bool battle) {
   // Only the board and spring riders still pass over the rolling coconut.
-  if (t.tipe == 295) return demo_boars::oneOf(e.tipe, {333, 334, 382});
-  if (t.tipe == 294 && demo_boars::oneOf(e.tipe, {demo_boars::kSwordBoar, 321, 392, BOAR_COMMANDER, BOAR_ESCORT}))
+  if (t.tipe == 295) return demo_boars::oneOf(e.tipe, {BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, BOAR_SPRING});
+  if (t.tipe == 294 &&
+      demo_boars::oneOf(e.tipe, {BOAR_SWORD, BOAR_SCYTHE, BOAR_INVISIBLE, BOAR_COMMANDER, BOAR_ESCORT}))
     return true;
   return battle;
 }

@@ -13,6 +13,7 @@
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_weapon.h"
+#include "kinds/boars.h"
 
 // A boar of `kind` on `column` of `row`, waiting (state 0) until the
 // scheduler brings it in after `delay` demo seconds (1000: until a scene's
@@ -54,20 +55,34 @@ struct DemoStepRule {
   DemoBoarAct act;
 };
 inline constexpr DemoStepRule kDemoStepRules[] = {
-    {311, 561, kAnyColumn, DemoBoarAct::Nothing},   {311, 589, kAnyColumn, DemoBoarAct::Nothing},
-    {311, 541, 0, DemoBoarAct::Replay},             {311, 581, 2, DemoBoarAct::OwnResetHidden},
-    {311, 583, kAnyColumn, DemoBoarAct::Nothing},   {311, 592, 0, DemoBoarAct::Replay},
-    {311, 594, 0, DemoBoarAct::Replay},             {311, 593, 0, DemoBoarAct::Replay},
-    {311, 597, 3, DemoBoarAct::BananaTarget},       {311, kAnyScene, 1, DemoBoarAct::Replay},
-    {321, 581, 2, DemoBoarAct::OwnResetHidden},     {321, 594, 0, DemoBoarAct::Replay},
-    {321, 593, 0, DemoBoarAct::Replay},             {321, kAnyScene, 1, DemoBoarAct::Replay},
-    {331, 593, 2, DemoBoarAct::OwnReset},           {332, 581, 0, DemoBoarAct::HushedOwnReset},
-    {323, 581, 2, DemoBoarAct::OwnResetHidden},     {323, 593, 2, DemoBoarAct::OwnReset},
-    {323, 594, 0, DemoBoarAct::Replay},             {323, kAnyScene, 1, DemoBoarAct::Replay},
-    {322, 593, 2, DemoBoarAct::Replay},             {381, 594, 2, DemoBoarAct::OwnReset},
-    {372, 581, 2, DemoBoarAct::HushedOwnReset},     {375, 593, 2, DemoBoarAct::OwnReset},
-    {378, 593, 2, DemoBoarAct::OwnReset},           {388, 593, 2, DemoBoarAct::OwnReset},
-    {393, 593, 2, DemoBoarAct::OwnReset},           {392, kAnyScene, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, 561, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, 589, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, 541, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, 581, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SWORD, 583, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, 592, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, 594, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, 593, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, 597, 3, DemoBoarAct::BananaTarget},
+    {BOAR_SWORD, kAnyScene, 1, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, 581, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SCYTHE, 594, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, 593, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, kAnyScene, 1, DemoBoarAct::Replay},
+    {BOAR_SPEAR_PLAIN, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_SPEAR, 581, 0, DemoBoarAct::HushedOwnReset},
+    {BOAR_SHIELD_PLAIN, 581, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SHIELD_PLAIN, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_SHIELD_PLAIN, 594, 0, DemoBoarAct::Replay},
+    {BOAR_SHIELD_PLAIN, kAnyScene, 1, DemoBoarAct::Replay},
+    {BOAR_SHIELD, 593, 2, DemoBoarAct::Replay},
+    {BOAR_SPRING_PLAIN, 594, 2, DemoBoarAct::OwnReset},
+    {BOAR_ROCKET, 581, 2, DemoBoarAct::HushedOwnReset},
+    {BOAR_TREASURE_PLAIN, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_SPIKED_VEST_PLAIN, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_IRON_VEST_PLAIN, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_CAR, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_INVISIBLE, kAnyScene, 0, DemoBoarAct::Replay},
 };
 
 // At the end of a walking or an attack cycle, once the boar has broken its weapon.
@@ -76,12 +91,12 @@ struct DemoCycleRule {
   DemoBoarAct walk, attack;
 };
 inline constexpr DemoCycleRule kDemoCycleRules[] = {
-    {311, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {311, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
-    {331, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {334, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {381, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {341, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
+    {BOAR_SWORD, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SWORD, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
+    {BOAR_SPEAR_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SKATEBOARD_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SPRING_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_TRIDENT, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
 };
 
 // At the end of its death animation (`deathState` 0: either death).
@@ -90,20 +105,25 @@ struct DemoDeathRule {
   DemoBoarAct act;
 };
 inline constexpr DemoDeathRule kDemoDeathRules[] = {
-    {311, 581, 0, DemoBoarAct::OwnReset},       {311, 583, 0, DemoBoarAct::OwnReset},
+    {BOAR_SWORD, 581, 0, DemoBoarAct::OwnReset},  {BOAR_SWORD, 583, 0, DemoBoarAct::OwnReset},
     // The Carrot's Spear Boar dies in its plain form; its sequence shows it
     // again armoured only, so it takes the armour back for the next playing.
-    {331, 581, 0, DemoBoarAct::RearmedOwnReset},
-    {311, kAnyScene, 0, DemoBoarAct::Replay},   {321, 581, 0, DemoBoarAct::Replay},
-    {313, kAnyScene, 0, DemoBoarAct::Replay},   {332, 581, 0, DemoBoarAct::HushedOwnReset},
-    {323, 581, 0, DemoBoarAct::Replay},         {341, 583, 8, DemoBoarAct::HiddenOwnReset},
-    {341, 583, 0, DemoBoarAct::OwnReset},       {341, kAnyScene, 0, DemoBoarAct::Replay},
-    {372, 581, 7, DemoBoarAct::HushedOwnReset}, {372, 583, 8, DemoBoarAct::HushedOwnReset},
-    {394, kAnyScene, 0, DemoBoarAct::Replay},
+    {BOAR_SPEAR_PLAIN, 581, 0, DemoBoarAct::RearmedOwnReset},
+    {BOAR_SWORD, kAnyScene, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, 581, 0, DemoBoarAct::Replay},
+    {BOAR_ARROW, kAnyScene, 0, DemoBoarAct::Replay},
+    {BOAR_SPEAR, 581, 0, DemoBoarAct::HushedOwnReset},
+    {BOAR_SHIELD_PLAIN, 581, 0, DemoBoarAct::Replay},
+    {BOAR_TRIDENT, 583, 8, DemoBoarAct::HiddenOwnReset},
+    {BOAR_TRIDENT, 583, 0, DemoBoarAct::OwnReset},
+    {BOAR_TRIDENT, kAnyScene, 0, DemoBoarAct::Replay},
+    {BOAR_ROCKET, 581, 7, DemoBoarAct::HushedOwnReset},
+    {BOAR_ROCKET, 583, 8, DemoBoarAct::HushedOwnReset},
+    {BOAR_YETI, kAnyScene, 0, DemoBoarAct::Replay},
 };
 // Kinds that stay on their last death frame where no rule of theirs holds;
 // every other kind leaves the list as on the battle field.
-inline constexpr int kDemoBoarsStayingDead[] = {321, 323, 332, 372};
+inline constexpr int kDemoBoarsStayingDead[] = {BOAR_SCYTHE, BOAR_SHIELD_PLAIN, BOAR_SPEAR, BOAR_ROCKET};
 
 // The scenes that show their boars one after another: at step `step` of the
 // panel's urutanTampil a reset moves it to `next` and shows the first boar of
@@ -115,11 +135,21 @@ struct DemoSequenceStep {
   bool every;
 };
 inline constexpr DemoSequenceStep kDemoSequences[] = {
-    {581, 1, 2, 311, 0, false},   {581, 2, 3, 321, 0, false},   {581, 3, 1, 332, 0, false},
-    {583, 1, 2, 372, 0, false},   {583, 2, 3, 311, 0, false},   {583, 3, 1, 341, 0, false},
-    {584, 1, 2, 382, 381, false}, {584, 2, 3, 311, 0, false},   {584, 3, 1, 333, 334, false},
-    {593, 1, 2, 322, 323, false}, {593, 2, 4, 376, 375, false}, {593, 3, 1, 332, 331, true},
-    {593, 4, 5, 379, 378, false}, {593, 5, 6, 389, 388, false}, {593, 6, 3, 393, 0, false},
+    {581, 1, 2, BOAR_SWORD, 0, false},
+    {581, 2, 3, BOAR_SCYTHE, 0, false},
+    {581, 3, 1, BOAR_SPEAR, 0, false},
+    {583, 1, 2, BOAR_ROCKET, 0, false},
+    {583, 2, 3, BOAR_SWORD, 0, false},
+    {583, 3, 1, BOAR_TRIDENT, 0, false},
+    {584, 1, 2, BOAR_SPRING, BOAR_SPRING_PLAIN, false},
+    {584, 2, 3, BOAR_SWORD, 0, false},
+    {584, 3, 1, BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, false},
+    {593, 1, 2, BOAR_SHIELD, BOAR_SHIELD_PLAIN, false},
+    {593, 2, 4, BOAR_TREASURE, BOAR_TREASURE_PLAIN, false},
+    {593, 3, 1, BOAR_SPEAR, BOAR_SPEAR_PLAIN, true},
+    {593, 4, 5, BOAR_SPIKED_VEST, BOAR_SPIKED_VEST_PLAIN, false},
+    {593, 5, 6, BOAR_IRON_VEST, BOAR_IRON_VEST_PLAIN, false},
+    {593, 6, 3, BOAR_CAR, 0, false},
 };
 
 // The scene the demonstration plays now (the reward's item code).

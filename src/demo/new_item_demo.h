@@ -84,7 +84,7 @@ struct DemoCell {
 };
 struct DemoBoar {
   int code, row, column;
-  int delay;  // 1000 "later"; a shot delay for 313 and 394
+  int delay;  // 1000 "later"; a shot delay for the Arrow and Yeti Boars
 };
 struct DemoWeapon {
   int code, row, column, slot;

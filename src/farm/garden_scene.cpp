@@ -516,9 +516,11 @@ std::shared_ptr<TGarden_FarmTool> TGarden_FarmTool::Generate(int code, int slot)
     t->x = topLeft + 65;
     t->y = u.yPnlAtas - 9;
   } else {
-    // Our choice: the fodder buttons stand on the bottom panel's upper part,
-    // clear above the henhouse button and inside the screen.
-    t->x = u.xPnlBawah + 196 + static_cast<float>(slot - 8) * w;
+    // Our choice: the fodder buttons stand on the bottom panel's raised
+    // right end, right of the dwarf and of the enlarged garden's last column
+    // (the panel must not cover the sixth row's cells), clear above the
+    // henhouse button and inside the screen.
+    t->x = arrColX[10] + 4 + static_cast<float>(slot - 7) * w;
     t->y = u.yPnlBawah + 3 - static_cast<float>(kBottomGap + imgHeight(t->image));
   }
   placeDigits(*t, t->x + 12, t->y + 10);
@@ -656,11 +658,12 @@ void initGardenScene() {
 
   TPlaceMarker::init();
   farmerAnim = TFarmerAnim{};
-  // Our choice: the dwarf's button stands whole on the bottom panel, on the
-  // fodder buttons' row before them and clear above the money row.
+  // Our choice: the dwarf's button stands whole on the bottom panel's
+  // raised right end, before the fodder buttons, right of the enlarged
+  // garden's last column and clear above the henhouse button.
   const int dwarf = assetSlotValue("btnKurcaci");
-  TGarden_BtnKurcaci::Generate(garden_LevUtama.xPnlBawah + 196 - static_cast<float>(kBottomGap + imgWidth(dwarf)),
-                               garden_LevUtama.yPnlBawah + 10 - static_cast<float>(kBottomGap + imgHeight(dwarf)));
+  TGarden_BtnKurcaci::Generate(arrColX[10] + 4,
+                               garden_LevUtama.yPnlBawah + 3 - static_cast<float>(kBottomGap + imgHeight(dwarf)));
   TCursorObjek::Generate(0, 0);
   waktuGame = lamaGame = kGameTime;
   garden_TimerGame = TGarden_TimerGame{};

@@ -117,8 +117,8 @@ void TBgBonusPanel::ImageKontrol(int layoutOrNumber, Command command) {
       // The number picks a file name: nothing outside 1-6 is ever opened.
       if (layoutOrNumber < 1 || layoutOrNumber > kBonusWallpapers) return;
       if (p.imagePreview != 0) rtReleaseHandle(p.imagePreview);
-      p.imagePreview = imgLoadImage("./images//bonus/wallpaper/wallpaper" + txtFromInt(layoutOrNumber) + "_wide.jpg",
-                                    IMG_FILTERED);
+      p.imagePreview = loadPicture("./images//bonus/wallpaper/wallpaper" + txtFromInt(layoutOrNumber) + "_wide.jpg",
+                                    0, 0, 0, IMG_FILTERED);
       if (p.imagePreview) imgMidHandle(p.imagePreview);
       break;
     }

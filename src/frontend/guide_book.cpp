@@ -245,7 +245,7 @@ void TBgGuideBook::init(float px, float py) {
 
 void TBgGuideBook::loadContent(int level, int sublevel) {
   if (level < 1 || level > kGuideSeasonCount || sublevel < 1 || sublevel > kGuideLevelCount) return;
-  const int page = imgLoadImage(guidePagePath(level, sublevel), IMG_FILTERED);
+  const int page = loadPicture(guidePagePath(level, sublevel), 0, 0, 0, IMG_FILTERED);
   if (page == 0) return;
   if (imageContent != 0) rtReleaseHandle(imageContent);
   imageContent = page;

@@ -47,7 +47,7 @@ int& imageLoadingLeft = assetSlot("imageLoadingLeft");
 int& imageLoadingRight = assetSlot("imageLoadingRight");
 int& imageLoadingBoard = assetSlot("imageLoadingBoard");
 int& imageLoadingMark = assetSlot("imageLoadingMark");
-constexpr AssetRow kFirstRunBG{"./images//loading/BlackBG.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kFirstRunBG{"./images//loading/BlackBG.jpg", "imageLoadingBG", 1024, 768, 1, IMG_FILTERED};
 constexpr AssetRow kFirstRunBoard{"./images//loading/loading_screen_asset.png", "imageLoadingBoard", 0, 0, 0,
                                   IMG_FILTERED};
 constexpr AssetRow kLoadingBG{"./images//loading/loading_screen.jpg", "imageLoadingBG", 0, 0, 0, IMG_FILTERED};
@@ -134,8 +134,8 @@ constexpr ListAsset kListAssets[] = {
     {'B', {"./images//power/itemDropPower_1.png", "itemDropPower_1", 70, 96, 30, F}, PICK_ALWAYS},
     {'B', {"./images//power/itemDropPower_2.png", "itemDropPower_2", 96, 112, 30, F}, PICK_ALWAYS},
     {'B', {"./images//power/itemDropPower_3.png", "itemDropPower_3", 91, 96, 30, F}, PICK_ALWAYS},
-    {'B', {"./images//panel/weaponselect/panelPilihSenjata_BG.png", "panelPilihSenjata_BG", 600, 500, 1, F}, PICK_ALWAYS},
-    {'B', {"./images//panel/weaponselect/btnUnlockedWeapon.png", "btnUnlockedWeapon", 81, 90, 24, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/panelPilihSenjata_BG.png", "panelPilihSenjata_BG", 690, 600, 1, F}, PICK_ALWAYS},
+    {'B', {"./images//panel/weaponselect/btnUnlockedWeapon.png", "btnUnlockedWeapon", 108, 102, 24, F}, PICK_ALWAYS},
     {'B', {"./images//panel/weaponselect/weaponSelect_btnClose.png", "weaponSelect_btnClose", 120, 40, 2, F}, PICK_ALWAYS},
     {'B', {"./images//panel/weaponselect/weaponSelect_btnBio.png", "weaponSelect_btnBio", 120, 40, 1, F}, PICK_ALWAYS},
     {'B', {"./images//panel/weaponselect/btnPanelPilihSenjata.png", "btnPanelPilihSenjata", 248, 40, 2, F}, PICK_ALWAYS},
@@ -144,7 +144,7 @@ constexpr ListAsset kListAssets[] = {
     {'C', {"./images/btnResume.png", "btnResume", 223, 57, 2, F}, PICK_ALWAYS},
     {'C', {"./images/menuOptionPanel.png", "menuOptionPanel", 400, 400, 1, MF}, PICK_ALWAYS},
     {'C', {"./images/menuOptionCheckBox.png", "menuOptionCheckBox", 31, 31, 2, MF}, PICK_ALWAYS},
-    {'C', {"./images/menuOptionSliderMover.png", "menuOptionSliderMover", 20, 30, 1, MF}, PICK_ALWAYS},
+    {'C', {"./images/menuOptionSliderMover.png", "menuOptionSliderMover", 20, 24, 1, MF}, PICK_ALWAYS},
     {'C', {"./images/menuProfilPanel.png", "menuProfilPanel", 400, 450, 1, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfilSelectionMark.png", "menuProfilSelectionMark", 313, 22, 2, F}, PICK_ALWAYS},
     {'C', {"./images/menuProfil_Btn.png", "menuProfil_Btn", 122, 43, 4, F}, PICK_ALWAYS},
@@ -158,7 +158,7 @@ constexpr ListAsset kListAssets[] = {
     {'D', {"./images//interface/fontScore.png", "fontScore", 23, 31, 10, F}, PICK_ALWAYS},
     {'D', {"./images//interface/fontMoney.png", "fontMoney", 28, 30, 10, F}, PICK_ALWAYS},
     {'D', {"./images//interface/animPanenBuah_Nilai.png", "animPanenBuah_Nilai", 44, 15, 5, F}, PICK_ALWAYS},
-    {'D', {"./images//interface/btnMenu.png", "btnMenu", 109, 59, 2, F}, PICK_ALWAYS},
+    {'D', {"./images//interface/btnMenu.png", "btnMenu", 80, 59, 2, F}, PICK_ALWAYS},
     {'D', {"./images//interface/targetTanam_Done.png", "targetTanam_Done", 26, 24, 1, F}, PICK_ALWAYS},
     {'D', {"./images//interface/timerFill.png", "timerFill", 182, 18, 3, F}, PICK_ALWAYS},
     {'D', {"./images//interface/timerStar.png", "timerStar", 17, 18, 2, F}, PICK_ALWAYS},

@@ -45,14 +45,6 @@ std::string field(const std::string& rec, int n) { return splitField(rec, n, ","
 bool inRows(int r) { return r >= 1 && r <= GRID_ROWS; }
 bool inCols(int c) { return c >= 1 && c <= GRID_COLS; }
 
-// Records after the count line: never more than the file holds.
-int recordCount(const std::vector<std::string>& lines) {
-  if (lines.empty()) return 0;
-  int n = txtToInt(lines[0]);
-  int avail = static_cast<int>(lines.size()) - 1;
-  return std::clamp(n, 0, avail);
-}
-
 const std::string& lineAt(const std::vector<std::string>& lines, size_t i) {
   static const std::string empty;
   return i < lines.size() ? lines[i] : empty;
@@ -117,15 +109,6 @@ bool obstacleDelayRead(const LevelFileContext& c) {
 }
 
 namespace {
-// Level files hold plain seconds: a NaN or an infinity reads 0, as junk does.
-float seconds(const std::string& text) {
-  float v = txtToFloat(text);
-  return std::isfinite(v) ? std::clamp(v, 0.0f, static_cast<float>(MOST_LEVEL_SECONDS)) : 0.0f;
-}
-int wholeSeconds(const std::string& text) { return std::clamp(txtToInt(text), 0, MOST_LEVEL_SECONDS); }
-}  // namespace
-
-namespace {
 // A number as the file writes one: digits with an optional sign, and for
 // seconds a fraction ("nan", "1e999" and junk are none).
 bool isNumberText(const std::string& text, bool fraction) {
@@ -144,118 +127,149 @@ void refuseValue(const std::string& path, int line, const std::string& text) {
   if (!path.empty()) reportFileFault("Refused value => " + path + " line " + num(line) + ": " + text);
 }
 
-// A whole number of the line within lo..hi, else 0 (the set-up's default),
-// named. An empty line is a missing one: 0, unnamed.
-int boundedInt(const std::vector<std::string>& lines, size_t i, int lo, int hi, const std::string& path) {
-  const std::string& text = lineAt(lines, i);
+// The count line of a file of records: no more records than the file holds.
+// A count that is no number, below 0 or past the records is named; the
+// records the file holds are read then (none for a count below 0).
+int recordCount(const std::vector<std::string>& lines, const std::string& path) {
+  if (lines.empty()) return 0;
+  const int avail = static_cast<int>(lines.size()) - 1;
+  const std::string& text = lines[0];
   if (txtTrim(text).empty()) return 0;
-  const int v = txtToInt(text);
-  if (isNumberText(text, false) && v >= lo && v <= hi && txtTrim(text).size() < 10) return v;
-  refuseValue(path, static_cast<int>(i) + 1, text);
-  return 0;
+  const int n = designInt(text, 0, avail, -1, path, 1);
+  if (n >= 0) return n;
+  return isNumberText(text, false) && txtToInt(text) > avail ? avail : 0;
+}
+
+// A record's row (1-6) and column (1-13) on the field: false, named, for a
+// cell off it (the record is left out).
+bool onField(const std::string& rec, int line, bool withColumn, int& row, int& column, const std::string& path) {
+  const std::string r = field(rec, 1), c = withColumn ? field(rec, 2) : "1";
+  row = txtToInt(r);
+  column = txtToInt(c);
+  if (isNumberText(r, false) && isNumberText(c, false) && inRows(row) && inCols(column)) return true;
+  refuseValue(path, line, rec);
+  return false;
 }
 }  // namespace
 
-float designSeconds(const std::string& text, float fallback, const std::string& path, int line) {
-  if (txtTrim(text).empty()) return 0.0f;
-  const float v = txtToFloat(text);
-  if (isNumberText(text, true) && std::isfinite(v) && v >= 0.0f && v <= static_cast<float>(MOST_LEVEL_SECONDS))
-    return v;
+int designInt(const std::string& text, int lo, int hi, int fallback, const std::string& path, int line) {
+  const std::string t = txtTrim(text);
+  if (t.empty()) return 0;
+  const int v = txtToInt(t);
+  if (isNumberText(t, false) && t.size() < 10 && v >= lo && v <= hi) return v;
   refuseValue(path, line, text);
   return fallback;
+}
+
+float designFloat(const std::string& text, float lo, float hi, float fallback, const std::string& path, int line) {
+  if (txtTrim(text).empty()) return 0.0f;
+  const float v = txtToFloat(text);
+  if (isNumberText(text, true) && std::isfinite(v) && v >= lo && v <= hi) return v;
+  refuseValue(path, line, text);
+  return fallback;
+}
+
+float designSeconds(const std::string& text, float fallback, const std::string& path, int line) {
+  return designFloat(text, 0.0f, static_cast<float>(MOST_LEVEL_SECONDS), fallback, path, line);
 }
 
 TargetFile parseTargetFile(const std::vector<std::string>& lines, const std::string& path) {
   static constexpr int kSlotOrder[4] = {1, 3, 2, 4};
   TargetFile t;
   // Seeds, targets, the clock and the silver time: twelve lines at least.
-  if (!path.empty() && lines.size() < 12) reportFileFault("Damaged level file => " + path);
+  t.whole = lines.size() >= 12;
+  if (!path.empty() && !t.whole) reportFileFault("Damaged level file => " + path);
   for (int i = 0; i < 4; ++i) {
     t.seeds[i].slot = kSlotOrder[i];
     t.seeds[i].name = lineAt(lines, 2 * i);
-    t.seeds[i].target = boundedInt(lines, 2 * i + 1, 0, MOST_HARVEST_TARGET, path);
+    t.seeds[i].target = designInt(lineAt(lines, 2 * i + 1), 0, MOST_HARVEST_TARGET, -1, path, 2 * i + 2);
   }
-  t.minutes = boundedInt(lines, 9, 0, MOST_LEVEL_MINUTES, path);
-  t.silverSeconds = boundedInt(lines, 11, 0, MOST_LEVEL_SECONDS, path);
+  t.minutes = designInt(lineAt(lines, 9), 0, MOST_LEVEL_MINUTES, 0, path, 10);
+  t.silverSeconds = designInt(lineAt(lines, 11), 0, MOST_LEVEL_SECONDS, 0, path, 12);
   t.witherTime = designSeconds(lineAt(lines, 13), 0.0f, path, 14);
   return t;
 }
 
-std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay) {
+std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay,
+                                           const std::string& path) {
   std::vector<ObstacleRecord> out;
-  int n = recordCount(lines);
+  int n = recordCount(lines, path);
   for (int i = 1; i <= n; ++i) {
     const std::string& rec = lines[i];
-    int row = txtToInt(field(rec, 1)), col = txtToInt(field(rec, 2));
-    if (!inRows(row) || !inCols(col)) continue;
+    int row = 0, col = 0;
+    if (!onField(rec, i + 1, true, row, col, path)) continue;
     ObstacleRecord o;
     o.row = row - 1;
     o.column = col - 1;
     o.name = field(rec, 3);
     // Stages 0-2 only: a stage below 0 could never be cleared, one above 2
-    // has no picture.
-    o.frames = std::clamp(txtToInt(field(rec, 4)), 1, 3);
-    o.delay = readDelay ? seconds(field(rec, 5)) : 0.0f;
+    // has no picture. Another is brought to the nearest.
+    const std::string stages = field(rec, 4);
+    designInt(stages, 1, 3, 0, path, i + 1);
+    o.frames = std::clamp(txtToInt(stages), 1, 3);
+    o.delay = readDelay ? designSeconds(field(rec, 5), 0.0f, path, i + 1) : 0.0f;
     out.push_back(o);
   }
   return out;
 }
 
-std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines) {
+std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines, const std::string& path) {
   std::vector<LineupRecord> out;
-  int n = recordCount(lines);
+  int n = recordCount(lines, path);
   for (int i = 1; i <= n; ++i) {
-    int row = txtToInt(field(lines[i], 1));
-    if (!inRows(row)) continue;
+    int row = 0, col = 0;
+    if (!onField(lines[i], i + 1, false, row, col, path)) continue;
     out.push_back({row - 1, field(lines[i], 2)});
   }
   return out;
 }
 
-WaveTiming parseWaveTiming(const std::vector<std::string>& lines) {
+WaveTiming parseWaveTiming(const std::vector<std::string>& lines, const std::string& path) {
   WaveTiming w;
   if (lines.empty()) return w;
-  // More waves than the table holds would overrun it.
-  w.count = std::clamp(txtToInt(lines[0]), 0, MAX_WAVE_COUNT);
+  // More waves than the table holds would overrun it: the first twenty are read.
+  const std::string& count = lines[0];
+  w.count = designInt(count, 0, MAX_WAVE_COUNT, -1, path, 1);
+  if (w.count < 0) w.count = isNumberText(count, false) && txtToInt(count) > MAX_WAVE_COUNT ? MAX_WAVE_COUNT : 0;
   const std::string& rec = lineAt(lines, 1);
-  for (int i = 0; i < w.count; ++i) w.times[i] = wholeSeconds(field(rec, i + 1));
+  for (int i = 0; i < w.count; ++i) w.times[i] = designInt(field(rec, i + 1), 0, MOST_LEVEL_SECONDS, 0, path, 2);
   return w;
 }
 
-std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines) {
+std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines, const std::string& path) {
   std::vector<WaveBoarRecord> out;
-  int n = recordCount(lines);
+  int n = recordCount(lines, path);
   for (int i = 1; i <= n; ++i) {
     const std::string& rec = lines[i];
-    int row = txtToInt(field(rec, 1));
-    if (!inRows(row)) continue;
-    out.push_back({row - 1, field(rec, 2), field(rec, 3), wholeSeconds(field(rec, 4))});
+    int row = 0, col = 0;
+    if (!onField(rec, i + 1, false, row, col, path)) continue;
+    out.push_back({row - 1, field(rec, 2), field(rec, 3), designInt(field(rec, 4), 0, MOST_LEVEL_SECONDS, 0, path, i + 1)});
   }
   return out;
 }
 
-std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines) {
+std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines, const std::string& path) {
   std::vector<BoarStockRecord> out;
-  int n = recordCount(lines);
-  for (int i = 1; i <= n; ++i) out.push_back({i, field(lines[i], 1), std::clamp(txtToInt(field(lines[i], 2)), 0, 99)});
+  int n = recordCount(lines, path);
+  for (int i = 1; i <= n; ++i)
+    out.push_back({i, field(lines[i], 1), designInt(field(lines[i], 2), 0, MOST_BOAR_STOCK, 0, path, i + 1)});
   return out;
 }
 
-std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines) {
+std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines, const std::string& path) {
   std::vector<PresetWeaponRecord> out;
-  int n = recordCount(lines);
+  int n = recordCount(lines, path);
   for (int i = 1; i <= n; ++i) {
     const std::string& rec = lines[i];
-    int row = txtToInt(field(rec, 1)), col = txtToInt(field(rec, 2));
-    if (!inRows(row) || !inCols(col)) continue;
-    out.push_back({i, row - 1, col - 1, field(rec, 3), txtToInt(field(rec, 4))});
+    int row = 0, col = 0;
+    if (!onField(rec, i + 1, true, row, col, path)) continue;
+    out.push_back({i, row - 1, col - 1, field(rec, 3), designInt(field(rec, 4), 0, 1, 0, path, i + 1)});
   }
   return out;
 }
 
-int parseWaveVariant(const std::vector<std::string>& lines) {
-  int v = lines.empty() ? 0 : txtToInt(lines[0]);
-  return v == 1 || v == 2 ? v : 0;
+int parseWaveVariant(const std::vector<std::string>& lines, const std::string& path) {
+  return lines.empty() ? 0 : designInt(lines[0], 0, 2, 0, path, 1);
 }
 
 bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines) {

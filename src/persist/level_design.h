@@ -32,13 +32,14 @@ bool obstacleDelayRead(const LevelFileContext& c);
 // 1-6 (or column not 1-13) in the file are dropped by the parsers. Numbers
 // are held to what they can be: times to 0..MOST_LEVEL_SECONDS (minutes to
 // 0..MOST_LEVEL_MINUTES), targets to 0..MOST_HARVEST_TARGET, stock counts
-// to 0..99.
+// to 0..MOST_BOAR_STOCK.
 struct TargetSeed {
   int slot = 0;          // seed-bag slot 1-4
   std::string name;      // bracketed seed name, "[Star Fruit]"
-  int target = 0;
+  int target = 0;        // -1: refused, the set-up's target stands
 };
 struct TargetFile {
+  bool whole = false;    // the file holds its twelve lines; else nothing of it counts
   TargetSeed seeds[4];   // in file order: slots 1, 3, 2, 4
   int minutes = 0;
   int silverSeconds = 0;
@@ -61,6 +62,8 @@ constexpr int MOST_LEVEL_MINUTES = 99;
 constexpr int MOST_LEVEL_SECONDS = MOST_LEVEL_MINUTES * 60;
 // The most harvests a planting target may ask for.
 constexpr int MOST_HARVEST_TARGET = 9999;
+// The most boars of a kind a boar-mania button may hold.
+constexpr int MOST_BOAR_STOCK = 99;
 struct WaveTiming {
   int count = 0;         // 0-20
   int times[MAX_WAVE_COUNT] = {};
@@ -83,24 +86,34 @@ struct PresetWeaponRecord {
   int poweredUp = 0;
 };
 
-// With the file's path, what it cannot be trusted with is named once on
-// standard error: a file shorter than its time lines ("Damaged level file
-// => ") and a value that is no number or lies outside its bounds ("Refused
-// value => " path, line and text); such a value reads as the set-up's
-// default (0: no target, the set-up's clock, no silver or wither time).
+// With the file's path, what a file cannot be trusted with is named once on
+// standard error: a target file shorter than its time lines ("Damaged level
+// file => "), and a value that is no number or lies outside its bounds
+// ("Refused value => " path, line and text), a record off the field among
+// them. A refused value reads as the level's default: a target -1 (the
+// set-up's stands), a count the records the file holds, 0 for the rest (no
+// silver or wither time, the set-up's clock, a stage brought to the nearest
+// of 1-3); a record off the field is left out. A missing or empty line or
+// field reads 0 unnamed, as the design's files leave some out.
 TargetFile parseTargetFile(const std::vector<std::string>& lines, const std::string& path = "");
-// A time in seconds from a design file: the number when it is one within
-// 0..MOST_LEVEL_SECONDS, else `fallback`, the refusal named as above. A
-// missing or empty line reads 0, as every missing line does.
-float designSeconds(const std::string& text, float fallback, const std::string& path, int line);
-std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay);
-std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines);
-WaveTiming parseWaveTiming(const std::vector<std::string>& lines);
-std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines);
-std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines);
-std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines);
+std::vector<ObstacleRecord> parseObstacles(const std::vector<std::string>& lines, bool readDelay,
+                                           const std::string& path = "");
+std::vector<LineupRecord> parseLineup(const std::vector<std::string>& lines, const std::string& path = "");
+WaveTiming parseWaveTiming(const std::vector<std::string>& lines, const std::string& path = "");
+std::vector<WaveBoarRecord> parseWaveBoars(const std::vector<std::string>& lines, const std::string& path = "");
+std::vector<BoarStockRecord> parseBoarStock(const std::vector<std::string>& lines, const std::string& path = "");
+std::vector<PresetWeaponRecord> parsePresetWeapons(const std::vector<std::string>& lines,
+                                                   const std::string& path = "");
 // Line 1 of "pilihan_wave.txt": 1 or 2, anything else 0 (choose at random).
-int parseWaveVariant(const std::vector<std::string>& lines);
+int parseWaveVariant(const std::vector<std::string>& lines, const std::string& path = "");
+
+// One value of a design file (line `line`, 1-based): the number when it is
+// one within lo..hi, else `fallback` with the refusal named as above. A
+// missing or empty line reads 0, as every missing line does.
+int designInt(const std::string& text, int lo, int hi, int fallback, const std::string& path, int line);
+float designFloat(const std::string& text, float lo, float hi, float fallback, const std::string& path, int line);
+// A time in seconds: designFloat within 0..MOST_LEVEL_SECONDS.
+float designSeconds(const std::string& text, float fallback, const std::string& path, int line);
 
 // Reads the level file of the kind for the context; false when the
 // combination has no file or it cannot be read.

@@ -17,6 +17,16 @@ int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCel
 int imgCreateImage(int width, int height, int frames = 1, int flags = IMG_DEFAULT);
 // Replace one frame's pixels (RGBA, width*height*4 bytes).
 void imgWritePixels(int image, int frame, const uint8_t* rgba);
+// A picture in place of one that cannot be loaded: `frames` cells of
+// width x height with no pixels. Drawing it draws nothing; a hit test
+// (imgImagesCollide) counts every pixel of its cell, so a widget without
+// its picture still takes clicks on the box the picture would have had.
+// 0 when the size is out of bounds.
+int imgCreateStandIn(int width, int height, int frames = 1);
+bool imgIsStandIn(int image);
+// Whether every frame's cell lies whole inside the file the picture was
+// cut from (true for a picture not cut from a file).
+bool imgFramesWhole(int image);
 
 void imgSetHandle(int image, float x, float y);
 void imgMidHandle(int image);          // handle at the centre of a cell

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "kinds/boars.h"
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
@@ -212,19 +215,34 @@ const Tables& tables() {
     }
     t.cover.path = "./images//senjata/btnSenjata_Cover.png";
     t.cover.slot = assetStem(t.cover.path);
-    for (const auto& r : kBoars) {
+    auto place = [](const std::string& stem) {
+      const BoarPictureFolder folder = boarPictureFolder(stem);
+      const BoarPictureStem file = boarPictureStem(stem);
+      return std::string(folder.lead) + std::string(folder.number) + "/" + std::string(file.lead) +
+             std::string(file.tail);
+    };
+    const auto addBoarSet = [&](Set s) {
+      t.boarRows.emplace(s.code, t.boars.size());
+      t.boars.push_back(std::move(s));
+    };
+    for (const BoarKind& k : kBoarKinds) {
+      for (const auto& c : kBoarCompanionSets) {
+        if (c.code != k.code) continue;
+        Set s;
+        s.code = c.code;
+        for (const auto& e : splitList(c.pictures)) s.pics.push_back(parsePic(e, c.code, place));
+        addBoarSet(s);
+      }
       Set s;
-      s.code = r.code;
-      s.also = r.also;
-      s.hazard = r.hazard;
-      auto place = [](const std::string& stem) {
-        size_t digits = stem.find_first_not_of("0123456789");
-        return "enemy/musuh" + stem.substr(0, digits) + "/animMusuh_" + stem;
-      };
-      for (const auto& e : splitList(r.pictures)) s.pics.push_back(parsePic(e, r.code, place));
-      s.sounds = parseSounds(r.sounds, "enemy");
-      t.boarRows.emplace(r.code, t.boars.size());
-      t.boars.push_back(s);
+      s.code = k.code;
+      s.also = k.plainForm;
+      s.hazard = k.hazard;
+      // The shared skull and a name listed again load nothing of their own.
+      forEachBoarPicture(k, [&](const BoarPicture& p) {
+        if (!p.skull && !p.again) s.pics.push_back(parsePic(std::string(p.entry), k.code, place));
+      });
+      s.sounds = parseSounds(std::string(k.sounds), "enemy");
+      addBoarSet(s);
     }
     for (const auto& s : t.boars) {
       for (const auto& p : s.pics)
@@ -466,20 +484,19 @@ void UnloadAllSenjata() {
 }
 
 void UnloadAllMusuh() {
-  std::set<int> done;
-  for (const auto& r : kBoars)
-    if (r.code != 334 && done.insert(r.code).second) ImageKontrolMusuh(r.code, AssetAction::Unload);
-  // 334 goes with 333, but a 334 loaded without it (a restored level, the
-  // demonstration field) would outlive the scene.
-  ImageKontrolMusuh(334, AssetAction::Unload);
+  for (const BoarKind& k : kBoarKinds)
+    if (k.code != BOAR_SKATEBOARD_PLAIN) ImageKontrolMusuh(k.code, AssetAction::Unload);
+  // The Skate Board Boar's plain form goes with it, but one loaded without
+  // it (a restored level, the demonstration field) would outlive the scene.
+  ImageKontrolMusuh(BOAR_SKATEBOARD_PLAIN, AssetAction::Unload);
   ImageKontrolMusuh(BOAR_SHARED_RELEASE_CODE, AssetAction::Unload);
   forgetDecoded();
 }
 
 int boarPairFromTable(int tipe) {
-  for (const auto& r : kBoars) {
-    if (r.code == tipe && r.also) return r.also;
-    if (r.also == tipe) return r.code;
+  for (const BoarKind& k : kBoarKinds) {
+    if (k.code == tipe && k.plainForm) return k.plainForm;
+    if (k.plainForm == tipe) return k.code;
   }
   return 0;
 }
@@ -494,8 +511,7 @@ void ReleaseAssetUnUsedMusuh() {
   };
   bool inUse = (currGameMode == MODE_BOARMANIA && either(h.boarButtonWithTipe)) ||
                either(h.boarWithTipe) || either(h.demoBoarWithTipe);
-  for (int thrower : kThrowingBoars)
-    if (kind == thrower && ask(h.boarShotWithTipe, kind)) inUse = true;
+  if (boarHas(kind, BOAR_THROWS) && ask(h.boarShotWithTipe, kind)) inUse = true;
   if (!inUse) {
     ImageKontrolMusuh(kind, AssetAction::Unload);
     sysDebugPrint("unload babi:" + std::to_string(kind));

@@ -1,10 +1,15 @@
 // Loading and releasing asset rows (see asset_table.h).
 #include "shell/asset_table.h"
 
+#include <set>
+#include <string>
+
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
+#include "platform/sys.h"
 #include "shell/asset_slots.h"
+#include "shell/picture_boxes.h"
 
 std::string assetRowFault(const AssetRow& r) {
   if (r.path.empty() || r.slot.empty()) return "a row needs a path and a slot";
@@ -14,13 +19,56 @@ std::string assetRowFault(const AssetRow& r) {
   return "";
 }
 
+namespace {
+// Each picture refused for its size is named once a run.
+void refuseSize(const std::string& path, const std::string& why) {
+  static std::set<std::string> named;
+  if (named.insert(path).second) sysErrorPrint("Picture of another size => " + path + ": " + why);
+}
+
+std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+}  // namespace
+
+int loadPicture(std::string_view pathView, int cellW, int cellH, int cells, int flags) {
+  const std::string path(pathView);
+  const bool strip = cells > 1;
+  // The box: the row's own figures, else the manifest's (for a whole
+  // picture, one the manifest lists as a single one). A whole picture
+  // whose row gives no size takes its file's (a guide page is as long as
+  // its text).
+  int w = cellW, h = cellH;
+  const bool sized = w >= 1 && h >= 1;
+  if (!sized) {
+    const ManifestPicture* listed = manifestPicture(path);
+    const bool single = listed && listed->cells == 1;
+    w = single ? listed->w : 0;
+    h = single ? listed->h : 0;
+  }
+  const bool boxed = w >= 1 && h >= 1;
+  int image = strip ? imgLoadAnimImage(path, cellW, cellH, 0, cells, flags) : imgLoadImage(path, flags);
+  if (image && boxed) {
+    // Loaded (the loader names what it cannot load), but not the picture
+    // its widgets are laid out and clicked by.
+    std::string why;
+    if (strip && !imgFramesWhole(image))
+      why = "too small for " + std::to_string(cells) + " cells of " + sizeText(w, h);
+    else if (!strip && sized && (imgWidth(image) != w || imgHeight(image) != h))
+      why = sizeText(imgWidth(image), imgHeight(image)) + ", not " + sizeText(w, h);
+    if (!why.empty()) {
+      refuseSize(path, why);
+      rtReleaseHandle(image);
+      image = 0;
+    }
+  }
+  if (!image && boxed) image = imgCreateStandIn(w, h, strip ? cells : 1);
+  return image;
+}
+
 int loadAssetRow(const AssetRow& r) {
   int& slot = assetSlot(std::string(r.slot));
   if (slot) rtReleaseHandle(slot);
-  const std::string path(r.path);
-  if (isSoundRow(r)) slot = sndLoadSound(path, r.flags);
-  else if (r.cells > 1) slot = imgLoadAnimImage(path, r.cellW, r.cellH, 0, r.cells, r.flags);
-  else slot = imgLoadImage(path, r.flags);
+  if (isSoundRow(r)) slot = sndLoadSound(std::string(r.path), r.flags);
+  else slot = loadPicture(r.path, r.cellW, r.cellH, r.cells, r.flags);
   return slot;
 }
 

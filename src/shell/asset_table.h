@@ -20,8 +20,20 @@ constexpr bool isSoundRow(const AssetRow& r) { return r.path.substr(0, 9) == "./
 // no cells.
 std::string assetRowFault(const AssetRow& r);
 
+// Loads a picture as a row gives it: a strip of `cells` cells of
+// cellW x cellH when cells > 1, else the whole file (a row may state its
+// size with a count of 1). A picture that cannot be loaded, or whose file
+// is not the size its row gives (a strip whose file cannot hold its cells,
+// a whole picture of another size than stated), is named once on standard
+// error and stands in as its box (imgCreateStandIn): the row's size, else
+// the one assets/manifest gives. It draws nothing and still takes clicks
+// where it would have shown. 0 only for a picture no row or manifest line
+// sizes.
+int loadPicture(std::string_view path, int cellW, int cellH, int cells, int flags);
+
 // Loads the row into its slot; a handle the slot still held is given back
-// first. Returns the new handle (0 when the file cannot be loaded).
+// first. Returns the new handle (a picture as loadPicture gives it; 0 when
+// a sound cannot be loaded).
 int loadAssetRow(const AssetRow& r);
 // Loads the row only while its slot is empty (what start-up or another
 // loader filled is kept).

@@ -7,6 +7,7 @@
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
@@ -48,7 +49,7 @@ int balloonPicture(int kind) {
   int& slot = assetSlot(k->stem);
   if (!slot) {
     std::string path = std::string("./images//utama/ballontext/") + k->stem + ".png";
-    slot = imgLoadAnimImage(path, k->cellW, k->cellH, 0, kBalloonCells, IMG_DEFAULT);
+    slot = loadPicture(path, k->cellW, k->cellH, kBalloonCells, IMG_DEFAULT);
     if (slot) imgMidHandle(slot);
   }
   return slot;

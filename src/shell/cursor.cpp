@@ -1,6 +1,9 @@
 // The carried-item picture: which picture each held code shows and where its handle sits.
 #include "shell/cursor.h"
 
+#include <string>
+
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
@@ -49,31 +52,6 @@ constexpr CursorPick kWeaponCursors[] = {
     {592, "animSenjata_19_Idle_1", 0, nullptr, -1},  {593, "animSenjata_20_Idle_1", 0, nullptr, -1},
     {594, "animSenjata_21_Attack_1", 0, nullptr, -1}, {595, "animSenjata_22_Idle_1", 0, nullptr, -1},
     {596, "animSenjata_23_Idle_1", 0, nullptr, -1},  {597, "animSenjata_24_Idle_1", 0, nullptr, -1},
-};
-
-// A boar shows its idle strip; the Parachute Boar and the plain forms, which
-// have no idle strip, their first walk strip.
-constexpr CursorPick kBoarCursors[] = {
-    {311, "animMusuh_1_Idle_1", 0, nullptr, -1},    {321, "animMusuh_2_Idle_1", 0, nullptr, -1},
-    {313, "animMusuh_3a_Idle_1", 0, nullptr, -1},   {332, "animMusuh_4_Idle_1", 0, nullptr, -1},
-    {331, "animMusuh_4Awal_Walk_1", 0, nullptr, -1}, {333, "animMusuh_5_Idle_1", 0, nullptr, -1},
-    {334, "animMusuh_5a_Walk_1", 0, nullptr, -1},   {322, "animMusuh_6_Idle_1", 0, nullptr, -1},
-    {323, "animMusuh_6a_Walk_1", 0, nullptr, -1},   {341, "animMusuh_7_Idle_1", 0, nullptr, -1},
-    {382, "animMusuh_8b_Idle_1", 0, nullptr, -1},   {381, "animMusuh_8a_Walk_1", 0, nullptr, -1},
-    {362, "animMusuh_9b_Walk_1", 0, nullptr, -1},   {361, "animMusuh_9a_Walk_1", 0, nullptr, -1},
-    {372, "animMusuh_10b_Idle_1", 0, nullptr, -1},  {371, "animMusuh_10a_Walk_1", 0, nullptr, -1},
-    {376, "animMusuh_11b_Idle_1", 0, nullptr, -1},  {375, "animMusuh_11a_Walk_1", 0, nullptr, -1},
-    {379, "animMusuh_12b_Idle_1", 0, nullptr, -1},  {378, "animMusuh_12a_Walk_1", 0, nullptr, -1},
-    {383, "animMusuh_13_Idle_1", 0, nullptr, -1},   {384, "animMusuh_14_Idle_1", 0, nullptr, -1},
-    {385, "animMusuh_15_Idle_1", 0, nullptr, -1},   {387, "animMusuh_16b_Idle_1", 0, nullptr, -1},
-    {386, "animMusuh_16a_Idle_1", 0, nullptr, -1},  {352, "animMusuh_17b_Idle_1", 0, nullptr, -1},
-    {351, "animMusuh_17a_Walk_1", 0, nullptr, -1},  {389, "animMusuh_18b_Idle_1", 0, nullptr, -1},
-    {388, "animMusuh_18a_Walk_1", 0, nullptr, -1},  {391, "animMusuh_19b_Idle_1", 0, nullptr, -1},
-    {390, "animMusuh_19a_Idle_1", 0, nullptr, -1},  {392, "animMusuh_20_Idle_1", 0, nullptr, -1},
-    {393, "animMusuh_21_Idle_1", 0, nullptr, -1},   {394, "animMusuh_22_Idle_1", 0, nullptr, -1},
-    {395, "animMusuh_23_Idle_1", 0, nullptr, -1},   {397, "animMusuh_24b_Idle_1", 0, nullptr, -1},
-    {398, "animMusuh_25_Idle_1", 0, nullptr, -1},   {326, "animMusuh_26_Idle_1", 0, nullptr, -1},
-    {327, "animMusuh_27_Idle_1", 0, nullptr, -1},
 };
 
 // Battle tools, powers and catapult ammunition. Gold elements: 0 water can,
@@ -155,7 +133,14 @@ int cursorPictureFor(int code, int& frame) {
   }
   if (!p) p = find(kSeedCursors, code);
   if (!p) p = find(kWeaponCursors, code);
-  if (!p) p = find(kBoarCursors, code);
+  if (!p) {
+    // A boar shows the strip of its slot 0: idle, or the first walk strip of
+    // the kinds without an idle one.
+    if (const BoarKind* k = boarKindOf(code)) {
+      const BoarPictureStem stem = boarPictureStem(boarFirstSlotName(*k));
+      return assetSlotValue(std::string(stem.lead) + std::string(stem.tail));
+    }
+  }
   if (!p) p = find(kToolCursors, code);
   if (!p) return 0;
   frame = p->frame;
@@ -205,7 +190,7 @@ void TCursorObjek::draw() {
     else handle(w / 2, h - 20);
   } else if (tipe == 687) {
     imgMidHandle(image);
-  } else if (tipe >= 311 && tipe <= 399) {
+  } else if (boarKindOf(tipe)) {
     handle(w / 2, h - 50);
   }
   gfxDrawImage(image, x, y, currFrame);

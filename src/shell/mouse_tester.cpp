@@ -37,7 +37,9 @@ int builtInProbe() {
 void TMouseTester::init() {
   mouseTester = TMouseTester{};
   mouseTester.image = imageMouseProbe;
-  if (mouseTester.image && !showsAnything(mouseTester.image)) {
+  // A stand-in for a probe picture that could not be loaded is solid
+  // through its box already (named by the loader).
+  if (mouseTester.image && !imgIsStandIn(mouseTester.image) && !showsAnything(mouseTester.image)) {
     // Loaded, but clear: named here, as a missing one is by the loader.
     sysErrorPrint(std::string("Picture shows nothing => ") + kProbeFile);
     mouseTester.image = 0;

@@ -4,6 +4,7 @@
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "shell/asset_slots.h"
+#include "shell/asset_table.h"
 
 TList<TTargetTanamDone> targetTanamDone_List;
 
@@ -17,7 +18,7 @@ std::shared_ptr<TTargetTanamDone> TTargetTanamDone::Generate(float x, float y, i
   t->x = x + 16;
   t->y = y + 14;
   int& pic = assetSlot(kTickStem);
-  if (!pic) pic = imgLoadImage(kTickPath, IMG_FILTERED);
+  if (!pic) pic = loadPicture(kTickPath, 0, 0, 0, IMG_FILTERED);
   if (pic) imgSetHandle(pic, static_cast<float>(imgWidth(pic) / 2), static_cast<float>(imgHeight(pic)));
   t->image = pic;
   t->isDraw = 0;

@@ -10,6 +10,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_stats.h"
+#include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -81,18 +82,30 @@ struct BioEnemyEntry {
 };
 // From the first-entry point (centre x - 422, centre y - 160).
 constexpr BioEnemyEntry kBioEnemyEntries[24] = {
-    {311, 0, "enemy1_sword", 0, 0},          {321, 0, "enemy2_sycthe", 98, 0},
-    {313, 1, "enemy3_arrow", 196, 0},        {332, 0, "enemy4_spear", 294, 0},
-    {333, 2, "enemy5_skateboard", 390, 0},   {322, 0, "enemy6_shield", 490, 0},
-    {341, 2, "enemy7_trident", 0, 133},      {382, 2, "enemy8_spring", 98, 133},
-    {362, 3, "enemy9_parachute", 196, 133},  {372, 2, "enemy10_rocket", 294, 133},
-    {376, 4, "enemy11_treasure", 390, 133},  {379, 0, "enemy12_spikedvest", 490, 133},
-    {383, 2, "enemy13_rolling", 0, 272},     {384, 0, "enemy14_commander", 98, 272},
-    {385, 5, "enemy15_soldier", 196, 272},   {387, 5, "enemy16_boomerang", 294, 272},
-    {352, 3, "enemy17_stilth", 390, 272},    {389, 0, "enemy18_ironvest", 490, 272},
-    {391, 2, "enemy19_surfboard", 0, 408},   {392, 6, "enemy20_invisible", 98, 408},
-    {393, 7, "enemy21_car", 196, 408},       {394, 8, "enemy22_yeti", 295, 408},
-    {395, 7, "enemy23_sledgehammer", 391, 408}, {397, 7, "enemy24_harness", 491, 408},
+    {BOAR_SWORD, 0, "enemy1_sword", 0, 0},
+    {BOAR_SCYTHE, 0, "enemy2_sycthe", 98, 0},
+    {BOAR_ARROW, 1, "enemy3_arrow", 196, 0},
+    {BOAR_SPEAR, 0, "enemy4_spear", 294, 0},
+    {BOAR_SKATEBOARD, 2, "enemy5_skateboard", 390, 0},
+    {BOAR_SHIELD, 0, "enemy6_shield", 490, 0},
+    {BOAR_TRIDENT, 2, "enemy7_trident", 0, 133},
+    {BOAR_SPRING, 2, "enemy8_spring", 98, 133},
+    {BOAR_PARACHUTE, 3, "enemy9_parachute", 196, 133},
+    {BOAR_ROCKET, 2, "enemy10_rocket", 294, 133},
+    {BOAR_TREASURE, 4, "enemy11_treasure", 390, 133},
+    {BOAR_SPIKED_VEST, 0, "enemy12_spikedvest", 490, 133},
+    {BOAR_ROLLING, 2, "enemy13_rolling", 0, 272},
+    {BOAR_COMMANDER, 0, "enemy14_commander", 98, 272},
+    {BOAR_ESCORT, 5, "enemy15_soldier", 196, 272},
+    {BOAR_BOOMERANG, 5, "enemy16_boomerang", 294, 272},
+    {BOAR_STILTS, 3, "enemy17_stilth", 390, 272},
+    {BOAR_IRON_VEST, 0, "enemy18_ironvest", 490, 272},
+    {BOAR_SURFBOARD, 2, "enemy19_surfboard", 0, 408},
+    {BOAR_INVISIBLE, 6, "enemy20_invisible", 98, 408},
+    {BOAR_CAR, 7, "enemy21_car", 196, 408},
+    {BOAR_YETI, 8, "enemy22_yeti", 295, 408},
+    {BOAR_SLEDGE_HAMMER, 7, "enemy23_sledgehammer", 391, 408},
+    {BOAR_HARNESS, 7, "enemy24_harness", 491, 408},
 };
 
 // --- pictures -----------------------------------------------------------------------------------
@@ -149,7 +162,7 @@ void releaseBioText(TBioBookPage& p) {
 // The text picture of a name from one of the two fixed folders.
 void loadBioText(TBioBookPage& p, const char* folder, const char* name) {
   releaseBioText(p);
-  p.imageKet = imgLoadImage(std::string(folder) + name + ".png", BIO_FILTERED);
+  p.imageKet = loadPicture(std::string(folder) + name + ".png", 0, 0, 0, BIO_FILTERED);
   if (p.imageKet) imgMidHandle(p.imageKet);
 }
 

@@ -1,6 +1,7 @@
 // The diary books: plants, boars, garden and ranch.
 #include "shop/diary_book.h"
 
+#include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -43,10 +44,14 @@ constexpr DiaryEntryRow kDiaryPlantEntries[16] = {
     {186, 128, 313}, {187, 256, 313}, {188, 387, 313}, {189, 516, 313},
 };
 constexpr DiaryEntryRow kDiaryEnemyEntries[24] = {
-    {311, 0, 0},     {321, 129, -1},  {313, 257, -1},  {332, 388, -1},  {333, 516, -1},  {322, 645, -1},
-    {341, 774, -1},  {382, 0, 157},   {362, 129, 156}, {372, 257, 156}, {376, 387, 156}, {379, 516, 156},
-    {383, 646, 156}, {384, 774, 156}, {385, 0, 313},   {387, 129, 313}, {352, 256, 313}, {389, 387, 313},
-    {391, 516, 313}, {392, 645, 313}, {393, 775, 313}, {394, 249, 472}, {395, 376, 472}, {397, 508, 472},
+    {BOAR_SWORD, 0, 0},              {BOAR_SCYTHE, 129, -1},          {BOAR_ARROW, 257, -1},
+    {BOAR_SPEAR, 388, -1},           {BOAR_SKATEBOARD, 516, -1},      {BOAR_SHIELD, 645, -1},
+    {BOAR_TRIDENT, 774, -1},         {BOAR_SPRING, 0, 157},           {BOAR_PARACHUTE, 129, 156},
+    {BOAR_ROCKET, 257, 156},         {BOAR_TREASURE, 387, 156},       {BOAR_SPIKED_VEST, 516, 156},
+    {BOAR_ROLLING, 646, 156},        {BOAR_COMMANDER, 774, 156},      {BOAR_ESCORT, 0, 313},
+    {BOAR_BOOMERANG, 129, 313},      {BOAR_STILTS, 256, 313},         {BOAR_IRON_VEST, 387, 313},
+    {BOAR_SURFBOARD, 516, 313},      {BOAR_INVISIBLE, 645, 313},      {BOAR_CAR, 775, 313},
+    {BOAR_YETI, 249, 472},           {BOAR_SLEDGE_HAMMER, 376, 472},  {BOAR_HARNESS, 508, 472},
 };
 // Places 1-16 the crops of the plants page, 17 paddy, 18 grass.
 constexpr DiaryEntryRow kDiaryGardenEntries[18] = {

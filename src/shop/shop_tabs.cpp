@@ -290,7 +290,6 @@ void TMenuShopGarden_BtnBuyAtas::update() {
 void TMenuShopGarden_BtnBuyAtas::draw() {
   if (currFrame != frame3) drawPrice();
   drawButton();
-  if (isHover == 1 && tab && tab->isDrawDialogPanel == 0 && soldState == 0) showToolTip(mouseXf(), mouseYf());
 }
 
 // --- seeds -------------------------------------------------------------------------------------
@@ -419,7 +418,6 @@ void TMenuShopTools_BtnBuyTool::draw() {
   if (currFrame != frame2) drawPrice();
   gfxDrawImage(imageItemName, xItemName, yItemName, currFrameItemName);
   drawButton();
-  if (isHover == 1 && soldState == 0) showToolTip(mouseXf(), mouseYf());
 }
 
 // --- the pens ---------------------------------------------------------------------------------------
@@ -568,7 +566,6 @@ void TMenuShopPen_BtnBuy::showToolTip(float mx, float my) {
 void TMenuShopPen_BtnBuy::draw() {
   if (currFrame != frame3) drawPrice();
   drawButton();
-  if (isHover == 1 && tab && tab->isDrawDialogPanel == 0 && soldState == 0) showToolTip(mouseXf(), mouseYf());
 }
 
 // --- the tabs' lives ---------------------------------------------------------------------------------
@@ -584,6 +581,25 @@ void drawTabDialogs(const TList<T>& list) {
   for (auto b : list) b->drawDialogPanel();
 }
 
+// A hovered good's name at the pointer, drawn over every button of the tab
+// (a later button would hide it): the garden's top goods and the pens'
+// while no dialog is open, the tools while not yet gold.
+void toolTipOf(TMenuShopSlot_BtnBuySlot&) {}
+void toolTipOf(TMenuShopGarden_BtnBuySeed&) {}
+void toolTipOf(TMenuShopGarden_BtnBuyAtas& b) {
+  if (b.isHover == 1 && b.tab && b.tab->isDrawDialogPanel == 0 && b.soldState == 0) b.showToolTip(mouseXf(), mouseYf());
+}
+void toolTipOf(TMenuShopPen_BtnBuy& b) {
+  if (b.isHover == 1 && b.tab && b.tab->isDrawDialogPanel == 0 && b.soldState == 0) b.showToolTip(mouseXf(), mouseYf());
+}
+void toolTipOf(TMenuShopTools_BtnBuyTool& b) {
+  if (b.isHover == 1 && b.soldState == 0) b.showToolTip(mouseXf(), mouseYf());
+}
+template <class T>
+void drawTabToolTips(const TList<T>& list) {
+  for (auto b : list) toolTipOf(*b);
+}
+
 // The tab's background, the shopkeeper, the money, then its buttons and the
 // close and back buttons; each dialog last.
 template <class... L>
@@ -593,6 +609,7 @@ void updateTab(TBgPanelMenuShop_Tab& panel, const L&... lists) {
   animJean.update();
   updateMoneyGame();
   (updateTabButtons(lists), ...);
+  (drawTabToolTips(lists), ...);
   for (auto n : menuShopMain_BtnNavigasi_List) n->update();
   (drawTabDialogs(lists), ...);
 }

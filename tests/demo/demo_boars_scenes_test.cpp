@@ -14,6 +14,7 @@
 #include "battle/panels/new_item.h"
 #include "battle/plants/bag_trap.h"
 #include "demo/new_item_demo.h"
+#include "kinds/boars.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -29,7 +30,7 @@ namespace demo_boars_scenes_test {
 void slowBoars(Harness& h) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  for (const auto& k : kEnemyKinds)
+  for (const auto& k : kBoarKinds)
     h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt",
                 "HP\n90\nAttack\n10\nKecepatan\n6\nWaktu Serang\n0.5\nLain\n5\n");
 }

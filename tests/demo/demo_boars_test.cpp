@@ -13,6 +13,7 @@
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
 #include "demo/demo_boars_fixture.h"
+#include "kinds/boars.h"
 #include "platform/headless/headless.h"
 #include "shell/game_state.h"
 #include "support/harness.h"
@@ -32,7 +33,7 @@ void demoFight(Harness& h) {
   h.privateSetting();
   const std::string stats = "HP\n" + std::to_string(kHp) + "\nAttack\n" + std::to_string(kAtt) +
                             "\nKecepatan\n6\nWaktu Serang\n0.5\nLain\n5\n";
-  for (const auto& k : kEnemyKinds) h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt", stats);
+  for (const auto& k : kBoarKinds) h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt", stats);
   ff::emptyFight(kStory);
   totalEnemyLeft = 0;
 }

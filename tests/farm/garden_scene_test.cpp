@@ -35,6 +35,7 @@
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
 #include "app/level_control.h"
+#include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -188,7 +189,7 @@ TEST(GardenScene, EnlargingOpensColumnsSevenToNine) {
 
 // The bottom panel's widgets as drawn, in both layouts, with everything it
 // can show: the three buttons, the money row, the fodder buttons and the
-// dwarf's button stand apart and inside the screen.
+// dwarf's button stand apart, inside the screen and off the garden's cells.
 TEST(GardenScene, BottomPanelWidgetsStandApartInsideTheScreen) {
   for (bool wide : {false, true}) {
     ff::inChild(wide ? "wide" : "narrow", [&] {
@@ -234,6 +235,13 @@ TEST(GardenScene, BottomPanelWidgetsStandApartInsideTheScreen) {
       ASSERT_LT(money.l, money.r) << "money not drawn";
       boxes.push_back(money);
 
+      // The cells of the enlarged garden (columns 1-9, all six rows) stay
+      // in view: no widget of the panel stands on them.
+      const float cellW = static_cast<float>(imgWidth(placeMarker.image)), cellH = static_cast<float>(imgHeight(placeMarker.image));
+      const Box cells{"cells", static_cast<float>(arrColX[1]), static_cast<float>(arrRowY[0]), static_cast<float>(arrColX[9]) + cellW,
+                      static_cast<float>(arrRowY[5]) + cellH};
+      for (const Box& a : boxes)
+        EXPECT_FALSE(a.l < cells.r && cells.l < a.r && a.t < cells.b && cells.t < a.b) << a.what << " over the cells";
       for (size_t i = 0; i < boxes.size(); ++i) {
         const Box& a = boxes[i];
         EXPECT_GE(a.l, 0.0f) << a.what;

@@ -12,6 +12,7 @@
 #include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
+#include "platform/img.h"
 #include "platform/headless/headless.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
@@ -87,6 +88,17 @@ void meal(ff::Harness& h, int slot) {
   feed(h, slot);
   ASSERT_EQ(animalIn(slot)->state, 3);
   later(h, 10801);
+}
+
+void clickAnimal(ff::Harness& h, const TRanch_TernakAnim& a) {
+  for (int dy = 0; dy < imgHeight(a.image); dy += 3) {
+    ff::hoverAt(h, a.x, a.y - static_cast<float>(dy));
+    if (a.isHover == 1) {
+      ff::clickAt(h, a.x, a.y - static_cast<float>(dy));
+      return;
+    }
+  }
+  ADD_FAILURE() << "no part of the animal in slot " << a.noUrut << " answers the pointer";
 }
 
 void collect(ff::Harness& h, int slot) {

@@ -33,6 +33,10 @@ void feed(ff::Harness& h, int slot);
 void meal(ff::Harness& h, int slot);
 // The slot's product clicked.
 void collect(ff::Harness& h, int slot);
+// The animal clicked where it is drawn: the pointer goes up from its place
+// until the animal is under it (a pen's animal stands in its frame's upper
+// part), then clicks.
+void clickAnimal(ff::Harness& h, const TRanch_TernakAnim& a);
 // Printed lines equal to `line` since the harness began.
 int printedCount(const std::string& line);
 // The place file's lines (CR LF split).

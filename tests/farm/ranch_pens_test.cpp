@@ -176,7 +176,7 @@ TEST(RanchSheepAndCow, MachinesCollectWoolAndMilk) {
     EXPECT_EQ(sheep->state, 1);
     farmerAnim.reset();
     take(h, 684);
-    ff::clickAt(h, sheep->x, sheep->y);
+    clickAnimal(h, *sheep);
     EXPECT_EQ(sheep->state, 4);
     EXPECT_EQ(sheep->stateact, 8);
     EXPECT_EQ(sheep->maxFrame, 55);
@@ -197,7 +197,7 @@ TEST(RanchSheepAndCow, MachinesCollectWoolAndMilk) {
     EXPECT_EQ(cow->jmlMakan, markerCowReady);
     EXPECT_EQ(balloonIn(1)->tipe, 972);
     take(h, 686);
-    ff::clickAt(h, cow->x, cow->y);
+    clickAnimal(h, *cow);
     EXPECT_EQ(cow->maxFrame, 57);
     h.step(57);
     EXPECT_EQ(productIn(1)->isDraw, 1);
@@ -230,10 +230,10 @@ TEST(RanchSell, AdultsOnlyYesPaysNoKeeps) {
       ASSERT_EQ(ranch_TernakAnim_List.count(), 2);
       auto young = animalIn(1);
       take(h, 685);
-      ff::clickAt(h, young->x, young->y);
+      clickAnimal(h, *young);
       EXPECT_EQ(young->isDrawDialogPanel, 0) << "a young animal is not for sale";
       auto adult = adultIn(2);
-      ff::clickAt(h, adult->x, adult->y);
+      clickAnimal(h, *adult);
       ASSERT_EQ(adult->isDrawDialogPanel, 1);
       EXPECT_EQ(ranch_LevUtama.isDrawDialogPanel, 1);
       ff::clickAt(h, adult->xDialogBtn_No, adult->yDialogBtn_No);
@@ -241,7 +241,7 @@ TEST(RanchSell, AdultsOnlyYesPaysNoKeeps) {
       EXPECT_EQ(ranch_TernakAnim_List.count(), 2);
       EXPECT_EQ(moneygame, 0);
       take(h, 685);
-      ff::clickAt(h, adult->x, adult->y);
+      clickAnimal(h, *adult);
       ff::clickAt(h, adult->xDialogBtn_Yes, adult->yDialogBtn_Yes);
       EXPECT_EQ(moneygame, c.price);
       EXPECT_EQ(guardedValue(c.stock[0]), 1);

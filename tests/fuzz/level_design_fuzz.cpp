@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto aTime = [](float v) { return v >= 0 && v <= MOST_LEVEL_SECONDS; };
   TargetFile t = parseTargetFile(lines);
   for (const auto& s : t.seeds)
-    if (s.slot < 1 || s.slot > 4 || s.target < 0 || s.target > MOST_HARVEST_TARGET) std::abort();
+    if (s.slot < 1 || s.slot > 4 || s.target < -1 || s.target > MOST_HARVEST_TARGET) std::abort();   // -1: refused
   if (t.minutes < 0 || t.minutes > MOST_LEVEL_MINUTES || !aTime(t.silverSeconds) || !aTime(t.witherTime)) std::abort();
   for (bool delay : {false, true})
     for (const auto& o : parseObstacles(lines, delay))
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto stock = parseBoarStock(lines);
   if (stock.size() > lines.size()) std::abort();
   for (const auto& b : stock)
-    if (b.count < 0 || b.count > 99) std::abort();
+    if (b.count < 0 || b.count > MOST_BOAR_STOCK) std::abort();
   for (const auto& p : parsePresetWeapons(lines))
     if (!inField(p.row, p.column) || p.slot < 1 || static_cast<size_t>(p.slot) >= lines.size()) std::abort();
   int v = parseWaveVariant(lines);

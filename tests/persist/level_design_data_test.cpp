@@ -16,7 +16,9 @@
 #include "battle/plants/plant_kinds.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_kinds.h"
+#include "kinds/boars.h"
 #include "persist/level_design.h"
+#include "platform/headless/headless.h"
 #include "platform/fs.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
@@ -93,7 +95,7 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
         auto f = settingLines(path);
         switch (kind) {
           case K::TargetTanamWaktuGame: {
-            TargetFile t = parseTargetFile(f);
+            TargetFile t = parseTargetFile(f, path);
             for (const auto& s : t.seeds)
               if (s.name != "None") { EXPECT_GT(TBagPlant::getID2(s.name), 0) << path << ": seed " << s.name; }
             EXPECT_GT(t.minutes, 0) << path;
@@ -102,23 +104,23 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
             break;
           }
           case K::RintanganPerLevel:
-            for (const auto& o : parseObstacles(f, true)) {
+            for (const auto& o : parseObstacles(f, true, path)) {
               EXPECT_GT(TObstacleTanam::getID(o.name), 0) << path << ": obstacle " << o.name;
               EXPECT_TRUE(o.frames >= 1 && o.frames <= 3) << path;
             }
             EXPECT_EQ(parseObstacles(f, true).size(), static_cast<size_t>(txtToInt(f.at(0)))) << path;
             break;
           case K::MusuhAwal:
-            for (const auto& b : parseLineup(f)) { EXPECT_GT(TEnemyAnim::getID(b.name), 0) << path << ": boar " << b.name; }
+            for (const auto& b : parseLineup(f, path)) { EXPECT_GT(TEnemyAnim::getID(b.name), 0) << path << ": boar " << b.name; }
             break;
           case K::WaveMuncul: {
-            WaveTiming w = parseWaveTiming(f);
+            WaveTiming w = parseWaveTiming(f, path);
             EXPECT_EQ(w.count, txtToInt(f.at(0))) << path;
             for (int i = 1; i < w.count; ++i) { EXPECT_GT(w.times[i], w.times[i - 1]) << path; }
             break;
           }
           case K::MusuhWave:
-            for (const auto& b : parseWaveBoars(f)) {
+            for (const auto& b : parseWaveBoars(f, path)) {
               EXPECT_GT(TEnemyAnim::getID(b.boarName), 0) << path << ": boar " << b.boarName;
               EXPECT_TRUE(b.dropName == "None" || TEnemyAnim::getID(b.dropName) > 0) << path << ": drop " << b.dropName;
               EXPECT_NE(TEnemyAnim::getID(b.boarName), 398) << path << ": the boss comes by itself";
@@ -130,12 +132,13 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
   }
   EXPECT_GT(opened, 500);
   ASSERT_TRUE(fileThere(WAVE_VARIANT_PATH)) << WAVE_VARIANT_PATH;
+  parseWaveVariant(settingLines(WAVE_VARIANT_PATH), WAVE_VARIANT_PATH);
   for (int card = 1; card <= 5; ++card)
     for (int l = 1; l <= 3; ++l) {
       std::string stock = boarManiaStockPath(card, l), traps = boarManiaWeaponPath(card, l);
       ASSERT_TRUE(fileThere(stock)) << "missing " << stock;
       ASSERT_TRUE(fileThere(traps)) << "missing " << traps;
-      auto buttons = parseBoarStock(settingLines(stock));
+      auto buttons = parseBoarStock(settingLines(stock), stock);
       EXPECT_TRUE(buttons.size() >= 4 && buttons.size() <= 8) << stock;
       // Only these kinds have a picture on the boar-mania button strip.
       static const std::set<int> withButton = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
@@ -144,9 +147,11 @@ TEST(LevelDesignData, EveryLevelFileExistsAndEveryNameResolves) {
         EXPECT_TRUE(withButton.count(TBtnBoar::getID(b.name))) << stock << ": no button for " << b.name;
         EXPECT_GT(b.count, 0) << stock;
       }
-      for (const auto& w : parsePresetWeapons(settingLines(traps)))
+      for (const auto& w : parsePresetWeapons(settingLines(traps), traps))
         EXPECT_GT(TTrapAnim::getID2(w.name), 0) << traps << ": weapon " << w.name;
     }
+  // Read as the game reads them, no value of the built data is refused.
+  for (const auto& e : hl::errors()) ADD_FAILURE() << e;
 }
 
 // "./setting/<folder>/<name>.txt" statistics, read as the kinds read them.
@@ -200,7 +205,7 @@ TEST(LevelDesignData, StatisticsOfEveryKind) {
       if (w.weaponCode == 297) { EXPECT_GT(s.at(14), 0.0f) << s.path << ": cannon reload"; }
     }
   std::set<std::string> boarNames;
-  for (const auto& k : kEnemyKinds) boarNames.insert(std::string(k.settingName));
+  for (const auto& k : kBoarKinds) boarNames.insert(std::string(k.settingName));
   for (const auto& name : boarNames)
     for (const Stats& s : statsIn({"musuh/", "EXTRAGAMES/musuh/3/"}, name)) {
       EXPECT_GT(s.at(2), 0.0f) << s.path << ": hp";
@@ -376,7 +381,7 @@ TEST(LevelDesignData, YetiAndBossFitTheLevelClock) {
 // beat, in each season's wave files than in the season before.
 TEST(LevelDesignData, StoryRisesSeasonBySeason) {
   std::map<std::string, float> hp;
-  for (const auto& k : kEnemyKinds) {
+  for (const auto& k : kBoarKinds) {
     std::string name(k.settingName);
     hp[name] = txtToFloat(settingLines("./setting/musuh/" + name + ".txt").at(1));
   }

@@ -1,9 +1,13 @@
-// Level-design files: path rules per mode and the line parsers' bounds on
-// counts read from a file.
+// Level-design files: path rules per mode, the line parsers' bounds on
+// what a file gives and the naming of what they refuse.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "persist/level_design.h"
+#include "platform/headless/headless.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
@@ -113,12 +117,14 @@ TEST(LevelDesignParse, TargetFileSlotsAndShortFile) {
   EXPECT_EQ(t.seeds[1].name, "[Tomato]");
   EXPECT_EQ(t.seeds[2].slot, 2);
   EXPECT_EQ(t.seeds[3].slot, 4);
-  EXPECT_EQ(t.seeds[3].target, 0);   // junk reads 0
+  EXPECT_EQ(t.seeds[3].target, -1);   // junk is refused: the set-up's target stands
+  EXPECT_TRUE(t.whole);
   EXPECT_EQ(t.minutes, 5);
   EXPECT_EQ(t.silverSeconds, 120);
   EXPECT_FLOAT_EQ(t.witherTime, 40.0f);
 
   TargetFile s = parseTargetFile({"[Star Fruit]", "2"});
+  EXPECT_FALSE(s.whole) << "short of its time lines";
   EXPECT_EQ(s.seeds[0].target, 2);
   EXPECT_EQ(s.seeds[1].name, "");
   EXPECT_EQ(s.minutes, 0);
@@ -206,3 +212,74 @@ TEST(LevelDesignParse, WaveBoarsStockAndPresetWeapons) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RefusalCase {
+  const char* what;
+  std::vector<std::string> lines;
+  std::function<bool(const std::vector<std::string>&, const std::string&)> readsAsDefault;
+  const char* said;   // the refusal, after "Refused value => <path> "
+};
+
+}  // namespace
+
+// With its path, a parser names each value it cannot take once, with its
+// line, and reads the level's default for it.
+TEST(LevelDesignParse, EveryRefusedValueIsNamedOnceWithItsLineAndReadsTheDefault) {
+  const std::vector<std::string> target = {"[Star Fruit]", "3", "None", "0", "None", "0", "None", "0",
+                                           "label",        "3", "label", "80", "label", "0"};
+  auto targetWith = [&](size_t line, const std::string& text) {
+    auto t = target;
+    t[line - 1] = text;
+    return t;
+  };
+  const RefusalCase cases[] = {
+      {"a target past any level's", targetWith(2, "10000"),
+       [](auto& l, auto& p) { return parseTargetFile(l, p).seeds[0].target == -1; }, "line 2: 10000"},
+      {"a negative target", targetWith(4, "-3"),
+       [](auto& l, auto& p) { return parseTargetFile(l, p).seeds[1].target == -1; }, "line 4: -3"},
+      {"minutes that are no number", targetWith(10, "nan"),
+       [](auto& l, auto& p) { return parseTargetFile(l, p).minutes == 0; }, "line 10: nan"},
+      {"a silver time past the longest level", targetWith(12, "6000"),
+       [](auto& l, auto& p) { return parseTargetFile(l, p).silverSeconds == 0; }, "line 12: 6000"},
+      {"a wither time of junk", targetWith(14, "soon"),
+       [](auto& l, auto& p) { return parseTargetFile(l, p).witherTime == 0.0f; }, "line 14: soon"},
+      {"an obstacle count past its records", {"3", "1,1,Rumput,1,0"},
+       [](auto& l, auto& p) { return parseObstacles(l, true, p).size() == 1; }, "line 1: 3"},
+      {"an obstacle off the field", {"2", "7,1,Rumput,1,0", "1,2,Rumput,1,0"},
+       [](auto& l, auto& p) { return parseObstacles(l, true, p).size() == 1; }, "line 2: 7,1,Rumput,1,0"},
+      {"an obstacle of no stage", {"1", "1,1,Batu,0,0"},
+       [](auto& l, auto& p) { return parseObstacles(l, true, p).at(0).frames == 1; }, "line 2: 0"},
+      {"an obstacle's delay of infinity", {"1", "1,1,Batu,1,1e999"},
+       [](auto& l, auto& p) { return parseObstacles(l, true, p).at(0).delay == 0.0f; }, "line 2: 1e999"},
+      {"a line-up boar in no row", {"1", "0,Musuh 1"},
+       [](auto& l, auto& p) { return parseLineup(l, p).empty(); }, "line 2: 0,Musuh 1"},
+      {"more waves than a level holds", {"21", "1,2,3"},
+       [](auto& l, auto& p) { return parseWaveTiming(l, p).count == MAX_WAVE_COUNT; }, "line 1: 21"},
+      {"a wave time below 0", {"2", "40,-90"},
+       [](auto& l, auto& p) { return parseWaveTiming(l, p).times[1] == 0; }, "line 2: -90"},
+      {"a wave boar's time of junk", {"1", "2,None,Musuh 1,x"},
+       [](auto& l, auto& p) { return parseWaveBoars(l, p).at(0).appearTime == 0; }, "line 2: x"},
+      {"a stock past a button's", {"1", "Musuh 1,100"},
+       [](auto& l, auto& p) { return parseBoarStock(l, p).at(0).count == 0; }, "line 2: 100"},
+      {"a preset weapon's power-up flag of 2", {"1", "2,5,Corn,2"},
+       [](auto& l, auto& p) { return parsePresetWeapons(l, p).at(0).poweredUp == 0; }, "line 2: 2"},
+      {"a wave variant of 3", {"3"}, [](auto& l, auto& p) { return parseWaveVariant(l, p) == 0; }, "line 1: 3"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hl::reset();
+    const std::string path = "./setting/case" + std::to_string(++n) + ".txt";
+    EXPECT_TRUE(c.readsAsDefault(c.lines, path));
+    EXPECT_TRUE(c.readsAsDefault(c.lines, path));
+    EXPECT_EQ(hl::errors(), std::vector<std::string>{"Refused value => " + path + " " + c.said});
+  }
+  // The design's own values pass unnamed; a missing line or field reads 0.
+  hl::reset();
+  EXPECT_EQ(parseTargetFile(target, "./setting/whole.txt").seeds[0].target, 3);
+  EXPECT_EQ(parseWaveTiming({"2", "40"}, "./setting/short.txt").times[1], 0);
+  EXPECT_EQ(parseObstacles({"1", "1,1,Rumput"}, true, "./setting/short.txt").at(0).frames, 1);
+  EXPECT_TRUE(hl::errors().empty());
+}

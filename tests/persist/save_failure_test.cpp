@@ -11,7 +11,9 @@
 #include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "platform/fs.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "support/harness.h"
@@ -21,12 +23,14 @@ namespace stdfs = std::filesystem;
 
 namespace save_failure {
 
-// The notice's first line, as the last presented frame drew it ("" when not drawn).
+// The notice's picture as the last presented frame drew it ("" when not drawn).
+constexpr const char* kNotice = "images//interface/panelSaveFailed.png";
 std::string noticeShown() {
   for (const auto& d : hl::lastFlipped())
-    if (d.kind == hl::Draw::Text && d.text.rfind("Your progress could not be saved", 0) == 0) return d.text;
+    if (d.kind == hl::Draw::Image && d.path.find(kNotice) != std::string::npos) return d.path;
   return "";
 }
+const std::string kShown = std::string("./") + kNotice;
 
 TEST(SaveFailure, IsShownWhereThePlayerIsUntilASaveGoesThrough) {
   ff::Harness h;
@@ -56,7 +60,7 @@ TEST(SaveFailure, IsShownWhereThePlayerIsUntilASaveGoesThrough) {
       saveDataPlayer();
       EXPECT_TRUE(hl::errorLine("Save failed => " + path));
       h.step(3);
-      EXPECT_EQ(noticeShown(), "Your progress could not be saved (Tester.player).");
+      EXPECT_EQ(noticeShown(), kShown);
       EXPECT_EQ(currLevelName, std::string(p.name) == "a running battle" ? LEV_UTAMA : LEV_MAINMENU);
       // The next save tries again, and once it is through the notice goes.
       saveDataPlayer();
@@ -75,10 +79,82 @@ TEST(SaveFailure, AProfileFolderGoneFromUnderTheGameIsShown) {
   saveDataPlayer();
   EXPECT_TRUE(hl::errorLine("Save failed => " + profileFilePath("Tester")));
   h.step(2);
-  EXPECT_EQ(noticeShown(), "Your progress could not be saved (Tester.player).");
+  EXPECT_EQ(noticeShown(), kShown);
   // Every pass until then shows it, not only the first.
   h.step(5);
   EXPECT_NE(noticeShown(), "");
+}
+
+}  // namespace save_failure
+
+namespace save_failure {
+
+struct Box {
+  float x0, y0, x1, y1;
+};
+Box boxOf(const hl::DrawRecord& d) {
+  const float x = d.x - imgHandleX(d.image), y = d.y - imgHandleY(d.image);
+  return {x, y, x + d.w, y + d.h};
+}
+bool meet(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// What a player reads or clicks: buttons, bags, the bars and their counters.
+bool needed(const std::string& path) {
+  for (const char* part : {"/btn", "interface/panel", "/Font", "/font", "timer", "bag", "Bibit", "Senjata"})
+    if (path.find(part) != std::string::npos && path.find("panelSaveFailed") == std::string::npos) return true;
+  return false;
+}
+
+// The notice stands where it hides nothing the player needs: the battle's
+// bags, bars and buttons and the main menu's buttons, in both layouts.
+TEST(SaveFailure, TheNoticeHidesNoButtonBagOrBar) {
+  const struct {
+    const char* name;
+    bool wide;
+    void (*enter)();
+  } cases[] = {
+      {"the main menu", false, [] {}},
+      {"the main menu, wide", true, [] {}},
+      {"a fight with seed and weapon bags", false,
+       [] {
+         ff::enterLevel({MODE_BATTLE, 1, 9});
+         ff::startFight();
+       }},
+      {"a fight with seed and weapon bags, wide", true,
+       [] {
+         ff::enterLevel({MODE_BATTLE, 1, 9});
+         ff::startFight();
+       }},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      ff::Harness h;
+      if (c.wide) {
+        hl::setDesktop(1920, 1080);
+        hl::setModes({{1024, 768}, {1360, 768}});
+      }
+      ff::toMainMenuWithProfile(h);
+      c.enter();
+      h.step(3);
+      fsInjectWriteFailures(1);
+      saveDataPlayer();
+      h.step(2);
+      const hl::DrawRecord* notice = nullptr;
+      int bars = 0;
+      for (const auto& d : hl::lastFlipped())
+        if (d.kind == hl::Draw::Image && d.path.find(kNotice) != std::string::npos) notice = &d;
+      ASSERT_TRUE(notice) << "shown";
+      const Box n = boxOf(*notice);
+      EXPECT_GE(n.x0, 0);
+      EXPECT_LE(n.x1, static_cast<float>(gfxScreenWidth()));
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image || !needed(d.path)) continue;
+        ++bars;
+        EXPECT_FALSE(meet(n, boxOf(d))) << "over " << d.path << " at " << d.x << "," << d.y;
+      }
+      EXPECT_GT(bars, 3) << "what it must keep clear of is drawn";
+    });
+  }
 }
 
 }  // namespace save_failure

@@ -171,6 +171,12 @@ TEST_P(ImgFiles, StripCutsCellsAcrossRowsAndBlanksCellsPastTheEnd) {
   EXPECT_EQ(imgPixel(strip, 0, 4, 0), 0u);    // outside the cell
   EXPECT_EQ(imgPixel(strip, 0, -1, 0), 0u);
 
+  // The file holds cells 0..5: a strip asking for cell 6 is not whole.
+  EXPECT_TRUE(imgFramesWhole(whole));
+  EXPECT_FALSE(imgFramesWhole(strip));
+  EXPECT_TRUE(imgFramesWhole(imgLoadAnimImage(file, cw, ch, 0, 6)));
+  EXPECT_FALSE(imgFramesWhole(imgLoadAnimImage(file, 13, 3, 0, 1))) << "a cell wider than the file";
+
   // A cell that hangs over the right edge keeps its inside part.
   int wide = imgLoadAnimImage(file, 8, 3, 0, 2);
   ASSERT_NE(wide, 0);
@@ -638,6 +644,57 @@ TEST(Img, CreatedImageStartsClearAndTakesWrittenFrames) {
   EXPECT_EQ(imgCreateImage(0, 5), 0);
   EXPECT_EQ(imgCreateImage(5, 5, 0), 0);
   EXPECT_EQ(imgCreateImage(100000, 100000), 0);
+}
+
+// A picture that could not be loaded stands in as its box: nothing of it
+// shows, every pixel of its cells takes a hit.
+TEST(Img, AStandInTakesHitsOnItsWholeBoxAndDrawsNothing) {
+  hl::reset();
+  const int box = imgCreateStandIn(20, 10, 3);
+  ASSERT_NE(box, 0);
+  EXPECT_TRUE(imgIsStandIn(box));
+  EXPECT_FALSE(imgIsStandIn(imgCreateImage(20, 10)));
+  EXPECT_EQ(imgWidth(box), 20);
+  EXPECT_EQ(imgHeight(box), 10);
+  EXPECT_EQ(imgFrames(box), 3);
+  EXPECT_TRUE(imgFramesWhole(box));
+  EXPECT_EQ(imgPixel(box, 1, 5, 5), 0u) << "no pixels to read";
+  imgMidHandle(box);
+  const int dot = imgCreateImage(1, 1);
+  const uint8_t solid[4] = {255, 255, 255, 255};
+  imgWritePixels(dot, 0, solid);
+  // Drawn at (100, 50) about its middle: x 90..109, y 45..54.
+  const struct {
+    float x, y, rot;
+    bool hit;
+  } cases[] = {
+      {90, 45, 0, true},    {109, 54, 0, true},  {100, 50, 0, true}, {89, 50, 0, false},
+      {110, 50, 0, false},  {100, 44, 0, false}, {100, 55, 0, false},
+      {100, 58, 90, true},  {108, 50, 90, false},   // turned upright: x 95..104, y 40..59
+  };
+  for (int f = 0; f < 3; ++f)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "frame " << f << " at " << c.x << "," << c.y << " turned " << c.rot);
+      EXPECT_EQ(imgImagesCollide2(box, 100, 50, f, c.rot, 1, 1, dot, c.x, c.y, 0, 0, 1, 1), c.hit);
+    }
+  EXPECT_FALSE(imgImagesCollide2(box, 100, 50, 3, 0, 1, 1, dot, 100, 50, 0, 0, 1, 1)) << "no such frame";
+
+  // Drawn, it leaves no record and no pixel.
+  hl::recordDraws(true);
+  hl::composePixels(true);
+  gfxOpenGraphics(64, 64, 0, 0);
+  gfxClearScreen();
+  gfxFlip(0);
+  const std::vector<uint32_t> clear = hl::shownFrame();
+  gfxDrawImage(box, 32, 32, 0);
+  EXPECT_TRUE(hl::current().empty());
+  gfxFlip(0);
+  EXPECT_EQ(hl::shownFrame(), clear);
+  hl::composePixels(false);
+
+  EXPECT_EQ(imgCreateStandIn(0, 10), 0);
+  EXPECT_EQ(imgCreateStandIn(10, 10, 0), 0);
+  EXPECT_EQ(imgCreateStandIn(100000, 100000), 0);
 }
 
 // --- collision ------------------------------------------------------------------

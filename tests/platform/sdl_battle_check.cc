@@ -14,6 +14,7 @@
 
 #include "battle/boars/enemy_kinds.h"
 #include "bench_field.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/sdl/sdl_backend.h"
 #include "app/main_loop.h"
@@ -40,7 +41,7 @@ TEST(SdlBattleFrame, OurFrameIsTheSoftwareRenderersPicture) {
   // Every weapon kind, a boar kind in five (loading every picture of all
   // 39 takes long, and the draws of the rest are alike).
   std::vector<int> kinds;
-  for (size_t i = 0; i < std::size(kEnemyKinds); i += 5) kinds.push_back(kEnemyKinds[i].code);
+  for (size_t i = 0; i < std::size(kBoarKinds); i += 5) kinds.push_back(kBoarKinds[i].code);
   ff::bench::FullField field;
   field.build(kinds);
   field.checkOrDie("the battle frame check");

@@ -1,4 +1,5 @@
 // The seed, weapon and boar loaders against the generated game folder.
+#include "kinds/boars.h"
 #include "shell/asset_loaders.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ class AssetLoaders : public ::testing::Test {
       if (isWitheredSlot(a.slot)) return;   // loaded by the first crop that needs it
       out.insert(a.slot);
     });
-    for (const auto& r : asset_tables::kBoars)
-      if (r.code == code && r.also) out.merge(expectedSlots(r.also));
+    for (const auto& r : kBoarKinds)
+      if (r.code == code && r.plainForm) out.merge(expectedSlots(r.plainForm));
     return out;
   }
 
@@ -443,16 +444,16 @@ std::pair<size_t, size_t> filesOf(int code, bool sounds) {
     });
   };
   add(code);
-  for (const auto& r : asset_tables::kBoars)
-    if (r.code == code && r.also) add(r.also);
+  for (const auto& r : kBoarKinds)
+    if (r.code == code && r.plainForm) add(r.plainForm);
   return {pics.size(), sounds ? snds.size() : 0};
 }
 }  // namespace
 
 TEST_F(AssetLoaders, PreparedAndLoadedFilesStayDecodedUntilTheSceneIsLeft) {
   int armoured = 0;
-  for (const auto& r : asset_tables::kBoars)
-    if (r.also && !armoured) armoured = r.code;
+  for (const auto& r : kBoarKinds)
+    if (r.plainForm && !armoured) armoured = r.code;
   ASSERT_NE(armoured, 0);
   const int seed = asset_tables::kSeeds[0].code;
   const int plant = asset_tables::kWeapons[0].bag - 300;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,10 +20,14 @@
 #include "farm/garden_scene.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "platform/headless/headless.h"
 #include "platform/img.h"
+#include "platform/rt.h"
 #include "shell/asset_loaders.h"
 #include "app/level_control.h"
+#include "app/save_notice.h"
 #include "shell/startup_assets.h"
+#include "support/harness.h"
 
 namespace fs = std::filesystem;
 
@@ -89,6 +94,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachFarmToolRow([&](const AssetRow& r) { check("farm tools", r); });
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
+  check("save notice", saveNoticeRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
@@ -130,4 +136,107 @@ TEST(AssetTables, LoaderTableEntriesAreCheckedBeforeTheGameRuns) {
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(pictureEntryFault(c.entry).empty(), c.ok) << c.entry;
+}
+
+// --- pictures that cannot be loaded ----------------------------------------------------
+
+namespace {
+
+// An 8x8 RGBA PNG, every pixel clear.
+std::string eightByEightPng() {
+  static const unsigned char kPng[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+      0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe,
+      0x8b, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0x18, 0x05, 0x20,
+      0x00, 0x00, 0x01, 0x08, 0x00, 0x01, 0x5d, 0xb7, 0x19, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
+      0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
+}
+
+long long timesSaid(const std::string& line) {
+  const auto& e = hl::errors();
+  return std::count(e.begin(), e.end(), line);
+}
+
+}  // namespace
+
+// A picture that cannot be loaded, or whose file is not the size its row
+// gives, stands in as the box it would have had: the row's size, else the
+// manifest's; it is named once however often it is loaded.
+TEST(AssetTables, APictureThatCannotBeLoadedStandsInAsItsBox) {
+  ff::Harness h;
+  h.withoutArt();
+  h.writeFile("images/eight.png", eightByEightPng());
+  const struct {
+    const char* what;
+    const char* path;
+    int cellW, cellH, cells;
+    int w, h, frames;    // the picture given; 0 x 0: none
+    bool standIn;
+    const char* line;    // what names it
+  } cases[] = {
+      {"a missing strip", "./images//mainmenu/btnExit.png", 108, 45, 2, 108, 45, 2, true,
+       "Cannot load picture => ./images//mainmenu/btnExit.png"},
+      {"a missing picture of no stated size: the manifest's 80x60", "./images//tool/btnWaterCan.png", 0, 0, 0, 80,
+       60, 1, true, "Cannot load picture => ./images//tool/btnWaterCan.png"},
+      {"a missing picture no one sizes", "./images//nowhere/none.png", 0, 0, 0, 0, 0, 0, false,
+       "Cannot load picture => ./images//nowhere/none.png"},
+      {"a strip whose file holds 4 of its 5 cells", "./images/eight.png", 4, 4, 5, 4, 4, 5, true,
+       "Picture of another size => ./images/eight.png: too small for 5 cells of 4x4"},
+      {"a picture of another size than its row states", "./images/eight.png", 16, 8, 1, 16, 8, 1, true,
+       "Picture of another size => ./images/eight.png: 8x8, not 16x8"},
+      {"a picture of its stated size", "./images/eight.png", 8, 8, 1, 8, 8, 1, false, ""},
+      {"a picture of no stated size takes its file's", "./images/eight.png", 0, 0, 0, 8, 8, 1, false, ""},
+      {"a strip the file holds", "./images/eight.png", 4, 4, 4, 4, 4, 4, false, ""},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      for (int i = 0; i < 3; ++i) {
+        const int image = loadPicture(c.path, c.cellW, c.cellH, c.cells, IMG_FILTERED);
+        EXPECT_EQ(image != 0, c.w != 0);
+        EXPECT_EQ(imgIsStandIn(image), c.standIn);
+        EXPECT_EQ(imgWidth(image), c.w);
+        EXPECT_EQ(imgHeight(image), c.h);
+        EXPECT_EQ(imgFrames(image), c.frames);
+        rtReleaseHandle(image);
+      }
+      EXPECT_EQ(hl::errors().size(), *c.line ? 1u : 0u);
+      if (*c.line) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+    });
+  }
+}
+
+// No picture the game loads from its built art is refused: what the
+// loaders ask of each file is what the art holds.
+TEST(AssetTables, EveryRowLoadsFromTheBuiltArtAsItIs) {
+  ff::Harness h;
+  int rows = 0;
+  auto load = [&](const char* table, const AssetRow& r) {
+    if (isSoundRow(r)) return;
+    ++rows;
+    const int image = loadPicture(r.path, r.cellW, r.cellH, r.cells, r.flags);
+    EXPECT_TRUE(image != 0 && !imgIsStandIn(image)) << table << ": " << r.path;
+    rtReleaseHandle(image);
+  };
+  forEachStartupPicture([&](const AssetRow& r) { load("start-up", r); });
+  forEachLoadingScreenRow([&](const AssetRow& r) { load("loading screen", r); });
+  forEachMainMenuRow([&](const AssetRow& r) { load("main menu", r); });
+  forEachFieldSetRow([&](const AssetRow& r) { load("field sets", r); });
+  forEachTopPanelRow([&](const AssetRow& r) { load("top panels", r); });
+  forEachStartTextRow([&](const AssetRow& r) { load("start texts", r); });
+  forEachCutSceneRow([&](const AssetRow& r) { load("cut scene", r); });
+  forEachWeatherRow([&](const AssetRow& r) { load("weather", r); });
+  forEachObstacleRow([&](const AssetRow& r) { load("obstacles", r); });
+  forEachFarmToolRow([&](const AssetRow& r) { load("farm tools", r); });
+  forEachDisturberRow([&](const AssetRow& r) { load("disturbers", r); });
+  forEachGardenRow([&](const AssetRow& r) { load("garden", r); });
+  load("save notice", saveNoticeRow());
+  forEachLoaderCode([&](int code) {
+    forEachLoaderAsset(code, [&](const LoaderAsset& a) {
+      if (!a.sound)
+        load("item codes", AssetRow{a.path, a.slot, a.cellW, a.cellH, a.cells, IMG_FILTERED});
+    });
+  });
+  EXPECT_GT(rows, 800);
+  for (const auto& e : hl::errors()) ADD_FAILURE() << e;
 }

@@ -218,7 +218,7 @@ TEST(Shop, TheMoneyStandsOnTheTabsMoneyPanel) {
   if (HasFatalFailure()) return;
   ASSERT_EQ(moneyGame_List.count(), 7);
   const auto& g = bgPanelMenuShop_Garden;
-  // Wide layout: the 240x50 money panel right of the middle, 12 px above the bottom.
+  // Wide layout: the money panel right of the middle, 12 px above the bottom.
   EXPECT_EQ(g.xPnlBawah, 168.0f + 512.0f + 151.0f);
   EXPECT_EQ(g.yPnlBawah, 768.0f - 25.0f - 12.0f);
   float x = static_cast<float>(static_cast<int>(g.xPnlBawah - 66.0f));
@@ -634,6 +634,32 @@ TEST(ShopPens, LambsAndCalvesOfferTheirGrassAndMachines) {
       EXPECT_EQ(moneygame, 100000 - c.animalPrice - 500 - c.machinePrice);
     });
   }
+}
+
+// A hovered good's name is drawn over every good of its tab: the lamb's
+// tooltip reaches over the grass beside it, drawn after the lamb.
+TEST(ShopPens, AHoveredGoodsNameLiesOverTheGoodsBesideIt) {
+  Harness h;
+  menuReady(h);
+  openShop(h, [] {
+    featureRanchUnlocked = MARK_FEATURE_RANCH;
+    arrSheepfoldUnlock[0] = MARK_BOUGHT;
+    moneygame = 100000;
+  });
+  if (HasFatalFailure()) return;
+  openTab(h, SHOP_TAB_SHEEP);
+  auto lamb = byTipe(menuShopSheep_BtnBuySheep_List, 2);
+  ASSERT_TRUE(lamb);
+  ff::hoverAt(h, lamb->x, lamb->y);
+  h.step();
+  const auto& draws = hl::lastFlipped();
+  size_t name = draws.size(), lastGood = 0;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    if (draws[i].kind == hl::Draw::Text && draws[i].text == "Lamb") name = i;
+    if (draws[i].kind == hl::Draw::Image && draws[i].path.find("shopsheep_btnBuy") != std::string::npos) lastGood = i;
+  }
+  ASSERT_LT(name, draws.size()) << "the lamb's name";
+  EXPECT_GT(name, lastGood);
 }
 
 // The dialog re-reads the button every frame: a Yes on a button no longer

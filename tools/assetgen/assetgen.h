@@ -16,7 +16,9 @@ enum class Kind { Png, Jpeg, Bmp, Ogg, Wav, Ogv };
 // ending short of the handle (over a button the game points at from inside).
 // Corner: the balloon up and left of its handle (the bottom middle), its
 // arrow running down and then right, round what stands above the point.
-enum class Pointer { None, Up, Down, Left, Right, Cell, Above, Corner };
+// Below: as Up, its arrow ending short of the handle (under a counter the
+// game points at from inside).
+enum class Pointer { None, Up, Down, Left, Right, Cell, Above, Corner, Below };
 
 // A line of one of the pictures' words from the text table, laid out by its
 // picture's painter or by the text engine (text.h).

@@ -130,13 +130,15 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
       drawIcon(cv, "Coin", x, std::min(y, H * 0.85f), m * 0.25f, rgb(246, 200, 50));
     }
   } else if (it == "Spin") {
+    // The small star lands on the clock bar, under the level's name: it
+    // stays the bar's height (30 px), with faint rays round it.
     Rgba c = s.silver ? rgb(206, 212, 224) : rgb(250, 206, 50);
     for (int i = 0; i < 8; ++i) {
       float a = t * kPi * 0.5f + i * kPi / 4;
-      cv.polygon({{W / 2, H / 2}, {W / 2 + std::cos(a - 0.1f) * m * 0.5f, H / 2 + std::sin(a - 0.1f) * m * 0.5f},
-                  {W / 2 + std::cos(a + 0.1f) * m * 0.5f, H / 2 + std::sin(a + 0.1f) * m * 0.5f}}, withAlpha(lighter(c, 0.5f), 0.5f));
+      cv.polygon({{W / 2, H / 2}, {W / 2 + std::cos(a - 0.1f) * m * 0.3f, H / 2 + std::sin(a - 0.1f) * m * 0.3f},
+                  {W / 2 + std::cos(a + 0.1f) * m * 0.3f, H / 2 + std::sin(a + 0.1f) * m * 0.3f}}, withAlpha(lighter(c, 0.5f), 0.4f));
     }
-    cv.star(W / 2, H / 2, m * 0.4f, m * 0.18f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 40), darker(c, 0.5f));
+    cv.star(W / 2, H / 2, m * 0.13f, m * 0.06f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 60), darker(c, 0.5f));
   } else if (it == "Glow") {
     // A reward's glow: soft light and slowly turning rays round the middle.
     for (int i = 0; i < 12; ++i) {
@@ -157,10 +159,19 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
     }
   } else if (it == "Spark") {
     int n = W > 3 * H ? 9 : 5;
+    // The main menu's left sparkle hangs from its bottom middle 98 px from
+    // the screen's left edge: its glints keep to the cell's right part, from
+    // 88 px in, so none is cut by the edge. The harvest's sparkle stands on a
+    // seed bag at the screen's top: its middle is the bag's, 23 px below the
+    // top edge, so it keeps below its cell's upper quarter and hardly rises.
+    const bool water = s.stem == "animWaterSpark";
+    const bool onBag = s.stem.find("GetFruit") != std::string::npos;
+    const float x0 = water ? 0.27f : 0.08f, xspan = water ? 0.68f : 0.84f;
+    const float y0 = onBag ? 0.42f : 0.2f, yspan = onBag ? 0.34f : 0.6f, rise = onBag ? 0.04f : 0.15f;
     for (int i = 0; i < n; ++i) {
       float ph = std::fmod(t + noise01(seed, i), 1.0f);
-      float x = W * (0.08f + 0.84f * noise01(seed, i + 40)), y = H * (0.2f + 0.6f * noise01(seed, i + 80)) - ph * H * 0.15f;
-      float r = m * 0.16f * std::sin(kPi * ph);
+      float x = W * (x0 + xspan * noise01(seed, i + 40)), y = H * (y0 + yspan * noise01(seed, i + 80)) - ph * H * rise;
+      float r = m * (onBag ? 0.12f : 0.16f) * std::sin(kPi * ph);
       cv.star(x, y, r, r * 0.3f, 4, 0, rgb(255, 252, 220, 230));
     }
   } else if (it == "Smoke") {

@@ -220,7 +220,10 @@ void drawWeapon(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   const float refW = s.refW ? static_cast<float>(s.refW) : W, refH = s.refH ? static_cast<float>(s.refH) : H;
-  const float headroom = refH >= 90 ? 18 : 0;
+  // Room over a tall kind's head: a weapon in hand hangs from the pointer
+  // 73 px below its frame's top, and with the pointer on its bag in the top
+  // bar (y 43) the head keeps on the screen.
+  const float headroom = refH >= 90 ? 23 : 0;
   float sc = std::min((refH - headroom - 2) / 88, (refW - 4) / 66);
   sc = std::min({sc, (H - 2) / 88, (W - 2) / 66});
   // A plant is its cell's size whatever its frame (the bombs' and the tall
@@ -248,7 +251,8 @@ void drawWeapon(Canvas& cv, const Subject& s, const Frame& f) {
     droop = p * 1.1f;
     fade = 1 - 0.9f * std::clamp((p - 0.4f) / 0.6f, 0.0f, 1.0f);
   } else if (st == "Hide") {
-    sink = 0.75f;
+    // The buried turnip mine shows its crown and leaves over the soil.
+    sink = s.kind == 10 ? 0.4f : 0.75f;
     hp.spin = t;
   } else if (st == "GoDown") {
     sink = p * 0.95f;

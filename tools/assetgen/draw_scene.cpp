@@ -39,14 +39,18 @@ int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 
 // Grass with a mown stripe along each grid row, the same in every part, so
 // the middle and the sides join.
-void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
+// ox: where the middle's left edge lies in this picture (a side part's
+// hedge goes on with the middle's).
+void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed, int ox = 0) {
   const int W = cv.w(), H = cv.h();
   cv.verticalGradient(0, 0, W, H, lighter(sn.grass, 0.08f), darker(sn.grass, 0.08f));
   for (int r = 0; r < kGridRows; ++r)
     if (r % 2 == 0) cv.fillRect(0, rowTop(r, markerH) - kRowGap / 2, W, markerH + kRowGap, withAlpha(sn.grass2, 0.8f));
-  // A hedge along the top.
-  for (int x = -20; x < W + 40; x += 34) {
-    float h = 30 + 14 * noise01(seed, static_cast<uint32_t>(x + 100));
+  // A hedge along the top, its bushes at the middle's steps.
+  for (int mx = -20 - 34 * (std::max(0, ox) / 34 + 2); mx + ox < W + 40; mx += 34) {
+    const int x = mx + ox;
+    if (x < -60) continue;
+    float h = 30 + 14 * noise01(seed, static_cast<uint32_t>(mx + 100));
     cv.circle(static_cast<float>(x), 60, h, sn.snow ? rgb(200, 214, 230) : darker(sn.grass, 0.35f));
   }
   // Tufts and flowers in the gaps between rows, never on a cell.
@@ -242,7 +246,65 @@ void groundOverField(Canvas& cv, const Subject& s, const Asset& a) {
   }
 }
 
+// The bonus wallpapers: the farm through the seasons, the fifth by night,
+// the last with the boars on their way.
+void wallpaper(Canvas& cv, int variant, uint32_t seed) {
+  const int W = cv.w(), H = cv.h();
+  const int n = std::clamp(variant, 1, 6);
+  const Season sn = seasonOf(n <= 4 ? n : 1, 1);
+  const bool night = n == 5;
+  const int horizon = H * 62 / 100;
+  sky(cv, horizon + 40, night ? rgb(30, 40, 90) : rgb(110, 170, 230), night ? rgb(70, 80, 140) : rgb(214, 234, 250));
+  if (night) {
+    cv.circle(W * 0.8f, H * 0.2f, 34, rgb(250, 246, 220));
+    for (int i = 0; i < 40; ++i) cv.circle(W * noise01(seed, i), horizon * noise01(seed + 1, i), 1.5f, rgb(250, 250, 230));
+  } else {
+    cv.circle(W * 0.82f, H * 0.2f, 40, rgb(255, 236, 150));
+  }
+  hills(cv, horizon, night ? rgb(50, 90, 60) : sn.grass, seed, 0);
+  house(cv, W * 0.3f, horizon + 10.0f, 150, rgb(200, 70, 60), rgb(120, 60, 50));
+  for (int i = 0; i < 5; ++i) {
+    const float x = W * (0.52f + 0.09f * i), y = horizon + 40.0f + 12 * (i % 2);
+    cv.box(x, y, 26, 8, 3, sn.soil, 1.5f, darker(sn.soil, 0.4f));
+  }
+  if (sn.snow) for (int i = 0; i < 60; ++i) cv.circle(W * noise01(seed + 3, i), H * noise01(seed + 4, i), 2, rgb(250, 252, 255));
+  if (n == 6)
+    for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
+}
+
+// A wallpaper drawn whole, then shrunk into (x, y, w, h) of the canvas.
+void wallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
+  Picture full;
+  full.width = 880;
+  full.height = 490;
+  full.rgba.assign(static_cast<size_t>(full.width) * full.height * 4, 0);
+  Canvas fc(full);
+  fc.beginCell(0, 0, full.width, full.height);
+  wallpaper(fc, variant, stemHash("wallpaper" + std::to_string(variant) + "_wide"));
+  for (int ty = 0; ty < h; ++ty)
+    for (int tx = 0; tx < w; ++tx) {
+      const int x0 = tx * full.width / w, x1 = std::max(x0 + 1, (tx + 1) * full.width / w);
+      const int y0 = ty * full.height / h, y1 = std::max(y0 + 1, (ty + 1) * full.height / h);
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
+          const Rgba c = fc.pixel(sx, sy);
+          r += c.r;
+          g += c.g;
+          b += c.b;
+          ++n;
+        }
+      cv.blendPixel(x + tx, y + ty, rgb(r / n, g / n, b / n), 1);
+    }
+}
+
 }  // namespace
+
+void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k) { farmAnimal(cv, kind, cx, cy, k); }
+
+void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
+  wallpaperThumbnail(cv, variant, x, y, w, h);
+}
 
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {
   const int W = cv.w(), H = cv.h();
@@ -301,28 +363,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     return;
   }
   if (s.item == "Wallpaper") {
-    // The bonus wallpapers: the farm through the seasons, the fifth by night,
-    // the last with the boars on their way.
-    const int n = std::clamp(s.variant, 1, 6);
-    const Season sn = seasonOf(n <= 4 ? n : 1, 1);
-    const bool night = n == 5;
-    const int horizon = H * 62 / 100;
-    sky(cv, horizon + 40, night ? rgb(30, 40, 90) : rgb(110, 170, 230), night ? rgb(70, 80, 140) : rgb(214, 234, 250));
-    if (night) {
-      cv.circle(W * 0.8f, H * 0.2f, 34, rgb(250, 246, 220));
-      for (int i = 0; i < 40; ++i) cv.circle(W * noise01(seed, i), horizon * noise01(seed + 1, i), 1.5f, rgb(250, 250, 230));
-    } else {
-      cv.circle(W * 0.82f, H * 0.2f, 40, rgb(255, 236, 150));
-    }
-    hills(cv, horizon, night ? rgb(50, 90, 60) : sn.grass, seed, 0);
-    house(cv, W * 0.3f, horizon + 10.0f, 150, rgb(200, 70, 60), rgb(120, 60, 50));
-    for (int i = 0; i < 5; ++i) {
-      const float x = W * (0.52f + 0.09f * i), y = horizon + 40.0f + 12 * (i % 2);
-      cv.box(x, y, 26, 8, 3, sn.soil, 1.5f, darker(sn.soil, 0.4f));
-    }
-    if (sn.snow) for (int i = 0; i < 60; ++i) cv.circle(W * noise01(seed + 3, i), H * noise01(seed + 4, i), 2, rgb(250, 252, 255));
-    if (n == 6)
-      for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
+    wallpaper(cv, s.variant, seed);
     return;
   }
   if (s.item == "Canopy") {
@@ -365,6 +406,13 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     // (the buildings stand on it at 200-690 x 560-745), an island far off.
     const int horizon = H * 55 / 100;
     sky(cv, horizon, rgb(110, 170, 230), rgb(200, 226, 246));
+    // A far island whose cottage's chimney is where the menu's smoke rises
+    // from (its bottom middle at 432, 317 in the middle).
+    cv.ellipse(ox + 430, 430, 180, 88, 0, rgb(120, 170, 120));
+    cv.box(ox + 432, 320, 3, 6, 0, rgb(120, 80, 60), 1, rgb(70, 46, 34));
+    cv.polygon({{ox + 400, 331}, {ox + 444, 331}, {ox + 422, 314}}, rgb(150, 80, 60), 1, rgb(90, 46, 34));
+    cv.box(ox + 422, 338, 17, 8, 1, rgb(236, 220, 190), 1, rgb(120, 100, 80));
+    cv.box(ox + 422, 341, 3, 5, 0, rgb(110, 80, 60));
     cv.verticalGradient(0, horizon, W, H - horizon, rgb(60, 130, 200), rgb(30, 80, 150));
     for (int i = 0; i < 30; ++i) {
       float x = W * noise01(seed, i), y = horizon + 10 + (H - horizon - 20) * noise01(seed + 1, i);
@@ -386,12 +434,12 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     house(cv, ox + kMiddleW * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
     return;
   }
-  if (lo.find("garden_bg_") != std::string::npos) {
+  if (lo.find("garden_bg_") != std::string::npos && lo.rfind("garden_bg_", 0) == 0) {
     // The garden: grass round a fenced patch of plots where the scene lays
     // its grid (first column 55 px in, the usual step), columns 1-6 open, 1-9
     // once enlarged (the second middle); the side parts go on with the grass.
     const Season sn = seasonOf(1, 1);
-    field(cv, sn, 70, 77);
+    field(cv, sn, 70, 77, static_cast<int>(ox));
     if (!left && !right) {
       const int lastCol = lo.find("tengah2") != std::string::npos ? 9 : 6;
       auto col = [](int c) { return 55.0f + c * 72.0f; };
@@ -467,6 +515,15 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   constexpr int kStripeStep = 96;
   const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
   for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  if (lo.find("shopslot_bg_tengah") != std::string::npos) {
+    // The slots' prices stand left of their cards, 450 px in at these
+    // heights: each on a tag tied to its card.
+    for (float y : {200.0f, 340.0f, 477.0f, 620.0f}) {
+      cv.capsule(496, y, 544, y, 2, rgb(150, 110, 70));
+      cv.box(450, y, 48, 13, 5, rgb(250, 244, 226), 2, rgb(150, 110, 70));
+      cv.circle(492, y, 3, rgb(150, 110, 70));
+    }
+  }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from
@@ -474,13 +531,54 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
                                          {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
                                          {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    // Each row's cups stand with their foot 28 px below their place: a
+    // wooden shelf there, the fourth on the room's floor at the screen's
+    // bottom, and a faint niche behind each place.
+    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32);
     for (const auto& p : kPlaces) {
       const float x = 138 + p[0], y = 262 + p[1];
-      cv.box(x, y - 8, 62, 64, 14, withAlpha(darker(base, 0.35f), 0.35f), 2, withAlpha(darker(base, 0.5f), 0.5f));
-      cv.box(x, y + 34, 52, 6, 3, withAlpha(darker(base, 0.5f), 0.6f));
+      cv.box(x, y - 22, 56, 50, 24, withAlpha(darker(base, 0.3f), 0.3f));
+    }
+    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) {
+      const float top = y + 29;
+      cv.box(333, top + 3.5f, 272, 3.5f, 1.5f, wood, 1.5f, woodInk);
+      if (top + 12 < H)
+        for (float bx : {90.0f, 333.0f, 576.0f}) cv.polygon({{bx - 6, top + 7}, {bx + 6, top + 7}, {bx, top + 18}}, darker(wood, 0.2f));
     }
   }
 }
+
+namespace {
+
+// What a main-menu building holds, on a round sign in its gable: the shop a
+// coin, the books a book, the trophy room a cup, the garden a fruit, the
+// pens their animal.
+void buildingSign(Canvas& cv, int box, float x, float y, float r) {
+  cv.circle(x, y, r, rgb(250, 246, 230), 1.5f, rgb(110, 80, 50));
+  const float k = r * 0.8f;
+  switch (box) {
+    case 1: drawIcon(cv, "Coin", x, y, k * 2, rgb(246, 200, 50)); break;
+    case 2:
+    case 4: {   // the bio book green, the diary red, open on its spine
+      const Rgba cover = box == 2 ? rgb(70, 150, 80) : rgb(190, 60, 60);
+      cv.box(x, y, k * 0.95f, k * 0.7f, 2, cover, 1.2f, darker(cover, 0.5f));
+      cv.box(x - k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
+      cv.box(x + k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
+      cv.box(x, y, k * 0.05f, k * 0.6f, 0, darker(cover, 0.4f));
+      break;
+    }
+    case 3:
+      cv.polygon({{x - k * 0.6f, y - k * 0.7f}, {x + k * 0.6f, y - k * 0.7f}, {x + k * 0.3f, y + k * 0.1f}, {x - k * 0.3f, y + k * 0.1f}},
+                 rgb(246, 200, 50), 1, rgb(130, 92, 20));
+      cv.box(x, y + k * 0.35f, k * 0.1f, k * 0.25f, 0, rgb(246, 200, 50));
+      cv.box(x, y + k * 0.65f, k * 0.45f, k * 0.12f, 1, rgb(130, 92, 20));
+      break;
+    case 5: drawFruit(cv, 2, x, y, k * 1.6f, 1); break;
+    default: farmAnimal(cv, box - 6, x + k * 0.1f, y - k * 0.1f, k * 1.9f); break;
+  }
+}
+
+}  // namespace
 
 void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
@@ -513,6 +611,7 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     if (s.disabled) roof = rgb(130, 130, 130);
     const float bob = s.disabled ? 0 : 1.5f * wave;
     house(cv, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof);
+    if (!s.disabled) buildingSign(cv, s.kind, W / 2, H * 0.55f + bob - m * 0.85f * 0.7f * 0.4f, m * 0.22f);
     if (!s.disabled) {
       cv.capsule(W * 0.72f, H * 0.28f + bob, W * 0.72f, H * 0.08f + bob, 1.2f, rgb(90, 60, 30));
       cv.polygon({{W * 0.72f, H * 0.08f + bob}, {W * 0.86f, H * (0.12f + 0.02f * wave) + bob}, {W * 0.72f, H * 0.16f + bob}}, roof);
@@ -525,7 +624,15 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
   if (it == "ShopTarget") {
     // The shop's choices: what each counter sells, on a board; a two-cell
     // picture's first cell is the counter still locked (greyed, padlocked).
+    // The chooser hangs each board's name tag where the game puts it: under
+    // the slots' picture (from 45 px above its bottom), over the garden's
+    // upper middle and the tools' top edge; those boards keep clear of their
+    // tag, which then stands on or above their top edge as on the others.
     const bool locked = f.cells > 1 && f.cell == 0;
+    const float top = s.detail == "slots" ? 0 : s.detail == "garden" ? 104 : s.detail == "tools" ? 25 : 0;
+    const float bottom = s.detail == "slots" ? 122 : H;
+    cv.translate(0, top);
+    const float H = bottom - top;
     const float m = std::min(W, H);
     const Rgba board = locked ? rgb(200, 196, 190) : rgb(244, 226, 182), ink = locked ? rgb(110, 106, 100) : rgb(130, 90, 50);
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, 3, ink);
@@ -563,6 +670,7 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box(W / 2, H / 2 + r * 0.3f, r * 0.85f, r * 0.65f, 3, rgb(200, 170, 60), 2, rgb(110, 80, 20));
       cv.circle(W / 2, H / 2 + r * 0.25f, r * 0.15f, rgb(90, 60, 20));
     }
+    cv.translate(0, -top);
     return;
   }
   if (it == "RanchCard") {
@@ -629,75 +737,90 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Catapult" || it == "Tube") {
-    // A catapult on its two cells, in the frame's units (119 x 100, which the
-    // game stands on its row with its bottom on the row's foot): a sledge on
-    // wheels, an A-frame, the arm cocked back with its cup on the ground at
-    // (37, 94), where the game lays the first shot; the others wait in the
-    // glass chute above it (the tube, drawn over them).
+    // A catapult on its own cell, in the frame's units (119 x 100, which the
+    // game stands with its bottom on the row's foot and x 0 on its column's
+    // left edge): a sledge on wheels 64 wide, an A-frame, the arm cocked
+    // back with its cup on the ground at (45, 94), where the game lays the
+    // first shot; the others wait in the glass chute above it (the tube,
+    // drawn over them). The frame's right part is left for the arm's swing.
     const float u = std::min(W / 119, H / 100);
     cv.save();
     cv.scale(u);
-    const Rgba wood = rgb(160, 110, 62), ink = rgb(80, 52, 26);
+    const Rgba wood = rgb(196, 138, 70), ink = rgb(52, 32, 14);
+    constexpr float kCupX = 45.5f;
     if (it == "Tube") {
-      cv.box(37, 56, 11, 36, 4, rgb(210, 236, 255, 60), 2, rgb(110, 140, 170, 220));
-      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(27, y + 10, 47, y + 10, 1, rgb(110, 140, 170, 160));
-      cv.capsule(30, 26, 30, 86, 1.5f, rgb(255, 255, 255, 120));
+      cv.box(kCupX, 62, 11, 30, 4, rgb(210, 236, 255, 60), 2, rgb(80, 110, 150, 235));
+      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(kCupX - 10, y + 10, kCupX + 10, y + 10, 1, rgb(110, 140, 170, 160));
+      cv.capsule(kCupX - 7, 26, kCupX - 7, 86, 1.5f, rgb(255, 255, 255, 120));
       cv.restore();
       return;
     }
     // The throw: frames 1 to 7 swing the arm over, the rest bring it back.
     const float p = f.cells > 1 ? static_cast<float>(f.cell) / static_cast<float>(f.cells - 1) : 0.0f;
     const float swing = f.cell == 0 ? 0.0f : p < 7.0f / 21 ? p * 21 / 7 : 1 - (p - 7.0f / 21) / (14.0f / 21);
-    const Pt pivot{74, 58};
-    const float rest = std::atan2(88.0f - pivot.y, 40.0f - pivot.x), thrown = -0.9f;
+    const Pt pivot{30, 64};
+    const float rest = std::atan2(94.0f - pivot.y, kCupX - pivot.x), thrown = -0.9f;
     const float a = rest + (thrown - rest + 2 * kPi) * swing;
-    const float len = 44;
+    const float len = 34;
     const Pt cup{pivot.x + std::cos(a) * len, pivot.y + std::sin(a) * len};
-    cv.box(60, 92, 52, 4, 2, wood, 1.5f, ink);
-    cv.capsule(52, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
-    cv.capsule(96, 92, pivot.x, pivot.y, 3.5f, wood, 1.2f, ink);
-    cv.capsule(pivot.x, pivot.y, cup.x, cup.y, 3, darker(wood, 0.15f), 1.2f, ink);
-    cv.circle(cup.x, cup.y, 7, rgb(120, 84, 50), 1.5f, ink);
-    cv.circle(pivot.x, pivot.y, 3.5f, rgb(90, 90, 100));
-    cv.capsule(104, 90, 110, 70, 2, wood, 1, ink);   // the stop bar the arm hits
-    for (float wx : {22.0f, 98.0f}) {
-      cv.circle(wx, 93, 7, rgb(120, 84, 50), 2, ink);
-      cv.circle(wx, 93, 2, ink);
+    cv.box(32, 91, 30, 5, 2, wood, 2, ink);
+    cv.capsule(14, 90, pivot.x, pivot.y, 4, wood, 1.8f, ink);
+    cv.capsule(46, 90, pivot.x, pivot.y, 4, wood, 1.8f, ink);
+    cv.capsule(pivot.x, pivot.y, cup.x, cup.y, 3.5f, darker(wood, 0.15f), 1.8f, ink);
+    cv.circle(cup.x, cup.y, 7, rgb(120, 84, 50), 2, ink);
+    cv.circle(pivot.x, pivot.y, 4, rgb(90, 90, 100), 1.2f, ink);
+    cv.capsule(57, 88, 60, 70, 3, wood, 1.5f, ink);   // the stop bar the arm hits
+    for (float wx : {11.0f, 53.0f}) {
+      cv.circle(wx, 92, 7.5f, rgb(110, 76, 44), 2.5f, ink);
+      cv.circle(wx, 92, 2.5f, ink);
     }
     cv.restore();
     return;
   }
   if (it == "Boat") {
     const float bob = 3 * wave;
-    cv.polygon({{W * 0.08f, H * 0.55f + bob}, {W * 0.92f, H * 0.55f + bob}, {W * 0.78f, H * 0.85f + bob}, {W * 0.2f, H * 0.85f + bob}},
+    // The menu's ship hangs from its bottom middle 40 px below the screen and
+    // bobs 5 px: it keeps to the top 150 rows of its frame.
+    const float Hb = s.stem == "MainMenu_Ship" ? cv.h() * 0.74f : static_cast<float>(cv.h());
+    cv.polygon({{W * 0.08f, Hb * 0.55f + bob}, {W * 0.92f, Hb * 0.55f + bob}, {W * 0.78f, Hb * 0.85f + bob}, {W * 0.2f, Hb * 0.85f + bob}},
                rgb(150, 100, 56), 2, rgb(80, 50, 24));
-    cv.capsule(W / 2, H * 0.55f + bob, W / 2, H * 0.1f + bob, std::max(1.5f, m * 0.03f), rgb(110, 70, 40));
-    cv.polygon({{W / 2, H * 0.12f + bob}, {W * 0.82f, H * 0.45f + bob}, {W / 2, H * 0.5f + bob}}, rgb(240, 236, 220), 1.5f, rgb(150, 140, 120));
-    for (int i = 0; i < 4; ++i) cv.arc(W * (0.15f + 0.23f * i), H * 0.92f, W * 0.08f, 2, kPi * 1.1f, kPi * 1.9f, rgb(220, 240, 255));
+    cv.capsule(W / 2, Hb * 0.55f + bob, W / 2, Hb * 0.1f + bob, std::max(1.5f, m * 0.03f), rgb(110, 70, 40));
+    cv.polygon({{W / 2, Hb * 0.12f + bob}, {W * 0.82f, Hb * 0.45f + bob}, {W / 2, Hb * 0.5f + bob}}, rgb(240, 236, 220), 1.5f, rgb(150, 140, 120));
+    for (int i = 0; i < 4; ++i) cv.arc(W * (0.15f + 0.23f * i), Hb * 0.92f, W * 0.08f, 2, kPi * 1.1f, kPi * 1.9f, rgb(220, 240, 255));
     return;
   }
   if (it == "BigBoar" || it == "Troop") {
     const bool act = s.state == "Act";
+    // The menu hangs the boss from his frame's bottom middle 42 px below the
+    // screen and the troop 33 px below it and 65 px left of the right edge,
+    // both bobbing 5 px: their feet stand above those rows, and the troop
+    // keeps to the part of its frame left of the edge.
     if (it == "BigBoar") {
-      paintBoarAt(cv, W / 2, H - 4, std::min(W / 140, (H - 20) / 100), 250, t, act);
+      paintBoarAt(cv, W / 2, H - 50, std::min(W / 140, (H - 70) / 100), 250, t, act);
     } else {
+      const float right = W / 2 + 60;   // the screen's edge, 5 px spare
+      const float u = std::min(0.72f, right / 3 / 130);
       for (int i = 0; i < 3; ++i)
-        paintBoarAt(cv, W * (0.25f + 0.25f * i), H - 6 - (i % 2) * 12, std::min(W / 420, H / 110), 10 * (i + 1), t + i / 3.0f, act);
+        paintBoarAt(cv, right * (0.18f + 0.32f * i), H - 40 - (i % 2) * 12, u, 10 * (i + 1), t + i / 3.0f, act);
     }
     return;
   }
   if (it == "Scarecrow") {
+    // It guards its row from the grass strip left of column 0: the handle
+    // (the bottom middle) is 2 px right of that strip's middle, and the
+    // strip is 34 px wide, so it stands slim, 19 px left of the handle,
+    // and sways little.
     const float sc = std::min(W / 90, H / 100);
     cv.save();
-    cv.translate(W / 2, H - 2);
+    cv.translate(W / 2 - 19, H - 2);
     cv.scale(sc);
-    cv.rotate(0.08f * wave);
-    cv.capsule(0, 0, 0, -80, 3, rgb(140, 100, 60));
-    cv.capsule(-34, -60, 34, -60, 3, rgb(140, 100, 60));
-    cv.box(0, -52, 16, 18, 4, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
-    cv.circle(0, -82, 12, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
-    cv.ellipse(0, -93, 20, 5, 0, rgb(180, 140, 60));
-    cv.box(0, -98, 10, 6, 3, rgb(180, 140, 60));
+    cv.rotate(0.025f * wave);
+    cv.capsule(0, 0, 0, -80, 2.5f, rgb(140, 100, 60));
+    cv.capsule(-12, -62, 12, -58, 2.5f, rgb(140, 100, 60));
+    cv.box(0, -50, 9, 17, 3, rgb(200, 70, 60), 1.5f, rgb(110, 30, 20));
+    cv.circle(0, -79, 9, rgb(230, 200, 120), 1.5f, rgb(130, 100, 40));
+    cv.ellipse(0, -88, 13, 4, 0, rgb(180, 140, 60));
+    cv.box(0, -92, 7, 5, 3, rgb(180, 140, 60));
     cv.restore();
     return;
   }

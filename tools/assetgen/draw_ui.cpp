@@ -2,9 +2,11 @@
 // fonts, boards with a title, bars, icons, cursors, markers and balloons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
+#include "battle/plants/weapon_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -61,7 +63,7 @@ TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
   return {0, 0, W, H};
 }
 
-void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}) {
+void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}, bool shine = true) {
   if (at.w <= 0) at = {0, 0, cv.w(), cv.h()};
   const float W = static_cast<float>(at.w), H = static_cast<float>(at.h);
   cv.translate(static_cast<float>(at.x), static_cast<float>(at.y));
@@ -76,13 +78,15 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = 
     cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
   cv.box(W / 2, H / 2 + sink / 2, W / 2 - inset, H / 2 - inset - (look == Look::Pressed ? 0 : 1), r, face,
          std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
-  if (look != Look::Pressed && look != Look::Disabled)
+  if (shine && look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H * 0.3f + sink, W / 2 - inset - 4, H * 0.14f, r * 0.6f, withAlpha(lighter(face, 0.35f), 0.7f));
   if (look == Look::Pressed) cv.box(W / 2, inset + 3, W / 2 - inset - 3, 2, 1, withAlpha(darker(face, 0.5f), 0.6f));
   cv.translate(-static_cast<float>(at.x), -static_cast<float>(at.y));
 }
 
-Rgba buttonColour(const Subject& s) {
+Rgba buttonColour(const Subject& s, int cell) {
+  // The shared strip's Cancel stands apart from the OK beside it.
+  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(236, 170, 150);
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
@@ -103,6 +107,22 @@ constexpr ButtonIcon kButtonIcons[] = {
     {"btnWaterCan", "Watercan"}, {"btnTool_14", "Pot"},      {"btnTool_11", "Shears"}, {"btnTool_12", "Sell"},
     {"btnTool_13", "Milker"},    {"btnTool_1", "Fertilizer"}, {"btnTool_6", "Shovel"}, {"btnTool_8", "Bugspray"},
     {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"}, {"btnJackpotPush", "Star"},
+};
+
+// The shop's goods and what their faces show: an animal (farmAnimal's
+// kinds: 0 a hen, 1 a sheep, 2 a cow), else an icon.
+struct GoodPicture {
+  const char* stem;
+  int cellFrom, cellTo;
+  int animal;
+  const char* icon;
+};
+constexpr GoodPicture kGoodPictures[] = {
+    {"shopgarden_btnBuy2", 0, 2, -1, "Fertilizer"}, {"shopgarden_btnBuy2", 3, 5, -1, "Bugspray"},
+    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Paddy"},
+    {"shopsheep_btnBuy2", 0, 2, 1, ""},             {"shopsheep_btnBuy2", 3, 5, -1, "Grass"},
+    {"shopsheep_btnBuy2", 6, 8, -1, "Shears"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
+    {"shopcow_btnBuy2", 3, 5, -1, "Milker"},
 };
 
 // Which look a cell of a button strip has: up and over pairs, and the
@@ -129,6 +149,51 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     drawPlain(cv, s, f);
     return;
   }
+  if (s.stem == "ext1_btnJackpotWeapon") {
+    // A reel of the slot machine: the weapon it stops on (the bags of the
+    // Star Fruit, the Green Pepper and the Hawthorn), in a white window.
+    static const int kReelWeapons[] = {1, 3, 5};
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, rgb(252, 250, 240), 2, rgb(90, 70, 60));
+    drawWeaponHead(cv, kReelWeapons[std::min(2, f.cell)], W / 2, H / 2, std::min(W, H) * 0.75f);
+    return;
+  }
+  if (s.stem == "btnLumbungPeluru") {
+    // A barn of catapult ammunition, its kind's load on it: grass, stone,
+    // wood, snow, each usable then greyed; the count stands at its lower
+    // right, so the load keeps to the left.
+    const int kind = std::min(3, f.cell / 2);
+    const bool grey = f.cell % 2 == 1;
+    buttonFace(cv, rgb(236, 206, 150), grey ? Look::Disabled : Look::Up);
+    if (grey) cv.setFade(0.45f);
+    const float x = W * 0.36f, y = H * 0.48f, r = std::min(W, H) * 0.3f;
+    const Rgba ink = rgb(60, 44, 30);
+    switch (kind) {
+      case 0: drawIcon(cv, "Grass", x, y, r * 2.2f, rgb(90, 170, 70)); break;
+      case 1:
+        cv.polygon({{x - r, y + r * 0.6f}, {x - r * 0.7f, y - r * 0.5f}, {x + r * 0.1f, y - r * 0.9f}, {x + r, y - r * 0.2f},
+                    {x + r * 0.8f, y + r * 0.7f}}, rgb(150, 150, 156), 1.5f, ink);
+        break;
+      case 2:
+        cv.capsule(x - r, y, x + r, y, r * 0.55f, rgb(150, 100, 56), 1.5f, ink);
+        cv.circle(x + r, y, r * 0.45f, rgb(210, 170, 110), 1.2f, ink);
+        break;
+      default: cv.circle(x, y, r * 0.9f, rgb(246, 250, 255), 2, rgb(110, 150, 200)); break;
+    }
+    cv.setFade(1);
+    return;
+  }
+  if (s.stem == "btnBoarMania" && s.folder == "images/interface") {
+    // Boar mania's boar buttons, one cell a kind (the strip's order): the
+    // boar on a card, the count of boars left on the card's foot.
+    static const int kBoars[] = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
+                                 384, 387, 352, 379, 389, 391, 392, 393, 394, 395, 397};
+    const int code = kBoars[std::min<int>(f.cell, static_cast<int>(std::size(kBoars)) - 1)];
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(214, 196, 160), 2, rgb(96, 70, 40));
+    cv.box(W / 2, H * 0.3f, W / 2 - 5, H * 0.24f, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
+    cv.box(W / 2, H * 0.8f, W / 2 - 5, H * 0.14f, 5, rgb(96, 70, 40));
+    paintBoarAt(cv, W / 2 + 2, H * 0.52f, (W - 12) / 130, code - 300, 0.25f, false);
+    return;
+  }
   if (has(s.stem, "btnBuy_seed")) {
     // A seed packet: the fruit above its name. Per seed: not offered, on
     // sale, full.
@@ -141,6 +206,15 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.setFade(1);
     return;
   }
+  if (s.stem == "bonusWallpaper_btnSelect") {
+    // A wallpaper's thumbnail, one a cell, all alike: its picture in a
+    // wooden frame, its name on the frame's foot (the game lights a hovered
+    // one itself).
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(120, 80, 46), 2, rgb(70, 44, 22));
+    paintWallpaperThumbnail(cv, f.cell + 1, 8, 8, static_cast<int>(W) - 16, 110);
+    cv.box(W / 2, 8 + 55, W / 2 - 8, 55, 0, rgb(0, 0, 0, 0), 1.5f, rgb(80, 52, 28));
+    return;
+  }
   if (has(s.stem, "UnlockedWeapon")) {
     // Empty weapon tiles, one per place.
     buttonFace(cv, rgb(120, 110, 100), Look::Disabled, 2);
@@ -149,7 +223,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   }
   const Look look = buttonLook(s, f);
   const TextBox face = buttonFaceRect(s, cv.w(), cv.h(), f.cell);
-  buttonFace(cv, buttonColour(s), look, 1, face);
+  // A good's picture stands where the shine would be.
+  bool pictured = false;
+  for (const auto& g : kGoodPictures) pictured = pictured || (s.stem == g.stem && f.cell >= g.cellFrom && f.cell <= g.cellTo);
+  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured);
   if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
     cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
@@ -162,7 +239,17 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   if (has(s.stem, "btnBuy_tools")) {
     // The five gold tools of the shop, each plain then bought: its picture over its words.
     static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
-    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 34.0f, 56.0f, rgb(246, 200, 50));
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 30.0f, 46.0f, rgb(246, 200, 50));
+  }
+  // The shop's goods show what they are in their face's top part, their
+  // words below (the name is the pointer's tooltip).
+  for (const auto& g : kGoodPictures) {
+    if (s.stem != g.stem || f.cell < g.cellFrom || f.cell > g.cellTo) continue;
+    const float size = std::min(face.w * 0.5f, face.h * 0.3f), gx = face.x + face.w / 2.0f, gy = face.y + 6 + size / 2;
+    if (look == Look::Disabled) cv.setFade(0.5f);
+    if (g.animal >= 0) paintFarmAnimal(cv, g.animal, gx + size * 0.08f, gy, size * 1.15f);
+    else drawIcon(cv, g.icon, gx, gy, size, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
+    cv.setFade(1);
   }
   // Arrows: a pointing triangle instead of words.
   if (has(s.stem, "Arrow")) {
@@ -177,27 +264,50 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const bool seed = s.item == "Seed";
   Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(236, 214, 160) : rgb(200, 226, 190);
   cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, paper, 2, darker(paper, 0.55f));
+  // The picture above, the name below it on a dark band of its own (light
+  // letters on dark read at a glance over any picture).
+  // A seed card's count of harvests left stands on its lower right corner
+  // (the HUD's figures put it there): its name goes on a band at its top,
+  // its fruit under the name, left of the count.
   const int textLines = H >= 60 ? 2 : 1;
-  const float textH = 17.0f * textLines;
-  const float iconY = (H - textH) / 2 + 1, iconSize = std::min(W * 0.8f, H - textH - 4);
+  const bool nameOnTop = textLines == 1;
+  const float bandH = 16.0f * textLines + 1;
+  const float bandTop = nameOnTop ? 2 : H - 2 - bandH;
+  const float iconX = nameOnTop ? W * 0.36f : W / 2;
+  const float iconY = nameOnTop ? (bandH + 2 + H - 2) / 2 : (bandTop + 2) / 2;
+  const float iconSize = nameOnTop ? H - bandH - 6 : std::min(W * 0.8f, bandTop - 4);
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
     return;
   }
-  if (s.item == "Weapon") drawWeaponHead(cv, s.kind, W / 2, iconY, iconSize * 0.9f);
+  // The fan tree's fronds spread up from its head: it is drawn smaller and
+  // lower, so they stay on the card.
+  if (s.item == "Weapon" && s.kind == 23) drawWeaponHead(cv, s.kind, iconX, iconY + iconSize * 0.15f, iconSize * 0.6f);
+  else if (s.item == "Weapon") drawWeaponHead(cv, s.kind, iconX, iconY, iconSize * 0.9f);
   else if (s.item == "Dwarf") {
     cv.circle(W / 2, iconY + iconSize * 0.1f, iconSize * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
     cv.polygon({{W / 2 - iconSize * 0.35f, iconY - iconSize * 0.05f}, {W / 2 + iconSize * 0.35f, iconY - iconSize * 0.05f},
                 {W / 2, iconY - iconSize * 0.5f}}, rgb(200, 50, 50));
   } else {
-    drawFruit(cv, s.kind, W / 2, iconY, iconSize * 0.8f, 1);
+    drawFruit(cv, s.kind, iconX, iconY, iconSize * 0.8f, 1);
   }
-  std::vector<std::string> lines = fitLabel(s.name, (cv.w() - 4) / 8, textLines);
-  int y = cv.h() - 17 * static_cast<int>(lines.size()) - 1;
+  cv.box(W / 2, bandTop + bandH / 2, W / 2 - 3, bandH / 2, 4, rgb(58, 66, 86));
+  // A weapon is named by its kind (the chooser's name for it) when every
+  // word of that fits the card, else by the game's longer name.
+  const int perLine = (cv.w() - 4) / 8;
+  std::vector<std::string> lines = fitLabel(s.name, perLine, textLines);
+  if (s.item == "Weapon" && s.kind >= 1 && s.kind <= static_cast<int>(std::size(kWeaponKinds))) {
+    const std::string kind(kWeaponKinds[s.kind - 1].name);
+    std::vector<std::string> byKind = fitLabel(kind, perLine, textLines);
+    std::string joined;
+    for (const auto& l : byKind) joined += (joined.empty() ? "" : " ") + l;
+    if (joined == kind) lines = byKind;
+  }
+  int y = static_cast<int>(bandTop) + 1 + (textLines - static_cast<int>(lines.size())) * 8;
   for (const auto& l : lines) {
-    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, kLabelInk);
-    y += 17;
+    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, rgb(58, 66, 86));
+    y += 16;
   }
   // Recharging: a dark cover shrinks until the last cell shows the bag ready.
   if (f.cells > 1 && p < 1) {
@@ -230,7 +340,20 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
     return;
   }
-  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The small counts (a seed card's harvests left, a bag's or a power's
+  // items) stand on their button's corner, where the HUD's figures put them,
+  // partly past its edge: each digit on a dark badge, so they read as a tag
+  // of the button and not as loose ink over the bar.
+  const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
+  if (badge) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+  float gh = plate ? H * 0.62f : badge ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The seconds sign after a time: a small letter on the digits' foot, so
+  // "5s" never reads as "55".
+  if (text == "s") {
+    const float sh = H * 0.5f, sw = sh * 0.8f;
+    cv.inkText(text, (W - sw) / 2, H - sh - (rim ? 1 : 0), sw, sh, fill, rim ? kLabelInk : fill);
+    return;
+  }
   // The bank's digits stand 30 px above the screen's bottom edge: they keep
   // to the top of their cells, clear of the edge.
   float top = (H - gh) / 2;
@@ -266,19 +389,55 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   if (has(s.stem, "panelMoney")) {
     // The coin count's yellow digits stand taller than a titled panel's page:
-    // a thin rim round a dark window they read on.
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
-    cv.box(W / 2, H / 2, W / 2 - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    // a thin rim round a dark window they read on. The shop writes the seven
+    // digits from 66 px left of the panel's middle to 115 px right of it:
+    // the window stands 24 px right in its frame, round them with room.
+    const float cx = W / 2 + 24, half = 110;
+    cv.box(cx, H / 2, half - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
+    cv.box(cx, H / 2, half - 4, H / 2 - 4, 6, rgb(28, 34, 52));
     return;
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
+  if (s.stem.rfind("panelNewItem_BG", 0) == 0) {
+    // The reward panel: its item's name strip stands 46 px below the top
+    // (38-55 of the cell), on the frame's band over the page.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, (62 + H - 16) / 2, W / 2 - 16, (H - 16 - 62) / 2, 10, inner, 2, darker(inner, 0.3f));
+    for (float x : {16.0f, W - 16})
+      for (float y : {16.0f, H - 16}) cv.circle(x, y, 5, lighter(frame, 0.4f));
+    return;
+  }
+  if (s.stem == "panelPilihSenjata_BG") {
+    // The weapon chooser: a well for each of the 24 tiles (where the game
+    // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
+    // y 92, each 108x102), the weapon above a dark plate for its name.
+    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(W / 2, H / 2 + 8, W / 2 - 12, H / 2 - 22, 10, inner, 2, darker(inner, 0.3f));
+    for (int i = 0; i < 24; ++i) {
+      const float cx = 65.0f + 112.0f * static_cast<float>(i % 6), cy = 92.0f + 106.0f * static_cast<float>(i / 6);
+      cv.box(cx, cy, 53, 50, 8, lighter(inner, 0.5f), 2, darker(inner, 0.35f));
+      cv.box(cx, cy + 30.5f, 52, 19.5f, 6, rgb(58, 66, 86), 1, rgb(30, 34, 44));
+    }
+    return;
+  }
   const float r = std::min(W, H) * 0.06f + 4;
   cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
   const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
   cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
   for (float x : {border, W - border})
     for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
+  if (s.stem == "shopmain_dialogBG") {
+    // The buy question: its words and buttons take the right two thirds (the
+    // game lays them from 53 px right of the middle): a coin in the left.
+    drawIcon(cv, "Coin", 78, H / 2 + 8, 84, rgb(246, 200, 50));
+  }
+  if (s.stem == "menuProfilPanel") {
+    // The player list: the game writes the names in yellow from 4 px inside
+    // each line's mark (313 x 22, the first line's middle 110 px down, every
+    // 38 px): a dark slate under all five lines, so the yellow reads.
+    cv.box(W / 2 - 4, 186, 168, 91, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+  }
   for (const auto& t : kSliderTracks) {
     if (s.stem != t.stem) continue;
     const float x1 = kSliderX0 + kSliderStep * (kSliderStops - 1);
@@ -302,7 +461,17 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     // The level's coins are counted from x 330 on the top bar: a coin
     // before them says what they count.
     if (it == "Top" && W >= 340 && H >= 80) drawIcon(cv, "Coin", 312, 56, 30, rgb(246, 200, 50));
-    if (it == "Bottom" && W >= kBottomWindow.x + kBottomWindow.w) {
+    if (s.stem == "garden_panelAtas") cv.clearRect(0, 0, cv.w(), 6);   // its middle 50 px down: the top rows stay in the screen
+    if (s.stem == "garden_panelBawah") {
+      // The garden's bottom panel hangs from its middle, its foot on the
+      // screen's: a low strip under the sixth row of cells (from 64 rows
+      // down), and a raised right end, right of the enlarged garden's last
+      // column, for the dwarf and the fodder above the henhouse button.
+      cv.clearRect(0, 0, cv.w() - 220, 64);
+      cv.box((cv.w() - 220) / 2.0f, 65, (cv.w() - 220) / 2.0f, 2, 0, darker(base, 0.4f));
+      cv.box(cv.w() - 110.0f, 2, 110, 2, 0, darker(base, 0.4f));
+    }
+    if (it == "Bottom" && s.stem.rfind("panelBawah", 0) == 0 && W >= kBottomWindow.x + kBottomWindow.w) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
       // the clock frame's window.
@@ -323,7 +492,9 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (it == "Highlight") {
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, r, rgb(255, 240, 150, f.cell ? 170 : 100), 1.5f, rgb(250, 210, 80, 220));
+    // The chosen player's line, drawn at half alpha under a yellow name on
+    // the list's dark slate: a blue bar keeps the name readable.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, r, rgb(70, 120, 210, f.cell ? 255 : 200), 1.5f, rgb(150, 190, 250));
     return;
   }
   Rgba fill = rgb(90, 200, 80);
@@ -369,15 +540,18 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
     // trophy's own colour; one not yet won is a dark shape.
     const bool shadow = has(s.stem, "siluet");
-    // The shelf's cups keep to the top of their cells: the bottom row hangs
-    // low enough that a full cell would run off the screen.
+    // The shelf's cups keep to the top of their cells, their foot 28 px
+    // below the middle: the room hangs its fourth row's middle 36 px above
+    // the screen's bottom (the shelves from 122 px above the room's middle,
+    // the fourth 470 px lower), so a full cell would run off the screen.
     cv.save();
     if (has(s.stem, "small")) {
-      cv.translate(W / 2, H * 0.06f);
+      cv.translate(W / 2, H * 0.04f);
       cv.scale(0.85f);
       cv.translate(-W / 2, -H * 0.14f);
     }
-    const Rgba cup = shadow ? rgb(70, 72, 84, 200) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50, 220) : rgb(130, 92, 20);
+    // A trophy not yet won: one dark shape, its handles hidden behind it.
+    const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
     const float line = std::max(1.5f, m / 60);
     cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
     cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
@@ -395,8 +569,10 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.circle(W / 2, H / 2, m * 0.46f, rgb(70, 170, 70), 1.5f, rgb(30, 80, 30));
     drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(250, 250, 240));
   } else if (it == "Check") {
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
-    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2, m * 0.8f, rgb(50, 150, 50));
+    // The options' box hangs 24 px below the effects slider's line: it keeps
+    // to its cell's lower part, clear of that slider's knob.
+    cv.box(W / 2, H / 2 + 3.5f, W / 2 - 5, H / 2 - 5, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
+    if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 3.5f, m * 0.7f, rgb(50, 150, 50));
   } else if (it == "New") {
     // A tag in the cell's top left: the game hangs the badge over a button's
     // top left corner, and the tag keeps off the button's words.
@@ -420,7 +596,11 @@ void drawCursor(Canvas& cv, const Subject& s, const Frame&) {
   } else if (s.item == "Hammer") {
     drawIcon(cv, "Hammer", cx, cy, size, c);
   } else if (s.item == "Watercan") {
-    drawIcon(cv, "Watercan", cx, cy, size, s.gold ? c : rgb(90, 150, 220));
+    // The can hangs up and left of the pointer (its handle 10 px from the
+    // right and 15 from the bottom); with the pointer on its button in the
+    // top bar (y 36) it keeps below the screen's top edge.
+    const float can = std::min(W, H - 14) * 0.9f;
+    drawIcon(cv, "Watercan", cx, 14 + can / 2, can, s.gold ? c : rgb(90, 150, 220));
   } else {
     static const struct { int n; const char* icon; } kTools[] = {
         {1, "Fertilizer"}, {2, "Hoe"}, {3, "Sickle"}, {4, "Hammer"}, {5, "Axe"}, {6, "Shovel"}, {8, "Bugspray"},
@@ -445,9 +625,12 @@ void drawMarker(Canvas& cv, const Subject& s, const Frame& f) {
       cv.capsule(x, y, x, y + dy * l, 2, rgb(255, 236, 120));
     }
   } else if (s.item == "Start") {
-    cv.circle(W / 2, H / 2, m * 0.45f, rgb(230, 60, 50, 120), 2, rgb(150, 20, 20));
-    cv.capsule(W * 0.3f, H * 0.3f, W * 0.7f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
-    cv.capsule(W * 0.7f, H * 0.3f, W * 0.3f, H * 0.7f, m * 0.06f, rgb(250, 250, 240));
+    // Where the player's boars set off: an arrow the way they go (left).
+    cv.circle(W / 2, H / 2, m * 0.45f, rgb(90, 170, 80, 150), 2, rgb(40, 90, 30));
+    cv.box(W * 0.6f, H / 2, W * 0.16f, H * 0.09f, 1, rgb(250, 250, 240), 1.5f, rgb(40, 90, 30));
+    cv.polygon({{W * 0.22f, H / 2}, {W * 0.48f, H * 0.26f}, {W * 0.48f, H * 0.74f}}, rgb(250, 250, 240), 1.5f,
+               rgb(40, 90, 30));
+    cv.box(W * 0.5f, H / 2, W * 0.03f, H * 0.08f, 0, rgb(250, 250, 240));
   } else {
     Rgba c = rgb(240, 60, 50);
     float pulse = f.cells > 1 ? 0.04f * std::sin(2 * kPi * f.cycle()) : 0;
@@ -497,12 +680,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
   // The game's title on a wooden sign; across the loading strip a glint
-  // sweeps over it (the words stand on every cell, so any cell reads).
-  cv.box(W / 2, H / 2, W / 2 - 4, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  for (int i = 0; i < 4; ++i) cv.box(W / 2, H * (0.25f + 0.17f * i), W / 2 - 16, 0.8f, 0, rgb(128, 84, 46));
+  // sweeps over it (the words stand on every cell, so any cell reads). The
+  // menu hangs the title's middle 50 px left of the screen's: the sign
+  // stands 50 px right in its frame, so it is centred on the screen and
+  // clear of the player's button at the left.
+  const float sx = W / 2 + 50, half = W / 2 - 54;
+  cv.box(sx, H / 2, half, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
+  for (int i = 0; i < 4; ++i) cv.box(sx, H * (0.25f + 0.17f * i), half - 12, 0.8f, 0, rgb(128, 84, 46));
   if (s.item == "Reveal" && f.cells > 1) {
-    const float gx = -60 + (W + 120) * f.progress();
-    cv.setClip(8, static_cast<int>(H * 0.1f), static_cast<int>(W) - 8, static_cast<int>(H * 0.9f));
+    const float gx = sx - half - 60 + (2 * half + 120) * f.progress();
+    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(H * 0.1f), static_cast<int>(sx + half) - 4, static_cast<int>(H * 0.9f));
     cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
     cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
   }
@@ -521,11 +708,12 @@ struct EntrySet {
   const char* stem;   // part of the picture's stem
   char kind;          // 'p' plant, 'w' weapon, 'b' boar, 'g' paddy and grass
   bool counter;       // a diary card: a band left clear for its counter
+  bool small = false; // a bio page's entry button
 };
 constexpr EntrySet kEntrySets[] = {
-    {"btnSmallPlant", 'p', false}, {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
-    {"btnSmallWeapon", 'w', false}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false},
-    {"bigEnemy", 'b', false},      {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
+    {"btnSmallPlant", 'p', false, true},  {"bigPlant", 'p', false},   {"diaryplant_setPlant", 'p', true},
+    {"btnSmallWeapon", 'w', false, true}, {"bigWeapon", 'w', false}, {"btnSmallEnemy", 'b', false, true},
+    {"bigEnemy", 'b', false},            {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
 };
 
 constexpr float kDiaryBoarCardHeight = 120;
@@ -544,12 +732,21 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   // cell would run off the screen, so every boar card is the top 120 px, its
   // name above the counter and the boar below it.
   const bool shortCard = e.kind == 'b' && e.counter;
-  const float cardH = shortCard ? kDiaryBoarCardHeight : H;
+  // A bio page's entry: the page buttons stand 50 px below the fourth row's
+  // middle, so the card keeps to the top of its cell (108 of the plants'
+  // 126 rows, 104 of the weapons' and boars' 113) and the buttons take
+  // clicks apart from it.
+  const bool small = e.small;
+  const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
   cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-  float cy = e.counter ? H * 0.24f : H * 0.5f, size = e.counter ? std::min(W * 0.6f, H * 0.36f) : std::min(W, H) * 0.7f;
+  // A diary card: the picture above its counter's band (the game writes the
+  // counter from 14 px above the cell's middle, 12 px high), the name below.
+  float cy = e.counter ? H * 0.19f : cardH * 0.5f, size = e.counter ? std::min(W * 0.5f, H * 0.26f) : std::min(W, cardH) * 0.62f;
+  if (small && e.kind == 'b') size = W * 0.8f;
+  if (small && e.kind == 'p') size = std::min(W, cardH) * 0.55f;   // the corn and the pineapple stand inside the card
   if (shortCard) {
-    cy = 86;
-    size = 40;
+    cy = 84;
+    size = 50;
   }
   const int i = f.cell;
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
@@ -627,9 +824,23 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     const int age = at == std::string::npos ? 3 : std::clamp(st[at] - '0', 1, 3);
     const bool thrown = st.find("_GO") != std::string::npos;
     const bool eat = st.find("_Eat") != std::string::npos, tool = st.find("Shave") != std::string::npos || st.find("Milking") != std::string::npos;
-    const float k = (0.55f + 0.15f * age) * m, t = f.cycle();
+    float k = (0.55f + 0.15f * age) * m, cy = H * 0.58f;
+    const float t = f.cycle();
+    // In the pens the game hangs each animal from its frame's middle, the
+    // lowest places (the sheepfold's third, 284 px below the pen's middle;
+    // the cowhouse's second, 314 px below) just above the bottom panel: a
+    // sheep's feet stand 4 px below its frame's middle, a cow's 26 px above
+    // it, so that none stands on the panel's buttons; the animal is sized
+    // to stand whole above them.
+    if (s.folder.rfind("images/ranch/", 0) == 0 && (sheep || cow)) {
+      const float foot = sheep ? H / 2 + 4 : H / 2 - 26;
+      k = std::min(k, (foot - 3) / 0.74f);
+      cy = foot - 0.42f * k;
+    }
+    // A pen's hen fills more of its small frame, its feet on the frame's foot.
+    if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
-    cv.translate(W / 2, H * 0.58f);
+    cv.translate(W / 2, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
     const float bob = 0.02f * k * std::sin(2 * kPi * t);
     const float headY = eat ? 0.12f * k : -0.12f * k + bob;
@@ -697,6 +908,22 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (s.stem.rfind("guide_noLevel_lv", 0) == 0) {
+    // A level of the guide's list: up, then lit (the level the book shows).
+    const bool lit = f.cell % 2 == 1;
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 4, lit ? rgb(250, 214, 90) : rgb(250, 250, 245), lit ? 2.5f : 1.5f,
+           lit ? rgb(150, 96, 20) : rgb(140, 140, 150));
+    return;
+  }
+  if (s.stem == "ext1_bgJackpot") {
+    // The slot machine beside the top panel: its three reels stand from its
+    // top (rows 0-81, x 11-192) and the lever right of them; its price is
+    // on a plate under the reels. It ends at row 116, above the field's
+    // first row of cells (y 120).
+    cv.box(W / 2, 58, W / 2 - 2, 56, 10, rgb(170, 60, 50), 3, rgb(90, 26, 20));
+    cv.box(102, 42, 96, 40, 6, rgb(60, 40, 36), 2, rgb(40, 24, 20));
+    return;
+  }
   if (const EntrySet* e = entrySetOf(s)) {
     drawEntry(cv, *e, f);
     return;
@@ -722,6 +949,25 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     const float x0 = W / 2 + 25, y0 = H / 2 + 43, cw = 64, ch = 70;
     cv.box(x0 + cw / 2, y0 + ch / 2, cw / 2 + 3, ch / 2 + 3, 10, rgb(255, 250, 200, 60), 3, rgb(255, 210, 60));
     for (float x : {x0 - 2, x0 + cw + 2}) for (float y : {y0 - 2, y0 + ch + 2}) cv.circle(x, y, 4, rgb(255, 236, 120));
+    return;
+  }
+  if (s.stem == "garden_seedArrowLeft" || s.stem == "garden_seedArrowRight") {
+    // The garden's seed page arrows, beside the seed bags' row (the bags are
+    // 42 px high from a row above the arrow's top): the right one hangs 11 px
+    // over the fourth bag, so its point keeps to its cell's right part.
+    const bool right = s.stem.back() == 't';
+    const Rgba c = f.cell ? rgb(255, 226, 120) : rgb(240, 190, 70), ink = rgb(120, 80, 20);
+    if (right) cv.polygon({{14, 6}, {29, 24}, {14, 42}}, c, 2, ink);
+    else cv.polygon({{16, 6}, {1, 24}, {16, 42}}, c, 2, ink);
+    return;
+  }
+  if (s.stem == "loading_screen_asset") {
+    // The first loading's board: its words in the top part; below them six
+    // sockets where the game lights its marks (hung from their bottom
+    // middles 48 px below the board's middle, 113 px left of it and on).
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+    for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
+      cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
     return;
   }
   if (s.words) {
@@ -750,6 +996,8 @@ constexpr float kCellBalloonW = 210, kCellBalloonH = 104, kCellArrow = 17;
 // Above: the arrow ends this far over the handle. Corner: the arrow runs
 // down this far under the balloon, then this far right to the handle.
 constexpr float kAboveGap = 36, kCornerDrop = 52, kCornerRun = 60;
+// Below: the arrow ends this far under the handle.
+constexpr float kBelowGap = 22;
 struct Balloon {
   float x0, y0, x1, y1;
 };
@@ -765,6 +1013,7 @@ Balloon balloonOf(float W, float H, Pointer p) {
   // cell, clear of the top bar and of what grows on the cell.
   if (p == Pointer::Cell) b = {W - kCellBalloonW - 2, H - kCellBalloonH - 2, W - 2, H - 2};
   if (p == Pointer::Above) b.y1 = H - kAboveGap - a;
+  if (p == Pointer::Below) b.y0 = kBelowGap + a;
   if (p == Pointer::Corner) b = {2, 2, W / 2 - kCornerRun + 24, H - kCornerDrop};
   return b;
 }
@@ -787,6 +1036,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Cell) cv.polygon({{b.x0 + 3, cy - w}, {b.x0 + 3, cy + w}, {b.x0 - kCellArrow, cy}}, kHintPaper, 3, kHintInk);
   const float tipY = H - kAboveGap - 1;
   if (p == Pointer::Above) cv.polygon({{W / 2 - w, b.y1 - 3}, {W / 2 + w, b.y1 - 3}, {W / 2, tipY}}, kHintPaper, 3, kHintInk);
+  if (p == Pointer::Below) cv.polygon({{W / 2 - w, b.y0 + 3}, {W / 2 + w, b.y0 + 3}, {W / 2, kBelowGap + 1}}, kHintPaper, 3, kHintInk);
   const float x0 = W / 2 - kCornerRun, x1 = x0 + 16;
   if (p == Pointer::Corner) {
     // Down in a strip, then a point to the right: two convex pieces, the
@@ -803,6 +1053,7 @@ void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
   if (p == Pointer::Right) cv.box(b.x1 - 2, H / 2, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Cell) cv.box(b.x0 + 2, cy, 2.5f, w - 4, 0, kHintPaper);
   if (p == Pointer::Above) cv.box(W / 2, b.y1 - 2, w - 4, 2.5f, 0, kHintPaper);
+  if (p == Pointer::Below) cv.box(W / 2, b.y0 + 2, w - 4, 2.5f, 0, kHintPaper);
   if (p == Pointer::Corner) cv.box((x0 + x1) / 2, b.y1 - 2, (x1 - x0) / 2 - 3, 2.5f, 0, kHintPaper);
 }
 
@@ -821,38 +1072,55 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
-// A level-selection card is painted on the lower part of its cell only: the
-// boards stand their rows closer than a cell's height and the top row under
-// the title strip, so the part above stays clear. By cell height: where the
-// card's body starts.
+// A level-selection card is painted on a band of its cell only: the boards
+// stand their rows closer than a cell's height, the top row under the title
+// strip, and the close button 22 px over the foot of the lower row (its
+// middle 47 px above the board's bottom, the lower cards' feet 25 px), so
+// a five-card board's upper cards (1-3) and lower ones (4, 5) keep to
+// different bands and every card ends above the button. By cell height and
+// card number: the card body's rows.
 struct CardBody {
-  int cellH, top;
+  int cellH, fromCard, top, bottom;
 };
-constexpr CardBody kCardBodies[] = {{412, 124}, {355, 85}};
-float cardTop(float H) {
+constexpr CardBody kCardBodies[] = {{412, 1, 168, 408}, {412, 4, 126, 366}, {355, 1, 85, 343}};
+int cardNumber(const std::string& stem) {
+  const size_t at = stem.find("_button");
+  int n = 0;
+  for (size_t i = at == std::string::npos ? stem.size() : at + 7; i < stem.size() && n < 100; ++i) {
+    if (stem[i] < '0' || stem[i] > '9') break;
+    n = n * 10 + (stem[i] - '0');
+  }
+  return std::max(1, n);
+}
+CardBody cardBody(const Subject& s, float H) {
+  const int n = cardNumber(s.stem);
+  CardBody best{0, 0, 0, static_cast<int>(H)};
   for (const auto& b : kCardBodies)
-    if (static_cast<int>(H) == b.cellH) return static_cast<float>(b.top);
-  return 0;
+    if (static_cast<int>(H) == b.cellH && n >= b.fromCard) best = b;
+  return best;
 }
 
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H), B = H - T;
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom - body.top);
   const Rgba c = cardColour(s);
   cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
   cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
   // The card's number as a seal under its name.
-  if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
+  if (body.cellH == 412) cv.circle(W / 2, T + 78, 24, lighter(c, 0.55f), 3, c);
+  else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
   else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
 }
 
-void drawCardCurtain(Canvas& cv, const Subject&, const Frame& f) {
+void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  const float T = cardTop(H);
+  const CardBody body = cardBody(s, H);
+  const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom);
   // Frame 0 is closed, the last frame open: the curtain rises across the strip.
   const float closed = f.cells > 1 ? 1.0f - f.progress() : 0.0f;
   if (closed <= 0) return;
-  const float bottom = 8 + (H - T - 10) * closed;
+  const float bottom = 8 + (B - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
   cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
   for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
@@ -878,8 +1146,8 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
       return {border + 8, 2 * border + 6, W - 2 * border - 16, H - 3 * border - 12};
     }
     case Family::Card: {
-      const int T = static_cast<int>(cardTop(static_cast<float>(H)));
-      return {20, T + 30, W - 40, H - T - 50};
+      const CardBody b = cardBody(s, static_cast<float>(H));
+      return {20, b.top + 30, W - 40, b.bottom - b.top - 50};
     }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);

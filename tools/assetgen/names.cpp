@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <string>
+#include <vector>
 
+#include "kinds/boars.h"
 #include "shell/asset_loaders_tables.h"
 
 namespace assetgen {
@@ -83,6 +86,31 @@ bool pickReference(const std::vector<ListEntry>& list, std::initializer_list<con
   return false;
 }
 
+// The boars' picture sets as the loader reads them: each kind's row (its
+// loader entries) after the sets it loads besides its own.
+struct BoarSet {
+  int code;
+  std::string pictures;
+};
+const std::vector<BoarSet>& boarSets() {
+  static const std::vector<BoarSet> sets = [] {
+    std::vector<BoarSet> out;
+    for (const BoarKind& k : kBoarKinds) {
+      for (const auto& c : asset_tables::kBoarCompanionSets)
+        if (c.code == k.code) out.push_back({c.code, c.pictures});
+      std::string list;
+      forEachBoarPicture(k, [&](const BoarPicture& p) {
+        if (p.skull || p.again) return;
+        if (!list.empty()) list += ", ";
+        list += std::string(p.entry);
+      });
+      out.push_back({k.code, list});
+    }
+    return out;
+  }();
+  return sets;
+}
+
 // A boar picture's kind: the code whose picture list names the stem's prefix.
 int boarCode(const std::string& stem) {
   const std::string lead = "animMusuh_";
@@ -91,7 +119,7 @@ int boarCode(const std::string& stem) {
   auto us = rest.find('_');
   std::string prefix = rest.substr(0, us);
   if (prefix.empty() || !std::isdigit(static_cast<unsigned char>(prefix[0]))) return 0;
-  for (const auto& row : asset_tables::kBoars)
+  for (const auto& row : boarSets())
     for (const auto& e : entries(row.pictures)) {
       if (e.borrowed) continue;
       std::string name = e.name.substr(e.name.rfind('/') + 1);
@@ -105,8 +133,8 @@ std::string boarName(int code, const ItemNames& names) {
   auto it = names.plain.find(code);
   if (it != names.plain.end()) return it->second;
   // A plain form shows its armoured kind's name.
-  for (const auto& row : asset_tables::kBoars)
-    if (row.also == code) {
+  for (const BoarKind& row : kBoarKinds)
+    if (row.plainForm == code) {
       auto p = names.plain.find(row.code);
       if (p != names.plain.end()) return p->second;
     }
@@ -121,7 +149,7 @@ bool boarReferenceCell(const std::string& stem, int& w, int& h) {
   int code = boarCode(stem);
   if (!code) return false;
   std::string prefix = stem.substr(10, stem.find('_', 10) - 10) + "_";
-  for (const auto& row : asset_tables::kBoars) {
+  for (const auto& row : boarSets()) {
     if (row.code != code) continue;
     std::vector<ListEntry> own;
     for (auto e : entries(row.pictures)) {
@@ -140,7 +168,7 @@ bool weaponReferenceCell(int weapon, int& w, int& h) {
 }
 
 int boarPaintKind(int code) {
-  for (const auto& row : asset_tables::kBoars) {
+  for (const auto& row : boarSets()) {
     if (row.code != code) continue;
     std::string first = row.pictures;
     first = first.substr(0, first.find('_'));
@@ -161,6 +189,9 @@ ItemNames parseItemNames(const std::string& text) {
     out.plain.emplace(code, tidy((*it)[2].str()));
     if ((*it)[4].matched) out.gold.emplace(code, tidy((*it)[4].str()));
   }
+  // The boars' names are their rows'.
+  for (const BoarKind& k : kBoarKinds)
+    if (!k.displayName.empty()) out.plain.emplace(k.code, tidy(std::string(k.displayName)));
   return out;
 }
 

@@ -92,6 +92,11 @@ void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripenes
 // A boar of `kind` standing with its feet at (x, y), `scale` pixels a body
 // unit (about 130 units long), walking (cycle 0-1) or striking.
 void paintBoarAt(Canvas& cv, float x, float y, float scale, int kind, float cycle, bool striking);
+// A hen (0), a sheep (1) or a cow (2) standing, facing left, its body's
+// middle at (cx, cy), k its length.
+void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k);
+// Bonus wallpaper `variant` (1-6) shrunk into (x, y, w, h) of the cell.
+void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h);
 // A burst at (x, y) growing to radius r as t goes 0 to 1: flash, fire, smoke.
 void explosion(Canvas& cv, float x, float y, float r, float t, Rgba tint);
 Rgba weaponColour(int weapon);

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "assetgen/subject.h"
-#include "battle/boars/enemy_kinds.h"
+#include "kinds/boars.h"
 #include "platform/common/font.h"
 #include "shell/asset_loaders_tables.h"
 
@@ -218,17 +218,10 @@ std::vector<std::string> fields(const std::string& line) {
   return out;
 }
 
-int boarCodeOfSettingName(const std::string& name) {
-  for (const auto& k : kEnemyKinds)
-    if (k.settingName == name) return k.code;
-  return 0;
-}
-
 std::string boarDisplayName(int code, const ItemNames& names) {
   auto it = names.plain.find(code);
   if (it != names.plain.end()) return tidy(it->second);
-  for (const auto& k : kEnemyKinds)
-    if (k.code == code && !k.displayName.empty()) return tidy(std::string(k.displayName));
+  if (const BoarKind* k = boarKindOf(code); k && !k->displayName.empty()) return tidy(std::string(k->displayName));
   return "Boar";
 }
 
@@ -480,7 +473,8 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
       } else if (key == "point") {
         r.point = val == "up" ? Pointer::Up : val == "down" ? Pointer::Down : val == "left" ? Pointer::Left
                 : val == "right" ? Pointer::Right : val == "cell" ? Pointer::Cell
-                : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner : Pointer::None;
+                : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner
+                : val == "below" ? Pointer::Below : Pointer::None;
         if (r.point == Pointer::None) fail("bad " + o);
       } else {
         fail("unknown option \"" + o + "\"");

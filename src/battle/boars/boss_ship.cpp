@@ -5,6 +5,7 @@
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"

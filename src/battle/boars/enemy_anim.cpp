@@ -8,6 +8,7 @@
 
 #include "battle/boars/enemy_kinds.h"
 #include "battle/boars/waves.h"
+#include "kinds/boars.h"
 #include "persist/level_design.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -41,42 +42,20 @@ struct BoarStrip {
   int frames;
 };
 
+// The strips of a kind's slots, from its row's picture list.
 std::vector<BoarStrip> stripsOf(int code) {
   std::vector<BoarStrip> out;
-  for (const auto& set : kEnemyStrips) {
-    if (set.code != code) continue;
-    std::string all(set.strips);
-    // Items part at ", "; a slot list ("0,1 stem") has no blank after its commas.
-    size_t at = 0;
-    while (at < all.size()) {
-      size_t end = all.find(", ", at);
-      std::string item = all.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      at = end == std::string::npos ? all.size() : end + 2;
-      size_t blank = item.find(' ');
-      if (blank == std::string::npos) continue;
-      std::string slots = item.substr(0, blank), stem = item.substr(blank + 1);
-      int frames = 22;
-      std::string key = "animMusuh_Dead_Skull";
-      if (stem != "Skull") {
-        size_t slash = stem.find('/');
-        frames = txtToInt(stem.substr(slash + 1));
-        key = "animMusuh_" + stem.substr(0, slash);
-      }
-      size_t s = 0;
-      while (s < slots.size()) {
-        size_t comma = slots.find(',', s);
-        out.push_back({txtToInt(slots.substr(s, comma - s)), key, frames});
-        s = comma == std::string::npos ? slots.size() : comma + 1;
-      }
+  const BoarKind* k = boarKindOf(code);
+  if (!k) return out;
+  forEachBoarPicture(*k, [&](const BoarPicture& p) {
+    std::string key(kBoarSkullStrip);
+    if (!p.skull) {
+      const BoarPictureStem stem = boarPictureStem(p.name);
+      key = std::string(stem.lead) + std::string(stem.tail);
     }
-  }
+    forEachBoarSlot(p.slots, [&](int slot) { out.push_back({slot, key, p.frames}); });
+  });
   return out;
-}
-
-const EnemyExtraPictures* extrasOf(int code) {
-  for (const auto& e : kEnemyExtras)
-    if (e.code == code) return &e;
-  return nullptr;
 }
 
 int boarPicture(std::string_view stem) {
@@ -148,7 +127,7 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int ite
                                                      int appearDelay, int listCode, TWorld& world) {
   auto e = std::make_shared<TEnemyAnim>();
   e->world = &world;
-  const EnemyKindInfo* info = enemyKindOf(kind);
+  const BoarKind* info = boarKindOf(kind);
   // A bad row or an unknown kind gives a boar that joins nothing: it can
   // neither index past the grid nor hold back the end of the level.
   bool placeable = info != nullptr && row >= 0 && row < GRID_ROWS;
@@ -181,14 +160,14 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int ite
   fillEnemyStrips(*e);
   setEnemyStrip(*e, kind == BOAR_BOSS ? 26 : 0);
   e->y += 118;
-  if (const EnemyExtraPictures* x = extrasOf(kind)) {
-    e->imageAcc = boarPicture(x->acc);
-    if (!x->frozen.empty()) e->imageFrozen = boarPicture(x->frozen);
+  if (info) {
+    e->imageAcc = boarPicture(info->acc);
+    if (!info->frozen.empty()) e->imageFrozen = boarPicture(info->frozen);
     e->imageFrozen1 = e->imageFrozen;
-    e->imageFrozen2 = boarPicture(x->frozen2);
+    e->imageFrozen2 = boarPicture(info->frozen2);
   }
-  if (kind == 376) e->itemDrop = 781;   // the Treasure Boar always drops gold
-  if (kind == 392) {
+  if (kind == BOAR_TREASURE) e->itemDrop = 781;   // the Treasure Boar always drops gold
+  if (kind == BOAR_INVISIBLE) {
     e->transparanLevel = currGameMode == MODE_BOARMANIA ? 0.5f : 0.0f;
     e->delayTransparanTime = e->delayTransparanCounter = 4.0f;
   }
@@ -272,7 +251,7 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name)
     r->explodeCounter = std::clamp(txtToInt(settingLine(lines, 10)), 0, static_cast<int>(MOST_STAT_SECONDS));
   // Armoured kinds take the plain form's full health; the others have no
   // plain form and read nothing more.
-  const EnemyKindInfo* k = enemyKindOf(getID(name));
+  const BoarKind* k = boarKindOf(getID(name));
   if (k && k->plainForm != 0) {
     std::vector<std::string> plain;
     if (readSettingFile(statisticsFolder() + getName(k->plainForm) + ".txt", plain))
@@ -310,17 +289,17 @@ std::string TEnemyAnim::getName(int code) {
   for (const auto& d : kEnemyDropNames)
     if (d.code == code && code != 0) return std::string(d.name);
   if (code == 0) return "None";
-  const EnemyKindInfo* k = enemyKindOf(code);
+  const BoarKind* k = boarKindOf(code);
   return k ? std::string(k->settingName) : std::string();
 }
 
 int TEnemyAnim::getNoIndex(int code) {
-  const EnemyKindInfo* k = enemyKindOf(code);
+  const BoarKind* k = boarKindOf(code);
   return k ? k->bioIndex : 0;
 }
 
 int TEnemyAnim::getIdPasangan(int code) {
-  const EnemyKindInfo* k = enemyKindOf(code);
+  const BoarKind* k = boarKindOf(code);
   return k ? k->pair : 0;
 }
 

@@ -26,7 +26,7 @@ struct TEnemyAnim : SoundingObject {
   float x = 0, y = 0;             // standing point on the field
   float xFrozen = 0, yFrozen = 0; // where the frozen picture is drawn
   float xAwal = 0, yAwal = 0;     // start position; the line-up place from the field's left edge
-  float vx = 0, vy = 0, vx2 = 0;  // walking step, vertical step, second step (341, 383)
+  float vx = 0, vy = 0, vx2 = 0;  // walking step, vertical step, second step (Trident, Rolling Boar)
   int isDiklik = 0;               // 1 while the mouse button is held on the boar
   int isTipeBaru = 0;             // a line-up boar of a kind met for the first time
   int image = 0;                  // current strip
@@ -59,7 +59,7 @@ struct TEnemyAnim : SoundingObject {
   int isDraw = 1;                 // 0 while it waits to appear
   float tembakTime = 0, tembakCounter = 0;   // shot or rest interval in frames
   int frozenCounterTomato = 0;    // tomato hits left to the next freeze
-  int explodeCounter = 0;         // fuse of the escort 385
+  int explodeCounter = 0;         // fuse of the Commander's escort
   int isFrozenWaterMelon = 0;
   float delaySlowTimeWaterMelon = 0, delaySlowCounterWaterMelon = 0;
   float slowCurrFrame = 0;        // slow-motion accumulator
@@ -107,24 +107,19 @@ struct TEnemyAnim : SoundingObject {
   void slowPumkin_CountDown();
   void frozenWaterMelon_CountDown();
   void cekItemDrop();
-  // The plain walker: the frame every kind shares.
+  // The walking, armoured and melee kinds (BoarAct::Walker): the walker's
+  // frame with the kind's row.
   void update_musuh_1();
-  // The kinds' own frames (the plain walker until each is built).
-  void update_musuh_2(); void update_musuh_3a(); void update_musuh_3a_BM(); void update_musuh_4a();
-  void update_musuh_4b(); void update_musuh_5a(); void update_musuh_5(); void update_musuh_5_SPC7();
-  void update_musuh_6a(); void update_musuh_6(); void update_musuh_7a(); void update_musuh_8a();
-  void update_musuh_8b(); void update_musuh_9a(); void update_musuh_9b(); void update_musuh_10a();
-  void update_musuh_10b(); void update_musuh_11a(); void update_musuh_11b(); void update_musuh_12a();
-  void update_musuh_12b(); void update_musuh_13a(); void update_musuh_14a(); void update_musuh_15a();
-  void update_musuh_16a(); void update_musuh_16a_BM(); void update_musuh_16b(); void update_musuh_16b_BM();
-  void update_musuh_17a(); void update_musuh_17b(); void update_musuh_18a(); void update_musuh_18b();
-  void update_musuh_19a(); void update_musuh_19b(); void update_musuh_20a(); void update_musuh_21a();
-  void update_musuh_22a(); void update_musuh_23a(); void update_musuh_24b(); void update_musuh_25a();
-  void update_musuh_25_GameOverScene(); void update_musuh_26a(); void update_musuh_27a();
+  // The kinds of ways of their own, as kinds/boars.h's BoarAct names them.
+  void update_musuh_3a(); void update_musuh_3a_BM(); void update_musuh_5(); void update_musuh_5_SPC7();
+  void update_musuh_7a(); void update_musuh_8b(); void update_musuh_9b(); void update_musuh_10b();
+  void update_musuh_13a(); void update_musuh_16a(); void update_musuh_16a_BM(); void update_musuh_16b();
+  void update_musuh_16b_BM(); void update_musuh_17b(); void update_musuh_19b(); void update_musuh_22a();
+  void update_musuh_25a(); void update_musuh_25_GameOverScene(); void update_musuh_26a(); void update_musuh_27a();
   // The frame of the walking kinds, with the values of the kind's row.
   // `act` in place of the walker's targets and blow: a kind of its own ways.
   void walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)() = nullptr);
-  // Kinds 326 and 327: their throw at the crops and its rest.
+  // The hammer game's throwers: their throw at the crops and its rest.
   void cropThrowerStep();
   // The Arrow Boar: its shots from the line, its rests and its advance.
   void arrowBoarStep();

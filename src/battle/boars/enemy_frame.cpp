@@ -1,7 +1,9 @@
-// What every boar does each frame: the dispatch by kind, the plain walker's
-// state machine, hits, status effects, removal, armour loss, its cell, its
-// drawing, the mouse on it.
+// What every boar does each frame: the dispatch by its row's behaviour, the
+// walker's state machine, hits, status effects, removal, armour loss, its
+// cell, its drawing, the mouse on it.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "battle/boars/boar_sounds.h"
 #include "battle/boars/boss_ship.h"
@@ -23,6 +25,7 @@
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
 #include "demo/new_item_demo.h"
+#include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -66,7 +69,6 @@ void playBoarSound(int sound, int channel) {
   if (sound && channel) sndPlaySound(sound, channel);
 }
 
-constexpr int kTreasureBoar = 376, kInvisibleBoar = 392, kCarBoar = 393, kSledgeHammerBoar = 395, kHarnessBoar = 397;
 // stateact of a Treasure Boar while its treasure strip plays.
 constexpr int kTreasureDropping = 3760;
 
@@ -130,7 +132,7 @@ BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
   // The demonstration's weapons stand in its first columns; the Car Boar
   // keeps the battle's window.
   const bool demo = w.isDemo;
-  const bool demoWindow = demo && e.tipe != kCarBoar;
+  const bool demoWindow = demo && e.tipe != BOAR_CAR;
   const int firstColumn = demoWindow ? 0 : 3, lastColumn = demoWindow ? 4 : 11;
   const auto passes = [&](const TTrapAnim& p) {
     return demo ? demoBoarPassesOver(e, p, walkedPast(p, r)) : walkedPast(p, r);
@@ -202,18 +204,19 @@ void showLooseStrip(TEnemyAnim& e, const char* key, int frames) {
 }
 
 void showRestingStrip(TEnemyAnim& e) {
-  if (e.tipe == 390) showLooseStrip(e, e.hp >= e.maxhp / 2 ? "animMusuh_19a_Idle_1" : "animMusuh_19a_Idle_2", 20);
+  if (e.tipe == BOAR_SURFBOARD_PLAIN)
+    showLooseStrip(e, e.hp >= e.maxhp / 2 ? "animMusuh_19a_Idle_1" : "animMusuh_19a_Idle_2", 20);
   else setEnemyStrip(e, 0);
 }
 
 int plainFormOf(int code) {
-  const EnemyKindInfo* k = enemyKindOf(code);
+  const BoarKind* k = boarKindOf(code);
   return k ? k->plainForm : 0;
 }
 
 // The armour is gone: the plain form, or first the treasure strip.
 void shedArmour(TEnemyAnim& e, bool near) {
-  if (e.tipe == kTreasureBoar) {
+  if (e.tipe == BOAR_TREASURE) {
     e.state = near ? 6 : 3;
     e.stateact = kTreasureDropping;
     showLooseStrip(e, near ? "animMusuh_11b_Attack_Drop" : "animMusuh_11b_Walk_Drop", 18);
@@ -226,7 +229,7 @@ void shedArmour(TEnemyAnim& e, bool near) {
 void dropTreasure(TEnemyAnim& e) {
   const bool attacking = e.state == 6;
   e.stateact = ENEMY_ACT_NORMAL;
-  e.gantiJenis(plainFormOf(kTreasureBoar), attacking ? 4 : 1);
+  e.gantiJenis(plainFormOf(BOAR_TREASURE), attacking ? 4 : 1);
   if (attacking) e.x -= 1;
   e.cekItemDrop();
   playBoarSound(assetSlotValue("treasureDisapear"), e.sfxkanal1);
@@ -240,7 +243,7 @@ void startCarWreck(TEnemyAnim& e) {
 void startDeath(TEnemyAnim& e, const BoarWalkerKind& k) {
   if (k.flags & WALKER_ARMOURED) {
     // The plain form dies; a treasure still carried falls first.
-    if (e.tipe == kTreasureBoar) {
+    if (e.tipe == BOAR_TREASURE) {
       e.stopKanalSFX();
       e.cekItemDrop();
     }
@@ -252,7 +255,7 @@ void startDeath(TEnemyAnim& e, const BoarWalkerKind& k) {
   }
   if (k.flags & WALKER_HUSHED_AT_DEATH) e.stopKanalSFX();
   e.state = 7;
-  if (e.tipe == kCarBoar) {
+  if (e.tipe == BOAR_CAR) {
     startCarWreck(e);
     return;
   }
@@ -305,15 +308,57 @@ void fadeInvisible(TEnemyAnim& e) {
 }
 
 void attackSounds(TEnemyAnim& e, int f) {
-  if (e.tipe == kCarBoar) {
+  if (e.tipe == BOAR_CAR) {
     if (f == 2) {
       sndStopChannel(e.sfxkanal1);
       playBoarSound(assetSlotValue("pigShock"), e.sfxkanal1);
     }
     if (f == 175) playBoarSound(assetSlotValue("carStart"), e.sfxkanal1);
   }
-  if (e.tipe == kHarnessBoar && f == 1) playBoarSound(assetSlotValue("zirahAttack"), e.sfxkanal3);
+  if (e.tipe == BOAR_HARNESS && f == 1) playBoarSound(assetSlotValue("zirahAttack"), e.sfxkanal3);
 }
+
+}  // namespace
+
+namespace {
+
+// Each behaviour of kinds/boars.h's BoarAct: its function, and the ones it
+// runs in boar mania, in special game 7 and while the boss ship plays its
+// game-over scene (null: the usual one).
+using BoarBehaviour = void (TEnemyAnim::*)();
+struct BoarDispatch {
+  BoarAct act;
+  BoarBehaviour usual;
+  BoarBehaviour boarMania;
+  BoarBehaviour special7;
+  BoarBehaviour gameOver;
+};
+constexpr BoarDispatch kBoarDispatch[] = {
+    {BoarAct::Walker, &TEnemyAnim::update_musuh_1, nullptr, nullptr, nullptr},
+    {BoarAct::Arrow, &TEnemyAnim::update_musuh_3a, &TEnemyAnim::update_musuh_3a_BM, nullptr, nullptr},
+    {BoarAct::SkateBoard, &TEnemyAnim::update_musuh_5, nullptr, &TEnemyAnim::update_musuh_5_SPC7, nullptr},
+    {BoarAct::Trident, &TEnemyAnim::update_musuh_7a, nullptr, nullptr, nullptr},
+    {BoarAct::Spring, &TEnemyAnim::update_musuh_8b, nullptr, nullptr, nullptr},
+    {BoarAct::Parachute, &TEnemyAnim::update_musuh_9b, nullptr, nullptr, nullptr},
+    {BoarAct::Rocket, &TEnemyAnim::update_musuh_10b, nullptr, nullptr, nullptr},
+    {BoarAct::Rolling, &TEnemyAnim::update_musuh_13a, nullptr, nullptr, nullptr},
+    {BoarAct::BoomerangPlain, &TEnemyAnim::update_musuh_16a, &TEnemyAnim::update_musuh_16a_BM, nullptr, nullptr},
+    {BoarAct::Boomerang, &TEnemyAnim::update_musuh_16b, &TEnemyAnim::update_musuh_16b_BM, nullptr, nullptr},
+    {BoarAct::Stilts, &TEnemyAnim::update_musuh_17b, nullptr, nullptr, nullptr},
+    {BoarAct::Surfboard, &TEnemyAnim::update_musuh_19b, nullptr, nullptr, nullptr},
+    {BoarAct::Yeti, &TEnemyAnim::update_musuh_22a, nullptr, nullptr, nullptr},
+    {BoarAct::Boss, &TEnemyAnim::update_musuh_25a, nullptr, nullptr, &TEnemyAnim::update_musuh_25_GameOverScene},
+    {BoarAct::CropThrower, &TEnemyAnim::update_musuh_26a, nullptr, nullptr, nullptr},
+    {BoarAct::MissileThrower, &TEnemyAnim::update_musuh_27a, nullptr, nullptr, nullptr},
+};
+// Every behaviour has its row, in the enum's order, with a function.
+constexpr bool dispatchComplete() {
+  if (std::size(kBoarDispatch) != static_cast<size_t>(BoarAct::Count)) return false;
+  for (size_t i = 0; i < std::size(kBoarDispatch); ++i)
+    if (kBoarDispatch[i].act != static_cast<BoarAct>(i) || !kBoarDispatch[i].usual) return false;
+  return true;
+}
+static_assert(dispatchComplete(), "kBoarDispatch: one row per BoarAct, in its order");
 
 }  // namespace
 
@@ -324,52 +369,15 @@ void TEnemyAnim::update() {
     draw();
     return;
   }
-  const bool mania = !demo && currGameMode == MODE_BOARMANIA;
-  switch (tipe) {
-    case 311: update_musuh_1(); break;
-    case 321: update_musuh_2(); break;
-    case 313: mania ? update_musuh_3a_BM() : update_musuh_3a(); break;
-    case 331: update_musuh_4a(); break;
-    case 332: update_musuh_4b(); break;
-    case 334: update_musuh_5a(); break;
-    case 333:
-      (!demo && currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7) ? update_musuh_5_SPC7()
-                                                                               : update_musuh_5();
-      break;
-    case 323: update_musuh_6a(); break;
-    case 322: update_musuh_6(); break;
-    case 341: update_musuh_7a(); break;
-    case 381: update_musuh_8a(); break;
-    case 382: update_musuh_8b(); break;
-    case 361: update_musuh_9a(); break;
-    case 362: update_musuh_9b(); break;
-    case 371: update_musuh_10a(); break;
-    case 372: update_musuh_10b(); break;
-    case 375: update_musuh_11a(); break;
-    case 376: update_musuh_11b(); break;
-    case 378: update_musuh_12a(); break;
-    case 379: update_musuh_12b(); break;
-    case 383: update_musuh_13a(); break;
-    case 384: update_musuh_14a(); break;
-    case 385: update_musuh_15a(); break;
-    case 386: mania ? update_musuh_16a_BM() : update_musuh_16a(); break;
-    case 387: mania ? update_musuh_16b_BM() : update_musuh_16b(); break;
-    case 351: update_musuh_17a(); break;
-    case 352: update_musuh_17b(); break;
-    case 388: update_musuh_18a(); break;
-    case 389: update_musuh_18b(); break;
-    case 390: update_musuh_19a(); break;
-    case 391: update_musuh_19b(); break;
-    case 392: update_musuh_20a(); break;
-    case 393: update_musuh_21a(); break;
-    case 394: update_musuh_22a(); break;
-    case 395: update_musuh_23a(); break;
-    case 397: update_musuh_24b(); break;
-    case BOAR_BOSS: shipEnemyBoss.isPlayAnimGameOver == 1 ? update_musuh_25_GameOverScene() : update_musuh_25a(); break;
-    case 326: update_musuh_26a(); break;
-    case 327: update_musuh_27a(); break;
-    default: break;   // no such kind: nothing to run
-  }
+  const BoarKind* kind = boarKindOf(tipe);
+  if (!kind) return;   // no such kind: nothing to run
+  const BoarDispatch& d = kBoarDispatch[static_cast<size_t>(kind->act)];
+  BoarBehaviour run = d.usual;
+  if (d.boarMania && !demo && currGameMode == MODE_BOARMANIA) run = d.boarMania;
+  else if (d.special7 && !demo && currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7)
+    run = d.special7;
+  else if (d.gameOver && shipEnemyBoss.isPlayAnimGameOver == 1) run = d.gameOver;
+  (this->*run)();
 }
 
 void boarStrikesWeapon(TTrapAnim& p, int att) {
@@ -382,13 +390,13 @@ void boarStrikesWeapon(TTrapAnim& p, int att) {
   }
 }
 
-bool boarWalksPast(const TTrapAnim& t) { return walkedPast(t, strikeRules(boarWalkerOf(311), false)); }
+bool boarWalksPast(const TTrapAnim& t) { return walkedPast(t, strikeRules(kPlainWalker, false)); }
 
 bool boarTargetNear(const TEnemyAnim& e, const BoarWalkerKind& k) {
   return findBoarTarget(e, strikeRules(k, false)).any();
 }
 
-void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(311)); }
+void TEnemyAnim::update_musuh_1() { walkerFrame(boarWalkerOf(tipe)); }
 
 void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)()) {
   TWorld& w = *world;
@@ -396,7 +404,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
     currWaktuGame = w.waktuGame;
     return;
   }
-  const bool invisible = tipe == kInvisibleBoar, car = tipe == kCarBoar;
+  const bool invisible = tipe == BOAR_INVISIBLE, car = tipe == BOAR_CAR;
   if (currWaktuGame != w.waktuGame) {
     if (delayFrozenCounterTomato > 0) delayFrozenCounterTomato -= 1;
     slowPumkin_CountDown();
@@ -486,7 +494,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
 
   const int f = static_cast<int>(currFrame);
   if (state == 7 && k.fallFrame > 0 && f == k.fallFrame) playBoarSound(soundPigfalling, sfxkanal1);
-  if (tipe == kHarnessBoar && (state == 7 || state == 8) && f == 25)
+  if (tipe == BOAR_HARNESS && (state == 7 || state == 8) && f == 25)
     playBoarSound(assetSlotValue("zirahDeath"), sfxkanal1);
 
   draw();
@@ -515,7 +523,7 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
     }
   }
   if (stateact == kTreasureDropping) return;   // the treasure strip plays out
-  const bool car = tipe == kCarBoar, stalled = car && isNabrak == 1;
+  const bool car = tipe == BOAR_CAR, stalled = car && isNabrak == 1;
 
   BoarTarget target;
   if (!stalled) target = findBoarTarget(*this, strikeRules(k, false));
@@ -539,8 +547,8 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
 
   const bool attacking = state >= 4 && state <= 6, walking = state >= 1 && state <= 3;
   const int f = static_cast<int>(currFrame);
-  if (target.any() && attacking && f == blowFrameOf(k, state) && !(tipe == 390 && tembakCounter > 0)) {
-    int sound = tipe == kSledgeHammerBoar ? assetSlotValue("algojoHit") : soundPigAttackPlant;
+  if (target.any() && attacking && f == blowFrameOf(k, state) && !(tipe == BOAR_SURFBOARD_PLAIN && tembakCounter > 0)) {
+    int sound = tipe == BOAR_SLEDGE_HAMMER ? assetSlotValue("algojoHit") : soundPigAttackPlant;
     strikeBoarTarget(*this, target, sound);
   }
   if (attacking) attackSounds(*this, f);
@@ -588,11 +596,11 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
     if (!onWalkFrame(wounded ? k.woundedWalkFrames : k.walkFrames, g)) return;
     x -= wounded ? vx * k.woundedStep : vx;
     updateNomorKolom();
-    if (tipe == kHarnessBoar && (g == 9 || g == 24)) playBoarSound(assetSlotValue("zirahCome"), sfxkanal1);
+    if (tipe == BOAR_HARNESS && (g == 9 || g == 24)) playBoarSound(assetSlotValue("zirahCome"), sfxkanal1);
     if (!world->isDemo && (k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
         x <= static_cast<float>(world->arrColX[noKolom + 1]) - 30)
       triggerTutorStep(-1, -1, tipe);
-  } else if (state == 4 && tipe == kInvisibleBoar && onCreepFrame(g)) {
+  } else if (state == 4 && tipe == BOAR_INVISIBLE && onCreepFrame(g)) {
     x -= vx;
     updateNomorKolom();
   }
@@ -633,10 +641,8 @@ void TEnemyAnim::cekItemDrop() {
 
 void TEnemyAnim::kena(int kind) {
   if (kind == 0 || kind == 1) {
-    int sound = soundBeatPig;
-    for (const auto& h : kEnemyHitSounds)
-      if (h.code == tipe) sound = assetSlotValue(std::string(h.slot));
-    playBoarSound(sound, sfxkanal2);
+    const BoarKind* k = boarKindOf(tipe);
+    playBoarSound(k ? assetSlotValue(std::string(k->hitSound)) : soundBeatPig, sfxkanal2);
   }
   if ((kind == 0 || kind == 2) && delayKenaHit <= 0) delayKenaHit = 4;
   if (tipe == BOAR_BOSS) shipEnemyBoss.barHPBossMuncul(1);
@@ -689,7 +695,7 @@ void TEnemyAnim::hapus() {
 }
 
 void TEnemyAnim::tambahBioCounter() {
-  if (tipe == 398 || tipe == 326 || tipe == 327) return;
+  // The boss and the hammer game's boars have no bio page.
   int entry = getNoIndex(tipe) - 1;
   if (entry < 0 || entry >= 24) return;
   int value = guardedValue(arrBioCounter_Enemy[entry]);
@@ -701,7 +707,7 @@ void TEnemyAnim::gantiJenis(int newKind, int newState) {
   imageFrozen = sharedFrozenPicture();
   state = newState;
   const int oldKind = tipe;
-  if (enemyKindOf(newKind)) ImageKontrolMusuh(newKind, AssetAction::Load);
+  if (boarKindOf(newKind)) ImageKontrolMusuh(newKind, AssetAction::Load);
   tipe = newKind;
   if (noBaris >= 0 && noBaris < GRID_ROWS) y = world->arrRowY[noBaris] - 15.0f + 118.0f;
   fillEnemyStrips(*this);
@@ -710,11 +716,12 @@ void TEnemyAnim::gantiJenis(int newKind, int newState) {
   maxhp = stats->maxhp;
   att = stats->att;
   vx = stats->vx;
-  if (newKind == 323) TAnimAtributEnemy::Generate(x, y, "MUSUH_6_TAMENG_LEPAS");
-  if (newKind == 331 && oldKind != 333) TAnimAtributEnemy::Generate(x, y, "MUSUH_4_TOPI_LEPAS");
-  if (newKind == 388) imageFrozen = assetSlotValue("animMusuh_18_Frozen_1");
-  if (newKind == 390) updateNomorKolom();
-  if (state != 7 && newKind != 378 && newKind != 388) hp = maxhp;
+  if (newKind == BOAR_SHIELD_PLAIN) TAnimAtributEnemy::Generate(x, y, "MUSUH_6_TAMENG_LEPAS");
+  if (newKind == BOAR_SPEAR_PLAIN && oldKind != BOAR_SKATEBOARD) TAnimAtributEnemy::Generate(x, y, "MUSUH_4_TOPI_LEPAS");
+  if (newKind == BOAR_IRON_VEST_PLAIN) imageFrozen = assetSlotValue("animMusuh_18_Frozen_1");
+  if (newKind == BOAR_SURFBOARD_PLAIN) updateNomorKolom();
+  // The vests' plain forms keep the health they had.
+  if (state != 7 && newKind != BOAR_SPIKED_VEST_PLAIN && newKind != BOAR_IRON_VEST_PLAIN) hp = maxhp;
   hp = std::min(hp, maxhp);
 }
 
@@ -755,14 +762,14 @@ void TEnemyAnim::draw() {
     float dx, dy;
   };
   // Kinds whose walk strip is re-pinned every frame.
-  static constexpr Lift kLifted[] = {{382, -20, -10}, {362, -30, 0}, {372, -21, 0}};
+  static constexpr Lift kLifted[] = {{BOAR_SPRING, -20, -10}, {BOAR_PARACHUTE, -30, 0}, {BOAR_ROCKET, -21, 0}};
   // The demonstration's small field shows neither the re-pinning, the hit
   // flash nor the new-kind marker.
   const bool demo = world->isDemo;
   for (const Lift& l : kLifted)
     if (!demo && tipe == l.code && imageBank[1])
       imgSetHandle(imageBank[1], imgWidth(imageBank[1]) / 2.0f + l.dx, imgHeight(imageBank[1]) + l.dy);
-  if (tipe == 362 && y > 0 && noBaris >= 0 && noBaris < GRID_ROWS) {
+  if (tipe == BOAR_PARACHUTE && y > 0 && noBaris >= 0 && noBaris < GRID_ROWS) {
     int shadow = assetSlotValue("animMusuh_9b_Shadow");
     if (shadow) {
       imgSetHandle(shadow, imgWidth(shadow) / 2.0f, static_cast<float>(imgHeight(shadow)));
@@ -780,16 +787,16 @@ void TEnemyAnim::draw() {
     if (isSlowOnion == 1) gfxSetColor(255, 237, 153);
     if (isSlowPumkin == 1) gfxSetColor(43, 208, 255);
   }
-  const bool flash = !demo && delayKenaHit > 0 && tipe != 392 && state != 8;
+  const bool flash = !demo && delayKenaHit > 0 && tipe != BOAR_INVISIBLE && state != 8;
   if (isFrozenWaterMelon == 1 && alive) {
     gfxDrawImage(imageFrozen, xFrozen, yFrozen, 0);
     if (flash) drawLitAgain(imageFrozen, xFrozen, yFrozen, 0);
   } else {
-    if (tipe == 383) gfxSetRotation(currRotationGelinding);
-    if (tipe == 392) gfxSetAlpha(transparanLevel);
+    if (tipe == BOAR_ROLLING) gfxSetRotation(currRotationGelinding);
+    if (tipe == BOAR_INVISIBLE) gfxSetAlpha(transparanLevel);
     int frame = shownFrame(*this);
     gfxDrawImage(image, x, y, frame);
-    if (tipe == 393 && !alive && ledakMerahCounter < 1) {
+    if (tipe == BOAR_CAR && !alive && ledakMerahCounter < 1) {
       gfxSetColor(255, 0, 0);
       gfxSetAlpha(ledakMerahCounter);
       gfxDrawImage(image, x, y, frame);
@@ -799,7 +806,7 @@ void TEnemyAnim::draw() {
     gfxSetAlpha(1.0f);
     gfxSetBlend(BLEND_ALPHA);
     if (flash) {
-      if (tipe == 383) gfxSetRotation(currRotationGelinding);
+      if (tipe == BOAR_ROLLING) gfxSetRotation(currRotationGelinding);
       drawLitAgain(image, x, y, frame);
       gfxSetRotation(0);
     }
@@ -809,7 +816,7 @@ void TEnemyAnim::draw() {
 }
 
 void TEnemyAnim::showToolTip(float tx, float ty, const std::string& suffix, int kind) {
-  const EnemyKindInfo* k = enemyKindOf(kind);
+  const BoarKind* k = boarKindOf(kind);
   std::string text = std::string(k ? k->displayName : "") + " " + suffix;
   gfxSetColor(255, 255, 255);
   gfxDrawRect(tx + 17, ty + 11, static_cast<float>(gfxTextWidth(text)), static_cast<float>(gfxTextHeight(text)));

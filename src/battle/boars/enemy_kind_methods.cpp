@@ -1,6 +1,5 @@
-// The kinds' own behaviours. The walking, armoured and melee kinds run the
-// walker's frame with their row of values; a kind still unbuilt walks as the
-// plain walker, so every level can still be fought to its end.
+// The kinds' own behaviours: the shooters, throwers, the Boomerang and the
+// Rolling Boar, each on the walker's frame with its row's walker values.
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_kinds.h"
 
@@ -16,6 +15,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
@@ -27,13 +27,6 @@
 
 namespace {
 
-constexpr int kMissileThrower = 327;
-// The shooters die and fall as the plain walker; they rest after each shot.
-constexpr BoarWalkerKind kShooterFrame = [] {
-  BoarWalkerKind k = boarWalkerOf(311);
-  k.flags |= WALKER_RESTS;
-  return k;
-}();
 
 struct ThrowCandidate {
   int strength, column, id;
@@ -68,7 +61,7 @@ bool cropThrowerStaysResting(const TEnemyAnim& e) {
   return false;
 }
 
-// Kind 327's missile: at a random live crop anywhere, or from the first
+// The missile thrower's missile: at a random live crop anywhere, or from the first
 // column at its row's nearest defender. Nothing to aim at, nothing fired.
 void fireCarrotMissile(TEnemyAnim& e) {
   TWorld& w = *e.world;
@@ -96,13 +89,12 @@ void fireCarrotMissile(TEnemyAnim& e) {
   const int angle = rtFloatToInt(rtAtan2Deg((e.y - 58) - (ty - 80), (e.x + 30) - tx));
   const float stepX = 10 * rtCosDeg(static_cast<float>(angle));
   const float stepY = 10 * rtSinDeg(static_cast<float>(angle));
-  TEnemyWeapon::GeneratePeluruWortel(e.x, e.y, e.att, kMissileThrower, 1, e.noBaris, stepX, stepY, angle, e.id,
+  TEnemyWeapon::GeneratePeluruWortel(e.x, e.y, e.att, BOAR_MISSILE_THROWER, 1, e.noBaris, stepX, stepY, angle, e.id,
                                      targetId, defenderFlag, w);
 }
 
 
 // The Arrow Boar's shots.
-constexpr int kArrowBoar = 313;
 constexpr int kArrowShotFrame = 19;
 
 enum class ShotSkip { CloseShot, ArrowLong, YetiLong };
@@ -205,7 +197,6 @@ bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) 
 }
 
 // The Yeti's throws: weapons and catapults its snow has not frozen.
-constexpr int kYetiBoar = 394;
 void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults, int leaveOutId) {
   TWorld& w = *e.world;
   const ShooterReach r = shooterReach(e, 11);
@@ -234,15 +225,7 @@ bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
 
 
 // The Boomerang Boar: its boomerang strikes by itself, up to three columns ahead.
-constexpr int kBoomerangBoar = 387;
 constexpr int kPricklyGrass = 288;
-constexpr BoarWalkerKind kBoomerangPlainFrame = boarWalkerOf(311);
-// 387 dies as its plain form.
-constexpr BoarWalkerKind kBoomerangFrame = [] {
-  BoarWalkerKind k = boarWalkerOf(311);
-  k.flags |= WALKER_ARMOURED;
-  return k;
-}();
 
 struct BoomerangTarget {
   std::shared_ptr<TTrapAnim> weapon;
@@ -318,9 +301,7 @@ void boomerangStrike(TEnemyAnim& e, const BoomerangTarget& t) {
 }
 
 // The Rolling Boar: rolls in, then strikes from three columns, two, and close.
-constexpr int kRollingBoar = 383;
 constexpr float kRollLift = 65;
-constexpr BoarWalkerKind kRollingFrame = boarWalkerOf(311);
 
 // Its targets in the order it looks at them, the scan ending at the first
 // that brings its range down (while it is not resting); the range it ends with.
@@ -408,30 +389,6 @@ void startRollingWalk(TEnemyAnim& e) {
 
 }  // namespace
 
-void TEnemyAnim::update_musuh_2() { walkerFrame(boarWalkerOf(321)); }
-void TEnemyAnim::update_musuh_4a() { walkerFrame(boarWalkerOf(331)); }
-void TEnemyAnim::update_musuh_4b() { walkerFrame(boarWalkerOf(332)); }
-void TEnemyAnim::update_musuh_5a() { walkerFrame(boarWalkerOf(334)); }
-void TEnemyAnim::update_musuh_6a() { walkerFrame(boarWalkerOf(323)); }
-void TEnemyAnim::update_musuh_6() { walkerFrame(boarWalkerOf(322)); }
-void TEnemyAnim::update_musuh_8a() { walkerFrame(boarWalkerOf(381)); }
-void TEnemyAnim::update_musuh_9a() { walkerFrame(boarWalkerOf(361)); }
-void TEnemyAnim::update_musuh_10a() { walkerFrame(boarWalkerOf(371)); }
-void TEnemyAnim::update_musuh_11a() { walkerFrame(boarWalkerOf(375)); }
-void TEnemyAnim::update_musuh_11b() { walkerFrame(boarWalkerOf(376)); }
-void TEnemyAnim::update_musuh_12a() { walkerFrame(boarWalkerOf(378)); }
-void TEnemyAnim::update_musuh_12b() { walkerFrame(boarWalkerOf(379)); }
-void TEnemyAnim::update_musuh_14a() { walkerFrame(boarWalkerOf(384)); }
-void TEnemyAnim::update_musuh_15a() { walkerFrame(boarWalkerOf(385)); }
-void TEnemyAnim::update_musuh_17a() { walkerFrame(boarWalkerOf(351)); }
-void TEnemyAnim::update_musuh_18a() { walkerFrame(boarWalkerOf(388)); }
-void TEnemyAnim::update_musuh_18b() { walkerFrame(boarWalkerOf(389)); }
-void TEnemyAnim::update_musuh_19a() { walkerFrame(boarWalkerOf(390)); }
-void TEnemyAnim::update_musuh_20a() { walkerFrame(boarWalkerOf(392)); }
-void TEnemyAnim::update_musuh_21a() { walkerFrame(boarWalkerOf(393)); }
-void TEnemyAnim::update_musuh_23a() { walkerFrame(boarWalkerOf(395)); }
-void TEnemyAnim::update_musuh_24b() { walkerFrame(boarWalkerOf(397)); }
-
 void TEnemyAnim::update_musuh_13a() {
   // Killed while rolling, it dies on its ground line.
   if (hp < 1 && y < yAwal) {
@@ -441,18 +398,18 @@ void TEnemyAnim::update_musuh_13a() {
     updateNomorKolom();
     if (sfxkanal1) sndStopChannel(sfxkanal1);
   }
-  walkerFrame(kRollingFrame, &TEnemyAnim::rollingStep);
+  walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::rollingStep);
 }
-void TEnemyAnim::update_musuh_16a() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
-void TEnemyAnim::update_musuh_16a_BM() { walkerFrame(kBoomerangPlainFrame, &TEnemyAnim::boomerangStep); }
-void TEnemyAnim::update_musuh_16b() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
-void TEnemyAnim::update_musuh_16b_BM() { walkerFrame(kBoomerangFrame, &TEnemyAnim::boomerangStep); }
-void TEnemyAnim::update_musuh_26a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
-void TEnemyAnim::update_musuh_27a() { walkerFrame(kShooterFrame, &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_16a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16a_BM() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_16b_BM() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::boomerangStep); }
+void TEnemyAnim::update_musuh_26a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::cropThrowerStep); }
+void TEnemyAnim::update_musuh_27a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::cropThrowerStep); }
 
 void TEnemyAnim::cropThrowerStep() {
   TWorld& w = *world;
-  const bool missile = tipe == kMissileThrower;
+  const bool missile = tipe == BOAR_MISSILE_THROWER;
   const bool resting = tembakCounter > 0;
   std::vector<ThrowCandidate> candidates;
   if (noKolom < 10 && !resting) candidates = cropThrowCandidates(*this);
@@ -499,7 +456,7 @@ void TEnemyAnim::cropThrowerStep() {
     triggerTutorStep(noKolom, noBaris, tipe);
 }
 
-void TEnemyAnim::update_musuh_3a() { walkerFrame(kShooterFrame, &TEnemyAnim::arrowBoarStep); }
+void TEnemyAnim::update_musuh_3a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::arrowBoarStep); }
 // Boar mania changes nothing in its ways.
 void TEnemyAnim::update_musuh_3a_BM() { update_musuh_3a(); }
 
@@ -538,9 +495,9 @@ void TEnemyAnim::arrowBoarStep() {
     setEnemyStrip(*this, state);
     // Held on a frame by a watermelon freeze, it shoots only once.
     if (static_cast<int>(currFrame) == kArrowShotFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0) {
-      TEnemyWeapon::Generate(x, y, att, kArrowBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+      TEnemyWeapon::Generate(x, y, att, BOAR_ARROW, 1, noBaris, static_cast<float>(best->strength), best->column,
                              best->id, w);
-      const int sound = itemAssetSlot(kArrowBoar, "pigArrowShoot");
+      const int sound = itemAssetSlot(BOAR_ARROW, "pigArrowShoot");
       if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
     }
     return;
@@ -577,7 +534,7 @@ void TEnemyAnim::arrowBoarStep() {
   updateNomorKolom();
 }
 
-void TEnemyAnim::update_musuh_22a() { walkerFrame(kShooterFrame, &TEnemyAnim::yetiBoarStep); }
+void TEnemyAnim::update_musuh_22a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::yetiBoarStep); }
 
 void TEnemyAnim::yetiBoarStep() {
   TWorld& w = *world;
@@ -604,7 +561,7 @@ void TEnemyAnim::yetiBoarStep() {
 
   const int f = static_cast<int>(currFrame);
   if (state >= 4 && state <= 6 && f == 14) {
-    const int sound = itemAssetSlot(kYetiBoar, "yettyShoot");
+    const int sound = itemAssetSlot(BOAR_YETI, "yettyShoot");
     if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
   }
   if (best && tembakCounter <= 0) {
@@ -614,7 +571,7 @@ void TEnemyAnim::yetiBoarStep() {
     setEnemyStrip(*this, state);
     const int throwFrame = state == 4 ? 16 : 17;
     if (static_cast<int>(currFrame) == throwFrame && slowCurrFrame == 0 && isFrozenWaterMelon == 0)
-      TEnemyWeapon::Generate(x, y, att, kYetiBoar, 1, noBaris, static_cast<float>(best->strength), best->column,
+      TEnemyWeapon::Generate(x, y, att, BOAR_YETI, 1, noBaris, static_cast<float>(best->strength), best->column,
                              best->id, w);
     return;
   }
@@ -657,7 +614,7 @@ void TEnemyAnim::yetiBoarStep() {
 }
 
 void TEnemyAnim::boomerangStep() {
-  const bool armoured = tipe == kBoomerangBoar;
+  const bool armoured = tipe == BOAR_BOOMERANG;
   const bool mania = currGameMode == MODE_BOARMANIA;
   const bool wounded = !armoured && hp < maxhp / 2;
   const int walk = wounded ? 2 : 1;
@@ -666,7 +623,7 @@ void TEnemyAnim::boomerangStep() {
 
   // The armour is gone: the plain form, throwing or resting where it stood.
   if (armoured && hp > 0 && hp <= awalhp) {
-    gantiJenis(386, jarakMusuhTerakhir != 0 ? 4 : 1);
+    gantiJenis(BOAR_BOOMERANG_PLAIN, jarakMusuhTerakhir != 0 ? 4 : 1);
     return;
   }
 
@@ -723,7 +680,7 @@ void TEnemyAnim::boomerangStep() {
     setEnemyStrip(*this, state);
     const int g = static_cast<int>(currFrame);
     if (g == 18) {
-      const int sound = itemAssetSlot(kBoomerangBoar, "boomerang");
+      const int sound = itemAssetSlot(BOAR_BOOMERANG, "boomerang");
       if (sound && sfxkanal1) sndPlaySound(sound, sfxkanal1);
     }
     if (slowCurrFrame == 0 && isFrozenWaterMelon == 0 && (g == 31 || g == 35 || g == 40))
@@ -822,7 +779,7 @@ void TEnemyAnim::rollingStep() {
   if (state >= 4 && state <= 6) {
     const int f = static_cast<int>(currFrame);
     if (f == 1 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) {
-      const int sound = itemAssetSlot(kRollingBoar, "woarrAttack");
+      const int sound = itemAssetSlot(BOAR_ROLLING, "woarrAttack");
       if (sound) sndPlaySound(sound, sfxkanal1);
     }
     if (f == (state == 4 ? 21 : 18) && slowCurrFrame == 0 && isFrozenWaterMelon == 0)
@@ -840,7 +797,7 @@ void TEnemyAnim::rollingStep() {
   if (range == 0) {
     if (!rolling) startRolling(*this);
     if (hp > 0 && sfxkanal1 && !sndChannelPlaying(sfxkanal1)) {
-      const int sound = itemAssetSlot(kRollingBoar, "rollingDown");
+      const int sound = itemAssetSlot(BOAR_ROLLING, "rollingDown");
       if (sound) sndPlaySound(sound, sfxkanal1);
     }
     if (isFrozenWaterMelon != 0 || slowCurrFrame != 0) return;

@@ -8,6 +8,7 @@
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -20,7 +21,9 @@ TList<TEnemyWeapon> enemyWeapon_List;
 
 namespace {
 
-constexpr int SHOT_ARROW = 313, SHOT_SNOWBALL = 394, SHOT_THROW = 326, SHOT_MISSILE = 327;
+// A shot is of its thrower's kind.
+constexpr int SHOT_ARROW = BOAR_ARROW, SHOT_SNOWBALL = BOAR_YETI, SHOT_THROW = BOAR_CROP_THROWER,
+              SHOT_MISSILE = BOAR_MISSILE_THROWER;
 
 // The arcing shots: picture (from the thrower's own set) and where it
 // leaves the thrower's standing point.

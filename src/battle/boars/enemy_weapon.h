@@ -1,5 +1,5 @@
-// The boars' shots: the arrow, the snowball and kind 326's throw, which arc
-// onto one cell, and kind 327's carrot missile, which chases one crop or
+// The boars' shots: the arrow, the snowball and the hammer game's throw,
+// which arc onto one cell, and its carrot missile, which chases one crop or
 // defender.
 #pragma once
 #include <memory>
@@ -24,7 +24,7 @@ struct TEnemyWeapon : SoundingObject {
   int noBarisAwal = 0, noKolomAwal = 0;
   int damage = 0;
   int currRotation = 0, amountRotation = 0;
-  int tipe = 0;                   // the thrower: 313 arrow, 394 snowball, 326 throw, 327 missile
+  int tipe = 0;                   // the thrower's kind: arrow, snowball, throw or missile
   int arahTembak = 1;
   int idTrap = 0;                 // missile: the boar that fired it
   int noUrutPeluru = 0;
@@ -50,7 +50,7 @@ struct TEnemyWeapon : SoundingObject {
   static std::shared_ptr<TEnemyWeapon> Generate(float x, float y, int damage, int kind, int direction, int row,
                                                 float speed, int targetColumn, int targetId,
                                                 TWorld& world = battleWorld);
-  // Kind 327's missile from a boar at (x, y) after the crop (defender flag
+  // The missile thrower's missile from a boar at (x, y) after the crop (defender flag
   // 0) or defender (1) of id `targetId`, first stepping (stepX, stepY).
   static std::shared_ptr<TEnemyWeapon> GeneratePeluruWortel(float x, float y, int damage, int kind, int direction,
                                                             int row, float stepX, float stepY, int angle,

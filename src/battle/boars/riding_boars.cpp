@@ -12,6 +12,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
+#include "kinds/boars.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
@@ -22,31 +23,6 @@
 namespace riding_boars {
 
 constexpr int kRadishPole = 271, kCactusHolder = 284, kCarrotMissile = 281;
-
-// The riders run the plain walker's frame, but only the burnt-skull death
-// ends them on their vehicle.
-constexpr BoarWalkerKind kRiderFrame = [] {
-  BoarWalkerKind k = boarWalkerOf(311);
-  k.flags |= WALKER_VEHICLE;
-  k.fallFrame = 0;
-  return k;
-}();
-// The Parachute Boar dies as it is, and no slow holds its strip back.
-constexpr BoarWalkerKind kParachuteFrame = [] {
-  BoarWalkerKind k = boarWalkerOf(311);
-  k.flags |= WALKER_STEADY_PACE | WALKER_HUSHED_AT_DEATH;
-  k.fallFrame = 0;
-  return k;
-}();
-// Above ground the Trident Boar is a plain walker that strikes on frame 15
-// and takes a weapon in the column before it at any distance.
-constexpr BoarWalkerKind kTridentFrame = [] {
-  BoarWalkerKind k = boarWalkerOf(311);
-  k.code = 341;
-  k.blowFrame = k.woundedBlowFrame = 15;
-  k.weaponReach = 1 << 20;
-  return k;
-}();
 
 // What a rider looks at before it: its reach to a weapon in the column just
 // before its own, and to a catapult.
@@ -124,9 +100,10 @@ void moveLeft(TEnemyAnim& e, float px) {
 }
 
 // The vehicle is gone: the plain form at its full health, from its first frame.
-void dismount(TEnemyAnim& e, int plainKind, int state) {
+void dismount(TEnemyAnim& e, int state) {
+  const BoarKind* k = boarKindOf(e.tipe);
   e.stateact = ENEMY_ACT_NORMAL;
-  e.gantiJenis(plainKind, state);
+  e.gantiJenis(k ? k->plainForm : 0, state);
   e.currFrame = e.lastFrame = 0;
 }
 
@@ -136,13 +113,13 @@ void skateBoard(TEnemyAnim& e, const RiderRules& r, float jumpStep) {
     case 10:
       if (stripEnded(e)) {
         e.x -= 30;
-        dismount(e, 334, 1);
+        dismount(e, 1);
       } else if (e.stateact == ENEMY_ACT_NORMAL && e.isSlowPumkin == 0 && onFrames(e, 3, 9)) {
         moveLeft(e, jumpStep);
       }
       return;
     case 7:
-      if (stripEnded(e)) dismount(e, 334, 1);
+      if (stripEnded(e)) dismount(e, 1);
       return;
     default: break;
   }
@@ -164,14 +141,16 @@ void skateBoard(TEnemyAnim& e, const RiderRules& r, float jumpStep) {
 
 }  // namespace riding_boars
 
-void TEnemyAnim::update_musuh_5() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::skateBoardStep); }
-void TEnemyAnim::update_musuh_5_SPC7() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::skateBoardStepSpecial7); }
-void TEnemyAnim::update_musuh_8b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::springStep); }
-void TEnemyAnim::update_musuh_9b() { walkerFrame(riding_boars::kParachuteFrame, &TEnemyAnim::parachuteStep); }
-void TEnemyAnim::update_musuh_10b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::rocketStep); }
-void TEnemyAnim::update_musuh_17b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::stiltsStep); }
-void TEnemyAnim::update_musuh_19b() { walkerFrame(riding_boars::kRiderFrame, &TEnemyAnim::surfboardStep); }
-void TEnemyAnim::update_musuh_7a() { walkerFrame(riding_boars::kTridentFrame, &TEnemyAnim::tridentStep); }
+// Each on the walker's frame with its row's values (kinds/boars.h: the
+// riders', the Parachute Boar's, the Trident Boar's).
+void TEnemyAnim::update_musuh_5() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::skateBoardStep); }
+void TEnemyAnim::update_musuh_5_SPC7() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::skateBoardStepSpecial7); }
+void TEnemyAnim::update_musuh_8b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::springStep); }
+void TEnemyAnim::update_musuh_9b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::parachuteStep); }
+void TEnemyAnim::update_musuh_10b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::rocketStep); }
+void TEnemyAnim::update_musuh_17b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::stiltsStep); }
+void TEnemyAnim::update_musuh_19b() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::surfboardStep); }
+void TEnemyAnim::update_musuh_7a() { walkerFrame(boarWalkerOf(tipe), &TEnemyAnim::tridentStep); }
 
 void TEnemyAnim::skateBoardStep() { riding_boars::skateBoard(*this, riding_boars::kSkateBoard, 20); }
 void TEnemyAnim::skateBoardStepSpecial7() {
@@ -187,7 +166,7 @@ void TEnemyAnim::springStep() {
     }
     if (state == 2 && onFrame(*this, 5)) playRiderSound(*this, "springJump");
     if (state == 2 && onFrame(*this, 9)) playRiderSound(*this, "springBeat");
-    if (stripEnded(*this)) dismount(*this, 381, 1);
+    if (stripEnded(*this)) dismount(*this, 1);
     return;
   }
   if (state == 3) {
@@ -222,7 +201,7 @@ void TEnemyAnim::parachuteStep() {
   const float rowTop = static_cast<float>(world->arrRowY[noBaris]);
   const bool landed = y >= rowTop + 99;
   if (state == 10 && landed && stripEnded(*this)) {
-    dismount(*this, 361, 1);
+    dismount(*this, 1);
     x += 10;
     return;
   }
@@ -258,7 +237,7 @@ void TEnemyAnim::rocketStep() {
         else currFrame = std::max(0.0f, maxFrame - 1);
         return;
       }
-      dismount(*this, 371, 1);
+      dismount(*this, 1);
     }
     return;
   }
@@ -273,7 +252,7 @@ void TEnemyAnim::rocketStep() {
     if (onFrame(*this, 15))
       if (auto p = cropHere()) p->hapus();
     if (onFrame(*this, 25) && sfxkanal1) sndStopChannel(sfxkanal1);
-    if (stripEnded(*this)) dismount(*this, 371, 4);
+    if (stripEnded(*this)) dismount(*this, 4);
     return;
   }
   if (state != 1) enterState(*this, 1, 1);
@@ -293,14 +272,14 @@ void TEnemyAnim::stiltsStep() {
   if (state == 10) {
     if (stripEnded(*this)) {
       x -= 70;
-      dismount(*this, 351, 1);
+      dismount(*this, 1);
     } else if (onFrames(*this, 5, 10)) {
       moveLeft(*this, 10);
     }
     return;
   }
   if (state == 7) {
-    if (stripEnded(*this)) dismount(*this, 351, 1);
+    if (stripEnded(*this)) dismount(*this, 1);
     return;
   }
   if (losesVehicle(*this)) {
@@ -323,10 +302,10 @@ void TEnemyAnim::surfboardStep() {
       x += 10;   // the bump throws it back
       updateNomorKolom();
     }
-    if (stripEnded(*this)) dismount(*this, 390, 1);
+    if (stripEnded(*this)) dismount(*this, 1);
     return;
   }
-  if (boarTargetNear(*this, boarWalkerOf(311)) || losesVehicle(*this)) {
+  if (boarTargetNear(*this, kPlainWalker) || losesVehicle(*this)) {
     enterState(*this, 7, 7);
     playRiderSound(*this, "papanBentur");
     return;
@@ -409,6 +388,6 @@ void TEnemyAnim::tridentStep() {
     return;
   }
   const int mark = stateact;
-  walkAndStrike(kTridentFrame);
+  walkAndStrike(boarWalkerOf(tipe));
   if (mark == kTunnelled && stateact == ENEMY_ACT_NORMAL) stateact = kTunnelled;
 }

@@ -1,6 +1,7 @@
 // Waves, the preview line-up and the spawn timer.
 #include "battle/boars/waves.h"
 
+#include <string>
 #include <vector>
 
 #include "battle/boars/boar_sounds.h"
@@ -9,6 +10,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/level_files.h"
 #include "battle/control/level_timer.h"
+#include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/img.h"
@@ -71,7 +73,7 @@ void addUnlimitedExtras() {
   sysDebugPrint("jmlTambahMusuh:" + txtFromInt(n));
   int phase = 1;
   for (int kind : kinds) {
-    if (kind == 311 || kind == 321 || kind == 385) continue;
+    if (kind == BOAR_SWORD || kind == BOAR_SCYTHE || kind == BOAR_ESCORT) continue;   // never more of these
     for (int i = 0; i < n; ++i) {
       int row = sysRandomInt(0, 5);
       int lo = c * (phase - 1) + 10, hi = c * phase + 10;
@@ -117,29 +119,28 @@ void enterField(TEnemyAnim& e) {
   e.state = 1;
   setEnemyStrip(e, 1);
   e.x = wideOffsetX() + imgWidth(imageBGCurrent) + imgWidth(e.image) / 2.0f;
-  if (mania && e.tipe != 341) e.x = w.arrColX[11] - 20.0f;
+  if (mania && e.tipe != BOAR_TRIDENT) e.x = w.arrColX[11] - 20.0f;
   switch (e.tipe) {
     case BOAR_BOSS:
       e.x = w.arrColX[13] + 180.0f;
       e.state = 26;
       setEnemyStrip(e, 26);
       break;
-    case 362:
+    case BOAR_PARACHUTE:
       e.x = w.arrColX[9] - 40.0f;
       e.y = -static_cast<float>(imgHeight(e.image));
       break;
-    case 352: e.x = mania ? w.arrColX[11] - 20.0f : w.arrColX[13] - 80.0f; break;
-    case 383:
+    case BOAR_STILTS: e.x = mania ? w.arrColX[11] - 20.0f : w.arrColX[13] - 80.0f; break;
+    case BOAR_ROLLING:
       e.state = 3;
       setEnemyStrip(e, 3);
       e.yAwal = e.y;
       e.y -= 65;
       break;
-    case 393: sndPlaySound(assetSlotValue("carStart"), e.sfxkanal1); break;
-    case BOAR_YETI: sndPlaySound(assetSlotValue("yetiComein"), e.sfxkanal1); break;
-    case 395: sndPlaySound(assetSlotValue("algojo"), e.sfxkanal1); break;
     default: break;
   }
+  if (const BoarKind* k = boarKindOf(e.tipe); k && !k->comeSound.empty())
+    sndPlaySound(assetSlotValue(std::string(k->comeSound)), e.sfxkanal1);
   if (isBossSeasonLevel() && e.tipe != BOAR_BOSS) {
     if (e.noBaris == 1 || e.noBaris == 2) e.x = static_cast<float>(w.arrColX[8]);
     if (e.noBaris == 3) e.x = static_cast<float>(w.arrColX[9]);
@@ -189,7 +190,9 @@ void setupPreviewEnemies() {
     int entry = encounterEntry(e->tipe);
     if (entry < 0) continue;
     arrUnlockEnemy[entry] = unlockMarkOfCode(e->tipe);
-    if (e->tipe == 384) arrUnlockEnemy[14] = unlockMarkOfCode(385);
+    // The Commander brings its escorts' page with its own.
+    if (e->tipe == BOAR_COMMANDER)
+      arrUnlockEnemy[TEnemyAnim::getNoIndex(BOAR_ESCORT) - 1] = unlockMarkOfCode(BOAR_ESCORT);
     sysDebugPrint("ENCOUNTERED:" + txtFromInt(e->tipe));
     saveDataPlayer();
     e->isTipeBaru = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/boars/enemy_anim.h"
+#include "kinds/boars.h"
 extern int totalEnemyLeft;
 // Wave timing of the level: count and the game second each wave starts.
 constexpr int MAX_WAVES = 20;
@@ -34,14 +35,17 @@ struct EnemyEncounter {
   int recorded;
 };
 inline constexpr EnemyEncounter kEnemyEncounters[] = {
-    {1, 2, 311, 0, 1},   {1, 3, 321, 1, 1},   {1, 4, 313, 2, 1},   {1, 6, 332, 3, 1},  {1, 8, 333, 4, 1},
-    {1, 10, 322, 5, 1},  {2, 1, 341, 6, 1},   {2, 3, 382, 7, 1},   {2, 5, 362, 8, 1},  {2, 6, 372, 9, 0},
-    {2, 8, 376, 10, 1},  {2, 10, 379, 11, 1}, {3, 1, 383, 12, 1},  {3, 3, 384, 13, 1}, {3, 5, 387, 15, 1},
-    {3, 7, 352, 16, 1},  {3, 9, 389, 17, 1},  {4, 1, 391, 18, 1},  {4, 3, 392, 19, 0}, {4, 5, 393, 20, 1},
-    {4, 6, 394, 21, 1},  {4, 8, 395, 22, 1},  {4, 10, 397, 23, 1},
+    {1, 2, BOAR_SWORD, 0, 1},        {1, 3, BOAR_SCYTHE, 1, 1},       {1, 4, BOAR_ARROW, 2, 1},
+    {1, 6, BOAR_SPEAR, 3, 1},        {1, 8, BOAR_SKATEBOARD, 4, 1},   {1, 10, BOAR_SHIELD, 5, 1},
+    {2, 1, BOAR_TRIDENT, 6, 1},      {2, 3, BOAR_SPRING, 7, 1},       {2, 5, BOAR_PARACHUTE, 8, 1},
+    {2, 6, BOAR_ROCKET, 9, 0},       {2, 8, BOAR_TREASURE, 10, 1},    {2, 10, BOAR_SPIKED_VEST, 11, 1},
+    {3, 1, BOAR_ROLLING, 12, 1},     {3, 3, BOAR_COMMANDER, 13, 1},   {3, 5, BOAR_BOOMERANG, 15, 1},
+    {3, 7, BOAR_STILTS, 16, 1},      {3, 9, BOAR_IRON_VEST, 17, 1},   {4, 1, BOAR_SURFBOARD, 18, 1},
+    {4, 3, BOAR_INVISIBLE, 19, 0},   {4, 5, BOAR_CAR, 20, 1},         {4, 6, BOAR_YETI, 21, 1},
+    {4, 8, BOAR_SLEDGE_HAMMER, 22, 1}, {4, 10, BOAR_HARNESS, 23, 1},
 };
 // The extra games that record a kind: game, kind, entry.
 struct ExtraGameEncounter {
   int game, kind, entry;
 };
-inline constexpr ExtraGameEncounter kExtraGameEncounters[] = {{4, 372, 9}, {8, 392, 19}};
+inline constexpr ExtraGameEncounter kExtraGameEncounters[] = {{4, BOAR_ROCKET, 9}, {8, BOAR_INVISIBLE, 19}};

@@ -37,6 +37,7 @@
 #include "battle/plants/weapon_shots.h"
 #include "frontend/guide_book.h"
 #include "battle/control/level_sections.h"
+#include "kinds/boars.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -640,7 +641,7 @@ void checkLevelWon_5_10() {
   if (!levelWon) {
     bool bossDown = false;
     for (auto e : w.enemyAnim_List)
-      if (e->tipe == 398 && e->hp < 1 && e->state == 7 && e->currFrame >= e->maxFrame - 1) bossDown = true;
+      if (e->tipe == BOAR_BOSS && e->hp < 1 && e->state == 7 && e->currFrame >= e->maxFrame - 1) bossDown = true;
     levelWon = noBoarLeft(w) || bossDown;
   }
   if (!levelWon) return;

@@ -32,6 +32,7 @@
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_shots.h"
 #include "farm/garden_crops.h"
+#include "kinds/boars.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
@@ -475,8 +476,8 @@ void showHeldAccessory(TTrapAnim& t) {
   t.imageAccMusuh = 0;
   if (t.tipeAccMusuh == 0) return;
   ImageKontrolMusuh(t.tipeAccMusuh, AssetAction::Load);
-  for (const auto& e : kEnemyExtras)
-    if (e.code == t.tipeAccMusuh && !e.acc.empty()) t.imageAccMusuh = assetSlotValue("animMusuh_" + std::string(e.acc));
+  if (const BoarKind* k = boarKindOf(t.tipeAccMusuh); k && !k->acc.empty())
+    t.imageAccMusuh = assetSlotValue("animMusuh_" + std::string(k->acc));
 }
 
 void emptyWeapons(TWorld& w) {
@@ -497,7 +498,7 @@ void loadWeapons(SectionReader& in) {
     if (!kind || (tipe == kFrozenWeapon && r.size() < kWeaponWidth + std::size(kOverlayCols))) in.reject();
     // What a Tree Convolution holds is a boar kind's accessory.
     const int held = r.i(32);
-    if (held != 0 && !enemyKindOf(held)) in.reject();
+    if (held != 0 && !boarKindOf(held)) in.reject();
     const int strip = kind ? longestTrapStrip(*kind) : 0;
     if (!in.applying || !in.ok()) {
       takeCols(r, kWeaponLead + 1, static_cast<TTrapAnim*>(nullptr), kWeaponCols, strip);
@@ -611,16 +612,15 @@ constexpr Col<TEnemyAnim> kBoarCols[] = {
 };
 constexpr size_t kBoarLead = 5;   // row, kind, drop, wave, appearance
 constexpr size_t kBoarWidth = kBoarLead + std::size(kBoarCols);
-constexpr int kArrowBoar = 313;
+// The Arrow Boar keeps its advance timer besides.
 constexpr Col<TEnemyAnim> kArrowBoarCols[] = {F(&TEnemyAnim::timerMaju_counter, kMeasure)};
 // The boss's aim is a point of the screen, stored as it stands.
 constexpr Col<TEnemyAnim> kBossCols[] = {I(&TEnemyAnim::Boss_xTujuan, {SAVE_X_LO, SAVE_X_HI}),
                                          I(&TEnemyAnim::Boss_yTujuan, {SAVE_Y_LO, SAVE_Y_HI})};
-constexpr int kJumper = 383;
 constexpr Range kWave{0, 99};
 
 size_t boarWidth(int tipe) {
-  return kBoarWidth + (tipe == kArrowBoar ? std::size(kArrowBoarCols) : 0) +
+  return kBoarWidth + (tipe == BOAR_ARROW ? std::size(kArrowBoarCols) : 0) +
          (tipe == BOAR_BOSS ? std::size(kBossCols) : 0);
 }
 
@@ -628,7 +628,7 @@ void saveBoars(SectionWriter& out) {
   putList(out, W().enemyAnim_List, [](RecordWriter& w, const auto& e) {
     w.i(e.noBaris).i(e.tipe).i(e.itemDrop).i(e.noWave).i(e.munculCounter);
     putCols(w, e, kBoarCols);
-    if (e.tipe == kArrowBoar) putCols(w, e, kArrowBoarCols);
+    if (e.tipe == BOAR_ARROW) putCols(w, e, kArrowBoarCols);
     if (e.tipe == BOAR_BOSS) putCols(w, e, kBossCols);
   });
 }
@@ -659,26 +659,26 @@ void loadBoars(SectionReader& in) {
     Fields r = in.record(kBoarWidth);
     const int row = within(r, 1, kRow), tipe = r.i(2), drop = within(r, 3, kCode), wave = within(r, 4, kWave);
     const int appear = within(r, 5, kMeasure);
-    if (!enemyKindOf(tipe) || r.size() < boarWidth(tipe)) in.reject();
+    if (!boarKindOf(tipe) || r.size() < boarWidth(tipe)) in.reject();
     if (tipe == BOAR_BOSS) in.bossListed = 1;
     const int strip = longestEnemyStrip(tipe);
     TEnemyAnim* none = nullptr;
     if (!in.applying || !in.ok()) {
       takeCols(r, kBoarLead + 1, none, kBoarCols, strip);
-      if (tipe == kArrowBoar) takeCols(r, kBoarWidth + 1, none, kArrowBoarCols);
+      if (tipe == BOAR_ARROW) takeCols(r, kBoarWidth + 1, none, kArrowBoarCols);
       if (tipe == BOAR_BOSS) takeCols(r, kBoarWidth + 1, none, kBossCols);
       continue;
     }
     auto e = TEnemyAnim::GenerateEnemy(row, tipe, drop, wave, std::max(0, appear), 0, w);
     takeCols(r, kBoarLead + 1, e.get(), kBoarCols, strip);
-    if (tipe == kArrowBoar) takeCols(r, kBoarWidth + 1, e.get(), kArrowBoarCols);
+    if (tipe == BOAR_ARROW) takeCols(r, kBoarWidth + 1, e.get(), kArrowBoarCols);
     if (tipe == BOAR_BOSS) takeCols(r, kBoarWidth + 1, e.get(), kBossCols);
     // Field 19 holds the row again; the first one placed the boar.
     e->noBaris = row;
     e->noKolomTarget = std::clamp(e->noKolomTarget, 0, GRID_COLS - 1);
     showBoarStateStrip(*e);
     // Its y carries the jump's lift already.
-    if (tipe == kJumper && e->state == 3 && e->stateact == ENEMY_ACT_NORMAL) {
+    if (tipe == BOAR_ROLLING && e->state == 3 && e->stateact == ENEMY_ACT_NORMAL) {
       e->y = e->yAwal - 65.0f;
       e->vy = 0;
     }
@@ -697,7 +697,6 @@ constexpr Col<TEnemyWeapon> kBoarShotCols[] = {
     I(&TEnemyWeapon::currRotation, kRotation),    F(&TEnemyWeapon::currJarakTarget, kMeasure),
     F(&TEnemyWeapon::oriJarakTarget, kMeasure),
 };
-constexpr int kMissileBoar = 327;
 
 void saveBoarShots(SectionWriter& out) {
   putList(out, W().enemyWeapon_List, [](RecordWriter& w, const auto& s) {
@@ -705,7 +704,8 @@ void saveBoarShots(SectionWriter& out) {
   });
 }
 
-bool knownBoarShot(int tipe) { return tipe == 313 || tipe == 394 || tipe == 326 || tipe == kMissileBoar; }
+// A shot is of its thrower's kind.
+bool knownBoarShot(int tipe) { return boarHas(tipe, BOAR_THROWS); }
 
 void loadBoarShots(SectionReader& in) {
   TWorld& w = W();
@@ -722,13 +722,13 @@ void loadBoarShots(SectionReader& in) {
     const float x = r.x(1), y = r.y(2), vx = r.fl(9), vy = r.fl(10);
     const int damage = r.i(3), direction = r.i(5), column = r.i(7), rotation = r.i(13);
     // No missile target is saved: a missile flies on by its last step.
-    auto s = tipe == kMissileBoar
+    auto s = tipe == BOAR_MISSILE_THROWER
                  ? TEnemyWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vx, vy, rotation, 0, 0, 0, w)
                  : TEnemyWeapon::Generate(x, y, damage, tipe, direction, row, 0, column, 0, w);
     takeCols(r, 1, s.get(), kBoarShotCols);
     onField(s->noBaris, s->noKolom);
     s->noKolomTarget = std::clamp(s->noKolomTarget, 0, GRID_COLS - 1);
-    if (tipe == kMissileBoar) {
+    if (tipe == BOAR_MISSILE_THROWER) {
       s->vxLast = vx;
       s->vyLast = vy;
     }

@@ -15,6 +15,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/control/level_sections.h"
 #include "battle/plants/plant_anim.h"
+#include "kinds/boars.h"
 #include "persist/level_save.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -44,9 +45,12 @@ struct BoarButtonCell {
 };
 // The boar-mania button strip, one cell per kind.
 constexpr std::array<BoarButtonCell, 23> kBoarButtonCells{{
-    {311, 0},  {321, 1},  {313, 2},  {322, 3},  {332, 4},  {333, 5},  {341, 6},  {382, 7},
-    {372, 8},  {376, 9},  {362, 10}, {383, 11}, {384, 12}, {387, 13}, {352, 14}, {379, 15},
-    {389, 16}, {391, 17}, {392, 18}, {393, 19}, {394, 20}, {395, 21}, {397, 22},
+    {BOAR_SWORD, 0},      {BOAR_SCYTHE, 1},        {BOAR_ARROW, 2},     {BOAR_SHIELD, 3},
+    {BOAR_SPEAR, 4},      {BOAR_SKATEBOARD, 5},    {BOAR_TRIDENT, 6},   {BOAR_SPRING, 7},
+    {BOAR_ROCKET, 8},     {BOAR_TREASURE, 9},      {BOAR_PARACHUTE, 10}, {BOAR_ROLLING, 11},
+    {BOAR_COMMANDER, 12}, {BOAR_BOOMERANG, 13},    {BOAR_STILTS, 14},   {BOAR_SPIKED_VEST, 15},
+    {BOAR_IRON_VEST, 16}, {BOAR_SURFBOARD, 17},    {BOAR_INVISIBLE, 18}, {BOAR_CAR, 19},
+    {BOAR_YETI, 20},      {BOAR_SLEDGE_HAMMER, 21}, {BOAR_HARNESS, 22},
 }};
 
 constexpr AssetRow kBoarButtonStrip{"./images//interface/btnBoarMania.png", "interface_btnBoarMania", 61, 82, 23,
@@ -205,9 +209,7 @@ int TBtnBoar::getID(const std::string& name) {
   if (name == "Jaring") return 711;
   if (name == "Bom") return 721;
   if (name == "Api") return 731;
-  for (const auto& k : kEnemyKinds)
-    if (k.settingName == name) return k.code;
-  return 0;
+  return boarCodeOfSettingName(name);
 }
 
 std::string TBtnBoar::getName(int code) {
@@ -218,9 +220,8 @@ std::string TBtnBoar::getName(int code) {
     case 731: return "Api";
     default: break;
   }
-  for (const auto& k : kEnemyKinds)
-    if (k.code == code) return std::string(k.settingName);
-  return "";
+  const BoarKind* k = boarKindOf(code);
+  return k ? std::string(k->settingName) : std::string();
 }
 
 void hookBoarButtonAssets() {
@@ -237,8 +238,9 @@ namespace {
 // aimed at; not the ones its shell cannot strike.
 bool cannonMayAimAt(const TEnemyAnim& e) {
   if (e.noKolom >= 11 || e.hp <= 0 || e.isDraw != 1 || e.isTargeted != 0) return false;
-  if (e.tipe == 341 && e.state >= 11 && e.state <= 13 && e.stateact == 11) return false;   // diving
-  return e.tipe != 352 && e.tipe != 362 && e.tipe != 372;
+  if (e.tipe == BOAR_TRIDENT && e.state >= 11 && e.state <= 13 && e.stateact == 11) return false;   // diving
+  // Out of a blast's cells: in the air or on stilts.
+  return !boarHas(e.tipe, BOAR_FLIES | BOAR_TALL);
 }
 
 }  // namespace
@@ -292,7 +294,7 @@ void loadBoarButtons(SectionReader& in) {
     Fields r = in.numbers(kBoarButtonFields);
     r.x(8);
     r.x(9);
-    if (!enemyKindOf(r.i(1)) || r.i(2) < 1 || r.i(2) > kMostPlaces) in.reject();
+    if (!boarKindOf(r.i(1)) || r.i(2) < 1 || r.i(2) > kMostPlaces) in.reject();
     records.push_back(std::move(r));
   }
   if (!in.applying || !in.ok()) return;

@@ -13,6 +13,7 @@
 #include "battle/control/hud.h"
 #include "battle/control/level_sections.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -54,9 +55,6 @@ constexpr float kGravity = 1.0f;
 constexpr float kFallLimit = 50;
 constexpr int kFlashFrames = 4;
 constexpr float kDebrisSpeed = 50;
-constexpr int kLeapKind = 391;     // missed while the shot is high over it
-constexpr int kNeverHitKind = 392;
-constexpr int kYeti = 394;
 
 int slotOf(const AssetRow& r) { return loadAssetRowIfEmpty(r); }
 
@@ -235,10 +233,11 @@ void TAnimPanenObs::drawBag() {
 // --- catapults ----------------------------------------------------------------------
 
 // A catapult stands at the next column's x + 10 and the next row's y + 5:
-// the frame's handle, 14 px right of its middle and 29 px below its bottom,
-// stands it on columns 3 and 4 of its own row (a click on either loads it),
-// its bottom on the row's foot, the ammunition's stack at its back.
-constexpr float kCatapultHandleDx = 14, kCatapultHandleDy = 29;
+// the frame's handle, 22.5 px right of its middle (82 px from its left, as
+// far as that x from its own column's left edge) and 29 px below its
+// bottom, stands it on its own cell, its bottom on the row's foot, the
+// ammunition's stack at its back.
+constexpr float kCatapultHandleDx = 22.5f, kCatapultHandleDy = 29;
 
 void TCatapult::ImageKontrol(AssetAction mode) {
   if (mode == AssetAction::Load) {
@@ -445,10 +444,11 @@ void TCatapultWeapon::update() {
 
   for (auto e : w.enemyAnim_List) {
     if (e->id != idTarget || e->noBaris != noBarisSenjata || e->isDraw != 1) continue;
-    if (e->noKolom >= 12 || e->hp <= 0 || e->state == 7 || e->tipe == kNeverHitKind) continue;
+    if (e->noKolom >= 12 || e->hp <= 0 || e->state == 7 || boarHas(e->tipe, BOAR_UNSEEN)) continue;
     if (x < e->x) continue;
-    if (e->tipe == kLeapKind && y < e->y - 40) continue;
-    if (tipe == 821 && e->tipe != kYeti && e->isFrozenWaterMelon != 1) {
+    // The Surfboard Boar is missed while the shot is high over it.
+    if (e->tipe == BOAR_SURFBOARD && y < e->y - 40) continue;
+    if (tipe == 821 && e->tipe != BOAR_YETI && e->isFrozenWaterMelon != 1) {
       // Snow freezes as the frozen watermelon does.
       e->isFrozenWaterMelon = 1;
       e->delaySlowCounterWaterMelon = e->delaySlowTimeWaterMelon;

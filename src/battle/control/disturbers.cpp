@@ -11,6 +11,7 @@
 #include "battle/control/world.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/rt.h"
@@ -348,7 +349,7 @@ void TDisturber::serang2() {
     currSkala = 0.05f;
     if (onFinalLevel()) {
       for (auto e : battleWorld.enemyAnim_List)
-        if (e->tipe == 398) {
+        if (e->tipe == BOAR_BOSS) {
           x = e->x - 120.0f;
           y = e->y - 260.0f;
           break;

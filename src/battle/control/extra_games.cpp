@@ -11,6 +11,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -88,14 +89,14 @@ constexpr AssetRow kChestPicture{"./images//extra/extra10/ext10_treasureChest.pn
                                  IMG_DEFAULT};
 constexpr AssetRow kPotPicture{"./images//interface/curTool_14.png", "curTool_14", 0, 0, 0, IMG_DEFAULT};
 constexpr const char* kGlowSlot = "newItem_Cahaya";
-constexpr int kChestInvisibleBoar = 392;
 
 // The block's contents in placing order: the pot first, then the bags,
 // then the boars; 36 in all, one for every cell of the block.
 constexpr ChestContent kChestContents[] = {
     {POT_ITEM, 1},
     {581, 4}, {591, 6}, {583, 2}, {584, 2}, {587, 3}, {590, 2}, {595, 2},
-    {311, 6}, {321, 2}, {322, 1}, {382, 1}, {372, 1}, {391, 1}, {392, 1}, {395, 1},
+    {BOAR_SWORD, 6},  {BOAR_SCYTHE, 2},    {BOAR_SHIELD, 1},    {BOAR_SPRING, 1},
+    {BOAR_ROCKET, 1}, {BOAR_SURFBOARD, 1}, {BOAR_INVISIBLE, 1}, {BOAR_SLEDGE_HAMMER, 1},
 };
 constexpr int kChestRows[2] = {0, 5};
 constexpr int kChestColumns[2] = {5, 10};
@@ -111,7 +112,8 @@ constexpr BagCrop kBagCrops[] = {
 };
 
 bool isBagContent(int code) { return code >= 511 && code <= 597; }
-bool isBoarContent(int code) { return code >= 311 && code <= 397; }
+// A chest never holds the boss.
+bool isBoarContent(int code) { return boarKindOf(code) != nullptr && code != BOAR_BOSS; }
 
 std::shared_ptr<TFarmTool> potButton() {
   for (auto t : battleWorld.farmTool_List)
@@ -457,7 +459,8 @@ void TTreasureChest::cekIsi(int row, int column) {
       e->state = 1;
       e->x = static_cast<float>(arrColX[column + 1] - 20);
       e->updateNomorKolom();
-      if (isiPeti == kChestInvisibleBoar) {
+      // An invisible boar comes out half seen.
+      if (boarHas(isiPeti, BOAR_UNSEEN)) {
         e->transparanLevel = 0.5f;
         e->delayTransparanCounter = e->delayTransparanTime;
       }

@@ -62,7 +62,11 @@ constexpr int kDifficultyFrames = 3;
 // mania's difficulty) stand before the number on its row. Both rows end
 // where a two-digit level number's ink ends, inside the narrow screen.
 constexpr float kLineRight = 198;    // from the bar
-constexpr float kUpperRowY = -68;    // from the bar; the number's row is -52, the names' -45
+constexpr float kUpperRowY = -63;    // from the bar; the number's row is -52, the names' -45
+// The names stand 7 px below the number in the bar's figure; our name
+// cells hold their letters as the digit cells do, so the name strip's
+// handle is 7 px down its cell and a season stands on the number's line.
+constexpr float kNameHandleY = 7;
 constexpr float kWordGap = 6;        // between the ink of two pieces
 
 // Our choice: the money row stands on the field's bottom edge.
@@ -219,6 +223,7 @@ float placeBefore(int image, int frame, float& right) {
 }  // namespace
 
 void TPanelUtamaVardel::setNamaLevel() {
+  if (imageNamaSeason) imgSetHandle(imageNamaSeason, 0, kNameHandleY);
   isDrawNoLevel = isDrawDash = isDrawSeason = 1;
   isDrawDificult = 0;
   for (const ModeName& m : kModeNames)

@@ -2,8 +2,10 @@
 #include "battle/control/item_names.h"
 
 #include <cmath>
+#include <string>
 
 #include "battle/control/level_timer.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
@@ -17,7 +19,8 @@ struct ItemName {
   const char* name;
 };
 
-// Spelled as the game has always shown them, blanks included.
+// Spelled as the game has always shown them, blanks included (the boars'
+// are their rows' display names, kinds/boars.h).
 constexpr ItemName kNames[] = {
     // seeds
     {411, "Star Fruit Seed"}, {421, "Tomato Seed"}, {431, "Green Pepper Seed"},
@@ -38,15 +41,6 @@ constexpr ItemName kNames[] = {
     {589, "Papaya Explosive"}, {590, "Mighty Ginseng"}, {591, "Corn Machine Gun"},
     {592, "Snow Pumpkin"}, {593, "Convolution Tree"}, {594, "Watermelon Frozen"},
     {595, "Coconut Bowling"}, {596, "Ravenala"}, {597, "Banana Cannon"},
-    // boars
-    {311, "Sword Boar"}, {313, "Arrow Boar"}, {321, "Scythe Boar"},
-    {322, "Shield Boar"}, {332, "Spear Boar"}, {333, "Skate Board Boar"},
-    {341, "Trident Boar"}, {352, "Stilts  Boar"}, {362, "Parachute Boar"},
-    {372, "Rocket Boar"}, {376, "Treasure Boar"}, {379, "Spiked Vest Boar"},
-    {382, "Spring Boar"}, {383, "Rolling Boar"}, {384, "Commander Boar"},
-    {387, "Boomerang Boar "}, {389, "Iron Vest Boar"}, {391, "Surfboard Boar"},
-    {392, "Invisible Boar"}, {393, "Car Boar"}, {394, "Yeti Boar"},
-    {395, "Sledge Hammer Boar"}, {397, "Harness Boar"},
     // tools without a gold form, ranch tools, powers
     {611, "Fertilizer"}, {661, "Shovel"}, {681, "Bug Spray"},
     {682, "Paddy"}, {683, "Grass"}, {684, "Shearing Machine"}, {685, "Sell"},
@@ -85,6 +79,8 @@ float timerPercentLeft() {
 std::string itemDisplayName(int code) {
   for (const auto& n : kNames)
     if (n.code == code) return n.name;
+  // A boar's name is its row's.
+  if (const BoarKind* k = boarKindOf(code)) return std::string(k->displayName);
   for (const auto& t : kGoldToolNames)
     if (t.code == code) return isGoldTool(t.element) ? t.goldName : t.name;
   if (code == kDwarfCode)

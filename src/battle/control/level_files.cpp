@@ -12,6 +12,7 @@
 #include "battle/control/obstacles.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "persist/level_design.h"
 #include "persist/save_file.h"
 #include "platform/sys.h"
@@ -31,7 +32,7 @@ bool known(int code, const char* what, const std::string& name, const std::strin
 
 int boarCode(const std::string& name, const std::string& path) {
   const int code = TEnemyAnim::getID(name);
-  return known(enemyKindOf(code) ? code : 0, "boar", name, path) ? code : 0;
+  return known(boarKindOf(code) ? code : 0, "boar", name, path) ? code : 0;
 }
 
 }  // namespace level_files
@@ -48,16 +49,18 @@ LevelFileContext currentLevelFileContext(int season, int level) {
   return c;
 }
 
-void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
+bool loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
   std::vector<std::string> lines;
   const LevelFileContext c = currentLevelFileContext(season, level);
-  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, c, lines)) return;
+  if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, c, lines)) return false;
   const std::string path = levelFilePath(LevelFileKind::TargetTanamWaktuGame, c);
   TargetFile t = parseTargetFile(lines, what == "ALL" ? path : std::string());
+  // A file short of its lines is not the level's: nothing of it is used.
+  if (!t.whole) return false;
   if (what == "ALL") {
     for (const TargetSeed& s : t.seeds) {
       // The target first: a bag of the harvest mode reads it to know its slot is in use.
-      arrHarvestTarget[s.slot - 1] = s.target;
+      if (s.target >= 0) arrHarvestTarget[s.slot - 1] = s.target;
       int code = TBagPlant::getID2(s.name);
       // An empty slot is "None" or nothing; any other name must be a seed.
       if (code <= 0 && !s.name.empty() && s.name != "None") level_files::known(0, "seed", s.name, path);
@@ -70,6 +73,7 @@ void loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
     waktuGame = lamaGame = static_cast<float>(t.minutes) * 60.0f;
   }
   batasWaktuSilver = static_cast<float>(t.silverSeconds);
+  return true;
 }
 
 void loadRintanganPerLevel(int season, int level) {
@@ -77,7 +81,7 @@ void loadRintanganPerLevel(int season, int level) {
   std::vector<std::string> lines;
   if (!readLevelFile(LevelFileKind::RintanganPerLevel, c, lines)) return;
   const std::string path = levelFilePath(LevelFileKind::RintanganPerLevel, c);
-  for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c))) {
+  for (const ObstacleRecord& o : parseObstacles(lines, obstacleDelayRead(c), path)) {
     const int code = TObstacleTanam::getID(o.name);
     if (!level_files::known(code, "obstacle", o.name, path)) continue;
     if (arrGrid[o.row][o.column] != 0) continue;   // never over what stands there
@@ -90,7 +94,7 @@ void loadMusuhAwal(int season, int level) {
   std::vector<std::string> lines;
   if (!readLevelFile(LevelFileKind::MusuhAwal, c, lines)) return;
   const std::string path = levelFilePath(LevelFileKind::MusuhAwal, c);
-  for (const LineupRecord& r : parseLineup(lines))
+  for (const LineupRecord& r : parseLineup(lines, path))
     if (const int code = level_files::boarCode(r.name, path))
       TEnemyAnim::GenerateEnemy(r.row, code, TEnemyAnim::getID("None"), 0, 0, 2525);
 }
@@ -98,13 +102,13 @@ void loadMusuhAwal(int season, int level) {
 void loadMusuhWave(int season, int level) {
   std::vector<std::string> variant;
   readSettingFile(WAVE_VARIANT_PATH, variant);
-  waveVariant = parseWaveVariant(variant);
+  waveVariant = parseWaveVariant(variant, WAVE_VARIANT_PATH);
   LevelFileContext c = currentLevelFileContext(season, level);
   c.variant = waveVariant != 0 ? waveVariant : sysRandomInt(1, 2);
   std::vector<std::string> lines;
   if (!readLevelFile(LevelFileKind::MusuhWave, c, lines)) return;
   const std::string path = levelFilePath(LevelFileKind::MusuhWave, c);
-  for (const WaveBoarRecord& r : parseWaveBoars(lines)) {
+  for (const WaveBoarRecord& r : parseWaveBoars(lines, path)) {
     const int code = level_files::boarCode(r.boarName, path);
     if (code == 0) continue;
     auto boar = TEnemyAnim::GenerateEnemy(r.row, code, TEnemyAnim::getID(r.dropName), 0, r.appearTime, 0);
@@ -114,8 +118,9 @@ void loadMusuhWave(int season, int level) {
 
 void loadWaveMuncul(int season, int level) {
   std::vector<std::string> lines;
-  if (!readLevelFile(LevelFileKind::WaveMuncul, currentLevelFileContext(season, level), lines)) return;
-  WaveTiming w = parseWaveTiming(lines);
+  const LevelFileContext c = currentLevelFileContext(season, level);
+  if (!readLevelFile(LevelFileKind::WaveMuncul, c, lines)) return;
+  WaveTiming w = parseWaveTiming(lines, levelFilePath(LevelFileKind::WaveMuncul, c));
   totWave = w.count;
   for (int i = 0; i < w.count; ++i) arrWaveTime[i] = w.times[i];
 }
@@ -126,14 +131,15 @@ void loadMusuhBoarMania(int card, int level) {
   if (!readSettingFile(path, lines)) return;
   // The buttons close up over a name left out.
   int place = 0;
-  for (const BoarStockRecord& r : parseBoarStock(lines))
+  for (const BoarStockRecord& r : parseBoarStock(lines, path))
     if (const int code = level_files::boarCode(r.name, path)) TBtnBoar::Generate(code, ++place, r.count);
 }
 
 void loadSenjataTrapBoarMania(int card, int level) {
   std::vector<std::string> lines;
-  if (!readSettingFile(boarManiaWeaponPath(card, level), lines)) return;
-  for (const PresetWeaponRecord& r : parsePresetWeapons(lines)) {
+  const std::string path = boarManiaWeaponPath(card, level);
+  if (!readSettingFile(path, lines)) return;
+  for (const PresetWeaponRecord& r : parsePresetWeapons(lines, path)) {
     auto trap = TTrapAnim::Generate(r.row, r.column, TTrapAnim::getID2(r.name), r.slot);
     if (!trap || r.poweredUp != 1) continue;
     trap->hp = trap->maxhp;

@@ -14,7 +14,9 @@ extern int waveVariant;
 
 // The loaders; each takes the season or card and the level as its caller
 // passes them. A file that cannot be opened changes nothing.
-void loadTargetTanamWaktuGame(int season, int level, const std::string& what);
+// The planting targets: false when the level has no whole file (missing,
+// or short of its lines and named), so the set-up's defaults stand.
+bool loadTargetTanamWaktuGame(int season, int level, const std::string& what);
 void loadRintanganPerLevel(int season, int level);
 void loadMusuhAwal(int season, int level);
 void loadMusuhWave(int season, int level);

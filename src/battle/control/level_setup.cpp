@@ -408,6 +408,15 @@ void apply(const Pieces& p) {
   setTargets(p.targets);
 }
 
+// Without a whole target file the set-up's targets stand, and each slot
+// they ask harvests of takes a bag of the plant of its place in the unlock
+// order (slot 1 the Star Fruit of 1-1's lesson): no target is left that no
+// bag can meet.
+void giveFallbackSeedBags() {
+  for (int slot = 1; slot <= 4; ++slot)
+    if (arrHarvestTarget[slot - 1] >= 1) TBagPlant::Generate(kPlantUnlockOrder[slot - 1], slot);
+}
+
 void applyRows(int mode, int game = 0) {
   for (const SetupRow& r : kSetupRows)
     if (matches(r, mode, game)) apply(r.p);
@@ -573,7 +582,8 @@ void setupLevelByMode() {
   // must not keep the last level's.
   waktuGame = lamaGame = 600.0f;
   batasWaktuSilver = 0.0f;
-  if (currGameMode != MODE_BOARMANIA) loadTargetTanamWaktuGame(currLevel, currSublevel, "ALL");
+  if (currGameMode != MODE_BOARMANIA && !loadTargetTanamWaktuGame(currLevel, currSublevel, "ALL"))
+    giveFallbackSeedBags();
 
   timerGame = TTimerGame::Generate(battleWorld);
   if (currGameMode == MODE_BOARMANIA) {

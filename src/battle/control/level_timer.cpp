@@ -16,6 +16,7 @@
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
+#include "kinds/boars.h"
 #include "persist/level_save.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -41,7 +42,6 @@ TTimerGame timerGame;
 
 namespace {
 
-constexpr int kBossKind = 398;
 constexpr int kStarTutorEvent = 2000;
 constexpr float kNarrowShift = SAVE_NARROW_SHIFT;   // saved x positions are wide-layout ones
 constexpr int kRecordFields = 17;
@@ -156,7 +156,7 @@ void TTimerGame::update() {
           loseLevel();
         } else if (isFinalBossLevel()) {
           for (auto e : w.enemyAnim_List) {
-            if (e->tipe != kBossKind || e->hp < 1) continue;
+            if (e->tipe != BOAR_BOSS || e->hp < 1) continue;
             shipEnemyBoss.isPlayAnimGameOver = 1;
             shipEnemyBoss.stepAnimGameOver = 1;
             e->delayFrozenTimeTomato = 250684.0f;

@@ -10,6 +10,7 @@
 #include "battle/control/world.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
+#include "kinds/boars.h"
 
 namespace mini_game_sections {
 
@@ -24,7 +25,7 @@ std::shared_ptr<TFarmTool> potButton() {
 
 // What a chest can hold: a weapon bag, a boar or the pot.
 bool knownContent(int code) {
-  return code == POT_ITEM || enemyKindOf(code) != nullptr || trapKindOf(TBagTrap::getTipeTrap(code)) != nullptr;
+  return code == POT_ITEM || boarKindOf(code) != nullptr || trapKindOf(TBagTrap::getTipeTrap(code)) != nullptr;
 }
 
 }  // namespace mini_game_sections

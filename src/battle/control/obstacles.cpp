@@ -160,11 +160,12 @@ std::string TObstacleTanam::getName(int code) {
 
 int TObstacleTanam::loadFileSetting(const std::string& name) {
   std::vector<std::string> lines;
-  if (!readSettingFile("./setting/rintangan/" + name + ".txt", lines)) {
+  const std::string path = "./setting/rintangan/" + name + ".txt";
+  if (!readSettingFile(path, lines)) {
     fileStatusText = "Setting Rintangan " + name + ", tidak ditemukan";
     return 0;
   }
-  return lines.size() < 2 ? 0 : std::clamp(txtToInt(lines[1]), 0, LEVEL_MONEY_CAP);
+  return lines.size() < 2 ? 0 : designInt(lines[1], 0, LEVEL_MONEY_CAP, 0, path, 2);
 }
 
 void TObstacleTanam::ImageKontrol(int code, const std::string& command) {

@@ -12,6 +12,7 @@
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -191,8 +192,8 @@ void TPowerAnim::update() {
             if (e->noBaris != noBaris || e->noKolom != noKolom || !liveBoar(*e)) continue;
             if (e->delayFrozenTimeTomato != 25.0f) continue;
             e->delayFrozenTimeTomato = ENEMY_BLOWN_AWAY;
-            if (e->tipe == 376) {
-              e->gantiJenis(375, e->state);
+            if (e->tipe == BOAR_TREASURE) {
+              e->gantiJenis(BOAR_TREASURE_PLAIN, e->state);
               TItemDrop::Generate(e->noKolom, e->noBaris, 781, w);
             } else if (e->itemDrop > 0) {
               TItemDrop::Generate(e->noKolom, e->noBaris, e->itemDrop, w);
@@ -231,7 +232,7 @@ void TPowerAnim::update() {
       currFrameFire = (currFrameFire + 1) % maxFrameFire;
       updateNomorKolom();
       for (auto e : w.enemyAnim_List) {
-        if (e->noBaris != noBaris || e->tipe == 398 || e->isDraw != 1 || !liveBoar(*e)) continue;
+        if (e->noBaris != noBaris || e->tipe == BOAR_BOSS || e->isDraw != 1 || !liveBoar(*e)) continue;
         if (e->noKolom != noKolom && e->noKolom != noKolom + 1) continue;
         if (e->x - x <= kFireReach) killBoar(*e);
       }

@@ -31,7 +31,7 @@ TCutScene cutScene;
 namespace banner {
 namespace {
 
-constexpr AssetRow kCover{"./images//loading/BlackBG.jpg", "imageBGTeaser", 0, 0, 0, IMG_FILTERED};
+constexpr AssetRow kCover{"./images//loading/BlackBG.jpg", "imageBGTeaser", 1024, 768, 1, IMG_FILTERED};
 constexpr AssetRow kWelcomeLines{"./images//cutscene/welcomeText.png", "welcomeText", 852, 36, 4, IMG_FILTERED};
 constexpr AssetRow kWelcomeContinue{"./images//cutscene/welcomeText_clickcontinue.png",
                                     "welcomeText_clickcontinue", 0, 0, 0, IMG_FILTERED};

@@ -12,6 +12,7 @@
 #include "battle/panels/panel_button.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "kinds/boars.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr AssetRow kPanelRows[] = {
     {"./images//gameover/panelGameOver_BG.png", "panelGameOver_BG", 0, 0, 0, IMG_FILTERED},
-    {"./images//loading/BlackBG.jpg", "imageBGHitam", 0, 0, 0, IMG_FILTERED},
+    {"./images//loading/BlackBG.jpg", "imageBGHitam", 1024, 768, 1, IMG_FILTERED},
     {"./images//gameover/animSheep_GO.png", "animSheep_GO", 211, 160, 30, IMG_FILTERED},
     {"./images//gameover/animChicken_GO.png", "animChicken_GO", 67, 42, 25, IMG_FILTERED},
 };
@@ -271,20 +272,20 @@ void startLoseSequence() {
       continue;
     }
     switch (e->tipe) {
-      case 392:
+      case BOAR_INVISIBLE:
         e->transparanLevel = 1.0f;
         e->y = static_cast<float>(arrRowY[2]) + 90.0f;
         break;
-      case 398:
+      case BOAR_BOSS:
         e->x = static_cast<float>(arrColX[11]) - 10.0f;
         e->y = static_cast<float>(arrRowY[2]) + 100.0f;
         e->state = 1;
         shipEnemyBoss.isPlayAnimGameOver = 1;
         shipEnemyBoss.stepAnimGameOver = 1;
         break;
-      case 383: e->y = static_cast<float>(arrRowY[1]) + 110.0f; break;
-      case 326:
-      case 327:
+      case BOAR_ROLLING: e->y = static_cast<float>(arrRowY[1]) + 110.0f; break;
+      case BOAR_CROP_THROWER:
+      case BOAR_MISSILE_THROWER:
         e->x = static_cast<float>(arrColX[0]) + 40.0f;
         e->y = static_cast<float>(arrRowY[2]) + 90.0f;
         break;

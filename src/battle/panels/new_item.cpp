@@ -142,9 +142,9 @@ int centredNewItem(int image) {
   return image;
 }
 
-float newItemPanelX() {
-  return static_cast<float>(wideOffsetX()) + xBGBattle + static_cast<float>(imgWidth(imageBGCurrent) / 2);
-}
+// The middle of the field background where it is drawn: xBGBattle already
+// holds the wide layout's offset once the level is laid out.
+float newItemPanelX() { return xBGBattle + static_cast<float>(imgWidth(imageBGCurrent) / 2); }
 float newItemPanelY() { return static_cast<float>(imgHeight(imageBGCurrent) / 2); }
 
 // Moves (x, y) toward (tx, ty) by whole-pixel steps; true on arrival.

@@ -27,6 +27,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/asset_table.h"
 #include "shell/farmer.h"
 #include "shell/flow.h"
 #include "shell/game_ids.h"
@@ -851,7 +852,7 @@ void generateStatistik() {
   const bool cards = isCardMode();
   if (cards) {
     if (imageBtnBack) rtReleaseHandle(imageBtnBack);
-    imageBtnBack = imgLoadAnimImage("./images//statistik/btnBack.png", 139, 44, 0, 2, IMG_MASKED | IMG_FILTERED);
+    imageBtnBack = loadPicture("./images//statistik/btnBack.png", 139, 44, 2, IMG_MASKED | IMG_FILTERED);
   }
   auto back = std::make_shared<TBtnStatistik>();
   back->tipe = 1;

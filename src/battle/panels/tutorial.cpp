@@ -27,6 +27,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "frontend/guide_book.h"
+#include "kinds/boars.h"
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -150,11 +151,11 @@ constexpr Step kStory1_3[] = {
     {Show::Arrow, At::ItemDrop, 0, 0, 711, 0, -20, "BAWAH", "./images//tutor/tutor1_3/tutorText_1_3b.png", 0, 0,
      Wait::Action, -1, -1, 711, Cond::None},
     {Show::HintOff, At::None, 0, 0, 0, 0, 0, "0", nullptr, 0, 0, Wait::Event, -1, -1, 711, Cond::None},
-    {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_ROW3_BOAR, 0, Wait::Event, -1, -1, 321, Cond::None},
+    {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_ROW3_BOAR, 0, Wait::Event, -1, -1, BOAR_SCYTHE, Cond::None},
     {Show::Arrow, At::PowerButton, 0, 0, 711, 0, 0, "BAWAH", nullptr, W_FREEZE_ROW3, 0, Wait::Action, -1, -1, 711,
      Cond::None},
-    {Show::Arrow, At::Boar, 0, 3, 321, 0, 20, "BAWAH", "./images//tutor/tutor1_3/tutorText_1_3c.png", 0, 0,
-     Wait::Action, -1, 3, 321, Cond::None},
+    {Show::Arrow, At::Boar, 0, 3, BOAR_SCYTHE, 0, 20, "BAWAH", "./images//tutor/tutor1_3/tutorText_1_3c.png", 0, 0,
+     Wait::Action, -1, 3, BOAR_SCYTHE, Cond::None},
     {Show::HintOff, At::None, 0, 0, 0, 0, 0, "0", nullptr, 0, 0, Wait::Event, -1, -1, 631, Cond::None},
     {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_CLEAN_UP | W_UNLOAD, 0, Wait::None, 0, 0, 0,
      Cond::None},
@@ -197,8 +198,9 @@ constexpr Step kExtra1[] = {
 };
 
 constexpr Step kExtra3[] = {
-    {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_HAMMER_BOAR, 0, Wait::Event, 9, 0, 326, Cond::None},
-    {Show::Arrow, At::Boar, 0, 0, 326, 0, 40, "BAWAH", nullptr, W_FREEZE_326 | W_FARMER, 0, Wait::Action, -1, 0, 326,
+    {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_HAMMER_BOAR, 0, Wait::Event, 9, 0, BOAR_CROP_THROWER, Cond::None},
+    {Show::Arrow, At::Boar, 0, 0, BOAR_CROP_THROWER, 0, 40, "BAWAH", nullptr, W_FREEZE_326 | W_FARMER, 0, Wait::Action,
+     -1, 0, BOAR_CROP_THROWER,
      Cond::None},
     {Show::HintOff, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_FARMER, 0, Wait::Event, -1, -1, 689, Cond::None},
     {Show::Nothing, At::None, 0, 0, 0, 0, 0, "0", nullptr, W_FARMER | W_CLEAN_UP | W_UNLOAD, 0, Wait::None, 0, 0, 0,
@@ -489,20 +491,20 @@ void doWork(const Step& st) {
     a.isDrawPlantingMark = 0;
   }
   if (w & W_FARMER) farmerAnim.reset();
-  if ((w & W_NET_BOAR) && !stepBoarStands(1, 321, 711)) {
-    if (auto e = TEnemyAnim::GenerateEnemy(1, 321, 711, 0, 0, 0)) {
+  if ((w & W_NET_BOAR) && !stepBoarStands(1, BOAR_SCYTHE, 711)) {
+    if (auto e = TEnemyAnim::GenerateEnemy(1, BOAR_SCYTHE, 711, 0, 0, 0)) {
       e->hp = 0;
       e->x = xBGBattle + 800;
       walkAtOnce(*e);
     }
   }
-  if ((w & W_ROW3_BOAR) && !stepBoarStands(3, 321, 0)) {
-    if (auto e = TEnemyAnim::GenerateEnemy(3, 321, 0, 0, 0, 0)) {
+  if ((w & W_ROW3_BOAR) && !stepBoarStands(3, BOAR_SCYTHE, 0)) {
+    if (auto e = TEnemyAnim::GenerateEnemy(3, BOAR_SCYTHE, 0, 0, 0, 0)) {
       e->x = xBGBattle + 280;
       walkAtOnce(*e);
     }
   }
-  if (w & W_FREEZE_ROW3) freeze(3, 321);
+  if (w & W_FREEZE_ROW3) freeze(3, BOAR_SCYTHE);
   if (w & W_FREE_FIELD) freeField();
   if (w & W_STRIP) {
     TTutorAnimPanah& p = tutor_AnimPanah;
@@ -514,10 +516,10 @@ void doWork(const Step& st) {
     p.isDrawBag = 1;
   }
   if (w & W_STRIP_OFF) tutor_AnimPanah.isDrawBag = 0;
-  if ((w & W_HAMMER_BOAR) && !stepBoarStands(0, 326, 0)) {
-    if (auto e = TEnemyAnim::GenerateEnemy(0, 326, 0, 0, 0, 0)) walkAtOnce(*e);
+  if ((w & W_HAMMER_BOAR) && !stepBoarStands(0, BOAR_CROP_THROWER, 0)) {
+    if (auto e = TEnemyAnim::GenerateEnemy(0, BOAR_CROP_THROWER, 0, 0, 0, 0)) walkAtOnce(*e);
   }
-  if (w & W_FREEZE_326) freeze(0, 326);
+  if (w & W_FREEZE_326) freeze(0, BOAR_CROP_THROWER);
 }
 
 bool matches(int want, int got) { return want == ANY || want == got; }

@@ -39,9 +39,15 @@ TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
 
 namespace {
 
+// Our layout: the tiles are the wells of the panel's picture, each with
+// the weapon's name on a plate at its foot; the weapon stands in the well
+// above the plate, fitted by its opaque part.
 constexpr int kTileColumns = 6;
-constexpr float kTileStepX = 84, kTileStepY = 93;
-constexpr float kTileW = 81, kTileH = 90;   // a cell of btnUnlockedWeapon
+constexpr float kTileStepX = 112, kTileStepY = 106;
+constexpr float kFirstTileDX = -280, kFirstTileDY = -208;   // from the panel's centre
+constexpr float kTileW = 100, kTileH = 56;    // the room above the name plate
+constexpr float kTileRoomDY = -21;            // its middle from the tile's centre
+constexpr float kTileMostScale = 1.5f;
 constexpr int kLastTilePlace = 24;
 // Empty tiles at these places are not drawn.
 constexpr int kHiddenEmptyPlaces[] = {6, 9, 11, 14, 17, 21, 23};
@@ -56,11 +62,14 @@ struct ControlButtonRow {
   int upFrame, overFrame;
   float dx, dy;
 };
+// The row under the tiles keeps clear of the guide button's place on the
+// panel (172 px left of its centre, its foot 288 px below it); the look at
+// the field stands on the field by the panel's right edge.
 constexpr ControlButtonRow kControlButtons[] = {
-    {BTN_PILIH_START, 25, 1, 1, 150, 205},
-    {BTN_PILIH_MAINMENU, 26, 0, 1, -220, 205},
-    {BTN_PILIH_BIO, 27, 0, 0, -90, 205},
-    {BTN_PILIH_SEE_FARM, 28, 0, 0, -276, 0},
+    {BTN_PILIH_START, 25, 1, 1, 205, 250},
+    {BTN_PILIH_MAINMENU, 26, 0, 1, -270, 250},
+    {BTN_PILIH_BIO, 27, 0, 0, -40, 250},
+    {BTN_PILIH_SEE_FARM, 28, 0, 0, 372, 0},
     {BTN_PILIH_COME_BACK, 29, 1, 1, 0, 0},
 };
 
@@ -117,6 +126,47 @@ void weaponIdlePicture(int bagCode, int& image, int& frames) {
   if (stem.rfind("animSenjata_", 0) != 0) stem = "animSenjata_" + std::to_string(kind->k) + "_" + stem;
   image = itemAssetSlot(weapon, stem);
   frames = std::max(1, kind->idle[0].frames);
+}
+
+// A bomb whose idle strip is its blast (the Papaya, the Watermelon) would
+// explode over and over in its tile: the tile holds the strip's first
+// frame, the fruit before it bursts.
+bool idleIsBlast(int bagCode) {
+  const TrapKind* kind = trapKindOf(weaponCodeOfBag(bagCode));
+  return kind && kind->idle[0].name && std::string(kind->idle[0].name).rfind("Attack", 0) == 0;
+}
+
+// The opaque box of the frames the tile shows, so a small weapon in a big
+// frame fills its tile as a big one does. Four frames spread over the strip
+// stand for its motion; measured when the panel opens, not at every level's
+// set-up.
+void measureInk(TBtnPanelPilihSenjata& b) {
+  const int w = imgWidth(b.image), h = imgHeight(b.image);
+  const int frames = b.holdsFirstFrame ? 1 : std::max(1, imgFrames(b.image));
+  const int looks[] = {0, frames / 3, 2 * frames / 3, frames - 1};
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int f : looks)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if ((imgPixel(b.image, f, x, y) & 0xffu) >= 128) {
+          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
+          x1 = std::max(x1, x + 1);
+          y1 = std::max(y1, y + 1);
+        }
+  if (x1 <= x0 || y1 <= y0) x0 = y0 = 0, x1 = w, y1 = h;
+  b.inkX0 = static_cast<float>(x0);
+  b.inkY0 = static_cast<float>(y0);
+  b.inkX1 = static_cast<float>(x1);
+  b.inkY1 = static_cast<float>(y1);
+}
+
+void setTileWeapon(TBtnPanelPilihSenjata& b, bool measure) {
+  weaponIdlePicture(b.tipe, b.image, b.maxFrame);
+  b.holdsFirstFrame = idleIsBlast(b.tipe);
+  if (b.holdsFirstFrame) b.maxFrame = 1;
+  b.inkX0 = b.inkY0 = b.inkX1 = b.inkY1 = 0;
+  if (measure) measureInk(b);
 }
 
 bool isWeaponTile(const TBtnPanelPilihSenjata& b) { return b.noUrut <= kLastTilePlace; }
@@ -234,7 +284,7 @@ void TBgPanelPilihSenjata::kontrolPanel(int show) {
     for (auto b : btnPanelPilihSenjata_List)
       if (holdsWeapon(*b) && b->isDraw == 1) {
         loadTileWeapon(b->tipe);
-        weaponIdlePicture(b->tipe, b->image, b->maxFrame);
+        setTileWeapon(*b, true);
       }
     if (isFinalStoryLevel() && !bagTrapWithTipe(597)) {
       chooseWeapon(597);
@@ -266,8 +316,8 @@ std::shared_ptr<TBtnPanelPilihSenjata> TBtnPanelPilihSenjata::Generate(int place
   b->noUrut = place;
   if (place <= kLastTilePlace) {
     const int col = (place - 1) % kTileColumns, row = (place - 1) / kTileColumns;
-    b->x = p.x - 210 + kTileStepX * static_cast<float>(col);
-    b->y = p.y - 165 + kTileStepY * static_cast<float>(row);
+    b->x = p.x + kFirstTileDX + kTileStepX * static_cast<float>(col);
+    b->y = p.y + kFirstTileDY + kTileStepY * static_cast<float>(row);
     // The weapon's pictures wait for the level's reInit: the menu would
     // only release them again.
     b->reInitBtn(WEAPON_BAG_EMPTY);
@@ -311,21 +361,30 @@ void TBtnPanelPilihSenjata::reInitBtn(int code) {
     return;
   }
   loadTileWeapon(code);
-  weaponIdlePicture(code, image, maxFrame);
+  setTileWeapon(*this, false);
   isAvaible = 1;
 }
 
-// A weapon picture fits its tile: scaled down, centred on the tile, its
-// own handle left as the field needs it.
+// A weapon picture fits its tile: its opaque part scaled to the room above
+// the name plate and centred there, its own handle left as the field needs it.
 void TBtnPanelPilihSenjata::placement(float& px, float& py, float& scale) const {
   px = x;
   py = y;
   scale = 1;
-  const float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
-  if (!holdsWeapon(*this) || w <= 0 || h <= 0) return;
-  scale = std::min({1.0f, kTileW / w, kTileH / h});
-  px = x - (w / 2 - imgHandleX(image)) * scale;
-  py = y - (h / 2 - imgHandleY(image)) * scale;
+  const float w = inkX1 - inkX0, h = inkY1 - inkY0;
+  if (!holdsWeapon(*this)) return;
+  if (w <= 0 || h <= 0) {
+    // Not measured yet (the panel measures as it opens): the whole frame.
+    const float fw = static_cast<float>(imgWidth(image)), fh = static_cast<float>(imgHeight(image));
+    if (fw <= 0 || fh <= 0) return;
+    scale = std::min({1.0f, kTileW / fw, kTileH / fh});
+    px = x - (fw / 2 - imgHandleX(image)) * scale;
+    py = y + kTileRoomDY - (fh / 2 - imgHandleY(image)) * scale;
+    return;
+  }
+  scale = std::min({kTileMostScale, kTileW / w, kTileH / h});
+  px = x - ((inkX0 + inkX1) / 2 - imgHandleX(image)) * scale;
+  py = y + kTileRoomDY - ((inkY0 + inkY1) / 2 - imgHandleY(image)) * scale;
 }
 
 bool TBtnPanelPilihSenjata::isShown() const {
@@ -440,7 +499,10 @@ void updateBtnKembaliPilihSenjata() {
 
 void showWeaponTileAgain(int bagCode) {
   for (auto b : btnPanelPilihSenjata_List)
-    if (holdsWeapon(*b) && b->tipe == bagCode) b->isDraw = 1;
+    if (holdsWeapon(*b) && b->tipe == bagCode) {
+      b->isDraw = 1;
+      if (b->inkX1 <= b->inkX0) measureInk(*b);
+    }
 }
 
 void closePanelPilihSenjata() {

@@ -41,6 +41,11 @@ struct TBtnPanelPilihSenjata {
   int isHover = 0;
   int delayKelip = -25;   // blink counter; below 0 no blinking
   float xHandle = 0, yHandle = 0;
+  // The weapon picture's opaque box over all its frames, in cell pixels,
+  // and the frame the tile holds (a blast shown as idle is held at its
+  // first frame); found when the picture is set.
+  float inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+  bool holdsFirstFrame = false;
 
   static std::shared_ptr<TBtnPanelPilihSenjata> Generate(int place, int tipe);
   // Assigns a weapon (500: empty) and loads its pictures.

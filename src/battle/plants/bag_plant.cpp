@@ -66,9 +66,9 @@ TBagPlant TBagPlant::loadFileSetting(const std::string& name) {
   std::vector<std::string> lines;
   std::string path = plantSettingPath(name, false);
   if (!path.empty() && readSettingFile(path, lines) && lines.size() > 1) {
-    // Game seconds, as the weapon bags' are bounded.
-    const float v = txtToFloat(lines[1]);
-    b.loadingTime = std::isfinite(v) ? std::clamp(v, 0.0f, 9999.0f) : 0.0f;
+    // Game seconds, as the weapon bags' are bounded; a value refused is
+    // named and reads as a missing one (ready at once).
+    b.loadingTime = designFloat(lines[1], 0.0f, 9999.0f, 0.0f, path, 2);
   }
   return b;
 }

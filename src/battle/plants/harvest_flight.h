@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/control/world.h"
+#include "kinds/boars.h"
 #include "platform/lst.h"
 
 struct TAnimPanenBuah {
@@ -84,5 +85,5 @@ struct HitEffectKind {
 inline constexpr HitEffectKind kHitEffects[] = {
     {211, "effKena_Senjata_1", 8}, {221, "effKena_Senjata_2", 8},  {241, "effKena_Senjata_4", 8},
     {281, "effKena_Senjata_8", 5}, {285, "effKena_Senjata_12", 4}, {286, "effKena_Senjata_1", 8},
-    {291, "effKena_Senjata_1", 8}, {394, "animMusuh_22_EffKena_1", 3},
+    {291, "effKena_Senjata_1", 8}, {BOAR_YETI, "animMusuh_22_EffKena_1", 3},
 };

@@ -13,6 +13,7 @@
 #include "battle/plants/weapon_games.h"
 #include "battle/plants/weapon_kinds.h"
 #include "battle/plants/weapon_stats.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -325,13 +326,9 @@ std::shared_ptr<TEnemyAnim> TTrapAnim::standardTarget() const {
   for (auto b : world->enemyAnim_List) {
     if (b->hp <= 0 || b->isDraw != 1 || b->noKolom >= 12 || b->noBaris != noBaris) continue;
     if (!((b->x >= x + 10 && b->x < edge) || b->noKolom == noKolom)) continue;
-    switch (b->tipe) {
-      case 352: case 362: case 372: case 391: case 398: continue;
-      case 341:
-        if (b->state >= 11 && b->state <= 13 && b->stateact == 11) continue;
-        break;
-      default: break;
-    }
+    if (boarHas(b->tipe, BOAR_OVER_SHOTS) || b->tipe == BOAR_BOSS) continue;
+    // The Trident Boar under the ground.
+    if (b->tipe == BOAR_TRIDENT && b->state >= 11 && b->state <= 13 && b->stateact == 11) continue;
     return b;
   }
   return nullptr;

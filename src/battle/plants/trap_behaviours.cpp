@@ -20,6 +20,7 @@
 #include "battle/plants/weapon_shots.h"
 #include "demo/demo_boars.h"
 #include "demo/new_item_demo.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -45,7 +46,7 @@ void play(TTrapAnim& t, const char* stem, int channel = 1) {
 }
 
 bool isDivingTrident(const TEnemyAnim& b) {
-  return b.tipe == 341 && b.state >= 11 && b.state <= 13 && b.stateact == 11;
+  return b.tipe == BOAR_TRIDENT && b.state >= 11 && b.state <= 13 && b.stateact == 11;
 }
 
 // Alive, shown and on the field's columns.
@@ -60,10 +61,6 @@ void spend(TTrapAnim& t) {
   }
   if (t.tipe == 282 || t.tipe == 283 || t.tipe == 295) t.stopKanalSFX();
   t.isDraw = 0;
-}
-
-bool oneOf(int tipe, std::initializer_list<int> kinds) {
-  return std::find(kinds.begin(), kinds.end(), tipe) != kinds.end();
 }
 
 bool frozenBySnow(const TTrapAnim& t) { return t.isFrozenSnow == 1 && t.state != 7; }
@@ -208,7 +205,7 @@ std::vector<ThrowTarget> throwTargets(const TTrapAnim& t, const int (&speeds)[8]
   std::vector<ThrowTarget> out;
   const float edge = t.world->rightEdge();
   for (auto b : t.world->enemyAnim_List) {
-    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, 392})) continue;
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_FLIES | BOAR_UNSEEN)) continue;
     // The demonstration's Snow Pumpkin throws at its scene's centre boar only.
     if (t.world->isDemo && t.tipe == 292 && b->id != 5) continue;
     const bool boss = b->tipe == BOAR_BOSS;
@@ -255,7 +252,7 @@ bool rollingInReach(const TTrapAnim& t, const TEnemyAnim& b) {
   if (b.state == 4) return b.noKolom == t.noKolom + 2 && f >= 16 && f <= 30;
   return b.noKolom == t.noKolom + 1 && f >= 17 && f <= 24;
 }
-bool isRolling(const TEnemyAnim& b) { return b.tipe == 383 && (b.state == 4 || b.state == 5); }
+bool isRolling(const TEnemyAnim& b) { return b.tipe == BOAR_ROLLING && (b.state == 4 || b.state == 5); }
 
 // A weapon's own blow: its attack less the boar's defence, the boar's hit
 // reaction of `kind` (-1 none), and a killed boar but the boss falls (state 8).
@@ -269,7 +266,7 @@ void strike(const TTrapAnim& t, TEnemyAnim& b, int kind) {
 // the boars of its row in its column or the next take its attack.
 void cellStrike(TTrapAnim& t, bool shell) {
   for (auto b : t.world->enemyAnim_List) {
-    if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372})) continue;
+    if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_FLIES | BOAR_TALL)) continue;
     if (!shell && b->tipe == BOAR_BOSS) continue;
     // On the demonstration field the blow stays in its own column.
     const bool nextColumn = !t.world->isDemo && b->noKolom == t.noKolom + 1;
@@ -318,12 +315,12 @@ std::shared_ptr<TEnemyAnim> carrotTarget(const TTrapAnim& t, int& angle) {
   const float edge = t.world->rightEdge();
   bool rocketFlying = false;
   for (auto b : t.world->enemyAnim_List)
-    if (b->tipe == 372 && b->state == 1 && isFieldBoar(*b)) rocketFlying = true;
+    if (b->tipe == BOAR_ROCKET && b->state == 1 && isFieldBoar(*b)) rocketFlying = true;
   std::shared_ptr<TEnemyAnim> first, smallest;
   const float fromX = t.x + 30, fromY = t.y - 58;
   for (auto b : t.world->enemyAnim_List) {
-    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
-    if (rocketFlying && b->tipe != 372) continue;
+    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || boarHas(b->tipe, BOAR_CLEARS_CARROT)) continue;
+    if (rocketFlying && b->tipe != BOAR_ROCKET) continue;
     if (!first) first = b;
     if (b->noKolom < (smallest ? smallest->noKolom : 11)) smallest = b;
     angle = carrotAngle(fromX, fromY, *b);
@@ -339,8 +336,8 @@ std::shared_ptr<TEnemyAnim> demoCarrotTarget(const TTrapAnim& t) {
   std::shared_ptr<TEnemyAnim> pick;
   int pickColumn = 11;
   for (auto b : t.world->enemyAnim_List) {
-    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || oneOf(b->tipe, {362, 392})) continue;
-    if (!pick || (b->tipe == 372 && b->state == 1) || b->noKolom < pickColumn) {
+    if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b) || boarHas(b->tipe, BOAR_CLEARS_CARROT)) continue;
+    if (!pick || (b->tipe == BOAR_ROCKET && b->state == 1) || b->noKolom < pickColumn) {
       pick = b;
       pickColumn = b->noKolom;
     }
@@ -453,7 +450,7 @@ void strikingBush(TTrapAnim& t, int soundFrame, int strikeFrame, const char* sou
     std::shared_ptr<TEnemyAnim> target;
     if (t.tembakCounter <= 0)
       for (auto b : t.world->enemyAnim_List)
-        if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {333, 352, 362, 372, 382, 391, BOAR_BOSS}) &&
+        if (isFieldBoar(*b) && !isDivingTrident(*b) && !boarHas(b->tipe, BOAR_RIDES) && b->tipe != BOAR_BOSS &&
             inBushReach(t, *b)) {
           target = b;
           break;
@@ -489,8 +486,8 @@ void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = f
   // The boar-mania coconut lies armed until a boar comes within a column.
   if (waitsArmed && t.isTembakDepan == 0 && t.state != 7 && !frozenBySnow(t))
     for (auto b : t.world->enemyAnim_List)
-      if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {352, 362, 372}) && b->noBaris == t.noBaris &&
-          b->noKolom >= t.noKolom && b->noKolom <= t.noKolom + 1)
+      if (isFieldBoar(*b) && !isDivingTrident(*b) && !boarHas(b->tipe, BOAR_FLIES | BOAR_TALL) &&
+          b->noBaris == t.noBaris && b->noKolom >= t.noKolom && b->noKolom <= t.noKolom + 1)
         t.isTembakDepan = 1;
   if (waitsArmed && t.isTembakDepan == 0) {
     closeFrame(t);
@@ -509,8 +506,9 @@ void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = f
     if (!sndChannelPlaying(t.sfxkanal1)) play(t, "coconutRoling");
     for (auto b : t.world->enemyAnim_List) {
       if (t.hp < 1) break;
-      if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
-      if (sparesSkaters && b->tipe == 333) continue;
+      if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_FLIES | BOAR_TALL) || b->tipe == BOAR_BOSS)
+        continue;
+      if (sparesSkaters && b->tipe == BOAR_SKATEBOARD) continue;
       const bool reach = isRolling(*b) ? rollingInReach(t, *b)
                                        : b->noBaris == t.noBaris &&
                                              (b->noKolom == t.noKolom || b->noKolom == t.noKolom + 1) &&
@@ -528,8 +526,7 @@ void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = f
         break;
       }
       // A Skate Board or Spring Boar loses its ride and walks on.
-      if (b->tipe == 333) b->gantiJenis(334, 1);
-      else if (b->tipe == 382) b->gantiJenis(381, 1);
+      if (const BoarKind* k = boarKindOf(b->tipe); k && (k->traits & BOAR_BOWLED_OFF)) b->gantiJenis(k->plainForm, 1);
     }
   }
   closeFrame(t);
@@ -544,7 +541,8 @@ void treeFan(TTrapAnim& t, int rows, int columnsAhead, int pastTarget) {
   if (t.state != 7 && !frozenBySnow(t)) {
     std::vector<std::shared_ptr<TEnemyWeapon>> found;
     for (auto w : t.world->enemyWeapon_List) {
-      if (!oneOf(w->tipe, {312, 313, 394}) || w->noKolom >= 12 || std::abs(w->noBaris - t.noBaris) > rows) continue;
+      // The arrows and snowballs: a shot is of its thrower's kind.
+      if (!boarHas(w->tipe, BOAR_FAN_BLOWS) || w->noKolom >= 12 || std::abs(w->noBaris - t.noBaris) > rows) continue;
       const int dc = w->noKolom - t.noKolom;
       if (dc < 0 || dc > columnsAhead || (columnsAhead == 1 && dc == 1 && w->x - t.x > 80)) continue;
       const int past = w->noKolom - w->noKolomTarget;
@@ -580,13 +578,14 @@ struct StrippedKind {
   float dx, dy;
 };
 constexpr StrippedKind kStrippedKinds[] = {
-    {322, 323, 5, -31}, {332, 331, 5, -40}, {376, 375, 10, -30},
-    {379, 378, 0, -20}, {389, 388, 10, -30}, {393, 393, 10, -35},
+    {BOAR_SHIELD, BOAR_SHIELD_PLAIN, 5, -31},         {BOAR_SPEAR, BOAR_SPEAR_PLAIN, 5, -40},
+    {BOAR_TREASURE, BOAR_TREASURE_PLAIN, 10, -30},    {BOAR_SPIKED_VEST, BOAR_SPIKED_VEST_PLAIN, 0, -20},
+    {BOAR_IRON_VEST, BOAR_IRON_VEST_PLAIN, 10, -30},  {BOAR_CAR, BOAR_CAR, 10, -35},
 };
 
 const StrippedKind* strippedKindOf(const TEnemyAnim& b) {
   for (const auto& k : kStrippedKinds)
-    if (k.tipe == b.tipe) return b.tipe == 393 && b.isNabrak != 0 ? nullptr : &k;
+    if (k.tipe == b.tipe) return b.tipe == BOAR_CAR && b.isNabrak != 0 ? nullptr : &k;
   return nullptr;
 }
 
@@ -625,11 +624,11 @@ void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
   t.imageAccMusuh = b.imageAcc;
   t.xAccMusuh = t.x + k->dx;
   t.yAccMusuh = t.y + k->dy;
-  if (b.tipe == 393) {
+  if (b.tipe == BOAR_CAR) {
     b.isNabrak = 1;
   } else {
     const int state = b.state >= 1 && b.state <= 6 ? b.state : 1;
-    if (b.tipe == 376) {
+    if (b.tipe == BOAR_TREASURE) {
       b.itemDrop = 0;
       sndPlaySound(assetSlotValue("treasureDisapear"), b.sfxkanal1);
     }
@@ -643,7 +642,7 @@ void stripArmour(TTrapAnim& t, TEnemyAnim& b) {
 // and brings it up there.
 void catchTunnellingTrident(const TTrapAnim& t) {
   for (auto b : t.world->enemyAnim_List) {
-    if (b->tipe != 341 || b->state != 12 || b->stateact != 11 || !isFieldBoar(*b)) continue;
+    if (b->tipe != BOAR_TRIDENT || b->state != 12 || b->stateact != 11 || !isFieldBoar(*b)) continue;
     for (const auto& r : kVineReaches)
       if (inVineReach(t, *b, r)) {
         b->state = 13;
@@ -670,7 +669,7 @@ void TTrapAnim::update_trap_4() {
     bool behind = false;
     for (auto b : world->enemyAnim_List) {
       if (!isFieldBoar(*b) || b->noBaris != noBaris || isDivingTrident(*b)) continue;
-      if (oneOf(b->tipe, {352, 362, 372, 391, BOAR_BOSS})) continue;
+      if (boarHas(b->tipe, BOAR_OVER_SHOTS) || b->tipe == BOAR_BOSS) continue;
       if (b->x <= x - 10 && b->x > xBGBattle && b->noKolom != noKolom) behind = true;
     }
     return ahead && behind ? 3 : ahead ? 1 : behind ? 2 : 0;
@@ -727,7 +726,7 @@ void TTrapAnim::update_trap_13() {
     const float edge = world->rightEdge();
     for (auto b : world->enemyAnim_List) {
       if (!isFieldBoar(*b) || b->x >= edge || isDivingTrident(*b)) continue;
-      if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+      if (boarHas(b->tipe, BOAR_FLIES | BOAR_TALL) || b->tipe == BOAR_BOSS) continue;
       const int dr = b->noBaris - noBaris, dc = b->noKolom - noKolom;
       const bool row = dr == 0 && dc >= 0 && dc <= 4;
       const bool column = dc == 0 && dr >= -4 && dr <= 4;
@@ -759,7 +758,7 @@ namespace {
 // Whether the Snow Pumpkin's burst reaches a boar. The demonstration's burst
 // takes every boar of its block that is neither slowed nor frozen.
 bool inBurst(const TTrapAnim& t, const TEnemyAnim& b) {
-  if (oneOf(b.tipe, {362, 372}) || b.delayFrozenCounterTomato > 0) return false;
+  if (boarHas(b.tipe, BOAR_FLIES) || b.delayFrozenCounterTomato > 0) return false;
   if (!t.world->isDemo) return isFieldBoar(b) && !isDivingTrident(b) && t.CekAdaMusuh_Biasa(b);
   const int dr = b.noBaris - t.noBaris, dc = b.noKolom - t.noKolom;
   return b.isSlowPumkin == 0 && dr >= -1 && dr <= 1 && dc >= -1 && dc <= 1 && b.noBaris >= 0 &&
@@ -814,7 +813,7 @@ void TTrapAnim::update_trap_6() {
   const bool frozen = frozenBySnow(*this);
   auto prey = [&]() -> std::shared_ptr<TEnemyAnim> {
     for (auto b : world->enemyAnim_List)
-      if (isFieldBoar(*b) && !isDivingTrident(*b) && !oneOf(b->tipe, {333, 352, 362, 372, BOAR_BOSS}) &&
+      if (isFieldBoar(*b) && !isDivingTrident(*b) && !boarHas(b->tipe, BOAR_CLEARS_RATTAN) && b->tipe != BOAR_BOSS &&
           inGroundReach(*this, *b))
         return b;
     return nullptr;
@@ -938,7 +937,7 @@ void TTrapAnim::update_trap_9() {
     }
     if (tembakCounter <= 0 && (state == 0 || state == 4))
       for (auto b : world->enemyAnim_List) {
-        if (!isFieldBoar(*b) || isDivingTrident(*b) || oneOf(b->tipe, {362, 372, BOAR_BOSS})) continue;
+        if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_FLIES) || b->tipe == BOAR_BOSS) continue;
         const int dc = b->noKolom - noKolom;
         const int f = static_cast<int>(b->currFrame);
         const bool reach = !isRolling(*b) ? b->noBaris == noBaris && dc >= 0 && dc <= 2
@@ -957,11 +956,11 @@ void TTrapAnim::update_trap_9() {
     if (prey && state == 4 && currFrame == 9) {
       play(*this, "predatorFlowerEat");
       // The Stilts and the Car Boar are out of its bite.
-      const bool inedible = oneOf(prey->tipe, {352, 393});
+      const bool inedible = boarHas(prey->tipe, BOAR_INEDIBLE);
       if (!inedible) strike(*this, *prey, -1);
       if (prey->hp < 1) {
         // A Treasure Boar's own drop is its gold; it leaves only that one.
-        const int drop = prey->tipe == 376 ? 781 : prey->itemDrop;
+        const int drop = prey->tipe == BOAR_TREASURE ? 781 : prey->itemDrop;
         if (world->isDemo) {
           // Swallowed whole and kept for the replay; the demonstration drops nothing.
           prey->isDraw = 0;
@@ -1028,10 +1027,10 @@ void TTrapAnim::update_trap_14() {
     if (currFrame == 0) play(*this, "onionSniff");
     if (!frozenBySnow(*this))
       for (auto b : world->enemyAnim_List) {
-        if (!isFieldBoar(*b) || isDivingTrident(*b) ||
-            oneOf(b->tipe, {333, 352, 362, 372, 382, 391, BOAR_BOSS}) || !inBushReach(*this, *b))
+        if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_RIDES) || b->tipe == BOAR_BOSS ||
+            !inBushReach(*this, *b))
           continue;
-        const bool aiming = oneOf(b->tipe, {312, 313}) && (b->state == 0 || (b->state >= 4 && b->state <= 6));
+        const bool aiming = boarHas(b->tipe, BOAR_AIMS) && (b->state == 0 || (b->state >= 4 && b->state <= 6));
         if (aiming || b->currFrame >= 15) b->isSlowOnion = 1;
       }
   }
@@ -1041,7 +1040,7 @@ void TTrapAnim::update_trap_14() {
 // Prickly Grass: every boar in reach takes the spikes on frame 7.
 void TTrapAnim::update_trap_15() {
   auto reached = [&](const TEnemyAnim& b) {
-    return isFieldBoar(b) && !isDivingTrident(b) && !oneOf(b.tipe, {333, 382, 352, 362, 372, 391, BOAR_BOSS}) &&
+    return isFieldBoar(b) && !isDivingTrident(b) && !boarHas(b.tipe, BOAR_RIDES) && b.tipe != BOAR_BOSS &&
            inGroundReach(*this, b);
   };
   searchingFrame(
@@ -1074,7 +1073,7 @@ void TTrapAnim::update_trap_20() {
       if (tembakCounter <= 0 && tipeAccMusuh != 0) {
         play(*this, "convolutionDisappear");
         // The demonstration's treasure is for show: no gold to pick up.
-        if (tipeAccMusuh == 376 && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
+        if (tipeAccMusuh == BOAR_TREASURE && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
         tipeAccMusuh = imageAccMusuh = 0;
       }
     }
@@ -1132,8 +1131,8 @@ void TTrapAnim::update_trap_8() {
   if (state != 7 && !frozen) {
     bool threat = false;
     for (auto b : world->enemyAnim_List) {
-      if (!isFieldBoar(*b) || oneOf(b->tipe, {362, 392, BOAR_BOSS})) continue;
-      if (b->tipe == 341 && b->state == 12 && b->stateact == 11) continue;
+      if (!isFieldBoar(*b) || boarHas(b->tipe, BOAR_CLEARS_CARROT) || b->tipe == BOAR_BOSS) continue;
+      if (b->tipe == BOAR_TRIDENT && b->state == 12 && b->stateact == 11) continue;
       if (inBlock(*this, *b)) threat = true;
     }
     const bool goingDown = state == 5 && isReverseAnim == 0;
@@ -1311,7 +1310,7 @@ std::vector<std::shared_ptr<TEnemyAnim>> pepperReach(const TTrapAnim& t) {
   std::vector<std::shared_ptr<TEnemyAnim>> out;
   for (auto b : t.world->enemyAnim_List) {
     if (!isFieldBoar(*b) || b->noBaris != t.noBaris || isDivingTrident(*b)) continue;
-    if (oneOf(b->tipe, {352, 362, 372, BOAR_BOSS})) continue;
+    if (boarHas(b->tipe, BOAR_FLIES | BOAR_TALL) || b->tipe == BOAR_BOSS) continue;
     if (isRolling(*b) ? pepperWindow(t, *b) != nullptr : std::abs(b->noKolom - t.noKolom) <= 1) out.push_back(b);
   }
   return out;
@@ -1364,7 +1363,7 @@ void greenPepper(TTrapAnim& t, bool boarMania) {
 
 bool papayaNear(const TTrapAnim& t) {
   for (auto b : t.world->enemyAnim_List)
-    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && !oneOf(b->tipe, {362, 372}) &&
+    if (isFieldBoar(*b) && b->noBaris == t.noBaris && !isDivingTrident(*b) && !boarHas(b->tipe, BOAR_FLIES) &&
         std::abs(b->noKolom - t.noKolom) <= 1)
       return true;
   return false;
@@ -1414,21 +1413,20 @@ bool watermelonNear(const TTrapAnim& t) {
 
 }  // namespace
 
+// At its row's offset; a kind of two frozen pictures (the Rolling Boar)
+// shows the first while it rolls (state 3) or strikes (4-6).
 void placeFrozenPicture(TEnemyAnim& b) {
   b.xFrozen = b.x, b.yFrozen = b.y;
-  if (b.tipe == 311) {
-    b.yFrozen = b.y + 4;
-  } else if (b.tipe == 321) {
-    b.xFrozen = b.x + 2, b.yFrozen = b.y + 7;
-  } else if (b.tipe == 383) {
-    if (b.state == 3) {
-      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 65;
-    } else if (b.state >= 4 && b.state <= 6) {
-      b.imageFrozen = b.imageFrozen1, b.xFrozen = b.x - 65, b.yFrozen = b.y - 140;
-    } else {
-      b.imageFrozen = b.imageFrozen2, b.xFrozen = b.x - 50, b.yFrozen = b.y - 140;
-    }
+  const BoarKind* k = boarKindOf(b.tipe);
+  if (!k) return;
+  BoarOffset at = k->frozenAt;
+  if (!k->frozen2.empty()) {
+    const bool rolling = b.state == 3, striking = b.state >= 4 && b.state <= 6;
+    b.imageFrozen = rolling || striking ? b.imageFrozen1 : b.imageFrozen2;
+    if (rolling) at = k->frozenRollingAt;
+    else if (striking) at = k->frozenStrikingAt;
   }
+  b.xFrozen = b.x + at.dx, b.yFrozen = b.y + at.dy;
 }
 
 namespace {
@@ -1459,7 +1457,7 @@ void watermelon(TTrapAnim& t, bool boarMania) {
 // The Turnip's reach: boars of its row in its column within 80 px, a
 // rolling Rolling Boar as for the Papaya.
 bool inTurnipReach(const TTrapAnim& t, const TEnemyAnim& b) {
-  if (!isFieldBoar(b) || oneOf(b.tipe, {333, 362, 382, BOAR_BOSS})) return false;
+  if (!isFieldBoar(b) || boarHas(b.tipe, BOAR_CLEARS_TURNIP) || b.tipe == BOAR_BOSS) return false;
   if (isRolling(b)) return rollingInReach(t, b);
   return b.noBaris == t.noBaris && b.noKolom == t.noKolom && std::abs(b.x - t.x) <= 80;
 }
@@ -1490,7 +1488,7 @@ void TTrapAnim::update_trap_10() {
   if (state == 0 && !frozenBySnow(*this)) {
     for (auto b : world->enemyAnim_List) {
       if (!inTurnipReach(*this, *b)) continue;
-      if (b->tipe == 352 || b->tipe == 372) {
+      if (boarHas(b->tipe, BOAR_LIFTS_TURNIP)) {
         state = 5;
         showPicture(*this, imageAction2, maxFrameAction2);
         if (!sndChannelPlaying(sfxkanal2)) play(*this, "turnipFlyUp", 2);
@@ -1511,7 +1509,7 @@ void TTrapAnim::update_trap_10() {
       if (world->isDemo && caught && demoLevelIs(2, 6) && bgPanelNewItem.urutanTampil == 1) {
         resetNewItemDemoTraps();
         for (auto b : world->enemyAnim_List)
-          if (b->tipe == 341) {
+          if (b->tipe == BOAR_TRIDENT) {
             resetDemoBoar(*b);
             break;
           }
@@ -1525,7 +1523,7 @@ void TTrapAnim::update_trap_10() {
         if (!inTurnipReach(*this, *b)) continue;
         if (isDivingTrident(*b)) {
           // It blows up under the diving boar and goes with it.
-          b->image = itemAssetSlot(341, "animMusuh_7a_ExplodeUnder_1");
+          b->image = itemAssetSlot(BOAR_TRIDENT, "animMusuh_7a_ExplodeUnder_1");
           b->maxFrame = 10;
           b->currFrame = b->lastFrame = 0;
           strike(*this, *b, -1);

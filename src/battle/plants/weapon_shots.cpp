@@ -10,6 +10,7 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -101,14 +102,14 @@ void enlistShot(const std::shared_ptr<TNinjaWeapon>& s, int damage) {
 
 }  // namespace
 
+// The row's aim point, in its state; else 80 px above the feet.
 void carrotAimPoint(const TEnemyAnim& b, float& ax, float& ay) {
   ax = b.x;
   ay = b.y - 80;
-  const float h = static_cast<float>(imgHeight(b.image));
-  if (b.tipe == 372 && b.state == 1) ax = b.x - 10, ay = b.y - h + 60;
-  else if (b.tipe == 352) ay = b.y - h + 60;
-  else if (b.tipe == 383 && b.state == 3) ay = b.y;
-  else if (b.tipe == 391 && b.state == 1) ay = b.y - 20;
+  const BoarKind* k = boarKindOf(b.tipe);
+  if (!k || (k->aim.state >= 0 && k->aim.state != b.state)) return;
+  const float from = k->aim.fromTop ? b.y - static_cast<float>(imgHeight(b.image)) : b.y;
+  ax = b.x + k->aim.dx, ay = from + k->aim.dy;
 }
 
 int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
@@ -254,7 +255,7 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
   while (const auto b = walk->next()) {
     if (idTargetLastHit != 0 && b->id == idTargetLastHit) continue;
     if (tipe == 281) {
-      if (b->id != idTarget || !isLive(*b) || b->tipe == 392) continue;
+      if (b->id != idTarget || !isLive(*b) || boarHas(b->tipe, BOAR_UNSEEN)) continue;
       float ax = 0, ay = 0;
       carrotAimPoint(*b, ax, ay);
       const int a = carrotAngle(x, y, *b);
@@ -286,11 +287,11 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
   auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
     if (!eligible(e)) return false;
     if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
-    if (throws) return e.tipe != 392 && e.id == idTarget && e.x < x && !(e.tipe == 391 && e.y - y > 40);
-    switch (e.tipe) {
-      case 352: case 362: case 372: case 391: case BOAR_BOSS: return false;
-      default: break;
-    }
+    // A throw passes over the Surfboard Boar while it is high above it.
+    if (throws)
+      return !boarHas(e.tipe, BOAR_UNSEEN) && e.id == idTarget && e.x < x &&
+             !(e.tipe == BOAR_SURFBOARD && e.y - y > 40);
+    if (boarHas(e.tipe, BOAR_OVER_SHOTS) || e.tipe == BOAR_BOSS) return false;
     if (tipe == 286 && noUrutPeluru >= 2 && e.noBaris == noBarisAwal) return false;
     const int frame = static_cast<int>(std::min(e.currFrame, std::max(0.0f, e.maxFrame - 1)));
     return imgImagesCollide(e.image, std::trunc(e.x), std::trunc(e.y), frame, image, std::trunc(x), std::trunc(y), 0);

@@ -1,21 +1,17 @@
 // The weapon statistics file, shared by the weapon bags and plants.
 #include "battle/plants/weapon_stats.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
 #include <vector>
 
 #include "persist/level_design.h"
-#include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 
 namespace {
-// Seconds, prices and hit points beyond these are no level's; NaN reads 0.
-float bounded(float v, float hi) {
-  if (std::isnan(v)) return 0;
-  return std::clamp(v, 0.0f, hi);
-}
+// Seconds, prices and hit points beyond these are no level's.
+constexpr float kMostWeaponFigure = 9999;
+constexpr int kMostWeaponCount = 99999;
 }  // namespace
 
 std::string weaponStatsPath(const std::string& name, bool plainFolder) {
@@ -32,14 +28,19 @@ std::string weaponStatsPath(const std::string& name, bool plainFolder) {
 WeaponStats readWeaponStats(const std::string& name, bool plainFolder) {
   WeaponStats s;
   std::vector<std::string> lines;
-  if (name.empty() || !readSettingFile(weaponStatsPath(name, plainFolder), lines)) return s;
+  const std::string path = name.empty() ? std::string() : weaponStatsPath(name, plainFolder);
+  if (path.empty() || !readSettingFile(path, lines)) return s;
   auto value = [&](int line) { return line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string(); };
-  s.loadingTime = bounded(txtToFloat(value(2)), 9999);
-  s.hargaBeli = std::clamp(txtToInt(value(4)), 0, 99999);
-  s.maxhp = std::clamp(txtToInt(value(6)), 0, 99999);
-  s.att = std::clamp(txtToInt(value(8)), 0, 99999);
-  s.tembakSeconds = bounded(txtToFloat(value(10)), 9999);
-  s.kecepatanPeluru = bounded(txtToFloat(value(12)), 9999);
-  s.extra = bounded(txtToFloat(value(14)), 9999);
+  // A value the file cannot be trusted with is named and reads as a missing
+  // line does: 0.
+  auto figure = [&](int line) { return designFloat(value(line), 0.0f, kMostWeaponFigure, 0.0f, path, line); };
+  auto count = [&](int line) { return designInt(value(line), 0, kMostWeaponCount, 0, path, line); };
+  s.loadingTime = figure(2);
+  s.hargaBeli = count(4);
+  s.maxhp = count(6);
+  s.att = count(8);
+  s.tembakSeconds = figure(10);
+  s.kecepatanPeluru = figure(12);
+  s.extra = figure(14);
   return s;
 }

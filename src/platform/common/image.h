@@ -31,6 +31,9 @@ struct PlatformImage {
   // shared with every other holder of the same bytes.
   std::shared_ptr<const std::string> encoded;
   bool maskBlack = false;   // make pure black clear once decoded
+  // A stand-in for a picture that could not be loaded (imgCreateStandIn):
+  // no pixels, and every pixel of a cell counts in a hit test.
+  bool standIn = false;
 
   struct Cell {
     const uint8_t* px = nullptr;   // the cell's top-left pixel (null: all clear)

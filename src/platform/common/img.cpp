@@ -846,12 +846,27 @@ const SolidSheet* checkedSolid(const std::string& path, const FileBytes& bytes) 
              ? it->second.solid.get()
              : nullptr;
 }
+
+// A stand-in's cell: every pixel counts.
+template <class FrameSolid>
+void wholeCellSolid(int w, int h, FrameSolid& s) {
+  s.found = true;
+  s.w = w;
+  s.h = h;
+  s.perRow = (static_cast<size_t>(w) + 63) / 64;
+  s.bits.assign(s.perRow * static_cast<size_t>(h), ~uint64_t{0});
+  if (w % 64 != 0)
+    for (int y = 0; y < h; ++y) s.bits[static_cast<size_t>(y) * s.perRow + s.perRow - 1] = (uint64_t{1} << (w % 64)) - 1;
+  s.rows.assign(static_cast<size_t>(h), PlatformImage::Span{0, w});
+  s.box = PlatformImage::Solid{0, 0, w, h};
+}
 }  // namespace
 
 PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
   FrameSolid& s = frameCache(frame, true);
   if (s.found) return s;
-  if (!encoded) findSolid(cell(frame), s);
+  if (standIn) wholeCellSolid(width, height, s);
+  else if (!encoded) findSolid(cell(frame), s);
   else if (const SolidSheet* sheet = checkedSolid(path, encoded); sheet && sheet->w == sheetW && sheet->h == sheetH)
     findSolidIn(*sheet, *this, frame, s);
   else solidFromFile();
@@ -1136,6 +1151,33 @@ int imgKeptCount() { return static_cast<int>(keptPictures().size()); }
 int imgCreateImage(int width, int height, int frames, int flags) {
   auto img = makePlatformImage(width, height, frames, flags);
   return img ? rtObjectToHandle(img, RT_IMAGE) : 0;
+}
+
+int imgCreateStandIn(int width, int height, int frames) {
+  if (!sizeOk(width, height) || frames < 1 || frames > kMaxFrames ||
+      static_cast<long long>(width) * height * frames > kMaxPixels)
+    return 0;
+  auto img = std::make_shared<PlatformImage>();
+  img->width = width;
+  img->height = height;
+  img->frames = frames;
+  img->flags = normalFlags(IMG_DEFAULT);
+  img->standIn = true;   // no sheet: every cell reads clear and draws nothing
+  return rtObjectToHandle(img, RT_IMAGE);
+}
+
+bool imgIsStandIn(int image) {
+  auto img = platformImage(image);
+  return img && img->standIn;
+}
+
+bool imgFramesWhole(int image) {
+  auto img = platformImage(image);
+  if (!img || img->standIn) return img != nullptr;
+  if (img->path.empty()) return true;   // made, not cut from a file
+  const long long perRow = img->sheetW / std::max(1, img->width);
+  const long long rows = img->sheetH / std::max(1, img->height);
+  return static_cast<long long>(img->firstCell) + img->frames <= perRow * rows;
 }
 
 void imgWritePixels(int image, int frame, const uint8_t* rgba) {

@@ -259,7 +259,7 @@ void gfxClearScreen() {
 void gfxDrawImage(int image, float x, float y, int frame) {
   // Looked up without being held unless the frame's pixels keep it.
   const auto* img = static_cast<const PlatformImage*>(rtHandlePointer(image, RT_IMAGE));
-  if (!img) return;   // nothing to draw, as on screen
+  if (!img || img->standIn) return;   // nothing to draw, as on screen
   if (g.pixels) pixelFrame().drawImage(platformImage(image), frame, x, y, gfxState());
   if (!g.recordDraws) return;
   hl::DrawRecord r;

@@ -639,7 +639,9 @@ void gfxClearScreen() {
 
 void gfxDrawImage(int image, float x, float y, int frame) {
   if (rec.on) record(SdlDrawRecord::Kind::Image, image, frame, x, y, 0, 0);
-  if (d.own && d.renderer) d.frame->drawImage(platformImage(image), frame, x, y, gfxState());
+  const std::shared_ptr<PlatformImage> drawn = platformImage(image);
+  if (drawn && drawn->standIn) return;   // no pixels: nothing to draw, no texture to make
+  if (d.own && d.renderer) d.frame->drawImage(drawn, frame, x, y, gfxState());
   if (!sdlDraws()) return;
   std::shared_ptr<PlatformImage> img;
   const FrameTexture* f = frameTexture(image, frame, img);

@@ -23,6 +23,7 @@
 #include "battle/panels/statistics.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
+#include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -789,9 +790,9 @@ namespace {
 // shots or rests; the escort's fuse `fuse` game seconds.
 void kindStatistics(Harness& h, int fuse = 1000) {
   h.privateSetting();
-  for (const auto& k : kEnemyKinds) {
+  for (const auto& k : kBoarKinds) {
     bool plain = false;
-    for (const auto& a : kEnemyKinds) plain = plain || a.plainForm == k.code;
+    for (const auto& a : kBoarKinds) plain = plain || a.plainForm == k.code;
     std::string body = "HP\n" + std::string(plain ? "30" : "60") + "\nAttack\n3\nKecepatan\n0.5\nWaktu Serang\n0.5\n";
     if (k.code == BOAR_ESCORT) body += "Sumbu\n" + std::to_string(fuse) + "\n";
     h.writeFile("setting/musuh/" + std::string(k.settingName) + ".txt", body);
@@ -859,13 +860,17 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
   ff::toMainMenuWithProfile(h);
   kindStatistics(h);
   ff::emptyFight(kStory);
-  for (const BoarWalkerKind& k : kBoarWalkers) {
-    ff::inChild(std::to_string(k.code), [&] {
-      const bool car = k.code == 393, armoured = (k.flags & WALKER_ARMOURED) != 0;
+  // The walking, armoured and melee kinds: the rows of the walker's behaviour.
+  for (const BoarKind& row : kBoarKinds) {
+    if (row.act != BoarAct::Walker) continue;
+    const BoarWalkerKind& k = row.walker;
+    const int code = row.code;
+    ff::inChild(std::to_string(code), [&] {
+      const bool car = code == BOAR_CAR, armoured = (k.flags & WALKER_ARMOURED) != 0;
       // Walking, healthy and wounded (for the armoured kinds: the second band).
       for (int wounded = 0; wounded < 2; ++wounded) {
         SCOPED_TRACE(wounded ? "wounded" : "healthy");
-        auto e = ff::walker(wounded, k.code, static_cast<float>(arrColX[9] + 10));
+        auto e = ff::walker(wounded, code, static_cast<float>(arrColX[9] + 10));
         if (wounded) e->hp = woundedHealth(k, *e);
         const int walkState = !wounded ? 1 : (armoured || e->maxFrameBank[2] ? 2 : 1);
         const bool woundedWalk = walkState == 2 && !armoured;
@@ -890,7 +895,7 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
       // Striking, healthy and wounded: every blow on the row's frame.
       for (int wounded = 0; wounded < 2; ++wounded) {
         SCOPED_TRACE(wounded ? "wounded strikes" : "strikes");
-        Striker s = striker(2 + wounded, k.code);
+        Striker s = striker(2 + wounded, code);
         if (wounded) s.boar->hp = woundedHealth(k, *s.boar);
         int blows = 0;
         for (int n = 0; n < (car ? 420 : 160); ++n) {
@@ -905,7 +910,7 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
         EXPECT_GE(blows, car ? 2 : 1);
       }
       // Death: the family's cry on channel 1, then the fall.
-      auto e = ff::walker(4, k.code, static_cast<float>(arrColX[9] + 10));
+      auto e = ff::walker(4, code, static_cast<float>(arrColX[9] + 10));
       e->hp = 0;
       sndPlaySound(soundSirene1, e->sfxkanal2);   // long enough to outlast a frame
       Heard first = stepHearing(h, *e);
@@ -913,7 +918,7 @@ TEST(BoarKinds, EachKindWalksStrikesAndDiesByItsRow) {
       const bool hushed = (k.flags & (WALKER_HUSHED_AT_DEATH | WALKER_ARMOURED)) != 0;
       EXPECT_EQ(sndChannelPlaying(e->sfxkanal2), !hushed) << "channels stop as the death starts";
       if (armoured) {
-        EXPECT_EQ(e->tipe, enemyKindOf(k.code)->plainForm) << "the plain form dies";
+        EXPECT_EQ(e->tipe, row.plainForm) << "the plain form dies";
         EXPECT_EQ(e->image, e->imageBank[7]);
       }
       const int cry = k.cry == BoarDeathCry::PigDie      ? soundPigDie

@@ -462,7 +462,7 @@ TEST(BoomerangBoar, ThrowsOnlyOnceOnTheFieldSoFiveWeaponsARowEndTheLevel) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
   // Weapons that outlast any wave, so only a boar out of reach can hold a level.
-  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {5, 50, 100000, 3, 1.5f, 8, 0});
+  ff::writeWeaponStats(h, "senjata_trap", "Star Fruit", {5, 50, 99999, 3, 1.5f, 8, 0});
   struct Case {
     int season, level;
     const char* variant;

@@ -120,8 +120,11 @@ void expectPlacesOfStory3_7(Harness& h) {
   EXPECT_FLOAT_EQ(season[1].x, c + 442.0f);
   auto names = drawn(NAMES);
   ASSERT_EQ(names.size(), 2u);   // mode above, season beside the number
-  EXPECT_FLOAT_EQ(names[0].y, barY() - 68.0f);
+  EXPECT_FLOAT_EQ(names[0].y, barY() - 63.0f);
   EXPECT_FLOAT_EQ(names[1].y, barY() - 45.0f);
+  // The season's cell stands on the number's line (bar - 52): the names'
+  // figure is 7 px lower, and the strip's handle takes it back up.
+  EXPECT_FLOAT_EQ(names[1].y - imgHandleY(names[1].image), barY() - 52.0f);
   EXPECT_LT(names[1].x, season[1].x);
   // The set-up's widgets: placed from the wide offset.
   auto menu = drawn("/interface/btnMenu.png");
@@ -257,7 +260,7 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
         if (d.frame <= 4) season = &d;
         else if (d.frame <= 14) mode = &d;
         else difficulty = &d;
-        EXPECT_FLOAT_EQ(d.y, barY() - (d.frame >= 5 && d.frame <= 14 ? 68.0f : 45.0f)) << d.frame;
+        EXPECT_FLOAT_EQ(d.y, barY() - (d.frame >= 5 && d.frame <= 14 ? 63.0f : 45.0f)) << d.frame;
         if (d.frame <= 4) {
           EXPECT_EQ(d.frame, c.at.season - 1);
         }
@@ -288,8 +291,10 @@ InkBox inkOf(const hl::DrawRecord& d) {
       if ((imgPixel(d.image, d.frame, x, y) & 0xffu) >= 128) {
         l = std::min(l, x), t = std::min(t, y), r = std::max(r, x + 1), b = std::max(b, y + 1);
       }
-  if (r < 0) return {d.x, d.y, d.x, d.y};
-  return {d.x + l, d.y + t, d.x + r, d.y + b};
+  // A draw's place is its picture's handle.
+  const float x = d.x - imgHandleX(d.image), y = d.y - imgHandleY(d.image);
+  if (r < 0) return {x, y, x, y};
+  return {x + l, y + t, x + r, y + b};
 }
 
 // Every mode's level line, in both layouts: each piece (digits, dash, the

@@ -148,7 +148,7 @@ TEST(LevelDesignNames, LookupsResolveTheFileNames) {
       {"Musuh 1", 311, 311},        {"Musuh 4", 332, 332},   {"Musuh 4 (Awal)", 331, 331},
       {"Musuh 5", 333, 333},        {"Musuh 5 (Awal)", 334, 334}, {"Musuh 9", 362, 362},
       {"Musuh 25", 398, 398},       {"None", 0, 0},          {"Jaring", 711, 711},
-      {"Api", 731, 731},            {"Trap 23", 596, 0},     {"Musuh 28", 0, 0},
+      {"Api", 731, 731},            {"Trap 23", 596, 0},     {"Musuh 99", 0, 0},   // no boar has it
       {"musuh 1", 0, 0},            {"", 0, 0},
   };
   for (const auto& c : boars) {

@@ -6,6 +6,7 @@
 // (a row held only by Long Beans never beats it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
+#include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "shell/asset_loaders.h"
 #include "shell/game_ids.h"
@@ -66,30 +68,23 @@ struct Strip {
 };
 std::vector<Strip> walkingAndBiting(int kind) {
   std::vector<Strip> out;
-  for (const auto& set : kEnemyStrips) {
-    if (set.code != kind) continue;
-    std::string_view rest = set.strips;
-    while (!rest.empty()) {
-      const size_t comma = rest.find(", ");
-      const std::string_view item = rest.substr(0, comma);
-      rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 2);
-      const size_t space = item.find(' '), slash = item.find('/');
-      if (space == std::string_view::npos || slash == std::string_view::npos) continue;
-      const std::string stem(item.substr(space + 1, slash - space - 1));
-      if (stem.find("Jump") != std::string::npos || stem.find("WalkDown") != std::string::npos) continue;
-      // "0,1 stem/n": one strip in two slots.
-      int slot = -1;
-      std::string_view slots = item.substr(0, space);
-      while (!slots.empty()) {
-        const size_t c = slots.find(',');
-        const int n = std::stoi(std::string(slots.substr(0, c)));
-        if (n >= 1 && n <= 6) slot = n;
-        slots = c == std::string_view::npos ? std::string_view{} : slots.substr(c + 1);
-      }
-      if (slot < 0) continue;
-      out.push_back({slot, stem, std::stoi(std::string(item.substr(slash + 1)))});
-    }
-  }
+  const BoarKind* k = boarKindOf(kind);
+  if (!k) return out;
+  forEachBoarPicture(*k, [&](const BoarPicture& p) {
+    if (p.skull) return;
+    const BoarPictureStem file = boarPictureStem(p.name);
+    std::string stem(file.tail);
+    if (stem.rfind("animMusuh_", 0) == 0) stem = stem.substr(10);
+    if (stem.find("Jump") != std::string::npos || stem.find("WalkDown") != std::string::npos) return;
+    // "0,1 stem": one strip in two slots.
+    int slot = -1;
+    forEachBoarSlot(p.slots, [&](int n) {
+      if (n >= 1 && n <= 6) slot = n;
+    });
+    if (slot >= 0) out.push_back({slot, stem, p.frames});
+  });
+  // In the order of their slots.
+  std::stable_sort(out.begin(), out.end(), [](const Strip& a, const Strip& b) { return a.slot < b.slot; });
   return out;
 }
 
@@ -165,7 +160,7 @@ TEST_P(ShotReach, MeetsEveryBoarItMayHitWalkingAndBitingAtEveryFrame) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ff::inChild(s.name, [&] {
     ff::emptyFight({MODE_BATTLE, 2, 4});
-    for (const auto& k : kEnemyKinds) {
+    for (const auto& k : kBoarKinds) {
       if (!eligible(s, k.code)) continue;
       const auto strips = walkingAndBiting(k.code);
       ASSERT_FALSE(strips.empty()) << k.code << " walks in no strip";

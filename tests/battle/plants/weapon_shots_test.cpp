@@ -16,6 +16,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
 #include "battle/plants/weapon_test_files.h"
+#include "kinds/boars.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
@@ -196,7 +197,7 @@ TEST(RowShooters, StarFruitShootsHitsAndRests) {
     auto t = weaponAt(211, 2, 4);
     boarAt(2, t->x + 300);
     std::vector<std::shared_ptr<TEnemyAnim>> passed;
-    for (int kind : {352, 362, 372, 391, BOAR_BOSS}) passed.push_back(boarAt(2, t->x + 120, kind));
+    for (int kind : {BOAR_STILTS, BOAR_PARACHUTE, BOAR_ROCKET, BOAR_SURFBOARD, BOAR_BOSS}) passed.push_back(boarAt(2, t->x + 120, kind));
     passed.back()->noBaris = 2;
     frames(8);
     ASSERT_EQ(shots(211).size(), 1u);
