@@ -443,7 +443,10 @@ int main(int argc, char** argv) {
     poll(fds.data(), fds.size(), 5);
     for (size_t k = 0; k < servers.size(); ++k) {
       Server& s = servers[k];
-      if (s.pid <= 0 || !(fds[k].revents & (POLLIN | POLLHUP))) continue;
+      // A read may have brought more than one line: the rest waits in the
+      // store, with nothing more to poll for.
+      const bool readable = (fds[k].revents & (POLLIN | POLLHUP)) != 0;
+      if (s.pid <= 0 || (!readable && s.store.find('\n') == std::string::npos)) continue;
       std::string line;
       if (!readLine(s.rep, s.store, line)) line = "gone";
       const pid_t key = -static_cast<pid_t>(k) - 1;

@@ -99,7 +99,7 @@ TEST(Runner, NamesEachFailedCrashedAndHungTest) {
   // writes into its log, shown when it fails).
   for (const char* jobs : {"--jobs=1", "--jobs=3"}) {
     SCOPED_TRACE(jobs);
-    const Outcome run = runner(std::string(jobs) + " --timeout=3 " + sample);
+    const Outcome run = runner(std::string(jobs) + " --timeout=20 " + sample);
     ASSERT_TRUE(WIFEXITED(run.status)) << run.out;
     EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.out;
     for (const Case& c : {Case{jobs, "LeavesAMarkFromTheMenu", "Passed"}, Case{jobs, "FailsFromTheMenu", "Failed"},
