@@ -50,11 +50,33 @@ TEST(DISABLED_RunnerSample, CrashesFromTheProfile) {
   std::abort();   // the sanitizers leave an abort to the signal
 }
 
+// The leak check at a test's end runs in a child of a start too.
+int* volatile g_lost = nullptr;
+TEST(DISABLED_RunnerSample, LeaksFromTheMenu) {
+  ff::Harness h;
+  h.toMainMenu();
+  for (int i = 0; i < 8; ++i) g_lost = new int[64];
+  g_lost = nullptr;
+}
+
 TEST(DISABLED_RunnerSample, HangsStartedAnew) {
   for (;;) pause();
 }
 
 TEST(DISABLED_RunnerSample, FailsStartedAnew) { FAIL() << "the planted anew failure"; }
+
+// Built with the leak check, a lost allocation fails its test.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksFail = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeaksFail = true;
+#else
+constexpr bool kLeaksFail = false;
+#endif
+#else
+constexpr bool kLeaksFail = false;
+#endif
 
 struct Outcome {
   std::string out;
@@ -105,6 +127,7 @@ TEST(Runner, NamesEachFailedCrashedAndHungTest) {
     for (const Case& c : {Case{jobs, "LeavesAMarkFromTheMenu", "Passed"}, Case{jobs, "FailsFromTheMenu", "Failed"},
                           Case{jobs, "FindsNoMarkFromTheMenu", "Passed"},
                           Case{jobs, "CrashesFromTheProfile", "Failed (signal 6)"},
+                          Case{jobs, "LeaksFromTheMenu", kLeaksFail ? "Failed" : "Passed"},
                           Case{jobs, "HangsStartedAnew", "Timeout"}, Case{jobs, "FailsStartedAnew", "Failed"}}) {
       const std::string line = verdictOf(run.out, c.test);
       EXPECT_NE(line.find(std::string(" ") + c.verdict + " "), std::string::npos)
