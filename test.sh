@@ -64,8 +64,14 @@ targets=(ff_tests ff_headers_alone)
 [ "$fuzz" = ON ] && targets+=(ff_fuzzers)
 cmake --build build-asan -j"$jobs" --target "${targets[@]}"
 phase "test suite"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest -j"$jobs" --output-on-failure)
+# Every test in a process of its own, by the program's runner: it starts
+# the tests that begin with a prepared start from one made once (README,
+# Tests); ctest runs the rest of the build's checks.
+(
+  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  cd build-asan/tests && ./ff_tests --jobs="$jobs"
+  cd .. && ctest -j"$jobs" -LE suite --output-on-failure
+)
 phase "test suite done"
 # The fuzzers run for a fixed time each: on cores of their own.
 end_checks

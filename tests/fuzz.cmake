@@ -10,6 +10,7 @@ if(FF_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # level data from the game folder.
   add_library(ff_fuzz_running_battle STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/running_battle.cpp)
   target_include_directories(ff_fuzz_running_battle PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(ff_fuzz_running_battle PRIVATE ${FF_COVERAGE_FLAGS})
   foreach(src ${FF_FUZZ_SRC})
     get_filename_component(stem ${src} NAME_WE)
     string(REGEX REPLACE "_fuzz$" "" name ${stem})

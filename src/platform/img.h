@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Load flags, as the game passes them; -1 = the default (masked and filtered).
 enum { IMG_MASKED = 1, IMG_FILTERED = 2, IMG_DEFAULT = -1 };
@@ -57,3 +58,13 @@ bool imgPrepareImage(const std::string& path, int flags = IMG_DEFAULT);
 void imgKeepDecoded(bool on);
 void imgForgetKept();   // drops every kept picture (images loaded keep theirs)
 int imgKeptCount();
+// Where pictures are checked at load and decoded only when read (the
+// headless backend): on, the check also keeps which pixels a hit test
+// counts, a bit each, so a hit test decodes nothing. Worth it where most
+// loaded strips meet shots (the reference player); off by default, as the
+// scan costs every load.
+void imgFindSolidWhenChecking(bool on);
+// The picture files checked so far without keeping their pixels (their
+// checks are kept by bytes: a later load of the same bytes is not checked
+// again, in this process or a child of it).
+std::vector<std::string> imgCheckedFiles();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -125,20 +126,51 @@ class TList {
     unsigned gen_ = 0;
   };
 
+  // A range-for's walk, by the rules above. It holds the list's state, not
+  // the element it stands on: a removed element stays in the state until
+  // the walk ends, and the body holds what it took with *it. So a step
+  // copies no pointer and a walk allocates nothing (these walks run for
+  // every weapon over every boar, every frame).
   class iterator {
    public:
     iterator() = default;
-    explicit iterator(std::shared_ptr<Walk> w) : w_(std::move(w)) { advance(); }
-    Ptr operator*() const { return cur_; }
-    T* operator->() const { return cur_.get(); }
-    iterator& operator++() { advance(); return *this; }
-    bool operator!=(const iterator& o) const { return cur_ != o.cur_; }
-    bool operator==(const iterator& o) const { return cur_ == o.cur_; }
+    explicit iterator(const std::shared_ptr<State>& s) : s_(s), gen_(s->clearGen) {
+      ++s_->walks;
+      skip();
+    }
+    iterator(const iterator& o) : s_(o.s_), pos_(o.pos_), gen_(o.gen_) {
+      if (s_) ++s_->walks;
+    }
+    iterator& operator=(const iterator& o) {
+      iterator held(o);
+      std::swap(s_, held.s_);
+      std::swap(pos_, held.pos_);
+      std::swap(gen_, held.gen_);
+      return *this;
+    }
+    ~iterator() {
+      if (s_ && --s_->walks == 0) TList::compactState(*s_);
+    }
+    Ptr operator*() const { return at() ? s_->items[pos_].obj : nullptr; }
+    T* operator->() const { return at() ? s_->items[pos_].obj.get() : nullptr; }
+    iterator& operator++() {
+      ++pos_;
+      skip();
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return current() != o.current(); }
+    bool operator==(const iterator& o) const { return current() == o.current(); }
 
    private:
-    void advance() { cur_ = w_ ? w_->next() : nullptr; }
-    std::shared_ptr<Walk> w_;
-    Ptr cur_;
+    bool at() const { return s_ && gen_ == s_->clearGen && pos_ < s_->items.size(); }
+    void skip() {
+      if (!s_ || gen_ != s_->clearGen) return;
+      while (pos_ < s_->items.size() && !s_->items[pos_].alive) ++pos_;
+    }
+    const T* current() const { return at() ? s_->items[pos_].obj.get() : nullptr; }
+    std::shared_ptr<State> s_;
+    size_t pos_ = 0;
+    unsigned gen_ = 0;
   };
   // The first live element, in walk order, that `pred` takes; the walk
   // rules above hold, but nothing is allocated and no pointer is copied per
@@ -169,7 +201,7 @@ class TList {
       act(held);
     }
   }
-  iterator begin() const { return iterator(std::make_shared<Walk>(s_)); }
+  iterator begin() const { return iterator(s_); }
   iterator end() const { return iterator(); }
   std::shared_ptr<Walk> walk() const { return std::make_shared<Walk>(s_); }
 

@@ -44,6 +44,7 @@ class ImgFiles : public ::testing::TestWithParam<bool> {
   }
   void TearDown() override {
     hl::decodePicturesWhenNeeded(true);
+    imgFindSolidWhenChecking(false);
     imgKeepDecoded(false);
     imgForgetKept();
     std::filesystem::remove_all(dir_);
@@ -225,6 +226,61 @@ TEST_P(ImgFiles, StripCellsCollideByTheirOwnPixels) {
                     solidHere);
         }
   }
+}
+
+// With the solid pixels found at the check, a strip still waiting for its
+// pixels is hit where its decoded pixels count (alpha 128 up, masked black
+// clear), whatever the cells' width against the 64-pixel words: cut three
+// ways, with a short last row of cells and cells past the end.
+TEST_P(ImgFiles, SolidPixelsFoundAtTheCheckAreTheDecodedOnes) {
+  imgFindSolidWhenChecking(true);
+  const int w = 150, h = 40;
+  std::mt19937 rng(62);
+  std::vector<uint8_t> rgba(w * h * 4), rgb(w * h * 3);
+  const uint8_t alphas[] = {0, 0, 100, 127, 128, 200, 255, 255};
+  for (int i = 0; i < w * h; ++i) {
+    const bool black = rng() % 3 == 0;
+    for (int c = 0; c < 3; ++c) {
+      rgba[i * 4 + c] = black ? 0 : static_cast<uint8_t>(rng() % 256);
+      rgb[i * 3 + c] = black ? 0 : static_cast<uint8_t>(1 + rng() % 255);
+    }
+    rgba[i * 4 + 3] = alphas[rng() % 8];
+  }
+  const std::string withAlpha = writeRgbaPng("alpha.png", w, h, rgba);
+  const std::string noAlpha = writePng("rgb.png", w, h, PNG_COLOR_TYPE_RGB, 8, rgb);
+  const int dot = imgCreateImage(1, 1);
+  const uint8_t solid[4] = {255, 255, 255, 255};
+  imgWritePixels(dot, 0, solid);
+  struct Cut { int cw, ch, first, count; } cuts[] = {{70, 13, 1, 6}, {64, 20, 0, 5}, {37, 7, 3, 24}};
+  struct File { const std::string& path; int flags; bool alpha; } files[] = {
+      {withAlpha, IMG_DEFAULT, true}, {noAlpha, IMG_MASKED, false}, {noAlpha, IMG_FILTERED, false}};
+  for (const File& file : files)
+    for (const Cut& cut : cuts) {
+      SCOPED_TRACE(testing::Message() << file.path << " flags " << file.flags << ", cells " << cut.cw << "x"
+                                      << cut.ch << " from " << cut.first);
+      const int img = imgLoadAnimImage(file.path, cut.cw, cut.ch, cut.first, cut.count, file.flags);
+      ASSERT_NE(img, 0);
+      const int perRow = w / cut.cw;
+      for (int f = 0; f < cut.count; ++f) {
+        const int cell = cut.first + f, left = (cell % perRow) * cut.cw, top = (cell / perRow) * cut.ch;
+        int wrong = 0;
+        for (int y = 0; y < cut.ch; ++y)
+          for (int x = 0; x < cut.cw; ++x) {
+            const int sx = left + x, sy = top + y;
+            bool counts = false;
+            if (sx < w && sy < h) {
+              const int i = sy * w + sx;
+              counts = file.alpha                ? rgba[i * 4 + 3] >= 128
+                       : file.flags & IMG_MASKED ? (rgb[i * 3] | rgb[i * 3 + 1] | rgb[i * 3 + 2]) != 0
+                                                 : true;
+            }
+            wrong += imgImagesCollide2(img, 0, 0, f, 0, 1, 1, dot, static_cast<float>(x), static_cast<float>(y),
+                                       0, 0, 1, 1) != counts;
+          }
+        EXPECT_EQ(wrong, 0) << "frame " << f;
+      }
+      rtReleaseHandle(img);
+    }
 }
 
 TEST_P(ImgFiles, StripRejectsNonsenseCells) {

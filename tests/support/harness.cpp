@@ -19,6 +19,7 @@
 #include "shell/game_state.h"
 #include "app/level_control.h"
 #include "app/main_loop.h"
+#include "support/level_entry.h"
 
 namespace stdfs = std::filesystem;
 
@@ -28,6 +29,34 @@ std::string gameDir() { return FF_GAME_DIR; }
 
 namespace {
 bool g_gameStarted = false;
+
+// The prepared start (see prepareStart): the harness that made it, a copy
+// of its folders as it left them, which start it was, and in a child of it
+// whether the test's harness is to take it and its start is still to be
+// taken.
+Harness* g_prepared = nullptr;
+std::string g_preparedCopy;
+PreparedStart g_preparedStart = PreparedStart::None;
+bool g_armed = false;
+PreparedStart g_pending = PreparedStart::None;
+
+// Everything under `root` removable again (tests may take permissions away).
+void makeRemovable(const std::string& root) {
+  std::error_code ec;
+  for (auto it = stdfs::recursive_directory_iterator(root, ec);
+       !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_symlink()) stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+    if (it->is_symlink()) it.disable_recursion_pending();
+  }
+}
+void copyFolders(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::copy_symlinks, ec);
+  if (ec) {
+    std::fprintf(stderr, "harness: copying %s to %s: %s\n", from.c_str(), to.c_str(), ec.message().c_str());
+    std::abort();
+  }
+}
 
 // Sends a child's failed checks up the pipe as "file\x1fline\x1fmessage\x1e".
 void sendFailures(int fd, const testing::TestPartResultArray& results) {
@@ -105,6 +134,20 @@ int childStatus(const std::function<void()>& body) {
 }
 
 Harness::Harness() {
+  if (g_armed && g_prepared) {
+    // The prepared harness's folders, environment and working folder are
+    // this process's already (it is a child of the one that prepared them).
+    g_armed = false;
+    oldCwd_ = g_prepared->oldCwd_;
+    root_ = g_prepared->root_;
+    work_ = g_prepared->work_;
+    saveRoot_ = g_prepared->saveRoot_;
+    oldXdg_ = g_prepared->oldXdg_;
+    hadXdg_ = g_prepared->hadXdg_;
+    adopted_ = true;
+    g_pending = g_preparedStart;
+    return;
+  }
   char buf[4096];
   if (getcwd(buf, sizeof buf)) oldCwd_ = buf;
   std::string tmpl = (stdfs::temp_directory_path() / "ff-test-XXXXXX").string();
@@ -134,19 +177,70 @@ Harness::~Harness() {
   }
   if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
+  // The prepared folders are the preparing process's, which puts them back.
+  if (adopted_) return;
+  makeRemovable(root_);
   std::error_code ec;
-  // Make everything removable again (tests may take permissions away).
-  for (auto it = stdfs::recursive_directory_iterator(root_, ec);
-       !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_symlink()) stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
-    if (it->is_symlink()) it.disable_recursion_pending();
-  }
   stdfs::remove_all(root_, ec);
+  if (g_prepared == this) {
+    if (!g_preparedCopy.empty()) {
+      makeRemovable(g_preparedCopy);
+      stdfs::remove_all(g_preparedCopy, ec);
+    }
+    g_prepared = nullptr;
+  }
 }
+
+void Harness::noStartPending() const {
+  if (g_pending == PreparedStart::None) return;
+  std::fprintf(stderr,
+               "harness: this test was started from a prepared start, but its harness was used before "
+               "the start it begins with. The runner takes a test so only when its first two "
+               "statements are `Harness h;` and that start.\n");
+  std::abort();
+}
+
+bool Harness::takePrepared(PreparedStart start) {
+  if (!adopted_ || g_pending == PreparedStart::None) return false;
+  if (g_pending != start) noStartPending();
+  g_pending = PreparedStart::None;
+  return true;
+}
+
+bool prepareStart(PreparedStart start) {
+  if (g_prepared || start == PreparedStart::None) return false;
+  auto* h = new Harness();
+  g_prepared = h;
+  if (start == PreparedStart::MainMenu) h->toMainMenu();
+  else toMainMenuWithProfile(*h);
+  if (currLevelName != LEV_MAINMENU || isFirstLoadingScreen != 0) {
+    std::fprintf(stderr, "harness: the prepared start did not reach the main menu\n");
+    return false;
+  }
+  g_preparedStart = start;
+  g_preparedCopy = h->root_ + ".start";
+  copyFolders(h->root_, g_preparedCopy);
+  return true;
+}
+
+void restorePreparedFolders() {
+  if (!g_prepared) return;
+  makeRemovable(g_prepared->root_);
+  std::error_code ec;
+  stdfs::remove_all(g_prepared->root_, ec);
+  copyFolders(g_preparedCopy, g_prepared->root_);
+  // The old working folder is gone: enter the new one at the same path.
+  if (chdir(g_prepared->work_.c_str()) != 0) std::abort();
+}
+
+void armPreparedStart() { g_armed = g_prepared != nullptr; }
+
+void endPreparedStart() { delete g_prepared; }
 
 std::string Harness::savePath() const { return saveRoot_ + "/Quillnest Entertainment/Farrowfield/"; }
 
 void Harness::startup() {
+  noStartPending();
   if (g_gameStarted) {
     std::fprintf(stderr,
                  "harness: the game was already started in this process, so its globals are not "
@@ -159,6 +253,7 @@ void Harness::startup() {
 }
 
 void Harness::toMainMenu() {
+  if (takePrepared(PreparedStart::MainMenu)) return;
   startup();
   // The splash (about 32 passes) and the first-run loading (about 60).
   ASSERT_GE(runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0)
@@ -166,6 +261,7 @@ void Harness::toMainMenu() {
 }
 
 void Harness::toLevel(int mode, int season, int level) {
+  noStartPending();
   toMainMenu();
   if (testing::Test::HasFatalFailure()) return;
   currGameMode = mode;
@@ -181,6 +277,7 @@ void Harness::toLevel(int mode, int season, int level) {
 }
 
 std::string Harness::privateSetting() {
+  noStartPending();
   stdfs::path link = stdfs::path(work_) / "setting";
   std::error_code ec;
   stdfs::remove(link, ec);
@@ -190,6 +287,7 @@ std::string Harness::privateSetting() {
 }
 
 void Harness::withoutArt() {
+  noStartPending();
   for (const char* sub : {"images", "sounds", "cutscene"}) {
     stdfs::path p = stdfs::path(work_) / sub;
     std::error_code ec;
@@ -199,6 +297,7 @@ void Harness::withoutArt() {
 }
 
 bool Harness::step(int passes) {
+  noStartPending();
   for (int i = 0; i < passes && !ended_; ++i)
     if (!gameLoopPass()) ended_ = true;
   return !ended_;
@@ -226,6 +325,7 @@ std::string Harness::readFile(const std::string& path) const {
 }
 
 void Harness::writeFile(const std::string& path, const std::string& content) const {
+  noStartPending();
   stdfs::path p(abs(path));
   if (p.has_parent_path()) stdfs::create_directories(p.parent_path());
   std::ofstream f(p, std::ios::binary);

@@ -13,6 +13,11 @@
 
 namespace ff {
 
+// A start the suite's runner may make once for many tests (see
+// tests/support/main.cpp): the two first statements of a test,
+// `Harness h;` then `h.toMainMenu();` or `ff::toMainMenuWithProfile(h);`.
+enum class PreparedStart { None, MainMenu, MainMenuWithProfile };
+
 class Harness {
  public:
   // Makes a temporary working folder with the generated art (images/,
@@ -51,6 +56,10 @@ class Harness {
   int runUntil(const std::function<bool()>& cond, int maxPasses);
   int shutdown();                 // what follows the loop
   bool ended() const { return ended_; }
+  // In a test started from a prepared start, this harness stands for the
+  // prepared one and its first start is made already: true (once) when
+  // `start` is that one. Any other use of the harness first stops the run.
+  bool takePrepared(PreparedStart start);
 
   // Files, relative to the working folder unless absolute.
   std::string readFile(const std::string& path) const;
@@ -59,11 +68,29 @@ class Harness {
 
  private:
   std::string abs(const std::string& path) const;
+  void noStartPending() const;
   std::string oldCwd_, root_, work_, saveRoot_;
   std::string oldXdg_;
   bool hadXdg_ = false;
   bool ended_ = false;
+  bool adopted_ = false;   // stands for the prepared harness: its folders are not its own
+
+  friend bool prepareStart(PreparedStart start);
+  friend void restorePreparedFolders();
 };
+
+// For the runner. In the process that prepares `start` for many tests:
+// makes the harness and the start; false (the reason on standard error)
+// when the start did not come.
+bool prepareStart(PreparedStart start);
+// Before each test of it: the folders put back as the start left them, and
+// the working folder entered again.
+void restorePreparedFolders();
+// In the child that runs one such test: the test's first Harness takes the
+// prepared one, and its first start is made.
+void armPreparedStart();
+// The prepared harness and its folders gone (the preparing process ends).
+void endPreparedStart();
 
 // The built game folder (generated art and level data).
 std::string gameDir();

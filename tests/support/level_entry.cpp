@@ -13,6 +13,8 @@
 namespace ff {
 
 void toMainMenuWithProfile(Harness& h, const std::string& name) {
+  // The prepared start is made with the default name.
+  if (name == "Tester" && h.takePrepared(PreparedStart::MainMenuWithProfile)) return;
   h.toMainMenu();
   if (testing::Test::HasFatalFailure()) return;
   currProfileName = name;

@@ -3,6 +3,7 @@
 // move, click or key into the headless backend's script for the next frame.
 #include "refplayer.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1233,6 +1234,9 @@ std::string gSetting, gVariantLine;
 
 void prepare(ff::Harness& h) {
   hl::recordDraws(false);   // the player reads the game's state, never what it drew
+  // Most strips a level loads meet shots: their solid pixels found at the
+  // check, once, and shared by every child with the check itself.
+  imgFindSolidWhenChecking(true);
   ff::toMainMenuWithProfile(h, "Player");
   gSetting = h.privateSetting();
   gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");
@@ -1245,8 +1249,19 @@ void setVariant(ff::Harness& h, char variant) {
   h.writeFile(gSetting + "/musuh_wave/pilihan_wave.txt", line);
 }
 
+namespace {
+// This process's time on the processor so far, user and system.
+double processorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+}  // namespace
+
 std::vector<Outcome> play(ff::Harness& h, const Level& at, Style style, char variant) {
   std::vector<Outcome> outs;
+  double from = processorSeconds();
   Player player(h, style);
   Level first = at;
   if (chained(at)) first.level = 1;
@@ -1257,6 +1272,9 @@ std::vector<Outcome> play(ff::Harness& h, const Level& at, Style style, char var
   constexpr int kMaxPasses = 19 * 60 * 40;
   for (Level cur = first;; ++cur.level) {
     Outcome o = player.playLevel(cur, variant, kMaxPasses);
+    const double to = processorSeconds();
+    o.cpu = to - from;
+    from = to;
     outs.push_back(o);
     if (!o.won || cur.level >= at.level) break;
     if (!player.toNextLevel(2000)) {
@@ -1280,7 +1298,7 @@ std::string encode(const Outcome& o) {
   out << o.at.mode << ' ' << o.at.round << ' ' << o.at.season << ' ' << o.at.level << ' ' << o.at.game << ' '
       << o.variant << ' ' << o.won << ' ' << o.end << ' ' << o.seconds << ' ' << o.money << ' ' << o.killed << ' '
       << o.cropsLost << ' ' << o.closest << ' ' << o.brokeRow << ' ' << o.brokeKind << ' ' << o.passes << ' '
-      << o.earned << ' ' << o.met.size();
+      << o.earned << ' ' << o.cpu << ' ' << o.met.size();
   for (int code : o.met) out << ' ' << code;
   out << ' ' << o.stuckOn;
   return out.str();
@@ -1289,7 +1307,7 @@ bool decode(const std::string& line, Outcome& o) {
   std::istringstream in(line);
   in >> o.at.mode >> o.at.round >> o.at.season >> o.at.level >> o.at.game >> o.variant >> o.won >> o.end >>
       o.seconds >> o.money >> o.killed >> o.cropsLost >> o.closest >> o.brokeRow >> o.brokeKind >> o.passes >>
-      o.earned;
+      o.earned >> o.cpu;
   size_t met = 0;
   in >> met;
   if (!in || met > 4096) return false;
@@ -1303,13 +1321,18 @@ bool decode(const std::string& line, Outcome& o) {
 }  // namespace
 
 namespace {
-// The files of what earlier levels brought, checked once here: each child
-// finds them checked instead of checking them again at its load.
+// The files of what earlier levels brought, and every picture file an
+// earlier child checked, checked once here: each child finds them checked
+// (and their solid pixels found) instead of checking them again at its load.
 std::set<int> gChecked;
-void checkAhead(const std::vector<Outcome>& outs) {
+std::set<std::string> gCheckedFiles;
+constexpr const char* kCheckedLine = "checked ";
+void checkAhead(const std::vector<Outcome>& outs, const std::vector<std::string>& files) {
   for (const auto& o : outs)
     for (int code : o.met)
       if (gChecked.insert(code).second) prepareItemAssets(code);
+  for (const auto& f : files)
+    if (gCheckedFiles.insert(f).second) imgPrepareImage(f);
 }
 }  // namespace
 
@@ -1324,6 +1347,8 @@ std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, cha
     hl::echoToStdout(false);
     std::string text;
     for (const auto& o : play(h, at, style, variant)) text += encode(o) + "\n";
+    for (const auto& f : imgCheckedFiles())
+      if (!gCheckedFiles.count(f) && f.find('\n') == std::string::npos) text += kCheckedLine + f + "\n";
     for (size_t done = 0; done < text.size();) {
       const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
       if (n <= 0) break;
@@ -1339,12 +1364,14 @@ std::vector<Outcome> playApart(ff::Harness& h, const Level& at, Style style, cha
   int status = 0;
   if (pid > 0) waitpid(pid, &status, 0);
   std::vector<Outcome> outs;
+  std::vector<std::string> files;
   std::istringstream lines(got);
   for (std::string line; std::getline(lines, line);) {
     Outcome o;
-    if (decode(line, o)) outs.push_back(o);
+    if (line.rfind(kCheckedLine, 0) == 0) files.push_back(line.substr(std::string(kCheckedLine).size()));
+    else if (decode(line, o)) outs.push_back(o);
   }
-  checkAhead(outs);
+  checkAhead(outs, files);
   // A child that died before it had played its level leaves that said.
   if (pid <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || outs.empty()) {
     Outcome o;

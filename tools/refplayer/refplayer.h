@@ -50,6 +50,7 @@ struct Outcome {
   int brokeKind = 0;
   std::string stuckOn;      // a stuck level's boars still on the field: "kind@row,column ..."
   int passes = 0;           // loop passes played
+  double cpu = 0;           // the processor time the level took (its entry, or the step from the one before, and its play)
   std::vector<int> met;     // the boar kinds and bag codes the level brought (their files are checked ahead)
 };
 std::string reportLine(const Outcome& o);

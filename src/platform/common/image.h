@@ -27,8 +27,9 @@ struct PlatformImage {
   std::shared_ptr<const std::vector<uint8_t>> decoded;
 
   // Until its pixels are first needed, a picture loaded for the headless
-  // backend keeps only the file it was read from (checked whole at load).
-  std::string encoded;
+  // backend keeps only the file it was read from (checked whole at load),
+  // shared with every other holder of the same bytes.
+  std::shared_ptr<const std::string> encoded;
   bool maskBlack = false;   // make pure black clear once decoded
   // A stand-in for a picture that could not be loaded (imgCreateStandIn):
   // no pixels, and every pixel of a cell counts in a hit test.

@@ -61,8 +61,57 @@ void pngRead(png_structp png, png_bytep out, png_size_t n) {
 void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarning(png_structp, png_const_charp) {}
 
+// Which pixels of a checked file a hit test counts, a bit each (row y of
+// the file at bits[y * perRow], bit x % 64 of word x / 64): alpha 128 and
+// up, or in a file without alpha, every pixel but pure black (what masking
+// leaves; unmasked, every pixel counts). Found while the file is checked,
+// so a hit test on a picture still waiting for its pixels decodes nothing.
+struct SolidSheet {
+  int w = 0, h = 0;
+  size_t perRow = 0;
+  bool alpha = false;
+  std::vector<uint64_t> bits;
+  void start(int width, int height, bool hasAlpha) {
+    w = width, h = height, alpha = hasAlpha;
+    perRow = (static_cast<size_t>(w) + 63) / 64;
+    bits.assign(perRow * static_cast<size_t>(h), 0);
+  }
+  void row(int y, const uint8_t* rgba) {
+    uint64_t* out = bits.data() + static_cast<size_t>(y) * perRow;
+    for (size_t word = 0; word < perRow; ++word) {
+      const int x0 = static_cast<int>(word * 64), n = std::min(64, w - x0);
+      const uint8_t* p = rgba + static_cast<size_t>(x0) * 4;
+      uint64_t bitsHere = 0;
+      if (alpha)
+        for (int i = 0; i < n; ++i) bitsHere |= static_cast<uint64_t>(p[i * 4 + 3] >= 128) << i;
+      else
+        for (int i = 0; i < n; ++i) bitsHere |= static_cast<uint64_t>((p[i * 4] | p[i * 4 + 1] | p[i * 4 + 2]) != 0) << i;
+      out[word] = bitsHere;
+    }
+  }
+};
+
+// Files checked whole without keeping pixels, by path: the same bytes give
+// the same answer, so a file loaded again (scenes come and go) is not
+// decoded again only to be checked. Their solid pixels are kept beside.
+// A file's bytes as read, held once however many checks, kept pictures and
+// waiting pictures stand for them.
+using FileBytes = std::shared_ptr<const std::string>;
+bool sameBytes(const FileBytes& a, const FileBytes& b) { return a && b && (a == b || *a == *b); }
+
+struct Checked {
+  FileBytes bytes;
+  int w, h;
+  bool alpha;
+  std::shared_ptr<const SolidSheet> solid;   // null: not found while checking
+};
+std::map<std::string, Checked>& checkedFiles() {
+  static std::map<std::string, Checked> c;
+  return c;
+}
+
 bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>* rgba,
-               bool& hasAlpha) {
+               bool& hasAlpha, SolidSheet* solid = nullptr) {
   PngSource src{reinterpret_cast<const unsigned char*>(file.data()), file.size(), 0};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
   if (!png) return false;
@@ -105,9 +154,15 @@ bool decodePng(const std::string& file, int& w, int& h, std::vector<uint8_t>* rg
     png_read_image(png, rows.data());
   } else {
     // Every row through one scratch row: the same reads and checks, no picture.
+    // Rows of an interlaced file come in passes: no solid pixels from those.
     scratch.resize(static_cast<size_t>(pw) * 4);
+    SolidSheet* const sheet = passes == 1 ? solid : nullptr;
+    if (sheet) sheet->start(static_cast<int>(pw), static_cast<int>(ph), hasAlpha);
     for (int pass = 0; pass < passes; ++pass)
-      for (png_uint_32 y = 0; y < ph; ++y) png_read_row(png, scratch.data(), nullptr);
+      for (png_uint_32 y = 0; y < ph; ++y) {
+        png_read_row(png, scratch.data(), nullptr);
+        if (sheet) sheet->row(static_cast<int>(y), scratch.data());
+      }
   }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -523,7 +578,7 @@ namespace {
 // Pictures kept decoded, by file and masking: the bytes they were made from
 // (the same bytes give the same pixels) and the pixels once decoded.
 struct KeptPicture {
-  std::string bytes;
+  FileBytes bytes;
   int w = 0, h = 0;
   bool alpha = false;
   std::shared_ptr<const std::vector<uint8_t>> pixels;   // null while only checked
@@ -533,30 +588,34 @@ std::map<std::string, KeptPicture>& keptPictures() {
   return k;
 }
 bool g_keepPictures = false;
+bool g_solidWhenChecking = false;
 
 std::string keptKey(const std::string& path, bool masked) { return path + (masked ? "|m" : "|-"); }
 
-KeptPicture* keptFor(const std::string& path, bool masked, const std::string& data) {
+// The kept picture of these bytes, whose bytes `data` then shares.
+KeptPicture* keptFor(const std::string& path, bool masked, FileBytes& data) {
   auto it = keptPictures().find(keptKey(path, masked));
-  return it != keptPictures().end() && it->second.bytes == data ? &it->second : nullptr;
+  if (it == keptPictures().end() || !sameBytes(it->second.bytes, data)) return nullptr;
+  data = it->second.bytes;
+  return &it->second;
 }
 
 void maskBlackOf(std::vector<uint8_t>& rgba);
-bool checkPicture(const std::string& data, const std::string& path, int& w, int& h, bool& alpha);
+bool checkPicture(FileBytes& data, const std::string& path, int& w, int& h, bool& alpha);
 
 // What a load needs of a file: its size and alpha, and (unless the backend
 // decodes when pixels are first read) its pixels, masked as asked.
-bool readPicture(const std::string& data, const std::string& path, bool masked, bool later, int& w,
+bool readPicture(FileBytes& data, const std::string& path, bool masked, bool later, int& w,
                  int& h, bool& alpha, std::shared_ptr<const std::vector<uint8_t>>& pixels) {
   if (later) return checkPicture(data, path, w, h, alpha);
   std::vector<uint8_t> px;
-  if (!decodePictureData(data, path, w, h, &px, alpha)) return false;
+  if (!decodePictureData(*data, path, w, h, &px, alpha)) return false;
   if (masked && !alpha) maskBlackOf(px);
   pixels = std::make_shared<const std::vector<uint8_t>>(std::move(px));
   return true;
 }
 
-KeptPicture& keep(const std::string& path, bool masked, const std::string& data, int w, int h,
+KeptPicture& keep(const std::string& path, bool masked, const FileBytes& data, int w, int h,
                   bool alpha, std::shared_ptr<const std::vector<uint8_t>> pixels) {
   KeptPicture& k = keptPictures()[keptKey(path, masked)];
   k = KeptPicture{data, w, h, alpha, std::move(pixels)};
@@ -638,14 +697,14 @@ std::vector<FrameSolid>& sharedSolid(const std::shared_ptr<const std::vector<uin
 // masking (keptKey) and the bytes they were found in.
 template <class FrameSolid>
 struct FileSolid {
-  std::string bytes;
+  FileBytes bytes;
   std::map<CellCut, std::vector<FrameSolid>> cuts;
 };
 template <class FrameSolid>
-std::vector<FrameSolid>& fileSolid(const std::string& key, const std::string& bytes, const CellCut& cut) {
+std::vector<FrameSolid>& fileSolid(const std::string& key, const FileBytes& bytes, const CellCut& cut) {
   static std::map<std::string, FileSolid<FrameSolid>> table;
   FileSolid<FrameSolid>& f = table[key];
-  if (f.bytes != bytes) f = FileSolid<FrameSolid>{bytes, {}};
+  if (!sameBytes(f.bytes, bytes)) f = FileSolid<FrameSolid>{bytes, {}};
   std::vector<FrameSolid>& v = f.cuts[cut];
   if (v.size() != static_cast<size_t>(cut.frames)) v.assign(static_cast<size_t>(cut.frames), FrameSolid{});
   return v;
@@ -659,7 +718,7 @@ std::vector<uint8_t>& scratchPixels() {
 }  // namespace
 
 PlatformImage::FrameSolid& PlatformImage::frameCache(int frame, bool solidOnly) {
-  if (solidOnly && !encoded.empty()) {
+  if (solidOnly && encoded) {
     if (!fileSolid_)
       fileSolid_ = &fileSolid<FrameSolid>(keptKey(path, maskBlack), encoded, CellCut{width, height, firstCell, frames});
     return (*fileSolid_)[static_cast<size_t>(frame)];
@@ -716,6 +775,78 @@ void findSolid(const PlatformImage::Cell& c, FrameSolid& s) {
 }  // namespace
 
 namespace {
+// findSolid for the cell of frame `frame` of `img`, from the solid pixels
+// found when its file was checked: the same bits, spans and box.
+template <class FrameSolid>
+void findSolidIn(const SolidSheet& sheet, const PlatformImage& img, int frame, FrameSolid& s) {
+  using Solid = PlatformImage::Solid;
+  using Span = PlatformImage::Span;
+  s.found = true;
+  s.rows.clear();
+  s.bits.clear();
+  s.w = s.h = 0;
+  s.perRow = 0;
+  s.box = Solid{};
+  const int width = img.width, height = img.height;
+  if (frame < 0 || frame >= img.frames || width <= 0 || height <= 0 || sheet.w <= 0) return;
+  const long long perSheetRow = std::max(1, sheet.w / width);
+  const long long at = static_cast<long long>(img.firstCell) + frame;
+  const long long left = (at % perSheetRow) * width, top = (at / perSheetRow) * height;
+  if (top >= sheet.h || left >= sheet.w) return;
+  const int cw = static_cast<int>(std::min<long long>(width, sheet.w - left));
+  const int rows = static_cast<int>(std::min<long long>(height, sheet.h - top));
+  Solid box{cw, rows, 0, 0};
+  s.rows.assign(static_cast<size_t>(rows), Span{});
+  s.w = cw;
+  s.h = rows;
+  s.perRow = (static_cast<size_t>(cw) + 63) / 64;
+  s.bits.assign(s.perRow * static_cast<size_t>(rows), 0);
+  // Unmasked, a file without alpha is solid everywhere.
+  const bool all = !sheet.alpha && !img.maskBlack;
+  const size_t shift = static_cast<size_t>(left) & 63;
+  const uint64_t lastMask = (cw & 63) ? (uint64_t{1} << (cw & 63)) - 1 : ~uint64_t{0};
+  for (int y = 0; y < rows; ++y) {
+    uint64_t* out = s.bits.data() + static_cast<size_t>(y) * s.perRow;
+    const uint64_t* in = sheet.bits.data() + static_cast<size_t>(top + y) * sheet.perRow + (static_cast<size_t>(left) >> 6);
+    const size_t inEnd = sheet.perRow - (static_cast<size_t>(left) >> 6);   // words of the row from `in`
+    for (size_t i = 0; i < s.perRow; ++i) {
+      uint64_t word;
+      if (all) {
+        word = ~uint64_t{0};
+      } else {
+        word = in[i] >> shift;
+        if (shift != 0 && i + 1 < inEnd) word |= in[i + 1] << (64 - shift);
+      }
+      if (i + 1 == s.perRow) word &= lastMask;
+      out[i] = word;
+    }
+    int first = -1, last = -1;
+    for (size_t i = 0; i < s.perRow; ++i)
+      if (out[i]) {
+        first = static_cast<int>(i * 64) + __builtin_ctzll(out[i]);
+        break;
+      }
+    if (first < 0) continue;
+    for (size_t i = s.perRow; i-- > 0;)
+      if (out[i]) {
+        last = static_cast<int>(i * 64) + 63 - __builtin_clzll(out[i]);
+        break;
+      }
+    s.rows[static_cast<size_t>(y)] = Span{first, last + 1};
+    box.x0 = std::min(box.x0, first), box.x1 = std::max(box.x1, last + 1);
+    box.y0 = std::min(box.y0, y), box.y1 = y + 1;
+  }
+  s.box = box.x0 < box.x1 ? box : Solid{};
+}
+
+// The solid pixels found when these bytes of the file were checked.
+const SolidSheet* checkedSolid(const std::string& path, const FileBytes& bytes) {
+  auto it = checkedFiles().find(path);
+  return it != checkedFiles().end() && it->second.solid && sameBytes(it->second.bytes, bytes)
+             ? it->second.solid.get()
+             : nullptr;
+}
+
 // A stand-in's cell: every pixel counts.
 template <class FrameSolid>
 void wholeCellSolid(int w, int h, FrameSolid& s) {
@@ -735,8 +866,10 @@ PlatformImage::FrameSolid& PlatformImage::solidOf(int frame) {
   FrameSolid& s = frameCache(frame, true);
   if (s.found) return s;
   if (standIn) wholeCellSolid(width, height, s);
-  else if (!encoded.empty()) solidFromFile();
-  else findSolid(cell(frame), s);
+  else if (!encoded) findSolid(cell(frame), s);
+  else if (const SolidSheet* sheet = checkedSolid(path, encoded); sheet && sheet->w == sheetW && sheet->h == sheetH)
+    findSolidIn(*sheet, *this, frame, s);
+  else solidFromFile();
   return s;
 }
 
@@ -751,7 +884,7 @@ void PlatformImage::solidFromFile() {
   px.clear();
   int w = 0, h = 0;
   bool alpha = false;
-  const bool ok = decodePictureData(encoded, path, w, h, &px, alpha) && w == sheetW && h == sheetH;
+  const bool ok = decodePictureData(*encoded, path, w, h, &px, alpha) && w == sheetW && h == sheetH;
   if (ok && maskBlack) maskBlackOf(px);
   static const std::vector<uint8_t> none;
   for (int f = 0; f < frames; ++f) findSolid(cellIn(*this, ok ? px : none, f), (*fileSolid_)[static_cast<size_t>(f)]);
@@ -830,9 +963,9 @@ const PlatformImage::DrawRuns& PlatformImage::drawRuns(int frame) {
 }
 
 void PlatformImage::decode() {
-  if (encoded.empty()) return;
-  std::string data;
-  data.swap(encoded);
+  if (!encoded) return;
+  FileBytes data = std::move(encoded);
+  encoded.reset();
   KeptPicture* kept = keptFor(path, (flags & IMG_MASKED) != 0, data);
   if (kept && kept->pixels) {
     decoded = kept->pixels;
@@ -842,7 +975,7 @@ void PlatformImage::decode() {
   bool alpha = false;
   std::vector<uint8_t> px;
   // Checked whole at load, so this only fails if memory does.
-  if (!decodePictureData(data, path, w, h, &px, alpha) || w != sheetW || h != sheetH) return;
+  if (!decodePictureData(*data, path, w, h, &px, alpha) || w != sheetW || h != sheetH) return;
   if (maskBlack) maskBlackOf(px);
   decoded = std::make_shared<const std::vector<uint8_t>>(std::move(px));
   if (kept) kept->pixels = decoded;
@@ -867,8 +1000,12 @@ std::shared_ptr<PlatformImage> makePlatformImage(int width, int height, int fram
   return img;
 }
 
-bool decodePictureData(const std::string& data, const std::string& path, int& w, int& h,
-                       std::vector<uint8_t>* rgba, bool& hasAlpha) {
+namespace {
+// decodePictureData, and when only checking (null `rgba`), the solid
+// pixels found on the way into `solid` (left empty for a JPEG or an
+// interlaced PNG, whose hit tests decode the file).
+bool decodePicture(const std::string& data, const std::string& path, int& w, int& h,
+                   std::vector<uint8_t>* rgba, bool& hasAlpha, SolidSheet* solid) {
   if (data.size() < 4) return false;
   int dw = 0, dh = 0;
   bool alpha = false;
@@ -876,7 +1013,7 @@ bool decodePictureData(const std::string& data, const std::string& path, int& w,
   const auto* u = reinterpret_cast<const uint8_t*>(data.data());
   std::vector<uint8_t> whole;   // BMP and TGA are small and rare: checked by decoding
   if (png_sig_cmp(u, 0, 8) == 0) {
-    ok = decodePng(data, dw, dh, rgba, alpha);
+    ok = decodePng(data, dw, dh, rgba, alpha, rgba ? nullptr : solid);
   } else if (u[0] == 0xff && u[1] == 0xd8 && u[2] == 0xff) {
     ok = decodeJpeg(data, dw, dh, rgba);
   } else if (u[0] == 'B' && u[1] == 'M') {
@@ -890,10 +1027,20 @@ bool decodePictureData(const std::string& data, const std::string& path, int& w,
     if (rgba) rgba->clear();
     return false;
   }
+  if (solid && !rgba && !whole.empty()) {
+    solid->start(dw, dh, alpha);
+    for (int y = 0; y < dh; ++y) solid->row(y, whole.data() + static_cast<size_t>(y) * dw * 4);
+  }
   w = dw;
   h = dh;
   hasAlpha = alpha;
   return true;
+}
+}  // namespace
+
+bool decodePictureData(const std::string& data, const std::string& path, int& w, int& h,
+                       std::vector<uint8_t>* rgba, bool& hasAlpha) {
+  return decodePicture(data, path, w, h, rgba, hasAlpha, nullptr);
 }
 
 bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba,
@@ -907,43 +1054,35 @@ bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint
 }
 
 namespace {
-// A picture file as a sheet of cells; 0 when it cannot be read.
-// Files checked whole without keeping pixels, by path: the same bytes give
-// the same answer, so a file loaded again (scenes come and go) is not
-// decoded again only to be checked.
-struct Checked {
-  std::string bytes;
-  int w, h;
-  bool alpha;
-};
-std::map<std::string, Checked>& checkedFiles() {
-  static std::map<std::string, Checked> c;
-  return c;
-}
 
-bool checkPicture(const std::string& data, const std::string& path, int& w, int& h, bool& alpha) {
+bool checkPicture(FileBytes& data, const std::string& path, int& w, int& h, bool& alpha) {
   auto it = checkedFiles().find(path);
-  if (it != checkedFiles().end() && it->second.bytes == data) {
+  if (it != checkedFiles().end() && sameBytes(it->second.bytes, data)) {
+    data = it->second.bytes;
     w = it->second.w;
     h = it->second.h;
     alpha = it->second.alpha;
     return true;
   }
-  if (!decodePictureData(data, path, w, h, nullptr, alpha)) return false;
-  checkedFiles()[path] = Checked{data, w, h, alpha};
+  auto solid = g_solidWhenChecking ? std::make_shared<SolidSheet>() : nullptr;
+  if (!decodePicture(*data, path, w, h, nullptr, alpha, solid.get())) return false;
+  if (solid && (solid->w != w || solid->h != h)) solid.reset();
+  checkedFiles()[path] = Checked{data, w, h, alpha, std::move(solid)};
   return true;
 }
 
+// A picture file as a sheet of cells; 0 when it cannot be read.
 int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int cellCount, int flags,
               bool wholeFile) {
-  std::string data;
   int w = 0, h = 0;
   bool hasAlpha = false;
   const int normal = normalFlags(flags);
   const bool masked = (normal & IMG_MASKED) != 0;
   const bool later = backendDecodesPicturesWhenNeeded();
   std::shared_ptr<const std::vector<uint8_t>> pixels;
-  const bool read = readPictureFile(path, data);
+  std::string raw;
+  const bool read = readPictureFile(path, raw);
+  FileBytes data = read ? std::make_shared<const std::string>(std::move(raw)) : nullptr;
   KeptPicture* kept = read ? keptFor(path, masked, data) : nullptr;
   if (kept) {
     w = kept->w, h = kept->h, hasAlpha = kept->alpha;
@@ -962,7 +1101,7 @@ int loadSheet(const std::string& path, int cellW, int cellH, int firstCell, int 
   img->flags = normal;
   img->maskBlack = masked && !hasAlpha;
   if (pixels) img->decoded = std::move(pixels);
-  else img->encoded.swap(data);
+  else img->encoded = std::move(data);
   img->sheetW = w;
   img->sheetH = h;
   img->width = wholeFile ? w : cellW;
@@ -985,8 +1124,9 @@ int imgLoadAnimImage(const std::string& path, int cellW, int cellH, int firstCel
 int imgLoadImage(const std::string& path, int flags) { return loadSheet(path, 0, 0, 0, 1, flags, true); }
 
 bool imgPrepareImage(const std::string& path, int flags) {
-  std::string data;
-  if (!readPictureFile(path, data)) return false;
+  std::string raw;
+  if (!readPictureFile(path, raw)) return false;
+  FileBytes data = std::make_shared<const std::string>(std::move(raw));
   const bool masked = (normalFlags(flags) & IMG_MASKED) != 0;
   const bool later = backendDecodesPicturesWhenNeeded();
   if (KeptPicture* k = keptFor(path, masked, data); k && (later || k->pixels)) return true;
@@ -999,6 +1139,12 @@ bool imgPrepareImage(const std::string& path, int flags) {
 }
 
 void imgKeepDecoded(bool on) { g_keepPictures = on; }
+void imgFindSolidWhenChecking(bool on) { g_solidWhenChecking = on; }
+std::vector<std::string> imgCheckedFiles() {
+  std::vector<std::string> paths;
+  for (const auto& [path, checked] : checkedFiles()) paths.push_back(path);
+  return paths;
+}
 void imgForgetKept() { keptPictures().clear(); }
 int imgKeptCount() { return static_cast<int>(keptPictures().size()); }
 
@@ -1053,27 +1199,35 @@ void imgMidHandle(int image) {
   if (auto img = platformImage(image))
     imgSetHandle(image, img->width / 2.0f, img->height / 2.0f);
 }
+namespace {
+// The picture behind a handle, for a look at its fields: not held (no copy
+// of the shared pointer), as nothing in between can release it. The
+// getters are asked for every particle and boar in every frame.
+const PlatformImage* imageAt(int image) {
+  return static_cast<const PlatformImage*>(rtHandlePointer(image, RT_IMAGE));
+}
+}  // namespace
 float imgHandleX(int image) {
-  auto img = platformImage(image);
+  const PlatformImage* img = imageAt(image);
   return img ? img->handleX : 0.0f;
 }
 float imgHandleY(int image) {
-  auto img = platformImage(image);
+  const PlatformImage* img = imageAt(image);
   return img ? img->handleY : 0.0f;
 }
 int imgWidth(int image) {
-  auto img = platformImage(image);
+  const PlatformImage* img = imageAt(image);
   return img ? img->width : 0;
 }
 int imgHeight(int image) {
-  auto img = platformImage(image);
+  const PlatformImage* img = imageAt(image);
   return img ? img->height : 0;
 }
 int imgFrames(int image) {
-  auto img = platformImage(image);
+  const PlatformImage* img = imageAt(image);
   return img ? img->frames : 0;
 }
-bool imgValid(int image) { return platformImage(image) != nullptr; }
+bool imgValid(int image) { return imageAt(image) != nullptr; }
 
 uint32_t imgPixel(int image, int frame, int x, int y) {
   auto img = frameOf(image, frame);

@@ -155,6 +155,9 @@ bool decodeVorbis(const std::string& data, PlatformSound& out) {
     const long rate = vi->rate;
     out.rate = int(rate);
     out.channels = fileChannels == 2 ? 2 : 1;
+    // The length the last page gives: the samples go into one block, not
+    // into one grown and copied again and again.
+    if (total > 0 && total <= mostFrames) out.pcm.reserve(size_t(total) * size_t(out.channels));
     std::vector<char> buf(16384);
     int section = 0;
     for (;;) {

@@ -14,6 +14,7 @@
 #include "platform/common/mixer.h"
 #include "platform/common/sys_common.h"
 #include "platform/gfx.h"
+#include "platform/rt.h"
 #include "platform/sys.h"
 
 namespace {
@@ -256,9 +257,10 @@ void gfxClearScreen() {
   record(r);
 }
 void gfxDrawImage(int image, float x, float y, int frame) {
-  auto img = platformImage(image);
+  // Looked up without being held unless the frame's pixels keep it.
+  const auto* img = static_cast<const PlatformImage*>(rtHandlePointer(image, RT_IMAGE));
   if (!img || img->standIn) return;   // nothing to draw, as on screen
-  if (g.pixels) pixelFrame().drawImage(img, frame, x, y, gfxState());
+  if (g.pixels) pixelFrame().drawImage(platformImage(image), frame, x, y, gfxState());
   if (!g.recordDraws) return;
   hl::DrawRecord r;
   r.kind = hl::Draw::Image;
