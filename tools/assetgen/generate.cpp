@@ -2,10 +2,12 @@
 // changed on all cores, write each file under a temporary name first.
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -22,11 +24,31 @@ namespace {
 constexpr const char* kIndexHeader = "# ff_assetgen index 9";
 constexpr const char* kTempSuffix = ".assetgen-tmp";
 
+// The index also names the generator that made the files: a painter whose
+// code changed redraws everything, though no manifest or text row moved.
+std::string generatorStamp() {
+  std::ifstream exe("/proc/self/exe", std::ios::binary);
+  uint64_t h = 1469598103934665603ull;   // FNV-1a, 64 bits
+  char buf[1 << 16];
+  while (exe.read(buf, sizeof buf) || exe.gcount() > 0) {
+    for (std::streamsize i = 0; i < exe.gcount(); ++i)
+      h = (h ^ static_cast<unsigned char>(buf[i])) * 1099511628211ull;
+  }
+  std::ostringstream out;
+  out << kIndexHeader << " " << std::hex << h;
+  return out.str();
+}
+
+const std::string& indexHeader() {
+  static const std::string header = generatorStamp();
+  return header;
+}
+
 std::map<std::string, std::string> readIndex(const fs::path& file) {
   std::map<std::string, std::string> idx;   // path -> key
   std::ifstream in(file);
   std::string line;
-  if (!std::getline(in, line) || line != kIndexHeader) return idx;
+  if (!std::getline(in, line) || line != indexHeader()) return idx;
   while (std::getline(in, line)) {
     auto sp = line.find(' ');
     if (sp != std::string::npos) idx[line.substr(0, sp)] = line;
@@ -39,7 +61,7 @@ bool writeIndex(const fs::path& file, const std::vector<std::string>& keys) {
   tmp += kTempSuffix;
   {
     std::ofstream out(tmp, std::ios::trunc);
-    out << kIndexHeader << '\n';
+    out << indexHeader() << '\n';
     for (const auto& k : keys) out << k << '\n';
     if (!out.flush()) return false;
   }
