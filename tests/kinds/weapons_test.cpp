@@ -179,7 +179,7 @@ TEST(WeaponRows, TheBagRangeIsThePanelWeaponsBags) {
   // Each bag reads its plant, a second form's bag too.
   EXPECT_EQ(weaponCodeOfBag(585), 285);
   EXPECT_EQ(weaponCodeOfBag(598), 298);
-  EXPECT_EQ(weaponCodeOfBag(512), 0);
+  EXPECT_EQ(weaponCodeOfBag(WEAPON_BAG_EMPTY), 0);
   EXPECT_EQ(weaponKindOfCode(299)->weaponCode, 297);
 }
 
