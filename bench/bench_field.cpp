@@ -11,7 +11,7 @@
 #include "battle/control/battle_frame.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "battle/plants/weapon_shots.h"
 #include "kinds/boars.h"
 #include "shell/game_state.h"

@@ -15,7 +15,7 @@
 #include "battle/boars/boar_fixture.h"
 #include "battle/boars/enemy_kinds.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "kinds/boars.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"

@@ -22,7 +22,7 @@
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"

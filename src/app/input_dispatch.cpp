@@ -39,6 +39,7 @@
 #include "frontend/options_panel_frame.h"
 #include "frontend/profile_menus.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
 #include "shell/btn_menu.h"
@@ -90,7 +91,6 @@ bool allowed(int column, int row, int code) { return isTutorActionAllowed(column
 
 int held() { return farmerAnim.tipeBag; }
 bool isSeed(int code) { return code > 400 && code < 500; }
-bool isWeaponBag(int code) { return code >= 511 && code <= 597; }
 bool isPower(int code) { return code == 711 || code == 721 || code == 731; }
 bool isObstacleItem(int code) { return code >= 811 && code <= 841; }
 bool isBoarCode(int code) { return boarKindOf(code) != nullptr; }
@@ -354,7 +354,7 @@ void plantOrPlace(const Cell& c) {
     if (isSpecial(MODE_SPECIAL_4) && code == PRICKLY_GRASS_BAG) {
       w.setCell(c.row, c.column, 288);
       for (auto t : w.trapAnim_List)
-        if (t->tipe == 288 && t->noBaris == c.row && t->noKolom == c.column) {
+        if (t->tipe == WEAPON_PRICKLY_GRASS && t->noBaris == c.row && t->noKolom == c.column) {
           t->transparanLevel = 1.0f;
           t->hp = t->maxhp;
           t->state = 0;

@@ -2,6 +2,7 @@
 // with the line each unlock prints.
 #include "app/level_control.h"
 #include "battle/panels/new_item.h"
+#include "kinds/weapons.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/sys.h"
@@ -18,7 +19,7 @@ struct Grant {
   int value;
 };
 
-// One story level's unlocks: an optional weapon slot (1-24) with its bag
+// One story level's unlocks: an optional weapon slot (its profile mark, 1-24) with its bag
 // code, up to five further values, and the lines printed.
 struct LevelUnlock {
   int season, level;
@@ -31,49 +32,49 @@ constexpr int CARD = MARK_CARD_UNLOCKED;
 constexpr int OWNED = MARK_BOUGHT;
 
 const LevelUnlock kStoryUnlocks[] = {
-    {1, 1, 1, 511, {}, {}},
-    {1, 3, 2, 531, {}, {}},
-    {1, 4, 3, 551, {}, {}},
-    {1, 5, 4, 521, {}, {}},
-    {1, 8, 5, 541, {}, {}},
+    {1, 1, 1, BAG_STAR_FRUIT, {}, {}},
+    {1, 3, 2, BAG_GREEN_PEPPER, {}, {}},
+    {1, 4, 3, BAG_HAWTHORN, {}, {}},
+    {1, 5, 4, BAG_TOMATO, {}, {}},
+    {1, 8, 5, BAG_LONG_BEANS, {}, {}},
     {1, 9, 0, 0, {{&featureShopUnlocked, MARK_FEATURE_SHOP}}, {"FITUR_SHOP_UNLOCKED"}},
-    {1, 10, 6, 561, {}, {}},
-    {2, 1, 7, 571, {}, {}},
+    {1, 10, 6, BAG_RATTAN_TRAP, {}, {}},
+    {2, 1, 7, BAG_RADISH, {}, {}},
     {2, 2, 0, 0, {{&featureBioBookUnlocked, MARK_FEATURE_BIOBOOK}}, {"FITUR_BIOBOOK_UNLOCKED"}},
-    {2, 3, 8, 581, {}, {}},
-    {2, 4, 9, 582, {}, {}},
+    {2, 3, 8, BAG_CARROT, {}, {}},
+    {2, 4, 9, BAG_PREDATOR_FLOWER, {}, {}},
     {2, 5, 0, 0, {{&featureGardenUnlocked, MARK_FEATURE_GARDEN}, {&arrGardenUnlock[0], OWNED}},
      {"FITUR_GARDEN_UNLOCKED"}},
-    {2, 6, 10, 583, {}, {}},
+    {2, 6, 10, BAG_TURNIP, {}, {}},
     {2, 7, 0, 0, {{&featureDiaryBookUnlocked, MARK_FEATURE_DIARYBOOK}}, {"FITUR_DIARYBOOK_UNLOCKED"}},
-    {2, 8, 11, 584, {}, {}},
-    {2, 9, 12, 585, {}, {}},
-    {3, 1, 13, 586, {}, {}},
+    {2, 8, 11, BAG_CACTUS, {}, {}},
+    {2, 9, 12, BAG_DRAGON_FRUIT, {}, {}},
+    {3, 1, 13, BAG_PINEAPPLE, {}, {}},
     {3, 2, 0, 0,
      {{&modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES}, {&arrUnlockCard_Spc[0], CARD},
       {&arrUnlockCard_Spc[1], CARD}, {&arrUnlockCard_Spc[2], CARD}, {&arrUnlockCard_Spc[3], CARD},
       {&arrUnlockCard_Spc[4], CARD}},
      {"MODE_SPECIALGAMES_UNLOCKED", "MODE_SPECIAL_1-5_UNLOCKED"}},
-    {3, 3, 14, 588, {}, {}},
-    {3, 4, 15, 587, {}, {}},
+    {3, 3, 14, BAG_PRICKLY_GRASS, {}, {}},
+    {3, 4, 15, BAG_ONION, {}, {}},
     {3, 5, 0, 0, {{&modeExtraGamesUnlocked, MARK_MODE_EXTRAGAMES}}, {"MODE_EXTRAGAMES_UNLOCKED"}},
-    {3, 6, 16, 589, {}, {}},
-    {3, 7, 17, 590, {}, {}},
+    {3, 6, 16, BAG_PAPAYA, {}, {}},
+    {3, 7, 17, BAG_GINSENG, {}, {}},
     {3, 8, 0, 0, {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrHenhouseUnlock[0], OWNED}},
      {"HENHOUSE_UNLOCKED"}},
-    {3, 9, 18, 591, {}, {}},
-    {4, 1, 19, 592, {}, {}},
+    {3, 9, 18, BAG_CORN, {}, {}},
+    {4, 1, 19, BAG_SNOW_PUMPKIN, {}, {}},
     {4, 2, 0, 0,
      {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrSheepfoldUnlock[0], OWNED}, {&arrUnlockCard_Spc[5], CARD}},
      {"SHEEPFOLD_UNLOCKED", "MODE_SPECIAL_6_UNLOCKED"}},
-    {4, 3, 20, 594, {}, {}},
-    {4, 4, 21, 593, {}, {}},
-    {4, 5, 22, 595, {}, {}},
-    {4, 6, 23, 596, {{&arrUnlockCard_Spc[6], CARD}}, {"MODE_SPECIAL_7_UNLOCKED"}},
+    {4, 3, 20, BAG_WATERMELON_FROZEN, {}, {}},
+    {4, 4, 21, BAG_TREE_CONVOLUTION, {}, {}},
+    {4, 5, 22, BAG_COCONUT_BOWLING, {}, {}},
+    {4, 6, 23, BAG_TREE_FAN, {{&arrUnlockCard_Spc[6], CARD}}, {"MODE_SPECIAL_7_UNLOCKED"}},
     {4, 7, 0, 0,
      {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrCowhouseUnlock[0], OWNED}, {&arrUnlockCard_Spc[7], CARD}},
      {"COWHOUSE_UNLOCKED", "MODE_SPECIAL_8_UNLOCKED"}},
-    {4, 8, 24, 597, {{&arrUnlockCard_Spc[8], CARD}}, {"MODE_SPECIAL_9_UNLOCKED"}},
+    {4, 8, 24, BAG_BANANA_CANNON, {{&arrUnlockCard_Spc[8], CARD}}, {"MODE_SPECIAL_9_UNLOCKED"}},
     {4, 9, 0, 0, {}, {"PETI_HARTA"}},
     {4, 10, 0, 0,
      {{&arrUnlockCard_Spc[9], CARD}, {&arrUnlockPlant[16], unlockMarkOfCode(402)},
@@ -110,7 +111,7 @@ void apply(const Grant& g) {
 void storyUnlocks() {
   for (const auto& u : kStoryUnlocks) {
     if (u.season != currLevel || u.level != currSublevel) continue;
-    if (u.weaponSlot >= 1 && u.weaponSlot <= 24) arrUnlockWeapon[u.weaponSlot - 1] = unlockMarkOfCode(u.weaponCode);
+    if (u.weaponSlot >= 1 && u.weaponSlot <= kProfileWeaponMarks) arrUnlockWeapon[u.weaponSlot - 1] = unlockMarkOfCode(u.weaponCode);
     for (const auto& g : u.grants) apply(g);
     for (const char* line : u.lines)
       if (line) sysDebugPrint(line);

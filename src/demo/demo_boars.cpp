@@ -10,6 +10,7 @@
 #include "battle/plants/trap_anim.h"
 #include "demo/new_item_demo.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
@@ -247,10 +248,10 @@ void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
   const bool keepsWeapon = demo_boars::oneOf(
       e.tipe, {BOAR_SWORD, BOAR_SPEAR_PLAIN, BOAR_SKATEBOARD_PLAIN, BOAR_TRIDENT, BOAR_SPRING_PLAIN});
   // The Cactus scene ends the attack two blows in.
-  if (scene == 584 && keepsWeapon && e.tipe != BOAR_TRIDENT && t.hp <= t.maxhp - 2 * e.att)
+  if (scene == BAG_CACTUS && keepsWeapon && e.tipe != BOAR_TRIDENT && t.hp <= t.maxhp - 2 * e.att)
     e.isTrapMati = 1;
   // The Ginseng scene: the worn-down Radish calls for its gift.
-  if (scene == 590 && e.tipe == BOAR_SWORD && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
+  if (scene == BAG_GINSENG && e.tipe == BOAR_SWORD && e.noKolom >= 3 && t.hp <= t.maxhp / 3 - 2) {
     e.isTrapMati = 0;
     bgPanelNewItem.isDrawGinsengAnim = 1;
   }
@@ -266,8 +267,9 @@ void demoBoarStrikesWeapon(TEnemyAnim& e, TTrapAnim& t) {
 
 bool demoBoarPassesOver(const TEnemyAnim& e, const TTrapAnim& t, bool battle) {
   // Only the board and spring riders still pass over the rolling coconut.
-  if (t.tipe == 295) return demo_boars::oneOf(e.tipe, {BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, BOAR_SPRING});
-  if (t.tipe == 294 &&
+  if (t.tipe == WEAPON_COCONUT_BOWLING)
+    return demo_boars::oneOf(e.tipe, {BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, BOAR_SPRING});
+  if (t.tipe == WEAPON_WATERMELON_FROZEN &&
       demo_boars::oneOf(e.tipe, {BOAR_SWORD, BOAR_SCYTHE, BOAR_INVISIBLE, BOAR_COMMANDER, BOAR_ESCORT}))
     return true;
   return battle;

@@ -14,6 +14,7 @@
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/enemy_weapon.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 
 // A boar of `kind` on `column` of `row`, waiting (state 0) until the
 // scheduler brings it in after `delay` demo seconds (1000: until a scene's
@@ -55,33 +56,33 @@ struct DemoStepRule {
   DemoBoarAct act;
 };
 inline constexpr DemoStepRule kDemoStepRules[] = {
-    {BOAR_SWORD, 561, kAnyColumn, DemoBoarAct::Nothing},
-    {BOAR_SWORD, 589, kAnyColumn, DemoBoarAct::Nothing},
-    {BOAR_SWORD, 541, 0, DemoBoarAct::Replay},
-    {BOAR_SWORD, 581, 2, DemoBoarAct::OwnResetHidden},
-    {BOAR_SWORD, 583, kAnyColumn, DemoBoarAct::Nothing},
-    {BOAR_SWORD, 592, 0, DemoBoarAct::Replay},
-    {BOAR_SWORD, 594, 0, DemoBoarAct::Replay},
-    {BOAR_SWORD, 593, 0, DemoBoarAct::Replay},
-    {BOAR_SWORD, 597, 3, DemoBoarAct::BananaTarget},
+    {BOAR_SWORD, BAG_RATTAN_TRAP, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, BAG_PAPAYA, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, BAG_LONG_BEANS, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, BAG_CARROT, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SWORD, BAG_TURNIP, kAnyColumn, DemoBoarAct::Nothing},
+    {BOAR_SWORD, BAG_SNOW_PUMPKIN, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, BAG_WATERMELON_FROZEN, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, BAG_TREE_CONVOLUTION, 0, DemoBoarAct::Replay},
+    {BOAR_SWORD, BAG_BANANA_CANNON, 3, DemoBoarAct::BananaTarget},
     {BOAR_SWORD, kAnyScene, 1, DemoBoarAct::Replay},
-    {BOAR_SCYTHE, 581, 2, DemoBoarAct::OwnResetHidden},
-    {BOAR_SCYTHE, 594, 0, DemoBoarAct::Replay},
-    {BOAR_SCYTHE, 593, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, BAG_CARROT, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SCYTHE, BAG_WATERMELON_FROZEN, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, BAG_TREE_CONVOLUTION, 0, DemoBoarAct::Replay},
     {BOAR_SCYTHE, kAnyScene, 1, DemoBoarAct::Replay},
-    {BOAR_SPEAR_PLAIN, 593, 2, DemoBoarAct::OwnReset},
-    {BOAR_SPEAR, 581, 0, DemoBoarAct::HushedOwnReset},
-    {BOAR_SHIELD_PLAIN, 581, 2, DemoBoarAct::OwnResetHidden},
-    {BOAR_SHIELD_PLAIN, 593, 2, DemoBoarAct::OwnReset},
-    {BOAR_SHIELD_PLAIN, 594, 0, DemoBoarAct::Replay},
+    {BOAR_SPEAR_PLAIN, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
+    {BOAR_SPEAR, BAG_CARROT, 0, DemoBoarAct::HushedOwnReset},
+    {BOAR_SHIELD_PLAIN, BAG_CARROT, 2, DemoBoarAct::OwnResetHidden},
+    {BOAR_SHIELD_PLAIN, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
+    {BOAR_SHIELD_PLAIN, BAG_WATERMELON_FROZEN, 0, DemoBoarAct::Replay},
     {BOAR_SHIELD_PLAIN, kAnyScene, 1, DemoBoarAct::Replay},
-    {BOAR_SHIELD, 593, 2, DemoBoarAct::Replay},
-    {BOAR_SPRING_PLAIN, 594, 2, DemoBoarAct::OwnReset},
-    {BOAR_ROCKET, 581, 2, DemoBoarAct::HushedOwnReset},
-    {BOAR_TREASURE_PLAIN, 593, 2, DemoBoarAct::OwnReset},
-    {BOAR_SPIKED_VEST_PLAIN, 593, 2, DemoBoarAct::OwnReset},
-    {BOAR_IRON_VEST_PLAIN, 593, 2, DemoBoarAct::OwnReset},
-    {BOAR_CAR, 593, 2, DemoBoarAct::OwnReset},
+    {BOAR_SHIELD, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::Replay},
+    {BOAR_SPRING_PLAIN, BAG_WATERMELON_FROZEN, 2, DemoBoarAct::OwnReset},
+    {BOAR_ROCKET, BAG_CARROT, 2, DemoBoarAct::HushedOwnReset},
+    {BOAR_TREASURE_PLAIN, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
+    {BOAR_SPIKED_VEST_PLAIN, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
+    {BOAR_IRON_VEST_PLAIN, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
+    {BOAR_CAR, BAG_TREE_CONVOLUTION, 2, DemoBoarAct::OwnReset},
     {BOAR_INVISIBLE, kAnyScene, 0, DemoBoarAct::Replay},
 };
 
@@ -91,11 +92,11 @@ struct DemoCycleRule {
   DemoBoarAct walk, attack;
 };
 inline constexpr DemoCycleRule kDemoCycleRules[] = {
-    {BOAR_SWORD, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SWORD, BAG_CACTUS, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
     {BOAR_SWORD, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
-    {BOAR_SPEAR_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {BOAR_SKATEBOARD_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
-    {BOAR_SPRING_PLAIN, 584, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SPEAR_PLAIN, BAG_CACTUS, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SKATEBOARD_PLAIN, BAG_CACTUS, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
+    {BOAR_SPRING_PLAIN, BAG_CACTUS, DemoBoarAct::OwnReset, DemoBoarAct::OwnReset},
     {BOAR_TRIDENT, kAnyScene, DemoBoarAct::Replay, DemoBoarAct::Nothing},
 };
 
@@ -105,20 +106,20 @@ struct DemoDeathRule {
   DemoBoarAct act;
 };
 inline constexpr DemoDeathRule kDemoDeathRules[] = {
-    {BOAR_SWORD, 581, 0, DemoBoarAct::OwnReset},  {BOAR_SWORD, 583, 0, DemoBoarAct::OwnReset},
+    {BOAR_SWORD, BAG_CARROT, 0, DemoBoarAct::OwnReset},  {BOAR_SWORD, BAG_TURNIP, 0, DemoBoarAct::OwnReset},
     // The Carrot's Spear Boar dies in its plain form; its sequence shows it
     // again armoured only, so it takes the armour back for the next playing.
-    {BOAR_SPEAR_PLAIN, 581, 0, DemoBoarAct::RearmedOwnReset},
+    {BOAR_SPEAR_PLAIN, BAG_CARROT, 0, DemoBoarAct::RearmedOwnReset},
     {BOAR_SWORD, kAnyScene, 0, DemoBoarAct::Replay},
-    {BOAR_SCYTHE, 581, 0, DemoBoarAct::Replay},
+    {BOAR_SCYTHE, BAG_CARROT, 0, DemoBoarAct::Replay},
     {BOAR_ARROW, kAnyScene, 0, DemoBoarAct::Replay},
-    {BOAR_SPEAR, 581, 0, DemoBoarAct::HushedOwnReset},
-    {BOAR_SHIELD_PLAIN, 581, 0, DemoBoarAct::Replay},
-    {BOAR_TRIDENT, 583, 8, DemoBoarAct::HiddenOwnReset},
-    {BOAR_TRIDENT, 583, 0, DemoBoarAct::OwnReset},
+    {BOAR_SPEAR, BAG_CARROT, 0, DemoBoarAct::HushedOwnReset},
+    {BOAR_SHIELD_PLAIN, BAG_CARROT, 0, DemoBoarAct::Replay},
+    {BOAR_TRIDENT, BAG_TURNIP, 8, DemoBoarAct::HiddenOwnReset},
+    {BOAR_TRIDENT, BAG_TURNIP, 0, DemoBoarAct::OwnReset},
     {BOAR_TRIDENT, kAnyScene, 0, DemoBoarAct::Replay},
-    {BOAR_ROCKET, 581, 7, DemoBoarAct::HushedOwnReset},
-    {BOAR_ROCKET, 583, 8, DemoBoarAct::HushedOwnReset},
+    {BOAR_ROCKET, BAG_CARROT, 7, DemoBoarAct::HushedOwnReset},
+    {BOAR_ROCKET, BAG_TURNIP, 8, DemoBoarAct::HushedOwnReset},
     {BOAR_YETI, kAnyScene, 0, DemoBoarAct::Replay},
 };
 // Kinds that stay on their last death frame where no rule of theirs holds;
@@ -135,21 +136,21 @@ struct DemoSequenceStep {
   bool every;
 };
 inline constexpr DemoSequenceStep kDemoSequences[] = {
-    {581, 1, 2, BOAR_SWORD, 0, false},
-    {581, 2, 3, BOAR_SCYTHE, 0, false},
-    {581, 3, 1, BOAR_SPEAR, 0, false},
-    {583, 1, 2, BOAR_ROCKET, 0, false},
-    {583, 2, 3, BOAR_SWORD, 0, false},
-    {583, 3, 1, BOAR_TRIDENT, 0, false},
-    {584, 1, 2, BOAR_SPRING, BOAR_SPRING_PLAIN, false},
-    {584, 2, 3, BOAR_SWORD, 0, false},
-    {584, 3, 1, BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, false},
-    {593, 1, 2, BOAR_SHIELD, BOAR_SHIELD_PLAIN, false},
-    {593, 2, 4, BOAR_TREASURE, BOAR_TREASURE_PLAIN, false},
-    {593, 3, 1, BOAR_SPEAR, BOAR_SPEAR_PLAIN, true},
-    {593, 4, 5, BOAR_SPIKED_VEST, BOAR_SPIKED_VEST_PLAIN, false},
-    {593, 5, 6, BOAR_IRON_VEST, BOAR_IRON_VEST_PLAIN, false},
-    {593, 6, 3, BOAR_CAR, 0, false},
+    {BAG_CARROT, 1, 2, BOAR_SWORD, 0, false},
+    {BAG_CARROT, 2, 3, BOAR_SCYTHE, 0, false},
+    {BAG_CARROT, 3, 1, BOAR_SPEAR, 0, false},
+    {BAG_TURNIP, 1, 2, BOAR_ROCKET, 0, false},
+    {BAG_TURNIP, 2, 3, BOAR_SWORD, 0, false},
+    {BAG_TURNIP, 3, 1, BOAR_TRIDENT, 0, false},
+    {BAG_CACTUS, 1, 2, BOAR_SPRING, BOAR_SPRING_PLAIN, false},
+    {BAG_CACTUS, 2, 3, BOAR_SWORD, 0, false},
+    {BAG_CACTUS, 3, 1, BOAR_SKATEBOARD, BOAR_SKATEBOARD_PLAIN, false},
+    {BAG_TREE_CONVOLUTION, 1, 2, BOAR_SHIELD, BOAR_SHIELD_PLAIN, false},
+    {BAG_TREE_CONVOLUTION, 2, 4, BOAR_TREASURE, BOAR_TREASURE_PLAIN, false},
+    {BAG_TREE_CONVOLUTION, 3, 1, BOAR_SPEAR, BOAR_SPEAR_PLAIN, true},
+    {BAG_TREE_CONVOLUTION, 4, 5, BOAR_SPIKED_VEST, BOAR_SPIKED_VEST_PLAIN, false},
+    {BAG_TREE_CONVOLUTION, 5, 6, BOAR_IRON_VEST, BOAR_IRON_VEST_PLAIN, false},
+    {BAG_TREE_CONVOLUTION, 6, 3, BOAR_CAR, 0, false},
 };
 
 // The scene the demonstration plays now (the reward's item code).

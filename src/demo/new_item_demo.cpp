@@ -8,6 +8,7 @@
 #include "battle/panels/new_item.h"
 #include "demo/demo_boars.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/balloons.h"
@@ -79,53 +80,57 @@ namespace new_item_scenes {
 constexpr int kLater = 1000;  // "later": waits hidden until the scene brings it in
 
 constexpr WeaponScene kDemoWeaponScenes[] = {
-    {511, {{511, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 0, 0},
-    {521, {{521, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 3, 0},
-    {531, {{531, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 1, 0},
-    {541, {{541, 0, 0, 1}, {541, 2, 4, 1}}, 2, {{BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 2, 3, 0}}, 2, 4, 0},
-    {551, {{551, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 2, 0},
-    {561, {{561, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 5, 0},
-    {571, {{571, 1, 0, 1}}, 1, {{BOAR_TRIDENT, 1, 4, 0}}, 1, 6, 0},
-    {581, {{581, 1, 0, 1}}, 1,
+    {BAG_STAR_FRUIT, {{BAG_STAR_FRUIT, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 0, 0},
+    {BAG_TOMATO, {{BAG_TOMATO, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 3, 0},
+    {BAG_GREEN_PEPPER, {{BAG_GREEN_PEPPER, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 1, 0},
+    {BAG_LONG_BEANS, {{BAG_LONG_BEANS, 0, 0, 1}, {BAG_LONG_BEANS, 2, 4, 1}}, 2,
+     {{BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 2, 3, 0}}, 2, 4, 0},
+    {BAG_HAWTHORN, {{BAG_HAWTHORN, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 2, 0},
+    {BAG_RATTAN_TRAP, {{BAG_RATTAN_TRAP, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 5, 0},
+    {BAG_RADISH, {{BAG_RADISH, 1, 0, 1}}, 1, {{BOAR_TRIDENT, 1, 4, 0}}, 1, 6, 0},
+    {BAG_CARROT, {{BAG_CARROT, 1, 0, 1}}, 1,
      {{BOAR_SPEAR, 1, 4, 0}, {BOAR_SWORD, 0, 4, kLater}, {BOAR_SCYTHE, 2, 4, kLater}},
      3, 7, 3},
-    {582, {{582, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 8, 0},
-    {583, {{583, 1, 2, 1}}, 1,
+    {BAG_PREDATOR_FLOWER, {{BAG_PREDATOR_FLOWER, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}}, 1, 8, 0},
+    {BAG_TURNIP, {{BAG_TURNIP, 1, 2, 1}}, 1,
      {{BOAR_TRIDENT, 1, 4, 0}, {BOAR_ROCKET, 1, 4, kLater}, {BOAR_SWORD, 1, 4, kLater}},
      3, 9, 3},
-    {584, {{584, 1, 2, 1}}, 1,
+    {BAG_CACTUS, {{BAG_CACTUS, 1, 2, 1}}, 1,
      {{BOAR_SKATEBOARD, 1, 4, 0}, {BOAR_SPRING, 1, 4, kLater}, {BOAR_SWORD, 1, 4, kLater}},
      3, 10, 3},
-    {585, {{585, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 4, 0}}, 2, 11, 0},
-    {586, {{586, 1, 0, 1}}, 1, {{BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 1, 4, 0}, {BOAR_SWORD, 2, 4, 0}}, 3, 12, 0},
-    {587, {{587, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 14, 0},
-    {588, {{588, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 13, 0},
-    {589, {{589, 1, 2, 1}}, 1,
+    {BAG_DRAGON_FRUIT, {{BAG_DRAGON_FRUIT, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 4, 0}}, 2, 11, 0},
+    {BAG_PINEAPPLE, {{BAG_PINEAPPLE, 1, 0, 1}}, 1,
+     {{BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 1, 4, 0}, {BOAR_SWORD, 2, 4, 0}}, 3, 12, 0},
+    {BAG_ONION, {{BAG_ONION, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 14, 0},
+    {BAG_PRICKLY_GRASS, {{BAG_PRICKLY_GRASS, 1, 2, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 13, 0},
+    {BAG_PAPAYA, {{BAG_PAPAYA, 1, 2, 1}}, 1,
      {{BOAR_SWORD, 0, 1, 0}, {BOAR_SWORD, 0, 2, 0}, {BOAR_SWORD, 0, 3, 0}, {BOAR_SWORD, 1, 1, 0},
       {BOAR_SWORD, 1, 2, 0}, {BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 2, 1, 0}, {BOAR_SWORD, 2, 2, 0},
       {BOAR_SWORD, 2, 3, 0}},
      9, 15, 0},
-    {590, {{571, 1, 2, 2}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 16, 0},
-    {591, {{591, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 17, 0},
-    {592, {{592, 1, 0, 1}}, 1,
+    {BAG_GINSENG, {{BAG_RADISH, 1, 2, 2}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 16, 0},
+    {BAG_CORN, {{BAG_CORN, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 4, 0}}, 1, 17, 0},
+    {BAG_SNOW_PUMPKIN, {{BAG_SNOW_PUMPKIN, 1, 0, 1}}, 1,
      {{BOAR_SWORD, 0, 2, 0}, {BOAR_SWORD, 0, 3, 0}, {BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 1, 2, 0},
       {BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 4, 0}, {BOAR_SWORD, 2, 2, 0}, {BOAR_SWORD, 2, 3, 0},
       {BOAR_SWORD, 2, 4, 0}},
      9, 18, 0},
-    {593, {{593, 1, 0, 1}}, 1,
+    {BAG_TREE_CONVOLUTION, {{BAG_TREE_CONVOLUTION, 1, 0, 1}}, 1,
      {{BOAR_SPEAR, 1, 4, 0}, {BOAR_SHIELD, 0, 4, kLater}, {BOAR_TREASURE, 2, 4, kLater},
       {BOAR_SPIKED_VEST, 0, 4, kLater}, {BOAR_IRON_VEST, 2, 4, kLater}, {BOAR_CAR, 1, 4, kLater}},
      6, 19, 3},
-    {594, {{594, 1, 1, 1}}, 1,
+    {BAG_WATERMELON_FROZEN, {{BAG_WATERMELON_FROZEN, 1, 1, 1}}, 1,
      {{BOAR_INVISIBLE, 0, 2, 0}, {BOAR_SCYTHE, 0, 3, 0}, {BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 1, 2, 0},
       {BOAR_SCYTHE, 1, 3, 0}, {BOAR_INVISIBLE, 1, 4, 0}, {BOAR_SCYTHE, 2, 2, 0}, {BOAR_INVISIBLE, 2, 3, 0},
       {BOAR_SWORD, 2, 4, 0}},
      9, 20, 0},
-    {595, {{595, 1, 0, 1}}, 1, {{BOAR_SWORD, 1, 2, 0}, {BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 4, 0}}, 3, 21, 0},
-    {596, {{511, 0, 0, 2}, {596, 1, 1, 1}, {511, 1, 0, 2}, {511, 2, 0, 2}}, 4,
+    {BAG_COCONUT_BOWLING, {{BAG_COCONUT_BOWLING, 1, 0, 1}}, 1,
+     {{BOAR_SWORD, 1, 2, 0}, {BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 4, 0}}, 3, 21, 0},
+    {BAG_TREE_FAN,
+     {{BAG_STAR_FRUIT, 0, 0, 2}, {BAG_TREE_FAN, 1, 1, 1}, {BAG_STAR_FRUIT, 1, 0, 2}, {BAG_STAR_FRUIT, 2, 0, 2}}, 4,
      {{BOAR_ARROW, 0, 4, 1}, {BOAR_YETI, 1, 4, 2}, {BOAR_ARROW, 2, 4, 3}},
      3, 22, 0},
-    {597, {{597, 1, 0, 1}}, 1,
+    {BAG_BANANA_CANNON, {{BAG_BANANA_CANNON, 1, 0, 1}}, 1,
      {{BOAR_SWORD, 0, 4, 0}, {BOAR_SWORD, 0, 3, 0}, {BOAR_SWORD, 0, 2, 0}, {BOAR_SWORD, 1, 4, 0},
       {BOAR_SWORD, 1, 3, 0}, {BOAR_SWORD, 1, 2, 0}, {BOAR_SWORD, 2, 4, 0}, {BOAR_SWORD, 2, 3, 0},
       {BOAR_SWORD, 2, 2, 0}},
@@ -153,14 +158,8 @@ bool demoInPotGame() {
   return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
 }
 
-bool isDemoWeaponCode(int code) { return code >= 511 && code <= 597; }
+bool isDemoWeaponCode(int code) { return isWeaponBag(code); }
 bool isDemoToolCode(int code) { return code >= 611 && code <= 690; }
-
-bool demoKindIn(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (k == kind) return true;
-  return false;
-}
 
 void buildDemoWeaponScene(const WeaponScene& s) {
   bgPanelNewItem.currFrameNama = s.nameFrame;
@@ -173,8 +172,8 @@ void buildDemoWeaponScene(const WeaponScene& s) {
     const DemoBoar& b = s.boars[i];
     generateDemoBoar(b.row, b.column, b.code, 0, 0, b.delay, 0);
   }
-  if (s.item == 541) nitm_TrapAnim_List.last()->tembakCounter = 45.0f;
-  if (s.item == 590) {
+  if (s.item == BAG_LONG_BEANS) nitm_TrapAnim_List.last()->tembakCounter = 45.0f;
+  if (s.item == BAG_GINSENG) {
     auto radish = nitm_TrapAnim_List.first();
     // It starts wounded, so the ginseng gift has something to heal.
     radish->hp = woundedHp(radish->maxhp);
@@ -185,7 +184,7 @@ void buildDemoWeaponScene(const WeaponScene& s) {
     p.yGinsengAnim = p.yGinsengAnimAwal;
     p.isDrawGinsengAnim = 0;
   }
-  if (s.item == 597) {
+  if (s.item == BAG_BANANA_CANNON) {
     auto cannon = nitm_TrapAnim_List.last();
     TBgPanelNewItem& p = bgPanelNewItem;
     p.noBarisBananaTarget = cannon->noBaris;
@@ -395,34 +394,35 @@ void updateNewItemDemo() {
     if (a->tipe == 687) a->update();
   for (auto c : nitm_PlantAnim_List) c->update();
   for (auto s : nitm_NinjaWeapon_List)
-    if (s->tipe == 286 || s->tipe == 291) s->update();
+    if (s->tipe == WEAPON_PINEAPPLE || s->tipe == WEAPON_CORN) s->update();
   for (auto t : nitm_TrapAnim_List)
-    if (t->tipe == 290) t->update();
+    if (t->tipe == WEAPON_GINSENG) t->update();
   auto above = [](const TNITM_TrapAnim& t) {
-    return demoKindIn(t.tipe, {231, 289, 219, 229, 295, 298, 299}) || (t.tipe == 283 && t.state != 0);
+    return weaponLayerOf(t.tipe) != WeaponLayer::Behind || (t.tipe == WEAPON_TURNIP && t.state != 0);
   };
   // A Turnip goes under or over the boars by its state as the frame begins:
   // one set off under them has had its frame there.
   std::vector<const TNITM_TrapAnim*> turnipsOver;
   for (auto t : nitm_TrapAnim_List) {
-    if (t->tipe == 290) continue;
+    if (t->tipe == WEAPON_GINSENG) continue;
     if (!above(*t)) t->update();
-    else if (t->tipe == 283) turnipsOver.push_back(t.get());
+    else if (t->tipe == WEAPON_TURNIP) turnipsOver.push_back(t.get());
   }
   for (auto b : nitm_BallonTextPlant_List) b->update();
   for (int row = 0; row <= 5; ++row)
     for (auto e : nitm_EnemyAnim_List)
       if (e->noBaris == row) updateDemoBoar(*e);
   for (auto t : nitm_TrapAnim_List) {
-    const bool over = t->tipe == 283 ? std::find(turnipsOver.begin(), turnipsOver.end(), t.get()) != turnipsOver.end()
-                                     : above(*t);
+    const bool over = t->tipe == WEAPON_TURNIP
+                          ? std::find(turnipsOver.begin(), turnipsOver.end(), t.get()) != turnipsOver.end()
+                          : above(*t);
     if (over) t->update();
   }
   for (auto a : nitm_AnimFarmTool_List)
     if (a->tipe != 687) a->update();
   for (auto e : nitm_EffEnemy_List) e->update();
   for (auto s : nitm_NinjaWeapon_List)
-    if (s->tipe != 286 && s->tipe != 291) s->update();
+    if (s->tipe != WEAPON_PINEAPPLE && s->tipe != WEAPON_CORN) s->update();
   for (auto s : nitm_EnemyWeapon_List) updateDemoBoarShot(*s);
   if (demoAtPlace(1, 7)) nitm_AnimKurcaci.update();
   else if (demoAtPlace(4, 8)) p.updatePosBananaTarget();

@@ -20,6 +20,7 @@
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/common_sounds.h"
+#include "shell/crop_growth.h"
 #include "shell/farmer.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
@@ -188,12 +189,7 @@ std::shared_ptr<TGarden_PlantAnim> TGarden_PlantAnim::Generate(int row, int colu
   return p;
 }
 
-void TGarden_PlantAnim::calculateGrow() {
-  growTimeORI = growTime;
-  growTime = growTime / 3.0f;
-  growCounter = growTime;
-  maxFrame = currFrame + 8;
-}
+void TGarden_PlantAnim::calculateGrow() { startCropGrowth(*this); }
 
 // --- the frame -----------------------------------------------------------------------------
 

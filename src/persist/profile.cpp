@@ -51,13 +51,13 @@ int modeCatadefUnlocked, modeBoarmanUnlocked, modeUnlimitedUnlocked, modeExtraGa
 int modeSpecialGamesUnlocked;
 int featureShopUnlocked, featureBioBookUnlocked, featureGardenUnlocked, featureRanchUnlocked;
 int featureTrophyRoomUnlocked, featureDiaryBookUnlocked, featureGoldOreUnlocked;
-int arrUnlockWeapon[24], arrUnlockEnemy[24], arrUnlockPlant[18];
+int arrUnlockWeapon[kProfileWeaponMarks], arrUnlockEnemy[kProfileBoarMarks], arrUnlockPlant[18];
 int arrUnlockSlot[4], arrGardenUnlock[2], garden2Unlock;
 int arrSheepfoldUnlock[3], arrSheepfoldShopUnlock[2], arrCowhouseUnlock[3];
 int arrCowhouseShopUnlock[2], arrHenhouseUnlock[2], arrHenhouseShopUnlock[2];
 int arrIsLoadLevel_Garden[4], arrResumeLevelName_Garden[4], arrResumeState_Garden[4];
 int arrStockGardenTool[2][2], arrStockSeed[18][2], arrStockSheep[2][2], arrStockCow[2][2];
-int arrStockChicken[2][2], arrBioCounter_Plant[16][2], arrBioCounter_Enemy[24][2];
+int arrStockChicken[2][2], arrBioCounter_Plant[16][2], arrBioCounter_Enemy[kProfileBoarMarks][2];
 int arrBioCounter_Garden[18][2], arrBioCounter_Ranch[9][2];
 int totalFruitHarvested = 0;
 int arrUnlockTrophy[16], newestTrophy, arrGardenPlanted[18];
@@ -168,8 +168,8 @@ constexpr ProfileLine kLines[PROFILE_LINES] = {
     ints(&moneygame, 1, 0, 0, MONEY_LIMIT),                       // 61
     refs(kModeMarkers, 9),                                        // 62
     refs(kFeatureMarkers, 7),                                     // 63
-    marks(arrUnlockWeapon, 24),                                   // 64
-    marks(arrUnlockEnemy, 24),                                    // 65
+    marks(arrUnlockWeapon, kProfileWeaponMarks),                  // 64
+    marks(arrUnlockEnemy, kProfileBoarMarks),                     // 65
     marks(arrUnlockSlot, 4),                                      // 66
     marks(arrGoldTool, 5),                                        // 67
     marks(arrGardenUnlock, 2),                                    // 68
@@ -190,7 +190,7 @@ constexpr ProfileLine kLines[PROFILE_LINES] = {
     guarded(&arrStockCow[0][0], 2),                               // 83
     guarded(&arrStockChicken[0][0], 2),                           // 84
     guarded(&arrBioCounter_Plant[0][0], 16),                      // 85
-    guarded(&arrBioCounter_Enemy[0][0], 24),                      // 86
+    guarded(&arrBioCounter_Enemy[0][0], kProfileBoarMarks),       // 86
     guarded(&arrBioCounter_Garden[0][0], 18),                     // 87
     guarded(&arrBioCounter_Ranch[0][0], 9),                       // 88
     {Kind::Fruit, &totalFruitHarvested, nullptr, 1, 0, 0, 0, 0, MONEY_LIMIT},  // 89

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/weapons.h"
 #include "shell/game_state.h"
 
 // Per-mode progress (main-mode slots 0-6, cards 0-4, games 0-9).
@@ -84,8 +85,14 @@ extern int featureDiaryBookUnlocked;
 extern int featureGoldOreUnlocked;
 
 // Item unlocks: the check value of the item's code once unlocked, or 0.
-extern int arrUnlockWeapon[24];
-extern int arrUnlockEnemy[24];
+// The profile writes 24 weapon marks and 24 boar marks, whatever the
+// tables hold: a weapon the panel offers beyond them would change the
+// file's format.
+constexpr int kProfileWeaponMarks = 24;
+constexpr int kProfileBoarMarks = 24;
+static_assert(kPanelWeapons <= kProfileWeaponMarks, "more panel weapons than the profile has marks for");
+extern int arrUnlockWeapon[kProfileWeaponMarks];
+extern int arrUnlockEnemy[kProfileBoarMarks];
 extern int arrUnlockPlant[18];
 // Shop and place markers.
 extern int arrUnlockSlot[4];
@@ -111,7 +118,7 @@ extern int arrStockSheep[2][2];
 extern int arrStockCow[2][2];
 extern int arrStockChicken[2][2];
 extern int arrBioCounter_Plant[16][2];
-extern int arrBioCounter_Enemy[24][2];
+extern int arrBioCounter_Enemy[kProfileBoarMarks][2];
 extern int arrBioCounter_Garden[18][2];
 extern int arrBioCounter_Ranch[9][2];
 extern int totalFruitHarvested;   // its check is made when written

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/img.h"
 #include "platform/rt.h"
 #include "platform/snd.h"
@@ -153,9 +154,8 @@ struct Tables {
 const Tables& tables() {
   static const Tables t = [] {
     Tables t;
-    int n = 0;
     for (const auto& r : kSeeds) {
-      ++n;
+      const int n = r.n;
       std::string folder = "plant/plant" + std::to_string(n) + "/";
       std::string num = std::to_string(n);
       Set s;
@@ -189,9 +189,8 @@ const Tables& tables() {
       for (auto& p : s.pics) p.slot = assetStem(p.path);
       t.seeds[r.code] = s;
     }
-    int k = 0;
     for (const auto& r : kWeapons) {
-      ++k;
+      const int k = r.k;
       std::string folder = "senjata/senjata" + std::to_string(k) + "/";
       Set bag;
       bag.code = r.bag;
@@ -594,7 +593,7 @@ int itemAssetSlot(int code, const std::string& stem) {
     });
     return k;
   }();
-  int plant = code >= 511 && code <= 597 ? code - 300 : code;   // a bag reads its plant's pictures
+  int plant = isWeaponBag(code) ? code - 300 : code;   // a bag reads its plant's pictures
   for (int c : {code, plant}) {
     auto it = keys.find({c, stem});
     if (it != keys.end()) return assetSlotValue(it->second);

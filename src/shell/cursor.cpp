@@ -4,6 +4,8 @@
 #include <string>
 
 #include "kinds/boars.h"
+#include "kinds/crops.h"
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
@@ -25,34 +27,20 @@ struct CursorPick {
   int goldElement;
 };
 
+// A crop's seed bag shows "curBibit_<n>" (its row's picture index); the
+// ranch's seeds their own.
 constexpr CursorPick kSeedCursors[] = {
-    {411, "curBibit_1", 0, nullptr, -1},  {421, "curBibit_2", 0, nullptr, -1},
-    {431, "curBibit_3", 0, nullptr, -1},  {441, "curBibit_4", 0, nullptr, -1},
-    {451, "curBibit_5", 0, nullptr, -1},  {461, "curBibit_6", 0, nullptr, -1},
-    {471, "curBibit_7", 0, nullptr, -1},  {481, "curBibit_8", 0, nullptr, -1},
-    {482, "curBibit_9", 0, nullptr, -1},  {483, "curBibit_10", 0, nullptr, -1},
-    {484, "curBibit_11", 0, nullptr, -1}, {485, "curBibit_12", 0, nullptr, -1},
-    {486, "curBibit_13", 0, nullptr, -1}, {487, "curBibit_14", 0, nullptr, -1},
-    {488, "curBibit_15", 0, nullptr, -1}, {489, "curBibit_16", 0, nullptr, -1},
     {402, "garden_curBibit_25", 0, nullptr, -1}, {404, "garden_curBibit_26", 0, nullptr, -1},
 };
 
-// A bag shows its weapon's first strip: idle, but the Turnip Mine's second
-// attack strip and the Papaya's and Watermelon's attack strip.
-constexpr CursorPick kWeaponCursors[] = {
-    {511, "animSenjata_1_Idle_1", 0, nullptr, -1},   {521, "animSenjata_2_Idle_1", 0, nullptr, -1},
-    {531, "animSenjata_3_Idle_1", 0, nullptr, -1},   {541, "animSenjata_4_Idle_1", 0, nullptr, -1},
-    {551, "animSenjata_5_Idle_1", 0, nullptr, -1},   {561, "animSenjata_6_Idle_1", 0, nullptr, -1},
-    {571, "animSenjata_7_Idle_1", 0, nullptr, -1},   {581, "animSenjata_8_Idle_1", 0, nullptr, -1},
-    {582, "animSenjata_9_Idle_1", 0, nullptr, -1},   {583, "animSenjata_10_Attack_2", 0, nullptr, -1},
-    {584, "animSenjata_11_Idle_1", 0, nullptr, -1},  {585, "animSenjata_12_Idle_1", 0, nullptr, -1},
-    {586, "animSenjata_13_Idle_1", 0, nullptr, -1},  {587, "animSenjata_14_Idle_1", 0, nullptr, -1},
-    {588, "animSenjata_15_Idle_1", 0, nullptr, -1},  {589, "animSenjata_16_Attack_1", 0, nullptr, -1},
-    {590, "animSenjata_17_Idle_1", 0, nullptr, -1},  {591, "animSenjata_18_Idle_1", 0, nullptr, -1},
-    {592, "animSenjata_19_Idle_1", 0, nullptr, -1},  {593, "animSenjata_20_Idle_1", 0, nullptr, -1},
-    {594, "animSenjata_21_Attack_1", 0, nullptr, -1}, {595, "animSenjata_22_Idle_1", 0, nullptr, -1},
-    {596, "animSenjata_23_Idle_1", 0, nullptr, -1},  {597, "animSenjata_24_Idle_1", 0, nullptr, -1},
-};
+// A bag shows the strip its row names (kinds/weapons.h): idle, but the
+// Turnip Mine's second attack strip and the Papaya's and Watermelon's attack
+// strip.
+const WeaponKind* heldWeapon(int code) {
+  if (!isWeaponBag(code)) return nullptr;
+  const WeaponKind* w = weaponRowOf(weaponCodeOfBag(code));
+  return w && w->parent == 0 ? w : nullptr;
+}
 
 // Battle tools, powers and catapult ammunition. Gold elements: 0 water can,
 // 1 sickle, 2 axe, 3 hammer, 4 hoe. The hammer of the hammer game and the
@@ -118,7 +106,8 @@ bool inPen() {
 
 // The bags whose weapon pictures are loaded on pick-up.
 bool loadsWeaponOnPickUp(int code) {
-  return code == 511 || code == 521 || code == 531 || code == 541 || code == 551 || code == 561;
+  const WeaponKind* w = heldWeapon(code);
+  return w && w->loadsOnPickUp;
 }
 
 }  // namespace
@@ -132,8 +121,13 @@ int cursorPictureFor(int code, int& frame) {
     if (int hammer = assetSlotValue("ext3_hammerCursor")) return hammer;
   }
   if (!p) p = find(kSeedCursors, code);
-  if (!p) p = find(kWeaponCursors, code);
+  if (!p)
+    if (const CropKind* c = cropKindOfSeed(code)) return assetSlotValue("curBibit_" + std::to_string(c->n));
   if (!p) {
+    if (const WeaponKind* w = heldWeapon(code)) {
+      frame = 0;
+      return assetSlotValue("animSenjata_" + std::to_string(w->k) + "_" + w->cursor);
+    }
     // A boar shows the strip of its slot 0: idle, or the first walk strip of
     // the kinds without an idle one.
     if (const BoarKind* k = boarKindOf(code)) {
@@ -182,12 +176,10 @@ void TCursorObjek::draw() {
   if (isDraw != 1 || tipe == 0 || !image) return;
   const int w = imgWidth(image), h = imgHeight(image);
   auto handle = [this](int hx, int hy) { imgSetHandle(image, static_cast<float>(hx), static_cast<float>(hy)); };
-  if (tipe >= 511 && tipe <= 599) {
-    if (tipe == 582 || tipe == 591) handle(w / 2 - 10, h - 20);
-    else if (tipe == 589) handle(w / 2, h / 2 + 40);
-    else if (tipe == 594) handle(w / 2, h / 2 + 60);
-    else if (tipe == 596) handle(w / 2 + 5, h - 40);
-    else handle(w / 2, h - 20);
+  if (const WeaponKind* held = heldWeapon(tipe)) {
+    handle(w / 2 + held->cursorAt.dx, (held->cursorAt.middle ? h / 2 : h) + held->cursorAt.dy);
+  } else if (isWeaponBag(tipe) || weaponCodeOfBag(tipe)) {
+    handle(w / 2, h - 20);
   } else if (tipe == 687) {
     imgMidHandle(image);
   } else if (boarKindOf(tipe)) {

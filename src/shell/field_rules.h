@@ -3,6 +3,7 @@
 // with the level being played, and the level-design generator asks it with
 // the level it writes, so the rows its boars take are rows the field defends.
 #pragma once
+#include "kinds/weapons.h"
 #include "shell/game_ids.h"
 
 namespace fieldrules {
@@ -80,14 +81,13 @@ constexpr Names namedRowOf(const FieldLevel& at) {
 }
 
 constexpr bool isBattleSeed(int code) { return code >= 411 && code <= 489; }
-constexpr bool isWeaponBag(int code) { return code >= 511 && code <= 597; }
 constexpr bool isPower(int code) { return code == 711 || code == 721 || code == 731; }
 constexpr bool isObstacleItem(int code) { return code >= 811 && code <= 841; }
 
 constexpr bool holds(Holding h, int code) {
   switch (h) {
     case Holding::ANY: return true;
-    case Holding::PRICKLY_GRASS: return code == 588;
+    case Holding::PRICKLY_GRASS: return code == BAG_PRICKLY_GRASS;
     case Holding::SEED: return isBattleSeed(code);
     case Holding::WEAPON_BAG: return isWeaponBag(code);
   }
@@ -121,7 +121,7 @@ constexpr bool isFinalBossLevel(const FieldLevel& at) {
   return (at.mode == MODE_BATTLE || at.mode == MODE_MORE_BATTLE) && at.season == 5 && at.level == 10;
 }
 constexpr bool bossHeadCovers(const FieldLevel& at, int column, int code) {
-  return isFinalBossLevel(at) && code != 297 && column >= 8 && column <= 10;
+  return isFinalBossLevel(at) && code != WEAPON_BANANA_CANNON && column >= 8 && column <= 10;
 }
 
 // Columns 0-10 are the ones the pointer can reach; weapons never stand in 0-2.

@@ -1,6 +1,7 @@
 // The grid-cell highlight and its two pictures.
 #include "shell/place_marker.h"
 
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "shell/asset_slots.h"
@@ -18,7 +19,7 @@ constexpr float kMarkerHandleX = 20, kMarkerHandleY = 22;
 // The picture of a kind, read afresh: the crosshair belongs to the weapon
 // loader and may have been released (or reloaded) since it was chosen.
 int pictureOfKind(int kind) {
-  if (kind == 297) {
+  if (kind == WEAPON_BANANA_CANNON) {
     if (int cross = assetSlotValue(kCrossHair)) {
       imgSetHandle(cross, -6, -40);
       return cross;
@@ -35,7 +36,7 @@ void TPlaceMarker::init() {
 }
 
 void TPlaceMarker::gantiGambar(int kind) {
-  if (kind != 200 && kind != 297) return;
+  if (kind != 200 && kind != WEAPON_BANANA_CANNON) return;
   tipe = kind;
   image = pictureOfKind(kind);
 }

@@ -2,6 +2,8 @@
 #include "shop/bio_book.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "battle/boars/enemy_anim.h"
@@ -11,6 +13,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_stats.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -60,19 +63,32 @@ struct BioWeaponEntry {
   int dx, dy;
 };
 // From the first-entry point (centre x - 422, centre y - 160).
-constexpr BioWeaponEntry kBioWeaponEntries[24] = {
-    {211, "trap1_starfruit", 0, 0},          {231, "trap3_greenpepper", 97, 0},
-    {251, "trap5_hawthorn", 194, 0},         {221, "trap2_tomato", 293, 0},
-    {241, "trap4_longbeans", 389, 0},        {261, "trap6_rattan", 489, 0},
-    {271, "trap7_radish", 0, 134},           {281, "trap8_carrot", 97, 134},
-    {282, "trap9_flowerpredator", 196, 134}, {283, "trap10_turnip", 294, 134},
-    {284, "trap11_cactus", 390, 134},        {285, "trap12_dragonfruit", 490, 134},
-    {286, "trap13_pineapple", -1, 270},      {288, "trap15_pricklygrass", 97, 270},
-    {287, "trap14_onion", 195, 270},         {289, "trap16_papaya", 294, 269},
-    {290, "trap17_ginseng", 389, 270},       {291, "trap18_corn", 491, 270},
-    {292, "trap19_pumpkin", 0, 406},         {294, "trap21_watermelon", 97, 406},
-    {293, "trap20_convolutiontree", 195, 406}, {295, "trap22_coconut", 293, 406},
-    {296, "trap23_ravenala", 390, 406},      {297, "trap24_banana", 490, 406},
+// In the order of the profile's weapon marks.
+constexpr BioWeaponEntry kBioWeaponEntries[] = {
+    {WEAPON_STAR_FRUIT, "trap1_starfruit", 0, 0},
+    {WEAPON_GREEN_PEPPER, "trap3_greenpepper", 97, 0},
+    {WEAPON_HAWTHORN, "trap5_hawthorn", 194, 0},
+    {WEAPON_TOMATO, "trap2_tomato", 293, 0},
+    {WEAPON_LONG_BEANS, "trap4_longbeans", 389, 0},
+    {WEAPON_RATTAN_TRAP, "trap6_rattan", 489, 0},
+    {WEAPON_RADISH, "trap7_radish", 0, 134},
+    {WEAPON_CARROT, "trap8_carrot", 97, 134},
+    {WEAPON_PREDATOR_FLOWER, "trap9_flowerpredator", 196, 134},
+    {WEAPON_TURNIP, "trap10_turnip", 294, 134},
+    {WEAPON_CACTUS, "trap11_cactus", 390, 134},
+    {WEAPON_DRAGON_FRUIT, "trap12_dragonfruit", 490, 134},
+    {WEAPON_PINEAPPLE, "trap13_pineapple", -1, 270},
+    {WEAPON_PRICKLY_GRASS, "trap15_pricklygrass", 97, 270},
+    {WEAPON_ONION, "trap14_onion", 195, 270},
+    {WEAPON_PAPAYA, "trap16_papaya", 294, 269},
+    {WEAPON_GINSENG, "trap17_ginseng", 389, 270},
+    {WEAPON_CORN, "trap18_corn", 491, 270},
+    {WEAPON_SNOW_PUMPKIN, "trap19_pumpkin", 0, 406},
+    {WEAPON_WATERMELON_FROZEN, "trap21_watermelon", 97, 406},
+    {WEAPON_TREE_CONVOLUTION, "trap20_convolutiontree", 195, 406},
+    {WEAPON_COCONUT_BOWLING, "trap22_coconut", 293, 406},
+    {WEAPON_TREE_FAN, "trap23_ravenala", 390, 406},
+    {WEAPON_BANANA_CANNON, "trap24_banana", 490, 406},
 };
 
 struct BioEnemyEntry {
@@ -81,7 +97,7 @@ struct BioEnemyEntry {
   int dx, dy;
 };
 // From the first-entry point (centre x - 422, centre y - 160).
-constexpr BioEnemyEntry kBioEnemyEntries[24] = {
+constexpr BioEnemyEntry kBioEnemyEntries[] = {
     {BOAR_SWORD, 0, "enemy1_sword", 0, 0},
     {BOAR_SCYTHE, 0, "enemy2_sycthe", 98, 0},
     {BOAR_ARROW, 1, "enemy3_arrow", 196, 0},
@@ -107,6 +123,9 @@ constexpr BioEnemyEntry kBioEnemyEntries[24] = {
     {BOAR_SLEDGE_HAMMER, 7, "enemy23_sledgehammer", 391, 408},
     {BOAR_HARNESS, 7, "enemy24_harness", 491, 408},
 };
+// An entry's place is its mark in the profile.
+static_assert(std::size(kBioWeaponEntries) <= kProfileWeaponMarks, "a bio weapon without a profile mark");
+static_assert(std::size(kBioEnemyEntries) <= kProfileBoarMarks, "a bio boar without a profile mark");
 
 // --- pictures -----------------------------------------------------------------------------------
 
@@ -414,7 +433,7 @@ void TBgBioBook_Weapon::setHealth(int n, int weaponCode) {
     return;
   }
   fieldHealth.write(n);
-  if (weaponCode == 290) fieldHealth.show(2, BIO_WORD_GINSENG, words);
+  if (weaponCode == WEAPON_GINSENG) fieldHealth.show(2, BIO_WORD_GINSENG, words);
 }
 
 void TBgBioBook_Weapon::setAttack(int n, int weaponCode) {
@@ -422,7 +441,7 @@ void TBgBioBook_Weapon::setAttack(int n, int weaponCode) {
   for (int& i : fieldAttack.image) i = digits;
   if (n == 0) {
     fieldAttack.hide();
-    if (weaponCode == 294) fieldAttack.show(1, BIO_WORD_WATERMELON, words);
+    if (weaponCode == WEAPON_WATERMELON_FROZEN) fieldAttack.show(1, BIO_WORD_WATERMELON, words);
     else fieldAttack.show(3, BIO_WORD_STRONG, words);
     return;
   }
@@ -515,7 +534,7 @@ void TBtnBioBook_Plant::update() { draw(); }
 void TBtnBioBook_Plant::draw() { drawBioEntry(*this); }
 
 std::shared_ptr<TBtnBioBook_Weapon> TBtnBioBook_Weapon::Generate(int tipe) {
-  if (tipe < 1 || tipe > 24) return nullptr;
+  if (tipe < 1 || tipe > static_cast<int>(std::size(kBioWeaponEntries))) return nullptr;
   const BioWeaponEntry& t = kBioWeaponEntries[tipe - 1];
   auto e = newBioEntry<TBtnBioBook_Weapon>(tipe, bgBioBook_Weapon, -422.0f, -160.0f, t.dx, t.dy, kBioWeaponSmall);
   e->tipeWeapon = t.code;
@@ -545,7 +564,7 @@ void TBtnBioBook_Weapon::update() { draw(); }
 void TBtnBioBook_Weapon::draw() { drawBioEntry(*this); }
 
 std::shared_ptr<TBtnBioBook_Enemy> TBtnBioBook_Enemy::Generate(int tipe) {
-  if (tipe < 1 || tipe > 24) return nullptr;
+  if (tipe < 1 || tipe > static_cast<int>(std::size(kBioEnemyEntries))) return nullptr;
   const BioEnemyEntry& t = kBioEnemyEntries[tipe - 1];
   auto e = newBioEntry<TBtnBioBook_Enemy>(tipe, bgBioBook_Enemy, -422.0f, -160.0f, t.dx, t.dy, kBioEnemySmall);
   e->tipeEnemy = t.code;
@@ -625,7 +644,7 @@ void hapusBioBookEnemy() {
 void generateBioBookWeapon() {
   hapusBioBookWeapon();
   TBgBioBook_Weapon::init(static_cast<float>(wideOffsetX()), 0.0f);
-  for (int t = 1; t <= 24; ++t) TBtnBioBook_Weapon::Generate(t);
+  for (int t = 1; t <= static_cast<int>(std::size(kBioWeaponEntries)); ++t) TBtnBioBook_Weapon::Generate(t);
   for (int t = 1; t <= 3; ++t) TBioBookWeapon_BtnNavigasi::Generate(t);
   if (auto first = btnBioBook_Weapon_List.first()) first->loadContent();
 }
@@ -633,7 +652,7 @@ void generateBioBookWeapon() {
 void generateBioBookEnemy() {
   hapusBioBookEnemy();
   TBgBioBook_Enemy::init(static_cast<float>(wideOffsetX()), 0.0f);
-  for (int t = 1; t <= 24; ++t) TBtnBioBook_Enemy::Generate(t);
+  for (int t = 1; t <= static_cast<int>(std::size(kBioEnemyEntries)); ++t) TBtnBioBook_Enemy::Generate(t);
   for (int t = 1; t <= 3; ++t) TBioBookEnemy_BtnNavigasi::Generate(t);
   if (auto first = btnBioBook_Enemy_List.first()) first->loadContent();
 }

@@ -1,6 +1,9 @@
 // The diary books: plants, boars, garden and ranch.
 #include "shop/diary_book.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "kinds/boars.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
@@ -43,7 +46,7 @@ constexpr DiaryEntryRow kDiaryPlantEntries[16] = {
     {171, 0, 156},   {181, 128, 156}, {182, 256, 156}, {183, 387, 156}, {184, 516, 156}, {185, 646, 156},
     {186, 128, 313}, {187, 256, 313}, {188, 387, 313}, {189, 516, 313},
 };
-constexpr DiaryEntryRow kDiaryEnemyEntries[24] = {
+constexpr DiaryEntryRow kDiaryEnemyEntries[] = {
     {BOAR_SWORD, 0, 0},              {BOAR_SCYTHE, 129, -1},          {BOAR_ARROW, 257, -1},
     {BOAR_SPEAR, 388, -1},           {BOAR_SKATEBOARD, 516, -1},      {BOAR_SHIELD, 645, -1},
     {BOAR_TRIDENT, 774, -1},         {BOAR_SPRING, 0, 157},           {BOAR_PARACHUTE, 129, 156},
@@ -53,6 +56,8 @@ constexpr DiaryEntryRow kDiaryEnemyEntries[24] = {
     {BOAR_SURFBOARD, 516, 313},      {BOAR_INVISIBLE, 645, 313},      {BOAR_CAR, 775, 313},
     {BOAR_YETI, 249, 472},           {BOAR_SLEDGE_HAMMER, 376, 472},  {BOAR_HARNESS, 508, 472},
 };
+// An entry's place is its mark in the profile.
+static_assert(std::size(kDiaryEnemyEntries) <= kProfileBoarMarks, "a diary boar without a profile mark");
 // Places 1-16 the crops of the plants page, 17 paddy, 18 grass.
 constexpr DiaryEntryRow kDiaryGardenEntries[18] = {
     {111, 0, 0},     {131, 128, 0},   {121, 256, 0},   {141, 387, 0},   {151, 516, 0},   {161, 646, 0},
@@ -253,7 +258,7 @@ std::shared_ptr<TEntDiaryBook_Plant> TEntDiaryBook_Plant::Generate(int tipe) {
 }
 
 std::shared_ptr<TEntDiaryBook_Enemy> TEntDiaryBook_Enemy::Generate(int tipe) {
-  if (tipe < 1 || tipe > 24) return nullptr;
+  if (tipe < 1 || tipe > static_cast<int>(std::size(kDiaryEnemyEntries))) return nullptr;
   const DiaryEntryRow& r = kDiaryEnemyEntries[tipe - 1];
   auto e = newDiaryEntry<TEntDiaryBook_Enemy>(tipe, bgDiaryBook_Enemy, -388.0f, -136.0f, r, bookSlot(kDiaryBoars), tipe - 1,
                                          isCheckValueValid(r.code, arrUnlockEnemy[tipe - 1]),
@@ -349,7 +354,7 @@ void hapusDiaryBookRanch() {
 void generateDiaryBookEnemy() {
   hapusDiaryBookEnemy();
   TBgDiaryBook_Enemy::init(static_cast<float>(wideOffsetX()), 0.0f);
-  for (int t = 1; t <= 24; ++t) TEntDiaryBook_Enemy::Generate(t);
+  for (int t = 1; t <= static_cast<int>(std::size(kDiaryEnemyEntries)); ++t) TEntDiaryBook_Enemy::Generate(t);
   for (int t = 1; t <= 3; ++t) TDiaryBookEnemy_BtnNavigasi::Generate(t);
 }
 void generateDiaryBookGarden() {

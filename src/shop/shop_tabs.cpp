@@ -2,6 +2,8 @@
 // tab is built and drawn.
 #include "shop/shop_tabs.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/panel_widgets.h"
+#include "kinds/weapons.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -88,12 +91,17 @@ const ShopToolLabel kShopToolLabels[5] = {
     {2, 2, -158, -3, -138},   {4, 1, -167, -2, -146},
 };
 
-const int kWeaponUnlockCodes[24] = {511, 531, 551, 521, 541, 561, 571, 581, 582, 583, 584, 585,
-                                    586, 588, 587, 589, 590, 591, 592, 594, 593, 595, 596, 597};
+// In the order of the profile's weapon marks.
+const int kWeaponUnlockCodes[kPanelWeapons] = {
+    BAG_STAR_FRUIT, BAG_GREEN_PEPPER,  BAG_HAWTHORN,      BAG_TOMATO,          BAG_LONG_BEANS,
+    BAG_RATTAN_TRAP, BAG_RADISH,       BAG_CARROT,        BAG_PREDATOR_FLOWER, BAG_TURNIP,
+    BAG_CACTUS,     BAG_DRAGON_FRUIT,  BAG_PINEAPPLE,     BAG_PRICKLY_GRASS,   BAG_ONION,
+    BAG_PAPAYA,     BAG_GINSENG,       BAG_CORN,          BAG_SNOW_PUMPKIN,    BAG_WATERMELON_FROZEN,
+    BAG_TREE_CONVOLUTION, BAG_COCONUT_BOWLING, BAG_TREE_FAN, BAG_BANANA_CANNON};
 
 int unlockedWeaponCount() {
   int n = 0;
-  for (int i = 0; i < 24; ++i)
+  for (std::size_t i = 0; i < std::size(kWeaponUnlockCodes); ++i)
     if (isCheckValueValid(kWeaponUnlockCodes[i], arrUnlockWeapon[i])) ++n;
   return n;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "kinds/weapons.h"
 #include "platform/lst.h"
 #include "shop/shop_buy.h"
 
@@ -42,7 +43,7 @@ struct ShopToolLabel {
 };
 extern const ShopToolLabel kShopToolLabels[5];
 // The weapon-bag codes whose unlock entry arrUnlockWeapon holds, in its order.
-extern const int kWeaponUnlockCodes[24];
+extern const int kWeaponUnlockCodes[kPanelWeapons];
 // How many weapons are unlocked (entries that verify against their code).
 int unlockedWeaponCount();
 

@@ -15,7 +15,7 @@
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/plant_kinds.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "kinds/boars.h"
 #include "persist/level_design.h"
 #include "platform/headless/headless.h"

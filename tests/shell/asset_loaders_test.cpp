@@ -416,7 +416,7 @@ TEST_F(AssetLoaders, UnusedWeaponsGoAndUsedOnesStay) {
 TEST_F(AssetLoaders, WitheredPictureLoadsOnFirstNeedAndGoesWithItsSeed) {
   for (const auto& r : asset_tables::kSeeds) {
     SCOPED_TRACE("seed " + std::to_string(r.code));
-    const int n = static_cast<int>(&r - asset_tables::kSeeds) + 1;
+    const int n = r.n;
     const std::string slot = "animPlant_" + std::to_string(n) + "_Dead";
     ImageKontrolTanaman(r.code, AssetAction::Load);
     EXPECT_EQ(assetSlotValue(slot), 0);

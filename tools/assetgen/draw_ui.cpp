@@ -6,7 +6,7 @@
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 
 namespace assetgen {
 namespace {
@@ -310,8 +310,8 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   // word of that fits the card, else by the game's longer name.
   const int perLine = (cv.w() - 4) / 8;
   std::vector<std::string> lines = fitLabel(s.name, perLine, textLines);
-  if (s.item == "Weapon" && s.kind >= 1 && s.kind <= static_cast<int>(std::size(kWeaponKinds))) {
-    const std::string kind(kWeaponKinds[s.kind - 1].name);
+  if (const WeaponKindInfo* w = s.item == "Weapon" ? weaponKindOfPicture(s.kind) : nullptr) {
+    const std::string kind(w->name);
     std::vector<std::string> byKind = fitLabel(kind, perLine, textLines);
     std::string joined;
     for (const auto& l : byKind) joined += (joined.empty() ? "" : " ") + l;

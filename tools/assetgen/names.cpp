@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "kinds/boars.h"
+#include "kinds/crops.h"
+#include "kinds/weapons.h"
 #include "shell/asset_loaders_tables.h"
 
 namespace assetgen {
@@ -163,8 +165,9 @@ bool boarReferenceCell(const std::string& stem, int& w, int& h) {
 }
 
 bool weaponReferenceCell(int weapon, int& w, int& h) {
-  if (weapon < 1 || weapon > static_cast<int>(std::size(asset_tables::kWeapons))) return false;
-  return pickReference(entries(asset_tables::kWeapons[weapon - 1].pictures), {"Idle_", "Hide_", "_1"}, w, h);
+  for (const auto& r : asset_tables::kWeapons)
+    if (r.k == weapon) return pickReference(entries(r.pictures), {"Idle_", "Hide_", "_1"}, w, h);
+  return false;
 }
 
 int boarPaintKind(int code) {
@@ -189,7 +192,10 @@ ItemNames parseItemNames(const std::string& text) {
     out.plain.emplace(code, tidy((*it)[2].str()));
     if ((*it)[4].matched) out.gold.emplace(code, tidy((*it)[4].str()));
   }
-  // The boars' names are their rows'.
+  // The seeds', the weapon bags' and the boars' names are their rows'.
+  for (const auto& c : kCropKinds) out.plain.emplace(c.bagCode, tidy(std::string(c.seedName)));
+  for (const auto& w : kWeaponRows)
+    if (w.parent == 0) out.plain.emplace(weaponBagOf(w.code), tidy(std::string(w.bagName)));
   for (const BoarKind& k : kBoarKinds)
     if (!k.displayName.empty()) out.plain.emplace(k.code, tidy(std::string(k.displayName)));
   return out;
@@ -206,10 +212,9 @@ std::string itemNameFor(const std::string& path, const ItemNames& names) {
       s.resize(s.size() - tail.size());
     return s;
   };
-  if (int k = numberAfter(folder, "senjata/senjata"); k >= 1 && k <= static_cast<int>(std::size(asset_tables::kWeapons)))
-    return name(asset_tables::kWeapons[k - 1].bag);
-  if (int n = numberAfter(folder, "plant/plant"); n >= 1 && n <= static_cast<int>(std::size(asset_tables::kSeeds))) {
-    std::string seed = name(asset_tables::kSeeds[n - 1].code);
+  if (const WeaponKindInfo* w = weaponKindOfPicture(numberAfter(folder, "senjata/senjata"))) return name(w->bagCode);
+  if (const CropKind* c = cropKindOfPicture(numberAfter(folder, "plant/plant"))) {
+    std::string seed = name(c->bagCode);
     bool bag = stem.rfind("btnBibit", 0) == 0 || stem.rfind("curBibit", 0) == 0;
     return bag ? seed : strip(seed, " Seed");
   }

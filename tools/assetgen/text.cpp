@@ -233,13 +233,13 @@ std::string obstacleName(const std::string& settingName) {
   return settingName;
 }
 
-// The seed's place in the seed table (1-16) from its display name, 0 when none.
+// The seed's picture index from its display name, 0 when none.
 int seedPlace(const std::string& name, const ItemNames& names) {
-  for (size_t i = 0; i < std::size(asset_tables::kSeeds); ++i) {
-    auto it = names.plain.find(asset_tables::kSeeds[i].code);
+  for (const auto& r : asset_tables::kSeeds) {
+    auto it = names.plain.find(r.code);
     if (it == names.plain.end()) continue;
     std::string n = tidy(it->second);
-    if (n == name || n == name + " Seed") return static_cast<int>(i) + 1;
+    if (n == name || n == name + " Seed") return r.n;
   }
   return 0;
 }

@@ -43,7 +43,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "frontend/guide_book.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"

@@ -18,7 +18,7 @@
 #include "battle/boars/enemy_kinds.h"
 #include "battle/control/obstacles.h"
 #include "battle/plants/plant_kinds.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "shell/field_rules.h"
 
 namespace fs = std::filesystem;

@@ -26,6 +26,7 @@
 #include "demo/demo_boars.h"
 #include "demo/new_item_demo.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -105,16 +106,16 @@ struct BoarTarget {
 };
 
 bool walkedPast(const TTrapAnim& t, const BoarStrikeRules& r) {
-  if (t.tipe == 288) return !r.prickly;
+  if (t.tipe == WEAPON_PRICKLY_GRASS) return !r.prickly;
   for (int code : kWalkedPastWeapons)
     if (t.tipe == code) return true;
   // A Carrot Missile flying.
-  if (t.tipe == 281 && (t.state == 5 || t.state == 6)) return true;
+  if (t.tipe == WEAPON_CARROT && (t.state == 5 || t.state == 6)) return true;
   // The Rattan Clamp armed: loaded, idle and open on its last frame.
-  if (t.tipe == 261 && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1)
+  if (t.tipe == WEAPON_RATTAN_TRAP && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1)
     return !r.traps;
   // The Radish Pole at work.
-  if (t.tipe == 271 && t.stateact >= 2521 && t.stateact <= 2526) return true;
+  if (t.tipe == WEAPON_RADISH && t.stateact >= 2521 && t.stateact <= 2526) return true;
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/img.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
@@ -102,14 +103,16 @@ enum class ShotSkip { CloseShot, ArrowLong, YetiLong };
 // Rattan Clamp; the Yeti's take Coconut Bowling but not the Green Pepper Bomb.
 bool shotSkips(const TTrapAnim& t, ShotSkip list) {
   switch (t.tipe) {
-    case 283: case 288: case 289: case 290: case 219: case 229: case 298: case 299: return true;
-    case 295: return list != ShotSkip::YetiLong;
-    case 231: return list == ShotSkip::YetiLong;
-    case 261:
+    case WEAPON_TURNIP: case WEAPON_PRICKLY_GRASS: case WEAPON_PAPAYA: case WEAPON_GINSENG:
+    case WEAPON_PAPAYA_BURST: case WEAPON_PUMPKIN_BURST: case WEAPON_BANANA_SHELL:
+    case WEAPON_BANANA_FRAGMENTS: return true;
+    case WEAPON_COCONUT_BOWLING: return list != ShotSkip::YetiLong;
+    case WEAPON_GREEN_PEPPER: return list == ShotSkip::YetiLong;
+    case WEAPON_RATTAN_TRAP:
       return list != ShotSkip::ArrowLong && t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 &&
              t.currFrame >= t.maxFrame - 1;
-    case 271: return t.stateact >= 2521 && t.stateact <= 2526;
-    case 281: return t.state == 5 || t.state == 6;
+    case WEAPON_RADISH: return t.stateact >= 2521 && t.stateact <= 2526;
+    case WEAPON_CARROT: return t.state == 5 || t.state == 6;
     default: return false;
   }
 }
@@ -238,12 +241,15 @@ struct BoomerangTarget {
 
 bool boomerangPasses(const TTrapAnim& t, bool mania) {
   switch (t.tipe) {
-    case kPricklyGrass: case 231: case 283: case 290: case 219: case 229: case 298: case 299: return true;
-    case 289: return !mania || t.state != 0;
-    case 295: return !mania;
-    case 281: return t.state == 5 || t.state == 6;
-    case 261: return t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1;
-    case 271: return t.stateact >= 2521 && t.stateact <= 2526;
+    case kPricklyGrass: case WEAPON_GREEN_PEPPER: case WEAPON_TURNIP: case WEAPON_GINSENG:
+    case WEAPON_PAPAYA_BURST: case WEAPON_PUMPKIN_BURST: case WEAPON_BANANA_SHELL:
+    case WEAPON_BANANA_FRAGMENTS: return true;
+    case WEAPON_PAPAYA: return !mania || t.state != 0;
+    case WEAPON_COCONUT_BOWLING: return !mania;
+    case WEAPON_CARROT: return t.state == 5 || t.state == 6;
+    case WEAPON_RATTAN_TRAP:
+      return t.loadingCounter <= 0 && t.state == 0 && t.maxFrame > 0 && t.currFrame >= t.maxFrame - 1;
+    case WEAPON_RADISH: return t.stateact >= 2521 && t.stateact <= 2526;
     default: return false;
   }
 }

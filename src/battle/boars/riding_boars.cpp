@@ -13,6 +13,7 @@
 #include "battle/plants/trap_anim.h"
 #include "demo/demo_boars.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
@@ -39,9 +40,10 @@ constexpr RiderRules kStilts{40, 40, false, false, true};
 
 bool riderPasses(const TTrapAnim& t, const RiderRules& r) {
   switch (t.tipe) {
-    case 231: case 289: case 290: case 219: case 229: case 298: case 299: return true;
-    case 295: return r.passesCoconut;
-    case 288: return r.passesPricklyGrass;
+    case WEAPON_GREEN_PEPPER: case WEAPON_PAPAYA: case WEAPON_GINSENG: case WEAPON_PAPAYA_BURST:
+    case WEAPON_PUMPKIN_BURST: case WEAPON_BANANA_SHELL: case WEAPON_BANANA_FRAGMENTS: return true;
+    case WEAPON_COCONUT_BOWLING: return r.passesCoconut;
+    case WEAPON_PRICKLY_GRASS: return r.passesPricklyGrass;
     case kRadishPole: return t.stateact >= 2521 && t.stateact <= 2526;
     case kCarrotMissile: return t.state == 5 || t.state == 6;
     default: return false;

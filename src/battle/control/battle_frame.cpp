@@ -38,6 +38,7 @@
 #include "frontend/guide_book.h"
 #include "battle/control/level_sections.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -231,19 +232,15 @@ constexpr LayerStep kLayers_5_10[] = {
     {L::PLACE_MARKER, R_ALL, false},
 };
 
-bool isKind(int tipe, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (tipe == k) return true;
-  return false;
-}
-// Weapons that stand in front of the boars of their row.
+// Weapons that stand in front of the boars of their row: their rows say
+// so, and a Turnip Mine once set off.
 bool standsInFront(const TTrapAnim& t) {
-  return isKind(t.tipe, {231, 289, 219, 229, 295, 298, 299}) || (t.tipe == 283 && t.state != 0);
+  return weaponLayerOf(t.tipe) != WeaponLayer::Behind || (t.tipe == WEAPON_TURNIP && t.state != 0);
 }
 bool standsInFront_5_10(const TTrapAnim& t) {
-  return isKind(t.tipe, {231, 289, 219, 295}) || (t.tipe == 283 && t.state != 0);
+  return weaponLayerOf(t.tipe) == WeaponLayer::Front || (t.tipe == WEAPON_TURNIP && t.state != 0);
 }
-bool isPineapple(const TNinjaWeapon& s) { return s.tipe == 286; }
+bool isPineapple(const TNinjaWeapon& s) { return s.tipe == WEAPON_PINEAPPLE; }
 
 template <class T, class Pick>
 void run(const TList<T>& list, int row, bool update, Pick pick) {
@@ -281,17 +278,17 @@ void runStep(TWorld& w, L what, int row, bool update) {
                  [](const TNinjaWeapon& s) { return isPineapple(s) && s.delayNanasUbahLayer <= 0; });
     case L::PROJECTILES:
       return run(w.ninjaWeapon_List, row, update, [](const TNinjaWeapon& s) { return !isPineapple(s); });
-    case L::WEAPONS_290: return run(w.trapAnim_List, row, update, [](const TTrapAnim& t) { return t.tipe == 290; });
+    case L::WEAPONS_290: return run(w.trapAnim_List, row, update, [](const TTrapAnim& t) { return t.tipe == WEAPON_GINSENG; });
     case L::WEAPONS_BEHIND:
       return run(w.trapAnim_List, row, update,
-                 [](const TTrapAnim& t) { return t.tipe != 290 && !standsInFront(t); });
+                 [](const TTrapAnim& t) { return t.tipe != WEAPON_GINSENG && !standsInFront(t); });
     case L::WEAPONS_FRONT: return run(w.trapAnim_List, row, update, standsInFront);
     // Drawn only, the three late kinds stand with the others of their row.
     case L::WEAPONS_FRONT_510: return run(w.trapAnim_List, row, update, update ? standsInFront_5_10 : standsInFront);
     case L::WEAPONS_LATE_510:
       if (!update) return;
       return run(w.trapAnim_List, row, update,
-                 [](const TTrapAnim& t) { return isKind(t.tipe, {229, 298, 299}); });
+                 [](const TTrapAnim& t) { return weaponLayerOf(t.tipe) == WeaponLayer::FrontLate; });
     case L::BALLOONS: return run(w.ballonTextPlant_List, row, update);
     case L::DROPS_ON_FIELD: return run(w.itemDrop_List, row, update, [](const TItemDrop& d) { return d.playAnim == 0; });
     case L::DROPS_COLLECTED:

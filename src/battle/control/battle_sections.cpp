@@ -33,6 +33,7 @@
 #include "battle/plants/weapon_shots.h"
 #include "farm/garden_crops.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/img.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
@@ -506,7 +507,7 @@ void loadWeapons(SectionReader& in) {
       continue;
     }
     ImageKontrolSenjata(tipe, AssetAction::Load);
-    auto t = tipe == 290 ? TTrapAnim::GenerateGinseng(row, column, TTrapAnim::getTipeBag(tipe), slot, w)
+    auto t = tipe == WEAPON_GINSENG ? TTrapAnim::GenerateGinseng(row, column, TTrapAnim::getTipeBag(tipe), slot, w)
                          : TTrapAnim::Generate(row, column, TTrapAnim::getTipeBag(tipe), slot, w);
     takeCols(r, kWeaponLead + 1, t.get(), kWeaponCols, strip);
     showStateStrip(*t);
@@ -555,9 +556,10 @@ void loadShots(SectionReader& in) {
     const float x = r.x(1), y = r.y(2), vx = r.fl(10), vxLast = r.fl(12), vyLast = r.fl(13);
     const int damage = r.i(3), direction = r.i(5), row = r.i(6), owner = r.i(7), target = r.i(8);
     const int rotation = r.i(19), number = r.i(20);
-    auto s = tipe == 281 ? TNinjaWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vxLast, vyLast,
-                                                              rotation, owner, target, number, w)
-                         : TNinjaWeapon::GenerateNinjaWeapon(x, y, damage, tipe, direction, row, vx, owner, target, w);
+    auto s = tipe == WEAPON_CARROT
+                 ? TNinjaWeapon::GeneratePeluruWortel(x, y, damage, tipe, direction, row, vxLast, vyLast, rotation,
+                                                      owner, target, number, w)
+                 : TNinjaWeapon::GenerateNinjaWeapon(x, y, damage, tipe, direction, row, vx, owner, target, w);
     takeCols(r, 1, s.get(), kShotCols, strip);
     s->currFrame = std::clamp(s->currFrame, 0, std::max(0, s->maxFrame - 1));
     onField(s->noBaris, s->noKolom);

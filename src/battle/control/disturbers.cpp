@@ -12,6 +12,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/rt.h"
@@ -269,7 +270,7 @@ void TDisturber::strikeVictimCell() {
     // The weapon itself before a power-up glow standing with it.
     std::shared_ptr<TTrapAnim> victim;
     for (auto t : battleWorld.trapAnim_List)
-      if (t->noBaris == noBaris && t->noKolom == noKolom && (!victim || victim->tipe == 290)) victim = t;
+      if (t->noBaris == noBaris && t->noKolom == noKolom && (!victim || victim->tipe == WEAPON_GINSENG)) victim = t;
     if (victim) {
       victim->hapus();
       jmlTrapSudahHilang = 1;

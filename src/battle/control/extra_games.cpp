@@ -12,6 +12,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -106,12 +107,14 @@ struct BagCrop {
   int bag, crop;
 };
 constexpr BagCrop kBagCrops[] = {
-    {511, 111}, {521, 121}, {531, 131}, {541, 141}, {571, 151}, {581, 161}, {583, 171},
-    {584, 125}, {585, 181}, {586, 182}, {587, 183}, {589, 184}, {590, 126}, {591, 185},
-    {592, 186}, {594, 187}, {595, 188}, {597, 189},
+    {BAG_STAR_FRUIT, 111}, {BAG_TOMATO, 121}, {BAG_GREEN_PEPPER, 131}, {BAG_LONG_BEANS, 141},
+    {BAG_RADISH, 151}, {BAG_CARROT, 161}, {BAG_TURNIP, 171}, {BAG_CACTUS, 125},
+    {BAG_DRAGON_FRUIT, 181}, {BAG_PINEAPPLE, 182}, {BAG_ONION, 183}, {BAG_PAPAYA, 184},
+    {BAG_GINSENG, 126}, {BAG_CORN, 185}, {BAG_SNOW_PUMPKIN, 186}, {BAG_WATERMELON_FROZEN, 187},
+    {BAG_COCONUT_BOWLING, 188}, {BAG_BANANA_CANNON, 189},
 };
 
-bool isBagContent(int code) { return code >= 511 && code <= 597; }
+bool isBagContent(int code) { return isWeaponBag(code); }
 // A chest never holds the boss.
 bool isBoarContent(int code) { return boarKindOf(code) != nullptr && code != BOAR_BOSS; }
 

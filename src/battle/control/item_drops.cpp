@@ -15,7 +15,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/plant_kinds.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/control/world.h"
+#include "kinds/weapons.h"
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -73,14 +74,14 @@ inline constexpr ItemDropKind kItemDropKinds[] = {
     {721, "itemDropPower_2", 55, 60, 30, 1, 12, false, 0},
     {731, "itemDropPower_3", 55, 65, 30, 1, 12, false, 0},
     {781, "itemDropGold_1", 80, 90, 15, 100, 12, false, 0},
-    {551, nullptr, 55, 60, 1, 1, -1, true, 0},
-    {596, nullptr, 55, 60, 1, 1, -1, true, 0},
-    {561, nullptr, 55, 60, 1, 1, -1, true, 0},
-    {582, nullptr, 55, 60, 1, 1, -1, true, 0},
-    {111, nullptr, 70, 80, 30, 1, 8, false, 511},
-    {141, nullptr, 70, 80, 30, 1, 8, false, 541},
-    {181, nullptr, 70, 80, 30, 1, 8, false, 585},
-    {185, nullptr, 70, 80, 30, 1, 8, false, 591},
+    {BAG_HAWTHORN, nullptr, 55, 60, 1, 1, -1, true, 0},
+    {BAG_TREE_FAN, nullptr, 55, 60, 1, 1, -1, true, 0},
+    {BAG_RATTAN_TRAP, nullptr, 55, 60, 1, 1, -1, true, 0},
+    {BAG_PREDATOR_FLOWER, nullptr, 55, 60, 1, 1, -1, true, 0},
+    {111, nullptr, 70, 80, 30, 1, 8, false, BAG_STAR_FRUIT},
+    {141, nullptr, 70, 80, 30, 1, 8, false, BAG_LONG_BEANS},
+    {181, nullptr, 70, 80, 30, 1, 8, false, BAG_DRAGON_FRUIT},
+    {185, nullptr, 70, 80, 30, 1, 8, false, BAG_CORN},
 };
 const ItemDropKind* itemDropKindOf(int code);
 

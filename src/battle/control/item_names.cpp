@@ -6,6 +6,8 @@
 
 #include "battle/control/level_timer.h"
 #include "kinds/boars.h"
+#include "kinds/crops.h"
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
@@ -20,27 +22,15 @@ struct ItemName {
 };
 
 // Spelled as the game has always shown them, blanks included (the boars'
-// are their rows' display names, kinds/boars.h).
+// are their rows' display names, kinds/boars.h; the weapon bags' their
+// rows' bag names, kinds/weapons.h; the crops' seeds their rows' seed
+// names, kinds/crops.h).
 constexpr ItemName kNames[] = {
-    // seeds
-    {411, "Star Fruit Seed"}, {421, "Tomato Seed"}, {431, "Green Pepper Seed"},
-    {441, "Long Beans Seed"}, {451, "Radish Seed"}, {461, "Carrot Seed"},
-    {471, "Turnip Seed"}, {481, "Dragon Fruit Seed"}, {482, "Pineapple Seed"},
-    {483, "Onion Seed"}, {484, "Papaya Seed"}, {485, "Corn Seed"},
-    {486, "Pumpkin Seed"}, {487, "Water Melon Seed"}, {488, "Coconut Seed"},
-    {489, "Banana Seed"}, {402, "Paddy Seed"}, {404, "Grass Seed"},
+    // the ranch's seeds
+    {402, "Paddy Seed"}, {404, "Grass Seed"},
     // ranch crops and obstacles
     {102, "Paddy"}, {104, "Grass"},
     {811, "Grass"}, {821, "Snow"}, {831, "Stone"}, {841, "Wood"},
-    // weapon bags
-    {511, "Star Fruit Weapon"}, {521, "Tomato Launcher"}, {531, "Green Pepper Bomb"},
-    {541, "Long Beans Dual Guns"}, {551, "Hawthorn Shield"}, {561, "Rattan Clamp"},
-    {571, "Radish Pole"}, {581, "Carrot Missile"}, {582, "Flowers Predators"},
-    {583, "Turnip Mine"}, {584, "Cactus Holder"}, {585, "Dragon Fruit Firearm"},
-    {586, "Pineapple Blindly"}, {587, "Onion Slower"}, {588, "Prickly Grass"},
-    {589, "Papaya Explosive"}, {590, "Mighty Ginseng"}, {591, "Corn Machine Gun"},
-    {592, "Snow Pumpkin"}, {593, "Convolution Tree"}, {594, "Watermelon Frozen"},
-    {595, "Coconut Bowling"}, {596, "Ravenala"}, {597, "Banana Cannon"},
     // tools without a gold form, ranch tools, powers
     {611, "Fertilizer"}, {661, "Shovel"}, {681, "Bug Spray"},
     {682, "Paddy"}, {683, "Grass"}, {684, "Shearing Machine"}, {685, "Sell"},
@@ -79,7 +69,10 @@ float timerPercentLeft() {
 std::string itemDisplayName(int code) {
   for (const auto& n : kNames)
     if (n.code == code) return n.name;
-  // A boar's name is its row's.
+  // A seed's, a weapon bag's and a boar's name are their rows'.
+  if (const CropKind* c = cropKindOfSeed(code)) return std::string(c->seedName);
+  if (isWeaponBag(code))
+    if (const WeaponKind* w = weaponRowOf(weaponCodeOfBag(code)); w && w->parent == 0) return std::string(w->bagName);
   if (const BoarKind* k = boarKindOf(code)) return std::string(k->displayName);
   for (const auto& t : kGoldToolNames)
     if (t.code == code) return isGoldTool(t.element) ? t.goldName : t.name;

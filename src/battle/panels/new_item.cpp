@@ -10,6 +10,7 @@
 #include "battle/control/level_setup.h"
 #include "battle/plants/bag_trap.h"
 #include "demo/new_item_demo.h"
+#include "kinds/weapons.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -43,10 +44,11 @@ constexpr int kRewardMoneyCap = 9999999;
 constexpr float kRewardFlightSpeed = 30;
 
 constexpr int kStoryRewardTable[5][10] = {
-    {511, 631, 531, 551, 521, 661, 3000, 541, 4001, 561},
-    {571, 4002, 581, 582, 4003, 583, 4005, 584, 585, 611},
-    {586, 4006, 588, 587, 4007, 589, 590, 4009, 591, 681},
-    {592, 4010, 594, 593, 595, 596, 4011, 597, 781, 781},
+    {BAG_STAR_FRUIT, 631, BAG_GREEN_PEPPER, BAG_HAWTHORN, BAG_TOMATO, 661, 3000, BAG_LONG_BEANS, 4001, BAG_RATTAN_TRAP},
+    {BAG_RADISH, 4002, BAG_CARROT, BAG_PREDATOR_FLOWER, 4003, BAG_TURNIP, 4005, BAG_CACTUS, BAG_DRAGON_FRUIT, 611},
+    {BAG_PINEAPPLE, 4006, BAG_PRICKLY_GRASS, BAG_ONION, 4007, BAG_PAPAYA, BAG_GINSENG, 4009, BAG_CORN, 681},
+    {BAG_SNOW_PUMPKIN, 4010, BAG_WATERMELON_FROZEN, BAG_TREE_CONVOLUTION, BAG_COCONUT_BOWLING, BAG_TREE_FAN, 4011,
+     BAG_BANANA_CANNON, 781, 781},
     {781, 781, 781, 781, 781, 781, 781, 781, 781, 781},
 };
 
@@ -79,18 +81,36 @@ constexpr AssetRow kNewItemButtons{"./images/ButtonSet1.png", "ButtonSet1"};
 constexpr AssetRow kSoundGetPlant{"./sounds//sfx/main/getPlant.ogg", "newItem_getPlant"};
 constexpr AssetRow kSoundOpenBox{"./sounds//sfx/main/openBox.ogg", "newItem_openBox"};
 
-constexpr const char* kRewardWeaponStems[24] = {
-    "trap1_starfruit",     "trap2_tomato",     "trap3_greenpepper",   "trap4_longbeans",   "trap5_hawthorn",
-    "trap6_rattan",        "trap7_radish",     "trap8_carrot",        "trap9_flowerpredator", "trap10_turnip",
-    "trap11_cactus",       "trap12_dragonfruit", "trap13_pineapple",  "trap14_onion",      "trap15_pricklygrass",
-    "trap16_papaya",       "trap17_ginseng",   "trap18_corn",         "trap19_pumpkin",    "trap20_convolutiontree",
-    "trap21_watermelon",   "trap22_coconut",   "trap23_ravenala",     "trap24_banana"};
-// Weapon bag codes in the order of the description pictures.
-constexpr int kRewardWeaponCodes[24] = {511, 521, 531, 541, 551, 561, 571, 581, 582, 583, 584, 585,
-                                  586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 597};
+// Each weapon bag's description picture.
 struct RewardStem {
   int code;
   const char* stem;
+};
+constexpr RewardStem kRewardWeaponStems[] = {
+    {BAG_STAR_FRUIT, "trap1_starfruit"},
+    {BAG_TOMATO, "trap2_tomato"},
+    {BAG_GREEN_PEPPER, "trap3_greenpepper"},
+    {BAG_LONG_BEANS, "trap4_longbeans"},
+    {BAG_HAWTHORN, "trap5_hawthorn"},
+    {BAG_RATTAN_TRAP, "trap6_rattan"},
+    {BAG_RADISH, "trap7_radish"},
+    {BAG_CARROT, "trap8_carrot"},
+    {BAG_PREDATOR_FLOWER, "trap9_flowerpredator"},
+    {BAG_TURNIP, "trap10_turnip"},
+    {BAG_CACTUS, "trap11_cactus"},
+    {BAG_DRAGON_FRUIT, "trap12_dragonfruit"},
+    {BAG_PINEAPPLE, "trap13_pineapple"},
+    {BAG_ONION, "trap14_onion"},
+    {BAG_PRICKLY_GRASS, "trap15_pricklygrass"},
+    {BAG_PAPAYA, "trap16_papaya"},
+    {BAG_GINSENG, "trap17_ginseng"},
+    {BAG_CORN, "trap18_corn"},
+    {BAG_SNOW_PUMPKIN, "trap19_pumpkin"},
+    {BAG_TREE_CONVOLUTION, "trap20_convolutiontree"},
+    {BAG_WATERMELON_FROZEN, "trap21_watermelon"},
+    {BAG_COCONUT_BOWLING, "trap22_coconut"},
+    {BAG_TREE_FAN, "trap23_ravenala"},
+    {BAG_BANANA_CANNON, "trap24_banana"},
 };
 constexpr RewardStem kRewardToolStems[] = {{611, "tool1_fertilizer"}, {621, "tool2_hoe"},    {631, "tool3_sickle"},
                                  {641, "tool4_hammer"},     {651, "tool5_axe"},    {661, "tool6_shovel"},
@@ -109,7 +129,7 @@ constexpr RewardFeature kRewardFeatures[] = {
     {4011, "Cowhouse", "unlocked1_shop"},
 };
 
-bool isRewardWeapon(int code) { return code >= 511 && code <= 597; }
+bool isRewardWeapon(int code) { return isWeaponBag(code); }
 bool isRewardTool(int code) { return code >= 611 && code <= 690; }
 bool isRewardFeature(int code) { return code >= 4001 && code <= 4011; }
 
@@ -120,8 +140,8 @@ const RewardFeature* rewardFeatureOf(int code) {
 }
 
 std::string rewardDescriptionStem(int code) {
-  for (int i = 0; i < 24; ++i)
-    if (kRewardWeaponCodes[i] == code) return kRewardWeaponStems[i];
+  for (const auto& w : kRewardWeaponStems)
+    if (w.code == code) return w.stem;
   for (const auto& t : kRewardToolStems)
     if (t.code == code) return t.stem;
   if (const RewardFeature* f = rewardFeatureOf(code)) return f->stem;
@@ -292,7 +312,7 @@ void ImageKontrolNewItem(AssetAction mode) {
   releaseAssetRow(kRewardGoldStrip);
   releaseAssetRow(kSoundGetPlant);
   releaseAssetRow(kSoundOpenBox);
-  for (const auto& s : kRewardWeaponStems) releaseAssetSlot(std::string("newItem_text_trap/") + s);
+  for (const auto& s : kRewardWeaponStems) releaseAssetSlot(std::string("newItem_text_trap/") + s.stem);
   for (const auto& t : kRewardToolStems) releaseAssetSlot(std::string("newItem_text_trap/") + t.stem);
   for (const auto& f : kRewardFeatures) {
     releaseAssetSlot(std::string("newItem_logoNewItem_") + f.name);
@@ -475,7 +495,7 @@ void TBgPanelNewItem::Generate(int code) {
   p.y = newItemPanelY();
   const RewardFeature* f = rewardFeatureOf(code);
   if (f) p.image = centredNewItem(loadNewItemPicture(std::string("panelInfo_") + f->name));
-  else if (code == 596) p.image = centredNewItem(loadAssetRowIfEmpty(kNewItemPanels[3]));
+  else if (code == BAG_TREE_FAN) p.image = centredNewItem(loadAssetRowIfEmpty(kNewItemPanels[3]));
   else if (code == kRewardPot) p.image = centredNewItem(loadAssetRowIfEmpty(kNewItemPanels[2]));
   else if (isRewardTool(code) || code == kRewardDwarf) p.image = centredNewItem(loadAssetRowIfEmpty(kNewItemPanels[1]));
   else p.image = centredNewItem(loadAssetRowIfEmpty(kNewItemPanels[0]));
@@ -559,7 +579,7 @@ void TBgPanelNewItem::triggerBananaCannon(int row, int column) {
   isDrawBananaTarget = 0;
   // The farmer, idle behind the panel, is the demonstration cannon's gunner.
   for (auto t : nitm_TrapAnim_List)
-    if (t->tipe == 297) {
+    if (t->tipe == WEAPON_BANANA_CANNON) {
       farmerAnim.idObjDiKlik = t->id;
       farmerAnim.tipeBag = 297;
       farmerAnim.isAllowTargetBanana = 1;

@@ -3,6 +3,7 @@
 #include "battle/panels/weapon_choice.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/control/battle_frame.h"
@@ -11,7 +12,7 @@
 #include "battle/panels/new_item.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "frontend/guide_book.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
@@ -48,7 +49,7 @@ constexpr float kFirstTileDX = -280, kFirstTileDY = -208;   // from the panel's 
 constexpr float kTileW = 100, kTileH = 56;    // the room above the name plate
 constexpr float kTileRoomDY = -21;            // its middle from the tile's centre
 constexpr float kTileMostScale = 1.5f;
-constexpr int kLastTilePlace = 24;
+constexpr int kLastTilePlace = static_cast<int>(std::size(kWeaponTiles));
 // Empty tiles at these places are not drawn.
 constexpr int kHiddenEmptyPlaces[] = {6, 9, 11, 14, 17, 21, 23};
 // The Rattan Clamp's idle strip ends opened: it stops there.
@@ -289,7 +290,7 @@ void TBgPanelPilihSenjata::kontrolPanel(int show) {
     if (isFinalStoryLevel() && !bagTrapWithTipe(597)) {
       chooseWeapon(597);
       for (auto b : btnPanelPilihSenjata_List)
-        if (b->tipe == 597 && isWeaponTile(*b)) b->isDraw = 0;
+        if (b->tipe == BAG_BANANA_CANNON && isWeaponTile(*b)) b->isDraw = 0;
     }
     btnGuide.setPos(2);
     if (auto look = controlButton(BTN_PILIH_SEE_FARM)) look->isDraw = 1;

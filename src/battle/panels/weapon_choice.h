@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "kinds/weapons.h"
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
 
@@ -78,10 +79,12 @@ struct WeaponTileRow {
   int season, level;
 };
 inline constexpr WeaponTileRow kWeaponTiles[] = {
-    {1, 511, 0, 0},  {2, 531, 0, 0},  {3, 551, 0, 0},  {4, 521, 0, 0},  {5, 541, 0, 0},  {6, 561, 2, 0},
-    {7, 571, 2, 1},  {8, 581, 2, 3},  {9, 582, 2, 4},  {10, 583, 2, 6}, {11, 584, 2, 8}, {12, 585, 2, 9},
-    {13, 586, 3, 1}, {14, 588, 3, 3}, {15, 587, 3, 4}, {16, 589, 3, 6}, {17, 590, 3, 7}, {18, 591, 3, 9},
-    {19, 592, 4, 1}, {20, 594, 4, 3}, {21, 593, 4, 4}, {22, 595, 4, 5}, {23, 596, 4, 6}, {24, 597, 4, 8},
+    {1, BAG_STAR_FRUIT, 0, 0}, {2, BAG_GREEN_PEPPER, 0, 0}, {3, BAG_HAWTHORN, 0, 0}, {4, BAG_TOMATO, 0, 0},
+    {5, BAG_LONG_BEANS, 0, 0}, {6, BAG_RATTAN_TRAP, 2, 0}, {7, BAG_RADISH, 2, 1}, {8, BAG_CARROT, 2, 3},
+    {9, BAG_PREDATOR_FLOWER, 2, 4}, {10, BAG_TURNIP, 2, 6}, {11, BAG_CACTUS, 2, 8}, {12, BAG_DRAGON_FRUIT, 2, 9},
+    {13, BAG_PINEAPPLE, 3, 1}, {14, BAG_PRICKLY_GRASS, 3, 3}, {15, BAG_ONION, 3, 4}, {16, BAG_PAPAYA, 3, 6},
+    {17, BAG_GINSENG, 3, 7}, {18, BAG_CORN, 3, 9}, {19, BAG_SNOW_PUMPKIN, 4, 1}, {20, BAG_WATERMELON_FROZEN, 4, 3},
+    {21, BAG_TREE_CONVOLUTION, 4, 4}, {22, BAG_COCONUT_BOWLING, 4, 5}, {23, BAG_TREE_FAN, 4, 6}, {24, BAG_BANANA_CANNON, 4, 8},
 };
 // The order the tiles are made in, which is the order they are drawn and
 // offered the mouse.

@@ -11,7 +11,7 @@
 #include "battle/panels/weapon_choice.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_games.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "battle/plants/weapon_stats.h"
 #include "battle/control/hud.h"
 #include "platform/gfx.h"
@@ -326,7 +326,7 @@ void TBagTrap::cekMouseEvent2(const TMouseTester& probe) {
   if (tipe != WEAPON_BAG_EMPTY)
     showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), "", tipe);
   // The last story level needs its Banana Cannon.
-  const bool kept = tipe == 597 && currGameMode == MODE_BATTLE && currLevel == 5 && currSublevel == 10;
+  const bool kept = tipe == BAG_BANANA_CANNON && currGameMode == MODE_BATTLE && currLevel == 5 && currSublevel == 10;
   if (inpMouseDown(MOUSE_LEFT) && !kept) isDiklik = 1;
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     sndPlaySound(soundTake, sfxChannelCommon);
@@ -376,7 +376,7 @@ void shiftCarrotBagLoading(float delta, TWorld& world) {
 
 void TBagTrap::isiBagTrap(int cropCode) {
   if (isAvaiable == 1) return;
-  if (!((tipe == 521 && cropCode == 121) || (tipe == 581 && cropCode == 161))) return;
+  if (!((tipe == BAG_TOMATO && cropCode == 121) || (tipe == BAG_CARROT && cropCode == 161))) return;
   auto ready = [this] {
     isAvaiable = 1;
     currFrame = kBagReadyFrame;
@@ -417,11 +417,13 @@ struct CropGift {
   int bag;
 };
 constexpr CropGift kItemGifts[] = {
-    {111, 511}, {121, 521}, {131, 531}, {141, 541}, {171, 583},
-    {181, 585}, {185, 591}, {184, 589}, {188, 595},
+    {111, BAG_STAR_FRUIT}, {121, BAG_TOMATO}, {131, BAG_GREEN_PEPPER}, {141, BAG_LONG_BEANS},
+    {171, BAG_TURNIP}, {181, BAG_DRAGON_FRUIT}, {185, BAG_CORN}, {184, BAG_PAPAYA},
+    {188, BAG_COCONUT_BOWLING},
 };
 constexpr CropGift kSlotGifts[] = {
-    {111, 511}, {121, 521}, {131, 531}, {141, 541}, {161, 581}, {183, 587}, {187, 594},
+    {111, BAG_STAR_FRUIT}, {121, BAG_TOMATO}, {131, BAG_GREEN_PEPPER}, {141, BAG_LONG_BEANS},
+    {161, BAG_CARROT}, {183, BAG_ONION}, {187, BAG_WATERMELON_FROZEN},
 };
 
 // The bag a gift code stands for: a listed crop's bag, a panel bag code as

@@ -15,6 +15,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/plant_kinds.h"
+#include "kinds/weapons.h"
 #include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "persist/profile.h"
@@ -395,11 +396,14 @@ std::shared_ptr<TEffEnemy> TEffEnemy::GenerateEnemyEffect(int x, int y, int weap
   auto e = std::make_shared<TEffEnemy>();
   e->world = &world;
   e->tipeSenjata = weaponCode;
-  for (const auto& k : kHitEffects)
+  if (const WeaponKind* w = weaponRowOf(weaponCode); w && w->hit.picture) {
+    e->image = itemAssetSlot(weaponCode, w->hit.picture);
+    e->maxFrame = w->hit.frames;
+  }
+  for (const auto& k : kBoarHitEffects)
     if (k.weaponCode == weaponCode) {
       e->image = itemAssetSlot(weaponCode, k.picture);
       e->maxFrame = k.frames;
-      break;
     }
   if (e->image) imgMidHandle(e->image);
   e->x = x;

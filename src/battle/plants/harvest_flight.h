@@ -76,14 +76,13 @@ struct TEffEnemy {
 };
 extern TList<TEffEnemy> effEnemy_List;
 
-// The hit-effect table: weapon code, picture, frames.
+// A shot's hit effect is its weapon's row's (kinds/weapons.h); the Yeti's
+// snowball hits with a picture of its own.
 struct HitEffectKind {
   int weaponCode;
   const char* picture;
   int frames;
 };
-inline constexpr HitEffectKind kHitEffects[] = {
-    {211, "effKena_Senjata_1", 8}, {221, "effKena_Senjata_2", 8},  {241, "effKena_Senjata_4", 8},
-    {281, "effKena_Senjata_8", 5}, {285, "effKena_Senjata_12", 4}, {286, "effKena_Senjata_1", 8},
-    {291, "effKena_Senjata_1", 8}, {BOAR_YETI, "animMusuh_22_EffKena_1", 3},
+inline constexpr HitEffectKind kBoarHitEffects[] = {
+    {BOAR_YETI, "animMusuh_22_EffKena_1", 3},
 };

@@ -33,6 +33,7 @@
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
 #include "shell/common_sounds.h"
+#include "shell/crop_growth.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -375,12 +376,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   return p;
 }
 
-void TPlantAnim::calculateGrow() {
-  growTimeORI = growTime;
-  growTime = growTime / 3.0f;
-  growCounter = growTime;
-  maxFrame = currFrame + 8;
-}
+void TPlantAnim::calculateGrow() { startCropGrowth(*this); }
 
 // --- the frame -------------------------------------------------------------------------
 

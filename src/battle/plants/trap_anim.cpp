@@ -3,6 +3,8 @@
 #include "battle/plants/trap_anim.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/control/battle_frame.h"
@@ -11,7 +13,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_games.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "battle/plants/weapon_stats.h"
 #include "kinds/boars.h"
 #include "platform/gfx.h"
@@ -177,7 +179,7 @@ void TTrapAnim::loadFileSetting(const std::string& name) {
   tembakTime = s.tembakSeconds * 30.0f;
   kecepatanPeluru = s.kecepatanPeluru;
   // Line 14 of the cannon's file is its shell's delay.
-  if (tipe == 298) loadingTime = s.extra;
+  if (tipe == WEAPON_BANANA_SHELL) loadingTime = s.extra;
 }
 
 // Its channels go with it (sounds on them play to their end).
@@ -195,13 +197,13 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   t->id = kind && kind->cellless ? 0 : world.isDemo ? (row + 1) * (column + 1) : row * 11 + column + 1;
   placeOnAnchor(*t, kind);
   // The demonstration's Hawthorn stands 30 px left of its anchor.
-  if (world.isDemo && tipe == 251) {
+  if (world.isDemo && tipe == WEAPON_HAWTHORN) {
     t->x -= 10.0f;
     t->xIdle -= 10.0f;
     t->xAction -= 10.0f;
   }
   if (kind) t->loadingTime = kind->loadingTime;
-  if (tipe == 290) {
+  if (tipe == WEAPON_GINSENG) {
     t->maxhp = 1000;
     t->att = 0;
   } else {
@@ -209,9 +211,9 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   }
   t->hp = t->maxhp;
   t->currFrame = t->lastFrame = 0;
-  t->isDraw = tipe == 298 ? 0 : 1;
+  t->isDraw = tipe == WEAPON_BANANA_SHELL ? 0 : 1;
   t->state = 0;
-  t->loadingCounter = tipe == 283 ? 0 : t->loadingTime;
+  t->loadingCounter = tipe == WEAPON_TURNIP ? 0 : t->loadingTime;
   t->arahTembak = 1;
   t->currRotation = 0;
   t->isFrozenSnow = 0;
@@ -223,19 +225,19 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
     // start as the demonstration shows them.
     t->delayFrozenTimeSnow = 8.0f;
     t->delayAnim = 100;
-    if (tipe == 261) t->loadingTime = 6.0f;
-    else if (tipe == 283) t->loadingTime = 5.0f;
-    else if (tipe != 298) t->loadingTime = 0;
-    t->loadingCounter = tipe == 283 ? 0 : t->loadingTime;
-    if (tipe == 282) t->tembakTime = 2.0f * 30.0f;
-    if (tipe == 294) t->tembakCounter = t->tembakTime = 0.5f * 30.0f;
+    if (tipe == WEAPON_RATTAN_TRAP) t->loadingTime = 6.0f;
+    else if (tipe == WEAPON_TURNIP) t->loadingTime = 5.0f;
+    else if (tipe != WEAPON_BANANA_SHELL) t->loadingTime = 0;
+    t->loadingCounter = tipe == WEAPON_TURNIP ? 0 : t->loadingTime;
+    if (tipe == WEAPON_PREDATOR_FLOWER) t->tembakTime = 2.0f * 30.0f;
+    if (tipe == WEAPON_WATERMELON_FROZEN) t->tembakCounter = t->tembakTime = 0.5f * 30.0f;
     t->xAwal = t->x;
     t->yAwal = t->y;
     t->noKolomAwal = column;
     enlistTrap(t);
     return t;
   }
-  if (tipe == 294) TFrozenMaskedEffect::Generate(0, 0);
+  if (tipe == WEAPON_WATERMELON_FROZEN) TFrozenMaskedEffect::Generate(0, 0);
 
   if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {
     auto bag = bagTrapInSlot(slot, world);
@@ -249,7 +251,7 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
       moneyLevel = std::max(0, moneyLevel - bag->hargaBeli);
       bag->goLoading();
     }
-    if (tipe == 281) shiftCarrotBagLoading(10, world);
+    if (tipe == WEAPON_CARROT) shiftCarrotBagLoading(10, world);
   }
   t->xAwal = t->x;
   t->yAwal = t->y;
@@ -307,14 +309,14 @@ void TTrapAnim::stopKanalSFX() {
 void TTrapAnim::showIdle() {
   image = imageIdle;
   maxFrame = maxFrameIdle;
-  if (tipe == 221) x = xIdle, y = yIdle;
+  if (tipe == WEAPON_TOMATO) x = xIdle, y = yIdle;
 }
 
 void TTrapAnim::showAction() {
   // A kind without an attack picture keeps its idle one.
   image = imageAction ? imageAction : imageIdle;
   maxFrame = imageAction ? maxFrameAction : maxFrameIdle;
-  if (tipe == 221) x = xAction, y = yAction;
+  if (tipe == WEAPON_TOMATO) x = xAction, y = yAction;
 }
 
 void TTrapAnim::kena() {
@@ -409,70 +411,83 @@ void TTrapAnim::standardFrame() {
 namespace {
 using TrapBehaviour = void (TTrapAnim::*)();
 struct TrapDispatch {
-  int code;
+  WeaponAct act;
   TrapBehaviour usual;
   TrapBehaviour boarMania;   // null: the usual one
   TrapBehaviour special7;
   TrapBehaviour catapult;
 };
+// In the order of WeaponAct: a kind's row names its behaviour.
 constexpr TrapDispatch kTrapDispatch[] = {
-    {211, &TTrapAnim::update_trap_1, nullptr, nullptr, nullptr},
-    {221, &TTrapAnim::update_trap_2, nullptr, nullptr, nullptr},
-    {231, &TTrapAnim::update_trap_3, &TTrapAnim::update_trap_3_BM, nullptr, nullptr},
-    {241, &TTrapAnim::update_trap_4, nullptr, nullptr, nullptr},
-    {251, &TTrapAnim::update_trap_5, nullptr, nullptr, nullptr},
-    {261, &TTrapAnim::update_trap_6, nullptr, nullptr, nullptr},
-    {271, &TTrapAnim::update_trap_7, nullptr, nullptr, nullptr},
-    {281, &TTrapAnim::update_trap_8, nullptr, nullptr, nullptr},
-    {282, &TTrapAnim::update_trap_9, nullptr, nullptr, nullptr},
-    {283, &TTrapAnim::update_trap_10, nullptr, nullptr, nullptr},
-    {284, &TTrapAnim::update_trap_11, nullptr, nullptr, nullptr},
-    {285, &TTrapAnim::update_trap_12, nullptr, nullptr, nullptr},
-    {286, &TTrapAnim::update_trap_13, nullptr, nullptr, nullptr},
-    {287, &TTrapAnim::update_trap_14, nullptr, nullptr, nullptr},
-    {288, &TTrapAnim::update_trap_15, nullptr, nullptr, nullptr},
-    {289, &TTrapAnim::update_trap_16, &TTrapAnim::update_trap_16_BM, nullptr, nullptr},
-    {219, &TTrapAnim::update_trap_16b, nullptr, nullptr, nullptr},
-    {290, &TTrapAnim::update_trap_17, nullptr, nullptr, nullptr},
-    {291, &TTrapAnim::update_trap_18, nullptr, nullptr, nullptr},
-    {292, &TTrapAnim::update_trap_19, nullptr, nullptr, nullptr},
-    {229, &TTrapAnim::update_trap_19b, nullptr, nullptr, nullptr},
-    {293, &TTrapAnim::update_trap_20, nullptr, nullptr, nullptr},
-    {294, &TTrapAnim::update_trap_21, &TTrapAnim::update_trap_21_BM, nullptr, nullptr},
-    {295, &TTrapAnim::update_trap_22, &TTrapAnim::update_trap_22_BM, &TTrapAnim::update_trap_22_SPC7, nullptr},
-    {296, &TTrapAnim::update_trap_23, nullptr, nullptr, &TTrapAnim::update_trap_23_AG},
-    {297, &TTrapAnim::update_trap_24, &TTrapAnim::update_trap_24_BM, nullptr, nullptr},
-    {298, &TTrapAnim::update_trap_24b, nullptr, nullptr, nullptr},
-    {299, &TTrapAnim::update_trap_24c, nullptr, nullptr, nullptr},
+    {WeaponAct::Shooter, &TTrapAnim::update_trap_1, nullptr, nullptr, nullptr},
+    {WeaponAct::Lobber, &TTrapAnim::update_trap_2, nullptr, nullptr, nullptr},
+    {WeaponAct::Bomb, &TTrapAnim::update_trap_3, &TTrapAnim::update_trap_3_BM, nullptr, nullptr},
+    {WeaponAct::TwinShooter, &TTrapAnim::update_trap_4, nullptr, nullptr, nullptr},
+    {WeaponAct::Shield, &TTrapAnim::update_trap_5, nullptr, nullptr, nullptr},
+    {WeaponAct::Clamp, &TTrapAnim::update_trap_6, nullptr, nullptr, nullptr},
+    {WeaponAct::Pole, &TTrapAnim::update_trap_7, nullptr, nullptr, nullptr},
+    {WeaponAct::Missile, &TTrapAnim::update_trap_8, nullptr, nullptr, nullptr},
+    {WeaponAct::Eater, &TTrapAnim::update_trap_9, nullptr, nullptr, nullptr},
+    {WeaponAct::Mine, &TTrapAnim::update_trap_10, nullptr, nullptr, nullptr},
+    {WeaponAct::Thorns, &TTrapAnim::update_trap_11, nullptr, nullptr, nullptr},
+    {WeaponAct::Firearm, &TTrapAnim::update_trap_12, nullptr, nullptr, nullptr},
+    {WeaponAct::Blindly, &TTrapAnim::update_trap_13, nullptr, nullptr, nullptr},
+    {WeaponAct::Slower, &TTrapAnim::update_trap_14, nullptr, nullptr, nullptr},
+    {WeaponAct::Spikes, &TTrapAnim::update_trap_15, nullptr, nullptr, nullptr},
+    {WeaponAct::Explosive, &TTrapAnim::update_trap_16, &TTrapAnim::update_trap_16_BM, nullptr, nullptr},
+    {WeaponAct::ExplosiveBurst, &TTrapAnim::update_trap_16b, nullptr, nullptr, nullptr},
+    {WeaponAct::Booster, &TTrapAnim::update_trap_17, nullptr, nullptr, nullptr},
+    {WeaponAct::MachineGun, &TTrapAnim::update_trap_18, nullptr, nullptr, nullptr},
+    {WeaponAct::SnowLobber, &TTrapAnim::update_trap_19, nullptr, nullptr, nullptr},
+    {WeaponAct::SnowBurst, &TTrapAnim::update_trap_19b, nullptr, nullptr, nullptr},
+    {WeaponAct::Convolution, &TTrapAnim::update_trap_20, nullptr, nullptr, nullptr},
+    {WeaponAct::Freezer, &TTrapAnim::update_trap_21, &TTrapAnim::update_trap_21_BM, nullptr, nullptr},
+    {WeaponAct::Bowler, &TTrapAnim::update_trap_22, &TTrapAnim::update_trap_22_BM, &TTrapAnim::update_trap_22_SPC7,
+     nullptr},
+    {WeaponAct::Fan, &TTrapAnim::update_trap_23, nullptr, nullptr, &TTrapAnim::update_trap_23_AG},
+    {WeaponAct::Cannon, &TTrapAnim::update_trap_24, &TTrapAnim::update_trap_24_BM, nullptr, nullptr},
+    {WeaponAct::CannonShell, &TTrapAnim::update_trap_24b, nullptr, nullptr, nullptr},
+    {WeaponAct::CannonFragments, &TTrapAnim::update_trap_24c, nullptr, nullptr, nullptr},
 };
+static_assert(std::size(kTrapDispatch) == kWeaponActs, "a behaviour without its functions");
+constexpr bool dispatchInOrder() {
+  for (std::size_t i = 0; i < std::size(kTrapDispatch); ++i)
+    if (static_cast<std::size_t>(kTrapDispatch[i].act) != i) return false;
+  return true;
+}
+static_assert(dispatchInOrder(), "kTrapDispatch is indexed by WeaponAct");
+
+// The functions of a kind; null for a code no weapon has.
+const TrapDispatch* dispatchOf(int tipe) {
+  const WeaponKind* w = weaponRowOf(tipe);
+  return w ? &kTrapDispatch[static_cast<std::size_t>(w->act)] : nullptr;
+}
 }  // namespace
 
 void TTrapAnim::update() {
   if (world->isDemo) {
     // The demonstration runs behind the reward's panel in its kinds' usual
     // ways; a hidden weapon waits for the replay (the hidden shell is set off).
-    if (isDraw == 0 && tipe != 298) return;
-    for (const auto& d : kTrapDispatch)
-      if (d.code == tipe) {
-        (this->*d.usual)();
-        return;
-      }
+    if (isDraw == 0 && tipe != WEAPON_BANANA_SHELL) return;
+    if (const TrapDispatch* d = dispatchOf(tipe)) {
+      (this->*d->usual)();
+      return;
+    }
     draw();
     return;
   }
   // Behind the reward and the statistics the field stands still; so does a
   // faded prickly-grass ghost of special game 4.
-  const bool ghost = tipe == 288 && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
+  const bool ghost = tipe == WEAPON_PRICKLY_GRASS && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
   if (newItem.isDraw == 1 || bgStatistik.isMuncul == 1 || ghost) {
     draw();
     return;
   }
-  for (const auto& d : kTrapDispatch) {
-    if (d.code != tipe) continue;
-    TrapBehaviour b = d.usual;
-    if (currGameMode == MODE_BOARMANIA && d.boarMania) b = d.boarMania;
-    if (inSpecialGame(MODE_SPECIAL_7) && d.special7) b = d.special7;
-    if (currGameMode == MODE_CATAPULT && d.catapult) b = d.catapult;
+  if (const TrapDispatch* d = dispatchOf(tipe)) {
+    TrapBehaviour b = d->usual;
+    if (currGameMode == MODE_BOARMANIA && d->boarMania) b = d->boarMania;
+    if (inSpecialGame(MODE_SPECIAL_7) && d->special7) b = d->special7;
+    if (currGameMode == MODE_CATAPULT && d->catapult) b = d->catapult;
     (this->*b)();
     return;
   }
@@ -481,13 +496,13 @@ void TTrapAnim::update() {
 
 void TTrapAnim::draw() {
   if (isDraw != 1) return;
-  if (tipe == 295) {
+  if (tipe == WEAPON_COCONUT_BOWLING) {
     gfxDrawImage(imageShadow, xShadow, yShadow, currFrameShadow);
     gfxSetRotation(static_cast<float>(currRotation));
   }
-  if (tipe == 290) {
+  if (tipe == WEAPON_GINSENG) {
     for (auto t : world->trapAnim_List)
-      if (t->tipe != 290 && t->id == idPowerUp && t->hp_powerup <= 10) {
+      if (t->tipe != WEAPON_GINSENG && t->id == idPowerUp && t->hp_powerup <= 10) {
         gfxSetColor(254, 248, 92);
         break;
       }
@@ -501,7 +516,7 @@ void TTrapAnim::draw() {
   gfxSetScale(1, 1);
   gfxSetColor(255, 255, 255);
   if (delayKenaHit > 0 && state != 7) drawLitAgain(image, x, y, frame);
-  if (tipe == 293 && tembakCounter > 0 && imageAccMusuh != 0 &&
+  if (tipe == WEAPON_TREE_CONVOLUTION && tembakCounter > 0 && imageAccMusuh != 0 &&
       (state == 0 || (state >= 4 && state <= 6 && currFrame > 12)))
     gfxDrawImage(imageAccMusuh, xAccMusuh, yAccMusuh);
 }
@@ -509,22 +524,22 @@ void TTrapAnim::draw() {
 void TTrapAnim::hapus() {
   TWorld& w = *world;
   auto keep = trapSelf(this);   // alive to the end of its removal
-  if (tipe == 282 || (tipe == 283 && state == 0) || tipe == 295) stopKanalSFX();
-  const bool own = tipe != 290 && !isWeaponSecondForm(tipe);
+  if (tipe == WEAPON_PREDATOR_FLOWER || (tipe == WEAPON_TURNIP && state == 0) || tipe == WEAPON_COCONUT_BOWLING) stopKanalSFX();
+  const bool own = tipe != WEAPON_GINSENG && !isWeaponSecondForm(tipe);
   // Boar mania counts the weapons the boars destroy, not shells or bursts.
   if (currGameMode == MODE_BOARMANIA && own && &w == &battleWorld) totalEnemyKilled += 1;
   if (own) {
     if (w.cell(noBaris, noKolom) == tipe) w.setCell(noBaris, noKolom, 0);
     if (isPowerUp == 1)
       for (auto g : w.trapAnim_List)
-        if (g->tipe == 290 && g->noBaris == noBaris && g->noKolom == noKolom) g->hapus();
+        if (g->tipe == WEAPON_GINSENG && g->noBaris == noBaris && g->noKolom == noKolom) g->hapus();
   }
-  if (tipe == 281) shiftCarrotBagLoading(-10, w);
-  if (tipe == 297 && &w == &battleWorld && farmerAnim.idObjDiKlik == id && placeMarker.isDraw == 1 && farmerAnim.tipeBag == 297 &&
+  if (tipe == WEAPON_CARROT) shiftCarrotBagLoading(-10, w);
+  if (tipe == WEAPON_BANANA_CANNON && &w == &battleWorld && farmerAnim.idObjDiKlik == id && placeMarker.isDraw == 1 && farmerAnim.tipeBag == WEAPON_BANANA_CANNON &&
       farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0 && state == 0 &&
       tembakCounter <= 0)
     farmerAnim.reset();
-  if (tipe == 288 && inSpecialGame(MODE_SPECIAL_4)) {
+  if (tipe == WEAPON_PRICKLY_GRASS && inSpecialGame(MODE_SPECIAL_4)) {
     transparanLevel = 0.25f;
     currFrame = lastFrame = 0;
     state = 0;
@@ -572,7 +587,7 @@ int woundedHp(int maxhp) { return std::max(1, maxhp - (maxhp / 3 + 6)); }
 bool takesGinseng(const TTrapAnim& t) {
   for (int k : {219, 229, 231, 261, 288, 289, 294, 295, 298, 299})
     if (t.tipe == k) return false;
-  return t.tipe != 290 && t.hp > 0 && t.hp_powerup < 1;
+  return t.tipe != WEAPON_GINSENG && t.hp > 0 && t.hp_powerup < 1;
 }
 
 std::shared_ptr<TTrapAnim> giveGinseng(TTrapAnim& t, int slot) {
@@ -604,7 +619,7 @@ void TTrapAnim::reset() {
   if (isPowerUp == 1) {
     // Its Ginseng goes and the wound comes back, for the gift to heal again.
     for (auto g : w.trapAnim_List)
-      if (g->tipe == 290 && g->noBaris == noBaris && g->noKolom == noKolom) {
+      if (g->tipe == WEAPON_GINSENG && g->noBaris == noBaris && g->noKolom == noKolom) {
         g->hapus();
         break;
       }
@@ -612,8 +627,8 @@ void TTrapAnim::reset() {
     hp_powerup = 0;
     hp = woundedHp(maxhp);
   }
-  if (tipe == 241 && noBaris == 2) tembakCounter = 45.0f;
-  if (tipe == 261) loadingCounter = loadingTime;
-  if (tipe == 294) tembakCounter = tembakTime;
-  if (tipe == 297) farmerAnim.reset();
+  if (tipe == WEAPON_LONG_BEANS && noBaris == 2) tembakCounter = 45.0f;
+  if (tipe == WEAPON_RATTAN_TRAP) loadingCounter = loadingTime;
+  if (tipe == WEAPON_WATERMELON_FROZEN) tembakCounter = tembakTime;
+  if (tipe == WEAPON_BANANA_CANNON) farmerAnim.reset();
 }

@@ -16,7 +16,7 @@
 #include "battle/control/defenders.h"
 #include "battle/panels/new_item.h"
 #include "battle/plants/trap_kinds.h"
-#include "battle/plants/weapon_kinds.h"
+#include "kinds/weapons.h"
 #include "battle/plants/weapon_shots.h"
 #include "demo/demo_boars.h"
 #include "demo/new_item_demo.h"
@@ -59,7 +59,7 @@ void spend(TTrapAnim& t) {
     t.hapus();
     return;
   }
-  if (t.tipe == 282 || t.tipe == 283 || t.tipe == 295) t.stopKanalSFX();
+  if (t.tipe == WEAPON_PREDATOR_FLOWER || t.tipe == WEAPON_TURNIP || t.tipe == WEAPON_COCONUT_BOWLING) t.stopKanalSFX();
   t.isDraw = 0;
 }
 
@@ -117,7 +117,7 @@ bool closeFrame(TTrapAnim& t) {
     } else if (t.state == 7) {
       if (t.lastFrame >= t.maxFrame) {
         // The demonstration's broken coconut waits hidden for the replay.
-        if (t.world->isDemo && t.tipe == 295) {
+        if (t.world->isDemo && t.tipe == WEAPON_COCONUT_BOWLING) {
           spend(t);
           return false;
         }
@@ -207,7 +207,7 @@ std::vector<ThrowTarget> throwTargets(const TTrapAnim& t, const int (&speeds)[8]
   for (auto b : t.world->enemyAnim_List) {
     if (!isFieldBoar(*b) || isDivingTrident(*b) || boarHas(b->tipe, BOAR_FLIES | BOAR_UNSEEN)) continue;
     // The demonstration's Snow Pumpkin throws at its scene's centre boar only.
-    if (t.world->isDemo && t.tipe == 292 && b->id != 5) continue;
+    if (t.world->isDemo && t.tipe == WEAPON_SNOW_PUMPKIN && b->id != 5) continue;
     const bool boss = b->tipe == BOAR_BOSS;
     if (boss ? !bossInReach(*b, t.noBaris) : (b->noBaris != t.noBaris || b->noKolom < t.noKolom)) continue;
     if (!((b->x >= t.x + 10 && b->x < edge) || b->noKolom == t.noKolom)) continue;
@@ -1114,7 +1114,7 @@ void TTrapAnim::update_trap_23_AG() { treeFan(*this, 2, 2, 2); }
 void TTrapAnim::update_trap_17() {
   std::shared_ptr<TTrapAnim> powered;
   for (auto t : world->trapAnim_List)
-    if (t->tipe != 290 && t->id == idPowerUp) powered = t;
+    if (t->tipe != WEAPON_GINSENG && t->id == idPowerUp) powered = t;
   if (!powered || powered->hp_powerup < 1) {
     hapus();
     return;
@@ -1178,7 +1178,7 @@ namespace {
 // In boar mania the game aims the cannon and the farmer's hands stay free
 // for the boars he carries.
 bool aimedByFarmer(const TTrapAnim& t, bool boarMania) {
-  return farmerAnim.idObjDiKlik == t.id && (boarMania || farmerAnim.tipeBag == 297);
+  return farmerAnim.idObjDiKlik == t.id && (boarMania || farmerAnim.tipeBag == WEAPON_BANANA_CANNON);
 }
 
 void clearCannonAim() {
@@ -1267,7 +1267,9 @@ void releaseStaleAims(const TTrapAnim& fallen) {
     if (b->isTargeted == 0) continue;
     bool awaited = farmerAnim.isTargetSelected == 1 && awaits(farmerAnim.noBaris, farmerAnim.noKolom, *b);
     for (auto t : w.trapAnim_List)
-      if (t.get() != &fallen && t->tipe == 298 && t->currFrame < 4 && awaits(t->noBaris, t->noKolom, *b)) awaited = true;
+      if (t.get() != &fallen && t->tipe == WEAPON_BANANA_SHELL && t->currFrame < 4 &&
+          awaits(t->noBaris, t->noKolom, *b))
+        awaited = true;
     if (!awaited) b->isTargeted = 0;
   }
 }

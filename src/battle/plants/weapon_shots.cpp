@@ -11,6 +11,7 @@
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/trap_anim.h"
 #include "kinds/boars.h"
+#include "kinds/weapons.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -25,34 +26,12 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-// The shot kinds GenerateNinjaWeapon makes: picture, start offsets (forward,
-// backward), the throw flag, rotation at the start and per frame, frames.
-struct ShotKind {
-  int tipe;
-  const char* picture;
-  float dx, dy;       // forward start from the weapon's position
-  float dxBack;       // backward start x
-  bool arcs;
-  int rotation, spin;
-  int frames;
-  const char* hitSound;   // "" hits silently
-};
-constexpr ShotKind kShotKinds[] = {
-    {211, "weaponSenjata_1", 30, -59, 30, false, 0, 20, 1, "beatPig"},
-    {221, "weaponSenjata_2", 24, -68, -78, true, 35, 5, 1, "tomatoBeatPig"},
-    {241, "weaponSenjata_4", 28, -75, -28, false, 0, 0, 1, ""},
-    {285, "weaponSenjata_12", 30, -58, 30, false, 0, 0, 3, "dragonFruitBeatPig"},
-    {286, "weaponSenjata_13", 0, 0, 0, false, 0, 0, 1, ""},
-    {291, "weaponSenjata_18", 20, -65, 20, false, 0, 0, 1, ""},
-    {292, "weaponSenjata_19", 24, -80, 24, true, 35, 5, 1, "pumpkinBeat"},
-};
-constexpr const char* kCarrotHitSound = "carrotBeat";
-
-const ShotKind* shotKindOf(int tipe) {
-  for (const auto& k : kShotKinds)
-    if (k.tipe == tipe) return &k;
-  return nullptr;
+// The shot a kind makes is its row's; null for a kind without one.
+const WeaponShot* shotKindOf(int tipe) {
+  const WeaponKind* w = weaponRowOf(tipe);
+  return w && w->shot.picture ? &w->shot : nullptr;
 }
+constexpr const char* kCarrotHitSound = "carrotBeat";
 
 // A spike's pattern: start offset from the weapon, angle, frames under the crops.
 struct SpikePattern {
@@ -64,8 +43,8 @@ constexpr SpikePattern kSpikePatterns[] = {
     {30, -58, 0, 1}, {0, -58, -90, 3}, {0, -58, 90, 3}, {0, -42, -45, 3}, {0, -32, 45, 3},
 };
 
-bool isThrow(int tipe) { return tipe == 221 || tipe == 292; }
-bool isStraight(int tipe) { return tipe == 211 || tipe == 241 || tipe == 285 || tipe == 286 || tipe == 291; }
+bool isThrow(int tipe) { return weaponFlightOf(tipe) == WeaponFlight::Thrown; }
+bool isStraight(int tipe) { return weaponFlightOf(tipe) == WeaponFlight::Straight; }
 
 bool isLive(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.state != 7 && b.noKolom < 12; }
 
@@ -119,8 +98,8 @@ int carrotAngle(float fromX, float fromY, const TEnemyAnim& boar) {
 }
 
 int shotStripFrames(int kind) {
-  if (const ShotKind* k = shotKindOf(kind)) return k->frames;
-  return kind == 281 ? 4 : 1;   // the carrot missile's
+  if (const WeaponShot* k = shotKindOf(kind)) return k->frames;
+  return kind == WEAPON_CARROT ? 4 : 1;   // the carrot missile's
 }
 
 TNinjaWeapon::TNinjaWeapon() { sfxkanal1 = sndAllocChannel(); }
@@ -134,14 +113,14 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
                                                                 int direction, int row, float speed, int ownerId,
                                                                 int targetId, TWorld& world) {
   auto s = newShot(kind, direction, row, ownerId, targetId, world);
-  if (const ShotKind* k = shotKindOf(kind)) {
+  if (const WeaponShot* k = shotKindOf(kind)) {
     s->image = itemAssetSlot(kind, k->picture);
     s->maxFrame = k->frames;
     s->x = x + (direction == 2 ? k->dxBack : k->dx);
     s->y = y + k->dy;
     s->currRotation = k->rotation;
     s->amountRotation = k->spin;
-    if (k->arcs) {
+    if (isThrow(kind)) {
       const float sp = std::trunc(speed);
       s->vx = sp * std::cos(-45.0f * kDegToRad);
       s->vy = sp * std::sin(-45.0f * kDegToRad);
@@ -150,8 +129,8 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
       s->vx = speed;
     }
     // The demonstration's field has no crops to pass under.
-    if (kind == 286 && !world.isDemo) s->delayNanasUbahLayer = 3;
-  } else if (kind == 281) {
+    if (kind == WEAPON_PINEAPPLE && !world.isDemo) s->delayNanasUbahLayer = 3;
+  } else if (kind == WEAPON_CARROT) {
     // A carrot missile as the demonstration's Carrot launches it: its aim
     // comes once it homes; till then, with its target gone, it flies on
     // ahead at its speed.
@@ -194,7 +173,7 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GeneratePeluruWortel(float x, float 
 
 void TNinjaWeapon::setPeluru(int n) {
   noUrutPeluru = n;
-  if (tipe == 286 && n >= 1 && n <= 5) {
+  if (tipe == WEAPON_PINEAPPLE && n >= 1 && n <= 5) {
     const SpikePattern& p = kSpikePatterns[n - 1];
     x += p.dx;
     y += p.dy;
@@ -236,7 +215,7 @@ void TNinjaWeapon::updateVolumeSFX(int mode) {
 void TNinjaWeapon::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
-  if (tipe == 286) return true;
+  if (tipe == WEAPON_PINEAPPLE) return true;
   // The row first: one look turns away the boars of the other rows.
   const int w = noBarisSenjata;
   if (b.noBaris != w && b.noBaris != w + 1) return false;
@@ -249,12 +228,12 @@ bool TNinjaWeapon::eligible(const TEnemyAnim& b) const {
 }
 
 std::shared_ptr<TEnemyAnim> TNinjaWeapon::findHit() {
-  if (tipe != 281) return findStruck();
+  if (tipe != WEAPON_CARROT) return findStruck();
   // A walk of its own: one pointer copied per boar, not two (the range-for's).
   const auto walk = world->enemyAnim_List.walk();
   while (const auto b = walk->next()) {
     if (idTargetLastHit != 0 && b->id == idTargetLastHit) continue;
-    if (tipe == 281) {
+    if (tipe == WEAPON_CARROT) {
       if (b->id != idTarget || !isLive(*b) || boarHas(b->tipe, BOAR_UNSEEN)) continue;
       float ax = 0, ay = 0;
       carrotAimPoint(*b, ax, ay);
@@ -283,7 +262,7 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
   const bool throws = isThrow(tipe);
   if (!throws && !isStraight(tipe)) return nullptr;
   // Every rule but the spikes' wants the shot in its own row (a throw's arc leaves it).
-  if (tipe != 286 && noBaris != noBarisSenjata) return nullptr;
+  if (tipe != WEAPON_PINEAPPLE && noBaris != noBarisSenjata) return nullptr;
   auto b = world->enemyAnim_List.findFirst([&](const TEnemyAnim& e) {
     if (!eligible(e)) return false;
     if (idTargetLastHit != 0 && e.id == idTargetLastHit) return false;
@@ -292,12 +271,12 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
       return !boarHas(e.tipe, BOAR_UNSEEN) && e.id == idTarget && e.x < x &&
              !(e.tipe == BOAR_SURFBOARD && e.y - y > 40);
     if (boarHas(e.tipe, BOAR_OVER_SHOTS) || e.tipe == BOAR_BOSS) return false;
-    if (tipe == 286 && noUrutPeluru >= 2 && e.noBaris == noBarisAwal) return false;
+    if (tipe == WEAPON_PINEAPPLE && noUrutPeluru >= 2 && e.noBaris == noBarisAwal) return false;
     const int frame = static_cast<int>(std::min(e.currFrame, std::max(0.0f, e.maxFrame - 1)));
     return imgImagesCollide(e.image, std::trunc(e.x), std::trunc(e.y), frame, image, std::trunc(x), std::trunc(y), 0);
   });
   if (!b || !throws) return b;
-  if (tipe == 221) {
+  if (tipe == WEAPON_TOMATO) {
     if (b->delayFrozenCounterTomato <= 0) {
       // Hits 1, 4, 7 ... of those landing on an unfrozen boar freeze it.
       if (b->frozenCounterTomato >= 3) {
@@ -323,23 +302,23 @@ std::shared_ptr<TEnemyAnim> TNinjaWeapon::findStruck() {
 bool TNinjaWeapon::applyHit(TEnemyAnim& b) {
   b.kena(1);
   idTargetLastHit = b.id;
-  const ShotKind* k = shotKindOf(tipe);
-  const char* sound = tipe == 281 ? kCarrotHitSound : k ? k->hitSound : "";
+  const WeaponShot* k = shotKindOf(tipe);
+  const char* sound = tipe == WEAPON_CARROT ? kCarrotHitSound : k ? k->hitSound : "";
   if (*sound) sndPlaySound(itemAssetSlot(tipe, sound), sfxkanal1);
   int taken = damage;
-  if (tipe == 285) {
+  if (tipe == WEAPON_DRAGON_FRUIT) {
     if (noHit != 1) taken = damage / 2;
     noHit = 2;
   }
   b.hp -= taken;
   if (b.tipe == BOAR_BOSS) shipEnemyBoss.kurangiSkala(static_cast<float>(taken));
-  if (tipe != 292) {
+  if (tipe != WEAPON_SNOW_PUMPKIN) {
     if (b.delayKenaHit <= 0) b.delayKenaHit = 4;
     TEffEnemy::GenerateEnemyEffect(static_cast<int>(x), static_cast<int>(y), tipe, *world);
   } else if (b.tipe == BOAR_YETI && b.delayKenaHit <= 0) {
     b.delayKenaHit = 4;
   }
-  return tipe != 285;
+  return tipe != WEAPON_DRAGON_FRUIT;
 }
 
 bool TNinjaWeapon::outOfRange() const {
@@ -347,9 +326,9 @@ bool TNinjaWeapon::outOfRange() const {
   if (arahTembak == 2) return x < xBGBattle;
   if (isThrow(tipe)) return x > edge || y > yAwal + 50;
   // The demonstration's field is smaller than the panel's picture.
-  if (world->isDemo && tipe == 286 && (noKolom > 4 || noBaris < 0 || noBaris > 2)) return true;
-  if (world->isDemo && tipe == 285 && x > static_cast<float>(world->arrColX[5])) return true;
-  if (tipe == 286) {
+  if (world->isDemo && tipe == WEAPON_PINEAPPLE && (noKolom > 4 || noBaris < 0 || noBaris > 2)) return true;
+  if (world->isDemo && tipe == WEAPON_DRAGON_FRUIT && x > static_cast<float>(world->arrColX[5])) return true;
+  if (tipe == WEAPON_PINEAPPLE) {
     if (x > edge || y < 0 || y > bgHeight()) return true;
     switch (noUrutPeluru) {
       case 1: return noKolom >= noKolomAwal + 4;
@@ -364,8 +343,8 @@ bool TNinjaWeapon::outOfRange() const {
 }
 
 void TNinjaWeapon::update() {
-  if (tipe == 286 && delayNanasUbahLayer > 0) delayNanasUbahLayer -= 1;
-  const bool launching = tipe == 281 && carrotStepAnim < 4;
+  if (tipe == WEAPON_PINEAPPLE && delayNanasUbahLayer > 0) delayNanasUbahLayer -= 1;
+  const bool launching = tipe == WEAPON_CARROT && carrotStepAnim < 4;
   // Movement.
   if (launching) {
     float ax = xAwal, ay = yAwal;
@@ -391,7 +370,7 @@ void TNinjaWeapon::update() {
         if (noUrutPeluru == 1) sndPlaySound(itemAssetSlot(281, "carrotFly"), sfxkanal1);
       }
     }
-  } else if (tipe != 281) {
+  } else if (tipe != WEAPON_CARROT) {
     if (arahTembak == 2) {
       x -= vx;
     } else if (isThrow(tipe)) {
@@ -412,7 +391,7 @@ void TNinjaWeapon::update() {
   updateKolomBaris();
   draw();
   if (launching) return;
-  if (tipe == 281) vx = vy = 0;
+  if (tipe == WEAPON_CARROT) vx = vy = 0;
 
   if (auto b = findHit()) {
     if (applyHit(*b)) {
@@ -420,13 +399,13 @@ void TNinjaWeapon::update() {
       return;
     }
   }
-  if (tipe == 281 && vx == 0 && vy == 0) {
+  if (tipe == WEAPON_CARROT && vx == 0 && vy == 0) {
     x -= vxLast;
     y -= vyLast;
     currRotation = lastRotation;
   }
   if (outOfRange()) {
-    if (tipe == 221 && arahTembak != 2)
+    if (tipe == WEAPON_TOMATO && arahTembak != 2)
       TEffEnemy::GenerateEnemyEffect(static_cast<int>(x), static_cast<int>(y), 221, *world);
     hapus();
     return;
