@@ -7,36 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
+#include "support/listed_files.h"
 
 namespace {
-
-// Manifest path -> "WxH cells" ("" for a sound).
-std::map<std::string, std::string> manifest() {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
-  std::map<std::string, std::string> listed;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string path, size, cells;
-    if (!(ls >> path) || path[0] == '#') continue;
-    ls >> size >> cells;
-    if (path.rfind("sounds/", 0) == 0) {
-      listed[path] = "";
-      continue;
-    }
-    if (cells.empty() || cells[0] == '#') cells = "1";
-    listed[path] = size + " " + cells;
-  }
-  return listed;
-}
 
 std::string s(std::string_view v) { return std::string(v); }
 
@@ -48,23 +27,12 @@ std::string picturePath(std::string_view name) {
   return "images/" + s(folder.lead) + s(folder.number) + "/" + s(file.lead) + s(file.tail) + ".png";
 }
 
-std::vector<std::string> soundNames(std::string_view list) {
-  std::vector<std::string> out;
-  std::istringstream in{s(list)};
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    std::istringstream words(item);
-    std::string name;
-    if (words >> name) out.push_back(name);
-  }
-  return out;
-}
 std::string soundPath(const std::string& name) {
   return "sounds/sfx/" + (name.find('/') == std::string::npos ? "enemy/" + name : name) + ".ogg";
 }
 
 // What is wrong with a row against the manifest, one line a fault.
-std::vector<std::string> rowFaults(const BoarKind& k, const std::map<std::string, std::string>& listed) {
+std::vector<std::string> rowFaults(const BoarKind& k, const std::map<std::string, ff::ListedFile>& listed) {
   std::vector<std::string> faults;
   const std::string at = "kind " + std::to_string(k.code) + ": ";
   std::set<std::string> names;
@@ -72,7 +40,7 @@ std::vector<std::string> rowFaults(const BoarKind& k, const std::map<std::string
   forEachBoarPicture(k, [&](const BoarPicture& p) {
     if (p.skull) {
       const auto it = listed.find("images/enemy/" + s(kBoarSkullStrip) + ".png");
-      if (it == listed.end() || it->second.substr(it->second.find(' ') + 1) != std::to_string(p.frames))
+      if (it == listed.end() || it->second.count != p.frames)
         faults.push_back(at + "the shared skull strip is not the manifest's");
     } else {
       names.insert(s(p.name));
@@ -93,9 +61,9 @@ std::vector<std::string> rowFaults(const BoarKind& k, const std::map<std::string
     }
     const std::string cells =
         p.cells ? std::to_string(p.cellW) + "x" + std::to_string(p.cellH) + " " + std::to_string(p.cells) : "";
-    if (p.cells && it->second != cells)
-      faults.push_back(at + path + ": the row says " + cells + ", the manifest " + it->second);
-    const int has = std::stoi(it->second.substr(it->second.find(' ') + 1));
+    if (p.cells && it->second.cells != cells)
+      faults.push_back(at + path + ": the row says " + cells + ", the manifest " + it->second.cells);
+    const int has = it->second.count;
     if (!p.slots.empty() && p.frames > has)
       faults.push_back(at + path + ": " + std::to_string(p.frames) + " frames of " + std::to_string(has) + " cells");
   });
@@ -104,7 +72,7 @@ std::vector<std::string> rowFaults(const BoarKind& k, const std::map<std::string
     faults.push_back(at + "the cursor's strip is the shared skull");
   for (std::string_view own : {k.acc, k.frozen, k.frozen2})
     if (!own.empty() && !names.count(s(own))) faults.push_back(at + s(own) + " is not a picture of its list");
-  for (const std::string& name : soundNames(k.sounds))
+  for (const std::string& name : ff::listItems(k.sounds))
     if (!listed.count(soundPath(name))) faults.push_back(at + soundPath(name) + " is not in assets/manifest");
   for (std::string_view own : {k.hitSound, k.comeSound})
     if (!own.empty() && !listed.count(soundPath(s(own))))
@@ -121,7 +89,7 @@ std::string joined(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST(BoarRows, EveryPictureAndSoundIsTheManifests) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   ASSERT_GT(listed.size(), 500u) << "assets/manifest";
   int pictures = 0;
   for (const BoarKind& k : kBoarKinds) {
@@ -132,7 +100,7 @@ TEST(BoarRows, EveryPictureAndSoundIsTheManifests) {
 }
 
 TEST(BoarRows, AMistypedRowIsCaught) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   const BoarKind good{.code = 311, .pictures = "0 1_Idle_1 117x158/20, 1 1_Walk_1 127x151/35, 8 Skull"};
   EXPECT_EQ(joined(rowFaults(good, listed)), "");
   const struct {

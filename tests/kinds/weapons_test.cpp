@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,40 +19,14 @@
 #include "persist/profile.h"
 #include "shop/bio_book.h"
 #include "shop/shop_tabs.h"
+#include "support/listed_files.h"
 
 // Its own namespace: a unity batch puts the boar rows' test beside it.
 namespace weapon_rows_test {
 namespace {
 
-// Manifest path -> its cells (1 for a single picture, 0 for a sound).
-std::map<std::string, int> manifest() {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
-  std::map<std::string, int> listed;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string path, size, cells;
-    if (!(ls >> path) || path[0] == '#') continue;
-    ls >> size >> cells;
-    if (path.rfind("sounds/", 0) == 0) listed[path] = 0;
-    else listed[path] = cells.empty() || cells[0] == '#' ? 1 : std::stoi(cells);
-  }
-  return listed;
-}
-
 std::string s(std::string_view v) { return std::string(v); }
 
-std::vector<std::string> listItems(std::string_view list) {
-  std::vector<std::string> out;
-  std::istringstream in{s(list)};
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    std::istringstream words(item);
-    std::string name;
-    if (words >> name) out.push_back(name);
-  }
-  return out;
-}
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The plant whose set holds a row's pictures: a second form's parent.
@@ -73,20 +45,20 @@ std::string fieldPath(const WeaponKind& k, const std::string& name) {
 // A picture the set lists whole (a shot, a hit effect): where its list says,
 // else the kind's folder.
 std::string setPath(const WeaponKind& k, const std::string& name) {
-  for (const std::string& e : listItems(setOf(k).pictures))
+  for (const std::string& e : ff::listItems(setOf(k).pictures))
     if (e.find('/') != std::string::npos && baseName(e) == name) return "images/" + e + ".png";
   return folderOf(k.k) + name + ".png";
 }
 
 // What is wrong with a row against the manifest, one line a fault.
-std::vector<std::string> rowFaults(const WeaponKind& k, const std::map<std::string, int>& listed) {
+std::vector<std::string> rowFaults(const WeaponKind& k, const std::map<std::string, ff::ListedFile>& listed) {
   std::vector<std::string> faults;
   const std::string at = "kind " + std::to_string(k.code) + ": ";
   auto check = [&](const std::string& path, int frames) {
     const auto it = listed.find(path);
     if (it == listed.end()) faults.push_back(at + path + " is not in assets/manifest");
-    else if (frames > it->second)
-      faults.push_back(at + path + ": " + std::to_string(frames) + " frames of " + std::to_string(it->second) +
+    else if (frames > it->second.count)
+      faults.push_back(at + path + ": " + std::to_string(frames) + " frames of " + std::to_string(it->second.count) +
                        " cells");
   };
   auto field = [&](const TrapPic& p) {
@@ -102,7 +74,7 @@ std::vector<std::string> rowFaults(const WeaponKind& k, const std::map<std::stri
   if (k.parent == 0) check(fieldPath(k, k.cursor), 1);
   if (k.shot.picture && *k.shot.hitSound) {
     bool own = false;
-    for (const std::string& sound : listItems(setOf(k).sounds)) own = own || baseName(sound) == k.shot.hitSound;
+    for (const std::string& sound : ff::listItems(setOf(k).sounds)) own = own || baseName(sound) == k.shot.hitSound;
     if (!own) faults.push_back(at + "the hit sound " + k.shot.hitSound + " is not a sound of its set");
   }
   if ((k.flight == WeaponFlight::None) != (k.shot.picture == nullptr))
@@ -127,13 +99,13 @@ std::vector<int> panelBags() {
 }  // namespace
 
 TEST(WeaponRows, EveryPictureIsTheManifests) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   ASSERT_GT(listed.size(), 500u) << "assets/manifest";
   for (const WeaponKind& k : kWeaponRows) EXPECT_EQ(joined(rowFaults(k, listed)), "");
 }
 
 TEST(WeaponRows, AMistypedRowIsCaught) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   const WeaponKind good{.code = 211, .k = 1, .flight = WeaponFlight::Straight,
                         .shot = {"weaponSenjata_1", 0, 0, 0, 0, 0, 1, "beatPig"}, .hit = {"effKena_Senjata_1", 8},
                         .pictures = "Idle_1 75x94/15, weaponSenjata_1, effKena_Senjata_1 38x38/8",

@@ -28,26 +28,11 @@
 #include "app/save_notice.h"
 #include "shell/startup_assets.h"
 #include "support/harness.h"
+#include "support/listed_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Manifest path -> "WxH cells".
-std::map<std::string, std::string> manifest() {
-  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
-  std::map<std::string, std::string> listed;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string path, size, cells;
-    if (!(ls >> path) || path[0] == '#') continue;
-    ls >> size >> cells;
-    if (cells.empty() || cells[0] == '#') cells = "1";
-    listed[path] = size + " " + cells;
-  }
-  return listed;
-}
 
 // "./images//a/b.png" -> "images/a/b.png", as the manifest writes it.
 std::string gamePath(std::string_view loaderPath) {
@@ -58,15 +43,15 @@ std::string gamePath(std::string_view loaderPath) {
 }
 
 // What is wrong with a row against the manifest and the game folder.
-std::string rowFault(const AssetRow& r, const std::map<std::string, std::string>& listed) {
+std::string rowFault(const AssetRow& r, const std::map<std::string, ff::ListedFile>& listed) {
   const std::string p = gamePath(r.path);
   if (std::string f = assetRowFault(r); !f.empty()) return p + ": " + f;
   auto it = listed.find(p);
   if (it == listed.end()) return p + " is not in assets/manifest";
-  if (r.cells >= 1 && it->second != std::to_string(r.cellW) + "x" + std::to_string(r.cellH) + " " +
+  if (r.cells >= 1 && it->second.cells != std::to_string(r.cellW) + "x" + std::to_string(r.cellH) + " " +
                                         std::to_string(r.cells))
     return p + ": the table says " + std::to_string(r.cellW) + "x" + std::to_string(r.cellH) + " " +
-           std::to_string(r.cells) + ", the manifest " + it->second;
+           std::to_string(r.cells) + ", the manifest " + it->second.cells;
   if (!fs::exists(fs::path(FF_GAME_DIR) / p)) return p + " is missing from the game folder";
   return "";
 }
@@ -74,7 +59,7 @@ std::string rowFault(const AssetRow& r, const std::map<std::string, std::string>
 }  // namespace
 
 TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   ASSERT_GT(listed.size(), 500u) << "assets/manifest";
   int rows = 0;
   auto check = [&](const char* table, const AssetRow& r) {
@@ -105,7 +90,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
 }
 
 TEST(AssetTables, AMistypedRowIsCaught) {
-  const auto listed = manifest();
+  const auto listed = ff::listedFiles();
   const AssetRow good{"./images//mainmenu/btnExit.png", "btnExit", 108, 45, 2, IMG_FILTERED};
   const struct {
     AssetRow row;
@@ -142,17 +127,6 @@ TEST(AssetTables, LoaderTableEntriesAreCheckedBeforeTheGameRuns) {
 
 namespace {
 
-// An 8x8 RGBA PNG, every pixel clear.
-std::string eightByEightPng() {
-  static const unsigned char kPng[] = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-      0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe,
-      0x8b, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0x18, 0x05, 0x20,
-      0x00, 0x00, 0x01, 0x08, 0x00, 0x01, 0x5d, 0xb7, 0x19, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
-      0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-  return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
-}
-
 long long timesSaid(const std::string& line) {
   const auto& e = hl::errors();
   return std::count(e.begin(), e.end(), line);
@@ -166,7 +140,7 @@ long long timesSaid(const std::string& line) {
 TEST(AssetTables, APictureThatCannotBeLoadedStandsInAsItsBox) {
   ff::Harness h;
   h.withoutArt();
-  h.writeFile("images/eight.png", eightByEightPng());
+  h.writeFile("images/eight.png", ff::clearPng());
   const struct {
     const char* what;
     const char* path;

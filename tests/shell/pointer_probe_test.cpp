@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_state.h"
 #include "support/harness.h"
+#include "support/listed_files.h"
 
 namespace stdfs = std::filesystem;
 
@@ -29,16 +30,6 @@ void artWithProbe(const ff::Harness& h, const std::string* probe) {
   if (probe) h.writeFile("images/shuriken.png", *probe);
 }
 
-// An 8x8 RGBA PNG whose every pixel is clear.
-std::string clearPng() {
-  static const unsigned char kPng[] = {
-      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-      0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe,
-      0x8b, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x60, 0x18, 0x05, 0x20,
-      0x00, 0x00, 0x01, 0x08, 0x00, 0x01, 0x5d, 0xb7, 0x19, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
-      0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-  return std::string(reinterpret_cast<const char*>(kPng), sizeof kPng);
-}
 
 struct ProbeCase {
   const char* name;
@@ -51,7 +42,7 @@ TEST(PointerProbe, WithoutAUsableProbePictureTheMenuStillTakesClicks) {
   const ProbeCase cases[] = {
       {"missing", false, "", "Cannot load picture => ./images/shuriken.png"},
       {"empty", true, "", "Cannot load picture => ./images/shuriken.png"},
-      {"clear", true, clearPng(), "Picture shows nothing => ./images/shuriken.png"},
+      {"clear", true, ff::clearPng(), "Picture shows nothing => ./images/shuriken.png"},
   };
   ff::Harness h;
   ff::writeProfileList(h, {"Bob"});
