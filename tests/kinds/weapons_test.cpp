@@ -25,8 +25,6 @@
 namespace weapon_rows_test {
 namespace {
 
-std::string s(std::string_view v) { return std::string(v); }
-
 std::string baseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // The plant whose set holds a row's pictures: a second form's parent.
