@@ -32,6 +32,7 @@
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "app/level_control.h"
@@ -136,8 +137,8 @@ void farAlong() {
       currSublevel = l;
       unlockByLevel();
       currGameMode = MODE_EXTRAGAMES;
-      for (int g : kModeExtra) {
-        currModeExtra = g;
+      for (int g = 1; g <= gamerules::gameCount(MODE_EXTRAGAMES); ++g) {
+        currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, g);
         unlockByLevel();
       }
     }

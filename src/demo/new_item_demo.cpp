@@ -14,6 +14,7 @@
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/startup_assets.h"
 #include "battle/control/boar_mania.h"
@@ -154,8 +155,10 @@ float demoCellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ?
 float demoCellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
 
 bool demoAtPlace(int season, int level) { return demoLevelIs(season, level); }
+// The pot's scene (the chest game's reward at its place) starts over by itself.
 bool demoInPotGame() {
-  return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
+  const gamerules::GameRow& game = playingRow();
+  return game.piece == gamerules::Piece::CHESTS && currLevel == game.season && currSublevel == game.level;
 }
 
 bool isDemoWeaponCode(int code) { return isWeaponBag(code); }

@@ -7,6 +7,7 @@
 #include "frontend/panel_widgets.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
+#include "shell/game_rules.h"
 
 struct TMouseTester;
 
@@ -74,8 +75,10 @@ struct TSelectionPanel_BtnNavigasi : TPanelNavButton {   // tipe 1 close
 };
 extern TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 
-// The card pictures of the board loaded last (cards 1..10 at 0..9).
-extern int imageSelectionPanelCard[10];
+// The card pictures of the board loaded last, card n at n - 1: room for
+// the most cards a board has, its games' or five.
+constexpr int kMostCards = gamerules::mostGames() > 5 ? gamerules::mostGames() : 5;
+extern int imageSelectionPanelCard[kMostCards];
 
 // Builds the panel of a mode; an extra or special game's code rides along.
 // A mode without a board builds nothing.

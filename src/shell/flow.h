@@ -18,8 +18,6 @@ struct GameFlow {
   void (*continueLevel)(int kind) = nullptr;
   void (*returnToMainMenu)() = nullptr;
   void (*unloadAllAssets)() = nullptr;
-  // The extra game played after story level (season, level), 0 where none is.
-  int (*storyExtraGameAt)(int season, int level) = nullptr;
 
   // The statistics panel's level flow: the level table's next position
   // (2 when a battle follows, else SCENE_NONE), the mode's completion, the

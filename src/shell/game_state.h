@@ -19,8 +19,9 @@ extern int currSublevel;       // the level within it
 extern int currGameMode;
 extern int lastGameMode;
 extern int lastModeExtra;
-extern int currModeExtra;
-extern int currModeSpecial;
+extern int currModeExtra;      // the extra game's code (shell/game_rules.h)
+extern int currModeSpecial;    // the special game's code
+extern int currCard;           // the card (0-4) of a five-card mode
 extern int currMoreBattle;
 extern int resumeLevelName;
 extern int resumeState;

@@ -40,6 +40,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
@@ -52,8 +53,6 @@ constexpr int kBioCounterCap = 9999999;
 
 // Weapons a boar walks past without a blow (Prickly Grass apart: some kinds strike it).
 constexpr int kWalkedPastWeapons[] = {231, 283, 289, 295, 290, 219, 229, 298, 299};
-
-bool inHammerGame() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
 
 // The band k of `lines` with lines[k] < v < lines[k + 1]; `keep` outside or
 // on a line.
@@ -375,8 +374,7 @@ void TEnemyAnim::update() {
   const BoarDispatch& d = kBoarDispatch[static_cast<size_t>(kind->act)];
   BoarBehaviour run = d.usual;
   if (d.boarMania && !demo && currGameMode == MODE_BOARMANIA) run = d.boarMania;
-  else if (d.special7 && !demo && currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7)
-    run = d.special7;
+  else if (d.special7 && !demo && playingRow().rollsCoconuts) run = d.special7;
   else if (d.gameOver && shipEnemyBoss.isPlayAnimGameOver == 1) run = d.gameOver;
   (this->*run)();
 }
@@ -662,7 +660,7 @@ void TEnemyAnim::hapus() {
   stopKanalSFX();
   --totalEnemyLeft;
   if (isTutorActive != 1) {
-    if (inHammerGame()) {
+    if (playingRow().piece == gamerules::Piece::HAMMER) {
       ++totalEnemyKilled;
     } else if (currGameMode != MODE_BOARMANIA) {
       ++totalEnemyKilled;
@@ -675,7 +673,7 @@ void TEnemyAnim::hapus() {
   }
   if (currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 3 && tutorStep == 1)
     triggerTutorStep(-1, -1, 711);
-  if (inHammerGame() && tutorStep == 3) triggerTutorStep(-1, -1, 689);
+  if (playingRow().piece == gamerules::Piece::HAMMER && tutorStep == 3) triggerTutorStep(-1, -1, 689);
 
   lastRemovedEnemyTipe = tipe;
   w.enemyAnim_List.remove(this);

@@ -28,6 +28,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/startup_assets.h"
@@ -112,8 +113,7 @@ std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
   return nullptr;
 }
 bool toolOnStoryOrMore(int season, int level) {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
-         currSublevel == level;
+  return playingRow().story && currLevel == season && currSublevel == level;
 }
 
 int slotPicture(const std::string& stem) { return assetSlotValue(stem); }
@@ -258,7 +258,8 @@ void TFarmTool::hapus() { farmTool_List.remove(this); }
 
 void TFarmTool::cekMouseEvent(const TMouseTester& probe) {
   if (isBattleStop == 1 || isDraw != 1) return;
-  if (isClearingToolCode(tipe) || (tipe == kPot && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10)) return;
+  // The chest game hands the pot out of its chests: its button takes no click.
+  if (isClearingToolCode(tipe) || (tipe == kPot && playingRow().piece == gamerules::Piece::CHESTS)) return;
   buttonClick(*this, probe, false);
 }
 
@@ -461,7 +462,7 @@ void TAnimFarmTool::act() {
         break;
       }
       // Crops stand on the planting columns, weapons on the others.
-      const int lastCropColumn = currGameMode == MODE_HARVEST ? 5 : 2;
+      const int lastCropColumn = playingRow().cropColumns;
       bool removed = false;
       if (noKolom <= lastCropColumn) {
         for (auto p : world->plantAnim_List)

@@ -54,9 +54,7 @@ bool isNumberText(const std::string& text) { return isSaveNumber(text); }
 
 int barWidth() { return imgWidth(imageTimerFill); }
 
-bool hiddenBarMode() {
-  return currGameMode == MODE_BOARMANIA || (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10);
-}
+bool hiddenBarMode() { return playingRow().timerBarHidden; }
 
 bool clockHalted() {
   return isBattleStop == 1 || isPaused == 1 || isTutorActive == 1 || animTextPlay.isPlaying == 1 ||
@@ -149,10 +147,7 @@ void TTimerGame::update() {
       if (w.waktuGame <= 0.0f) {
         isRunOut = 1;
         w.waktuGame = w.lamaGame;
-        bool loses = currGameMode == MODE_HARVEST ||
-                     (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) ||
-                     (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4);
-        if (loses) {
+        if (playingRow().losesOnTimeOut) {
           loseLevel();
         } else if (isFinalBossLevel()) {
           for (auto e : w.enemyAnim_List) {

@@ -170,10 +170,10 @@ void TBtnPanelGameOver::cekMouseEvent(const TMouseTester& probe) {
   image = imageButtonSet1;
   if (!panelButtonClicked(*this, probe, static_cast<float>(x), static_cast<float>(y))) return;
   bgPanelGameOver.kontrolPanel(0);
-  const int m = currGameMode;
-  if (m == MODE_NIGHTMARE || m == MODE_HARVEST || m == MODE_DEFENSE || m == MODE_CATAPULT || m == MODE_BOARMANIA) {
+  // A lost card starts over at its first level; unlimited at its first set.
+  if (playingRow().fiveCards) {
     currSublevel = 1;
-  } else if (m == MODE_UNLIMITED) {
+  } else if (currGameMode == MODE_UNLIMITED) {
     currLevel = 1;
     currSublevel = 1;
   }

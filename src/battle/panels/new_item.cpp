@@ -23,6 +23,7 @@
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
@@ -50,16 +51,6 @@ constexpr int kStoryRewardTable[5][10] = {
     {BAG_SNOW_PUMPKIN, 4010, BAG_WATERMELON_FROZEN, BAG_TREE_CONVOLUTION, BAG_COCONUT_BOWLING, BAG_TREE_FAN, 4011,
      BAG_BANANA_CANNON, 781, 781},
     {781, 781, 781, 781, 781, 781, 781, 781, 781, 781},
-};
-
-// The extra games of the story give their own reward at their place.
-struct ExtraRewardRow {
-  int game, season, level, code;
-};
-constexpr ExtraRewardRow kExtraRewardTable[] = {
-    {MODE_EXTRA_2, 1, 10, 641}, {MODE_EXTRA_4, 2, 6, 4004}, {MODE_EXTRA_5, 2, 10, 651},
-    {MODE_EXTRA_7, 3, 10, 621}, {MODE_EXTRA_8, 4, 3, 781},  {MODE_EXTRA_9, 4, 10, 4008},
-    {MODE_EXTRA_10, 5, 4, 687},
 };
 
 constexpr const char* kNewItemFolder = "./images//panel/newitem/";
@@ -210,10 +201,10 @@ int currentReward() {
   using namespace new_item_parts;
   if (isLevelBySelectionMenu == 1) return 0;
   if (currGameMode == MODE_BATTLE) return storyReward(currLevel, currSublevel);
-  if (currGameMode != MODE_EXTRAGAMES) return 0;
-  for (const auto& e : kExtraRewardTable)
-    if (e.game == currModeExtra && e.season == currLevel && e.level == currSublevel) return e.code;
-  return 0;
+  // The extra games of the story give their own reward at their place.
+  const gamerules::GameRow& game = playingRow();
+  if (!game.inStory || game.season != currLevel || game.level != currSublevel) return 0;
+  return game.reward;
 }
 
 // --- the reward ---------------------------------------------------------------

@@ -83,6 +83,8 @@ void triggerTutorStep(int column, int row, int code);
 void showTutorArrow(int mode, float x, float y, const std::string& direction);
 void hideTutorArrow();
 void generateTutorAddOn();
+// The level has ground pictures of its own, drawn under the top panel.
+bool levelHasTutorAddOn();
 // A level set up afresh (or restored without a script of its own) keeps
 // nothing of an earlier script: the step ends and the pointer hides.
 void clearTutorState();

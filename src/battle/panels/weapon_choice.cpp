@@ -26,6 +26,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
 #include "shell/lit_again.h"
@@ -99,15 +100,9 @@ float choiceFieldWidth() { return imageBGCurrent ? static_cast<float>(imgWidth(i
 float choiceFieldHeight() { return imageBGCurrent ? static_cast<float>(imgHeight(imageBGCurrent)) : 768.0f; }
 
 bool choiceBagsFilled() { return battleWorld.bagTrap_List.count() >= totalBagTrapSlot; }
-bool isFinalStoryLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 && currSublevel == 10;
-}
-// The look-at-the-field pair: the card modes and unlimited from level 2.
-bool seeFarmAllowed() {
-  const bool mode = currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST ||
-                    currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
-  return mode && currSublevel >= 2;
-}
+bool isFinalStoryLevel() { return playingRow().story && currLevel == 5 && currSublevel == 10; }
+// The look-at-the-field pair: the modes that carry the field on, from level 2.
+bool seeFarmAllowed() { return playingRow().checkpoint && currSublevel >= 2; }
 bool cameraAtRestOnField() { return cameraPanPhase == 1 && cameraPanStep == 0; }
 
 // The bag strip comes too: the release of unused weapons goes by it.
@@ -487,7 +482,7 @@ void updatePanelPilihSenjata() {
     bgPanelPilihSenjata.draw();
     for (auto b : btnPanelPilihSenjata_List)
       if (b->tipe != BTN_PILIH_COME_BACK) b->update();
-    if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+    if (playingRow().guideButton && isGuideEnabled == 1) btnGuide.update();
   }
   updateBioBook();
   if (isGuideEnabled == 1) updateGuideBook();
