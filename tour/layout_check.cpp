@@ -61,13 +61,18 @@ class BoxPictures : public Pictures {
   int next_ = 1;
 };
 
-SdlDrawRecord image(int img, float x, float y, int frame = 0) {
+SdlDrawRecord drawn(Kind kind, float x, float y) {
   SdlDrawRecord d;
-  d.kind = Kind::Image;
-  d.image = img;
-  d.frame = frame;
+  d.kind = kind;
   d.x = x;
   d.y = y;
+  return d;
+}
+
+SdlDrawRecord image(int img, float x, float y, int frame = 0) {
+  SdlDrawRecord d = drawn(Kind::Image, x, y);
+  d.image = img;
+  d.frame = frame;
   return d;
 }
 
@@ -81,19 +86,13 @@ ImgHitRecord probeOn(int probe, int img, float x, float y) {
 }
 
 SdlDrawRecord text(const std::string& t, float x, float y) {
-  SdlDrawRecord d;
-  d.kind = Kind::Text;
+  SdlDrawRecord d = drawn(Kind::Text, x, y);
   d.text = t;
-  d.x = x;
-  d.y = y;
   return d;
 }
 
 SdlDrawRecord filled(float x, float y, float w, float h) {
-  SdlDrawRecord d;
-  d.kind = Kind::Rect;
-  d.x = x;
-  d.y = y;
+  SdlDrawRecord d = drawn(Kind::Rect, x, y);
   d.w = w;
   d.h = h;
   return d;
