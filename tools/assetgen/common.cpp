@@ -53,9 +53,9 @@ Rgba fruitColour(int seed) {
   return seed >= 1 && seed <= 16 ? kColours[seed - 1] : rgb(200, 80, 60);
 }
 
-void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c) {
+void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c, Rgba metal) {
   const float u = size / 40.0f;   // icons are drawn on a 40-unit square
-  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = rgb(150, 160, 178);
+  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = metal.a > 0 ? metal : rgb(150, 160, 178);
   cv.save();
   cv.translate(x, y);
   cv.scale(u);

@@ -34,6 +34,22 @@ Season seasonOf(int set, int variant) {
   }
 }
 
+// The shop tabs' shelves: the tops the game stands each row of goods on
+// (their faces end there) and the fronts their price tags hang on.
+struct ShopShelf {
+  const char* stem;
+  float x0, x1, top, bottom;
+};
+constexpr ShopShelf kShopShelves[] = {
+    {"shopgarden_bg_tengah", 450, 900, 276, 306},  {"shopgarden_bg_tengah", 355, 651, 407, 424},
+    {"shopgarden_bg_tengah", 678, 974, 407, 424},  {"shopgarden_bg_tengah", 355, 651, 522, 539},
+    {"shopgarden_bg_tengah", 678, 974, 522, 539},  {"shopgarden_bg_tengah", 588, 752, 633, 650},
+    {"shoptools_bg_tengah", 455, 1000, 362, 371},  {"shoptools_bg_tengah", 540, 880, 600, 614},
+    {"shopchicken_bg_tengah", 548, 798, 345, 386}, {"shopchicken_bg_tengah", 545, 850, 572, 612},
+    {"shopsheep_bg_tengah", 548, 798, 345, 386},   {"shopsheep_bg_tengah", 465, 880, 572, 612},
+    {"shopcow_bg_tengah", 548, 798, 345, 386},     {"shopcow_bg_tengah", 462, 876, 572, 612},
+};
+
 int rowTop(int r, int markerH) { return kGridTop + r * (markerH + kRowGap); }
 int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 
@@ -515,6 +531,16 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   constexpr int kStripeStep = 96;
   const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
   for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  // The shop's goods stand on shelves, their price tags on the shelves'
+  // fronts (where the game hangs them: the goods' rows end at these tops).
+  for (const auto& sh : kShopShelves) {
+    if (lo.find(sh.stem) == std::string::npos) continue;
+    const Rgba wood = rgb(176, 124, 74), ink = rgb(96, 62, 32);
+    cv.box((sh.x0 + sh.x1) / 2, sh.top, (sh.x1 - sh.x0) / 2 + 4, 4, 2, lighter(wood, 0.25f), 1.5f, ink);
+    cv.box((sh.x0 + sh.x1) / 2, (sh.top + 4 + sh.bottom) / 2, (sh.x1 - sh.x0) / 2, (sh.bottom - sh.top - 4) / 2, 2, wood,
+           1.5f, ink);
+    cv.box((sh.x0 + sh.x1) / 2, sh.bottom + 3, (sh.x1 - sh.x0) / 2 - 4, 2, 1, withAlpha(darker(base, 0.5f), 0.5f));
+  }
   if (lo.find("shopslot_bg_tengah") != std::string::npos) {
     // The slots' prices stand left of their cards, 450 px in at these
     // heights: each on a tag tied to its card.

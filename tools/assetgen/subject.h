@@ -84,8 +84,9 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f);
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f);
 
 // Small pictures shared by bags, cursors, balloons and buttons, drawn
-// centred at (x, y) within `size`.
-void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour);
+// centred at (x, y) within `size`; `metal` (when opaque) is the tools' blades
+// and heads instead of steel.
+void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour, Rgba metal = Rgba{0, 0, 0, 0});
 // A weapon plant's head and a crop's fruit, for bags and cursors.
 void drawWeaponHead(Canvas& cv, int weapon, float x, float y, float size);
 void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripeness);
@@ -106,6 +107,8 @@ Rgba boarColour(int code);
 // Label colours: near-white on a dark border; the palette keeps them exact.
 constexpr Rgba kLabelFill{250, 250, 235, 255};
 constexpr Rgba kLabelInk{30, 24, 20, 255};
+// The shop's paper: its price tags and the buy question's board.
+constexpr Rgba kShopPaper{250, 242, 220, 255};
 
 // A box of a cell, in its pixels.
 struct TextBox {
