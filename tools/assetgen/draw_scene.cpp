@@ -721,7 +721,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
         cv.box(cx, cy - 0.3f * k, 0.1f * k, 0.08f * k, 2, g ? gold : rgb(80, 130, 190), 2, ink);
       }
     }
-    cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+    // The counter's band where the game writes it, 14 px above the middle.
+    cv.box(W / 2, H / 2 - 14, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
     return;
   }
   if (it == "Shopkeeper") {

@@ -767,7 +767,12 @@ constexpr EntrySet kEntrySets[] = {
     {"bigEnemy", 'b', false},            {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
 };
 
-constexpr float kDiaryBoarCardHeight = 120;
+// The diary's boars: the game hangs the fourth row so low that a whole
+// cell would run off the screen, so every boar card is its cell's top part.
+constexpr float kDiaryBoarCardHeight = 112;
+// A diary card's counter: the game writes it centred 14 px above the cell's
+// middle, 12 px high; its band is a little taller.
+constexpr float kCounterAbove = 14, kCounterBand = 9;
 
 const EntrySet* entrySetOf(const Subject& s) {
   for (const auto& e : kEntrySets)
@@ -775,13 +780,10 @@ const EntrySet* entrySetOf(const Subject& s) {
   return nullptr;
 }
 
-// A book's entry: the plant, weapon or boar on a card; a diary card keeps
-// its middle clear for the counter the game writes there.
+// A book's entry: the plant, weapon or boar on a card. Every diary card reads
+// the same from the top: the picture, the counter's band, the name.
 void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  // The diary's boars: the game hangs the fourth row so low that a whole
-  // cell would run off the screen, so every boar card is the top 120 px, its
-  // name above the counter and the boar below it.
   const bool shortCard = e.kind == 'b' && e.counter;
   // A bio page's entry: the page buttons stand 50 px below the fourth row's
   // middle, so the card keeps to the top of its cell (108 of the plants'
@@ -790,28 +792,29 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const bool small = e.small;
   const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
   cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-  // A diary card: the picture above its counter's band (the game writes the
-  // counter from 14 px above the cell's middle, 12 px high), the name below.
-  float cy = e.counter ? H * 0.19f : cardH * 0.5f, size = e.counter ? std::min(W * 0.5f, H * 0.26f) : std::min(W, cardH) * 0.62f;
+  const float band = H / 2 - kCounterAbove;
+  // A diary card's picture fills the room above the band.
+  const float room = band - kCounterBand - 4;
+  float cy = e.counter ? room / 2 + 2 : cardH * 0.5f, size = e.counter ? room * 0.78f : std::min(W, cardH) * 0.62f;
   if (small && e.kind == 'b') size = W * 0.8f;
   if (small && e.kind == 'p') size = std::min(W, cardH) * 0.55f;   // the corn and the pineapple stand inside the card
-  if (shortCard) {
-    cy = 84;
-    size = 50;
-  }
   const int i = f.cell;
-  // A parachute rides high above its boar: that card's boar is drawn smaller,
-  // so the canopy stays below the counter's band.
-  if (shortCard && i < 24 && boarPaintKind(kBoarPlaces[i]) / 10 == 9 && boarPaintKind(kBoarPlaces[i]) % 10 != 1 &&
-      boarPaintKind(kBoarPlaces[i]) % 10 != 3) {
-    size = 30;
-    cy = 100;
-  }
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
   if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
-  if (e.kind == 'b' && i < 24) paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+  if (e.kind == 'b' && i < 24) {
+    if (shortCard) {
+      // A boar stands on the band; one under a parachute hangs from its
+      // canopy, so it is drawn smaller to keep the canopy on the card.
+      const int kind = boarPaintKind(kBoarPlaces[i]);
+      const bool chute = kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
+      const float k = chute ? 0.3f : 0.5f;
+      paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
+    } else {
+      paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+    }
+  }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
-  if (e.counter) cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+  if (e.counter) cv.box(W / 2, band, W / 2 - 6, kCounterBand, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
 }
 
 }  // namespace
