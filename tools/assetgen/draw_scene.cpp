@@ -553,24 +553,33 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from
-    // (138, 262), in four rows.
+    // (138, 262), in four rows: a cabinet of shelves, each place with its
+    // cup's dark shape and its name's plaque under the shelf.
     static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
                                          {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
                                          {1, 470},   {128, 470}, {258, 470}, {390, 470}};
-    // Each row's cups stand with their foot 28 px below their place: a
-    // wooden shelf there, the fourth on the room's floor at the screen's
-    // bottom, and a faint niche behind each place.
-    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32);
+    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32), back = rgb(112, 80, 52);
+    const Rgba brass = rgb(200, 160, 80), plaque = rgb(250, 242, 214);
+    cv.box(326, 474, 264, 292, 8, back, 4, woodInk);
+    // A shelf cell is 149 x 151 about its place: its cup's plinth ends 2 px
+    // under the place, where the shelf's board is.
+    constexpr float kCellW = 149, kCellH = 151, kBoard = 3;
     for (const auto& p : kPlaces) {
       const float x = 138 + p[0], y = 262 + p[1];
-      cv.box(x, y - 22, 56, 50, 24, withAlpha(darker(base, 0.3f), 0.3f));
+      cv.save();
+      cv.translate(x - kCellW / 2, y - kCellH / 2);
+      paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
+      cv.restore();
+      cv.box(x, y + kBoard + 16, 56, 10, 3, plaque, 2, brass);
     }
-    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) {
-      const float top = y + 29;
-      cv.box(333, top + 3.5f, 272, 3.5f, 1.5f, wood, 1.5f, woodInk);
-      if (top + 12 < H)
-        for (float bx : {90.0f, 333.0f, 576.0f}) cv.polygon({{bx - 6, top + 7}, {bx + 6, top + 7}, {bx, top + 18}}, darker(wood, 0.2f));
-    }
+    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
+    // The case of the trophy shown: the big cup at (702, 144) on its shelf,
+    // its plaque at (821, 584) below it.
+    const Rgba glass = lighter(base, 0.45f);
+    cv.box(770, 338, 175, 314, 10, glass, 5, woodInk);
+    cv.polygon({{640, 40}, {700, 40}, {620, 200}, {612, 160}}, withAlpha(rgb(255, 255, 255), 0.35f));
+    cv.box(769, 254, 168, 4, 1.5f, wood, 1.5f, woodInk);
+    cv.box(769, 644, 168, 4, 1.5f, wood, 1.5f, woodInk);
   }
 }
 

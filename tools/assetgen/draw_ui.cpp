@@ -563,6 +563,29 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   if (fill.a == 255) cv.box(W / 2, H * 0.32f, W / 2 - 3, H * 0.12f, r * 0.5f, withAlpha(lighter(fill, 0.45f), 0.8f));
 }
 
+void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star) {
+  const float m = std::min(W, H);
+  cv.save();
+  if (small) {
+    // A shelf's cup keeps to the top of its cell, its plinth just over the
+    // middle, where the shelf runs: the room hangs its fourth row's middle
+    // 36 px above the screen's bottom, so a full cell would run off it.
+    cv.translate(W / 2, kShelfCupTop);
+    cv.scale(kShelfCupScale);
+    cv.translate(-W / 2, -H * 0.14f);
+  }
+  const float line = std::max(1.5f, m / 60);
+  cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+  cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+  cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
+  cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
+  cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
+  cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
+  cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, plinth, line, ink);
+  if (star.a) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, star, line, ink);
+  cv.restore();
+}
+
 void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
   const std::string& it = s.item;
@@ -586,28 +609,9 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
     // trophy's own colour; one not yet won is a dark shape.
     const bool shadow = has(s.stem, "siluet");
-    // The shelf's cups keep to the top of their cells, their foot 28 px
-    // below the middle: the room hangs its fourth row's middle 36 px above
-    // the screen's bottom (the shelves from 122 px above the room's middle,
-    // the fourth 470 px lower), so a full cell would run off the screen.
-    cv.save();
-    if (has(s.stem, "small")) {
-      cv.translate(W / 2, H * 0.04f);
-      cv.scale(0.85f);
-      cv.translate(-W / 2, -H * 0.14f);
-    }
-    // A trophy not yet won: one dark shape, its handles hidden behind it.
     const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
-    const float line = std::max(1.5f, m / 60);
-    cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
-    cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
-    cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
-    cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
-    cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
-    cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
-    cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, shadow ? cup : rgb(110, 76, 46), line, ink);
-    if (!shadow) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, hsv(f.cell * 22.5f, 0.85f, 0.78f), line, ink);
-    cv.restore();
+    paintTrophyCup(cv, W, H, has(s.stem, "small"), cup, ink, shadow ? cup : rgb(110, 76, 46),
+                   shadow ? Rgba{0, 0, 0, 0} : hsv(f.cell * 22.5f, 0.85f, 0.78f));
   } else if (it == "Coin") {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
@@ -1049,6 +1053,13 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     static const int kPriceChars[16] = {7, 7, 6, 6, 6, 5, 5, 5, 3, 3, 3, 5, 5, 5, 6, 6};
     const float w = std::min(W - 2, static_cast<float>(kPriceChars[std::clamp(f.cell, 0, 15)]) * 9.6f + 18);
     cv.box(W / 2, H / 2, w / 2, H / 2, 4, kShopPaper);
+    return;
+  }
+  if (s.stem == "trophy_description") {
+    // The plaque on the trophy case's lower shelf, within the case's glass.
+    cv.box(W / 2, H / 2, W / 2 - 8, H / 2 - 2, 5, rgb(250, 242, 214), 3, rgb(200, 160, 80));
+    for (float x : {15.0f, W - 15})
+      for (float y : {9.0f, H - 9}) cv.circle(x, y, 2, rgb(170, 130, 60));
     return;
   }
   if (s.words) {

@@ -88,6 +88,10 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f);
 // and heads instead of steel.
 void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour, Rgba metal = Rgba{0, 0, 0, 0});
 // A weapon plant's head and a crop's fruit, for bags and cursors.
+// The trophy room's cup in a W x H cell; `small`: as a shelf's cell draws it
+// (from kShelfCupTop, kShelfCupScale of the whole); no star when clear.
+void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star);
+constexpr float kShelfCupTop = 4.5f, kShelfCupScale = 0.64f;
 void drawWeaponHead(Canvas& cv, int weapon, float x, float y, float size);
 void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripeness);
 // A boar of `kind` standing with its feet at (x, y), `scale` pixels a body
