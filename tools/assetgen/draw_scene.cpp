@@ -550,6 +550,38 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       cv.circle(492, y, 3, rgb(150, 110, 70));
     }
   }
+  if (lo.rfind("bio", 0) == 0 && lo.find("bg_tengah") != std::string::npos) {
+    // A bio page's right side: the big picture on an easel, its name plate
+    // on the easel's crossbar, and the figures on a panel of their own, a
+    // row each (the game writes them 37 px apart from y 470), the digits at
+    // the rows' right ends.
+    // Where the game puts each page's big picture's foot and name plate.
+    struct Easel {
+      const char* stem;
+      float pictureFoot, nameX0, nameX1, nameTop, nameFoot;
+    };
+    static const Easel kEasels[] = {{"bioplant", 216, 737, 902, 385, 403},
+                                    {"bioweapon", 212, 757, 889, 337, 375},
+                                    {"bioenemy", 211, 729, 916, 333, 379}};
+    const Easel* e = &kEasels[0];
+    for (const auto& k : kEasels)
+      if (lo.rfind(k.stem, 0) == 0) e = &k;
+    const Rgba wood = rgb(160, 112, 66), woodInk = rgb(96, 64, 34);
+    const float legFoot = e->nameFoot + (e == &kEasels[0] ? 30 : 0);
+    cv.capsule(790, 40, 748, legFoot, 5, wood, 1.5f, woodInk);
+    cv.capsule(860, 40, 902, legFoot, 5, wood, 1.5f, woodInk);
+    cv.box(825, e->pictureFoot + 5, 92, 5, 2, wood, 1.5f, woodInk);
+    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot) / 2, (e->nameX1 - e->nameX0) / 2 + 5,
+           (e->nameFoot - e->nameTop) / 2 + 3, 3, wood, 1.5f, woodInk);
+    constexpr float kRow = 37, kFirstRow = 470;
+    const int rows = e == &kEasels[2] ? 3 : 4;
+    const float top = 456, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
+    cv.box(834, (top + bottom) / 2, 160, (bottom - top) / 2, 6, kBookPaper, 2, kBookRim);
+    for (int i = 1; i < rows; ++i) cv.fillRect(688, static_cast<int>(kFirstRow + kRow * i - kRow / 2), 284, 1, kBookRim);
+    // A price's row has a coin after its label ("Sells for", "Costs": the
+    // labels' letters are 10 px wide from x 690).
+    if (rows == 4) drawIcon(cv, "Coin", 690 + (e == &kEasels[0] ? 9 : 5) * 10 + 14, kFirstRow + kRow * 3, 24, rgb(246, 200, 50));
+  }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from

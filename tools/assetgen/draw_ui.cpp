@@ -365,6 +365,12 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // The guide's level number and the bio book's figures stand on pale paper:
   // dark ink, as the words beside them.
   if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
+  if (has(s.stem, "bioplant_font")) {
+    // The bio book's figures are written by the text table, in the letters
+    // of the labels beside them, on the figures' panel's paper.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    return;
+  }
   if (text == "-") {
     // A glyph's ink is stretched to its box: a dash would come out a block.
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
@@ -801,6 +807,8 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float room = band - kCounterBand - 4;
   float cy = e.counter ? room / 2 + 2 : cardH * 0.5f, size = e.counter ? room * 0.78f : std::min(W, cardH) * 0.62f;
   if (small && e.kind == 'b') size = W * 0.8f;
+  // Long-barrelled weapons (the banana's cannon) keep inside the card.
+  if (small && e.kind == 'w') size = W * 0.52f;
   if (small && e.kind == 'p') size = std::min(W, cardH) * 0.55f;   // the corn and the pineapple stand inside the card
   const int i = f.cell;
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
@@ -814,7 +822,12 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
       const float k = chute ? 0.3f : 0.5f;
       paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
     } else {
-      paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+      // Under its canopy a parachuting boar is drawn smaller and lower, the
+      // canopy inside the card.
+      const int kind = boarPaintKind(kBoarPlaces[i]);
+      const bool chute = small && kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
+      const float k = chute ? size * 0.75f : size;
+      paintBoarAt(cv, W / 2, cy + k * 0.45f + (chute ? 6 : 0), k / 125.0f, kind, 0.2f, false);
     }
   }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
@@ -1053,6 +1066,18 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     static const int kPriceChars[16] = {7, 7, 6, 6, 6, 5, 5, 5, 3, 3, 3, 5, 5, 5, 6, 6};
     const float w = std::min(W - 2, static_cast<float>(kPriceChars[std::clamp(f.cell, 0, 15)]) * 9.6f + 18);
     cv.box(W / 2, H / 2, w / 2, H / 2, 4, kShopPaper);
+    return;
+  }
+  if (s.stem == "bioplant_plantName" || s.stem == "bioweapon_weaponName" || s.stem == "bioenemy_enemyName") {
+    // A book's name plate, the same on its three pages: paper set in the
+    // easel's crossbar under the big picture, the wood its frame.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    return;
+  }
+  if (s.stem == "bioenemy_enemySpeed") {
+    // A boar's speed in words, in its row of the figures' panel: the row's
+    // own paper, no strip of its own.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
     return;
   }
   if (s.stem == "trophy_description") {

@@ -88,6 +88,8 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f);
 // and heads instead of steel.
 void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour, Rgba metal = Rgba{0, 0, 0, 0});
 // A weapon plant's head and a crop's fruit, for bags and cursors.
+// The bio books' paper (their name plates and the figures' panel) and its rim.
+constexpr Rgba kBookPaper{250, 244, 226, 255}, kBookRim{150, 118, 80, 255};
 // The trophy room's cup in a W x H cell; `small`: as a shelf's cell draws it
 // (from kShelfCupTop, kShelfCupScale of the whole); no star when clear.
 void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star);
