@@ -541,6 +541,15 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
            1.5f, ink);
     cv.box((sh.x0 + sh.x1) / 2, sh.bottom + 3, (sh.x1 - sh.x0) / 2 - 4, 2, 1, withAlpha(darker(base, 0.5f), 0.5f));
   }
+  if (lo.find("shopmain_bg_tengah") != std::string::npos) {
+    // The chooser's six counters: a stall behind each board and its name tag,
+    // where the game hangs them (boards and tags as drawn on them).
+    static const float kStalls[][4] = {{366, 108, 604, 284}, {680, 110, 953, 318}, {813, 378, 1004, 600},
+                                       {363, 356, 505, 490}, {508, 348, 669, 490}, {433, 517, 593, 690}};
+    const Rgba stall = withAlpha(lighter(base, 0.35f), 0.85f), ink = withAlpha(darker(base, 0.35f), 0.9f);
+    for (const auto& k : kStalls)
+      cv.box((k[0] + k[2]) / 2, (k[1] + k[3]) / 2, (k[2] - k[0]) / 2, (k[3] - k[1]) / 2, 12, stall, 2.5f, ink);
+  }
   if (lo.find("shopslot_bg_tengah") != std::string::npos) {
     // The slots' prices stand left of their cards, 450 px in at these
     // heights: each on a tag tied to its card.
@@ -693,26 +702,30 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // picture's first cell is the counter still locked (greyed, padlocked).
     // The chooser hangs each board's name tag where the game puts it: under
     // the slots' picture (from 45 px above its bottom), over the garden's
-    // upper middle and the tools' top edge; those boards keep clear of their
-    // tag, which then stands on or above their top edge as on the others.
+    // upper middle and the tools' top part; those boards keep clear of their
+    // tag, which stands just above or below its board as on the others.
+    // The chooser's background frames each board with its tag.
     const bool locked = f.cells > 1 && f.cell == 0;
-    const float top = s.detail == "slots" ? 0 : s.detail == "garden" ? 104 : s.detail == "tools" ? 25 : 0;
-    const float bottom = s.detail == "slots" ? 122 : H;
+    const std::string& what = s.detail;
+    const float top = what == "garden" ? 104 : what == "tools" ? 70 : 0;
+    const float bottom = what == "slots" ? 122 : H;
     cv.translate(0, top);
     const float H = bottom - top;
     const float m = std::min(W, H);
     const Rgba board = locked ? rgb(200, 196, 190) : rgb(244, 226, 182), ink = locked ? rgb(110, 106, 100) : rgb(130, 90, 50);
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, 3, ink);
     if (locked) cv.setFade(0.45f);
-    const std::string& what = s.detail;
     if (what == "chicken" || what == "sheep" || what == "cow") {
+      // The animal stands on the board, its feet above the board's rim.
       const int kind = what == "chicken" ? 0 : what == "sheep" ? 1 : 2;
-      const float k = std::min(W * 0.55f, H * 1.1f);
-      farmAnimal(cv, kind, W / 2 + k * 0.08f, H * 0.52f, k);
+      const float k = std::min(W * 0.5f, H * 0.9f);
+      farmAnimal(cv, kind, W / 2 + k * 0.08f, H * 0.46f, k);
     } else if (what == "tools") {
-      static const char* kTools[] = {"Shovel", "Watercan", "Hoe", "Sickle"};
-      for (int i = 0; i < 4; ++i)
-        drawIcon(cv, kTools[i], W * (0.2f + 0.2f * i), H * 0.5f, std::min(W * 0.19f, H * 0.5f), rgb(200, 200, 210));
+      // The five gold tools the tab sells.
+      static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
+      const Rgba gold = rgb(246, 200, 50);
+      for (int i = 0; i < 5; ++i)
+        drawIcon(cv, kTools[i], W * (0.14f + 0.18f * i), H * 0.5f, std::min(W * 0.17f, H * 0.62f), gold, gold);
     } else if (what == "garden") {
       for (int r = 0; r < 3; ++r) {
         const float y = H * (0.3f + 0.22f * r);

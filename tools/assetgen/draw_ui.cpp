@@ -100,7 +100,8 @@ Rgba buttonColour(const Subject& s, int cell) {
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
-  uint32_t h = stemHash(s.stem);
+  // The shop's close and back stand on one bar: back takes close's colour.
+  uint32_t h = stemHash(s.stem == "shopgarden_btnBack" ? std::string("shopgarden_btnClose") : s.stem);
   return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.42f, 0.93f);
 }
 
@@ -129,9 +130,9 @@ struct GoodPicture {
 };
 constexpr GoodPicture kGoodPictures[] = {
     {"shopgarden_btnBuy2", 0, 2, -1, "Fertilizer"}, {"shopgarden_btnBuy2", 3, 5, -1, "Bugspray"},
-    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Paddy"},
+    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Sheaf"},
     {"shopsheep_btnBuy2", 0, 2, 1, ""},             {"shopsheep_btnBuy2", 3, 5, -1, "Grass"},
-    {"shopsheep_btnBuy2", 6, 8, -1, "Shears"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
+    {"shopsheep_btnBuy2", 6, 8, -1, "Clippers"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
     {"shopcow_btnBuy2", 3, 5, -1, "Milker"},
 };
 
@@ -428,9 +429,11 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
     // a thin rim round a dark window they read on. The shop writes the seven
     // digits from 66 px left of the panel's middle to 115 px right of it:
     // the window stands 24 px right in its frame, round them with room.
+    // A coin left of the window says what they count.
     const float cx = W / 2 + 24, half = 110;
     cv.box(cx, H / 2, half - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
     cv.box(cx, H / 2, half - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    drawIcon(cv, "Coin", cx - half - 22, H / 2, 36, rgb(246, 200, 50));
     return;
   }
   if (s.stem == "shopmain_dialogBG") {
