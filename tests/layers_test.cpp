@@ -83,22 +83,12 @@ std::string topFolder(const std::string& path) {
 // What the battle includes from the scenes beside it, and why. The
 // persistence ties above are the others allowed.
 const std::map<std::pair<std::string, std::string>, const char*> kUpwardTies = {
-    {{"src/battle/boars/enemy_frame.cpp", "demo/demo_boars.h"},
-     "a boar of the demonstration tells its scene when it steps, strikes, passes or dies"},
-    {{"src/battle/boars/enemy_frame.cpp", "demo/new_item_demo.h"},
-     "a demonstration boar that walks off the field restarts the new-item demonstration"},
     {{"src/battle/boars/enemy_frame.cpp", "shop/bio_book.h"},
      "a click on a boar opens its page of the biography book"},
-    {{"src/battle/boars/riding_boars.cpp", "demo/demo_boars.h"},
-     "a riding boar of the demonstration tells its scene when it dies"},
     {{"src/battle/control/battle_frame.cpp", "frontend/guide_book.h"},
      "the battle frame draws and loads the guide book's button"},
     {{"src/battle/control/battle_sections.cpp", "farm/garden_crops.h"},
      "a level save takes back the harvests of the garden's crop codes too"},
-    {{"src/battle/control/dwarf.cpp", "demo/new_item_demo.h"},
-     "the demonstration dwarf's end restarts the new-item demonstration"},
-    {{"src/battle/control/farm_tools.cpp", "demo/new_item_demo.h"},
-     "a tool of the demonstration asks its scene and restarts it"},
     {{"src/battle/control/farm_tools.cpp", "farm/garden_scene.h"},
      "the farm tools work the garden's crops and buttons as they work the field's"},
     {{"src/battle/control/hud.cpp", "frontend/guide_book.h"},
@@ -107,8 +97,6 @@ const std::map<std::pair<std::string, std::string>, const char*> kUpwardTies = {
      "the game-over buttons leave through the loading screen"},
     {{"src/battle/panels/game_over.cpp", "frontend/main_menu.h"},
      "the game-over buttons name the scene the title loads next"},
-    {{"src/battle/panels/new_item.cpp", "demo/new_item_demo.h"},
-     "the new-item reward runs its demonstration scene"},
     {{"src/battle/panels/pause_panel.cpp", "farm/garden_scene.h"},
      "the pause panel saves the garden when the player leaves it"},
     {{"src/battle/panels/pause_panel.cpp", "farm/ranch_scene.h"},
@@ -143,14 +131,8 @@ const std::map<std::pair<std::string, std::string>, const char*> kUpwardTies = {
      "a crop harvested in the garden flies to its bag or to the fodder stock"},
     {{"src/battle/plants/harvest_flight.cpp", "shop/trophy_room.h"},
      "a crop flown home checks its trophy"},
-    {{"src/battle/plants/plant_anim.cpp", "demo/new_item_demo.h"},
-     "a crop of the demonstration asks its scene which tool follows"},
     {{"src/battle/plants/plant_anim.cpp", "shop/trophy_room.h"},
      "a harvest checks the harvest trophy"},
-    {{"src/battle/plants/trap_behaviours.cpp", "demo/demo_boars.h"},
-     "a weapon of the demonstration resets the boar it beat"},
-    {{"src/battle/plants/trap_behaviours.cpp", "demo/new_item_demo.h"},
-     "a weapon of the demonstration asks its scene and resets its weapons"},
 };
 
 }  // namespace

@@ -61,6 +61,22 @@ TList<TAnimHammerExtra> demoNoHammers;
 
 // The demonstration's right edge: the field background alone, in every layout.
 float demoRightEdge() { return static_cast<float>(imgWidth(imageBGCurrent)); }
+
+// It shows the kinds at work and counts nothing: no price, pay, drop, count,
+// tutorial step, bag or withering; its clock is its own, its weapons stand
+// in its first five columns and what is spent waits for the replay.
+constexpr WorldRules kDemoRules = {
+    .pays = false, .drops = false, .counts = false, .marksCells = false, .usesBags = false,
+    .movesClock = false, .withers = false, .underPanels = true, .screenEffects = false,
+    .cropLayers = false, .modePieces = false, .ownStatistics = true, .replays = true,
+    .demoPace = true, .firstWeaponColumn = 0, .lastWeaponColumn = 4,
+    .shotFirstColumn = 0, .shotLastColumn = 5, .shotLine = 4, .closeShots = false,
+};
+const WorldScene kDemoScene = {
+    generateNewItemDemo, updateNewItemDemo, hapusNewItemDemo, resetNewItemDemo, resetNewItemDemoTraps,
+    nitm_AnimKurcaci,    demoBoarStepped,   demoBoarCycleEnded, demoBoarDeathEnded, demoBoarStrikesWeapon,
+    demoBoarPassesOver,  resetDemoBoar,
+};
 }  // namespace
 
 TWorld demoWorld{
@@ -73,7 +89,7 @@ TWorld demoWorld{
     demoNoHammers,         nitm_EnemyWeapon_List,
     arrRowYNitm,           arrColXNitm,             nullptr,
     nitm_TimerGame.waktuGame, nitm_TimerGame.lamaGame, nitm_TimerGame.batasWaktuSilver, nitm_TimerGame,
-    demoRightEdge,         true,
+    demoRightEdge,         kDemoRules,              &kDemoScene,              true,
 };
 
 namespace new_item_scenes {
@@ -258,9 +274,7 @@ void buildDemoDwarfScene() {
 
 }  // namespace new_item_scenes
 
-bool demoLevelIs(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
+bool demoLevelIs(int season, int level) { return playingStoryLevel(season, level); }
 
 const WeaponScene* weaponSceneOf(int item) {
   using namespace new_item_scenes;

@@ -11,7 +11,6 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "demo/new_item_demo.h"
 #include "farm/garden_scene.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -310,19 +309,19 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   t->power = 1;
 
   const ToolActionKind* k = actionKindOf(code);
-  if (world.isDemo) {
+  if (!world.rules.usesBags) {
     if (code != kWaterCan) TFarmTool::ImageKontrol(code, "LOAD");
   } else if (k && k->obstacle) TObstacleTanam::ImageKontrol(k->obstacle, "LOAD");
   else if (code == kWaterCan) TBtnWaterCan::ImageKontrol("LOAD");
   else TFarmTool::ImageKontrol(code, "LOAD");
 
   // The demonstration shows the plain tools.
-  const bool gold = !world.isDemo && k && k->goldElement >= 0 && isGoldTool(k->goldElement);
+  const bool gold = world.rules.screenEffects && k && k->goldElement >= 0 && isGoldTool(k->goldElement);
   if (code == kWaterCan && gold) t->noKolom = goldCanMiddle(column);
   const int c = std::clamp(t->noKolom, 0, GRID_COLS - 1), r = std::clamp(row, 0, GRID_ROWS - 1);
   t->x = static_cast<float>(world.arrColX[c + 1]);
   t->y = static_cast<float>(world.arrRowY[r + 1]);
-  if (world.isDemo) {
+  if (!world.rules.screenEffects) {
     // no lift: the demonstration's own grid
   } else if (toolInGarden() || (toolOnStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
 
@@ -359,7 +358,7 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   t->updateVolumeSFX(2);
   registerSounding(t.get(), world.isDemo ? SOUND_ORDER_DEMO_TOOL : SOUND_ORDER_TOOL);
   world.animFarmTool_List.addLast(t);
-  if (world.isDemo) return t;
+  if (!world.rules.usesBags) return t;
 
   if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
     for (auto b : garden_FarmTool_List)
@@ -434,7 +433,7 @@ void TAnimFarmTool::act() {
       break;
     case kShovel: {
       if (currFrame != 6) break;
-      if (world->isDemo) {
+      if (world->rules.replays) {
         // The demonstration hides what it digs up, for the replay to bring back.
         if (noKolom <= 2) {
           for (auto p : world->plantAnim_List)
@@ -536,7 +535,7 @@ void TAnimFarmTool::update() {
 }
 
 void TAnimFarmTool::draw() {
-  if (world->isDemo && isDraw != 1) return;
+  if (world->rules.replays && isDraw != 1) return;
   gfxDrawImage(image, x, y, currFrame);
 }
 
@@ -586,12 +585,12 @@ void TAnimFarmTool::updateDemo() {
     return;
   }
   hapus();
-  if (demoLevelIs(2, 10) || demoLevelIs(3, 10)) {
+  if (playingStoryLevel(2, 10) || playingStoryLevel(3, 10)) {
     // The fertilizer and bug-spray scenes re-arm their script after each use.
     if (p.noAdegan < 4) p.delayAdeganCounter = p.delayAdeganTime;
-    else resetNewItemDemo();
+    else world->scene->restart();
   } else if (p.noAdegan > 3) {
-    resetNewItemDemo();
+    world->scene->restart();
   }
 }
 

@@ -135,7 +135,7 @@ void demoClockStep(TTimerGame& t) {
 }  // namespace
 
 void TTimerGame::update() {
-  if (world->isDemo) {
+  if (!world->rules.movesClock) {
     demoClockStep(*this);
     return;
   }

@@ -251,7 +251,7 @@ void TObstacleTanam::getNilai() {
 }
 
 void TObstacleTanam::setFrame(int strength) {
-  if (world->isDemo) {
+  if (!world->rules.pays) {
     // The demonstration pays nothing and regrows nothing; 600 keeps the
     // same tool from striking it twice.
     tipeTool = 600;

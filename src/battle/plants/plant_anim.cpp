@@ -14,7 +14,6 @@
 #include "battle/control/obstacles.h"
 #include "battle/control/dwarf.h"
 #include "battle/panels/new_item.h"
-#include "demo/new_item_demo.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
@@ -284,7 +283,7 @@ int TPlantAnim::getNoIndex(int code) {
 std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCode, int slot, TWorld& world) {
   auto p = std::make_shared<TPlantAnim>();
   p->world = &world;
-  if (!world.isDemo) {
+  if (world.rules.marksCells) {
     // Demonstration crops have no id: the battle's serial is not theirs.
     int top = cropSerial;
     for (auto other : world.plantAnim_List) top = std::max(top, other->id);
@@ -323,7 +322,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->needMoreWater = currLevel >= 2 && currLevel <= 5 && seedCode != 461 && seedCode != 483 ? 1 : 0;
   }
   // Demonstration crops never wither.
-  p->waktuLayuTime = !world.isDemo && levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
+  p->waktuLayuTime = world.rules.withers && levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
   p->waktuLayuCounter = p->waktuLayuTime;
 
   ImageKontrolTanaman(seedCode, AssetAction::Load);
@@ -334,7 +333,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->imageSiapPanen = cropStrip(seedCode, kind->n, "d");
     for (int img : {p->image, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) cropBaseHandle(img);
     p->maxhp = cropGame().piece == gamerules::Piece::HAMMER ? kind->maxhpExtra3 : kind->maxhp;
-    Setting s = loadFileSetting(std::string(kind->name), world.isDemo);
+    Setting s = loadFileSetting(std::string(kind->name), world.rules.ownStatistics);
     p->hargaJual = s.hargaJual;
     p->growTime = s.growTime;
     p->reHarvestTime = s.reHarvestTime;
@@ -359,7 +358,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
 
   world.plantAnim_List.addLast(p);
   world.setCell(row, column, p->tipe);
-  if (world.isDemo) return p;   // no bag, balloon or allowance of the battle
+  if (!world.rules.usesBags) return p;   // no bag, balloon or allowance of the battle
 
   if (isLoadingLevel != 1) {
     // A planting ends the tutorial's reminder.
@@ -550,7 +549,7 @@ void TPlantAnim::draw() {
     } else {
       pic = imageSiapPanen;
       frame = currFrameSiapPanen;
-      if (stateact != 4 && !cropStoryAt(1, 2) && !world->isDemo) triggerTutorStep(noKolom, noBaris, tipe);
+      if (stateact != 4 && !cropStoryAt(1, 2) && world->rules.counts) triggerTutorStep(noKolom, noBaris, tipe);
     }
   }
   gfxDrawImage(pic, x, y, frame);
@@ -628,8 +627,8 @@ void TPlantAnim::changeDemoState(int s) {
     currFrame = 8;
     maxFrame = 16;
   }
-  if (demoLevelIs(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
-  else if (demoLevelIs(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
+  if (playingStoryLevel(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
+  else if (playingStoryLevel(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
 }
 
 void TPlantAnim::harvest() {
@@ -644,7 +643,7 @@ void TPlantAnim::harvest() {
   maxFrame = currFrame + 8;
   takeRegrowthSparkle();
 
-  if (world->isDemo) {
+  if (!world->rules.pays) {
     // The demonstration's harvest brings nothing: no money, flight, gift or counter.
     currFrameKilau2 = 0;
     currFrameSiapPanen = 0;
@@ -699,7 +698,7 @@ void TPlantAnim::hapus() {
   // leaving after its one harvest always does.
   if (hp < 0 || world->isDemo) sndPlaySound(soundPlantDie, sfxkanal1);
   removeCropBalloon(*world, noBaris, noKolom);
-  if (currGameMode == MODE_BOARMANIA && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
+  if (currGameMode == MODE_BOARMANIA && world->rules.drops) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
   world->plantAnim_List.remove(this);
 }

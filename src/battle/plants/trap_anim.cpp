@@ -173,7 +173,7 @@ int TTrapAnim::getTipeBag(int code) { return weaponKindOfCode(code) ? code + 300
 int TTrapAnim::getTipeTrap(int bagCode) { return weaponCodeOfBag(bagCode); }
 
 void TTrapAnim::loadFileSetting(const std::string& name) {
-  WeaponStats s = readWeaponStats(name, world->isDemo);
+  WeaponStats s = readWeaponStats(name, world->rules.ownStatistics);
   maxhp = s.maxhp;
   att = s.att;
   tembakTime = s.tembakSeconds * 30.0f;
@@ -192,15 +192,16 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing
   auto t = newTrapAnim(row, column, tipe, world);
   t->noUrut = slot;
-  if (currGameMode == MODE_BOARMANIA || world.isDemo) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
+  if (currGameMode == MODE_BOARMANIA || !world.rules.usesBags) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
   const TrapKind* kind = trapKindOf(tipe);
-  t->id = kind && kind->cellless ? 0 : world.isDemo ? (row + 1) * (column + 1) : row * 11 + column + 1;
+  t->id = kind && kind->cellless ? 0 : !world.rules.marksCells ? (row + 1) * (column + 1) : row * 11 + column + 1;
   placeOnAnchor(*t, kind);
-  // The demonstration's Hawthorn stands 30 px left of its anchor.
-  if (world.isDemo && tipe == WEAPON_HAWTHORN) {
-    t->x -= 10.0f;
-    t->xIdle -= 10.0f;
-    t->xAction -= 10.0f;
+  // A kind whose pace shifts it (the demonstration's Hawthorn).
+  if (kind) {
+    const float dx = (world.rules.demoPace ? kind->demoPace : kind->pace).dx;
+    t->x += dx;
+    t->xIdle += dx;
+    t->xAction += dx;
   }
   if (kind) t->loadingTime = kind->loadingTime;
   if (tipe == WEAPON_GINSENG) {
@@ -278,7 +279,7 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->idPowerUp = 0;
   t->currWaktuGame = world.waktuGame;
   // The demonstration's gift is free and leaves the battle's bags alone.
-  if (isLoadingLevel == 0 && !world.isDemo) {
+  if (isLoadingLevel == 0 && world.rules.usesBags) {
     auto bag = bagTrapInSlot(slot, world);
     const gamerules::GameRow& game = playingRow();
     if (game.bags == gamerules::Bags::COUNTED_RECHARGED) {
