@@ -38,6 +38,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
 #include "demo/new_item_demo.h"
+#include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
@@ -45,6 +46,9 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel_frame.h"
+#include "shop/bio_book.h"
+#include "shop/shop_main.h"
+#include "shop/trophy_room.h"
 #include "persist/options.h"
 #include "persist/profile.h"
 #include "persist/save_folder.h"
@@ -219,7 +223,41 @@ void installGameFlow() {
       .goToNextLevel = goToNextLevel,
       .mouseInput = cekMouseAll,
       .hotKeys = cekHotKey,
+      .leaveToMainMenu =
+          [] {
+            gameTitle.levelSelected = LEV_MAINMENU;
+            goToLoadingScreen(3, currLevelName);
+          },
+      .showOptions = showPanelMenuOption,
+      .savePlace =
+          [] {
+            if (currLevelName == LEV_GARDEN) saveGarden(1);
+            else saveRanch(1);
+          },
+      .openBioBookOnBoar = openBioBookOnBoar,
+      .openBioBookOnWeapons =
+          [] {
+            generateBioBook();
+            setBioBookAktif(1);
+            showBioBookPage(BIO_PAGE_WEAPON);
+          },
+      .bioBookShows = [] { return bgBioBook_Plant.isBioBookAktif == 1; },
+      .bioBookFrame = updateBioBook,
+      .openGuideBook =
+          [] {
+            generateGuideBook();
+            tampilGuideBook(1);
+          },
+      .guideBookFrame = updateGuideBook,
+      .checkTrophy = cekTrophyUnlocked,
+      .refreshMainMenu = [] { ImageKontrolMainMenu(AssetAction::Load); },
+      .menuPanelShows =
+          [] {
+            return bgSelectionPanel.isMuncul == 1 || bgSelectionPanel.isSelectionPanelAktif == 1 ||
+                   bgPanelMenuShop_Main.isShopAktif == 1 || bgTrophyRoom.isTrophyRoomAktif == 1;
+          },
   };
+  installGardenSide();
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ void buildDemoDwarfScene() {
 
 }  // namespace new_item_scenes
 
-bool demoLevelIs(int season, int level) { return playingStoryLevel(season, level); }
+bool demoLevelIs(int season, int level) { return isStory(season, level); }
 
 const WeaponScene* weaponSceneOf(int item) {
   using namespace new_item_scenes;

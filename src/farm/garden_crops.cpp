@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/control/farm_tools.h"
+#include "battle/control/garden_side.h"
 #include "battle/control/level_timer.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_kinds.h"
@@ -83,12 +84,6 @@ void showBalloon(int row, int column, int flag) {
 }  // namespace garden_crops
 
 using namespace garden_crops;
-
-const GardenCropRow* gardenCropRow(int cropCode) {
-  for (const auto& r : kGardenCrops)
-    if (r.crop == cropCode) return &r;
-  return nullptr;
-}
 
 TGarden_PlantAnim::TGarden_PlantAnim() { sfxkanal1 = sndAllocChannel(); }
 TGarden_PlantAnim::~TGarden_PlantAnim() { sndReleaseChannel(sfxkanal1); }
@@ -364,4 +359,79 @@ void TGarden_PlantAnim::kembaliKeProsesAwal() {
 
 void TGarden_PlantAnim::updateDay() {
   if (dayRuleOver(dayCounter, dayTime, selisih, tahunAwal, tahunBaru)) kembaliKeProsesAwal();
+}
+
+// --- the garden as the field's tools and flights reach it ---------------------------------
+
+namespace garden_crops {
+std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
+  for (auto p : garden_PlantAnim_List)
+    if (p->noBaris == row && p->noKolom == column) return p;
+  return nullptr;
+}
+constexpr int kSickle = 631, kShovel = 661, kNoTool = 600;
+}  // namespace garden_crops
+
+void installGardenSide() {
+  gardenSide.useToolButton = [](int code) {
+    for (auto b : garden_FarmTool_List)
+      if (b->tipe == code) b->itemDipakai();
+  };
+  gardenSide.cropBeingCut = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column)) p->isDitebang = 1;
+  };
+  gardenSide.cropToolDone = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column)) {
+      p->tipeTool = kNoTool;
+      p->isDitebang = 0;
+    }
+  };
+  gardenSide.sickleCuts = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column); p && p->tipeTool == kSickle) {
+      p->changeState(4);
+      p->tambahBioCounter();
+      p->tipeTool = kNoTool;
+      p->isDitebang = 0;
+    }
+  };
+  gardenSide.digUp = [](int row, int column) {
+    auto p = gardenCropOn(row, column);
+    if (!p || p->tipeTool != kShovel) return false;
+    p->hapus();
+    return true;
+  };
+  gardenSide.water = [](int row, int column) {
+    for (auto p : garden_PlantAnim_List)
+      if (p->noBaris == row && p->noKolom == column && p->state == 1 && p->toolDibutuhkan == kWaterCan)
+        p->changeState(3);
+  };
+  // Paddy and grass fly to their fodder button (the glow plays there); the
+  // rest to the money glow's point, the glow at their seed bag.
+  gardenSide.flightPoints = [](TAnimPanenBuah& f, float& tx, float& ty, float& gx, float& gy) {
+    if (f.tipeBuah == 102 || f.tipeBuah == 104) {
+      f.tipeBag = f.tipeBuah == 102 ? 682 : 683;
+      f.imageBuah = assetSlotValue(f.tipeBuah == 102 ? "garden_curBarn_25" : "garden_curBarn_26");
+      if (f.imageBuah) imgMidHandle(f.imageBuah);
+      tx = ty = 0;
+      for (auto t : garden_FarmTool_List)
+        if (t->tipe == f.tipeBag) tx = t->x, ty = t->y;
+      gx = tx;
+      gy = ty;
+      return;
+    }
+    tx = garden_LevUtama.xDollarSignGlow;
+    ty = garden_LevUtama.yDollarSignGlow;
+    gx = gy = 0;
+    for (auto b : garden_BagPlant_List)
+      if (b->tipe == f.tipeBag) gx = b->x, gy = b->y;
+  };
+  // A crop that pays nothing is fodder; a sale shows as the glow at the garden's money.
+  gardenSide.harvestLands = [](int crop, int price) {
+    if (price < 1) {
+      addFodderStock(crop, 1);
+      return;
+    }
+    garden_LevUtama.isDrawDollarSignGlow = 1;
+    garden_LevUtama.currFrameDollarSignGlow = 0;
+  };
 }

@@ -31,8 +31,6 @@ TBgSelectionPanel bgSelectionPanel;
 TList<TBtnSelectionPanel> btnSelectionPanel_List;
 TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 int imageSelectionPanelCard[kMostCards] = {};
-int isBackToSelectionPanel = 0;
-int backToSelectionPanelKind = 0;
 
 namespace {
 
@@ -472,7 +470,3 @@ void setSelectionPanelAktif(int k) {
   }
 }
 
-void setBackToSelectionPanel(int flag, int kind) {
-  isBackToSelectionPanel = flag;
-  backToSelectionPanelKind = kind;
-}

@@ -8,6 +8,7 @@
 #include "platform/lst.h"
 #include "shell/asset_action.h"
 #include "shell/game_rules.h"
+#include "shell/game_state.h"
 
 struct TMouseTester;
 
@@ -89,7 +90,5 @@ void updateSelectionPanel();
 void setSelectionPanelAktif(int k);
 // Empties the card and close-button lists.
 void hapusSelectionPanel();
-// A request to reopen a selection panel (kind 2-8) after the next main-menu entry.
-void setBackToSelectionPanel(int flag, int kind);
-extern int isBackToSelectionPanel;
-extern int backToSelectionPanelKind;
+// The request to reopen a selection panel (setBackToSelectionPanel) is
+// shell/game_state.h's: the battle's panels make it too.

@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/boars/waves.h"
-#include "battle/panels/tutorial.h"
-#include "frontend/level_selection.h"
-#include "frontend/main_menu.h"
 #include "persist/check_value.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"
@@ -20,10 +16,9 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_rules.h"
+#include "shell/flow.h"
 #include "shell/game_state.h"
 #include "shell/text_helpers.h"
-#include "shop/shop_main.h"
-#include "shop/trophy_room.h"
 
 int arrLevel_Mode[7], arrSublevel_Mode[7];
 int arrSublevel_Nightmare[5], arrSublevel_Harvest[5], arrSublevel_Defense[5];
@@ -312,10 +307,7 @@ void readLine(const ProfileLine& l, const std::string& line) {
 
 bool hasProfile() { return isProfileFolderUsable(currProfileName); }
 
-bool menuPanelShowing() {
-  return bgSelectionPanel.isMuncul == 1 || bgSelectionPanel.isSelectionPanelAktif == 1 ||
-         bgPanelMenuShop_Main.isShopAktif == 1 || bgTrophyRoom.isTrophyRoomAktif == 1;
-}
+bool menuPanelShowing() { return gameFlow.menuPanelShows(); }
 
 bool isPlace(int scene) {
   return scene == LEV_GARDEN || scene == LEV_RANCH_SHEEPFOLD || scene == LEV_RANCH_COWHOUSE ||
@@ -354,7 +346,7 @@ void takeProfileRead(const std::string& name, ReadStatus st, const std::vector<s
     case ReadStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
     case ReadStatus::Unreadable: fileStatusText = "File Data " + name + ", tidak dapat dibaca"; break;
   }
-  ImageKontrolMainMenu(AssetAction::Load);
+  gameFlow.refreshMainMenu();
 }
 
 bool saveProfile(SaveMode mode) {
@@ -452,14 +444,14 @@ void setDefaultDataPlayer() {
   resumeLevelName = LEV_UTAMA;
   resumeState = 1;
   isLoadLevel = 0;
-  ImageKontrolMainMenu(AssetAction::Load);
+  gameFlow.refreshMainMenu();
 }
 
 bool saveDataPlayer() { return saveProfile(SaveMode::Existing); }
 
 void loadDataPlayer() {
   if (!hasProfile()) {
-    ImageKontrolMainMenu(AssetAction::Load);
+    gameFlow.refreshMainMenu();
     return;
   }
   const std::string name = currProfileName;

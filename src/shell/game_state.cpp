@@ -37,6 +37,17 @@ bool isGoldTool(int element) {
   return arrGoldTool[element] == MARK_BOUGHT;
 }
 
+int isTutorNext = 0;
+int tutorStep = 0;
+int currWave = 0;
+int isBackToSelectionPanel = 0;
+int backToSelectionPanelKind = 0;
+
+void setBackToSelectionPanel(int flag, int kind) {
+  isBackToSelectionPanel = flag;
+  backToSelectionPanelKind = kind;
+}
+
 bool isStory(int season, int level) {
   return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
 }

@@ -13,11 +13,6 @@ inline const gamerules::GameRow& playingRow() {
   return gamerules::rowOfCode(currGameMode, code);
 }
 
-// Story level season-level (the story itself, not more battle) is played.
-inline bool playingStoryLevel(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
-
 inline fieldrules::FieldLevel playedFieldLevel() { return {currGameMode, playingRow().game, currLevel, currSublevel}; }
 
 // The final boss level (5-10 of the story or more battle): the battle frame

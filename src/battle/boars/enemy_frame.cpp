@@ -31,6 +31,7 @@
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
+#include "shell/flow.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/common_sounds.h"
@@ -42,7 +43,6 @@
 #include "shell/grid.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
-#include "shop/bio_book.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -833,7 +833,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;
     playBoarSound(soundTake, sfxChannelCommon);
-    openBioBookOnBoar(tipe);
+    gameFlow.openBioBookOnBoar(tipe);
   }
 }
 

@@ -29,7 +29,6 @@ int totalEnemyLeft = 0;
 int totWave = 0;
 int arrWaveTime[MAX_WAVES] = {};
 TList<TEnemyAnim> enemyAnimPreview_List;
-int currWave = 0;
 int arrPreviewSlot[6] = {};
 int waveTimeCounter = 0;
 int isFirstEnemyAppeared = 0;

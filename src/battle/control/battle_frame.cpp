@@ -35,7 +35,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "battle/control/level_sections.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"

@@ -31,7 +31,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_shots.h"
-#include "farm/garden_crops.h"
+#include "kinds/garden_crops.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
 #include "platform/img.h"

@@ -11,7 +11,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "farm/garden_scene.h"
+#include "battle/control/garden_side.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -35,6 +35,8 @@
 TList<TAnimFarmTool> animFarmTool_List;
 TList<TFarmTool> farmTool_List;
 TBtnWaterCan btnWaterCan;
+
+GardenSide gardenSide;
 
 namespace {
 
@@ -106,11 +108,6 @@ const ButtonToolAssets* buttonToolOf(int code) {
 
 bool isClearingToolCode(int code) { return code == 621 || code == 631 || code == 641 || code == 651; }
 bool toolInGarden() { return currLevelName == LEV_GARDEN; }
-std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
-  for (auto p : garden_PlantAnim_List)
-    if (p->noBaris == row && p->noKolom == column) return p;
-  return nullptr;
-}
 bool toolOnStoryOrMore(int season, int level) {
   return playingRow().story && currLevel == season && currSublevel == level;
 }
@@ -360,12 +357,9 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   world.animFarmTool_List.addLast(t);
   if (!world.rules.usesBags) return t;
 
-  if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
-    for (auto b : garden_FarmTool_List)
-      if (b->tipe == code) b->itemDipakai();
+  if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0) gardenSide.useToolButton(code);
   if (isClearingToolCode(code)) {
-    if (toolInGarden())
-      if (auto p = gardenCropOn(row, column)) p->isDitebang = 1;
+    if (toolInGarden()) gardenSide.cropBeingCut(row, column);
     if (auto o = toolObstacleOn(world, row, column)) o->isDitebang = 1;
   }
   return t;
@@ -411,13 +405,7 @@ void TAnimFarmTool::act() {
     case 631:
       if (currFrame != 9) break;
       // In the garden the sickle cuts ripe paddy and grass too.
-      if (toolInGarden())
-        if (auto p = gardenCropOn(noBaris, noKolom); p && p->tipeTool == 631) {
-          p->changeState(4);
-          p->tambahBioCounter();
-          p->tipeTool = 600;
-          p->isDitebang = 0;
-        }
+      if (toolInGarden()) gardenSide.sickleCuts(noBaris, noKolom);
       hit();
       playToolSound(sfxkanal1, sound);
       break;
@@ -453,11 +441,7 @@ void TAnimFarmTool::act() {
         break;
       }
       if (toolInGarden()) {
-        auto p = gardenCropOn(noBaris, noKolom);
-        if (p && p->tipeTool == kShovel) {
-          p->hapus();
-          playToolSound(sfxkanal1, sound);
-        }
+        if (gardenSide.digUp(noBaris, noKolom)) playToolSound(sfxkanal1, sound);
         break;
       }
       // Crops stand on the planting columns, weapons on the others.
@@ -483,10 +467,7 @@ void TAnimFarmTool::act() {
       if (currFrame == 2) playToolSound(sfxkanal1, sound);
       if (power == 3 && (currFrame == 3 || currFrame == 10 || currFrame == 15)) {
         if (toolInGarden()) {
-          const int c = noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2);
-          for (auto p : garden_PlantAnim_List)
-            if (p->noBaris == noBaris && p->noKolom == c && p->state == 1 && p->toolDibutuhkan == kWaterCan)
-              p->changeState(3);
+          gardenSide.water(noBaris, noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2));
           break;
         }
         waterCell(noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2));
@@ -521,11 +502,7 @@ void TAnimFarmTool::update() {
     act();
     return;
   }
-  if (toolInGarden())
-    if (auto p = gardenCropOn(noBaris, noKolom)) {
-      p->tipeTool = 600;
-      p->isDitebang = 0;
-    }
+  if (toolInGarden()) gardenSide.cropToolDone(noBaris, noKolom);
   for (auto o : world->obstacleTanam_List)
     if (o->noBaris == noBaris && o->noKolom == noKolom) {
       o->tipeTool = 600;
@@ -585,7 +562,7 @@ void TAnimFarmTool::updateDemo() {
     return;
   }
   hapus();
-  if (playingStoryLevel(2, 10) || playingStoryLevel(3, 10)) {
+  if (isStory(2, 10) || isStory(3, 10)) {
     // The fertilizer and bug-spray scenes re-arm their script after each use.
     if (p.noAdegan < 4) p.delayAdeganCounter = p.delayAdeganTime;
     else world->scene->restart();

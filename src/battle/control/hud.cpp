@@ -19,7 +19,7 @@
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"

@@ -10,8 +10,6 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
 #include "battle/panels/panel_button.h"
-#include "frontend/loading_screen.h"
-#include "frontend/main_menu.h"
 #include "kinds/boars.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
@@ -186,8 +184,7 @@ void TBtnPanelGameOver::cekMouseEvent(const TMouseTester& probe) {
   totalEnemyLeft = 0;
   isBattleStop = 1;
   saveDataPlayer();
-  gameTitle.levelSelected = LEV_MAINMENU;
-  goToLoadingScreen(3, currLevelName);
+  gameFlow.leaveToMainMenu();
 }
 
 // --- the thrown animals -----------------------------------------------------------------

@@ -15,9 +15,6 @@
 #include "battle/panels/panel_button.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
-#include "frontend/level_selection.h"
-#include "frontend/loading_screen.h"
-#include "frontend/main_menu.h"
 #include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
@@ -27,6 +24,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/sprites.h"
 #include "shell/asset_table.h"
 #include "shell/farmer.h"
 #include "shell/flow.h"
@@ -36,7 +34,6 @@
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
-#include "shop/trophy_room.h"
 
 TBgStatistik bgStatistik;
 TList<TBagPlantStatistik> bagPlantStatistik_List;
@@ -219,7 +216,7 @@ void endTally() {
   s.isAllowSkip = 0;
   s.stepTally = ST_DONE;
   moneygame = static_cast<int>(std::min<long long>(kMoneyCap, static_cast<long long>(moneygame) + s.nilaiMoney));
-  cekTrophyUnlocked(8);
+  gameFlow.checkTrophy(8);
   playStatSound(soundCountStar);
 }
 
@@ -521,8 +518,7 @@ void btnGoToMainMenu_Clicked() {
     getLevelStars();
   }
   saveDataPlayer();
-  gameTitle.levelSelected = LEV_MAINMENU;
-  goToLoadingScreen(3, currLevelName);
+  gameFlow.leaveToMainMenu();
 }
 
 void btnNext_Clicked() {

@@ -26,7 +26,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "kinds/boars.h"
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"
@@ -50,8 +50,6 @@
 TTutorAddOn tutor_AddOn;
 TTutorAnimPanah tutor_AnimPanah;
 int tutorStepCount = 0;
-int isTutorNext = 0;
-int tutorStep = 0;
 int& counterTampilTutor2 = tutor_AnimPanah.counterTampilTutor2;
 
 namespace tutorial_script {

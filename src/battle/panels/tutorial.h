@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/asset_action.h"
+#include "shell/game_state.h"
 
 struct TMouseTester;
 
@@ -59,10 +60,9 @@ struct TTutorAnimPanah {
 extern TTutorAddOn tutor_AddOn;
 extern TTutorAnimPanah tutor_AnimPanah;
 
-// Tutorial progress; the last three are kept in the profile.
+// Tutorial progress; isTutorNext and tutorStep (shell/game_state.h) are
+// kept in the profile.
 extern int tutorStepCount;
-extern int isTutorNext;
-extern int tutorStep;
 // The pointer's reminder countdown (tutor_AnimPanah.counterTampilTutor2).
 extern int& counterTampilTutor2;
 

@@ -16,11 +16,11 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/plant_kinds.h"
 #include "kinds/weapons.h"
-#include "farm/garden_crops.h"
-#include "farm/garden_scene.h"
+#include "battle/control/garden_side.h"
+#include "kinds/garden_crops.h"
+#include "shell/flow.h"
 #include "persist/profile.h"
 #include "shell/distance.h"
-#include "shop/trophy_room.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/txt.h"
@@ -108,24 +108,6 @@ FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
   return {};
 }
 
-// The garden: paddy and grass fly to their fodder button (the glow plays
-// there); the rest to the money glow's point, the glow at their seed bag.
-void gardenFlightPoints(TAnimPanenBuah& f, FlightPoint& target, FlightPoint& glow) {
-  if (f.tipeBuah == 102 || f.tipeBuah == 104) {
-    f.tipeBag = f.tipeBuah == 102 ? 682 : 683;
-    f.imageBuah = assetSlotValue(f.tipeBuah == 102 ? "garden_curBarn_25" : "garden_curBarn_26");
-    if (f.imageBuah) imgMidHandle(f.imageBuah);
-    target = {};
-    for (auto t : garden_FarmTool_List)
-      if (t->tipe == f.tipeBag) target = {t->x, t->y};
-    glow = target;
-    return;
-  }
-  target = {garden_LevUtama.xDollarSignGlow, garden_LevUtama.yDollarSignGlow};
-  glow = {};
-  for (auto b : garden_BagPlant_List)
-    if (b->tipe == f.tipeBag) glow = {b->x, b->y};
-}
 
 // The weapon bags of the fruit-to-weapon games: the one of a slot (slot
 // above 0), the last of the list (slot -1), else the one of a code.
@@ -193,7 +175,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
   const bool garden = currLevelName == LEV_GARDEN;
   if (garden) {
-    gardenFlightPoints(*f, target, glow);
+    gardenSide.flightPoints(*f, target.x, target.y, glow.x, glow.y);
   } else {
     switch (harvestGoes()) {
       case HarvestTo::SEED_BAG: break;
@@ -267,14 +249,10 @@ void TAnimPanenBuah::arrive() {
   isDrawBuah = 0;
   isDrawBag = 1;
   if (currLevelName == LEV_GARDEN) {
-    if (hargaJual < 1) {
-      addFodderStock(tipeBuah, 1);
-    } else {
-      // The sale shows as the glow at the garden's money.
-      garden_LevUtama.isDrawDollarSignGlow = 1;
-      garden_LevUtama.currFrameDollarSignGlow = 0;
+    gardenSide.harvestLands(tipeBuah, hargaJual);
+    if (hargaJual >= 1) {
       moneygame = std::min(moneygame + hargaJual, MONEY_LIMIT);
-      cekTrophyUnlocked(8);
+      gameFlow.checkTrophy(8);
     }
     return;
   }

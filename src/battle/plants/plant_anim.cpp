@@ -28,6 +28,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/flow.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
@@ -40,7 +41,6 @@
 #include "battle/control/item_names.h"
 #include "shell/lit_again.h"
 #include "shell/planting_tick.h"
-#include "shop/trophy_room.h"
 
 TList<TPlantAnim> plantAnim_List;
 
@@ -627,8 +627,8 @@ void TPlantAnim::changeDemoState(int s) {
     currFrame = 8;
     maxFrame = 16;
   }
-  if (playingStoryLevel(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
-  else if (playingStoryLevel(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
+  if (isStory(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
+  else if (isStory(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
 }
 
 void TPlantAnim::harvest() {
@@ -690,7 +690,7 @@ void TPlantAnim::tambahBioCounter() {
     setGuarded(pair, std::min(guardedValue(pair) + 1, CROP_BIO_COUNTER_CAP));
   }
   if (totalFruitHarvested < CROP_BIO_COUNTER_CAP) totalFruitHarvested += 1;
-  cekTrophyUnlocked(CROP_HARVEST_TROPHY);
+  gameFlow.checkTrophy(CROP_HARVEST_TROPHY);
 }
 
 void TPlantAnim::hapus() {

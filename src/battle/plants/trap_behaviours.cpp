@@ -860,7 +860,7 @@ void TTrapAnim::update_trap_6() {
 // Trident Boar dives in the next column, then comes back up.
 void TTrapAnim::update_trap_7() {
   // The Ginseng scene replays once the boar has worn the boost down.
-  if (world->isDemo && playingStoryLevel(3, 7) && isPowerUp == 1 && hp_powerup < 27) {
+  if (world->isDemo && isStory(3, 7) && isPowerUp == 1 && hp_powerup < 27) {
     world->scene->restart();
     return;
   }
@@ -1508,7 +1508,7 @@ void TTrapAnim::update_trap_10() {
       spend(*this);
       // The Turnip scene starts its weapon side and its Trident Boar again
       // once the Turnip has caught its first boar.
-      if (world->isDemo && caught && playingStoryLevel(2, 6) && bgPanelNewItem.urutanTampil == 1) {
+      if (world->isDemo && caught && isStory(2, 6) && bgPanelNewItem.urutanTampil == 1) {
         world->scene->restartWeapons();
         for (auto b : world->enemyAnim_List)
           if (b->tipe == BOAR_TRIDENT) {
