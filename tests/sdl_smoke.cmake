@@ -15,6 +15,16 @@ if(TARGET farrowfield)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_lost.sh
             $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
   set_tests_properties(sdl_lost PROPERTIES TIMEOUT 90)
+  # A second copy on the same save folder ends and writes nothing.
+  add_test(NAME sdl_second_copy
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_second_copy.sh
+            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
+  set_tests_properties(sdl_second_copy PROPERTIES TIMEOUT 180)
+  # Out of memory at start-up ends with a line, not an abort.
+  add_test(NAME sdl_memory
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_memory.sh
+            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
+  set_tests_properties(sdl_memory PROPERTIES TIMEOUT 90)
 endif()
 
 # The SDL backend's drawing, read back from a software renderer.
