@@ -4,6 +4,8 @@
 # assets/text the words of each picture (or cells of a strip), shown in that
 # box in place of the picture.
 # Usage: cmake -DMANIFEST=<assets/manifest> -DTEXT=<assets/text> -DOUT=<file.cpp> -P picture_boxes.cmake
+# The project's policies: a quoted word is never read as a variable's name.
+cmake_policy(VERSION 3.20)
 file(STRINGS "${MANIFEST}" lines)
 set(rows)
 # A path goes into the table as a C++ string: only the characters a game

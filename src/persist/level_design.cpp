@@ -278,31 +278,14 @@ bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<st
 }
 
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines) {
+  // A file the design leaves out, or a folder, a FIFO or a file we may not
+  // read where one belongs, reads as missing (only the last are named).
   std::string data;
-  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
-    case FS_READ_OK: break;
-    case FS_READ_MISSING:
-      // A file the design leaves out reads as missing, unnamed; a link to
-      // nowhere stands where the file belongs and is named.
-      if (!isFileMissing(path)) reportUnreadable(path);
-      return false;
-    case FS_READ_TOO_BIG: reportFileFault("Damaged level file => " + path); return false;
-    default:
-      // A folder, a FIFO or a file we may not read, where a design file
-      // belongs: named once, and read as a missing one.
-      reportUnreadable(path);
-      return false;
+  bool tooBig = false;
+  if (!readTextFile(path, data, tooBig)) {
+    if (tooBig) reportFileFault("Damaged level file => " + path);
+    return false;
   }
-  lines.clear();
-  std::string cur;
-  for (char ch : data) {
-    if (ch == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-    } else if (ch != '\r') {
-      cur += ch;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
+  lines = fsSplitLines(data);
   return true;
 }

@@ -287,13 +287,10 @@ bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
   using namespace level_save_files;
   if (path.empty() || !folderSafe(path)) return false;
   std::string data;
-  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
-    case FS_READ_OK: break;
-    case FS_READ_MISSING:
-      if (!isFileMissing(path)) reportUnreadable(path);
-      return false;
-    case FS_READ_TOO_BIG: reportDamaged(path); return false;
-    default: reportUnreadable(path); return false;
+  bool tooBig = false;
+  if (!readTextFile(path, data, tooBig)) {
+    if (tooBig) reportDamaged(path);
+    return false;
   }
   lines.clear();
   size_t from = 0;

@@ -92,6 +92,18 @@ void keepDamagedFile(const std::string& path) {
 void reportFileFault(const std::string& line) { reportOnce(line); }
 void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
 
+bool readTextFile(const std::string& path, std::string& data, bool& tooBig) {
+  tooBig = false;
+  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
+    case FS_READ_OK: return true;
+    case FS_READ_MISSING:
+      if (!isFileMissing(path)) reportUnreadable(path);
+      return false;
+    case FS_READ_TOO_BIG: tooBig = true; return false;
+    default: reportUnreadable(path); return false;
+  }
+}
+
 void noteRead(const std::string& label, ReadStatus st) {
   switch (st) {
     case ReadStatus::Ok: fileStatusText = label + ", berhasil dipanggil"; break;

@@ -48,6 +48,13 @@ void reportUnreadable(const std::string& path);
 // error.
 void reportFileFault(const std::string& line);
 
+// A text file of at most FS_TEXT_FILE_CAP bytes read whole for a reader of
+// its own: true with its bytes. A missing one is false, unnamed (a link to
+// nowhere is named); one there but unreadable (a folder, a FIFO, no
+// permission) is false and named; one too big is false with `tooBig` set,
+// for the reader to name as its kind of file is named.
+bool readTextFile(const std::string& path, std::string& data, bool& tooBig);
+
 // Whether the file may be saved. Failed (reported as "Save failed => " +
 // path): it is there but is no regular file that may be read and written,
 // its path is one the system refuses as too long, or its folder is missing

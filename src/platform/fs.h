@@ -53,6 +53,8 @@ bool fsReadAll(const std::string& path, std::string& out);
 int fsReadFile(const std::string& path, std::string& out, size_t maxBytes);
 // Lines with CR dropped; a missing, unreadable or oversized file has none.
 std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes = FS_TEXT_FILE_CAP);
+// Text cut into lines as fsReadLines cuts a file's.
+std::vector<std::string> fsSplitLines(const std::string& data);
 
 // The one atomic writer: the whole text goes to a temporary file in the
 // same folder (".<name>.tmp-XXXXXX"), is flushed to disk and renamed over

@@ -326,11 +326,15 @@ TEST(DamagedLevelFiles, OneOneWithoutItsPlantingTargetsStillHasItsSeedBagAndEnds
     stdfs::remove(at);
     if (c.put == Put::Text) h.writeFile(file, text);
     if (c.put == Put::Folder) stdfs::create_directory(at);
-    if (c.put == Put::Fifo) ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+    if (c.put == Put::Fifo) {
+      ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+    }
     ff::inChild(c.what, [&] {
       Way w{h, ""};
       EXPECT_TRUE(playForward(w)) << "never reached: " << w.stage;
-      if (!c.line.empty()) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      if (!c.line.empty()) {
+        EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      }
     });
   }
 }

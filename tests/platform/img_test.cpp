@@ -727,7 +727,9 @@ TEST(Img, AStandInTakesHitsOnItsWholeBoxAndShowsItsOutlineAndWords) {
     gfxFlip(0);
     // Its corner pixel shows, the middle of an empty box does not.
     EXPECT_NE(hl::shownPixel(static_cast<int>(d.x0), static_cast<int>(d.y0)), hl::shownPixel(0, 0));
-    if (!*d.words) EXPECT_EQ(hl::shownPixel(32, 31), hl::shownPixel(0, 0));
+    if (!*d.words) {
+      EXPECT_EQ(hl::shownPixel(32, 31), hl::shownPixel(0, 0));
+    }
   }
   hl::composePixels(false);
 

@@ -104,9 +104,13 @@ bool fsReadAll(const std::string& path, std::string& out) {
 }
 
 std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes) {
-  std::vector<std::string> lines;
   std::string data;
-  if (fsReadFile(path, data, maxBytes) != FS_READ_OK) return lines;
+  if (fsReadFile(path, data, maxBytes) != FS_READ_OK) return {};
+  return fsSplitLines(data);
+}
+
+std::vector<std::string> fsSplitLines(const std::string& data) {
+  std::vector<std::string> lines;
   std::string cur;
   for (char c : data) {
     if (c == '\n') {
