@@ -1206,7 +1206,7 @@ const Rgba kHintPaper = rgb(255, 248, 214), kHintInk = rgb(120, 70, 30);
 namespace {
 
 // A Tail balloon's arrow: a shaft with a head at its point.
-constexpr float kTailLine = 3, kShaftR = 6, kHeadLength = 20, kHeadHalf = 12;
+constexpr float kTailLine = 3, kShaftR = 6, kHeadLength = 22, kHeadHalf = 9;
 
 // The triangle shrunk towards its incentre until its sides lie `by` inside.
 std::vector<Pt> insetTriangle(Pt a, Pt b, Pt c, float by) {

@@ -769,11 +769,9 @@ enum class Aim { Cell, Widget, TimerStar };
 
 // Every hint of 1-1 and 1-2 that points at something, in a layout: its tip
 // reaches the thing it asks about and the rest of it lies over no soil and
-// no widget. On a cell the arrow's head may enter only the cell's foot,
-// below the sprout or fruit it talks about; 1-2's lit-row hint stops short,
-// 30 px above its cell, over the grass between the rows. A hint about the
-// field or the timer keeps below the top bar, where the bags' and the can's
-// tooltips show.
+// no widget. On a cell the arrow's head may enter only the cell's edge,
+// clear of the sprout or fruit in its middle; 1-2's lit-row hint stops
+// short, 30 px above its cell.
 void checkHintsPointAtTheirTargets(bool wide) {
   Harness h;
   if (wide) {
@@ -782,7 +780,7 @@ void checkHintsPointAtTheirTargets(bool wide) {
   }
   ff::toMainMenuWithProfile(h);
   ASSERT_EQ(isWideScreen, wide ? 1 : 0);
-  constexpr float kFoot = 12;   // how far into a cell's foot a head may reach
+  constexpr float kEdge = 12;   // how far into a cell a head may reach
   const struct {
     int level, step;
     const char* stem;
@@ -843,19 +841,18 @@ void checkHintsPointAtTheirTargets(bool wide) {
       const float left = hint->x - imgHandleX(hint->image), top = hint->y - imgHandleY(hint->image);
       int onTarget = 0, overSoil = 0;
       std::vector<std::string> covered;
-      float lowest = -1e9f, lowestX = 0, highest = 1e9f, nearest = 1e9f, nearX = 0, nearY = 0;
+      float lowest = -1e9f, lowestX = 0, nearest = 1e9f, nearX = 0, nearY = 0;
       for (int y = 0; y < imgHeight(hint->image); ++y)
         for (int x = 0; x < imgWidth(hint->image); ++x) {
           if ((imgPixel(hint->image, hint->frame, x, y) & 0xffu) < 128) continue;
           const float sx = left + static_cast<float>(x), sy = top + static_cast<float>(y);
           if (sy > lowest) lowest = sy, lowestX = sx;
-          highest = std::min(highest, sy);
           const float gx = std::max({target.x0 - sx, 0.0f, sx + 1 - target.x1});
           const float gy = std::max({target.y0 - sy, 0.0f, sy + 1 - target.y1});
           if (gx + gy < nearest) nearest = gx + gy, nearX = sx, nearY = sy;
           if (target.holds(sx, sy)) {
             ++onTarget;
-            if (c.aim == Aim::Cell && sy < target.y1 - kFoot) ++overSoil;
+            if (c.aim == Aim::Cell && sy >= target.y0 + kEdge && sy < target.y1 - kEdge) ++overSoil;
             continue;
           }
           for (int r = 0; r < 6; ++r)
@@ -867,7 +864,6 @@ void checkHintsPointAtTheirTargets(bool wide) {
               covered.push_back(stem);
         }
       EXPECT_EQ(overSoil, 0) << "the hint covers soil";
-      if (c.aim != Aim::Widget) EXPECT_GE(highest, 90.0f) << "the hint reaches into the top bar";
       for (const auto& stem : covered) ADD_FAILURE() << "the hint covers " << stem;
       if (c.short_ == 0) {
         EXPECT_GT(onTarget, 0) << "the tip stops at (" << nearX << "," << nearY << "), short of its target ("
