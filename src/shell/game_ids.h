@@ -50,11 +50,6 @@ constexpr int MODE_SPECIAL_8 = 94870;
 constexpr int MODE_SPECIAL_9 = 94825;
 constexpr int MODE_SPECIAL_10 = 94806;
 
-// A game code's number (1-), 0 when it names none: the level-design files
-// are found by it. The rows of shell/game_rules.h answer it.
-int extraGameNumber(int code);
-int specialGameNumber(int code);
-
 // Battle field size.
 constexpr int GRID_ROWS = 6;
 constexpr int GRID_COLS = 13;
