@@ -8,6 +8,7 @@
 #include "battle/control/level_setup.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "frontend/options_panel_frame.h"
 #include "frontend/panel_widgets.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -476,11 +477,16 @@ void unloadPanelMenuProfile() {
 }
 
 void updatePanelMenuProfile() {
+  // The options panel is drawn before the button and shades the menu: the
+  // button stands under that shade too.
+  const int white = bgPanelMenuOption.isMuncul == 1 ? shadedChannel(255) : 255;
+  gfxSetColor(white, white, white);
   btnChangePlayer.draw();
+  gfxSetColor(255, 255, 255);
   if (totalProfile > 0 && currProfileName != NO_PROFILE_NAME) {
     const float len = static_cast<float>(currProfileName.size());
     drawScaledText(currProfileName, btnChangePlayer.x - 12.0f - len * 10.0f / 2.0f, btnChangePlayer.y - 4.0f,
-                   1.3f, 255, 255, 255);
+                   1.3f, white, white, white);
   }
   // Each panel asks for an answer: what lies under it steps back.
   if (bgPanelMenuProfileList.isMuncul == 1) {

@@ -42,3 +42,5 @@ void shadeScreen(float amount) {
   gfxSetAlpha(alpha);
   gfxSetScale(sx, sy);
 }
+
+int shadedChannel(int c) { return static_cast<int>(static_cast<float>(c) * (1.0f - kShadeAlpha) + 0.5f); }

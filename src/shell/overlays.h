@@ -14,3 +14,6 @@ void drawTooltip(const std::string& text, float px, float py, float boxW, float 
 // Darkens the whole screen (both side parts of the wide layout too) under
 // the panel drawn next; `amount` 0-1 fades the shade in with its panel.
 void shadeScreen(float amount = 1.0f);
+// A colour channel as the full shade leaves it, for what is drawn after a
+// shaded panel but stands under it.
+int shadedChannel(int c);

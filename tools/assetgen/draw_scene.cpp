@@ -431,7 +431,6 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     }
     cv.verticalGradient(0, horizon, W, H - horizon, rgb(26, 52, 34), rgb(14, 30, 20));
     cv.fillRect(0, horizon, W, 2, rgb(40, 70, 46));
-    cv.circle(760, 130, 52, rgb(250, 246, 220, 40));
     cv.circle(760, 130, 36, rgb(250, 246, 220));
     house(cv, 250, static_cast<float>(horizon) - 46, 110, rgb(60, 64, 86), rgb(70, 44, 56));
     return;
