@@ -396,6 +396,16 @@ bool isShade(const hl::DrawRecord& d) {
          d.y <= 0 && d.w >= 1024 && d.h >= 768;
 }
 
+// The menu started with these players, the list opened and drawn.
+void openListOf(Harness& h, const std::vector<std::string>& names) {
+  ff::writeProfileList(h, names, 1);
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  ASSERT_TRUE(h.step());
+}
+
 // Where in the last frame a picture was drawn, -1 when it was not.
 int drawIndexOf(int image) {
   const auto& f = hl::lastFlipped();
@@ -410,11 +420,7 @@ int drawIndexOf(int image) {
 // name inside the white field, not on or past their lower edge.
 TEST(ProfileMenus, NamesStandInsideTheirLinesAndTheField) {
   Harness h;
-  ff::writeProfileList(h, {"Ann", "Jay"}, 1);
-  h.toMainMenu();
-  ff::toMenuReady(h);
-  clickChangePlayer(h);
-  ASSERT_TRUE(h.step());
+  openListOf(h, {"Ann", "Jay"});
   for (auto m : menuProfilSelectionMark_List) {
     const float barTop = m->y - static_cast<float>(imgHeight(m->image)) / 2.0f;
     const float barBottom = barTop + static_cast<float>(imgHeight(m->image));
@@ -446,10 +452,7 @@ TEST(ProfileMenus, NamesStandInsideTheirLinesAndTheField) {
 // lines all stand clear above it (none half hidden under its top).
 TEST(ProfileMenus, TheDeleteQuestionNamesThePlayerOverAShadedList) {
   Harness h;
-  ff::writeProfileList(h, {"Ann", "Robin"}, 1);
-  h.toMainMenu();
-  ff::toMenuReady(h);
-  clickChangePlayer(h);
+  openListOf(h, {"Ann", "Robin"});
   click(h, lineOfSlot(1));
   click(h, withTipe(btnPanelMenuProfileList_List, 2));
   ASSERT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 1);
