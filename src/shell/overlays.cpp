@@ -21,7 +21,7 @@ void drawTooltip(const std::string& text, float px, float py, float boxW, float 
   const float alpha = gfxGetAlpha();
   const float x = px + 17.0f, y = py + 11.0f;
   const float w = std::max(boxW, static_cast<float>(gfxTextWidth(text) + 6));
-  const float h = std::max(boxH, static_cast<float>(gfxTextHeight(text) + 2));
+  const float h = std::max(boxH, static_cast<float>(gfxTextHeight(text) + 4));
   fill(0, 0, 0, alpha * kShadowAlpha, x + 1.0f, y + 2.0f, w + 2.0f, h + 2.0f);
   fill(70, 52, 36, alpha, x - 2.0f, y - 2.0f, w + 3.0f, h + 3.0f);
   fill(255, 255, 255, alpha, x - 1.0f, y - 1.0f, w + 1.0f, h + 1.0f);

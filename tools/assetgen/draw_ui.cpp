@@ -260,9 +260,13 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   // The shop's goods: a thin rim, so their words have room; no shine band
   // behind their pictures.
   const bool shopGood = s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy");
-  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured && !shopGood, shopGood ? 3.0f : 0.0f);
-  if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
-    cv.box(W / 2 - 12, H / 2 + 6, 78, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  // The menu's building labels are name tags, too low for a shine band
+  // above their letters.
+  const bool tag = has(s.stem, "btnBawahText");
+  buttonFace(cv, buttonColour(s, f.cell), look, tag ? 0 : 1, face, !pictured && !shopGood && !tag,
+             shopGood ? 3.0f : tag ? 1.25f : 0.0f);
+  if (has(s.stem, "btnChangePlayer"))   // the player's name is written from 4 px above its middle
+    cv.box(W / 2 - 12, H / 2 + 9, 78, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
     if (has(s.stem, b.stem)) {
       const bool gold = has(s.stem, "_Gold");
