@@ -63,6 +63,13 @@ constexpr FaceRect kFaceRects[] = {
     {"btnBoarMania", 0, 2, 3, 6, 131, 42},    {"btnUnlimited", 0, 2, 3, 9, 131, 42},
     {"btnBonus", 0, 2, 0, 4, 131, 42},        {"btnOption", 0, 1, 1, 8, 131, 42},
     {"btnExit", 0, 1, 0, 1, 108, 42},
+    // The options' Credits stands 50 px over Apply and Cancel and 62 px
+    // under the full-screen box: a smaller face, clear of both.
+    {"ButtonSet1", 38, 39, 14, 6, 111, 32},
+    // The player's button above the column: clear of the screen's left edge,
+    // round the slate the game writes the name on (its middle 12 px left of
+    // the button's).
+    {"btnChangePlayer", 0, 1, 12, 6, 187, 74},
     // The guide button hangs from its bottom middle 14 px below the screen.
     {"guide_btnGuide", 0, 1, 2, 0, 69, 58},
 };
@@ -95,8 +102,12 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = 
 }
 
 Rgba buttonColour(const Subject& s, int cell) {
-  // The shared strip's Cancel stands apart from the OK beside it.
-  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(236, 170, 150);
+  // The shared strip's Cancel, a safe way back, is a quiet grey blue beside
+  // the OK; its Credits a sand colour apart from Apply and Cancel.
+  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(200, 210, 226);
+  if (s.stem == "ButtonSet1" && cell / 2 == 19) return rgb(236, 222, 180);
+  // The profile list's new player is green, its delete red.
+  if (s.stem == "menuProfil_Btn") return cell < 2 ? rgb(236, 140, 130) : rgb(150, 220, 140);
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
@@ -249,9 +260,13 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   // The shop's goods: a thin rim, so their words have room; no shine band
   // behind their pictures.
   const bool shopGood = s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy");
-  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured && !shopGood, shopGood ? 3.0f : 0.0f);
-  if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
-    cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  // The menu's building labels are name tags, too low for a shine band
+  // above their letters.
+  const bool tag = has(s.stem, "btnBawahText");
+  buttonFace(cv, buttonColour(s, f.cell), look, tag ? 0 : 1, face, !pictured && !shopGood && !tag,
+             shopGood ? 3.0f : tag ? 1.25f : 0.0f);
+  if (has(s.stem, "btnChangePlayer"))   // the player's name is written from 4 px above its middle
+    cv.box(W / 2 - 12, H / 2 + 9, 78, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
     if (has(s.stem, b.stem)) {
       const bool gold = has(s.stem, "_Gold");
@@ -351,6 +366,14 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 
 void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (has(s.stem, "textNoLevel")) {
+    // The guide's level number is written in the words' own font beside
+    // "Level", from the cell's left: the season's cell 27 px left of the
+    // level's, the book's dash between them. Only the letters' scrap of
+    // page is painted, so the dash shows past the season's digit.
+    cv.fillRect(0, 0, f.cell == 9 ? 26 : 14, static_cast<int>(H), rgb(246, 236, 210));
+    return;
+  }
   std::string text = s.item == "x" ? "x" : s.item == "1-10" ? std::to_string(f.cell + 1)
                    : f.cell < 10 ? std::to_string(f.cell) : s.item == "0-9s" ? "s"
                    // The level font's eleventh cell is the dash of "1-2"; other fonts count "3/10".
@@ -416,7 +439,7 @@ struct SliderTrack {
   const char* stem;
   float y;
 };
-constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 130}, {"menuOptionPanel", 214}};
+constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 155}, {"menuOptionPanel", 239}};
 constexpr float kSliderX0 = 80, kSliderStep = 25;
 constexpr int kSliderStops = 10;
 
@@ -505,17 +528,44 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
     }
     return;
   }
-  const float r = std::min(W, H) * 0.06f + 4;
-  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
-  const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
-  cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
+  // The player list is taller than its panel: the game lays its five lines
+  // from 110 px below the picture's top, every 38 px, and the new-player and
+  // delete panels hang from the screen's middle over the list's lower part,
+  // so the picture's height puts all five lines above them. The panel keeps
+  // clear of the title sign above it (its top 44 rows) and ends under the
+  // select button (50 px above the picture's foot) with a narrow foot.
+  const bool list = s.stem == "menuProfilPanel";
+  const float top = list ? 44 : 0, bottom = list ? H - 12 : H;
+  const float ph = bottom - top, pcy = (top + bottom) / 2;
+  const float r = std::min(W, ph) * 0.06f + 4;
+  cv.box(W / 2, pcy, W / 2 - 2, ph / 2 - 2, r, frame, 3, darker(frame, 0.6f));
+  const float border = std::clamp(std::min(W, ph) * 0.05f, 6.0f, 18.0f);
+  // The options' Apply and Cancel stand 50 px above the panel's foot: a
+  // narrow foot leaves room under them.
+  const float foot = s.stem == "menuOptionPanel" || list ? 9 : border;
+  const float pageTop = top + 2 * border, pageBottom = bottom - foot;
+  cv.box(W / 2, (pageTop + pageBottom) / 2, W / 2 - border, (pageBottom - pageTop) / 2, r * 0.6f, inner, 2,
+         darker(inner, 0.3f));
   for (float x : {border, W - border})
-    for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
-  if (s.stem == "menuProfilPanel") {
-    // The player list: the game writes the names in yellow from 4 px inside
-    // each line's mark (313 x 22, the first line's middle 110 px down, every
-    // 38 px): a dark slate under all five lines, so the yellow reads.
-    cv.box(W / 2 - 4, 186, 168, 91, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+    for (float y : {top + border, bottom - foot})
+      cv.circle(x, y, std::min(border, foot * 0.6f) * 0.3f, lighter(frame, 0.4f));
+  if (list) {
+    // The game writes the names in yellow inside each line's mark (313 x 22,
+    // 4 px left of the middle): a dark slate under all five lines.
+    cv.box(W / 2 - 4, 186, 168, 92, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+  }
+  if (s.stem == "menuProfil_NewPlayer_Panel") {
+    // The game draws the name's white field 64 px left of the middle and
+    // 8 px above it, 130 x 24: a dark rim round it, so it reads as a field
+    // to type in.
+    cv.box(201, H / 2 + 4, 67, 14, 3, rgb(60, 46, 36), 0, rgb(60, 46, 36));
+  }
+  if (s.stem == "menuProfil_Delete_Panel") {
+    // The game writes whom it deletes on a slate whose middle is 79 px down;
+    // the OK that deletes (84 px left of the middle, 50 px below it) stands
+    // on a red plate.
+    cv.box(W / 2, 79, 130, 15, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+    cv.box(W / 2 - 84, H / 2 + 50, 74, 26, 8, rgb(200, 50, 40), 1.5f, rgb(110, 20, 16));
   }
   for (const auto& t : kSliderTracks) {
     if (s.stem != t.stem) continue;
@@ -565,6 +615,30 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   if (it == "Plate") {
     cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, hsv(f.cell * 20.0f, 0.35f, 0.7f), 1, rgb(40, 30, 20));
     for (int i = 0; i < 5; ++i) cv.box(W * (0.2f + i * 0.15f), H / 2, W * 0.05f, H * 0.18f, 1, rgb(250, 250, 235));
+    return;
+  }
+  if (s.stem == "guide_slider_bg") {
+    // The guide's groove; its arrows stand at its two ends.
+    cv.fillRect(0, 0, cv.w(), cv.h(), rgb(120, 84, 52));   // the book's frame is its rim
+    cv.box(W / 2, H / 2, 4, H / 2 - 30, 4, rgb(90, 60, 36));
+    return;
+  }
+  if (s.stem == "guide_slider_bar") {
+    // The guide's thumb. The game hangs the picture 1 px left of the
+    // groove's middle and moves it between 75 px above and 83 px below
+    // that middle: a short thumb 1 px right and 4 px up of the cell's
+    // middle travels the groove with even room at both ends.
+    const float cx = W / 2 + 1, cy = H / 2 - 4;
+    const Rgba face = f.cell ? rgb(250, 220, 120) : rgb(230, 196, 90);
+    cv.box(cx, cy, 10, 32, 8, face, 2, rgb(120, 84, 30));
+    for (int i = -1; i <= 1; ++i) cv.box(cx, cy + i * 6, 5, 0.8f, 0, rgb(120, 84, 30));
+    return;
+  }
+  if (s.stem == "guide_slider_arrow") {
+    // Up; the game draws the down arrow mirrored.
+    const Rgba face = f.cell ? rgb(250, 220, 120) : rgb(230, 196, 90);
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 5, face, 1.5f, rgb(120, 84, 30));
+    cv.polygon({{W / 2, 7}, {W / 2 + 7, H - 9}, {W / 2 - 7, H - 9}}, rgb(90, 60, 30));
     return;
   }
   if (it == "Knob") {
@@ -667,9 +741,10 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2 + 5, W / 2 - 5, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
-    // A tag in the cell's top left: the game hangs the badge over a button's
-    // top left corner, and the tag keeps off the button's words.
-    cv.box(18, 14, 17.5f, 12, 6, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    // A small tag on a button's top left corner, up and a little right of
+    // where the game hangs the badge: it overhangs the rim only, above the
+    // button's words, and off the extra games' button beside the special's.
+    cv.box(22, 15, 15, 8.5f, 5, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
   }
 }
 
@@ -793,14 +868,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   // sweeps over it (the words stand on every cell, so any cell reads). The
   // menu hangs the title's middle 50 px left of the screen's: the sign
   // stands 50 px right in its frame, so it is centred on the screen and
-  // clear of the player's button at the left.
-  const float sx = W / 2 + 50, half = W / 2 - 54;
-  cv.box(sx, H / 2, half, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  for (int i = 0; i < 4; ++i) cv.box(sx, H * (0.25f + 0.17f * i), half - 12, 0.8f, 0, rgb(128, 84, 46));
+  // clear of the player's button at the left. It keeps to the top 140 px
+  // (the menu hangs it from y 5): the panels of the menu, whose tops stand
+  // at y 159, stay clear of it.
+  const float sx = W / 2 + 50, half = W / 2 - 54, cy = 76, halfH = 62;
+  cv.box(sx, cy, half, halfH, 26, rgb(150, 100, 56), 4, rgb(80, 50, 24));
+  for (int i = 0; i < 4; ++i) cv.box(sx, cy - 36 + 24 * i, half - 12, 0.8f, 0, rgb(128, 84, 46));
   if (s.item == "Reveal" && f.cells > 1) {
-    const float gx = sx - half - 60 + (2 * half + 120) * f.progress();
-    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(H * 0.1f), static_cast<int>(sx + half) - 4, static_cast<int>(H * 0.9f));
-    cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
+    const float gx = sx - half - 60 + (2 * half + 120) * f.progress(), y0 = cy - halfH + 4, y1 = cy + halfH - 4;
+    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(y0), static_cast<int>(sx + half) - 4, static_cast<int>(y1));
+    cv.polygon({{gx - 20, y0}, {gx + 10, y0}, {gx - 10, y1}, {gx - 40, y1}}, rgb(255, 236, 190, 90));
     cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
   }
 }
@@ -1038,8 +1115,8 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   if (s.stem.rfind("guide_noLevel_lv", 0) == 0) {
     // A level of the guide's list: up, then lit (the level the book shows).
     const bool lit = f.cell % 2 == 1;
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 4, lit ? rgb(250, 214, 90) : rgb(250, 250, 245), lit ? 2.5f : 1.5f,
-           lit ? rgb(150, 96, 20) : rgb(140, 140, 150));
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, lit ? rgb(250, 214, 90) : rgb(250, 244, 226), lit ? 2.5f : 2,
+           lit ? rgb(150, 96, 20) : rgb(150, 118, 80));
     return;
   }
   if (s.stem == "ext1_bgJackpot") {
@@ -1099,12 +1176,23 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (s.stem == "loading_screen_asset") {
-    // The first loading's board: its words in the top part; below them six
-    // sockets where the game lights its marks (hung from their bottom
-    // middles 48 px below the board's middle, 113 px left of it and on).
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-    for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
-      cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
+    // The first loading's board. The game hangs it from its middle 17 px
+    // right of the screen's, so the board keeps to the cell's left 366 px
+    // and stands under the screen's middle like the later loadings' one.
+    paintLoadingBoard(cv, 183, H / 2, H);
+    return;
+  }
+  if (s.stem == "guide_noLevel_bg") {
+    // The season's folded-out list, hung under its button (which covers
+    // its top 16 rows); a heading fills the room above the first level.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(70, 108, 184), 3, rgb(36, 58, 110));
+    return;
+  }
+  if (s.stem == "loading_screen_light") {
+    // A lit mark: a lamp in the picture's left part, 17 px left of the
+    // middle the game hangs it from, so it fills its board socket.
+    cv.box(17, 20, 14, 14, 6, rgb(120, 214, 110), 1.5f, rgb(60, 130, 60));
+    cv.box(14, 15, 7, 3, 2, rgb(200, 245, 190, 200));
     return;
   }
   if (s.stem == "panelNewItem_Name_Weapon" || s.stem == "panelNewItem_Name_Tool") {
@@ -1305,16 +1393,24 @@ Rgba cardColour(const Subject& s) {
 }  // namespace
 
 // A level-selection card is painted on a band of its cell only: the boards
-// stand their rows closer than a cell's height, the top row under the title
-// strip, and the close button 22 px over the foot of the lower row (its
-// middle 47 px above the board's bottom, the lower cards' feet 25 px), so
-// a five-card board's upper cards (1-3) and lower ones (4, 5) keep to
-// different bands and every card ends above the button. By cell height and
-// card number: the card body's rows.
+// stand their rows closer than a cell's height and hang the close button
+// over the foot of the lower row (its middle 47 px above the board's
+// bottom), so each row keeps to its own band: the upper row 24-40 px under
+// the title strip, the lower one ending 28 px above the button. The board's
+// columns stand about the close button's middle (x 508); card 2 of five
+// stands 2 px left of the even step, and its art moves the 2 px back. By
+// cell height and card number: the card body's rows and its shift.
 struct CardBody {
-  int cellH, fromCard, top, bottom;
+  int cellH, fromCard, top, bottom, dx;
 };
-constexpr CardBody kCardBodies[] = {{412, 1, 168, 408}, {412, 4, 126, 366}, {355, 1, 85, 343}};
+constexpr CardBody kCardBodies[] = {{412, 1, 93, 354, 3},  {412, 2, 93, 354, 5}, {412, 3, 93, 354, 3},
+                                    {412, 4, 80, 341, 3},  {355, 1, 31, 302, -7}, {355, 6, 48, 319, -7}};
+// Inside a card, from its top: the name's band, the number's seal, and the
+// description below it to the paper's foot (the words' rows keep to these).
+struct CardFace {
+  int cellH, bandH, sealY, sealR;
+};
+constexpr CardFace kCardFaces[] = {{412, 44, 96, 26}, {355, 50, 106, 28}};
 int cardNumber(const std::string& stem) {
   const size_t at = stem.find("_button");
   int n = 0;
@@ -1326,7 +1422,7 @@ int cardNumber(const std::string& stem) {
 }
 CardBody cardBody(const Subject& s, float H) {
   const int n = cardNumber(s.stem);
-  CardBody best{0, 0, 0, static_cast<int>(H)};
+  CardBody best{0, 0, 0, static_cast<int>(H), 0};
   for (const auto& b : kCardBodies)
     if (static_cast<int>(H) == b.cellH && n >= b.fromCard) best = b;
   return best;
@@ -1335,14 +1431,20 @@ CardBody cardBody(const Subject& s, float H) {
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const CardBody body = cardBody(s, H);
+  CardFace face{0, 40, 90, 24};
+  for (const auto& c : kCardFaces)
+    if (c.cellH == body.cellH) face = c;
   const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom - body.top);
+  const float cx = W / 2 + body.dx;
   const Rgba c = cardColour(s);
-  cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
-  cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
+  cv.box(cx, T + B / 2, W / 2 - 6, B / 2 - 1, 14, c, 3, darker(c, 0.6f));
+  const float paperTop = T + face.bandH + 14, paperBottom = T + B - 10;
+  cv.box(cx, (paperTop + paperBottom) / 2, W / 2 - 14, (paperBottom - paperTop) / 2, 10, rgb(250, 244, 226), 2,
+         darker(c, 0.4f));
+  // The name's band across the top, one height for one- and two-line names.
+  cv.box(cx, T + 8 + face.bandH / 2.0f, W / 2 - 14, face.bandH / 2.0f, 8, rgb(92, 62, 38), 2, rgb(46, 31, 19));
   // The card's number as a seal under its name.
-  if (body.cellH == 412) cv.circle(W / 2, T + 78, 24, lighter(c, 0.55f), 3, c);
-  else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
-  else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+  cv.circle(cx, T + face.sealY, static_cast<float>(face.sealR), lighter(c, 0.55f), 3, c);
 }
 
 void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
@@ -1354,9 +1456,11 @@ void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
   if (closed <= 0) return;
   const float bottom = 8 + (B - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
-  cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
-  for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
-  cv.box(W / 2, T + 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
+  const float cx = W / 2 + body.dx;
+  cv.box(cx, T + bottom / 2 + 2, W / 2 - 8, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
+  for (float x = cx - W / 2 + 16; x < cx + W / 2 - 12; x += 22)
+    cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
+  cv.box(cx, T + 12, W / 2 - 6, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
 }
 
 TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
@@ -1379,7 +1483,7 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
     }
     case Family::Card: {
       const CardBody b = cardBody(s, static_cast<float>(H));
-      return {20, b.top + 30, W - 40, b.bottom - b.top - 50};
+      return {20 + b.dx, b.top + 30, W - 40, b.bottom - b.top - 50};
     }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);
