@@ -297,14 +297,17 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box(W / 2, (3 + nameBottom) / 2, W / 2 - 3, (nameBottom - 3) / 2, 4, band);
       cardText(cv, lines, W / 2, 1, band);
     }
-    const float picTop = nameBottom + 2, picBottom = H * 0.64f;
+    // The count stands 12 below the card's middle on tags 12 tall: the band
+    // starts 2 above them, the picture ends over it.
+    const float bandTop = H / 2 + 10, bandBottom = H - 4, picTop = nameBottom + 2, picBottom = bandTop - 2;
     cv.box(W / 2, (picTop + picBottom) / 2, W / 2 - 5, (picBottom - picTop) / 2, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
-    cv.box(W / 2, H * 0.81f, W / 2 - 5, H * 0.14f, 5, rgb(72, 46, 26));
+    cv.box(W / 2, (bandTop + bandBottom) / 2, W / 2 - 5, (bandBottom - bandTop) / 2, 5, rgb(72, 46, 26));
     cv.save();
     cv.setClip(5, static_cast<int>(picTop), static_cast<int>(W) - 5, static_cast<int>(picBottom));
     const float scale = std::min((W - 12) / 130, (picBottom - picTop - 2) / 100);
     paintBoarAt(cv, W / 2 + 2, picBottom - 2, scale, code - 300, 0.25f, false);
     cv.restore();
+    cv.setClip(0, 0, cv.w(), cv.h());
     return;
   }
   if (has(s.stem, "btnBuy_seed")) {
@@ -376,6 +379,9 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 
+// What hiring the battle's dwarf costs in the level's coins.
+constexpr int kDwarfPrice = 200;
+
 void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const float p = f.progress();
@@ -423,6 +429,7 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
       cv.setClip(static_cast<int>(firstRight + 1), static_cast<int>(bandTop), static_cast<int>(iconRight + 1), static_cast<int>(bandBottom));
       drawFruit(cv, s.kind, iconRight - side / 2, bandTop + 8, side, 1);
       cv.restore();
+      cv.setClip(0, 0, cv.w(), cv.h());
     } else {
       cardText(cv, lines, W / 2, static_cast<int>(top) - 1, band);
       const float roomTop = bandBottom + 1, roomBottom = bottom - 2;
@@ -432,6 +439,7 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
       cv.setClip(static_cast<int>(mx + 2), static_cast<int>(roomTop), static_cast<int>(cornerLeft), static_cast<int>(roomBottom + 1));
       drawFruit(cv, s.kind, iconX, (roomTop + roomBottom) / 2, std::min(room * 1.1f, cornerLeft - mx - 6), 1);
       cv.restore();
+      cv.setClip(0, 0, cv.w(), cv.h());
     }
   } else {
     // A weapon card (and the dwarf's): the picture above, the name on a
@@ -439,7 +447,11 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     // name, the one the weapon chooser gives it.
     std::string name = s.name;
     if (const WeaponKindInfo* w = s.item == "Weapon" ? weaponKindOfPicture(s.kind) : nullptr) name = std::string(w->name);
-    const std::vector<std::string> lines = cardLines(name, perLine);
+    std::vector<std::string> lines = cardLines(name, perLine);
+    // The dwarf's card says his price on its second line: it is grey while
+    // the level's coins fall short of it.
+    const bool dwarf = s.item == "Dwarf";
+    if (dwarf) lines.push_back("   " + std::to_string(kDwarfPrice));
     // Two lines' room for every card, so a row of cards lines up; the two
     // names of three lines take theirs from the picture.
     const size_t rows = std::max<size_t>(2, lines.size());
@@ -448,6 +460,12 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, bandTop + bandH / 2, W / 2 - mx - 1, bandH / 2, 4, band);
     const int textTop = static_cast<int>(bandTop) + (static_cast<int>(rows - lines.size()) * kCardLinePitch) / 2;
     cardText(cv, lines, W / 2, textTop, band);
+    if (dwarf) {
+      // The coin stands in the price line's three leading spaces.
+      const float lineLeft = std::round(W / 2 - cardTextWidth(lines.back()) / 2.0f);
+      drawIcon(cv, "Coin", lineLeft + 1.5f * kCardAdvance, static_cast<float>(textTop + kCardLinePitch + 9), 11,
+               rgb(246, 200, 50));
+    }
     // The picture keeps inside the face above the band: what pokes out of
     // a plant's head (a fuse, a cap, a frond) is drawn smaller to fit.
     const float roomTop = top + 4, roomBottom = bandTop - 2;
@@ -456,20 +474,23 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     cv.save();
     cv.setClip(static_cast<int>(mx + 2), static_cast<int>(top + 2), static_cast<int>(W - mx - 2), static_cast<int>(bandTop - 1));
     if (s.item == "Weapon") drawWeaponHead(cv, s.kind, cx, cy + room * 0.05f, room * (s.kind == 23 ? 0.62f : 0.78f));
-    else if (s.item == "Dwarf") {
+    else if (dwarf) {
       cv.circle(cx, cy + room * 0.12f, room * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
       cv.polygon({{cx - room * 0.34f, cy - room * 0.04f}, {cx + room * 0.34f, cy - room * 0.04f}, {cx, cy - room * 0.46f}},
                  rgb(200, 50, 50));
     }
     cv.restore();
+    cv.setClip(0, 0, cv.w(), cv.h());
   }
   // Recharging: a dark cover shrinks until the last cell shows the bag ready.
   if (f.cells > 1 && p < 1) {
     float cover = (bottom - top - 2) * (1 - p);
     cv.box(W / 2, top + 1 + cover / 2, W / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
   } else if (f.cells > 1) {
-    cv.box(W / 2, (top + bottom) / 2, W / 2 - mx, (bottom - top) / 2, std::min(W, H) * 0.16f, rgb(255, 255, 255, 0), 2,
-           rgb(255, 240, 120));
+    // Ready: a light rim on the face's outer edge, outside the letters (a
+    // card's longest line reaches a column from its edge).
+    cv.box(W / 2, (top + bottom) / 2, W / 2 - 0.75f, (bottom - top) / 2 + mx - 0.75f, std::min(W, H) * 0.16f,
+           rgb(255, 255, 255, 0), 1.5f, rgb(255, 240, 120));
   }
 }
 
@@ -527,8 +548,11 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     // A compact tag in the cell's top left, the glyph at its own size: the
     // HUD steps these 10 px apart on a seed card's corner (a card's count
     // must stay off the next card), 11 and 14 px elsewhere.
-    cv.box(5.5f, 6, 5.5f, 6, 3, rgb(72, 46, 26), 1, rgb(34, 22, 12));
-    cv.inkText(glyphs, 2.5f, 1, 6, 10, fill, kLabelInk);
+    // The "x" stands 10 px before a count's first digit, whose digits step
+    // 14: its glyph keeps to its tag's left, so "x17" is not read "x1 7".
+    const float left = s.stem == "Font1_xSign" ? -1.5f : 0;
+    cv.box(5.5f + left / 2, 6, 5.5f + left / 2, 6, 3, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+    cv.inkText(glyphs, 2.5f + left, 1, 6, 10, fill, kLabelInk);
     return;
   }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;

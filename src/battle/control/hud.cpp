@@ -80,6 +80,12 @@ constexpr float kMoneyAboveBase = 30;
 // (see the bar's picture), and its left end holds a coin before the money;
 // it stands whole on the screen.
 constexpr float kBarReachLeft = 210, kBarRise = 20;
+// The clock's bar shows through a window of the bottom bar (its picture's
+// 174 x 18 from 222, 8). Without the bar the window is filled dark, an
+// empty well like an unfilled weapon slot, not a hole onto the field.
+constexpr float kClockWindowX = 222 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
+constexpr float kClockWindowW = 174, kClockWindowH = 18;
+constexpr int kEmptyWellRgb[3] = {58, 42, 28};
 
 // Our own picture: one weapon slot of the top bar, drawn under each slot
 // the level has, so the slots stand on the bar (the five-slot panel ends
@@ -356,6 +362,13 @@ void TPanelUtamaVardel::drawPanelBawah() {
   // The slot, not a kept handle: the level control reloads it per season.
   imagePanelBawah = imagePanelBottom;
   if (imagePanelBawah) imgSetHandle(imagePanelBawah, kBarReachLeft, kBarRise);
+  if (clockBarHidden()) {
+    int r = 255, g = 255, b = 255;
+    gfxGetColor(r, g, b);
+    gfxSetColor(kEmptyWellRgb[0], kEmptyWellRgb[1], kEmptyWellRgb[2]);
+    gfxDrawRect(xPanelBawah + kClockWindowX, yPanelBawah + kClockWindowY, kClockWindowW, kClockWindowH);
+    gfxSetColor(r, g, b);
+  }
   gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);
   if (isDrawDash == 1) gfxDrawImage(imageNoLvl_DashSign, xNoLvl_DashSign, yNoLvl_DashSign, currFrameNoLvl_DashSign);
   gfxDrawImage(imageNamaMode, xNamaMode, yNamaMode, currFrameNamaMode);
