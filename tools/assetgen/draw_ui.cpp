@@ -2,8 +2,10 @@
 // fonts, boards with a title, bars, icons, cursors, markers and balloons.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assetgen/names.h"
@@ -170,7 +172,8 @@ struct WordBreak {
   const char* word;
   size_t at;
 };
-constexpr WordBreak kWordBreaks[] = {{"Pineapple", 4}, {"Watermelon", 5}, {"Convolution", 5}};
+constexpr WordBreak kWordBreaks[] = {{"Pineapple", 4}, {"Watermelon", 5}, {"Convolution", 5}, {"Parachute", 4},
+                                     {"Commander", 3},  {"Boomerang", 4},  {"Surfboard", 4},   {"Invisible", 5}};
 
 std::vector<std::string> cardLines(const std::string& name, size_t perLine) {
   std::vector<std::string> words;
@@ -218,6 +221,21 @@ void cardText(Canvas& cv, const std::vector<std::string>& lines, float cx, int t
 // Rows of a block of n lines from the first cell's top: ink from row 3 (a
 // rim above it) to row 15 of the last.
 int cardTextHeight(size_t n) { return n == 0 ? 0 : static_cast<int>(n - 1) * kCardLinePitch + 15; }
+
+// A name's band keeps two rows and two columns of its colour round the
+// letters (a band read as the name's own, not cut by the card's edge): it
+// spans the card's width, and n lines need this many rows from the first
+// glyph cell's top (one above it).
+float cardBandRows(size_t n) { return static_cast<float>(cardTextHeight(n) + 4); }
+
+// A band across the card from y0 to y1, its corners on the card's edge
+// (rounded) or on the card's inside (square).
+void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
+  const float W = static_cast<float>(cv.w()), r = 3;
+  cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, r, c);
+  const int square = static_cast<int>(r) + 1;
+  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
+}
 
 }  // namespace
 
@@ -303,10 +321,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     if (name.size() > 5 && name.compare(name.size() - 5, 5, " Boar") == 0) name.resize(name.size() - 5);
     const std::vector<std::string> lines = cardLines(name, static_cast<size_t>((cv.w() - 4 + 1) / kCardAdvance));
     const Rgba band = rgb(58, 66, 86);
-    const float nameBottom = 3 + static_cast<float>(cardTextHeight(lines.size()));
+    const float nameBottom = lines.empty() ? 3 : cardBandRows(lines.size());
     if (!lines.empty()) {
-      cv.box(W / 2, (3 + nameBottom) / 2, W / 2 - 3, (nameBottom - 3) / 2, 4, band);
-      cardText(cv, lines, W / 2, 1, band);
+      cardBand(cv, 0, nameBottom, true, band);
+      cardText(cv, lines, W / 2, 0, band);
     }
     // The count stands 12 below the card's middle on tags 12 tall: the band
     // starts 2 above them, the picture ends over it.
@@ -397,6 +415,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 
+constexpr std::pair<const char*, const char*> kSeedCardNames[] = {
+    {"Star Fruit", "Star"}, {"Green Pepper", "Pepper"}, {"Long Beans", "Beans"},
+    {"Dragon Fruit", "Dragon"}, {"Water Melon", "Melon"}};
+
 // What hiring the battle's dwarf costs in the level's coins.
 constexpr int kDwarfPrice = 200;
 
@@ -417,6 +439,10 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   const size_t perLine = static_cast<size_t>((cv.w() - 2 * mx - 2 + 1) / kCardAdvance);
+  // The name's band and what stands on it come last, over the cover and
+  // the rim: the letters keep their band round them in every cell.
+  std::function<void()> later, fruitOnBand;
+  float bandEnd = 0, bandStart = H;
   if (seed) {
     // A seed card: its crop's whole name on a band at the top, its fruit
     // beside the name or under it; its lower right corner stays clear for
@@ -424,32 +450,44 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     // both write there.
     std::string name = s.name;
     if (name.size() > 5 && name.compare(name.size() - 5, 5, " Seed") == 0) name.resize(name.size() - 5);
+    // A name of two words too long for one line goes by the word that
+    // tells it apart, beside its fruit: a second line would stand in the
+    // card's middle, where the harvest's sparkle lands and the hints point.
+    for (const auto& [full, shortName] : kSeedCardNames)
+      if (name == full) name = shortName;
     const std::vector<std::string> lines = cardLines(name, perLine);
-    // The band is the face's top strip; the glyph cells start a row above
-    // it, so the letters' ink begins two rows inside.
-    const int textH = cardTextHeight(lines.size());
-    const float bandTop = top + 1, bandBottom = top + static_cast<float>(textH);
-    cv.box(W / 2, (bandTop + bandBottom) / 2, W / 2 - mx - 1, (bandBottom - bandTop) / 2, 4, band);
+    // The band is the card's top strip, drawn over the ready rim; the
+    // glyph cells start on the card's top row.
+    const float bandTop = 0, bandBottom = cardBandRows(lines.size());
+    bandEnd = bandBottom;
+    later = [&cv, lines, band, bandTop, bandBottom, W, mx, top] {
+      cardBand(cv, bandTop, bandBottom, true, band);
+      if (lines.size() > 1) {
+        int y = static_cast<int>(top) - 1;
+        for (const auto& l : lines) {
+          cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+          y += kCardLinePitch;
+        }
+      } else {
+        cardText(cv, lines, W / 2, static_cast<int>(top) - 1, band);
+      }
+    };
     const float cornerLeft = W - 22;   // the count's corner
     if (lines.size() > 1) {
       // Two lines fill the band: the words keep left and the fruit stands
-      // at the band's right end, beside the first line.
-      size_t widest = 0;
-      for (const auto& l : lines) widest = std::max(widest, l.size());
-      int y = static_cast<int>(top) - 1;
-      for (const auto& l : lines) {
-        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
-        y += kCardLinePitch;
-      }
+      // at the band's right end, beside the first line, two columns of band
+      // between them.
       const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
-      const float iconRight = W - mx - 3, side = std::min(iconRight - firstRight - 3, 15.0f);
-      cv.save();
-      cv.setClip(static_cast<int>(firstRight + 1), static_cast<int>(bandTop), static_cast<int>(iconRight + 1), static_cast<int>(bandBottom));
-      drawFruit(cv, s.kind, iconRight - side / 2, bandTop + 8, side, 1);
-      cv.restore();
-      cv.setClip(0, 0, cv.w(), cv.h());
+      const float iconRight = W - mx - 3, side = std::min(iconRight - firstRight - 5, 15.0f);
+      fruitOnBand = [&cv, kind = s.kind, firstRight, iconRight, side, bandTop, bandBottom] {
+        cv.save();
+        cv.setClip(static_cast<int>(firstRight + 3), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
+                   static_cast<int>(bandBottom));
+        drawFruit(cv, kind, iconRight - side / 2, bandTop + 9, side, 1);
+        cv.restore();
+        cv.setClip(0, 0, cv.w(), cv.h());
+      };
     } else {
-      cardText(cv, lines, W / 2, static_cast<int>(top) - 1, band);
       const float roomTop = bandBottom + 1, roomBottom = bottom - 2;
       const float room = std::max(6.0f, roomBottom - roomTop);
       const float iconX = (mx + 3 + cornerLeft) / 2;
@@ -472,18 +510,21 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     if (dwarf) lines.push_back("   " + std::to_string(kDwarfPrice));
     // Two lines' room for every card, so a row of cards lines up; the two
     // names of three lines take theirs from the picture.
+    // The band is the card's foot, drawn over the ready rim.
     const size_t rows = std::max<size_t>(2, lines.size());
-    const float bandH = static_cast<float>(cardTextHeight(rows)) + 4;
-    const float bandTop = bottom - 2 - bandH;
-    cv.box(W / 2, bandTop + bandH / 2, W / 2 - mx - 1, bandH / 2, 4, band);
-    const int textTop = static_cast<int>(bandTop) + (static_cast<int>(rows - lines.size()) * kCardLinePitch) / 2;
-    cardText(cv, lines, W / 2, textTop, band);
-    if (dwarf) {
-      // The coin stands in the price line's three leading spaces.
-      const float lineLeft = std::round(W / 2 - cardTextWidth(lines.back()) / 2.0f);
-      drawIcon(cv, "Coin", lineLeft + 1.5f * kCardAdvance, static_cast<float>(textTop + kCardLinePitch + 9), 11,
-               rgb(246, 200, 50));
-    }
+    const float bandBottom = H, bandTop = bandBottom - cardBandRows(rows) - 1;
+    const int textTop = static_cast<int>(bandTop) + 1 + (static_cast<int>(rows - lines.size()) * kCardLinePitch) / 2;
+    bandStart = bandTop;
+    later = [&cv, lines, band, bandTop, bandBottom, textTop, dwarf, W] {
+      cardBand(cv, bandTop, bandBottom, false, band);
+      cardText(cv, lines, W / 2, textTop, band);
+      if (dwarf) {
+        // The coin stands in the price line's three leading spaces.
+        const float lineLeft = std::round(W / 2 - cardTextWidth(lines.back()) / 2.0f);
+        drawIcon(cv, "Coin", lineLeft + 1.5f * kCardAdvance, static_cast<float>(textTop + kCardLinePitch + 9), 11,
+                 rgb(246, 200, 50));
+      }
+    };
     // The picture keeps inside the face above the band: what pokes out of
     // a plant's head (a fuse, a cap, a frond) is drawn smaller to fit.
     const float roomTop = top + 4, roomBottom = bandTop - 2;
@@ -500,16 +541,20 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     cv.restore();
     cv.setClip(0, 0, cv.w(), cv.h());
   }
-  // Recharging: a dark cover shrinks until the last cell shows the bag ready.
+  // Recharging: a dark cover over the picture (never the name) shrinks
+  // until the last cell shows the bag ready.
+  const float coverTop = std::max(top + 1, bandEnd + 1), coverBottom = std::min(bottom - 1, bandStart - 1);
   if (f.cells > 1 && p < 1) {
-    float cover = (bottom - top - 2) * (1 - p);
-    cv.box(W / 2, top + 1 + cover / 2, W / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
+    const float cover = (coverBottom - coverTop) * (1 - p);
+    cv.box(W / 2, coverTop + cover / 2, W / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
   } else if (f.cells > 1) {
     // Ready: a light rim on the face's outer edge, outside the letters (a
     // card's longest line reaches a column from its edge).
     cv.box(W / 2, (top + bottom) / 2, W / 2 - 0.75f, (bottom - top) / 2 + mx - 0.75f, std::min(W, H) * 0.16f,
            rgb(255, 255, 255, 0), 1.5f, rgb(255, 240, 120));
   }
+  if (later) later();
+  if (fruitOnBand) fruitOnBand();
 }
 
 namespace {
@@ -572,11 +617,10 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     // A compact tag in the cell's top left, the glyph at its own size: the
     // HUD steps these 10 px apart on a seed card's corner (a card's count
     // must stay off the next card), 11 and 14 px elsewhere.
-    // The "x" stands 10 px before a count's first digit, whose digits step
-    // 14: its glyph keeps to its tag's left, so "x17" is not read "x1 7".
-    const float left = s.stem == "Font1_xSign" ? -1.5f : 0;
-    cv.box(5.5f + left / 2, 6, 5.5f + left / 2, 6, 3, rgb(72, 46, 26), 1, rgb(34, 22, 12));
-    cv.inkText(glyphs, 2.5f + left, 1, 6, 10, fill, kLabelInk);
+    // Two rows and columns of the tag round the glyph, and no rim: where
+    // the HUD steps tags closer than their width they join into one.
+    cv.box(5.5f, 6.5f, 5.5f, 6.5f, 3, rgb(72, 46, 26));
+    cv.inkText(glyphs, 2.5f, 2, 6, 9, fill, kLabelInk);
     return;
   }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
@@ -715,9 +759,24 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       // card (61 x 82, its middle 43 px down), so a slot not yet filled
       // shows as one. Slots stand 63 px apart: each covers its left
       // neighbour's dark right edge, and the last one's ends the bar.
-      cv.box(W / 2, 43, 31.5f, 41.5f, 7, darker(base, 0.45f), 1.5f, darker(base, 0.7f));
-      cv.box(W / 2, 45, 27, 36, 6, withAlpha(darker(base, 0.3f), 0.9f));
       cv.box(W - 1.5f, H / 2, 1.5f, H / 2, 0, darker(base, 0.55f));
+      if (f.cell == 0) {
+        cv.box(W / 2, 43, 31.5f, 41.5f, 7, darker(base, 0.45f), 1.5f, darker(base, 0.7f));
+        cv.box(W / 2, 45, 27, 36, 6, withAlpha(darker(base, 0.3f), 0.9f));
+        return;
+      }
+      // The second cell, under a card: the planks with the card's place
+      // left open (its rounded top, its square foot), so what the HUD draws
+      // of the bar again in the same frame never lies over a card drawn
+      // before it.
+      const float x0 = W / 2 - 29.5f, x1 = W / 2 + 29.5f, y0 = 3, y1 = 83, r = 8.5f;
+      for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(std::ceil(x1)); ++x) {
+          const float px = x + 0.5f, py = y + 0.5f;
+          const float cx = std::clamp(px, x0 + r, x1 - r), cy = std::max(py, y0 + r);
+          if (py < y0 + r && (px - cx) * (px - cx) + (py - cy) * (py - cy) > r * r) continue;
+          cv.clearRect(x, y, 1, 1);
+        }
       return;
     }
     // The nails keep to the top edge of the bottom bar: its lower half

@@ -89,8 +89,12 @@ constexpr int kEmptyWellRgb[3] = {58, 42, 28};
 
 // Our own picture: one weapon slot of the top bar, drawn under each slot
 // the level has, so the slots stand on the bar (the five-slot panel ends
-// before them) and an empty one shows as a well to fill.
-constexpr AssetRow kWeaponSlotRow{"./images//interface/panelAtasSlot.png", "panelAtasSlot", 0, 0, 0, IMG_FILTERED};
+// before them) and an empty one shows as a well to fill. Under a card the
+// second cell: the bar round the card's place, open where the card stands
+// (the weapon choice draws the top panel twice a frame; the second slot
+// must not lie over the first card).
+constexpr AssetRow kWeaponSlotRow{"./images//interface/panelAtasSlot.png", "panelAtasSlot", 66, 110, 2, IMG_FILTERED};
+constexpr int kEmptySlotFrame = 0, kHeldSlotFrame = 1;
 // The weapon bags' strips are 61 px wide (their loader's cell): the slots
 // stand where a bag of that width stands; the picture hangs from the bag's
 // middle, 43 px down.
@@ -102,8 +106,13 @@ void drawWeaponSlots() {
   const int picture = loadAssetRowIfEmpty(kWeaponSlotRow);
   if (picture == 0) return;
   imgSetHandle(picture, static_cast<float>(imgWidth(picture)) / 2.0f, kWeaponSlotHandleY);
-  for (int slot = 1; slot <= std::min(totalBagTrapSlot, 9); ++slot)
-    gfxDrawImage(picture, bagTrapSlotX(slot, kWeaponBagWidth), BAG_TRAP_Y);
+  for (int slot = 1; slot <= std::min(totalBagTrapSlot, 9); ++slot) {
+    const float x = bagTrapSlotX(slot, kWeaponBagWidth);
+    bool held = false;
+    for (auto b : battleWorld.bagTrap_List)
+      if (b->isDraw == 1 && b->x == x && b->y == BAG_TRAP_Y) held = true;
+    gfxDrawImage(picture, x, BAG_TRAP_Y, held ? kHeldSlotFrame : kEmptySlotFrame);
+  }
 }
 
 float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
