@@ -2,7 +2,6 @@
 // with the same cell size and count for a strip, and generated; and a
 // mistyped table is caught before the game runs.
 #include "shell/asset_table.h"
-#include "battle/control/hud.h"
 #include "battle/panels/cutscene.h"
 #include "battle/panels/start_texts.h"
 
@@ -81,7 +80,6 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
   check("save notice", saveNoticeRow());
-  check("weapon slot", weaponSlotRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),

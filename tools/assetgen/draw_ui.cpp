@@ -16,13 +16,11 @@
 namespace assetgen {
 namespace {
 
-// The battle's bottom bar hangs from (210, 20) at the place the game gives
+// The battle's bottom bar hangs from (180, 20) at the place the game gives
 // it (x 809 on the narrow screen); the clock's bar (x 821-1003, y 714-732)
 // and its frame (200x30 round x 899, y 723) show through this window, the
-// frame's own window in its pixels. The money's digits start 30 px in from
-// its left end: a coin stands before them.
-constexpr TextBox kBottomWindow{222, 8, 174, 18};
-constexpr float kBottomCoinX = 15;
+// frame's own window in its pixels.
+constexpr TextBox kBottomWindow{192, 8, 174, 18};
 constexpr TextBox kTimerWindow{22, 6, 174, 18};
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
@@ -614,13 +612,13 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   std::string glyphs = text;
   std::replace(glyphs.begin(), glyphs.end(), '0', 'O');
   if (badge) {
-    // A compact tag in the cell's top left, the glyph at its own size: the
-    // HUD steps these 10 px apart on a seed card's corner (a card's count
-    // must stay off the next card), 11 and 14 px elsewhere.
-    // Two rows and columns of the tag round the glyph, and no rim: where
-    // the HUD steps tags closer than their width they join into one.
-    cv.box(5.5f, 6.5f, 5.5f, 6.5f, 3, rgb(72, 46, 26));
-    cv.inkText(glyphs, 2.5f, 2, 6, 9, fill, kLabelInk);
+    // A compact tag in the cell's top left, a glyph 12 rows high: the HUD
+    // steps these 10 px apart on a seed card's corner (a card's count must
+    // stay off the next card), 11 and 14 px elsewhere. Two rows and columns
+    // of the tag round the glyph, and no rim: where the HUD steps tags
+    // closer than their width they join into one.
+    cv.box(5.5f, 8, 5.5f, 8, 3, rgb(72, 46, 26));
+    cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
     return;
   }
   float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
@@ -769,7 +767,9 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       // left open (its rounded top, its square foot), so what the HUD draws
       // of the bar again in the same frame never lies over a card drawn
       // before it.
-      const float x0 = W / 2 - 29.5f, x1 = W / 2 + 29.5f, y0 = 3, y1 = 83, r = 8.5f;
+      // The opening keeps a pixel inside the card's edge, so no sliver of
+      // the field shows beside a card drawn between pixels.
+      const float x0 = W / 2 - 28.5f, x1 = W / 2 + 28.5f, y0 = 4, y1 = 82, r = 7.5f;
       for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
         for (int x = static_cast<int>(x0); x < static_cast<int>(std::ceil(x1)); ++x) {
           const float px = x + 0.5f, py = y + 0.5f;
@@ -795,8 +795,6 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box((cv.w() - 220) / 2.0f, 65, (cv.w() - 220) / 2.0f, 2, 0, darker(base, 0.4f));
       cv.box(cv.w() - 110.0f, 2, 110, 2, 0, darker(base, 0.4f));
     }
-    if (it == "Bottom" && s.stem.rfind("panelBawah", 0) == 0 && W >= kBottomWindow.x + kBottomWindow.w)
-      drawIcon(cv, "Coin", kBottomCoinX, H - 18, 26, rgb(246, 200, 50));
     if (it == "Bottom" && s.stem.rfind("panelBawah", 0) == 0 && W >= kBottomWindow.x + kBottomWindow.w) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through

@@ -77,13 +77,12 @@ constexpr float kMoneyAboveBase = 30;
 
 // Our bottom bar reaches left of and above its place: the clock's bar slides
 // left out of its frame as time runs, and the bar covers all it slides over
-// (see the bar's picture), and its left end holds a coin before the money;
-// it stands whole on the screen.
-constexpr float kBarReachLeft = 210, kBarRise = 20;
+// (see the bar's picture); it stands whole on the screen.
+constexpr float kBarReachLeft = 180, kBarRise = 20;
 // The clock's bar shows through a window of the bottom bar (its picture's
-// 174 x 18 from 222, 8). Without the bar the window is filled dark, an
+// 174 x 18 from 192, 8). Without the bar the window is filled dark, an
 // empty well like an unfilled weapon slot, not a hole onto the field.
-constexpr float kClockWindowX = 222 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
+constexpr float kClockWindowX = 192 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
 constexpr float kClockWindowW = 174, kClockWindowH = 18;
 constexpr int kEmptyWellRgb[3] = {58, 42, 28};
 
@@ -93,7 +92,8 @@ constexpr int kEmptyWellRgb[3] = {58, 42, 28};
 // second cell: the bar round the card's place, open where the card stands
 // (the weapon choice draws the top panel twice a frame; the second slot
 // must not lie over the first card).
-constexpr AssetRow kWeaponSlotRow{"./images//interface/panelAtasSlot.png", "panelAtasSlot", 66, 110, 2, IMG_FILTERED};
+// Both are start-up pictures.
+int weaponSlotPicture() { return assetSlot("panelAtasSlot"); }
 constexpr int kEmptySlotFrame = 0, kHeldSlotFrame = 1;
 // The weapon bags' strips are 61 px wide (their loader's cell): the slots
 // stand where a bag of that width stands; the picture hangs from the bag's
@@ -103,7 +103,7 @@ constexpr float kWeaponSlotHandleY = 43;
 
 void drawWeaponSlots() {
   if (currGameMode == MODE_BOARMANIA || totalBagTrapSlot < 1) return;
-  const int picture = loadAssetRowIfEmpty(kWeaponSlotRow);
+  const int picture = weaponSlotPicture();
   if (picture == 0) return;
   imgSetHandle(picture, static_cast<float>(imgWidth(picture)) / 2.0f, kWeaponSlotHandleY);
   for (int slot = 1; slot <= std::min(totalBagTrapSlot, 9); ++slot) {
@@ -223,8 +223,6 @@ TPanelUtamaVardel TPanelUtamaVardel::Generate(float x, float y) {
   p.yDificult = p.yPanelBawah - 45.0f;
   return p;
 }
-
-const AssetRow& weaponSlotRow() { return kWeaponSlotRow; }
 
 void generatePanelUtama() {
   panelUtamaVardel = TPanelUtamaVardel::Generate(388.0f, fieldHeight() - barHeight() + 28.0f);
@@ -387,6 +385,12 @@ void TPanelUtamaVardel::drawPanelBawah() {
   if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
   w.timerGame.drawStar();
   if (smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
+  // A coin before the money says what it counts (its middle 15 left of the
+  // first digit, 10 below the digits' top).
+  if (const int coin = assetSlot("moneyDollar")) {
+    imgMidHandle(coin);
+    gfxDrawImage(coin, xPanelBawah - kBarReachLeft - 15.0f, yPanelBawah + 22.0f);
+  }
   updateMoneyGame();
   if (isDrawNoLevel == 1)
     for (auto n : w.nomorLevel_List)

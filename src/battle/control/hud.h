@@ -8,7 +8,6 @@
 #include "battle/control/world.h"
 #include "platform/lst.h"
 #include "shell/asset_slots.h"
-#include "shell/asset_table.h"
 
 // The HUD panel. Its top part is drawn before the field and its bottom bar
 // after it; each part also runs the per-frame update of the widgets it
@@ -45,9 +44,6 @@ extern TPanelUtamaVardel panelUtamaVardel;
 // "ATAS" draws the top part, "BAWAH" the bottom bar.
 void drawPanelUtama(const std::string& part);
 void generatePanelUtama();
-// The picture of one weapon slot of the top bar (our own), for the checks of
-// the loader tables.
-const AssetRow& weaponSlotRow();
 
 // Harvest targets left, two digits per seed-bag slot.
 struct TPanenCounter {
