@@ -500,8 +500,7 @@ TEST_F(AssetGen, ButtonsCarryTheirWordsAndLightUpWhenPointedAt) {
 
 // The HUD's cards name their weapon, crop or boar in whole words: a word
 // too long for the card's line breaks where its two parts join, with a
-// hyphen; a seed card keeps to one line of the word that tells its crop
-// apart; the dwarf's card says his price.
+// hyphen; the dwarf's card says his price.
 TEST_F(AssetGen, CardsCarryWholeNames) {
   std::ofstream(root / "manifest") << "images/senjata/senjata5/btnSenjata_5_Loading.png 61x82 30\n"
                                       "images/senjata/senjata9/btnSenjata_9_Loading.png 61x82 30\n"
@@ -529,8 +528,8 @@ TEST_F(AssetGen, CardsCarryWholeNames) {
       {"images/senjata/senjata21/btnSenjata_21_Loading.png", 61, 82, 30, 29, {"Water-", "melon", "Frozen"}},
       {"images/plant/plant2/btnBibit_2_Loading.png", 64, 42, 30, 29, {"Tomato"}},
       {"images/plant/plant9/btnBibit_9_Loading.png", 64, 42, 30, 29, {"Pine-", "apple"}},
-      {"images/plant/plant14/btnBibit_14_Loading.png", 64, 42, 30, 29, {"Melon"}},
-      {"images/plant/plant3/btnBibit_3_Loading.png", 64, 42, 30, 29, {"Pepper"}},
+      {"images/plant/plant14/btnBibit_14_Loading.png", 64, 42, 30, 29, {"Water", "Melon"}},
+      {"images/plant/plant3/btnBibit_3_Loading.png", 64, 42, 30, 29, {"Green", "Pepper"}},
       {"images/kurcaci/btnKurcaci.png", 64, 76, 30, 29, {"Dwarf", "200"}},
       {"images/interface/btnBoarMania.png", 61, 82, 23, 0, {"Sword"}},
       {"images/interface/btnBoarMania.png", 61, 82, 23, 5, {"Skate", "Board"}},

@@ -5,7 +5,6 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "assetgen/names.h"
@@ -413,10 +412,6 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 
-constexpr std::pair<const char*, const char*> kSeedCardNames[] = {
-    {"Star Fruit", "Star"}, {"Green Pepper", "Pepper"}, {"Long Beans", "Beans"},
-    {"Dragon Fruit", "Dragon"}, {"Water Melon", "Melon"}};
-
 // What hiring the battle's dwarf costs in the level's coins.
 constexpr int kDwarfPrice = 200;
 
@@ -448,11 +443,6 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     // both write there.
     std::string name = s.name;
     if (name.size() > 5 && name.compare(name.size() - 5, 5, " Seed") == 0) name.resize(name.size() - 5);
-    // A name of two words too long for one line goes by the word that
-    // tells it apart, beside its fruit: a second line would stand in the
-    // card's middle, where the harvest's sparkle lands and the hints point.
-    for (const auto& [full, shortName] : kSeedCardNames)
-      if (name == full) name = shortName;
     const std::vector<std::string> lines = cardLines(name, perLine);
     // The band is the card's top strip, drawn over the ready rim; the
     // glyph cells start on the card's top row.
