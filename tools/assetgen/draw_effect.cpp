@@ -181,6 +181,21 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
     // keeps below its cell's upper quarter and hardly rises.
     const bool water = s.stem == "animWaterSpark";
     const bool onBag = s.stem.find("GetFruit") != std::string::npos;
+    if (onBag) {
+      // The card itself lights up: its edge glows and a few glints rise
+      // from its foot. The name on its upper part and the count on its
+      // lower right corner stay clear (the card, 64 x 42, stands on the
+      // cell's middle).
+      const float glow = std::sin(kPi * p);
+      cv.box(W / 2, H / 2, 32, 21, 6, rgb(255, 255, 255, 0), 2, rgb(255, 240, 140, static_cast<int>(230 * glow)));
+      for (int i = 0; i < 4; ++i) {
+        const float ph = std::fmod(t + noise01(seed, i), 1.0f);
+        const float x = W / 2 - 27 + 34 * noise01(seed, i + 40), y = H / 2 + 17 - 2 * ph;
+        const float r = 4 * std::sin(kPi * ph);
+        cv.star(x, y, r, r * 0.3f, 4, 0, rgb(255, 252, 220, 230));
+      }
+      return;
+    }
     const int n = water ? 4 : W > 3 * H ? 9 : 5;
     const float x0 = water ? 0.79f : 0.08f, xspan = water ? 0.17f : 0.84f;
     const float y0 = onBag ? 0.42f : 0.2f, yspan = onBag ? 0.34f : 0.6f, rise = onBag ? 0.04f : 0.15f;

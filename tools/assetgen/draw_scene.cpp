@@ -915,17 +915,20 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // game stands with its bottom on the row's foot and x 0 on its column's
     // left edge): a sledge on wheels 64 wide, an A-frame, the arm cocked
     // back with its cup on the ground at (45, 94), where the game lays the
-    // first shot; the others wait in the glass chute above it (the tube,
-    // drawn over them). The frame's right part is left for the arm's swing.
+    // first shot; the others wait above it, 20 units apart, in a wooden rack
+    // (the tube, drawn over them: two rails and a foot, open between them so
+    // the loads show). The frame's right part is left for the arm's swing.
     const float u = std::min(W / 119, H / 100);
     cv.save();
     cv.scale(u);
     const Rgba wood = rgb(196, 138, 70), ink = rgb(52, 32, 14);
     constexpr float kCupX = 45.5f;
     if (it == "Tube") {
-      cv.box(kCupX, 62, 11, 30, 4, rgb(210, 236, 255, 60), 2, rgb(80, 110, 150, 235));
-      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(kCupX - 10, y + 10, kCupX + 10, y + 10, 1, rgb(110, 140, 170, 160));
-      cv.capsule(kCupX - 7, 26, kCupX - 7, 86, 1.5f, rgb(255, 255, 255, 120));
+      // Within the cell: the rack's top stays at the row's first line (30
+      // units down the frame).
+      for (float dx : {-14.0f, 14.0f}) cv.capsule(kCupX + dx, 32, kCupX + dx, 84, 2.2f, wood, 1.5f, ink);
+      cv.capsule(kCupX - 14, 84, kCupX + 14, 84, 2.2f, wood, 1.5f, ink);
+      cv.capsule(kCupX - 14, 32, kCupX + 14, 32, 1.6f, wood, 1.2f, ink);
       cv.restore();
       return;
     }
