@@ -54,8 +54,6 @@ bool isNumberText(const std::string& text) { return isSaveNumber(text); }
 
 int barWidth() { return imgWidth(imageTimerFill); }
 
-bool hiddenBarMode() { return playingRow().timerBarHidden; }
-
 bool clockHalted() {
   return isBattleStop == 1 || isPaused == 1 || isTutorActive == 1 || animTextPlay.isPlaying == 1 ||
          newItem.isDraw == 1;
@@ -68,6 +66,8 @@ void loseLevel() {
 
 
 }  // namespace
+
+bool clockBarHidden() { return playingRow().timerBarHidden; }
 
 TTimerGame TTimerGame::Generate(TWorld& world) {
   TTimerGame t;
@@ -191,14 +191,14 @@ void TTimerGame::update() {
 }
 
 void TTimerGame::draw() {
-  if (hiddenBarMode()) return;
+  if (clockBarHidden()) return;
   gfxDrawImage(imageBG, xBG, yBG, 0);
   if (xFillSilver == xFillSilverAwal) gfxDrawImage(imageFill, xFill, yFill, 1);
   if (isDrawFillSilver == 1) gfxDrawImage(imageFillSilver, xFillSilver, yFillSilver, 2);
 }
 
 void TTimerGame::drawFrame() {
-  if (hiddenBarMode()) return;
+  if (clockBarHidden()) return;
   gfxDrawImage(imageFrame, xFrame, yFrame);
 }
 
