@@ -465,23 +465,18 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     return;
   }
   if (lo.find("black") != std::string::npos) {
-    // The first loading: a night over the farm. The wide layout lays this one
-    // picture as its middle and both side parts (the left copy over x 0-1024
-    // of the screen, the middle showing past it): it changes only from top to
-    // bottom (its stars are scattered, no seam shows between the copies) but
-    // for the moon and the farmhouse, which stand within x 168-856, shown
-    // once in either layout, and clear of the board under the middle.
-    const int horizon = H * 78 / 100;
-    cv.verticalGradient(0, 0, W, horizon, rgb(16, 22, 52), rgb(44, 52, 96));
-    for (int i = 0; i < 140; ++i) {
-      const float x = W * noise01(seed, i), y = (horizon - 40) * noise01(seed + 1, i);
-      const float r = 0.6f + 1.2f * noise01(seed + 2, i);
-      cv.circle(x, y, r, rgb(250, 246, 220, 120 + static_cast<int>(120 * noise01(seed + 3, i))));
+    // The black cover: the first loading's night sky, and the veil the
+    // welcome words, the mode cards and the game over lay over the field at
+    // part alpha. So it holds nothing with a shape (no moon, house or
+    // ground that would show through as a ghost over the plots): a dark
+    // gradient and a few faint stars, the same from side to side so the wide
+    // layout's copies meet without a seam.
+    cv.verticalGradient(0, 0, W, H, rgb(14, 18, 40), rgb(4, 6, 14));
+    for (int i = 0; i < 90; ++i) {
+      const float x = W * noise01(seed, i), y = H * 0.7f * noise01(seed + 1, i);
+      const float r = 0.6f + 0.9f * noise01(seed + 2, i);
+      cv.circle(x, y, r, rgb(250, 246, 220, 50 + static_cast<int>(60 * noise01(seed + 3, i))));
     }
-    cv.verticalGradient(0, horizon, W, H - horizon, rgb(26, 52, 34), rgb(14, 30, 20));
-    cv.fillRect(0, horizon, W, 2, rgb(40, 70, 46));
-    cv.circle(760, 130, 36, rgb(250, 246, 220));
-    house(cv, 250, static_cast<float>(horizon) - 46, 110, rgb(60, 64, 86), rgb(70, 44, 56));
     return;
   }
   // The side parts continue the middle: its shapes drawn where the side
