@@ -437,9 +437,25 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   const float r = std::min(W, H) * 0.06f + 4;
   cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
   const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
-  cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
-  for (float x : {border, W - border})
-    for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
+  if (s.stem == "Statistik_BG") {
+    // The tally's level tiles reach down to 485 px: the frame is thin along
+    // the bottom so that they stand on the page.
+    const float top = border * 2, foot = H - 8;
+    cv.box(W / 2, (top + foot) / 2, W / 2 - border, (foot - top) / 2, r * 0.6f, inner, 2, darker(inner, 0.3f));
+    for (float x : {border, W - border}) cv.circle(x, border, border * 0.3f, lighter(frame, 0.4f));
+  } else {
+    cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
+    for (float x : {border, W - border})
+      for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
+  }
+  if (s.stem == "Statistik_BG") {
+    // The tally's two tables (the harvest rows left, the counts right, the
+    // game drawing their numbers from the panel's middle) stand apart by a
+    // groove; the grade star lands at (160, 290), where an empty star waits.
+    cv.box(322, 198, 1.5f, 132, 1, darker(inner, 0.3f));
+    cv.box(324, 198, 0.8f, 132, 0, lighter(inner, 0.5f));
+    cv.star(160, 290 + 60 * 0.03f, 27, 27 * 0.43f, 5, 0, rgb(90, 80, 70, 60), 2.5f, darker(inner, 0.35f));
+  }
   if (s.stem == "shopmain_dialogBG") {
     // The buy question: its words and buttons take the right two thirds (the
     // game lays them from 53 px right of the middle): a coin in the left.
@@ -550,7 +566,8 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     c = silver ? rgb(206, 212, 224) : rgb(250, 206, 50);
     bool empty = !tally && s.stem.size() >= 4 &&
                  (s.stem.substr(s.stem.size() - 4) == "Star" || s.stem.find("Star_Silver") != std::string::npos);
-    const float R = tally && (has(s.stem, "Star1") || has(s.stem, "Star2")) ? m * 0.3f : m * 0.46f;
+    // A level tile's star fits its tab (the 31 px right of the tile's number).
+    const float R = tally && has(s.stem, "Star1") ? m * 0.22f : tally && has(s.stem, "Star2") ? m * 0.3f : m * 0.46f;
     if (empty) cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
     else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
     if (s.stem.back() == '2') cv.circle(W / 2 - R * 0.2f, H / 2 - R * 0.25f, R * 0.17f, rgb(255, 255, 240));

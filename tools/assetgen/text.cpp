@@ -459,6 +459,7 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
       auto eq = o.find('=');
       const std::string key = o.substr(0, eq), val = eq == std::string::npos ? "" : o.substr(eq + 1);
       if (o == "left") r.left = true;
+      else if (o == "right") r.right = true;
       else if (o == "top") r.top = true;
       else if (o == "outline") r.outline = true;
       else if (key == "plate") {
@@ -635,7 +636,7 @@ std::string textInkBoxes(const std::vector<Asset>& assets) {
       TextLayout lay;
       std::string why;
       if (b.w < 1 || b.h < 1 || !layoutText(r.paras, b.w, b.h, r.maxScale, lay, why)) continue;
-      const int x = r.left ? b.x : b.x + (b.w - lay.width) / 2;
+      const int x = r.left ? b.x : r.right ? b.x + b.w - lay.width : b.x + (b.w - lay.width) / 2;
       const int y = r.top ? b.y : b.y + (b.h - lay.height) / 2;
       const int last = r.cellTo < 0 ? a.cells - 1 : r.cellTo;
       out += a.path + " " + std::to_string(r.cellFrom) + " " + std::to_string(last) + " " + std::to_string(x) + " " +
@@ -702,7 +703,9 @@ void drawTextRow(Canvas& cv, const Asset& a, const TextRow& r, std::vector<std::
     const TextPara& l = lay.lines[li];
     const LineInk k = inkOf(l.text);
     const float lw = lineWidth(l, s);
-    float x = r.left ? static_cast<float>(b.x) : std::round(b.x + (b.w - lw) / 2.0f);
+    float x = r.left    ? static_cast<float>(b.x)
+              : r.right ? std::round(static_cast<float>(b.x + b.w) - lw)
+                        : std::round(b.x + (b.w - lw) / 2.0f);
     const float y = std::round(blockTop + e.lineY[li]);
     if (l.iconKind > 0) icons.push_back({l.iconKind, l.icon, x + iconSide(s) / 2, y + 8.5f * s});
     if (l.iconKind) x += iconIndent(s);

@@ -453,7 +453,7 @@ bool TBagPlantStatistik::update() {
 // under their headers, the check beside them; the bag a little smaller than
 // in the bar, so that rows 40 px apart keep apart.
 constexpr float kRowMidY = 9, kBagScale = 0.8f;
-constexpr float kPickedRight = 115, kTargetRight = 195, kCheckX = 232;
+constexpr float kPickedRight = 105, kTargetRight = 175, kCheckX = 210;
 
 void TBagPlantStatistik::draw() const {
   if (image) {
