@@ -110,6 +110,40 @@ TEST(AssetTextTable, EveryRowFitsItsPictureAtAReadableSize) {
   }
 }
 
+// Two buttons that stand side by side on a panel write at one letter size:
+// the game-over panel's Restart and Main Menu, the tally's Next Level and
+// Main Menu.
+TEST(AssetTextTable, ButtonsSideBySideWriteAtOneSize) {
+  GameTables t;
+  struct Button {
+    const char* path;
+    int cell;
+  };
+  const struct {
+    const char* panel;
+    Button a, b;
+  } pairs[] = {
+      {"game over", {"images/ButtonSet1.png", 26}, {"images/ButtonSet1.png", 30}},
+      {"statistics", {"images/statistik/btnNext.png", 0}, {"images/statistik/btnBack.png", 0}},
+  };
+  auto letterSize = [&](const Button& b) {
+    const assetgen::Asset& a = t.asset(b.path);
+    for (const auto& r : a.texts) {
+      if (!r.appliesTo(b.cell, a.cells)) continue;
+      const assetgen::TextBox box = assetgen::rowBox(r, a);
+      assetgen::TextLayout lay;
+      std::string why;
+      if (assetgen::layoutText(r.paras, box.w, box.h, r.maxScale, lay, why)) return lay.scale;
+    }
+    return 0.0f;
+  };
+  for (const auto& p : pairs) {
+    const float a = letterSize(p.a), b = letterSize(p.b);
+    EXPECT_GT(a, 0.0f) << p.panel;
+    EXPECT_FLOAT_EQ(a, b) << p.panel;
+  }
+}
+
 // A page per story level but 1-1, written from the level files: its planting
 // targets, its boars by kind and one line of advice.
 TEST(AssetTextTable, GuidePagesTellTheirLevelsTargetsAndBoars) {

@@ -456,6 +456,26 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
     cv.box(324, 198, 0.8f, 132, 0, lighter(inner, 0.5f));
     cv.star(160, 290 + 60 * 0.03f, 27, 27 * 0.43f, 5, 0, rgb(90, 80, 70, 60), 2.5f, darker(inner, 0.35f));
   }
+  if (s.stem == "panelGameOver_BG") {
+    // Under the two buttons (their middles 40 px below the panel's, 44 tall):
+    // the boar that got in, through the broken farm fence, on a strip of
+    // the yard's grass.
+    const float foot = H - border - 12, top = H / 2 + 40 + 22 + 8;
+    cv.box(W / 2, (top + foot + 8) / 2, W / 2 - border - 6, (foot + 8 - top) / 2, 6, rgb(150, 196, 110), 1.5f, rgb(96, 140, 70));
+    const Rgba wood = rgb(170, 120, 70), ink = rgb(110, 76, 40);
+    const float gapL = W / 2 - 70, gapR = W / 2 + 44;
+    for (float y : {foot - 30, foot - 16}) {
+      cv.capsule(border + 30, y, gapL, y, 2.5f, wood, 1, ink);
+      cv.capsule(gapR, y, W - border - 30, y, 2.5f, wood, 1, ink);
+    }
+    for (float x = border + 36; x < W - border - 24; x += 40)
+      if (x < gapL - 6 || x > gapR + 6) cv.box(x, foot - 22, 3.5f, 14, 1, wood, 1, ink);
+    // The broken rails hang and lie about the gap.
+    cv.capsule(gapL, foot - 30, gapL + 22, foot - 6, 2.5f, wood, 1, ink);
+    cv.capsule(gapR, foot - 16, gapR - 16, foot - 2, 2.5f, wood, 1, ink);
+    cv.capsule(gapL + 30, foot - 1, gapL + 64, foot + 2, 2.5f, wood, 1, ink);
+    paintBoarAt(cv, W / 2 - 4, foot, 0.5f, 10, 0.2f, false);
+  }
   if (s.stem == "shopmain_dialogBG") {
     // The buy question: its words and buttons take the right two thirds (the
     // game lays them from 53 px right of the middle): a coin in the left.
@@ -884,6 +904,10 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
       k = std::min(k, (foot - 3) / 0.74f);
       cy = foot - 0.42f * k;
     }
+    // The lost level's thrown sheep keeps to a sheep's size beside the thrown
+    // hens (cells 211x160 and 67x42): about two and a half hens long, not
+    // the width of two field cells.
+    if (thrown && sheep) k = std::min(k, 0.525f * m);
     // A pen's hen fills more of its small frame, its feet on the frame's foot.
     if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
