@@ -589,7 +589,8 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // A level tile's star fits its tab (the 31 px right of the tile's number).
     const float R = tally && has(s.stem, "Star1") ? m * 0.22f : tally && has(s.stem, "Star2") ? m * 0.3f : m * 0.46f;
     if (empty) cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
-    else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
+    // The rim keeps to the star's size: on a small one it would eat the gold.
+    else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, R * 0.136f), darker(c, 0.55f));
     if (s.stem.back() == '2') cv.circle(W / 2 - R * 0.2f, H / 2 - R * 0.25f, R * 0.17f, rgb(255, 255, 240));
   } else if (it == "Trophy") {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
