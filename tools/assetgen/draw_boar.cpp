@@ -80,15 +80,16 @@ struct Pose {
 };
 
 // The straight shots fly at a walking boar's head, the Long Beans' highest,
-// 84 px over its feet: a boar whose cell leaves it small holds its head up,
-// or rolls a bigger ball, to stand at least this tall, ear tips from feet.
+// 84 px over its picture's foot: a boar whose cell leaves it small holds its
+// head up, or rolls a bigger ball, to reach at least this high, ear tips
+// from the picture's foot.
 constexpr float kLeastStanding = 80;
 constexpr float kEarTop = 82;   // the ear tips over the feet, body units
 // px between the feet and the cell's bottom. The game stands a boar 103 px
-// below its row's top (the row line), 9 px into the next row's cells; the
-// feet stand 27 px above that, on the foot of the boar's own row's cells,
-// where its row's weapons and crops stand.
-constexpr float kFeetRaise = 27;
+// below its row's top (the row line), 9 px into the next row; the feet stand
+// 16 px above that, on the boar's own row just under its cells, where its
+// row's weapons and crops stand.
+constexpr float kFeetRaise = 16;
 
 void heldGear(Canvas& cv, Gear g, float swing) {
   // Held in the near front hoof, pointing forward and up.
