@@ -87,9 +87,9 @@ constexpr float kLeastStanding = 80;
 constexpr float kEarTop = 82;   // the ear tips over the feet, body units
 // px between the feet and the cell's bottom. The game stands a boar 103 px
 // below its row's top (the row line), 9 px into the next row; the feet stand
-// 16 px above that, on the boar's own row just under its cells, where its
+// 19 px above that, on the boar's own row just under its cells, where its
 // row's weapons and crops stand.
-constexpr float kFeetRaise = 16;
+constexpr float kFeetRaise = 19;
 
 void heldGear(Canvas& cv, Gear g, float swing) {
   // Held in the near front hoof, pointing forward and up.
@@ -330,7 +330,8 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
 
   // Size by the kind's reference cell so a boar stays one size in all strips.
   const float refW = s.refW ? static_cast<float>(s.refW) : W, refH = s.refH ? static_cast<float>(s.refH) : H;
-  const float headroom = refH >= 100 ? 18 : 0, under = kFeetRaise + 1;
+  // One size whatever the feet's raise: the room kept under them is fixed.
+  const float headroom = refH >= 100 ? 18 : 0, under = 28;
   const float ground = H - kFeetRaise;   // where the feet stand in this cell
   float lift = liftOf(look.gear, (refH - headroom - under) / std::max(0.4f, std::min((refW - 6) / 125, refH / 150)));
   float sc = std::min((refH - headroom - under) / (92 + lift), (refW - 6) / 128);

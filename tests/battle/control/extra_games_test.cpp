@@ -338,7 +338,7 @@ TEST(Hammer, AClickOnABoarSendsABlowAtIt) {
   boar->hp = boar->maxhp = 500;
   ASSERT_TRUE(h.step());
   boar->vx = 0;   // it stands still under the pointer
-  // A point of the boar's picture inside its row: its feet stand 16 px
+  // A point of the boar's picture inside its row: its feet stand 19 px
   // above the picture's foot, the body above them.
   const float x = boar->x, y = boar->y - 40;
   ff::hoverAt(h, x, y);
