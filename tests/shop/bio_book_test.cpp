@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
@@ -86,6 +87,20 @@ void writeWeaponStats(const Harness& h, int code, int loading, int price, int hp
   h.writeFile("setting/senjata_trap/" + TTrapAnim::getName(code) + ".txt",
               "Waktu Loading (detik)\r\n" + std::to_string(loading) + "\r\nHarga\r\n" + std::to_string(price) +
                   "\r\nHP\r\n" + std::to_string(hp) + "\r\nAttack\r\n" + std::to_string(att) + "\r\n");
+}
+
+// A point of a boar's body: the opaque pixel of the lower third of its
+// picture nearest its rear (the side away from the farmhouse, and from the
+// weapon choice's panel); x below 0 when there is none.
+std::pair<float, float> bodyPoint(const TEnemyAnim& e) {
+  const int frame = static_cast<int>(e.currFrame);
+  const int w = imgWidth(e.image), ht = imgHeight(e.image);
+  for (int iy = ht * 2 / 3; iy < ht; ++iy)
+    for (int ix = w * 3 / 4; ix >= 0; --ix)
+      if ((imgPixel(e.image, frame, ix, iy) & 0xff) >= 128)
+        return {e.x - imgHandleX(e.image) + static_cast<float>(ix) + 1,
+                e.y - imgHandleY(e.image) + static_cast<float>(iy) + 1};
+  return {-1.0f, -1.0f};
 }
 
 }  // namespace
@@ -296,16 +311,7 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   auto first = enemyAnimPreview_List.first();
   ASSERT_TRUE(first);
   ASSERT_EQ(first->tipe, 321);
-  // A point of the boar's body: the first opaque pixel of the lower half.
-  const int frame = static_cast<int>(first->currFrame);
-  const int w = imgWidth(first->image), ht = imgHeight(first->image);
-  float mx = -1, my = -1;
-  for (int iy = ht * 2 / 3; iy < ht && mx < 0; ++iy)
-    for (int ix = w / 4; ix < w && mx < 0; ++ix)
-      if ((imgPixel(first->image, frame, ix, iy) & 0xff) >= 128) {
-        mx = first->x - imgHandleX(first->image) + static_cast<float>(ix) + 1;
-        my = first->y - imgHandleY(first->image) + static_cast<float>(iy) + 1;
-      }
+  const auto [mx, my] = bodyPoint(*first);
   ASSERT_GE(mx, 0);
   ff::clickAt(h, mx, my);
   ASSERT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
@@ -345,4 +351,31 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 1);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
   EXPECT_FALSE(anyBioSlotLoaded());
+}
+
+// The part of a line-up boar the weapon choice's panel covers is hidden:
+// a click there, on the panel, opens no book.
+TEST(BioBook, ABoarUnderTheWeaponChoiceTakesNoClick) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ff::enterLevel({MODE_BATTLE, 2, 3});
+  ASSERT_TRUE(ff::untilChoiceShows(h));
+  featureBioBookUnlocked = MARK_FEATURE_BIOBOOK;
+  auto first = enemyAnimPreview_List.first();
+  ASSERT_TRUE(first);
+  // The boar stands under the panel's middle.
+  const float shift = bgPanelPilihSenjata.x - first->x;
+  first->x += shift;
+  first->xAwal += shift;
+  const auto [mx, my] = bodyPoint(*first);
+  ASSERT_GE(mx, 0);
+  const int panel = bgPanelPilihSenjata.image;
+  const float left = bgPanelPilihSenjata.x - imgHandleX(panel), top = bgPanelPilihSenjata.y - imgHandleY(panel);
+  ASSERT_TRUE(mx > left && mx < left + static_cast<float>(imgWidth(panel)) && my > top &&
+              my < top + static_cast<float>(imgHeight(panel)))
+      << "the point is on the panel";
+  ff::clickAt(h, mx, my);
+  EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 0);
+  EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 1);
 }
