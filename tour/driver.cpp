@@ -136,6 +136,7 @@ class GamePictures : public layout::Pictures {
     return {static_cast<float>(b.x0), static_cast<float>(b.y0), static_cast<float>(b.x1), static_cast<float>(b.y1)};
   }
   bool solid(int image, int frame, int x, int y) const override { return (imgPixel(image, frame, x, y) & 0xFFu) >= 128; }
+  uint32_t pixel(int image, int frame, int x, int y) const override { return imgPixel(image, frame, x, y); }
 };
 
 const layout::WordBoxes& wordBoxes() {

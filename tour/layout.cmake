@@ -9,6 +9,7 @@ foreach(layout narrow wide)
   set_tests_properties(tour_${layout} PROPERTIES FIXTURES_SETUP tour_${layout}_screens)
   set_tests_properties(tour_layout_${layout} PROPERTIES FIXTURES_REQUIRED tour_${layout}_screens)
 endforeach()
-add_executable(ff_tour_layout_check layout.cpp layout_check.cpp)
+add_executable(ff_tour_layout_check layout.cpp layout_check.cpp ${FF_FONT_CPP})
+add_dependencies(ff_tour_layout_check ff_platform_common)   # it makes the font's source
 target_include_directories(ff_tour_layout_check PRIVATE ${CMAKE_SOURCE_DIR}/src)
 add_test(NAME tour_layout_check COMMAND ff_tour_layout_check)

@@ -4,6 +4,7 @@
 // table). Plain data in, findings out, so a small fixture can plant each
 // fault and see it found.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,10 +34,13 @@ class Pictures {
   // The box of the frame's opaque pixels in cell pixels (empty: none).
   virtual Box solidBox(int image, int frame) const = 0;
   virtual bool solid(int image, int frame, int x, int y) const = 0;
+  // A cell pixel as 0xRRGGBBAA (0 outside the cell).
+  virtual uint32_t pixel(int image, int frame, int x, int y) const = 0;
 };
 
 // Where the words lie in a picture's cells: "<picture> <first> <last> x y w h"
-// lines, as the art generator writes them beside the art.
+// lines, as the art generator writes them beside the art (its text rows and
+// the words its painters write themselves: a bag's name, a font's digits).
 struct WordBox {
   int first = 0, last = 0;
   Box box;
@@ -62,10 +66,14 @@ struct Grid {
   float rowStep() const { return markerH + 24; }
 };
 
+// The note the game makes of a hint's picture (gfxNote): the point of the
+// thing the hint names, a picture drawn there or a field cell's corner.
+constexpr const char* kHintNote = "hint names";
+
 struct Screen {
   std::string name;   // route/shot
   int w = 0, h = 0;
-  const SdlFrameRecord* frame = nullptr;        // the frame shown
+  const SdlFrameRecord* frame = nullptr;        // the frame shown (with the game's notes)
   std::vector<const SdlFrameRecord*> before;    // the frames shown before it, latest first
   int probe = 0;                                // the pointer probe's picture
   std::vector<FieldObject> objects;
@@ -73,7 +81,10 @@ struct Screen {
 };
 
 struct Finding {
-  std::string kind;   // edge, clicks, words, cell
+  // edge, clicks, words, cell; clash (words over words), spill (words past
+  // their band or card), aim (a hint's tip off what it names), bubble (a
+  // hint's balloon over a widget), select (a list's selection bar off its row)
+  std::string kind;
   std::string key;    // what it is about, without figures: stable from run to run
   std::string detail;
 };

@@ -2,6 +2,7 @@
 // screen of plain boxes, and the same screen without it, so a check that
 // stops finding (or starts finding everything) fails here before the tour.
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ namespace {
 using namespace tour::layout;
 using Kind = SdlDrawRecord::Kind;
 
-// Pictures of one opaque box each in a clear cell.
+// Pictures of one opaque box each in a clear cell, of one colour, or with a
+// band of another colour in it; or of a shape of their own within that box.
 class BoxPictures : public Pictures {
  public:
   struct Pic {
@@ -21,6 +23,10 @@ class BoxPictures : public Pictures {
     float hx, hy;
     Box solid;
     std::string path;
+    uint32_t colour = 0x808080FFu;
+    Box band{};
+    uint32_t bandColour = 0x303848FFu;
+    std::function<bool(int, int)> shape = {};
   };
   int add(Pic p) {
     pics_[next_] = p;
@@ -40,7 +46,14 @@ class BoxPictures : public Pictures {
     auto it = pics_.find(image);
     if (it == pics_.end()) return false;
     const Box& b = it->second.solid;
-    return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+    const bool in = x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+    return in && (!it->second.shape || it->second.shape(x, y));
+  }
+  uint32_t pixel(int image, int frame, int x, int y) const override {
+    if (!solid(image, frame, x, y)) return 0;
+    const Pic& p = pics_.at(image);
+    const Box& b = p.band;
+    return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1 ? p.bandColour : p.colour;
   }
 
  private:
@@ -48,13 +61,18 @@ class BoxPictures : public Pictures {
   int next_ = 1;
 };
 
-SdlDrawRecord image(int img, float x, float y, int frame = 0) {
+SdlDrawRecord drawn(Kind kind, float x, float y) {
   SdlDrawRecord d;
-  d.kind = Kind::Image;
-  d.image = img;
-  d.frame = frame;
+  d.kind = kind;
   d.x = x;
   d.y = y;
+  return d;
+}
+
+SdlDrawRecord image(int img, float x, float y, int frame = 0) {
+  SdlDrawRecord d = drawn(Kind::Image, x, y);
+  d.image = img;
+  d.frame = frame;
   return d;
 }
 
@@ -65,6 +83,19 @@ ImgHitRecord probeOn(int probe, int img, float x, float y) {
   h.x2 = x;
   h.y2 = y;
   return h;
+}
+
+SdlDrawRecord text(const std::string& t, float x, float y) {
+  SdlDrawRecord d = drawn(Kind::Text, x, y);
+  d.text = t;
+  return d;
+}
+
+SdlDrawRecord filled(float x, float y, float w, float h) {
+  SdlDrawRecord d = drawn(Kind::Rect, x, y);
+  d.w = w;
+  d.h = h;
+  return d;
 }
 
 int failures = 0;
@@ -236,6 +267,137 @@ void cells() {
   expect("no field", checkScreen(s, fx.pics, fx.words), "cell", 0);
 }
 
+// A count over a name, a tooltip over a label; and the same beside them.
+void clashes() {
+  Fixture fx;
+  const int card = fx.pics.add({60, 40, 0, 0, {0, 0, 60, 40}, "images/card.png", 0xE0D0A0FFu, {0, 0, 60, 16}});
+  const int count = fx.pics.add({15, 17, 0, 0, {0, 0, 15, 17}, "images/count.png", 0x483018FFu});
+  const WordBoxes words = parseWordBoxes("images/card.png 0 0 10 3 40 10\nimages/count.png 0 0 3 2 9 13\n");
+  SdlFrameRecord f;
+  // The card's name at 110-150 x 103-113; the count's digit over its middle.
+  f.draws = {image(card, 100, 100), image(count, 120, 100)};
+  const auto over = checkScreen(fx.screen(f), fx.pics, words);
+  expect("a count over a name", over, "clash", 1);
+  expect("a count over a name is no picture over words", over, "words", 0);
+  f.draws[1] = image(count, 100, 120);   // on the card's foot, under the name
+  expect("a count under a name", checkScreen(fx.screen(f), fx.pics, words), "clash", 0);
+  // A tooltip's words over the name, then beside it.
+  f.draws = {image(card, 100, 100), text("Watercan", 112, 100)};
+  expect("a tooltip over a label", checkScreen(fx.screen(f), fx.pics, words), "clash", 1);
+  f.draws[1].y = 150;
+  expect("a tooltip under a label", checkScreen(fx.screen(f), fx.pics, words), "clash", 0);
+  // The dark copies that rim a text are its own.
+  f.draws = {text("Tess", 300, 300), text("Tess", 302, 301), text("Tess", 301, 300)};
+  expect("a rimmed text", checkScreen(fx.screen(f), fx.pics, words), "clash", 0);
+}
+
+// Words on a band of their card, past it; a name strip its words fill, on a
+// panel of another colour and on a tag of its own; a tooltip's words on its
+// box; digits on a bar, beside a coin and at the bar's foot.
+void spills() {
+  Fixture fx;
+  const uint32_t paper = 0xE0D0A0FFu, cream = 0xF8F0D8FFu;
+  const int label = fx.pics.add({100, 40, 0, 0, {0, 0, 100, 40}, "images/label.png", paper, {10, 10, 90, 30}});
+  const int wide = fx.pics.add({100, 40, 0, 0, {0, 0, 100, 40}, "images/wide.png", paper, {10, 10, 90, 30}});
+  const int strip = fx.pics.add({80, 12, 0, 0, {0, 0, 80, 12}, "images/strip.png", cream});
+  const int tag = fx.pics.add({100, 30, 0, 0, {0, 0, 100, 30}, "images/tag.png", cream});
+  // A "0": its stroke 2 px wide, what it stands on showing through it.
+  const int digit = fx.pics.add({10, 14, 0, 0, {1, 1, 9, 13}, "images/digit.png", 0xF0F0F0FFu, {}, 0,
+                                 [](int x, int y) { return x < 3 || x >= 7 || y < 3 || y >= 11; }});
+  const int bar = fx.pics.add({200, 40, 0, 0, {0, 0, 200, 40}, "images/bar.png", 0x806030FFu});
+  const int coin = fx.pics.add({12, 12, 0, 0, {0, 0, 12, 12}, "images/coin.png", 0xF0C020FFu});
+  const WordBoxes words = parseWordBoxes(
+      "images/label.png 0 0 20 14 60 12\nimages/wide.png 0 0 8 14 84 12\nimages/strip.png 0 0 10 0 60 12\n"
+      "images/digit.png 0 0 1 1 8 12\n");
+  SdlFrameRecord f;
+  f.draws = {image(label, 100, 100)};
+  expect("words on their band", checkScreen(fx.screen(f), fx.pics, words), "spill", 0);
+  f.draws = {image(wide, 100, 100)};
+  expect("words past their band", checkScreen(fx.screen(f), fx.pics, words), "spill", 1);
+  f.draws = {image(fx.panel, 400, 300), image(strip, 300, 200)};
+  expect("a strip its words fill, on a panel", checkScreen(fx.screen(f), fx.pics, words), "spill", 1);
+  f.draws = {image(fx.panel, 400, 300), image(tag, 290, 191), image(strip, 300, 200)};
+  expect("a strip its words fill, on a tag of its colour", checkScreen(fx.screen(f), fx.pics, words), "spill", 0);
+  // "Lamb" in the built-in font: its ink 12 rows from 2 below its top.
+  SdlDrawRecord tip = filled(600, 600, 80, 20);
+  tip.r = tip.g = tip.b = 255;
+  f.draws = {tip, text("Lamb", 604, 600)};
+  expect("a tooltip within its box", checkScreen(fx.screen(f), fx.pics, words), "spill", 0);
+  f.draws[0].h = 14;
+  expect("a tooltip past its box", checkScreen(fx.screen(f), fx.pics, words), "spill", 1);
+  f.draws = {image(bar, 0, 700), image(coin, 38, 710), image(digit, 50, 710)};
+  expect("a count beside a coin on its bar", checkScreen(fx.screen(f), fx.pics, words), "spill", 0);
+  f.draws = {image(bar, 0, 700), image(digit, 50, 728)};
+  expect("a count at its bar's foot", checkScreen(fx.screen(f), fx.pics, words), "spill", 1);
+}
+
+// A hint balloon whose arrow points up from the middle of its top: the tip
+// is the picture's handle.
+int addHint(BoxPictures& pics) {
+  auto shape = [](int x, int y) {
+    const bool balloon = x >= 10 && x < 110 && y >= 26 && y < 78;
+    const bool arrow = y >= 1 && y <= 29 && std::abs(x - 60) * 28 <= (y - 1) * 16;
+    return balloon || arrow;
+  };
+  return pics.add({120, 80, 60, 0, {10, 1, 110, 78}, "images/hint.png", 0xFFF8D6FFu, {}, 0, shape});
+}
+
+// A hint's arrow on what it names, short of it, off it, nearer something
+// else; its balloon clear of it and over it; the same for a field cell.
+void hints() {
+  Fixture fx;
+  const int hint = addHint(fx.pics);
+  const int can = fx.pics.add({40, 40, 0, 0, {0, 0, 40, 40}, "images/can.png"});
+  const int slot = fx.pics.add({40, 40, 0, 0, {0, 0, 40, 40}, "images/slot.png"});
+  const WordBoxes words = parseWordBoxes("images/hint.png 0 0 20 36 80 30\n");
+  SdlFrameRecord f;
+  f.notes = {{kHintNote, hint, 200, 200}};
+  f.hits = {probeOn(fx.probe, can, 200, 200)};
+  // The can at 200-240 x 200-240; the tip a pixel under it, the balloon lower.
+  f.draws = {image(can, 200, 200), image(hint, 220, 240)};
+  auto got = checkScreen(fx.screen(f), fx.pics, words);
+  expect("a hint's tip just under the can", got, "aim", 0);
+  expect("a hint's balloon under the can", got, "bubble", 0);
+  f.draws[1].x = 300;
+  expect("a hint's tip beside the can", checkScreen(fx.screen(f), fx.pics, words), "aim", 1);
+  // Short of the can by 5 px, but 2 px from another button.
+  f.draws = {image(can, 200, 200), image(slot, 243, 203), image(hint, 244, 244)};
+  f.hits.push_back(probeOn(fx.probe, slot, 243, 203));
+  expect("a hint's tip nearer another button", checkScreen(fx.screen(f), fx.pics, words), "aim", 1);
+  f.draws = {image(can, 200, 200), image(hint, 220, 170)};
+  f.hits.pop_back();
+  got = checkScreen(fx.screen(f), fx.pics, words);
+  expect("a hint's balloon over the can", got, "bubble", 1);
+  // A field cell's corner named: cell 2,1 at 170-230 x 204-264, two rows of cells.
+  Screen s = fx.screen(f);
+  s.grid = {34, 120, 60, 60, 13, 2};
+  f.notes = {{kHintNote, hint, 170, 204}};
+  f.hits.clear();
+  f.draws = {image(hint, 200, 262)};
+  got = checkScreen(s, fx.pics, words);
+  expect("a hint's tip on its cell", got, "aim", 0);
+  expect("a hint's balloon below the field", got, "bubble", 0);
+  f.draws[0] = image(hint, 250, 230);   // in cell 3,1
+  expect("a hint's tip on the next cell", checkScreen(s, fx.pics, words), "aim", 1);
+  f.draws[0] = image(hint, 200, 262);
+  s.grid.rows = 6;   // the balloon over cells of row 2
+  expect("a hint's balloon over the field's cells", checkScreen(s, fx.pics, words), "bubble", 1);
+}
+
+// A list of three rows, its selection bar on the second row, then above it.
+void selection() {
+  Fixture fx;
+  const int bar = fx.pics.add({200, 20, 0, 0, {0, 0, 200, 20}, "images/bar.png"});
+  SdlFrameRecord f;
+  // The rows' ink: 12 rows from 2 below their tops (140-151 for the second).
+  f.draws = {image(bar, 96, 135), text("Tess", 100, 100), text("Empty", 100, 138), text("Empty", 100, 176)};
+  expect("a bar on its row", checkScreen(fx.screen(f), fx.pics, fx.words), "select", 0);
+  f.draws[0].y = 128;
+  expect("a bar above its row", checkScreen(fx.screen(f), fx.pics, fx.words), "select", 1);
+  f.draws[0].y = 150;
+  expect("a bar below its row", checkScreen(fx.screen(f), fx.pics, fx.words), "select", 1);
+}
+
 void lists() {
   std::vector<std::string> errors;
   Tolerated a = parseTolerated("# comment\nwide */loading edge images/x.png | it pans\nnarrow * edge y\n", true, errors);
@@ -259,6 +421,10 @@ int main() {
   clicks();
   words();
   cells();
+  clashes();
+  spills();
+  hints();
+  selection();
   lists();
   if (failures) std::fprintf(stderr, "%d layout check cases failed\n", failures);
   else std::printf("layout check: every planted fault found, none where there is none\n");

@@ -122,6 +122,32 @@ bool menuReady() {
 constexpr int kBoarsMet[] = {311, 321, 313, 332, 333, 322, 341, 382, 362, 372, 376, 379,
                              383, 384, 385, 387, 352, 389, 391, 392, 393, 394, 395, 397};
 
+// What such a player has counted in the diaries: crops harvested and boars
+// beaten in battle, crops of the garden and the ranch's yields. Uneven, one
+// to four digits; the fruits together stay short of the hundred-thousand
+// trophy.
+constexpr int kCropsHarvested[16] = {1480, 962, 731, 655, 1204, 387, 512, 248,
+                                     96,   173, 64,  31,  9,    18,  5,   2};
+constexpr int kBoarsBeaten[24] = {2315, 1407, 988, 640, 532, 371, 288, 197, 154, 120, 87, 66,
+                                  49,   41,   33,  27,  18,  12,  9,   7,   4,   3,  2,  1};
+constexpr int kGardenHarvested[18] = {84, 61, 47, 150, 38, 226, 19, 12, 40, 7, 25, 3, 11, 6, 2, 1, 9, 310};
+constexpr int kRanchYields[9] = {412, 96, 18, 230, 41, 7, 128, 33, 4};
+
+void diaryCounts() {
+  int fruits = 0;
+  for (int i = 0; i < 16; ++i) {
+    setGuarded(arrBioCounter_Plant[i], kCropsHarvested[i]);
+    fruits += kCropsHarvested[i];
+  }
+  for (int i = 0; i < 24; ++i) setGuarded(arrBioCounter_Enemy[i], kBoarsBeaten[i]);
+  for (int i = 0; i < 18; ++i) {
+    setGuarded(arrBioCounter_Garden[i], kGardenHarvested[i]);
+    fruits += kGardenHarvested[i];
+  }
+  for (int i = 0; i < 9; ++i) setGuarded(arrBioCounter_Ranch[i], kRanchYields[i]);
+  totalFruitHarvested = fruits;
+}
+
 // A player far along: every story level and extra game won once (the
 // game's own grants), every side mode and card open, every boar met, money
 // to spend; written to the profile as a win writes it.
@@ -160,6 +186,7 @@ void farAlong() {
   for (int i = 0; i < 18; ++i) arrUnlockPlant[i] = unlockMarkOfCode(GARDEN_SEED_ORDER[i]);
   for (int i = 0; i < 24; ++i) arrUnlockEnemy[i] = unlockMarkOfCode(kBoarsMet[i]);
   moneygame = 1250000;
+  diaryCounts();
   for (int n = 1; n <= TROPHY_COUNT; ++n) cekTrophyUnlocked(n);
   saveDataPlayer();
   // As the story's end does: the menu takes the pictures the unlocks pick.

@@ -37,6 +37,12 @@ void gfxDrawRect(float x, float y, float w, float h);
 void gfxDrawLine(float x1, float y1, float x2, float y2);
 // The built-in 8x16 bitmap font.
 void gfxDrawText(const std::string& text, float x, float y);
+// For a program that checks the frames shown (the screenshot tour): what a
+// picture means where the drawing cannot tell, such as the point a hint's
+// picture names. It holds for every frame after, until the same name is
+// noted again for the same picture or the picture is released; nothing is
+// kept or paid for unless the frames are being recorded.
+void gfxNote(const char* name, int image, float x, float y);
 int gfxTextWidth(const std::string& text);
 int gfxTextHeight(const std::string& text);
 

@@ -67,7 +67,16 @@ bool anyShopDialogOpen() {
 
 // --- the dialog -------------------------------------------------------------------------
 
-void TShopBuyDialog::initDialog(TBgPanelMenuShop_Tab& onTab) {
+// The good's name and price within the dialog, from its middle: the name
+// along the board's top, over the middle of the screen; the price under the
+// coin left of the question.
+constexpr float kItemDx = -41.0f, kItemDy = -81.0f;
+constexpr float kPriceDx = -196.0f, kPriceDy = 36.0f;
+constexpr float kDialogPriceScale = 1.5f;
+// The dialog is modal: the tab behind it is dimmed by this much.
+constexpr float kDialogDim = 0.5f;
+
+void TShopBuyDialog::initDialog(TBgPanelMenuShop_Tab& onTab, int itemCell, int priceCell) {
   tab = &onTab;
   xDialogPanel = onTab.x + 553.0f;
   yDialogPanel = onTab.y + 369.0f;
@@ -79,6 +88,14 @@ void TShopBuyDialog::initDialog(TBgPanelMenuShop_Tab& onTab) {
   yDialogText = yDialogPanel - 35.0f;
   imageDialogText = shopPicture("shopmain_dialogText");
   currFrameDialogText = 0;
+  imageDialogItem = shopPicture("shopmain_dialogItemName");
+  currFrameDialogItem = itemCell;
+  xDialogItem = xDialogPanel + kItemDx;
+  yDialogItem = yDialogPanel + kItemDy;
+  imageDialogPrice = shopPicture("shopmain_itemPrice");
+  currFrameDialogPrice = priceCell;
+  xDialogPrice = xDialogPanel + kPriceDx;
+  yDialogPrice = yDialogPanel + kPriceDy;
   tipeDialogText = "BUY_CONFIRM";
   isDrawDialogPanel = 0;
 }
@@ -105,7 +122,20 @@ void TShopBuyDialog::setTipeDialog(const std::string& text, int open) {
 
 void TShopBuyDialog::drawDialogPanel() {
   if (!tab || tab->isDrawDialogPanel != 1 || isDrawDialogPanel != 1) return;
+  // The whole screen dims behind it, the wide layout's sides as well.
+  gfxSetColor(0, 0, 0);
+  gfxSetAlpha(kDialogDim);
+  gfxDrawRect(0, 0, static_cast<float>(gfxScreenWidth()), static_cast<float>(gfxScreenHeight()));
+  gfxSetAlpha(1);
+  gfxSetColor(255, 255, 255);
   gfxDrawImage(imageDialogPanel, xDialogPanel, yDialogPanel, 0);
+  if (currFrameDialogItem >= 0) gfxDrawImage(imageDialogItem, xDialogItem, yDialogItem, currFrameDialogItem);
+  if (currFrameDialogPrice >= 0) {
+    // The price the question asks about, larger than the tags on the tab.
+    gfxSetScale(kDialogPriceScale, kDialogPriceScale);
+    gfxDrawImage(imageDialogPrice, xDialogPrice, yDialogPrice, currFrameDialogPrice);
+    gfxSetScale(1, 1);
+  }
   gfxDrawImage(imageDialogText, xDialogText, yDialogText, currFrameDialogText);
   gfxDrawImage(yes.image, yes.x, yes.y, yes.currFrame);
   if (tipeDialogText == "BUY_CONFIRM") gfxDrawImage(no.image, no.x, no.y, no.currFrame);

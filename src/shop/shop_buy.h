@@ -85,9 +85,16 @@ struct TShopBuyDialog {
   int imageDialogText = 0, currFrameDialogText = 0;
   std::string tipeDialogText = "BUY_CONFIRM";
   TBgPanelMenuShop_Tab* tab = nullptr;   // the tab the button stands on
+  // What the question is about: the good's name over it and its price tag
+  // under the coin beside it (the button itself may stand under the dialog).
+  float xDialogItem = 0, yDialogItem = 0;
+  int imageDialogItem = 0, currFrameDialogItem = 0;
+  float xDialogPrice = 0, yDialogPrice = 0;
+  int imageDialogPrice = 0, currFrameDialogPrice = 0;
 
-  // Places the dialog on its tab, closed, as a confirmation.
-  void initDialog(TBgPanelMenuShop_Tab& onTab);
+  // Places the dialog on its tab, closed, as a confirmation, naming the
+  // good by its cell of the names strip and its price by its price label.
+  void initDialog(TBgPanelMenuShop_Tab& onTab, int itemCell, int priceCell);
   void setTipeDialog(const std::string& text, int open);
   void drawDialogPanel();
 };

@@ -61,6 +61,8 @@ constexpr AssetRow kShopCentred[] = {
     {"./images//shop/main/shopmain_dialogBG.png", "shopmain_dialogBG", 0, 0, 0, kShopFilter},
     {"./images//shop/main/shopmain_dialogBtn.png", "shopmain_dialogBtn", 87, 41, 6, kShopFilter},
     {"./images//shop/main/shopmain_dialogText.png", "shopmain_dialogText", 303, 59, 2, kShopFilter},
+    // Ours: the good a dialog asks about, one cell a good.
+    {"./images//shop/main/shopmain_dialogItemName.png", "shopmain_dialogItemName", 300, 36, 41, kShopFilter},
     {"./images//shop/slot/shopslot_btnBuy6s.png", "shopslot_btnBuy6s", 496, 129, 3, kShopFilter},
     {"./images//shop/slot/shopslot_btnBuy7s.png", "shopslot_btnBuy7s", 532, 128, 3, kShopFilter},
     {"./images//shop/slot/shopslot_btnBuy8s.png", "shopslot_btnBuy8s", 561, 129, 3, kShopFilter},

@@ -70,6 +70,14 @@ const ShopGood* shopGood(int tab, int tipe) {
   return nullptr;
 }
 
+static_assert(std::size(kShopGoods) == kFirstSeedNameCell, "the seeds' names follow the goods'");
+
+int shopGoodNameCell(int tab, int tipe) {
+  for (std::size_t i = 0; i < std::size(kShopGoods); ++i)
+    if (kShopGoods[i].tab == tab && kShopGoods[i].tipe == tipe) return static_cast<int>(i);
+  return -1;
+}
+
 const ShopSeed kShopSeeds[18] = {
     {1, 411, 250, 0},   {2, 431, 250, 6},   {3, 421, 250, 3},   {4, 441, 500, 9},   {5, 451, 250, 12},
     {6, 461, 100, 15},  {7, 471, 250, 18},  {8, 481, 500, 21},  {9, 482, 250, 24},  {10, 483, 100, 27},
@@ -160,7 +168,7 @@ BuyState TShopBuyButton::moneyState() const {
   return moneygame >= hargaBeli ? BuyState::Buyable : BuyState::ShortOfMoney;
 }
 
-void TShopBuyButton::place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab) {
+void TShopBuyButton::place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab, int nameCell) {
   tipe = g.tipe;
   hargaBeli = g.price;
   image = shopPicture(g.strip);
@@ -174,7 +182,7 @@ void TShopBuyButton::place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab) {
   currFrameItemPrice = g.labelCell;
   xItemPrice = x + g.labelDx;
   yItemPrice = y + g.labelDy;
-  initDialog(onTab);
+  initDialog(onTab, nameCell, g.labelCell);
 }
 
 void TShopBuyButton::drawPrice() const { gfxDrawImage(imageItemPrice, xItemPrice, yItemPrice, currFrameItemPrice); }
@@ -190,7 +198,7 @@ std::shared_ptr<TMenuShopSlot_BtnBuySlot> TMenuShopSlot_BtnBuySlot::Generate(int
   const ShopGood* g = shopGood(SHOP_TAB_SLOT, t);
   if (!g) return nullptr;
   auto b = std::make_shared<TMenuShopSlot_BtnBuySlot>();
-  b->place(*g, bgPanelMenuShop_Slot);
+  b->place(*g, bgPanelMenuShop_Slot, shopGoodNameCell(SHOP_TAB_SLOT, t));
   // The slot strips hang from their left edge.
   if (b->image) imgSetHandle(b->image, 0, static_cast<float>(imgHeight(b->image) / 2));
   b->frame1 = 0;
@@ -240,7 +248,7 @@ std::shared_ptr<TMenuShopGarden_BtnBuyAtas> TMenuShopGarden_BtnBuyAtas::Generate
   const ShopGood* g = shopGood(SHOP_TAB_GARDEN, t);
   if (!g) return nullptr;
   auto b = std::make_shared<TMenuShopGarden_BtnBuyAtas>();
-  b->place(*g, bgPanelMenuShop_Garden);
+  b->place(*g, bgPanelMenuShop_Garden, shopGoodNameCell(SHOP_TAB_GARDEN, t));
   if (t == 3) {
     if (marked(arrGardenUnlock[1])) {
       b->soldState = MARK_BOUGHT;
@@ -320,7 +328,7 @@ std::shared_ptr<TMenuShopGarden_BtnBuySeed> TMenuShopGarden_BtnBuySeed::Generate
   const ShopGood g{SHOP_TAB_GARDEN, seedCode, "", s->price, seedPriceCell(s->price), 0, 45, dx, dy,
                    "shopgarden_btnBuy_seed", s->firstCell};
   auto b = std::make_shared<TMenuShopGarden_BtnBuySeed>();
-  b->place(g, bgPanelMenuShop_Garden);
+  b->place(g, bgPanelMenuShop_Garden, kFirstSeedNameCell + s->noUrut - 1);
   b->noUrut = s->noUrut;
   b->unlockedState = arrUnlockPlant[i];
   b->isAvailable = isCheckValueValid(seedCode, b->unlockedState);
@@ -373,7 +381,7 @@ std::shared_ptr<TMenuShopTools_BtnBuyTool> TMenuShopTools_BtnBuyTool::Generate(i
   const ShopGood* g = shopGood(SHOP_TAB_TOOLS, t);
   if (!g) return nullptr;
   auto b = std::make_shared<TMenuShopTools_BtnBuyTool>();
-  b->place(*g, bgPanelMenuShop_Tools);
+  b->place(*g, bgPanelMenuShop_Tools, shopGoodNameCell(SHOP_TAB_TOOLS, t));
   const ShopToolLabel& l = kShopToolLabels[t - 1];
   b->imageItemName = shopPicture("shoptools_itemName");
   b->currFrameItemName = l.nameCell;
@@ -435,7 +443,7 @@ void TMenuShopPen_BtnBuy::build(int tab, int t) {
   if (!g) return;
   penTab = tab;
   const PenStores p = penStores(tab);
-  place(*g, *p.panel);
+  place(*g, *p.panel, shopGoodNameCell(tab, t));
   switch (t) {
     case 1:
       if (marked(p.owned[1])) {

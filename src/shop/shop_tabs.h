@@ -27,6 +27,10 @@ struct ShopGood {
 // The goods of the five tabs other than the seeds, in build order per tab.
 extern const ShopGood kShopGoods[23];
 const ShopGood* shopGood(int tab, int tipe);
+// A good's name in the buy dialog is a cell of one strip: the goods' rows in
+// their order, then the seeds by `noUrut`.
+int shopGoodNameCell(int tab, int tipe);
+constexpr int kFirstSeedNameCell = 23;
 
 // The seeds in build order: `noUrut` is the place in arrUnlockPlant and
 // arrStockSeed (noUrut - 1).
@@ -65,8 +69,9 @@ struct TShopBuyButton : TShopBuyDialog {
   void drawButton() const;
 
  protected:
-  // Takes a goods row: picture, cells, price and label on its tab.
-  void place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab);
+  // Takes a goods row: picture, cells, price and label on its tab, and the
+  // good's name cell for its dialog.
+  void place(const ShopGood& g, TBgPanelMenuShop_Tab& onTab, int nameCell);
 };
 
 struct TMenuShopSlot_BtnBuySlot : TShopBuyButton {

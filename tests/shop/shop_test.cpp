@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "shell/text_helpers.h"
 #include "shop/shop_main.h"
 #include "support/harness.h"
+#include "assetgen/text.h"
 
 using ff::Harness;
 
@@ -685,6 +688,93 @@ TEST(ShopPurchase, YesBuysOnlyWhileTheButtonIsStillBuyable) {
   EXPECT_EQ(moneygame, 10000);
   h.step();
   EXPECT_TRUE(ff::drawsOf("shopmain_dialogBG.png").empty());
+}
+
+// The words the art carries on one cell of a picture, as the table writes them.
+std::string wordsOnCell(const std::string& picture, int cell) {
+  std::ifstream in(std::filesystem::path(FF_SOURCE_DIR) / "assets/text", std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  for (const auto& r : assetgen::parseTextTable(all.str()).rows)
+    if (r.picture == picture && r.cellFrom <= cell && (r.cellTo < 0 ? r.cellFrom == cell : cell <= r.cellTo))
+      return r.words;
+  return "";
+}
+
+// The question sits over the tab, often over the button itself: it says
+// which good it asks about and at what price, and dims everything else.
+TEST(ShopPurchase, TheQuestionNamesTheGoodAndItsPriceOverADimmedScreen) {
+  struct Case {
+    const char* name;
+    int tab;
+    std::function<TShopBuyButton*()> button;
+    const char* words;   // in the good's name
+    const char* price;
+  };
+  const Case cases[] = {
+      {"weapon slot 6", SHOP_TAB_SLOT, [] { return byTipe(menuShopSlot_BtnBuySlot_List, 1).get(); }, "slot 6", "2,500"},
+      {"bug spray", SHOP_TAB_GARDEN, [] { return byTipe(menuShopGarden_BtnBuyAtas_List, 1).get(); }, "Bug Spray", "500"},
+      {"carrot seed", SHOP_TAB_GARDEN, [] { return byTipe(menuShopGarden_BtnBuySeed_List, 461).get(); }, "Carrot",
+       "100"},
+      {"gold axe", SHOP_TAB_TOOLS, [] { return byTipe(menuShopTools_BtnBuyTool_List, 3).get(); }, "Axe", "5,000"},
+      {"chick", SHOP_TAB_CHICKEN, [] { return byTipe(menuShopChicken_BtnBuyChicken_List, 2).get(); }, "Chick",
+       "2,500"},
+      {"cowhouse", SHOP_TAB_COW, [] { return byTipe(menuShopCow_BtnBuyCow_List, 1).get(); }, "Cowhouse", "200,000"},
+  };
+  Harness h;
+  menuReady(h);
+  for (const auto& c : cases) {
+    ff::inChild(c.name, [&] {
+      openShop(h, [] {
+        unlockWeapons(6);
+        unlockSeeds();
+        featureGardenUnlocked = MARK_FEATURE_GARDEN;
+        featureGoldOreUnlocked = MARK_FEATURE_GOLDORE;
+        featureRanchUnlocked = MARK_FEATURE_RANCH;
+        arrHenhouseUnlock[0] = MARK_BOUGHT;
+        arrCowhouseUnlock[0] = MARK_BOUGHT;
+        arrCowhouseShopUnlock[1] = MARK_BOUGHT;   // a calf bought before
+        moneygame = 500000;
+      });
+      openTab(h, c.tab);
+      TShopBuyButton* b = c.button();
+      ASSERT_TRUE(b);
+      if (c.tab == SHOP_TAB_SLOT)
+        clickMiddle(h, b);
+      else
+        clickButton(h, b);
+      ASSERT_EQ(b->isDrawDialogPanel, 1);
+      ASSERT_EQ(b->tipeDialogText, "BUY_CONFIRM");
+      h.step();
+      const auto& frame = hl::lastFlipped();
+      std::size_t dim = frame.size(), board = frame.size(), name = frame.size(), price = frame.size();
+      for (std::size_t i = 0; i < frame.size(); ++i) {
+        const auto& d = frame[i];
+        if (d.kind == hl::Draw::Rect && d.x == 0 && d.y == 0 && d.w >= static_cast<float>(gfxScreenWidth()) &&
+            d.h >= static_cast<float>(gfxScreenHeight()) && d.r == 0 && d.alpha > 0 && d.alpha < 1)
+          dim = i;
+        if (d.path.find("shopmain_dialogBG.png") != std::string::npos) board = i;
+        if (d.path.find("shopmain_dialogItemName.png") != std::string::npos) name = i;
+        if (d.path.find("shopmain_itemPrice.png") != std::string::npos && d.sx > 1) price = i;
+      }
+      ASSERT_LT(dim, frame.size()) << "the screen is not dimmed";
+      ASSERT_LT(board, frame.size());
+      EXPECT_LT(dim, board) << "the board stands over the dimming";
+      ASSERT_LT(name, frame.size()) << "no name";
+      EXPECT_GT(name, board);
+      EXPECT_NE(wordsOnCell("images/shop/main/shopmain_dialogItemName.png", frame[name].frame).find(c.words),
+                std::string::npos)
+          << wordsOnCell("images/shop/main/shopmain_dialogItemName.png", frame[name].frame);
+      ASSERT_LT(price, frame.size()) << "no price in the dialog";
+      EXPECT_GT(price, board);
+      EXPECT_EQ(wordsOnCell("images/shop/main/shopmain_itemPrice.png", frame[price].frame), c.price);
+      // Both stand on the board, left of the buttons.
+      EXPECT_LT(frame[price].x, b->yes.x);
+      EXPECT_LT(frame[name].y, b->yes.y);
+      clickYes(h, b);
+      EXPECT_EQ(b->isDrawDialogPanel, 0);
+    });
+  }
 }
 
 // The shop is built again at every opening, from the profile as it is then;

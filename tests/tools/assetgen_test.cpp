@@ -5,9 +5,12 @@
 #include <theora/theoradec.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -654,6 +657,89 @@ TEST_F(AssetGen, AChangedItemNameRewritesOnlyItsPictures) {
   // A names file that cannot be read is an error, not a silent fallback.
   r = assetgen::run(root / "manifest", game, 2, root / "missing.cpp", root / "text");
   EXPECT_FALSE(r.ok);
+}
+
+// The list beside the art of where each picture's words stand: a line a run
+// of cells, "<picture> <first> <last> x y w h".
+std::map<std::string, std::vector<std::array<int, 6>>> wordsList(const fs::path& game) {
+  std::map<std::string, std::vector<std::array<int, 6>>> out;
+  std::ifstream in(game / ".text-boxes");
+  std::string path;
+  std::array<int, 6> v{};
+  while (in >> path >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) out[path].push_back(v);
+  return out;
+}
+
+// Every pixel of the colour lies in the box, and each of its edges holds one:
+// the box is the letters' ink, no wider, no narrower.
+::testing::AssertionResult inkFills(int img, int frame, const std::array<int, 6>& b, uint32_t colour) {
+  int x0 = imgWidth(img), y0 = imgHeight(img), x1 = 0, y1 = 0;
+  for (int y = 0; y < imgHeight(img); ++y)
+    for (int x = 0; x < imgWidth(img); ++x)
+      if (imgPixel(img, frame, x, y) == colour) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + 1);
+        y1 = std::max(y1, y + 1);
+      }
+  if (x0 == b[2] && y0 == b[3] && x1 - x0 == b[4] && y1 - y0 == b[5]) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cell " << frame << ": ink " << x0 << "," << y0 << " " << x1 - x0 << "x"
+                                       << y1 - y0 << ", listed " << b[2] << "," << b[3] << " " << b[4] << "x" << b[5];
+}
+
+// The screenshot tour's layout check reads where the words stand: a text
+// row's, and those a painter writes itself (a bag's name, a font's digits);
+// a picture the next run keeps keeps its lines.
+TEST_F(AssetGen, WordsAreListedWhereTheirInkStands) {
+  std::ofstream(root / "text") << "images/mainmenu/btnExit.png * | Exit\n";
+  const std::string manifest =
+      "images/mainmenu/btnExit.png 108x45 2\n"
+      "images/interface/Font1.png 15x17 10\n"
+      "images/senjata/senjata1/btnSenjata_1_Loading.png 61x82 30\n"
+      "images/mainmenu/btnOption.png 108x45 2\n";
+  std::ofstream(root / "manifest") << manifest;
+  const fs::path names = root / "names.cpp";
+  std::ofstream(names) << "{511, \"Star Fruit Weapon\"}";
+  auto gen = [&] { return assetgen::run(root / "manifest", game, 2, names, root / "text"); };
+  auto r = gen();
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  auto list = wordsList(game);
+  EXPECT_EQ(list.count("images/mainmenu/btnOption.png"), 0u) << "a picture without words has no line";
+  // The row's words on both cells of the button, dark on its light face.
+  ASSERT_EQ(list["images/mainmenu/btnExit.png"].size(), 1u);
+  const auto exitWords = list["images/mainmenu/btnExit.png"][0];
+  EXPECT_EQ(exitWords[0], 0);
+  EXPECT_EQ(exitWords[1], 1);
+  const int exitBtn = load("images/mainmenu/btnExit.png", 108, 45, 2);
+  for (int f = 0; f < 2; ++f) EXPECT_TRUE(inkFills(exitBtn, f, exitWords, packed(assetgen::rgb(30, 24, 20))));
+  // The digits: one box for the ten cells, each digit's ink filling it.
+  ASSERT_EQ(list["images/interface/Font1.png"].size(), 1u);
+  const auto digits = list["images/interface/Font1.png"][0];
+  EXPECT_EQ(digits[0], 0);
+  EXPECT_EQ(digits[1], 9);
+  const int font = load("images/interface/Font1.png", 15, 17, 10);
+  for (int f : {0, 1, 8}) EXPECT_TRUE(inkFills(font, f, digits, packed(assetgen::rgb(250, 250, 240))));
+  // The bag's name on two lines of its band, in every cell.
+  const auto& bag = list["images/senjata/senjata1/btnSenjata_1_Loading.png"];
+  ASSERT_EQ(bag.size(), 2u);
+  EXPECT_LT(bag[0][3] + bag[0][5], bag[1][3]) << "one line under the other";
+  for (const auto& line : bag) {
+    EXPECT_EQ(line[0], 0);
+    EXPECT_EQ(line[1], 29);
+    EXPECT_GE(line[2], 0);
+    EXPECT_LE(line[2] + line[4], 61);
+    EXPECT_LE(line[3] + line[5], 82);
+  }
+  // Kept whole by a run that draws nothing, and by one that draws one picture again.
+  r = gen();
+  ASSERT_EQ(r.written, 0);
+  EXPECT_EQ(wordsList(game), list);
+  std::string changed = manifest;
+  changed.replace(changed.find("btnOption.png 108x45 2"), 22, "btnOption.png 108x45 4");
+  std::ofstream(root / "manifest") << changed;
+  r = gen();
+  ASSERT_EQ(r.written, 1);
+  EXPECT_EQ(wordsList(game), list);
 }
 
 TEST_F(AssetGen, ContactSheetShowsEveryPictureOfAFolder) {

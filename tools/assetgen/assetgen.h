@@ -90,11 +90,19 @@ ParseResult parseManifest(const std::string& text, const std::string& name = "ma
 bool normalisePath(const std::string& raw, std::string& out, std::string& why);
 
 // --- rendering (pure: no files) --------------------------------------------
+// Words a picture carries (a text row's, or ones its painter wrote itself: a
+// bag's name, a font's digit): cells first to last, the box of their
+// letters' ink in cell pixels.
+struct PictureWords {
+  int first = 0, last = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;      // width * height * 4
   std::vector<uint32_t> exact;    // RGBA words a reduced palette must keep (label text)
   std::vector<std::string> problems;   // words that did not fit or cannot be read
+  std::vector<PictureWords> words;     // where its words stand, cell by cell
 };
 // The same picture as palette indices.
 struct Indexed {
@@ -119,8 +127,10 @@ bool writeOgg(const std::filesystem::path& file, const std::vector<int16_t>& s, 
               std::string& err);
 bool writeOgv(const std::filesystem::path& file, const Asset& a, std::string& err);
 
-// Renders and encodes one asset into `file` (not necessarily its final name).
-bool generateAsset(const Asset& a, const std::filesystem::path& file, std::string& err);
+// Renders and encodes one asset into `file` (not necessarily its final name);
+// where its words stand goes to `words` when given.
+bool generateAsset(const Asset& a, const std::filesystem::path& file, std::string& err,
+                   std::vector<PictureWords>* words = nullptr);
 
 uint32_t pathHash(const std::string& path);
 

@@ -230,7 +230,7 @@ Subject classify(const Asset& a) {
   // Words straight on the HUD's wooden bar, with a rim of their own.
   if (has(st, "NamaLevel")) { s.family = Family::Title; s.item = "Text"; return s; }
   // Pictures of words: descriptions, names, prices, labels.
-  if (has(st, "dialogText") || ends(s.folder, "/text") || ends(s.folder, "/text_trap") || has(st, "Name_Weapon") ||
+  if (has(st, "dialogText") || st == "shopmain_dialogItemName" || ends(s.folder, "/text") || ends(s.folder, "/text_trap") || has(st, "Name_Weapon") ||
       has(st, "Name_Tool") || has(st, "itemPrice") || has(st, "itemName") ||
       starts(st, "logoNewItem") || has(st, "trophy_description") || has(st, "plantName") || has(st, "weaponName") ||
       has(st, "enemyName") || has(st, "enemySpeed") || has(st, "otherText") || starts(st, "ranchTask_List") ||

@@ -53,9 +53,9 @@ Rgba fruitColour(int seed) {
   return seed >= 1 && seed <= 16 ? kColours[seed - 1] : rgb(200, 80, 60);
 }
 
-void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c) {
+void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba c, Rgba metal) {
   const float u = size / 40.0f;   // icons are drawn on a 40-unit square
-  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = rgb(150, 160, 178);
+  const Rgba ink = darker(c, 0.55f), wood = rgb(150, 100, 56), steel = metal.a > 0 ? metal : rgb(150, 160, 178);
   cv.save();
   cv.translate(x, y);
   cv.scale(u);
@@ -108,6 +108,23 @@ void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size,
   } else if (icon == "Shears") {
     cv.box(-2, 2, 12, 9, 3, rgb(80, 130, 200), 2, rgb(30, 60, 110));
     for (int i = 0; i < 4; ++i) cv.polygon({{10, -6.0f + i * 4}, {19, -5.0f + i * 4}, {10, -3.0f + i * 4}}, steel);
+  } else if (icon == "Clippers") {   // the shop's shearing machine: a pair of shears
+    const Rgba grip = rgb(200, 70, 50), gripInk = rgb(110, 30, 20);
+    cv.polygon({{-1, -3}, {16, -18}, {19, -15}, {3, 1}}, steel, 1.5f, darker(steel, 0.5f));
+    cv.polygon({{-1, 3}, {18, -4}, {19, 0}, {2, 5}}, steel, 1.5f, darker(steel, 0.5f));
+    cv.capsule(-9, 9, 1, 1, 2.5f, grip, 1, gripInk);
+    cv.capsule(-3, 14, 2, 3, 2.5f, grip, 1, gripInk);
+    cv.ring(-11, 11, 5, 2.5f, grip);
+    cv.ring(-4, 16, 5, 2.5f, grip);
+    cv.circle(1, 1, 2, darker(steel, 0.5f));
+  } else if (icon == "Sheaf") {   // paddy as the shop sells it: a bound sheaf
+    const Rgba stalk = rgb(150, 130, 50), ear = rgb(232, 190, 70), earInk = rgb(140, 100, 20);
+    for (int i = -2; i <= 2; ++i) {
+      const float tx = i * 5.0f, ty = -10 + std::abs(i) * 2.0f;
+      cv.capsule(i * 1.5f, 17, tx, ty, 1.2f, stalk);
+      for (int k = 0; k < 3; ++k) cv.ellipse(tx + (k % 2 ? 2.5f : -2.5f), ty - 2 - k * 4.0f, 2.5f, 3.5f, 0, ear, 1, earInk);
+    }
+    cv.box(0, 7, 7, 2, 1, rgb(180, 60, 40), 1, rgb(100, 30, 20));
   } else if (icon == "Sell" || icon == "Coin") {
     cv.circle(0, 0, 15, rgb(246, 200, 50), 3, rgb(170, 120, 20));
     cv.box(0, 0, 2, 9, 1, rgb(170, 120, 20));

@@ -34,6 +34,22 @@ Season seasonOf(int set, int variant) {
   }
 }
 
+// The shop tabs' shelves: the tops the game stands each row of goods on
+// (their faces end there) and the fronts their price tags hang on.
+struct ShopShelf {
+  const char* stem;
+  float x0, x1, top, bottom;
+};
+constexpr ShopShelf kShopShelves[] = {
+    {"shopgarden_bg_tengah", 450, 900, 276, 306},  {"shopgarden_bg_tengah", 355, 651, 407, 424},
+    {"shopgarden_bg_tengah", 678, 974, 407, 424},  {"shopgarden_bg_tengah", 355, 651, 522, 539},
+    {"shopgarden_bg_tengah", 678, 974, 522, 539},  {"shopgarden_bg_tengah", 588, 752, 633, 650},
+    {"shoptools_bg_tengah", 455, 1000, 362, 371},  {"shoptools_bg_tengah", 540, 880, 600, 614},
+    {"shopchicken_bg_tengah", 548, 798, 345, 386}, {"shopchicken_bg_tengah", 545, 850, 572, 612},
+    {"shopsheep_bg_tengah", 548, 798, 345, 386},   {"shopsheep_bg_tengah", 465, 880, 572, 612},
+    {"shopcow_bg_tengah", 548, 798, 345, 386},     {"shopcow_bg_tengah", 462, 876, 572, 612},
+};
+
 int rowTop(int r, int markerH) { return kGridTop + r * (markerH + kRowGap); }
 int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 
@@ -544,6 +560,25 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   constexpr int kStripeStep = 96;
   const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
   for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  // The shop's goods stand on shelves, their price tags on the shelves'
+  // fronts (where the game hangs them: the goods' rows end at these tops).
+  for (const auto& sh : kShopShelves) {
+    if (lo.find(sh.stem) == std::string::npos) continue;
+    const Rgba wood = rgb(176, 124, 74), ink = rgb(96, 62, 32);
+    cv.box((sh.x0 + sh.x1) / 2, sh.top, (sh.x1 - sh.x0) / 2 + 4, 4, 2, lighter(wood, 0.25f), 1.5f, ink);
+    cv.box((sh.x0 + sh.x1) / 2, (sh.top + 4 + sh.bottom) / 2, (sh.x1 - sh.x0) / 2, (sh.bottom - sh.top - 4) / 2, 2, wood,
+           1.5f, ink);
+    cv.box((sh.x0 + sh.x1) / 2, sh.bottom + 3, (sh.x1 - sh.x0) / 2 - 4, 2, 1, withAlpha(darker(base, 0.5f), 0.5f));
+  }
+  if (lo.find("shopmain_bg_tengah") != std::string::npos) {
+    // The chooser's six counters: a stall behind each board and its name tag,
+    // where the game hangs them (boards and tags as drawn on them).
+    static const float kStalls[][4] = {{366, 108, 604, 284}, {680, 110, 953, 318}, {813, 378, 1004, 600},
+                                       {363, 356, 505, 490}, {508, 348, 669, 490}, {433, 517, 593, 690}};
+    const Rgba stall = withAlpha(lighter(base, 0.35f), 0.85f), ink = withAlpha(darker(base, 0.35f), 0.9f);
+    for (const auto& k : kStalls)
+      cv.box((k[0] + k[2]) / 2, (k[1] + k[3]) / 2, (k[2] - k[0]) / 2, (k[3] - k[1]) / 2, 12, stall, 2.5f, ink);
+  }
   if (lo.find("shopslot_bg_tengah") != std::string::npos) {
     // The slots' prices stand left of their cards, 450 px in at these
     // heights: each on a tag tied to its card.
@@ -553,27 +588,68 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       cv.circle(492, y, 3, rgb(150, 110, 70));
     }
   }
+  if (lo.rfind("bio", 0) == 0 && lo.find("bg_tengah") != std::string::npos) {
+    // A bio page's right side: the big picture on an easel, its name plate
+    // on the easel's crossbar, and the figures on a panel of their own, a
+    // row each (the game writes them 37 px apart from y 470), the digits at
+    // the rows' right ends.
+    // Where the game puts each page's big picture's foot and name plate.
+    struct Easel {
+      const char* stem;
+      float pictureFoot, nameX0, nameX1, nameTop, nameFoot;
+    };
+    static const Easel kEasels[] = {{"bioplant", 216, 737, 902, 385, 403},
+                                    {"bioweapon", 212, 757, 889, 337, 375},
+                                    {"bioenemy", 211, 729, 916, 333, 379}};
+    const Easel* e = &kEasels[0];
+    for (const auto& k : kEasels)
+      if (lo.rfind(k.stem, 0) == 0) e = &k;
+    const Rgba wood = rgb(160, 112, 66), woodInk = rgb(96, 64, 34);
+    const float legFoot = e->nameFoot + (e == &kEasels[0] ? 30 : 0);
+    cv.capsule(790, 40, 748, legFoot, 5, wood, 1.5f, woodInk);
+    cv.capsule(860, 40, 902, legFoot, 5, wood, 1.5f, woodInk);
+    cv.box(825, e->pictureFoot + 5, 92, 5, 2, wood, 1.5f, woodInk);
+    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot) / 2, (e->nameX1 - e->nameX0) / 2 + 5,
+           (e->nameFoot - e->nameTop) / 2 + 3, 3, wood, 1.5f, woodInk);
+    constexpr float kRow = 37, kFirstRow = 470;
+    const int rows = e == &kEasels[2] ? 3 : 4;
+    const float top = 456, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
+    cv.box(834, (top + bottom) / 2, 160, (bottom - top) / 2, 6, kBookPaper, 2, kBookRim);
+    for (int i = 1; i < rows; ++i) cv.fillRect(688, static_cast<int>(kFirstRow + kRow * i - kRow / 2), 284, 1, kBookRim);
+    // A price's row has a coin after its label ("Sells for", "Costs": the
+    // labels' letters are 10 px wide from x 690).
+    if (rows == 4) drawIcon(cv, "Coin", 690 + (e == &kEasels[0] ? 9 : 5) * 10 + 14, kFirstRow + kRow * 3, 24, rgb(246, 200, 50));
+  }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
     // The trophy room's sixteen places, where the game stands each trophy
     // (only the won ones are drawn; the others answer the pointer too), from
-    // (138, 262), in four rows.
+    // (138, 262), in four rows: a cabinet of shelves, each place with its
+    // cup's dark shape and its name's plaque under the shelf.
     static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
                                          {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
                                          {1, 470},   {128, 470}, {258, 470}, {390, 470}};
-    // Each row's cups stand with their foot 28 px below their place: a
-    // wooden shelf there, the fourth on the room's floor at the screen's
-    // bottom, and a faint niche behind each place.
-    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32);
+    const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32), back = rgb(112, 80, 52);
+    const Rgba brass = rgb(200, 160, 80), plaque = rgb(250, 242, 214);
+    cv.box(326, 474, 264, 292, 8, back, 4, woodInk);
+    // A shelf cell is 149 x 151 about its place: its cup's plinth ends 2 px
+    // under the place, where the shelf's board is.
+    constexpr float kCellW = 149, kCellH = 151, kBoard = 3;
     for (const auto& p : kPlaces) {
       const float x = 138 + p[0], y = 262 + p[1];
-      cv.box(x, y - 22, 56, 50, 24, withAlpha(darker(base, 0.3f), 0.3f));
+      cv.save();
+      cv.translate(x - kCellW / 2, y - kCellH / 2);
+      paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
+      cv.restore();
+      cv.box(x, y + kBoard + 16, 56, 10, 3, plaque, 2, brass);
     }
-    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) {
-      const float top = y + 29;
-      cv.box(333, top + 3.5f, 272, 3.5f, 1.5f, wood, 1.5f, woodInk);
-      if (top + 12 < H)
-        for (float bx : {90.0f, 333.0f, 576.0f}) cv.polygon({{bx - 6, top + 7}, {bx + 6, top + 7}, {bx, top + 18}}, darker(wood, 0.2f));
-    }
+    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
+    // The case of the trophy shown: the big cup at (702, 144) on its shelf,
+    // its plaque at (821, 584) below it.
+    const Rgba glass = lighter(base, 0.45f);
+    cv.box(770, 338, 175, 314, 10, glass, 5, woodInk);
+    cv.polygon({{640, 40}, {700, 40}, {620, 200}, {612, 160}}, withAlpha(rgb(255, 255, 255), 0.35f));
+    cv.box(769, 254, 168, 4, 1.5f, wood, 1.5f, woodInk);
+    cv.box(769, 644, 168, 4, 1.5f, wood, 1.5f, woodInk);
   }
 }
 
@@ -655,26 +731,30 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // picture's first cell is the counter still locked (greyed, padlocked).
     // The chooser hangs each board's name tag where the game puts it: under
     // the slots' picture (from 45 px above its bottom), over the garden's
-    // upper middle and the tools' top edge; those boards keep clear of their
-    // tag, which then stands on or above their top edge as on the others.
+    // upper middle and the tools' top part; those boards keep clear of their
+    // tag, which stands just above or below its board as on the others.
+    // The chooser's background frames each board with its tag.
     const bool locked = f.cells > 1 && f.cell == 0;
-    const float top = s.detail == "slots" ? 0 : s.detail == "garden" ? 104 : s.detail == "tools" ? 25 : 0;
-    const float bottom = s.detail == "slots" ? 122 : H;
+    const std::string& what = s.detail;
+    const float top = what == "garden" ? 104 : what == "tools" ? 70 : 0;
+    const float bottom = what == "slots" ? 122 : H;
     cv.translate(0, top);
     const float H = bottom - top;
     const float m = std::min(W, H);
     const Rgba board = locked ? rgb(200, 196, 190) : rgb(244, 226, 182), ink = locked ? rgb(110, 106, 100) : rgb(130, 90, 50);
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, std::min(14.0f, m / 5), board, 3, ink);
     if (locked) cv.setFade(0.45f);
-    const std::string& what = s.detail;
     if (what == "chicken" || what == "sheep" || what == "cow") {
+      // The animal stands on the board, its feet above the board's rim.
       const int kind = what == "chicken" ? 0 : what == "sheep" ? 1 : 2;
-      const float k = std::min(W * 0.55f, H * 1.1f);
-      farmAnimal(cv, kind, W / 2 + k * 0.08f, H * 0.52f, k);
+      const float k = std::min(W * 0.5f, H * 0.9f);
+      farmAnimal(cv, kind, W / 2 + k * 0.08f, H * 0.46f, k);
     } else if (what == "tools") {
-      static const char* kTools[] = {"Shovel", "Watercan", "Hoe", "Sickle"};
-      for (int i = 0; i < 4; ++i)
-        drawIcon(cv, kTools[i], W * (0.2f + 0.2f * i), H * 0.5f, std::min(W * 0.19f, H * 0.5f), rgb(200, 200, 210));
+      // The five gold tools the tab sells.
+      static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
+      const Rgba gold = rgb(246, 200, 50);
+      for (int i = 0; i < 5; ++i)
+        drawIcon(cv, kTools[i], W * (0.14f + 0.18f * i), H * 0.5f, std::min(W * 0.17f, H * 0.62f), gold, gold);
     } else if (what == "garden") {
       for (int r = 0; r < 3; ++r) {
         const float y = H * (0.3f + 0.22f * r);
@@ -724,7 +804,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
         cv.box(cx, cy - 0.3f * k, 0.1f * k, 0.08f * k, 2, g ? gold : rgb(80, 130, 190), 2, ink);
       }
     }
-    cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+    // The counter's band where the game writes it, 14 px above the middle.
+    cv.box(W / 2, H / 2 - 14, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
     return;
   }
   if (it == "Shopkeeper") {

@@ -25,11 +25,13 @@ enum class Look { Up, Over, Pressed, Disabled };
 // Where a shop good's face lies in its cell. The game hangs the goods of a
 // tab close together (a price under each, drawn before its button), so a face
 // filling its cell would hide its neighbour or its price: these keep clear.
-// The weapon slots end at one right edge, their prices under their left ends;
-// Fertilizer (drawn over Bug Spray, 94 px right of it) keeps to the top left;
-// the grass, shared by the sheep and cow tabs, stays narrow between the lamb
-// and the shearing machine, the calf and the milking machine; the five gold
-// tools stand 120-170 px apart, each with its name and price above it.
+// The weapon slots end at one right edge, their prices under their left ends.
+// The other goods of a row stand at different heights in the game, their
+// prices on one line: each face is placed in its cell so that the faces of a
+// row share their top and bottom (y 182-276 on the garden tab, 478-572 on the
+// pens' tabs, 20 px above the prices), one width, each over its price. The
+// five gold tools stand in two rows under their names and prices, their
+// bottoms on one line (y 362 and 600).
 struct FaceRect {
   const char* stem;
   int cellFrom, cellTo;
@@ -38,10 +40,17 @@ struct FaceRect {
 constexpr FaceRect kFaceRects[] = {
     {"shopslot_btnBuy6s", 0, 2, 36, 0, 460, 129},   {"shopslot_btnBuy7s", 0, 2, 72, 0, 460, 128},
     {"shopslot_btnBuy8s", 0, 2, 101, 0, 460, 129},  {"shopslot_btnBuy9s", 0, 2, 134, 0, 460, 128},
-    {"shopgarden_btnBuy2", 0, 2, 0, 0, 90, 102},    {"shopsheep_btnBuy2", 0, 2, 16, 0, 124, 111},
-    {"shopsheep_btnBuy2", 3, 5, 33, 0, 90, 111},    {"shopsheep_btnBuy2", 6, 8, 16, 0, 124, 111},
-    {"shopcow_btnBuy2", 0, 2, 16, 0, 140, 151},     {"shopcow_btnBuy2", 3, 5, 44, 0, 127, 151},
-    {"shoptools_btnBuy_tools", 0, 9, 50, 50, 150, 134},
+    {"shopgarden_btnBuy2", 0, 2, 38, 0, 90, 94},    {"shopgarden_btnBuy2", 3, 5, 40, 13, 90, 94},
+    {"shopgarden_btnBuy1", 0, 2, 6, 63, 200, 94},
+    {"shopchicken_btnBuy2", 0, 2, 0, 12, 108, 94},  {"shopchicken_btnBuy2", 3, 5, 0, 11, 108, 94},
+    {"shopsheep_btnBuy2", 0, 2, 13, 17, 108, 94},   {"shopsheep_btnBuy2", 3, 5, 28, 1, 108, 94},
+    {"shopsheep_btnBuy2", 6, 8, 27, 5, 108, 94},
+    {"shopcow_btnBuy2", 0, 2, 12, 56, 108, 94},     {"shopcow_btnBuy2", 3, 5, 65, 49, 108, 94},
+    {"shopchicken_btnBuy1", 0, 2, 9, 28, 220, 150}, {"shopsheep_btnBuy1", 0, 2, 9, 28, 220, 150},
+    {"shopcow_btnBuy1", 0, 2, 9, 28, 220, 150},
+    {"shoptools_btnBuy_tools", 0, 1, 50, 53, 150, 117}, {"shoptools_btnBuy_tools", 2, 3, 50, 47, 150, 177},
+    {"shoptools_btnBuy_tools", 4, 5, 50, 6, 150, 176},  {"shoptools_btnBuy_tools", 6, 7, 50, 41, 150, 178},
+    {"shoptools_btnBuy_tools", 8, 9, 50, 0, 150, 178},
     // The main menu's column: the game stands the buttons 48-51 px apart,
     // closer than their cells are tall, and its pictures differ in width;
     // these faces are one width (the column's common part), 42 px high with
@@ -63,7 +72,8 @@ TextBox buttonFaceRect(const Subject& s, int W, int H, int cell) {
   return {0, 0, W, H};
 }
 
-void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}, bool shine = true) {
+// `rim` is the outline's width (0: by the face's height).
+void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = {}, bool shine = true, float rim = 0) {
   if (at.w <= 0) at = {0, 0, cv.w(), cv.h()};
   const float W = static_cast<float>(at.w), H = static_cast<float>(at.h);
   cv.translate(static_cast<float>(at.x), static_cast<float>(at.y));
@@ -77,7 +87,7 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = 
   if (look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H / 2 + 1, W / 2 - inset, H / 2 - inset - 1, r, darker(face, 0.5f));
   cv.box(W / 2, H / 2 + sink / 2, W / 2 - inset, H / 2 - inset - (look == Look::Pressed ? 0 : 1), r, face,
-         std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
+         rim > 0 ? rim : std::max(1.5f, H / 22), look == Look::Over ? rgb(255, 236, 120) : ink);
   if (shine && look != Look::Pressed && look != Look::Disabled)
     cv.box(W / 2, H * 0.3f + sink, W / 2 - inset - 4, H * 0.14f, r * 0.6f, withAlpha(lighter(face, 0.35f), 0.7f));
   if (look == Look::Pressed) cv.box(W / 2, inset + 3, W / 2 - inset - 3, 2, 1, withAlpha(darker(face, 0.5f), 0.6f));
@@ -90,7 +100,8 @@ Rgba buttonColour(const Subject& s, int cell) {
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
-  uint32_t h = stemHash(s.stem);
+  // The shop's close and back stand on one bar: back takes close's colour.
+  uint32_t h = stemHash(s.stem == "shopgarden_btnBack" ? std::string("shopgarden_btnClose") : s.stem);
   return hsv(kHues[h % 8] + static_cast<float>(h / 8 % 20), 0.42f, 0.93f);
 }
 
@@ -119,9 +130,9 @@ struct GoodPicture {
 };
 constexpr GoodPicture kGoodPictures[] = {
     {"shopgarden_btnBuy2", 0, 2, -1, "Fertilizer"}, {"shopgarden_btnBuy2", 3, 5, -1, "Bugspray"},
-    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Paddy"},
+    {"shopchicken_btnBuy2", 0, 2, 0, ""},           {"shopchicken_btnBuy2", 3, 5, -1, "Sheaf"},
     {"shopsheep_btnBuy2", 0, 2, 1, ""},             {"shopsheep_btnBuy2", 3, 5, -1, "Grass"},
-    {"shopsheep_btnBuy2", 6, 8, -1, "Shears"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
+    {"shopsheep_btnBuy2", 6, 8, -1, "Clippers"},      {"shopcow_btnBuy2", 0, 2, 2, ""},
     {"shopcow_btnBuy2", 3, 5, -1, "Milker"},
 };
 
@@ -208,7 +219,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled);
+    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 1, {}, true, 2.5f);
     if (state != 1) cv.setFade(0.45f);
     if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
     else drawFruit(cv, seed, W / 2, 17, 24, 1);
@@ -235,7 +246,10 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   // A good's picture stands where the shine would be.
   bool pictured = false;
   for (const auto& g : kGoodPictures) pictured = pictured || (s.stem == g.stem && f.cell >= g.cellFrom && f.cell <= g.cellTo);
-  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured);
+  // The shop's goods: a thin rim, so their words have room; no shine band
+  // behind their pictures.
+  const bool shopGood = s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy");
+  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured && !shopGood, shopGood ? 3.0f : 0.0f);
   if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
     cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
@@ -246,15 +260,19 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
       break;
     }
   if (has(s.stem, "btnBuy_tools")) {
-    // The five gold tools of the shop, each plain then bought: its picture over its words.
+    // The five gold tools of the shop, each plain then bought: the tool in
+    // gold over its words (the face's last 66 px).
     static const char* kTools[] = {"Watercan", "Sickle", "Hammer", "Axe", "Hoe"};
-    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, face.y + 30.0f, 46.0f, rgb(246, 200, 50));
+    const Rgba gold = rgb(246, 200, 50);
+    const float top = face.y + 6.0f, bottom = face.y + face.h - 66.0f;
+    drawIcon(cv, kTools[std::min(4, f.cell / 2)], W / 2, (top + bottom) / 2, std::min(64.0f, bottom - top - 4), gold,
+             gold);
   }
   // The shop's goods show what they are in their face's top part, their
   // words below (the name is the pointer's tooltip).
   for (const auto& g : kGoodPictures) {
     if (s.stem != g.stem || f.cell < g.cellFrom || f.cell > g.cellTo) continue;
-    const float size = std::min(face.w * 0.5f, face.h * 0.3f), gx = face.x + face.w / 2.0f, gy = face.y + 6 + size / 2;
+    const float size = std::min(face.w * 0.5f, face.h * 0.25f), gx = face.x + face.w / 2.0f, gy = face.y + 4 + size / 2;
     if (look == Look::Disabled) cv.setFade(0.5f);
     if (g.animal >= 0) paintFarmAnimal(cv, g.animal, gx + size * 0.08f, gy, size * 1.15f);
     else drawIcon(cv, g.icon, gx, gy, size, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
@@ -348,6 +366,12 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // The guide's level number and the bio book's figures stand on pale paper:
   // dark ink, as the words beside them.
   if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
+  if (has(s.stem, "bioplant_font")) {
+    // The bio book's figures are written by the text table, in the letters
+    // of the labels beside them, on the figures' panel's paper.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    return;
+  }
   if (text == "-") {
     // A glyph's ink is stretched to its box: a dash would come out a block.
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
@@ -405,9 +429,27 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
     // a thin rim round a dark window they read on. The shop writes the seven
     // digits from 66 px left of the panel's middle to 115 px right of it:
     // the window stands 24 px right in its frame, round them with room.
+    // A coin left of the window says what they count.
     const float cx = W / 2 + 24, half = 110;
     cv.box(cx, H / 2, half - 1, H / 2 - 1, 8, rgb(60, 84, 130), 2, rgb(30, 40, 64));
     cv.box(cx, H / 2, half - 4, H / 2 - 4, 6, rgb(28, 34, 52));
+    drawIcon(cv, "Coin", cx - half - 22, H / 2, 36, rgb(246, 200, 50));
+    return;
+  }
+  if (s.stem == "shopmain_dialogBG") {
+    // The buy question. The game hangs it from its middle, 41 px right of the
+    // screen's: its board is the picture's left 500 x 186, so that it stands
+    // in the middle of the screen, the rest clear. The good's name goes along
+    // its top (x 100-400, y 12-48), a coin and the good's price tag on its
+    // left (round x 95, the tag at y 147), the question and its buttons on
+    // its right (from x 192): the game writes them there.
+    const float bw = 500, bh = 186;
+    const Rgba frame = rgb(150, 100, 56);
+    cv.box(bw / 2, bh / 2, bw / 2 - 1, bh / 2 - 1, 16, frame, 3, darker(frame, 0.6f));
+    cv.box(bw / 2, bh / 2, bw / 2 - 9, bh / 2 - 9, 10, kShopPaper, 2, darker(kShopPaper, 0.3f));
+    cv.box(187, 111, 1, 58, 1, darker(kShopPaper, 0.25f));
+    drawIcon(cv, "Coin", 95, 90, 58, rgb(246, 200, 50));
+    cv.box(95, 147, 64, 17, 7, darker(kShopPaper, 0.08f), 1.5f, darker(kShopPaper, 0.3f));
     return;
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
@@ -475,11 +517,6 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
     cv.capsule(gapR, foot - 16, gapR - 16, foot - 2, 2.5f, wood, 1, ink);
     cv.capsule(gapL + 30, foot - 1, gapL + 64, foot + 2, 2.5f, wood, 1, ink);
     paintBoarAt(cv, W / 2 - 4, foot, 0.5f, 10, 0.2f, false);
-  }
-  if (s.stem == "shopmain_dialogBG") {
-    // The buy question: its words and buttons take the right two thirds (the
-    // game lays them from 53 px right of the middle): a coin in the left.
-    drawIcon(cv, "Coin", 78, H / 2 + 8, 84, rgb(246, 200, 50));
   }
   if (s.stem == "menuProfilPanel") {
     // The player list: the game writes the names in yellow from 4 px inside
@@ -571,6 +608,29 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   if (fill.a == 255) cv.box(W / 2, H * 0.32f, W / 2 - 3, H * 0.12f, r * 0.5f, withAlpha(lighter(fill, 0.45f), 0.8f));
 }
 
+void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star) {
+  const float m = std::min(W, H);
+  cv.save();
+  if (small) {
+    // A shelf's cup keeps to the top of its cell, its plinth just over the
+    // middle, where the shelf runs: the room hangs its fourth row's middle
+    // 36 px above the screen's bottom, so a full cell would run off it.
+    cv.translate(W / 2, kShelfCupTop);
+    cv.scale(kShelfCupScale);
+    cv.translate(-W / 2, -H * 0.14f);
+  }
+  const float line = std::max(1.5f, m / 60);
+  cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+  cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
+  cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
+  cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
+  cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
+  cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
+  cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, plinth, line, ink);
+  if (star.a) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, star, line, ink);
+  cv.restore();
+}
+
 void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h()), m = std::min(W, H);
   const std::string& it = s.item;
@@ -596,28 +656,9 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
     // trophy's own colour; one not yet won is a dark shape.
     const bool shadow = has(s.stem, "siluet");
-    // The shelf's cups keep to the top of their cells, their foot 28 px
-    // below the middle: the room hangs its fourth row's middle 36 px above
-    // the screen's bottom (the shelves from 122 px above the room's middle,
-    // the fourth 470 px lower), so a full cell would run off the screen.
-    cv.save();
-    if (has(s.stem, "small")) {
-      cv.translate(W / 2, H * 0.04f);
-      cv.scale(0.85f);
-      cv.translate(-W / 2, -H * 0.14f);
-    }
-    // A trophy not yet won: one dark shape, its handles hidden behind it.
     const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
-    const float line = std::max(1.5f, m / 60);
-    cv.ring(W * 0.27f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
-    cv.ring(W * 0.73f, H * 0.3f, m * 0.11f, m * 0.045f, ink);
-    cv.polygon({{W * 0.24f, H * 0.14f}, {W * 0.76f, H * 0.14f}, {W * 0.64f, H * 0.5f}, {W * 0.36f, H * 0.5f}}, cup, line, ink);
-    cv.ellipse(W / 2, H * 0.5f, W * 0.14f, H * 0.06f, 0, cup, line, ink);
-    cv.box(W / 2, H * 0.62f, m * 0.05f, H * 0.08f, 0, cup, line, ink);
-    cv.box(W / 2, H * 0.74f, W * 0.2f, H * 0.05f, 3, cup, line, ink);
-    cv.box(W / 2, H * 0.84f, W * 0.3f, H * 0.06f, 3, shadow ? cup : rgb(110, 76, 46), line, ink);
-    if (!shadow) cv.star(W / 2, H * 0.3f, m * 0.11f, m * 0.05f, 5, 0, hsv(f.cell * 22.5f, 0.85f, 0.78f), line, ink);
-    cv.restore();
+    paintTrophyCup(cv, W, H, has(s.stem, "small"), cup, ink, shadow ? cup : rgb(110, 76, 46),
+                   shadow ? Rgba{0, 0, 0, 0} : hsv(f.cell * 22.5f, 0.85f, 0.78f));
   } else if (it == "Coin") {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
@@ -777,7 +818,12 @@ constexpr EntrySet kEntrySets[] = {
     {"bigEnemy", 'b', false},            {"diaryenemy_setEnemy", 'b', true}, {"diarygarden_setPlant2", 'g', true},
 };
 
-constexpr float kDiaryBoarCardHeight = 120;
+// The diary's boars: the game hangs the fourth row so low that a whole
+// cell would run off the screen, so every boar card is its cell's top part.
+constexpr float kDiaryBoarCardHeight = 112;
+// A diary card's counter: the game writes it centred 14 px above the cell's
+// middle, 12 px high; its band is a little taller.
+constexpr float kCounterAbove = 14, kCounterBand = 9;
 
 const EntrySet* entrySetOf(const Subject& s) {
   for (const auto& e : kEntrySets)
@@ -785,13 +831,10 @@ const EntrySet* entrySetOf(const Subject& s) {
   return nullptr;
 }
 
-// A book's entry: the plant, weapon or boar on a card; a diary card keeps
-// its middle clear for the counter the game writes there.
+// A book's entry: the plant, weapon or boar on a card. Every diary card reads
+// the same from the top: the picture, the counter's band, the name.
 void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
-  // The diary's boars: the game hangs the fourth row so low that a whole
-  // cell would run off the screen, so every boar card is the top 120 px, its
-  // name above the counter and the boar below it.
   const bool shortCard = e.kind == 'b' && e.counter;
   // A bio page's entry: the page buttons stand 50 px below the fourth row's
   // middle, so the card keeps to the top of its cell (108 of the plants'
@@ -800,28 +843,36 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const bool small = e.small;
   const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
   cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-  // A diary card: the picture above its counter's band (the game writes the
-  // counter from 14 px above the cell's middle, 12 px high), the name below.
-  float cy = e.counter ? H * 0.19f : cardH * 0.5f, size = e.counter ? std::min(W * 0.5f, H * 0.26f) : std::min(W, cardH) * 0.62f;
+  const float band = H / 2 - kCounterAbove;
+  // A diary card's picture fills the room above the band.
+  const float room = band - kCounterBand - 4;
+  float cy = e.counter ? room / 2 + 2 : cardH * 0.5f, size = e.counter ? room * 0.78f : std::min(W, cardH) * 0.62f;
   if (small && e.kind == 'b') size = W * 0.8f;
+  // Long-barrelled weapons (the banana's cannon) keep inside the card.
+  if (small && e.kind == 'w') size = W * 0.52f;
   if (small && e.kind == 'p') size = std::min(W, cardH) * 0.55f;   // the corn and the pineapple stand inside the card
-  if (shortCard) {
-    cy = 84;
-    size = 50;
-  }
   const int i = f.cell;
-  // A parachute rides high above its boar: that card's boar is drawn smaller,
-  // so the canopy stays below the counter's band.
-  if (shortCard && i < 24 && boarPaintKind(kBoarPlaces[i]) / 10 == 9 && boarPaintKind(kBoarPlaces[i]) % 10 != 1 &&
-      boarPaintKind(kBoarPlaces[i]) % 10 != 3) {
-    size = 30;
-    cy = 100;
-  }
   if (e.kind == 'p' && i < 16) drawFruit(cv, kPlantPlaces[i], W / 2, cy, size, 1);
   if (e.kind == 'w' && i < 24) drawWeaponHead(cv, kWeaponPlaces[i], W / 2, cy, size);
-  if (e.kind == 'b' && i < 24) paintBoarAt(cv, W / 2, cy + size * 0.45f, size / 125.0f, boarPaintKind(kBoarPlaces[i]), 0.2f, false);
+  if (e.kind == 'b' && i < 24) {
+    if (shortCard) {
+      // A boar stands on the band; one under a parachute hangs from its
+      // canopy, so it is drawn smaller to keep the canopy on the card.
+      const int kind = boarPaintKind(kBoarPlaces[i]);
+      const bool chute = kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
+      const float k = chute ? 0.3f : 0.5f;
+      paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
+    } else {
+      // Under its canopy a parachuting boar is drawn smaller and lower, the
+      // canopy inside the card.
+      const int kind = boarPaintKind(kBoarPlaces[i]);
+      const bool chute = small && kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
+      const float k = chute ? size * 0.75f : size;
+      paintBoarAt(cv, W / 2, cy + k * 0.45f + (chute ? 6 : 0), k / 125.0f, kind, 0.2f, false);
+    }
+  }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
-  if (e.counter) cv.box(W / 2, H / 2 - 8, W / 2 - 6, 9, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
+  if (e.counter) cv.box(W / 2, band, W / 2 - 6, kCounterBand, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
 }
 
 }  // namespace
@@ -1040,6 +1091,45 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
     for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
       cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
+    return;
+  }
+  if (s.stem == "shopmain_dialogText" || s.stem == "shopmain_dialogItemName") {
+    // Words on the buy question's board, on its own paper; the question keeps
+    // 8 px clear of the board's rim at its right end.
+    const float w = s.stem == "shopmain_dialogText" ? W - 8 : W;
+    cv.box(w / 2, H / 2, w / 2, H / 2, 3, kShopPaper);
+    return;
+  }
+  if (s.stem == "shoptools_itemName") {
+    // A gold tool's name over its price tag: a dark plate, as the shop's titles.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2, 5, rgb(92, 62, 38));
+    return;
+  }
+  if (s.stem == "shopmain_itemPrice") {
+    // A price tag as wide as its price, each cell's in the game's order (the
+    // seeds' tags stand 70 px apart): no rim, which the digits would touch.
+    static const int kPriceChars[16] = {7, 7, 6, 6, 6, 5, 5, 5, 3, 3, 3, 5, 5, 5, 6, 6};
+    const float w = std::min(W - 2, static_cast<float>(kPriceChars[std::clamp(f.cell, 0, 15)]) * 9.6f + 18);
+    cv.box(W / 2, H / 2, w / 2, H / 2, 4, kShopPaper);
+    return;
+  }
+  if (s.stem == "bioplant_plantName" || s.stem == "bioweapon_weaponName" || s.stem == "bioenemy_enemyName") {
+    // A book's name plate, the same on its three pages: paper set in the
+    // easel's crossbar under the big picture, the wood its frame.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    return;
+  }
+  if (s.stem == "bioenemy_enemySpeed") {
+    // A boar's speed in words, in its row of the figures' panel: the row's
+    // own paper, no strip of its own.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    return;
+  }
+  if (s.stem == "trophy_description") {
+    // The plaque on the trophy case's lower shelf, within the case's glass.
+    cv.box(W / 2, H / 2, W / 2 - 8, H / 2 - 2, 5, rgb(250, 242, 214), 3, rgb(200, 160, 80));
+    for (float x : {15.0f, W - 15})
+      for (float y : {9.0f, H - 9}) cv.circle(x, y, 2, rgb(170, 130, 60));
     return;
   }
   if (s.words) {

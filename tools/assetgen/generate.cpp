@@ -70,6 +70,29 @@ bool writeIndex(const fs::path& file, const std::vector<std::string>& keys) {
   return !ec;
 }
 
+// Where the words of every picture stand, for checks of the screens the game
+// draws with them: "<picture> <first cell> <last cell> x y w h", the box of
+// the letters' ink in cell pixels. A picture kept from the last run keeps
+// the lines that run wrote for it.
+std::string wordLines(const std::string& path, const std::vector<PictureWords>& words) {
+  std::string out;
+  for (const PictureWords& w : words)
+    out += path + " " + std::to_string(w.first) + " " + std::to_string(w.last) + " " + std::to_string(w.x) + " " +
+           std::to_string(w.y) + " " + std::to_string(w.w) + " " + std::to_string(w.h) + "\n";
+  return out;
+}
+
+std::map<std::string, std::string> readWordLines(const fs::path& file) {
+  std::map<std::string, std::string> out;   // path -> its lines
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t sp = line.find(' ');
+    if (sp != std::string::npos) out[line.substr(0, sp)] += line + "\n";
+  }
+  return out;
+}
+
 // Rough work of one file, so the big ones start first.
 double cost(const Asset& a) {
   if (a.isPicture()) return static_cast<double>(a.width) * a.height * a.cells;
@@ -84,9 +107,10 @@ uint32_t pathHash(const std::string& path) {
   return h ^ (h >> 15);
 }
 
-bool generateAsset(const Asset& a, const fs::path& file, std::string& err) {
+bool generateAsset(const Asset& a, const fs::path& file, std::string& err, std::vector<PictureWords>* words) {
   if (a.isPicture()) {
     const Picture p = renderPicture(a);
+    if (words) *words = p.words;
     if (!p.problems.empty()) {   // words that would not read refuse the picture
       err.clear();
       for (const auto& m : p.problems) err += (err.empty() ? "" : "; ") + m;
@@ -179,7 +203,8 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
   const auto index = readIndex(indexFile);
 
   std::vector<const Asset*> todo;
-  std::vector<char> ready(parsed.assets.size(), 0);
+  std::vector<char> ready(parsed.assets.size(), 0), drawn(parsed.assets.size(), 0);
+  std::vector<std::vector<PictureWords>> words(parsed.assets.size());
   for (size_t i = 0; i < parsed.assets.size(); ++i) {
     const Asset& a = parsed.assets[i];
     auto it = index.find(a.path);
@@ -203,7 +228,9 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
       tmp += kTempSuffix;
       std::string err;
       std::error_code rec;
-      bool ok = generateAsset(a, tmp, err);
+      const size_t at = static_cast<size_t>(&a - parsed.assets.data());
+      std::vector<PictureWords> itsWords;
+      bool ok = generateAsset(a, tmp, err, &itsWords);
       if (ok) {
         fs::rename(tmp, target, rec);
         if (rec) { ok = false; err = rec.message(); }
@@ -211,7 +238,9 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
       if (!ok) fs::remove(tmp, rec);
       std::lock_guard<std::mutex> lock(mu);
       if (ok) {
-        ready[static_cast<size_t>(&a - parsed.assets.data())] = 1;
+        ready[at] = 1;
+        drawn[at] = 1;
+        words[at] = std::move(itsWords);
         ++res.written;
       } else {
         res.errors.push_back(manifest.filename().string() + ":" + std::to_string(a.line) + ": " +
@@ -232,8 +261,18 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
     if (ready[i]) keys.push_back(parsed.assets[i].key());
   if (!writeIndex(indexFile, keys)) res.errors.push_back("cannot write " + indexFile.string());
   if (!texts.empty()) {
+    const auto before = readWordLines(gameDir / kTextBoxesName);
+    std::string list;
+    for (size_t i = 0; i < parsed.assets.size(); ++i) {
+      if (!ready[i]) continue;
+      if (drawn[i]) {
+        list += wordLines(parsed.assets[i].path, words[i]);
+      } else if (auto it = before.find(parsed.assets[i].path); it != before.end()) {
+        list += it->second;
+      }
+    }
     std::ofstream boxes(gameDir / kTextBoxesName, std::ios::binary | std::ios::trunc);
-    boxes << textInkBoxes(parsed.assets);
+    boxes << list;
     if (!boxes.flush()) res.errors.push_back("cannot write " + (gameDir / kTextBoxesName).string());
   }
   res.ok = res.errors.empty();

@@ -76,11 +76,24 @@ Picture renderPicture(const Asset& a) {
     // JPEG has no alpha: a dark grey surround that masking leaves alone.
     if (a.kind == Kind::Jpeg) cv.fillRect(0, 0, a.width, a.height, rgb(16, 16, 16));
     const Frame f{i, a.cells};
+    const size_t wordsBefore = p.words.size();
     paint(cv, s, f, a, point);
     for (const auto& t : a.texts)
       if (t.appliesTo(i, a.cells)) drawTextRow(cv, a, t, p.problems);
     if (s.family == Family::Card) drawCardCurtain(cv, s, f);
+    for (size_t k = wordsBefore; k < p.words.size(); ++k) p.words[k].first = p.words[k].last = i;
   }
+  // A run of cells with the same words at the same place is one line.
+  std::vector<PictureWords> runs;
+  for (const PictureWords& w : p.words) {
+    auto same = [&](const PictureWords& r) {
+      return r.last + 1 == w.first && r.x == w.x && r.y == w.y && r.w == w.w && r.h == w.h;
+    };
+    auto it = std::find_if(runs.begin(), runs.end(), same);
+    if (it != runs.end()) it->last = w.last;
+    else runs.push_back(w);
+  }
+  p.words = std::move(runs);
   // One message a fault, not one a cell.
   std::sort(p.problems.begin(), p.problems.end());
   p.problems.erase(std::unique(p.problems.begin(), p.problems.end()), p.problems.end());

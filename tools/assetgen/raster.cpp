@@ -304,14 +304,25 @@ void Canvas::verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom)
   for (int j = 0; j < h; ++j) fillRect(x, y + j, w, 1, mix(top, bottom, h > 1 ? static_cast<float>(j) / (h - 1) : 0));
 }
 
+void Canvas::noteWords(int x0, int y0, int x1, int y1) {
+  if (x1 > x0 && y1 > y0) pic_.words.push_back({0, 0, x0, y0, x1 - x0, y1 - y0});
+}
+
 // A glyph mask laid on the picture: its lit pixels in `f`, with a rim, the
 // unlit pixels next to a lit one, in `k`.
 void Canvas::paintMask(const std::vector<uint8_t>& on, int x0, int y0, int bw, int bh, Rgba f, Rgba k, bool rim) {
+  int ix0 = clipX1_, iy0 = clipY1_, ix1 = clipX0_, iy1 = clipY0_;
   for (int j = 0; j < bh; ++j)
     for (int i = 0; i < bw; ++i) {
       int px = x0 + i, py = y0 + j;
       if (px < clipX0_ || py < clipY0_ || px >= clipX1_ || py >= clipY1_) continue;
       bool lit = on[static_cast<size_t>(j) * bw + i];
+      if (lit) {
+        ix0 = std::min(ix0, px);
+        iy0 = std::min(iy0, py);
+        ix1 = std::max(ix1, px + 1);
+        iy1 = std::max(iy1, py + 1);
+      }
       bool edge = false;
       for (int dy = -1; dy <= 1 && rim && !lit && !edge; ++dy)
         for (int dx = -1; dx <= 1 && !edge; ++dx) {
@@ -320,6 +331,7 @@ void Canvas::paintMask(const std::vector<uint8_t>& on, int x0, int y0, int bw, i
         }
       if (lit || edge) blend(pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4, lit ? f : k, 1);
     }
+  noteWords(ix0, iy0, ix1, iy1);
 }
 
 void Canvas::bigText(const std::string& s, float x, float y, float gw, float gh, Rgba fill, Rgba ink) {
@@ -390,6 +402,7 @@ void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba in
   auto glyphOn = [&](unsigned char ch, int col, int row) {
     return col >= 0 && col < 8 && row >= 0 && row < 16 && (kFont8x16[ch][row] & (0x80 >> col));
   };
+  int ix0 = cw_, iy0 = ch_, ix1 = 0, iy1 = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < s.size(); ++i) {
       auto ch = static_cast<unsigned char>(s[i]);
@@ -402,9 +415,16 @@ void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba in
             for (int dx = -1; dx <= 1 && !near; ++dx) near = glyphOn(ch, col + dx, row + dy);
           if (pass == 0 ? (!on && near) : on)
             for (int k = 0; k < sc * sc; ++k) put(gx + col * sc + k % sc, y + row * sc + k / sc, pass ? fill : ink);
+          if (pass == 1 && on) {
+            ix0 = std::min(ix0, std::max(0, gx + col * sc));
+            iy0 = std::min(iy0, std::max(0, y + row * sc));
+            ix1 = std::max(ix1, std::min(cw_, gx + (col + 1) * sc));
+            iy1 = std::max(iy1, std::min(ch_, y + (row + 1) * sc));
+          }
         }
     }
   }
+  noteWords(ix0, iy0, ix1, iy1);
   for (Rgba c : {fill, ink}) {
     uint32_t v = static_cast<uint32_t>(c.r) | (static_cast<uint32_t>(c.g) << 8) | (static_cast<uint32_t>(c.b) << 16) |
                  (static_cast<uint32_t>(c.a) << 24);

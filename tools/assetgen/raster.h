@@ -92,6 +92,9 @@ class Canvas {
   void blendPixel(int x, int y, Rgba c, float coverage);
   // A colour a reduced palette must keep exactly (the ink of words).
   void keepExact(Rgba c);
+  // The box of letters just written, in cell pixels: the picture lists
+  // where its words lie (text() and the glyph painters note their own).
+  void noteWords(int x0, int y0, int x1, int y1);
 
  private:
   struct Xf {

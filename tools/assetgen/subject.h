@@ -84,9 +84,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f);
 void drawPlain(Canvas& cv, const Subject& s, const Frame& f);
 
 // Small pictures shared by bags, cursors, balloons and buttons, drawn
-// centred at (x, y) within `size`.
-void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour);
+// centred at (x, y) within `size`; `metal` (when opaque) is the tools' blades
+// and heads instead of steel.
+void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size, Rgba colour, Rgba metal = Rgba{0, 0, 0, 0});
 // A weapon plant's head and a crop's fruit, for bags and cursors.
+// The bio books' paper (their name plates and the figures' panel) and its rim.
+constexpr Rgba kBookPaper{250, 244, 226, 255}, kBookRim{150, 118, 80, 255};
+// The trophy room's cup in a W x H cell; `small`: as a shelf's cell draws it
+// (from kShelfCupTop, kShelfCupScale of the whole); no star when clear.
+void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star);
+constexpr float kShelfCupTop = 4.5f, kShelfCupScale = 0.64f;
 void drawWeaponHead(Canvas& cv, int weapon, float x, float y, float size);
 void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripeness);
 // A boar of `kind` standing with its feet at (x, y), `scale` pixels a body
@@ -106,6 +113,8 @@ Rgba boarColour(int code);
 // Label colours: near-white on a dark border; the palette keeps them exact.
 constexpr Rgba kLabelFill{250, 250, 235, 255};
 constexpr Rgba kLabelInk{30, 24, 20, 255};
+// The shop's paper: its price tags and the buy question's board.
+constexpr Rgba kShopPaper{250, 242, 220, 255};
 
 // A box of a cell, in its pixels.
 struct TextBox {

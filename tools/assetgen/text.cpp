@@ -628,23 +628,6 @@ std::vector<std::string> checkTextFits(const std::vector<Asset>& assets) {
   return out;
 }
 
-std::string textInkBoxes(const std::vector<Asset>& assets) {
-  std::string out;
-  for (const auto& a : assets)
-    for (const auto& r : a.texts) {
-      const TextBox b = rowBox(r, a);
-      TextLayout lay;
-      std::string why;
-      if (b.w < 1 || b.h < 1 || !layoutText(r.paras, b.w, b.h, r.maxScale, lay, why)) continue;
-      const int x = r.left ? b.x : r.right ? b.x + b.w - lay.width : b.x + (b.w - lay.width) / 2;
-      const int y = r.top ? b.y : b.y + (b.h - lay.height) / 2;
-      const int last = r.cellTo < 0 ? a.cells - 1 : r.cellTo;
-      out += a.path + " " + std::to_string(r.cellFrom) + " " + std::to_string(last) + " " + std::to_string(x) + " " +
-             std::to_string(y) + " " + std::to_string(lay.width) + " " + std::to_string(lay.height) + "\n";
-    }
-  return out;
-}
-
 // --- drawing ------------------------------------------------------------------------
 
 namespace {
@@ -811,6 +794,18 @@ void drawTextRow(Canvas& cv, const Asset& a, const TextRow& r, std::vector<std::
     for (int x = X0; x < X1; ++x)
       if (float m = mask[static_cast<size_t>(y) * W + x]; m > 0) cv.blendPixel(x, y, ink, m);
   cv.keepExact(ink);
+  // Where the letters stand, their rim with them, for the list beside the art.
+  int lx0 = W, ly0 = H, lx1 = 0, ly1 = 0;
+  for (int y = Y0; y < Y1; ++y)
+    for (int x = X0; x < X1; ++x)
+      if (lit(x, y)) {
+        lx0 = std::min(lx0, x);
+        ly0 = std::min(ly0, y);
+        lx1 = std::max(lx1, x + 1);
+        ly1 = std::max(ly1, y + 1);
+      }
+  const int rim = r.outline ? std::max(1, static_cast<int>(std::lround(s * 0.9f))) : 0;
+  cv.noteWords(std::max(0, lx0 - rim), std::max(0, ly0 - rim), std::min(W, lx1 + rim), std::min(H, ly1 + rim));
 }
 
 }  // namespace assetgen

@@ -74,10 +74,10 @@ TextBox rowBox(const TextRow& r, const Asset& a);
 // (and lies within its cell); one message per fault.
 std::vector<std::string> checkTextFits(const std::vector<Asset>& assets);
 
-// Where the words of every row lie, for checks of the screens the game
-// draws with them: one line a row, "<picture> <first cell> <last cell> x y w h"
-// with the box of the laid-out letters in cell pixels.
-std::string textInkBoxes(const std::vector<Asset>& assets);
+// Where the words of every picture stand (its rows' and its painter's own),
+// for checks of the screens the game draws with them: one line a run of
+// cells, "<picture> <first cell> <last cell> x y w h" with the box of the
+// letters' ink in cell pixels.
 constexpr const char* kTextBoxesName = ".text-boxes";
 
 // Draws a row's words into the current cell; faults (a word over a see-through

@@ -581,6 +581,8 @@ void runStep(const Step& st) {
     case Show::Arrow: {
       Point p = targetOf(st);
       showTutorArrow(1, p.x + st.dx, p.y + st.dy, st.direction);
+      const TTutorAnimPanah& hint = tutor_AnimPanah;
+      if (p.found) gfxNote("hint names", hint.isDrawTutor2 ? hint.imageTutor2 : hint.image, p.x, p.y);
       break;
     }
     case Show::Hide: hideTutorArrow(); break;
@@ -817,6 +819,7 @@ void TTutorAnimPanah::update2() {
       isDrawTutor2 = 1;
       Point bag = codedOf(battleWorld.bagPlant_List, 411);
       showTutorArrow(1, bag.x, bag.y, "KIRI");
+      gfxNote("hint names", imageTutor2, bag.x, bag.y);
     }
   }
   if (delayMunculTutor2 > 0) {

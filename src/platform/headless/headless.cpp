@@ -289,6 +289,9 @@ void gfxDrawLine(float x1, float y1, float x2, float y2) {
   r.x = x1; r.y = y1; r.x2 = x2; r.y2 = y2;
   record(std::move(r));
 }
+// The notes serve the screenshot tour on the SDL backend; the tests read
+// the draws themselves.
+void gfxNote(const char*, int, float, float) {}
 void gfxDrawText(const std::string& text, float x, float y) {
   if (g.pixels) pixelFrame().drawText(text, x, y, gfxState());
   if (!g.recordDraws) return;

@@ -33,10 +33,19 @@ struct SdlDrawRecord {
   float rotation = 0, sx = 1, sy = 1, alpha = 1;
   int blend = 3;
   std::string text;
+  int r = 255, g = 255, b = 255;   // the colour it was drawn in
+};
+// A note the game made of a picture's meaning (gfxNote), as it stood when
+// the frame was shown.
+struct SdlNote {
+  std::string name;
+  int image = 0;
+  float x = 0, y = 0;
 };
 struct SdlFrameRecord {
   std::vector<SdlDrawRecord> draws;
   std::vector<ImgHitRecord> hits;
+  std::vector<SdlNote> notes;
 };
 // Off by default, and then nothing is kept or paid for.
 void sdlRecordFrames(bool on);

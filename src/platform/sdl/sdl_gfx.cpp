@@ -248,13 +248,15 @@ bool sdlDraws() { return !d.own || d.bothWays; }
 struct Recorder {
   bool on = false;
   SdlFrameRecord drawing, shown;
+  std::vector<SdlNote> notes;   // in force now
 };
 Recorder rec;
 
 void record(SdlDrawRecord::Kind kind, int image, int frame, float x, float y, float w, float h,
             const std::string& text = {}) {
   const GfxState& s = gfxState();
-  rec.drawing.draws.push_back({kind, image, frame, x, y, w, h, s.rotation, s.sx, s.sy, s.alpha, s.blend, text});
+  rec.drawing.draws.push_back(
+      {kind, image, frame, x, y, w, h, s.rotation, s.sx, s.sy, s.alpha, s.blend, text, s.r, s.g, s.b});
 }
 
 // Reads a cell's w x h RGBA block once: the smallest box holding every
@@ -533,6 +535,7 @@ void sdlCloseDisplay() {
 bool backendDecodesPicturesWhenNeeded() { return sdlVirtualClock(); }
 
 void backendImageReleased(int handle) {
+  std::erase_if(rec.notes, [handle](const SdlNote& n) { return n.image == handle; });
   auto it = d.cache->find(handle);
   if (it == d.cache->end()) return;
   destroyCachedImage(it->second);
@@ -598,6 +601,7 @@ void sdlRecordFrames(bool on) {
   rec.on = on;
   rec.drawing = {};
   rec.shown = {};
+  rec.notes.clear();
   imgLogHits(on ? &rec.drawing.hits : nullptr);
 }
 
@@ -606,6 +610,7 @@ const SdlFrameRecord& sdlLastFrame() { return rec.shown; }
 void gfxFlip(int sync) {
   gfxDrawFrameOverlay();
   if (rec.on) {
+    rec.drawing.notes = rec.notes;
     std::swap(rec.shown, rec.drawing);
     rec.drawing.draws.clear();
     rec.drawing.hits.clear();
@@ -681,6 +686,17 @@ void gfxDrawLine(float x1, float y1, float x2, float y2) {
   setDrawColour();
   SDL_FPoint end = identityTransform() ? SDL_FPoint{x2, y2} : transformed(x1, y1, x2 - x1, y2 - y1);
   SDL_RenderDrawLineF(d.renderer, x1, y1, end.x, end.y);
+}
+
+void gfxNote(const char* name, int image, float x, float y) {
+  if (!rec.on || !name) return;
+  for (SdlNote& n : rec.notes)
+    if (n.image == image && n.name == name) {
+      n.x = x;
+      n.y = y;
+      return;
+    }
+  rec.notes.push_back({name, image, x, y});
 }
 
 void gfxDrawText(const std::string& text, float x, float y) {
