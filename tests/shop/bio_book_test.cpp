@@ -298,7 +298,8 @@ TEST(BioBook, ReadingStatisticsBuildsNoFieldObject) {
 
 // A boar of the line-up clicked before the fight opens the book on its
 // page, whether or not the book has it yet; closing gives the battle its
-// waiting music back and releases the book.
+// waiting music back and releases the book. Where the weapon choice's panel
+// covers a boar, a click opens nothing.
 TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -351,31 +352,21 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 1);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
   EXPECT_FALSE(anyBioSlotLoaded());
-}
 
-// The part of a line-up boar the weapon choice's panel covers is hidden:
-// a click there, on the panel, opens no book.
-TEST(BioBook, ABoarUnderTheWeaponChoiceTakesNoClick) {
-  Harness h;
-  ff::toMainMenuWithProfile(h);
-  ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ff::enterLevel({MODE_BATTLE, 2, 3});
-  ASSERT_TRUE(ff::untilChoiceShows(h));
-  featureBioBookUnlocked = MARK_FEATURE_BIOBOOK;
-  auto first = enemyAnimPreview_List.first();
-  ASSERT_TRUE(first);
-  // The boar stands under the panel's middle.
+  // The part of a boar the panel covers is hidden: the boar stood under the
+  // panel's middle, a click on its body there opens no book.
+  ASSERT_EQ(bgPanelPilihSenjata.isMuncul, 1);
   const float shift = bgPanelPilihSenjata.x - first->x;
   first->x += shift;
   first->xAwal += shift;
-  const auto [mx, my] = bodyPoint(*first);
-  ASSERT_GE(mx, 0);
+  const auto [ux, uy] = bodyPoint(*first);
+  ASSERT_GE(ux, 0);
   const int panel = bgPanelPilihSenjata.image;
   const float left = bgPanelPilihSenjata.x - imgHandleX(panel), top = bgPanelPilihSenjata.y - imgHandleY(panel);
-  ASSERT_TRUE(mx > left && mx < left + static_cast<float>(imgWidth(panel)) && my > top &&
-              my < top + static_cast<float>(imgHeight(panel)))
+  ASSERT_TRUE(ux > left && ux < left + static_cast<float>(imgWidth(panel)) && uy > top &&
+              uy < top + static_cast<float>(imgHeight(panel)))
       << "the point is on the panel";
-  ff::clickAt(h, mx, my);
+  ff::clickAt(h, ux, uy);
   EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 0);
   EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 1);
 }
