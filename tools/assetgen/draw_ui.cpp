@@ -1337,10 +1337,19 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     // hens (cells 211x160 and 67x42): about two and a half hens long, not
     // the width of two field cells.
     if (thrown && sheep) k = std::min(k, 0.525f * m);
+    // Thrown sheep stand off their frame's middle, up and forward: the one
+    // thrown mirrored lands in front of the field's fence rather than on its
+    // first plots (in the wide layout it flies 168 px further), the other
+    // lands wholly behind the game-over panel, not with its legs under it.
+    float ox = 0;
+    if (thrown && sheep) {
+      ox = 0.3f * W;
+      cy -= 30;
+    }
     // A pen's hen fills more of its small frame, its feet on the frame's foot.
     if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
-    cv.translate(W / 2, cy);
+    cv.translate(W / 2 + ox, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
     const float bob = 0.02f * k * std::sin(2 * kPi * t);
     const float headY = eat ? 0.12f * k : -0.12f * k + bob;
