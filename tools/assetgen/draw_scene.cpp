@@ -439,7 +439,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       // here: they stand 230-430 px in), and the wood they come out of.
       lane(cv, 0, 44, sn, seed);
       const Rgba leaf = sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f);
-      for (int r = 0; r <= kGridRows; ++r) {
+      // None along the field's top edge: the top bar lies over it there.
+      for (int r = 1; r <= kGridRows; ++r) {
         const float y = static_cast<float>(rowTop(r, mh) - kRowGap / 2);
         for (int i = 0; i < 3; ++i) bush(cv, 66.0f + 34 * i + 8 * (r % 2), y + 4, 12 + 3 * ((r + i) % 2), leaf);
       }
