@@ -191,45 +191,36 @@ constexpr GameRow fiveCardMode(int mode, int bannerCell, int levels, int panel, 
 }
 
 // The extra and special games: each family's row, and a game's row, which
-// starts from its family's.
-constexpr GameRow extraGames() {
+// starts from its family's. The two families differ in their board, trophy,
+// name strip, folder and banner; the rest they share.
+constexpr GameRow numberedGames(int mode, int panel, int trophy, int nameFrame, const char* folder, Banner banner) {
   GameRow r;
-  r.mode = EX;
+  r.mode = mode;
   r.numbered = true;
-  r.inStory = true;
   r.season5ByLevel = true;
-  r.selectionPanel = 2;
-  r.trophy = 9;
-  r.nameFrame = 12;
+  r.selectionPanel = panel;
+  r.trophy = trophy;
+  r.nameFrame = nameFrame;
   r.levelLine = LevelLine::GAME_NUMBER;
-  r.settingFolder = "EXTRAGAMES";
-  r.boarFiles = r.cropFiles = r.seedFiles = true;
+  r.settingFolder = folder;
+  r.boarFiles = r.cropFiles = true;
   r.oneTrack = true;
-  r.banner = Banner::EXTRA_GAME;
+  r.banner = banner;
   r.harvestTo = HarvestTo::MONEY;
   r.harvestCounters = false;
   r.gameOverPan = GameOverPan::UNLESS_RUN_OUT;
   r.givenBags = true;
   return r;
 }
+constexpr GameRow extraGames() {
+  GameRow r = numberedGames(EX, 2, 9, 12, "EXTRAGAMES", Banner::EXTRA_GAME);
+  r.inStory = true;
+  r.seedFiles = true;
+  return r;
+}
 constexpr GameRow specialGames() {
-  GameRow r;
-  r.mode = SP;
-  r.numbered = true;
-  r.season5ByLevel = true;
-  r.selectionPanel = 3;
-  r.trophy = 10;
-  r.nameFrame = 13;
-  r.levelLine = LevelLine::GAME_NUMBER;
-  r.settingFolder = "SPECIALGAMES";
-  r.boarFiles = r.cropFiles = true;
-  r.oneTrack = true;
-  r.banner = Banner::SPECIAL_GAME;
-  r.harvestTo = HarvestTo::MONEY;
-  r.harvestCounters = false;
+  GameRow r = numberedGames(SP, 3, 10, 13, "SPECIALGAMES", Banner::SPECIAL_GAME);
   r.alwaysGold = true;
-  r.gameOverPan = GameOverPan::UNLESS_RUN_OUT;
-  r.givenBags = true;
   return r;
 }
 constexpr GameRow game(GameRow family, int n, int code, int season, int level, CardPlace card, const char* name) {

@@ -15,6 +15,7 @@
 #include "shell/flow.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
+#include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 
@@ -49,7 +50,9 @@ void TBtnGuide::release() {
 
 void TBtnGuide::setPos(int where) {
   if (where == 1) {
-    x = xBGBattleCenter + 8.0f;
+    // Back where the level's start put it: the weapon choice closes while
+    // the camera still looks at the boars, the field's centre panned away.
+    x = static_cast<float>(wideOffsetX()) + widthOf(imageBGCurrent) / 2.0f + 8.0f;
     y = heightOf(imageBGCurrent) + 14.0f;
   } else if (where == 2) {
     x = bgPanelPilihSenjata.x - 172.0f;
