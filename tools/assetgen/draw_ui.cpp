@@ -1016,8 +1016,13 @@ void drawCursor(Canvas& cv, const Subject& s, const Frame&) {
   const float cx = W / 2, cy = (H - labelRoom) / 2 + 1, size = std::min(W, H - labelRoom) * 0.9f;
   Rgba c = s.gold ? rgb(246, 200, 50) : rgb(200, 200, 210);
   if (s.item == "Seed") {
-    drawIcon(cv, "Seed", cx, cy, size, fruitColour(s.kind));
-    drawFruit(cv, s.kind, cx + size * 0.25f, cy - size * 0.2f, size * 0.4f, 1);
+    // The packet hangs below and left of the pointer (the picture's middle),
+    // so the bag's name it was taken from and the tooltip right of the
+    // pointer stay clear.
+    const float pack = std::min(W, H) * 0.47f;
+    const float px = W / 2 - pack / 2 - 2, py = H / 2 + pack / 2 + 2;
+    drawIcon(cv, "Seed", px, py, pack, fruitColour(s.kind));
+    drawFruit(cv, s.kind, px + pack * 0.25f, py - pack * 0.2f, pack * 0.4f, 1);
   } else if (s.item == "Hay") {
     drawIcon(cv, s.kind == 26 ? "Grass" : "Hay", cx, cy, size, c);
   } else if (s.item == "Power") {
@@ -1398,16 +1403,17 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (drawFieldThing(cv, s, f)) return;
   if (has(s.stem, "DefendArea")) {
-    // The row the boars come along on 1-2: the game centres the picture at
-    // (633, 418), so the lit band is row 2 (y 308-378) from its first cell
-    // (x 34) to the field's right edge (x 962), the rest clear; the cell the
-    // weapon goes on (column 3, x 250-314) framed brighter within it.
+    // The rows the boars come along on 1-2: the game centres the picture at
+    // (633, 418), so the lit band is rows 2 and 3 (y 308-472) from their
+    // first cell (x 34) to the field's right edge (x 962), the rest clear;
+    // the cell the weapon goes on (column 3 of row 2, x 250-314, y 308-378)
+    // framed brighter within it.
     const float ox = 633 - W / 2, oy = 418 - H / 2;
-    const float x0 = 34 - ox, y0 = 308 - oy, x1 = 962 - ox, y1 = 378 - oy;
+    const float x0 = 34 - ox, y0 = 308 - oy, x1 = 962 - ox, y1 = 472 - oy;
     cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 6, (y1 - y0) / 2 + 6, 12, rgb(255, 250, 200, 70), 4,
            rgb(255, 226, 90, 230));
-    const float cx0 = 250 - ox, cx1 = 314 - ox;
-    cv.box((cx0 + cx1) / 2, (y0 + y1) / 2, (cx1 - cx0) / 2 + 4, (y1 - y0) / 2 + 4, 8, rgb(255, 250, 200, 60), 3,
+    const float cx0 = 250 - ox, cx1 = 314 - ox, cy0 = 308 - oy, cy1 = 378 - oy;
+    cv.box((cx0 + cx1) / 2, (cy0 + cy1) / 2, (cx1 - cx0) / 2 + 4, (cy1 - cy0) / 2 + 4, 8, rgb(255, 250, 200, 60), 3,
            rgb(255, 196, 40));
     return;
   }
