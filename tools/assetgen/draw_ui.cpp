@@ -352,7 +352,9 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 1, {}, true, 2.5f);
+    // A thin rim to the cell's edge: a six-letter name (56 px) keeps 4 px of
+    // the packet's face each side.
+    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 0.5f, {}, true, 1.5f);
     if (state != 1) cv.setFade(0.45f);
     if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
     else drawFruit(cv, seed, W / 2, 17, 24, 1);
@@ -568,7 +570,10 @@ void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba i
   const float t = std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
   const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
   constexpr int kSteps = 48;
-  for (int pass = 0; pass < 2; ++pass)
+  // Without a rim (ink and fill alike) the first, wider pass would close the
+  // ring into a blob.
+  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
+  for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
     for (int i = 0; i < kSteps; ++i) {
       const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
       cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
@@ -1169,8 +1174,8 @@ constexpr EntrySet kEntrySets[] = {
 // cell would run off the screen, so every boar card is its cell's top part.
 constexpr float kDiaryBoarCardHeight = 112;
 // A diary card's counter: the game writes it centred 14 px above the cell's
-// middle, 12 px high; its band is a little taller.
-constexpr float kCounterAbove = 14, kCounterBand = 9;
+// middle, 12 px high; its band leaves the digits 4 px of room each way.
+constexpr float kCounterAbove = 14, kCounterBand = 11;
 
 const EntrySet* entrySetOf(const Subject& s) {
   for (const auto& e : kEntrySets)
@@ -1189,7 +1194,11 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   // clicks apart from it.
   const bool small = e.small;
   const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
-  cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  // A diary card's rim is thin and its corners tight: a boar's long name
+  // ("Sledge Hammer Boar", 104 px on its last line, near the card's foot)
+  // keeps 2 px of card each side.
+  const float edge = e.counter ? 0.0f : 1, rim = e.counter ? 1.0f : 2, corner = e.counter ? 6 : 10;
+  cv.box(W / 2, cardH / 2, W / 2 - edge, cardH / 2 - edge, corner, rgb(250, 244, 226), rim, rgb(150, 118, 80));
   const float band = H / 2 - kCounterAbove;
   // A diary card's picture fills the room above the band.
   const float room = band - kCounterBand - 4;
