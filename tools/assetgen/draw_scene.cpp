@@ -675,10 +675,11 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.capsule(790, 40, 748, legFoot, 5, wood, 1.5f, woodInk);
     cv.capsule(860, 40, 902, legFoot, 5, wood, 1.5f, woodInk);
     cv.box(825, e->pictureFoot + 5, 92, 5, 2, wood, 1.5f, woodInk);
-    // The name plate: the name strip's own paper, a few pixels past it all
-    // round, so two lines of name keep clear of the wood.
-    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot) / 2, (e->nameX1 - e->nameX0) / 2 + 6,
-           (e->nameFoot - e->nameTop) / 2 + 6, 3, kBookPaper, 2.5f, wood);
+    // The name plate: the name strip's own paper, a few pixels past it (3
+    // under it, where the description's sheet begins), so two lines of name
+    // keep clear of the wood.
+    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot - 3) / 2, (e->nameX1 - e->nameX0) / 2 + 6,
+           (e->nameFoot - e->nameTop + 9) / 2, 3, kBookPaper, 2.5f, wood);
     constexpr float kRow = 37, kFirstRow = 470;
     const int rows = e == &kEasels[2] ? 3 : 4;
     const float top = 456, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;

@@ -567,12 +567,13 @@ namespace {
 // gives its digits there (a column a sixth of the width, a row a tenth of
 // the height), and the digits' one-pixel rim.
 void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
-  const float t = std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
+  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
+  // Rimless, the other digits' strokes are the font's own width.
+  const float t = rimless ? std::max(1.35f, std::min(w / 6, h / 10)) : std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
   const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
   constexpr int kSteps = 48;
   // Without a rim (ink and fill alike) the first, wider pass would close the
   // ring into a blob.
-  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
   for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
     for (int i = 0; i < kSteps; ++i) {
       const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
@@ -659,6 +660,14 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     // Stretched, the font's square O would read as a box: a zero of the
     // same box and stroke, round.
     ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    return;
+  }
+  if (text == "7" && !rim) {
+    // Squeezed, the font's seven keeps its foot two columns wide: a block.
+    // Its bar and stem in the other digits' stroke instead.
+    const float x = (W - gw) / 2, t = std::max(1.6f, std::min(gw / 6, gh / 10));
+    cv.capsule(x + t / 2, top + t / 2, x + gw - t / 2, top + t / 2, t / 2, fill);
+    cv.capsule(x + gw - t / 2, top + t / 2, x + gw * 0.35f, top + gh - t / 2, t / 2, fill);
     return;
   }
   cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
