@@ -35,20 +35,28 @@ Season seasonOf(int set, int variant) {
 }
 
 // The shop tabs' shelves: the tops the game stands each row of goods on
-// (their faces end there) and the fronts their price tags hang on.
+// (their faces end there), the fronts, and the middle of the price tags the
+// game hangs there (0: none). A tag is 15 px high, its digits 12 (14 with a
+// comma): the shelf's front carries a paper rail of the tags' own paper, 25 px
+// high, so the digits keep room above and below on any tag.
 struct ShopShelf {
   const char* stem;
-  float x0, x1, top, bottom;
+  float x0, x1, top, bottom, tagY;
 };
 constexpr ShopShelf kShopShelves[] = {
-    {"shopgarden_bg_tengah", 450, 900, 276, 306},  {"shopgarden_bg_tengah", 355, 651, 407, 424},
-    {"shopgarden_bg_tengah", 678, 974, 407, 424},  {"shopgarden_bg_tengah", 355, 651, 522, 539},
-    {"shopgarden_bg_tengah", 678, 974, 522, 539},  {"shopgarden_bg_tengah", 588, 752, 633, 650},
-    {"shoptools_bg_tengah", 455, 1000, 362, 371},  {"shoptools_bg_tengah", 540, 880, 600, 614},
-    {"shopchicken_bg_tengah", 548, 798, 345, 386}, {"shopchicken_bg_tengah", 545, 850, 572, 612},
-    {"shopsheep_bg_tengah", 548, 798, 345, 386},   {"shopsheep_bg_tengah", 465, 880, 572, 612},
-    {"shopcow_bg_tengah", 548, 798, 345, 386},     {"shopcow_bg_tengah", 462, 876, 572, 612},
+    {"shopgarden_bg_tengah", 450, 900, 276, 311, 295},    {"shopgarden_bg_tengah", 355, 651, 407, 430, 414},
+    {"shopgarden_bg_tengah", 678, 974, 407, 430, 414},    {"shopgarden_bg_tengah", 355, 651, 522, 545, 529},
+    {"shopgarden_bg_tengah", 678, 974, 522, 545, 529},    {"shopgarden_bg_tengah", 588, 752, 633, 656, 640},
+    {"shoptools_bg_tengah", 455, 1000, 362, 371, 0},      {"shoptools_bg_tengah", 540, 880, 600, 614, 0},
+    {"shopchicken_bg_tengah", 548, 798, 345, 390, 374},   {"shopchicken_bg_tengah", 545, 850, 572, 616, 600},
+    {"shopsheep_bg_tengah", 548, 798, 345, 390, 374},     {"shopsheep_bg_tengah", 465, 880, 572, 616, 600},
+    {"shopcow_bg_tengah", 548, 798, 345, 390, 374},       {"shopcow_bg_tengah", 462, 876, 572, 616, 600},
 };
+constexpr float kTagRailHalf = 12.5f;
+// The gold tools' tags hang on the wall under their names: a paper card
+// behind each, from under its name plate to below the tag (x, tag's middle,
+// name's middle).
+constexpr float kToolTagCards[][3] = {{522, 233, 211}, {748, 173, 155}, {620, 410, 389}, {908, 174, 154}, {790, 408, 387}};
 
 int rowTop(int r, int markerH) { return kGridTop + r * (markerH + kRowGap); }
 int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
@@ -645,7 +653,14 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.box((sh.x0 + sh.x1) / 2, (sh.top + 4 + sh.bottom) / 2, (sh.x1 - sh.x0) / 2, (sh.bottom - sh.top - 4) / 2, 2, wood,
            1.5f, ink);
     cv.box((sh.x0 + sh.x1) / 2, sh.bottom + 3, (sh.x1 - sh.x0) / 2 - 4, 2, 1, withAlpha(darker(base, 0.5f), 0.5f));
+    if (sh.tagY > 0)
+      cv.box((sh.x0 + sh.x1) / 2, sh.tagY + 0.5f, (sh.x1 - sh.x0) / 2 - 3, kTagRailHalf, 3, kShopPaper, 1, ink);
   }
+  if (lo.find("shoptools_bg_tengah") != std::string::npos)
+    for (const auto& c : kToolTagCards) {
+      const float top = c[2], bottom = c[1] + 0.5f + kTagRailHalf;
+      cv.box(c[0], (top + bottom) / 2, 38, (bottom - top) / 2, 3, kShopPaper, 1, rgb(96, 62, 32));
+    }
   if (lo.find("shopmain_bg_tengah") != std::string::npos) {
     // The chooser's six counters: a stall behind each board and its name tag,
     // where the game hangs them (boards and tags as drawn on them).
@@ -685,8 +700,11 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.capsule(790, 40, 748, legFoot, 5, wood, 1.5f, woodInk);
     cv.capsule(860, 40, 902, legFoot, 5, wood, 1.5f, woodInk);
     cv.box(825, e->pictureFoot + 5, 92, 5, 2, wood, 1.5f, woodInk);
-    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot) / 2, (e->nameX1 - e->nameX0) / 2 + 5,
-           (e->nameFoot - e->nameTop) / 2 + 3, 3, wood, 1.5f, woodInk);
+    // The name plate: the name strip's own paper, a few pixels past it (3
+    // under it, where the description's sheet begins), so two lines of name
+    // keep clear of the wood.
+    cv.box((e->nameX0 + e->nameX1) / 2, (e->nameTop + e->nameFoot - 3) / 2, (e->nameX1 - e->nameX0) / 2 + 6,
+           (e->nameFoot - e->nameTop + 9) / 2, 3, kBookPaper, 2.5f, wood);
     constexpr float kRow = 37, kFirstRow = 470;
     const int rows = e == &kEasels[2] ? 3 : 4;
     const float top = 456, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
@@ -716,7 +734,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       cv.translate(x - kCellW / 2, y - kCellH / 2);
       paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
       cv.restore();
-      cv.box(x, y + kBoard + 16, 56, 10, 3, plaque, 2, brass);
+      // The name's letters (12 px, 16 with a tail) keep 4 px of plaque each way.
+      cv.box(x, y + kBoard + 16, 58, 13, 3, plaque, 1.5f, brass);
     }
     for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
     // The case of the trophy shown: the big cup at (702, 144) on its shelf,

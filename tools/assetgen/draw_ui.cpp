@@ -352,7 +352,9 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 1, {}, true, 2.5f);
+    // A thin rim to the cell's edge: a six-letter name (56 px) keeps 4 px of
+    // the packet's face each side.
+    buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 0.5f, {}, true, 1.5f);
     if (state != 1) cv.setFade(0.45f);
     if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
     else drawFruit(cv, seed, W / 2, 17, 24, 1);
@@ -565,10 +567,14 @@ namespace {
 // gives its digits there (a column a sixth of the width, a row a tenth of
 // the height), and the digits' one-pixel rim.
 void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
-  const float t = std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
+  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
+  // Rimless, the other digits' strokes are the font's own width.
+  const float t = rimless ? std::max(1.35f, std::min(w / 6, h / 10)) : std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
   const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
   constexpr int kSteps = 48;
-  for (int pass = 0; pass < 2; ++pass)
+  // Without a rim (ink and fill alike) the first, wider pass would close the
+  // ring into a blob.
+  for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
     for (int i = 0; i < kSteps; ++i) {
       const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
       cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
@@ -654,6 +660,14 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     // Stretched, the font's square O would read as a box: a zero of the
     // same box and stroke, round.
     ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    return;
+  }
+  if (text == "7" && !rim) {
+    // Squeezed, the font's seven keeps its foot two columns wide: a block.
+    // Its bar and stem in the other digits' stroke instead.
+    const float x = (W - gw) / 2, t = std::max(1.6f, std::min(gw / 6, gh / 10));
+    cv.capsule(x + t / 2, top + t / 2, x + gw - t / 2, top + t / 2, t / 2, fill);
+    cv.capsule(x + gw - t / 2, top + t / 2, x + gw * 0.35f, top + gh - t / 2, t / 2, fill);
     return;
   }
   cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
@@ -1204,8 +1218,8 @@ constexpr EntrySet kEntrySets[] = {
 // cell would run off the screen, so every boar card is its cell's top part.
 constexpr float kDiaryBoarCardHeight = 112;
 // A diary card's counter: the game writes it centred 14 px above the cell's
-// middle, 12 px high; its band is a little taller.
-constexpr float kCounterAbove = 14, kCounterBand = 9;
+// middle, 12 px high; its band leaves the digits 4 px of room each way.
+constexpr float kCounterAbove = 14, kCounterBand = 11;
 
 const EntrySet* entrySetOf(const Subject& s) {
   for (const auto& e : kEntrySets)
@@ -1224,7 +1238,11 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   // clicks apart from it.
   const bool small = e.small;
   const float cardH = shortCard ? kDiaryBoarCardHeight : small ? H - (H >= 120 ? 18 : 9) : H;
-  cv.box(W / 2, cardH / 2, W / 2 - 1, cardH / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  // A diary card's rim is thin and its corners tight: a boar's long name
+  // ("Sledge Hammer Boar", 104 px on its last line, near the card's foot)
+  // keeps 2 px of card each side.
+  const float edge = e.counter ? 0.0f : 1, rim = e.counter ? 1.0f : 2, corner = e.counter ? 6 : 10;
+  cv.box(W / 2, cardH / 2, W / 2 - edge, cardH / 2 - edge, corner, rgb(250, 244, 226), rim, rgb(150, 118, 80));
   const float band = H / 2 - kCounterAbove;
   // A diary card's picture fills the room above the band.
   const float room = band - kCounterBand - 4;
