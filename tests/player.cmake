@@ -29,3 +29,8 @@ ff_player_test(player_idle_loses --style idle --expect lost --variant a
   "catapult 3" "boarmania 2-1" "unlimited 1" "extra 2" "extra 6" "special 1" "special 8")
 ff_player_test(player_planting_alone_loses --style plant --expect lost --variant a
   "story 2-1" "story 2-10" "story 3-6" "story 4-3" "story 5-8" "story 5-10")
+# Damaged design files on the story's first two levels: each one in turn,
+# and both levels still won.
+add_test(NAME player_damaged_design
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/persist/damaged_design_player.sh $<TARGET_FILE:ff_refplayer> ${FF_GAME_DIR})
+set_tests_properties(player_damaged_design PROPERTIES LABELS player TIMEOUT 900)

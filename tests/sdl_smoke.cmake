@@ -1,20 +1,19 @@
-# The real SDL binary as run.sh builds it, started without a display: it
-# must reach the main menu and end cleanly on a close request.
+# The real SDL binary as run.sh builds it, started without a display, each
+# script platform/<name>.sh within its seconds:
+#   sdl_smoke        it reaches the main menu and ends cleanly on a close request
+#   sdl_signal       a terminate signal ends it as a confirmed close does, with no box
+#   sdl_lost         a closed standard output and a display that goes away
+#   sdl_second_copy  a second copy on the same save folder ends and writes nothing
+#   sdl_memory       out of memory at start-up ends with a line, not an abort
 if(TARGET farrowfield)
-  add_test(NAME sdl_smoke
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_smoke.sh
-            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
-  set_tests_properties(sdl_smoke PROPERTIES TIMEOUT 120)
-  # A terminate signal ends it as a confirmed close does, with no box.
-  add_test(NAME sdl_signal
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_signal.sh
-            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
-  set_tests_properties(sdl_signal PROPERTIES TIMEOUT 90)
-  # A closed standard output and a display that goes away.
-  add_test(NAME sdl_lost
-    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl_lost.sh
-            $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
-  set_tests_properties(sdl_lost PROPERTIES TIMEOUT 90)
+  foreach(check sdl_smoke:120 sdl_signal:90 sdl_lost:90 sdl_second_copy:180 sdl_memory:90)
+    string(REPLACE ":" ";" check ${check})
+    list(GET check 0 name)
+    list(GET check 1 seconds)
+    add_test(NAME ${name}
+      COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platform/${name}.sh $<TARGET_FILE:farrowfield> ${FF_GAME_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
+  endforeach()
 endif()
 
 # The SDL backend's drawing, read back from a software renderer.

@@ -3,6 +3,8 @@
 #include "app/main_loop.h"
 
 #include <cstdio>
+#include <new>
+#include <string>
 
 #include "app/input_dispatch.h"
 #include "app/level_control.h"
@@ -207,6 +209,28 @@ void battleFrame() {
 bool g_started = false;
 bool g_refused = false;
 
+bool g_platformUp = false;
+
+constexpr const char* kAlreadyRunning = "Farrowfield is already running with this save folder";
+
+// Out of memory: said on standard error (by a line that needs no memory of
+// its own when even that fails), then the exit save where the game's state
+// can still make it. The exit status.
+int endOutOfMemory() {
+  constexpr int kOutOfMemoryStatus = 3;
+  try {
+    sysErrorPrint("Farrowfield: out of memory; the game ends, saving what it can.");
+  } catch (const std::bad_alloc&) {
+    std::fputs("Farrowfield: out of memory; the game ends, saving what it can.\n", stderr);
+  }
+  try {
+    gameShutdown();
+  } catch (const std::bad_alloc&) {
+    std::fputs("Farrowfield: out of memory; the exit save could not be made.\n", stderr);
+  }
+  return kOutOfMemoryStatus;
+}
+
 // The calls the scenes below make up into the app.
 void installGameFlow() {
   gameFlow = GameFlow{
@@ -258,6 +282,21 @@ void gameStartup() {
     g_refused = true;
     return;
   }
+  // One copy at a time on a save folder: two would each write whole files
+  // from what they hold, and undo each other's progress. Taken before any
+  // save is read; a copy that finds it taken ends having written nothing.
+  switch (holdSaveFolder()) {
+    case SaveFolderHold::Taken: break;
+    case SaveFolderHold::Held:
+      sysErrorPrint(std::string(kAlreadyRunning) + " (" + SAVEPATH + "): this copy ends and writes nothing.");
+      sysAlert("Farrowfield", kAlreadyRunning);
+      g_refused = true;
+      return;
+    case SaveFolderHold::Unlocked:
+      sysErrorPrint("Cannot hold the save folder's lock => " + SAVEPATH + SAVE_LOCK_FILE +
+                    " (a second copy of the game would not be stopped)");
+      break;
+  }
   // A mistyped loader table would load single pictures in place of strips.
   if (auto faults = loaderTableFaults(); !faults.empty()) {
     for (const auto& f : faults) std::fprintf(stderr, "Farrowfield: asset table: %s\n", f.c_str());
@@ -265,6 +304,7 @@ void gameStartup() {
     return;
   }
   platformInit();
+  g_platformUp = true;
   sysAppTitle("Farrowfield");
   isGuideEnabledDefault = isGuideEnabled;
   loadOptionBasic();
@@ -333,8 +373,18 @@ int gameShutdown() {
   } else {
     sysDebugPrint("NOT KILLED");
   }
-  platformShutdown();
+  if (g_platformUp) platformShutdown();
   return 0;
+}
+
+int gameRun() {
+  try {
+    while (gameLoopPass()) {
+    }
+    return gameShutdown();
+  } catch (const std::bad_alloc&) {
+    return endOutOfMemory();
+  }
 }
 
 int gameMain() {
@@ -342,8 +392,10 @@ int gameMain() {
   g_started = true;
   // A lost display ends the game as a terminate signal does, save and all.
   sysOnDisplayLost(gameShutdown);
-  gameStartup();
-  while (gameLoopPass()) {
+  try {
+    gameStartup();
+  } catch (const std::bad_alloc&) {
+    return endOutOfMemory();
   }
-  return gameShutdown();
+  return gameRun();
 }

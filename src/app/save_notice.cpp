@@ -11,6 +11,8 @@
 #include "frontend/guide_book.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
+#include "frontend/options_panel_frame.h"
+#include "frontend/profile_menus.h"
 #include "persist/save_file.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -43,6 +45,12 @@ bool bookUp() {
   return up(bgBioBook_Plant.isMuncul) || up(bgBioBook_Weapon.isMuncul) || up(bgBioBook_Enemy.isMuncul) ||
          up(bgDiaryBook_Plant.isMuncul) || up(bgDiaryBook_Enemy.isMuncul) || up(bgDiaryBook_Garden.isMuncul) ||
          up(bgDiaryBook_Ranch.isMuncul);
+}
+// A player or options panel over the main menu's middle.
+bool menuPanelUp() {
+  return currLevelName == LEV_MAINMENU &&
+         (up(bgPanelMenuProfileList.isMuncul) || up(bgPanelMenuProfile_NewPlayer.isMuncul) ||
+          up(bgPanelMenuProfile_DeleteConfirm.isMuncul) || up(bgPanelMenuOption.isMuncul));
 }
 bool inPen() {
   return currLevelName == LEV_RANCH_HENHOUSE || currLevelName == LEV_RANCH_SHEEPFOLD ||
@@ -93,8 +101,13 @@ constexpr NoticePlace kPlaces[] = {
     // Over the hedge right of the battle's top panel while a hint stands
     // in the grass below the field.
     {hintBelowTheField, 510, 4},
+    // The main menu: the sea below the hill, between the boat and the
+    // boss, clear of every house; under a player or options panel, which
+    // stands over that sea, the harbour's foot below the houses' rows.
+    {menuPanelUp, 575, 712},
+    {[] { return currLevelName == LEV_MAINMENU; }, 352, 440},
     // The battle: the grass between the field's last row and the bottom
-    // bar's buttons; the main menu: its houses.
+    // bar's buttons.
     {[] { return true; }, kBattleX, kBattleY},
 };
 

@@ -2,7 +2,9 @@
 // "_sheepfold.lev", "_cowhouse.lev", "_henhouse.lev" in the profile folder).
 //
 // Each file is written whole through the level saves' section stream and
-// the one atomic writer; a file that is missing is never created. Readers
+// the one atomic writer; a file that is missing is not created (its line
+// says the save was skipped), unless its folder was removed under the game,
+// which the save makes again. Readers
 // first read and bound every record into plain values, then apply them: a
 // damaged file restores only what holds up (a record of another kind, off
 // the place's free cells or slots, or short of fields is skipped; a value

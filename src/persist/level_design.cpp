@@ -274,13 +274,18 @@ int parseWaveVariant(const std::vector<std::string>& lines, const std::string& p
 
 bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines) {
   std::string path = levelFilePath(kind, c);
-  if (path.empty() || fsFileType(path) != FS_FILE) return false;
-  lines = fsReadLines(path);
-  return true;
+  return !path.empty() && readSettingFile(path, lines);
 }
 
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines) {
-  if (fsFileType(path) != FS_FILE) return false;
-  lines = fsReadLines(path);
+  // A file the design leaves out, or a folder, a FIFO or a file we may not
+  // read where one belongs, reads as missing (only the last are named).
+  std::string data;
+  bool tooBig = false;
+  if (!readTextFile(path, data, tooBig)) {
+    if (tooBig) reportFileFault("Damaged level file => " + path);
+    return false;
+  }
+  lines = fsSplitLines(data);
   return true;
 }

@@ -119,4 +119,8 @@ float designSeconds(const std::string& text, float fallback, const std::string& 
 // combination has no file or it cannot be read.
 bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines);
 // Reads any file under "./setting/"; false when it is no readable file.
+// Something there that cannot be read (a folder, a FIFO, no permission)
+// is named once ("Cannot read => " + path), a file past the size of any
+// text file the game reads as "Damaged level file => " + path; both then
+// read as a missing file.
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines);

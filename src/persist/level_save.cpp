@@ -257,14 +257,15 @@ std::string pathIn(const ModeFile (&table)[N], int mode) {
 }
 
 // A subfolder of the profile on the way to a save that is a link or no
-// folder is never followed, as the profile tree never builds into one.
+// folder is never followed, as the profile tree never builds into one; a
+// missing one is made again by the save.
 bool folderSafe(const std::string& path) {
   const std::string root = profileFolderPath(currProfileName);
   if (path.compare(0, root.size(), root) != 0) return true;   // the game folder's own files
   size_t slash = path.find('/', root.size());
   while (slash != std::string::npos) {
     const std::string folder = path.substr(0, slash);
-    if (fsIsSymlink(folder) || fsFileType(folder) != FS_DIR) return false;
+    if (fsIsSymlink(folder) || (fsExists(folder) && fsFileType(folder) != FS_DIR)) return false;
     slash = path.find('/', slash + 1);
   }
   return true;
@@ -286,13 +287,10 @@ bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
   using namespace level_save_files;
   if (path.empty() || !folderSafe(path)) return false;
   std::string data;
-  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
-    case FS_READ_OK: break;
-    case FS_READ_MISSING:
-      if (!isFileMissing(path)) reportUnreadable(path);
-      return false;
-    case FS_READ_TOO_BIG: reportDamaged(path); return false;
-    default: reportUnreadable(path); return false;
+  bool tooBig = false;
+  if (!readTextFile(path, data, tooBig)) {
+    if (tooBig) reportDamaged(path);
+    return false;
   }
   lines.clear();
   size_t from = 0;
@@ -309,6 +307,10 @@ bool readLevelFile(const std::string& path, std::vector<std::string>& lines) {
 
 bool writeLevelFile(const std::string& path, const std::vector<std::string>& lines) {
   using namespace level_save_files;
-  if (path.empty() || !folderSafe(path)) return false;
+  if (path.empty()) return false;
+  if (!folderSafe(path)) {
+    noteSaveLost(path);   // the battle is not kept: said and shown
+    return false;
+  }
   return writeSaveLines(path, lines, SaveMode::Existing) == WriteStatus::Saved;
 }

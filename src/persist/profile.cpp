@@ -343,14 +343,20 @@ void takeProfileRead(const std::string& name, ReadStatus st, const std::vector<s
 }
 
 bool saveProfile(SaveMode mode) {
-  if (!hasProfile()) return false;
+  if (!hasProfile()) {
+    // A link where the profile's folder belongs is never followed out of
+    // the save folder: the player's progress is not kept, and is shown so.
+    if (isProfileNameSafe(currProfileName)) noteSaveLost(profileFilePath(currProfileName));
+    return false;
+  }
   const std::string name = currProfileName;
   const std::string path = profileFilePath(name);
-  // Nothing is taken back unless the file can be written.
+  // Nothing is taken back unless the file can be written. A file whose
+  // folder was removed under the game is written again, folder and all.
   switch (checkSaveTarget(path, mode)) {
     case WriteStatus::Missing:
-      // The open profile's file gone (its folder removed or replaced): the
-      // player's progress is not being kept, which is said as a failed save.
+      // The open profile's file gone while its folder stands: the player's
+      // progress is not being kept, which is shown as a failed save.
       noteSaveLost(path);
       fileStatusText = "File Data " + name + ", tidak ditemukan";
       return false;

@@ -33,12 +33,42 @@ struct KeptSlot {
 };
 KeptSlot keptSlot[PROFILE_SLOTS];
 
+// A name as a line of standard error may show it: bytes outside plain
+// letters, digits and signs as \xNN, and a long one cut.
+std::string shownName(const std::string& name) {
+  constexpr size_t kMost = 40;
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < name.size() && i < kMost; ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  if (name.size() > kMost) out += "... (" + txtFromInt(static_cast<int>(name.size())) + " bytes)";
+  return out;
+}
+
+// A name the list holds that the rule refuses is named once, with its line,
+// as every other refused value is; the empty text and the free slot's name
+// are no names.
+void refuseName(const std::string& name, int line) {
+  if (name.empty() || name == FREE_SLOT_NAME || name == NO_PROFILE_NAME) return;
+  reportFileFault("Refused profile name => " + profileListPath() + " line " + txtFromInt(line) + ": \"" +
+                  shownName(name) + "\"");
+}
+
 void applyListLines(const std::vector<std::string>& lines) {
   // The slot arrays never grow: line 1 is read but the count stays.
   maxProfile = PROFILE_SLOTS;
   currProfileNo = txtToInt(lines[2]);
   if (currProfileNo < 0 || currProfileNo > PROFILE_SLOTS) currProfileNo = 0;
   currProfileName = isProfileNameSafe(lines[3]) ? lines[3] : std::string(NO_PROFILE_NAME);
+  if (!isProfileNameSafe(lines[3])) refuseName(lines[3], 4);
   totalProfile = 0;
   for (int i = 0; i < PROFILE_SLOTS; ++i) {
     const std::string& name = lines[4 + 2 * i];
@@ -50,6 +80,7 @@ void applyListLines(const std::vector<std::string>& lines) {
       continue;
     }
     if (!name.empty() && name != FREE_SLOT_NAME) keptSlot[i] = {name, lines[5 + 2 * i]};
+    refuseName(name, 5 + 2 * i);
     arrProfileName[i] = FREE_SLOT_NAME;
     arrProfileValue[i] = 0;
   }

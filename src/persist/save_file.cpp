@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/save_folder.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
 
@@ -24,6 +25,8 @@ constexpr const char* kDamaged = "Damaged => ";
 constexpr const char* kSaveFailed = "Save failed => ";
 constexpr const char* kKept = "Damaged file kept => ";
 constexpr const char* kNotKept = "Damaged file could not be kept => ";
+constexpr const char* kFolderMadeAgain = "Save folder made again => ";
+constexpr const char* kSkipped = "Save skipped => ";
 
 // Saves that failed and have not been saved since, oldest first.
 std::vector<std::string>& failingSaves() {
@@ -43,6 +46,23 @@ void markSaved(const std::string& path) {
 
 void reportOnce(const std::string& line) {
   if (reported().insert(line).second) sysErrorPrint(line);
+}
+
+// The folders of the save tree a save made again this run.
+std::set<std::string>& madeAgain() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+void failSave(const std::string& path) {
+  reportOnce(kSaveFailed + path);
+  markSaveFailed(path);
+}
+
+// "a/b/c.txt" -> "a/b"; "" for a file of the working folder.
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
 }
 
 // Whole again: a later fault of the file is news.
@@ -71,6 +91,18 @@ void keepDamagedFile(const std::string& path) {
 }
 void reportFileFault(const std::string& line) { reportOnce(line); }
 void reportUnreadable(const std::string& path) { reportOnce(kCannotRead + path); }
+
+bool readTextFile(const std::string& path, std::string& data, bool& tooBig) {
+  tooBig = false;
+  switch (fsReadFile(path, data, FS_TEXT_FILE_CAP)) {
+    case FS_READ_OK: return true;
+    case FS_READ_MISSING:
+      if (!isFileMissing(path)) reportUnreadable(path);
+      return false;
+    case FS_READ_TOO_BIG: tooBig = true; return false;
+    default: reportUnreadable(path); return false;
+  }
+}
 
 void noteRead(const std::string& label, ReadStatus st) {
   switch (st) {
@@ -119,13 +151,41 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
 }
 
 WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
-  if (isFileMissing(path)) return mode == SaveMode::Create ? WriteStatus::Saved : WriteStatus::Missing;
+  // Nothing can ever be written at a path the system refuses as too long:
+  // a failed save, named and shown as a full disk is.
+  if (fsPathTooLong(path)) {
+    failSave(path);
+    return WriteStatus::Failed;
+  }
+  if (isFileMissing(path)) {
+    // A save whose folder is gone (removed under the game) makes it again
+    // with its parents, as at start-up, and writes: the player's progress
+    // is in memory. Only a folder that cannot be made fails the save.
+    const std::string folder = folderOf(path);
+    if (!folder.empty() && !fsDirExists(folder)) {
+      std::vector<std::string> missing;
+      for (std::string f = folder; !f.empty() && !fsExists(f); f = folderOf(f)) missing.push_back(f);
+      if (!fsCreateDir(folder, true)) {
+        failSave(path);
+        return WriteStatus::Failed;
+      }
+      reportOnce(kFolderMadeAgain + folder);
+      for (const auto& f : missing) madeAgain().insert(f);
+      // The save folder may have been made again with it, its lock file gone.
+      holdSaveFolderAgain();
+      return WriteStatus::Saved;
+    }
+    // In a folder made again this run, every file of it is written anew.
+    if (mode == SaveMode::Create || madeAgain().count(folder) != 0) return WriteStatus::Saved;
+    // Saves replace their files and never make one that is not there.
+    noteSaveSkipped(path, "its file is missing; a save only replaces the file it finds");
+    return WriteStatus::Missing;
+  }
   // A regular file we may read and write, as the game's writers always
   // required: a file we may not read, a link to nowhere or a FIFO is never
   // replaced.
   if (fsIsReadWritable(path)) return WriteStatus::Saved;
-  reportOnce(kSaveFailed + path);
-  markSaveFailed(path);
+  failSave(path);
   return WriteStatus::Failed;
 }
 
@@ -147,9 +207,10 @@ WriteStatus writeSaveLines(const std::string& path, const std::vector<std::strin
 
 std::string failedSaveShown() { return failingSaves().empty() ? std::string() : failingSaves().front(); }
 
-void noteSaveLost(const std::string& path) {
-  reportOnce(kSaveFailed + path);
-  markSaveFailed(path);
+void noteSaveLost(const std::string& path) { failSave(path); }
+
+void noteSaveSkipped(const std::string& path, const std::string& why) {
+  reportOnce(kSkipped + path + " (" + why + ")");
 }
 
 void removeWriterTemps(const std::string& saveFolder) {

@@ -48,17 +48,28 @@ void reportUnreadable(const std::string& path);
 // error.
 void reportFileFault(const std::string& line);
 
-// Whether the file may be saved: Missing (nothing is to be written unless
-// the mode is Create), Failed when it is there but is no regular file that
-// may be read and written (reported as "Save failed => " + path), else
-// Saved.
+// A text file of at most FS_TEXT_FILE_CAP bytes read whole for a reader of
+// its own: true with its bytes. A missing one is false, unnamed (a link to
+// nowhere is named); one there but unreadable (a folder, a FIFO, no
+// permission) is false and named; one too big is false with `tooBig` set,
+// for the reader to name as its kind of file is named.
+bool readTextFile(const std::string& path, std::string& data, bool& tooBig);
+
+// Whether the file may be saved. Failed (reported as "Save failed => " +
+// path): it is there but is no regular file that may be read and written,
+// its path is one the system refuses as too long, or its folder is missing
+// and cannot be made. A missing file's missing folder is made again with
+// its parents ("Save folder made again => " + the folder; the player's
+// progress is in memory) and the file is written, as is any file of a
+// folder made again this run. Any other missing file is written in the
+// Create mode only: Missing, named "Save skipped => " + path and why.
 WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::Existing);
 
 // Replaces the file with `lines` (each ending in CR LF) through the atomic
-// writer. In the Existing mode a missing file is not created and nothing is
-// written. A target that cannot be written, or a write that fails part-way,
-// leaves the old file whole and prints "Save failed => " + path on
-// standard error (a failing write every time).
+// writer, a missing one as checkSaveTarget says. A target that cannot be
+// written, or a write that fails part-way (a full disk), leaves the old
+// file whole and prints "Save failed => " + path on standard error (a
+// failing write every time).
 WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines,
                            SaveMode mode = SaveMode::Existing);
 
@@ -66,9 +77,13 @@ WriteStatus writeSaveLines(const std::string& path, const std::vector<std::strin
 // tries it again): its path, "" when every save went through. Shown on
 // screen while it stands.
 std::string failedSaveShown();
-// A save that found its file gone (its folder removed or replaced): not
-// written, and said as a failed save is.
+// A save that cannot reach its file (a link or a file where one of its
+// folders belongs, the profile's file gone from its folder): not written,
+// and said and shown as a failed save is.
 void noteSaveLost(const std::string& path);
+// A save not made for a reason of the game's own: named once on standard
+// error as "Save skipped => " + path and the reason.
+void noteSaveSkipped(const std::string& path, const std::string& why);
 
 // Removes what a writer killed mid-save left behind in the game folder and
 // the save tree under `saveFolder` (its profile folders and their

@@ -39,6 +39,9 @@ int fsFileType(const std::string& path);
 // Anything at all stands at the path, a dangling link included.
 bool fsExists(const std::string& path);
 bool fsIsSymlink(const std::string& path);
+// The system refuses the path as too long (ENAMETOOLONG): nothing can stand
+// there, and nothing can be made there.
+bool fsPathTooLong(const std::string& path);
 // Bytes of a regular file (links followed); 0 for anything else.
 size_t fsFileSize(const std::string& path);
 bool fsIsReadable(const std::string& path);
@@ -50,6 +53,8 @@ bool fsReadAll(const std::string& path, std::string& out);
 int fsReadFile(const std::string& path, std::string& out, size_t maxBytes);
 // Lines with CR dropped; a missing, unreadable or oversized file has none.
 std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes = FS_TEXT_FILE_CAP);
+// Text cut into lines as fsReadLines cuts a file's.
+std::vector<std::string> fsSplitLines(const std::string& data);
 
 // The one atomic writer: the whole text goes to a temporary file in the
 // same folder (".<name>.tmp-XXXXXX"), is flushed to disk and renamed over
@@ -69,6 +74,19 @@ std::string fsKeepAside(const std::string& path);
 // subfolders down to `depth` levels (links are never followed); the number
 // removed.
 int fsRemoveWriterTemps(const std::string& folder, int depth = 0);
+
+// Holds an advisory lock (flock) on the file at `path`, made empty when
+// nothing stands there, for the rest of the process. The system lets go of
+// it when the process ends, however it ends, so a lock file left by a copy
+// that died never blocks; forked children share the hold (it belongs to the
+// open file, not to the process, and closing another descriptor of the file
+// never drops it). Asked again for the same path, a hold on the file that
+// stands there now is kept; a new file there (its folder made again) is
+// held anew. FS_LOCK_TAKEN: held; FS_LOCK_HELD: another process holds it;
+// FS_LOCK_FAILED: no lock can be held there (no such folder, a path too
+// long, a link, no regular file).
+enum { FS_LOCK_TAKEN = 0, FS_LOCK_HELD = 1, FS_LOCK_FAILED = 2 };
+int fsHoldLock(const std::string& path);
 
 // Test hooks. The next n atomic writes fail part-way, as a full disk would.
 void fsInjectWriteFailures(int n);

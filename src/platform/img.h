@@ -18,12 +18,16 @@ int imgCreateImage(int width, int height, int frames = 1, int flags = IMG_DEFAUL
 // Replace one frame's pixels (RGBA, width*height*4 bytes).
 void imgWritePixels(int image, int frame, const uint8_t* rgba);
 // A picture in place of one that cannot be loaded: `frames` cells of
-// width x height with no pixels. Drawing it draws nothing; a hit test
-// (imgImagesCollide) counts every pixel of its cell, so a widget without
-// its picture still takes clicks on the box the picture would have had.
+// width x height with no pixels. Drawing it draws the outline of its box
+// and the words it was given; a hit test (imgImagesCollide) counts every
+// pixel of its cell, so a widget without its picture still shows where it
+// takes clicks on the box the picture would have had, and takes them.
 // 0 when the size is out of bounds.
 int imgCreateStandIn(int width, int height, int frames = 1);
 bool imgIsStandIn(int image);
+// The words a stand-in's frame shows in its box (lines split at '\n');
+// frame -1: every frame. Ignored for any other picture.
+void imgSetStandInWords(int image, int frame, const std::string& words);
 // Whether every frame's cell lies whole inside the file the picture was
 // cut from (true for a picture not cut from a file).
 bool imgFramesWhole(int image);

@@ -29,6 +29,10 @@ bool sysEndRequested();
 void sysOnDisplayLost(int (*end)());
 // OK/Cancel box; true for OK.
 bool sysConfirm(const std::string& text);
+// A box with one button, for what the player must read before the game
+// ends; it needs no window. Where no box can be shown it returns at once
+// (say it on standard error as well).
+void sysAlert(const std::string& title, const std::string& text);
 // Opens a local folder in the file browser; no shell is involved.
 void sysOpenFolder(const std::string& path);
 // One developer line to standard output.

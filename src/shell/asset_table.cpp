@@ -60,7 +60,11 @@ int loadPicture(std::string_view pathView, int cellW, int cellH, int cells, int 
       image = 0;
     }
   }
-  if (!image && boxed) image = imgCreateStandIn(w, h, strip ? cells : 1);
+  if (!image && boxed) {
+    image = imgCreateStandIn(w, h, strip ? cells : 1);
+    // Its words in its box: a button without its picture still says what it is.
+    for (int f = 0; image && f < imgFrames(image); ++f) imgSetStandInWords(image, f, pictureWords(path, f));
+  }
   return image;
 }
 

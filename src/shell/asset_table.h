@@ -26,9 +26,9 @@ std::string assetRowFault(const AssetRow& r);
 // is not the size its row gives (a strip whose file cannot hold its cells,
 // a whole picture of another size than stated), is named once on standard
 // error and stands in as its box (imgCreateStandIn): the row's size, else
-// the one assets/manifest gives. It draws nothing and still takes clicks
-// where it would have shown. 0 only for a picture no row or manifest line
-// sizes.
+// the one assets/manifest gives. It shows the outline of that box with the
+// picture's words of assets/text, and takes clicks where it would have
+// shown. 0 only for a picture no row or manifest line sizes.
 int loadPicture(std::string_view path, int cellW, int cellH, int cells, int flags);
 
 // Loads the row into its slot; a handle the slot still held is given back

@@ -1,4 +1,5 @@
-// Finding a picture's listing in the table written from assets/manifest.
+// Finding a picture's listing in the tables written from assets/manifest
+// and assets/text.
 #include "shell/picture_boxes.h"
 
 #include <algorithm>
@@ -23,4 +24,20 @@ const ManifestPicture* manifestPicture(std::string_view loadPath) {
     return std::string_view(p.path) < k;
   });
   return at != end && std::string_view(at->path) == path ? at : nullptr;
+}
+
+std::string pictureWords(std::string_view loadPath, int frame) {
+  const std::string path = listedPath(loadPath);
+  std::string out;
+  // Sorted by path: the rows of one picture lie together.
+  const PictureWords* end = kPictureWords + kPictureWordsCount;
+  const PictureWords* at = std::lower_bound(kPictureWords, end, path, [](const PictureWords& p, const std::string& k) {
+    return std::string_view(p.path) < k;
+  });
+  for (; at != end && std::string_view(at->path) == path; ++at) {
+    if (frame < at->first || (at->last >= 0 && frame > at->last)) continue;
+    if (!out.empty()) out += '\n';
+    out += at->words;
+  }
+  return out;
 }

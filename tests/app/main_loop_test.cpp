@@ -16,6 +16,10 @@
 #include "battle/control/obstacles.h"
 #include "battle/panels/pause_panel.h"
 #include "battle/plants/trap_anim.h"
+#include "farm/garden_scene.h"
+#include "farm/ranch_fixture.h"
+#include "persist/check_value.h"
+#include "persist/persist_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -199,6 +203,40 @@ TEST(MainLoop, LeavingABattleOrTheGarden) {
                   EXPECT_EQ(hl::printed().back(), c.line);
                 });
   }
+}
+
+// Out of memory in the middle of a frame: a line on standard error, then
+// the exit save where the scene has one (the garden, with its crop and the
+// player's money), and the game ends with status 3 rather than die of the
+// failure; at the first frame there is no scene to save.
+TEST(MainLoop, OutOfMemoryEndsWithALineAndTheExitSave) {
+  const std::string said = "Farrowfield: out of memory; the game ends, saving what it can.";
+  ff::inChild("in the garden", [&] {
+    Harness h;
+    ranchtest::menuReady(h);
+    ranchtest::ownPens(0);
+    setGuarded(arrStockSeed[0], 3);
+    ranchtest::enterPen(h, LEV_GARDEN);
+    ASSERT_EQ(currLevelName, LEV_GARDEN);
+    TGarden_PlantAnim::Generate(2, 3, 411, 1);
+    moneygame = 4321;
+    hl::outOfMemoryAtFlip(hl::frame() + 3);
+    EXPECT_EQ(gameRun(), 3);
+    EXPECT_TRUE(hl::errorLine(said));
+    EXPECT_EQ(hl::printed().back(), "Save LEV_GARDEN / LEV_RANCH_SHEEPFOLD / LEV_RANCH_COWHOUSE / LEV_RANCH_HENHOUSE");
+    const auto garden = ranchtest::placeLines(h, "_garden.lev");
+    ASSERT_FALSE(garden.empty());
+    EXPECT_EQ(garden[0], "1") << "the crop";
+    EXPECT_EQ(fftest::crlfLines(h.readFile(profileFilePath("Bob")))[60], "4321");
+  });
+  ff::inChild("at the first frame", [&] {
+    Harness h;
+    h.withoutArt();
+    hl::outOfMemoryAtFlip(1);
+    EXPECT_EQ(gameMain(), 3);
+    EXPECT_TRUE(hl::errorLine(said));
+    EXPECT_EQ(hl::printed().back(), "NOT KILLED");
+  });
 }
 
 TEST(MainLoop, UnknownSceneOnlyClearsSleepsAndFlips) {

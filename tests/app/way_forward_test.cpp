@@ -2,13 +2,15 @@
 // new player is made, the story starts, 1-1 is played through its tutorial
 // to its statistics, with one picture missing, empty or of a size its
 // widget cannot have (in a private copy of the game's art), or 1-1's
-// planting targets empty or missing (in a private copy of the level data).
+// planting targets empty, missing, with seed names no seed has, or a folder
+// or FIFO in their place (in a private copy of the level data).
 // A widget without its picture takes clicks on the box the picture would
 // have had; a level without its targets takes the set-up's, with a seed
 // bag for each; what is damaged is named once on standard error.
 #include <gtest/gtest.h>
 
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/plant_anim.h"
+#include "persist/level_design.h"
 #include "frontend/main_menu.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/profile_menus.h"
@@ -291,23 +294,47 @@ TEST(DamagedPictures, TheWayForwardStaysOpen) {
 
 TEST(DamagedLevelFiles, OneOneWithoutItsPlantingTargetsStillHasItsSeedBagAndEnds) {
   const std::string file = "./setting/target_tanam_waktu_game/battle/1.1.txt";
+  // Its seed name's letters as bytes 0x80 to 0x99.
+  std::string high = "[";
+  for (int b = 0x80; b <= 0x99; ++b) high += static_cast<char>(b);
+  high += "]";
+  enum class Put { Nothing, Text, Folder, Fifo };
   const struct {
     const char* what;
-    bool present;
-    const char* line;   // what names it ("": nothing)
+    Put put;
+    bool builtTextDamaged;   // the built file with its seed names damaged
+    std::string line;        // what names it, once ("": nothing)
   } cases[] = {
-      {"empty", true, "Damaged level file => ./setting/target_tanam_waktu_game/battle/1.1.txt"},
-      {"missing", false, ""},
+      {"empty", Put::Text, false, "Damaged level file => " + file},
+      {"missing", Put::Nothing, false, ""},
+      {"seed names of bytes 0x80-0x99", Put::Text, true, "Unknown seed => " + high + " in " + file},
+      {"a folder in its place", Put::Folder, false, "Cannot read => " + file},
+      {"a FIFO in its place", Put::Fifo, false, "Cannot read => " + file},
   };
   for (const auto& c : cases) {
     ff::Harness h;
     const stdfs::path setting = h.privateSetting();
-    stdfs::remove(setting / "target_tanam_waktu_game/battle/1.1.txt");
-    if (c.present) h.writeFile(file, "");
+    const stdfs::path at = setting / "target_tanam_waktu_game/battle/1.1.txt";
+    std::string text;
+    if (c.builtTextDamaged) {
+      std::vector<std::string> lines;
+      ASSERT_TRUE(readSettingFile(at.string(), lines));
+      ASSERT_EQ(lines[0], "[Star Fruit]");
+      lines[0] = high;
+      for (const auto& l : lines) text += l + "\r\n";
+    }
+    stdfs::remove(at);
+    if (c.put == Put::Text) h.writeFile(file, text);
+    if (c.put == Put::Folder) stdfs::create_directory(at);
+    if (c.put == Put::Fifo) {
+      ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+    }
     ff::inChild(c.what, [&] {
       Way w{h, ""};
       EXPECT_TRUE(playForward(w)) << "never reached: " << w.stage;
-      if (*c.line) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      if (!c.line.empty()) {
+        EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      }
     });
   }
 }

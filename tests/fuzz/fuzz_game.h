@@ -23,18 +23,27 @@
 
 namespace fuzzgame {
 
-// Once: the game folder in the scratch folder (the level data linked, empty
-// art folders), the saves beside it, the start-up and the first loading
-// run to the main menu, and the profile "Fuzzer" open. Call it inside an
-// InScratch.
-inline void start() {
+// How the scratch game folder has the level data: linked to the build's,
+// or a copy of its own for a fuzzer that writes into it.
+enum class Setting { Linked, Copied };
+
+// Once: the game folder in the scratch folder (the level data linked or
+// copied, empty art folders), the saves beside it, the start-up and the
+// first loading run to the main menu, and the profile "Fuzzer" open. Call
+// it inside an InScratch.
+inline void start(Setting setting = Setting::Linked) {
   static bool started = false;
   if (started) return;
   started = true;
   namespace stdfs = std::filesystem;
   const stdfs::path here = fuzzfiles::scratch();
   std::error_code ec;
-  stdfs::create_directory_symlink(stdfs::path(FF_GAME_DIR) / "setting", here / "setting", ec);
+  if (setting == Setting::Copied) {
+    stdfs::copy(stdfs::path(FF_GAME_DIR) / "setting", here / "setting", stdfs::copy_options::recursive, ec);
+    if (ec) std::abort();
+  } else {
+    stdfs::create_directory_symlink(stdfs::path(FF_GAME_DIR) / "setting", here / "setting", ec);
+  }
   for (const char* art : {"images", "sounds", "cutscene"}) stdfs::create_directory(here / art, ec);
   stdfs::create_directory(here / "data", ec);
   setenv("XDG_DATA_HOME", (here / "data").c_str(), 1);

@@ -299,4 +299,33 @@ TEST_F(DamagedStart, SlotNameTheRuleRefusesReadsFreeAndIsNeverErased) {
   EXPECT_EQ(fftest::crlfLines(h.readFile(listPath(h)))[6], "Cat");
 }
 
+// Names a hand-edited list holds that the rule refuses: each is named once
+// on standard error with its line, shown so that no byte of it can act on
+// a terminal, and reads as a free slot (or no current profile).
+TEST_F(DamagedStart, RefusedListNamesAreNamedWithTheirLines) {
+  const std::string longName(300, 'a');
+  h.writeFile(listPath(h), "5\r\n4\r\n2\r\n../../esc\r\n../../esc\r\n1\r\nAnn\r\n2\r\nBo\x1b[2Jb\r\n3\r\n" +
+                               longName + "\r\n4\r\nEmpty Profile\r\n0\r\n");
+  h.writeFile("option.inf", kDefaultOptions);
+  ASSERT_NO_FATAL_FAILURE(h.toMainMenu());
+  const std::string at = "Refused profile name => " + listPath(h) + " line ";
+  const struct {
+    int line;
+    std::string shown;
+  } refused[] = {
+      {4, "../../esc"},
+      {5, "../../esc"},
+      {9, "Bo\\x1B[2Jb"},
+      {11, std::string(40, 'a') + "... (300 bytes)"},
+  };
+  for (const auto& r : refused)
+    EXPECT_EQ(timesPrinted(at + std::to_string(r.line) + ": \"" + r.shown + "\""), 1) << r.line;
+  int named = 0;
+  for (const auto& e : hl::errors()) named += e.rfind("Refused profile name", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(named, 4) << "Ann and the free slot are names";
+  EXPECT_EQ(arrProfileName[1], "Ann");
+  for (int slot : {0, 2, 3}) EXPECT_EQ(arrProfileName[slot], "Empty Profile") << slot;
+  EXPECT_EQ(currProfileName, "Empty");
+}
+
 }  // namespace hostile_files

@@ -2,9 +2,12 @@
 // a second run, and what their readers make of odd files.
 #include <cmath>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "frontend/loading_screen.h"
 #include "persist/save_file.h"
+#include "persist/save_folder.h"
 #include "persist_fixture.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -48,10 +51,10 @@ TEST_F(PersistRun, FirstRunCreatesFoldersAndDefaultFiles) {
   firstLoadingScreen();
   EXPECT_EQ(h.readFile("option.inf"), kDefaultOptions);
   EXPECT_EQ(h.readFile(list()), kDefaultList);
-  // No profile is opened: the list is all there is.
-  int entries = 0;
-  for (auto& e : stdfs::directory_iterator(sp)) entries += e.exists() ? 1 : 0;
-  EXPECT_EQ(entries, 1);
+  // No profile is opened: the list is all there is, beside the run's lock file.
+  std::set<std::string> entries;
+  for (auto& e : stdfs::directory_iterator(sp)) entries.insert(e.path().filename().string());
+  EXPECT_EQ(entries, (std::set<std::string>{"profileList.data", SAVE_LOCK_FILE}));
   EXPECT_EQ(currProfileName, "Empty");
 }
 
@@ -221,9 +224,10 @@ TEST_F(PersistRun, FirstRunThroughTheLoopWritesTheDefaultFiles) {
   }
   EXPECT_EQ(h.readFile("option.inf"), kDefaultOptions);
   EXPECT_EQ(h.readFile(list()), kDefaultList);
-  std::vector<std::string> inSaveFolder;
-  for (auto& e : stdfs::directory_iterator(sp)) inSaveFolder.push_back(e.path().filename().string());
-  EXPECT_EQ(inSaveFolder, std::vector<std::string>{"profileList.data"});   // no profile opened
+  std::set<std::string> inSaveFolder;
+  for (auto& e : stdfs::directory_iterator(sp)) inSaveFolder.insert(e.path().filename().string());
+  // No profile opened: the list and the run's lock file.
+  EXPECT_EQ(inSaveFolder, (std::set<std::string>{"profileList.data", SAVE_LOCK_FILE}));
   EXPECT_EQ(currProfileName, "Empty");
   auto s = sliderMoverMenuOption_List.toVector();
   ASSERT_EQ(s.size(), 2u);

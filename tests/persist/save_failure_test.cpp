@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "battle/level_fixture.h"
+#include "frontend/options_panel_frame.h"
+#include "frontend/profile_menus.h"
 #include "persist/persist_fixture.h"
 #include "persist/profile.h"
 #include "platform/fs.h"
@@ -98,23 +100,57 @@ Box boxOf(const hl::DrawRecord& d) {
 }
 bool meet(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
-// What a player reads or clicks: buttons, bags, the bars and their counters.
+// What a player reads or clicks: buttons, bags, the bars and their
+// counters, the main menu's houses and its player and options panels.
 bool needed(const std::string& path) {
-  for (const char* part : {"/btn", "interface/panel", "/Font", "/font", "timer", "bag", "Bibit", "Senjata"})
+  for (const char* part : {"/btn", "interface/panel", "/Font", "/font", "timer", "bag", "Bibit", "Senjata",
+                           "mainmenu/box/", "menuProfil", "menuOption"})
     if (path.find(part) != std::string::npos && path.find("panelSaveFailed") == std::string::npos) return true;
   return false;
 }
 
+// One panel of the main menu shown, the first start's new-player panel closed.
+void onlyPanel(int& shown) {
+  bgPanelMenuProfile_NewPlayer.isMuncul = 0;
+  shown = 1;
+}
+
+// The box of a picture's pixels a player sees (alpha 128 and up) where it
+// was drawn: a house of the main menu stands in a picture much larger.
+Box seenBoxOf(const hl::DrawRecord& d) {
+  const Box whole = boxOf(d);
+  Box seen{whole.x1, whole.y1, whole.x0, whole.y0};
+  for (int y = 0; y < static_cast<int>(d.h); ++y)
+    for (int x = 0; x < static_cast<int>(d.w); ++x)
+      if ((imgPixel(d.image, d.frame, x, y) & 0xFF) >= 128) {
+        seen.x0 = std::min(seen.x0, whole.x0 + static_cast<float>(x));
+        seen.y0 = std::min(seen.y0, whole.y0 + static_cast<float>(y));
+        seen.x1 = std::max(seen.x1, whole.x0 + static_cast<float>(x + 1));
+        seen.y1 = std::max(seen.y1, whole.y0 + static_cast<float>(y + 1));
+      }
+  return seen;
+}
+bool isHouse(const std::string& path) { return path.find("mainmenu/box/") != std::string::npos; }
+
 // The notice stands where it hides nothing the player needs: the battle's
-// bags, bars and buttons and the main menu's buttons, in both layouts.
+// bags, bars and buttons, the main menu's buttons and houses (with its
+// player and options panels shown too), in both layouts.
 TEST(SaveFailure, TheNoticeHidesNoButtonBagOrBar) {
   const struct {
     const char* name;
     bool wide;
     void (*enter)();
   } cases[] = {
-      {"the main menu", false, [] {}},
-      {"the main menu, wide", true, [] {}},
+      // The first start's new-player panel closed, as its OK closes it.
+      {"the main menu", false, [] { bgPanelMenuProfile_NewPlayer.isMuncul = 0; }},
+      {"the main menu, wide", true, [] { bgPanelMenuProfile_NewPlayer.isMuncul = 0; }},
+      {"the main menu's new player", false, [] {}},
+      {"the main menu's new player, wide", true, [] {}},
+      {"the main menu's players", false, [] { onlyPanel(bgPanelMenuProfileList.isMuncul); }},
+      {"the main menu's players, wide", true, [] { onlyPanel(bgPanelMenuProfileList.isMuncul); }},
+      {"the main menu's deletion", false, [] { onlyPanel(bgPanelMenuProfile_DeleteConfirm.isMuncul); }},
+      {"the main menu's options", false, [] { onlyPanel(bgPanelMenuOption.isMuncul); }},
+      {"the main menu's options, wide", true, [] { onlyPanel(bgPanelMenuOption.isMuncul); }},
       {"a fight with seed and weapon bags", false,
        [] {
          ff::enterLevel({MODE_BATTLE, 1, 9});
@@ -150,7 +186,7 @@ TEST(SaveFailure, TheNoticeHidesNoButtonBagOrBar) {
       for (const auto& d : hl::lastFlipped()) {
         if (d.kind != hl::Draw::Image || !needed(d.path)) continue;
         ++bars;
-        EXPECT_FALSE(meet(n, boxOf(d))) << "over " << d.path << " at " << d.x << "," << d.y;
+        EXPECT_FALSE(meet(n, isHouse(d.path) ? seenBoxOf(d) : boxOf(d))) << "over " << d.path << " at " << d.x << "," << d.y << " (notice " << n.x0 << "," << n.y0 << ")";
       }
       EXPECT_GT(bars, 3) << "what it must keep clear of is drawn";
     });

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -646,9 +647,10 @@ TEST(Img, CreatedImageStartsClearAndTakesWrittenFrames) {
   EXPECT_EQ(imgCreateImage(100000, 100000), 0);
 }
 
-// A picture that could not be loaded stands in as its box: nothing of it
-// shows, every pixel of its cells takes a hit.
-TEST(Img, AStandInTakesHitsOnItsWholeBoxAndDrawsNothing) {
+// A picture that could not be loaded stands in as its box: every pixel of
+// its cells takes a hit, and drawn it shows that box's outline and its
+// words where it takes them.
+TEST(Img, AStandInTakesHitsOnItsWholeBoxAndShowsItsOutlineAndWords) {
   hl::reset();
   const int box = imgCreateStandIn(20, 10, 3);
   ASSERT_NE(box, 0);
@@ -679,17 +681,56 @@ TEST(Img, AStandInTakesHitsOnItsWholeBoxAndDrawsNothing) {
     }
   EXPECT_FALSE(imgImagesCollide2(box, 100, 50, 3, 0, 1, 1, dot, 100, 50, 0, 0, 1, 1)) << "no such frame";
 
-  // Drawn, it leaves no record and no pixel.
+  // Drawn about its middle at (32, 32): no picture, but the outline of
+  // x 22..41, y 27..36 and, for the frame that has them, its words in the
+  // middle; the scale of the drawing state sizes the box, nothing else.
   hl::recordDraws(true);
   hl::composePixels(true);
   gfxOpenGraphics(64, 64, 0, 0);
-  gfxClearScreen();
-  gfxFlip(0);
-  const std::vector<uint32_t> clear = hl::shownFrame();
-  gfxDrawImage(box, 32, 32, 0);
-  EXPECT_TRUE(hl::current().empty());
-  gfxFlip(0);
-  EXPECT_EQ(hl::shownFrame(), clear);
+  imgSetStandInWords(box, 1, "Go");
+  const struct {
+    int frame;
+    float scale;
+    float x0, y0, x1, y1;
+    const char* words;
+  } draws[] = {{0, 1, 22, 27, 41, 36, ""}, {1, 1, 22, 27, 41, 36, "Go"}, {2, 2, 12, 22, 51, 41, ""}};
+  for (const auto& d : draws) {
+    SCOPED_TRACE(testing::Message() << "frame " << d.frame << " at scale " << d.scale);
+    gfxClearScreen();
+    gfxSetScale(d.scale, d.scale);
+    gfxDrawImage(box, 32, 32, d.frame);
+    float sx = 0, sy = 0;
+    gfxGetScale(sx, sy);
+    EXPECT_EQ(sx, d.scale) << "the state put back";
+    gfxSetScale(1, 1);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    int lines = 0;
+    std::string words;
+    for (const auto& r : hl::current()) {
+      EXPECT_NE(r.kind, hl::Draw::Image);
+      if (r.kind == hl::Draw::Text) {
+        words += r.text;
+        EXPECT_GE(r.x, d.x0);
+        EXPECT_LE(r.x + r.w, d.x1 + 1);
+      }
+      if (r.kind != hl::Draw::Line) continue;
+      ++lines;
+      x0 = std::min({x0, r.x, r.x2}), x1 = std::max({x1, r.x, r.x2});
+      y0 = std::min({y0, r.y, r.y2}), y1 = std::max({y1, r.y, r.y2});
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(x0, d.x0);
+    EXPECT_EQ(y0, d.y0);
+    EXPECT_EQ(x1, d.x1);
+    EXPECT_EQ(y1, d.y1);
+    EXPECT_EQ(words, d.words);
+    gfxFlip(0);
+    // Its corner pixel shows, the middle of an empty box does not.
+    EXPECT_NE(hl::shownPixel(static_cast<int>(d.x0), static_cast<int>(d.y0)), hl::shownPixel(0, 0));
+    if (!*d.words) {
+      EXPECT_EQ(hl::shownPixel(32, 31), hl::shownPixel(0, 0));
+    }
+  }
   hl::composePixels(false);
 
   EXPECT_EQ(imgCreateStandIn(0, 10), 0);

@@ -206,6 +206,15 @@ TEST_F(AssetText, WordsThatWouldNotReadAreRefused) {
       {"no such cell", "images/mainmenu/btnExit.png 108x45 2\n", "images/mainmenu/btnExit.png:2 * | Exit\n", "cells"},
       {"a letter the font lacks", "images/mainmenu/btnExit.png 108x45 2\n",
        "images/mainmenu/btnExit.png * | Exit \xe2\x86\x92\n", "letter"},
+      {"a tail with no tip", "images/tutor/tutor1_1/tutorText_1_1a.png 320x200\n",
+       "images/tutor/tutor1_1/tutorText_1_1a.png * point=tail balloon=90,90,220,100 | Click the seed bag.\n",
+       "wants balloon"},
+      {"a tail's tip past the cell", "images/tutor/tutor1_1/tutorText_1_1a.png 320x200\n",
+       "images/tutor/tutor1_1/tutorText_1_1a.png * point=tail balloon=90,90,220,100 tip=330,10 | Click the seed bag.\n",
+       "outside"},
+      {"a balloon past the cell", "images/tutor/tutor1_1/tutorText_1_1a.png 320x200\n",
+       "images/tutor/tutor1_1/tutorText_1_1a.png * point=tail balloon=120,90,220,100 tip=20,10 | Click the seed bag.\n",
+       "outside"},
   };
   for (const auto& c : cases) {
     auto r = generate(c.manifest, c.text);
@@ -216,6 +225,34 @@ TEST_F(AssetText, WordsThatWouldNotReadAreRefused) {
   // The same words with a rim read over anything.
   auto r = generate("images/TextGo.png 200x100\n", "images/TextGo.png * outline | Go!\n");
   EXPECT_TRUE(r.ok) << joined(r.errors);
+}
+
+// A hint with a tail: its balloon where the row puts it, its arrow's point
+// on the tip, clear elsewhere; moving the tip draws the picture again.
+TEST_F(AssetText, ATailHintPointsAtItsTipAndFollowsIt) {
+  const std::string manifest = "images/tutor/tutor1_1/tutorText_1_1a.png 320x200\n";
+  const fs::path file = root / "game/images/tutor/tutor1_1/tutorText_1_1a.png";
+  auto shows = [](const Image& img, int x, int y) { return img.at(x, y)[3] >= 128; };
+  // Whether anything shows within `r` pixels of (x, y).
+  auto near = [&](const Image& img, int x, int y, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx)
+        if (x + dx >= 0 && y + dy >= 0 && x + dx < img.w && y + dy < img.h && shows(img, x + dx, y + dy)) return true;
+    return false;
+  };
+  for (auto [tipX, tipY] : {std::pair{30, 12}, std::pair{290, 12}}) {
+    auto r = generate(manifest, "images/tutor/tutor1_1/tutorText_1_1a.png * point=tail balloon=90,90,140,100 tip=" +
+                                    std::to_string(tipX) + "," + std::to_string(tipY) + " | Click the seed bag.\n");
+    ASSERT_TRUE(r.ok) << joined(r.errors);
+    const Image img = readPng(file);
+    ASSERT_EQ(img.w, 320);
+    EXPECT_TRUE(shows(img, 160, 140)) << "the balloon";
+    EXPECT_FALSE(shows(img, 160, 50)) << "between the balloon and the tip's row";
+    EXPECT_TRUE(near(img, tipX, tipY, 2)) << "the point at " << tipX;
+    EXPECT_FALSE(near(img, tipX, tipY - 6, 2)) << "nothing past the point at " << tipX;
+    const int otherX = tipX < 160 ? 290 : 30;
+    EXPECT_FALSE(near(img, otherX, tipY, 6)) << "no point left at " << otherX;
+  }
 }
 
 // Digits at least 12 pixels high: the harvest-target digits of the top bar

@@ -17,8 +17,19 @@ enum class Kind { Png, Jpeg, Bmp, Ogg, Wav, Ogv };
 // Corner: the balloon up and left of its handle (the bottom middle), its
 // arrow running down and then right, round what stands above the point.
 // Below: as Up, its arrow ending short of the handle (under a counter the
-// game points at from inside).
-enum class Pointer { None, Up, Down, Left, Right, Cell, Above, Corner, Below };
+// game points at from inside). Tail: the balloon where the row's `balloon`
+// box puts it, an arrow from it to the row's `tip` (through `via` when the
+// row bends it round something): the handle the game gives stays where it
+// is, the balloon and the tip go where nothing they cover is in the way.
+enum class Pointer { None, Up, Down, Left, Right, Cell, Above, Corner, Below, Tail };
+
+// Where a Tail balloon and its arrow lie in the picture (pixels).
+struct HintTail {
+  float x = 0, y = 0, w = 0, h = 0;   // the balloon
+  float tipX = -1, tipY = -1;         // the arrow's point
+  float fromX = -1, fromY = -1;       // where the arrow leaves the balloon's inside; -1: its middle
+  float viaX = -1, viaY = -1;         // a bend on the way; -1: none
+};
 
 // A line of one of the pictures' words from the text table, laid out by its
 // picture's painter or by the text engine (text.h).
@@ -41,6 +52,7 @@ struct TextRow {
   bool plate = false, outline = false;
   uint32_t ink = 0, plateColour = 0;   // 0xRRGGBB; 0 chooses one
   Pointer point = Pointer::None;
+  HintTail tail;                    // point=tail: the balloon and its arrow
   std::string words;                // as written, "\n" between lines
   std::vector<TextPara> paras;      // for one picture and cell: placeholders filled in
   int line = 0;                     // the table's line, for messages

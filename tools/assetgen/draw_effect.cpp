@@ -139,6 +139,21 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
                   {W / 2 + std::cos(a + 0.1f) * m * 0.3f, H / 2 + std::sin(a + 0.1f) * m * 0.3f}}, withAlpha(lighter(c, 0.5f), 0.4f));
     }
     cv.star(W / 2, H / 2, m * 0.13f, m * 0.06f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 60), darker(c, 0.5f));
+  } else if (it == "Glow" && s.stem == "newItem_Cahaya") {
+    // The reward resting on the field: a warm halo just round an item of a
+    // cell's size, short turning rays, and a plate under it asking for the
+    // click (its words are a row of assets/text): the field stays clear.
+    const float cx = W / 2, cy = H / 2;
+    for (int i = 0; i < 10; ++i) {
+      float a = t * kPi / 5 + i * kPi / 5;
+      cv.polygon({{cx, cy}, {cx + std::cos(a - 0.12f) * m * 0.27f, cy + std::sin(a - 0.12f) * m * 0.27f},
+                  {cx + std::cos(a + 0.12f) * m * 0.27f, cy + std::sin(a + 0.12f) * m * 0.27f}},
+                 rgb(255, 226, 120, 60));
+    }
+    // Solid enough to click (a collision counts alpha from 128 up), pulsing a little.
+    const float pulse = 1 + 0.05f * std::sin(2 * kPi * t);
+    cv.circle(cx, cy, 58 * pulse, rgb(255, 236, 160, 140));
+    cv.circle(cx, cy, 44 * pulse, rgb(255, 246, 200, 60));
   } else if (it == "Glow") {
     // A reward's glow: soft light and slowly turning rays round the middle.
     for (int i = 0; i < 12; ++i) {

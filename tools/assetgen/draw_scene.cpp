@@ -218,13 +218,17 @@ void hills(Canvas& cv, int horizon, Rgba c, uint32_t seed, float ox) {
 // The tutorial's ground over the part of the field a first level leaves
 // unused: the field's own grass, cut from the season-1 middle where the game
 // lays the picture (its centre at the middle's centre + dx and 45 px below
-// it), so the soil cells from `firstCol` on are gone without a seam.
+// it), so the soil cells from `firstCol` on are gone without a seam, but
+// those of the rows from `laneFrom` to `laneTo`, which stay cells all along.
 struct GroundRow {
   int variant, dx, firstCol;
+  int laneFrom, laneTo;   // -1: no such rows
 };
 constexpr GroundRow kGrounds[] = {
-    {2, 115, 4},    // 1-1 and 1-2: the planting columns and column 3 stay soil
-    {1, 112, 11},   // 1-3: only the two columns nothing stands on
+    // 1-1 and 1-2: the planting columns, and rows 2 and 3 where weapons
+    // stand and boars walk: the field's cells and no more.
+    {2, 115, 3, 2, 3},
+    {1, 112, 11, -1, -1},   // 1-3: only the two columns nothing stands on
 };
 constexpr int kGroundDy = 45;
 
@@ -249,10 +253,17 @@ void groundOverField(Canvas& cv, const Subject& s, const Asset& a) {
   const float x2 = static_cast<float>(colLeft(kGridCols - 1, mw) + mw), x3 = static_cast<float>(colLeft(kGridCols, mw) + 2);
   const float y0 = static_cast<float>(rowTop(0, mh) - 20), y1 = static_cast<float>(rowTop(0, mh) - 8);
   const float y2 = static_cast<float>(rowTop(kGridRows - 1, mh) + mh + 2), y3 = static_cast<float>(rowTop(kGridRows - 1, mh) + mh + 14);
+  // The lanes' soil shows through, softly in the gaps round them.
+  const bool lanes = g->laneFrom >= 0;
+  const float l0 = lanes ? static_cast<float>(rowTop(g->laneFrom, mh) - kRowGap + 4) : 0;
+  const float l1 = lanes ? static_cast<float>(rowTop(g->laneFrom, mh) - 4) : 0;
+  const float l2 = lanes ? static_cast<float>(rowTop(g->laneTo, mh) + mh + 4) : 0;
+  const float l3 = lanes ? static_cast<float>(rowTop(g->laneTo, mh) + mh + kRowGap - 4) : 0;
   for (int y = 0; y < cv.h(); ++y) {
     const int my = y + oy;
     if (my < 0 || my >= kMiddleH) continue;
-    const float cy = ramp(static_cast<float>(my), y0, y1) * (1 - ramp(static_cast<float>(my), y2, y3));
+    float cy = ramp(static_cast<float>(my), y0, y1) * (1 - ramp(static_cast<float>(my), y2, y3));
+    if (lanes) cy *= 1 - ramp(static_cast<float>(my), l0, l1) * (1 - ramp(static_cast<float>(my), l2, l3));
     if (cy <= 0) continue;
     for (int x = 0; x < cv.w(); ++x) {
       const int mx = x + ox;
@@ -322,6 +333,8 @@ void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k) { farmAn
 void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
   wallpaperThumbnail(cv, variant, x, y, w, h);
 }
+
+namespace {
 
 // The pen row of a pen's picture by its folder's name.
 const RanchPenRow* penRowOf(const std::string& lowerStem) {
@@ -448,6 +461,31 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
   // planks from 22 px down) goes on across the sides, past its right end
   // and under its last row.
   farmBarStrip(cv, 0, static_cast<float>(W), 699, 677, 90);
+}
+
+}  // namespace
+
+void demoField(Canvas& cv, const DemoFieldBox& b) {
+  // Spring's grass with a mown stripe along the middle row, a low hedge on
+  // the far side, the plots the scenes use, and a path along the near edge
+  // the boars' feet keep above.
+  const Season sn = seasonOf(1, 1);
+  const int x0 = static_cast<int>(b.x0), y0 = static_cast<int>(b.y0), x1 = static_cast<int>(b.x1), y1 = static_cast<int>(b.y1);
+  cv.setClip(x0, y0, x1, y1);
+  cv.verticalGradient(x0, y0, x1 - x0, y1 - y0, lighter(sn.grass, 0.08f), darker(sn.grass, 0.06f));
+  const float rowStep = static_cast<float>(b.markerH + kRowGap), colStep = static_cast<float>(b.markerW + kColGap);
+  cv.fillRect(x0, static_cast<int>(b.gridY + rowStep - kRowGap / 2.0f), x1 - x0, b.markerH + kRowGap,
+              withAlpha(sn.grass2, 0.8f));
+  for (float x = b.x0 - 10; x < b.x1 + 20; x += 30)
+    cv.circle(x, b.y0 - 4, 18 + 6 * noise01(7, static_cast<uint32_t>(x + 40)), darker(sn.grass, 0.35f));
+  for (int r = 0; r < b.rows; ++r)
+    for (int c = 0; c < b.cols; ++c)
+      plot(cv, b.gridX + c * colStep, b.gridY + r * rowStep, static_cast<float>(b.markerW), static_cast<float>(b.markerH),
+           sn);
+  const float pathTop = b.gridY + b.rows * rowStep - kRowGap / 2.0f;
+  cv.fillRect(x0, static_cast<int>(pathTop), x1 - x0, y1 - static_cast<int>(pathTop), rgb(196, 160, 110));
+  cv.fillRect(x0, static_cast<int>(pathTop), x1 - x0, 2, rgb(150, 118, 80));
+  cv.setClip(0, 0, cv.w(), cv.h());
 }
 
 void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a) {

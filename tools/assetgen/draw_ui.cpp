@@ -456,7 +456,44 @@ constexpr int kSliderStops = 10;
 
 }  // namespace
 
-void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
+namespace {
+
+// The reward panel, its middle on the field's middle. The game hangs the
+// item's name strip (252x17) from 4 px left of the middle and 46 px below
+// the top, the description from 10 px right of the middle and 102 px above
+// the bottom, the OK button 240 px below the middle, and the item itself in
+// the medallion of the top left corner (new_item.cpp); the demonstration's
+// grid starts 220 px left of and 180 px above the middle.
+constexpr float kRewardBand = 70, kRewardMedallionX = 56, kRewardMedallionY = 40, kRewardMedallionR = 28;
+constexpr float kRewardGridDx = 220, kRewardGridDy = 180;
+const Rgba kNameplate = rgb(250, 244, 226);
+
+void rewardPanel(Canvas& cv, const Subject& s, const Asset& a) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  // Weapons on blue, tools and the dwarf on wood.
+  const bool tool = s.stem == "panelNewItem_BG2" || s.stem == "panelNewItem_BG3";
+  const Rgba frame = tool ? rgb(150, 100, 56) : rgb(60, 84, 130), page = tool ? rgb(240, 222, 180) : rgb(222, 232, 244);
+  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
+  cv.box(W / 2, (kRewardBand + H - 14) / 2, W / 2 - 14, (H - 14 - kRewardBand) / 2, 10, page, 2, darker(page, 0.3f));
+  // The medallions of the band's corners: the left one holds the item.
+  for (float x : {kRewardMedallionX, W - kRewardMedallionX}) {
+    cv.circle(x, kRewardMedallionY, kRewardMedallionR + 3, darker(frame, 0.35f));
+    cv.circle(x, kRewardMedallionY, kRewardMedallionR, lighter(page, 0.4f), 2, darker(frame, 0.55f));
+  }
+  cv.star(W - kRewardMedallionX, kRewardMedallionY, 16, 7, 5, 0, rgb(250, 206, 50), 2, rgb(150, 110, 20));
+  // The nameplate the name strip lies on, a little larger all round.
+  const float nameX = W / 2 - 4, nameY = 46;
+  cv.box(nameX, nameY + 0.5f, 134, 11.5f, 6, kNameplate, 2, darker(frame, 0.5f));
+  // The demonstration's field on the page, three rows of five plots.
+  const int mw = a.markerW > 0 ? a.markerW : 64, mh = a.markerH > 0 ? a.markerH : 70;
+  demoField(cv, {18, kRewardBand + 10, W - 18, H / 2 + 130, W / 2 - kRewardGridDx, H / 2 - kRewardGridDy, 3, 5, mw, mh});
+  for (float x : {16.0f, W - 16})
+    cv.circle(x, H - 16, 5, lighter(frame, 0.4f));
+}
+
+}  // namespace
+
+void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   if (has(s.stem, "panelMoney")) {
     // The coin count's yellow digits stand taller than a titled panel's page:
@@ -488,15 +525,7 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&) {
   }
   const bool wood = stemHash(s.stem) % 2 == 0;
   Rgba frame = wood ? rgb(150, 100, 56) : rgb(60, 84, 130), inner = wood ? rgb(240, 222, 180) : rgb(210, 224, 240);
-  if (s.stem.rfind("panelNewItem_BG", 0) == 0) {
-    // The reward panel: its item's name strip stands 46 px below the top
-    // (38-55 of the cell), on the frame's band over the page.
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
-    cv.box(W / 2, (62 + H - 16) / 2, W / 2 - 16, (H - 16 - 62) / 2, 10, inner, 2, darker(inner, 0.3f));
-    for (float x : {16.0f, W - 16})
-      for (float y : {16.0f, H - 16}) cv.circle(x, y, 5, lighter(frame, 0.4f));
-    return;
-  }
+  if (s.stem.rfind("panelNewItem_BG", 0) == 0) return rewardPanel(cv, s, a);
   if (s.stem == "panelPilihSenjata_BG") {
     // The weapon chooser: a well for each of the 24 tiles (where the game
     // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
@@ -866,6 +895,9 @@ void drawBalloon(Canvas& cv, const Subject& s, const Frame& f) {
   if (s.alert) cv.circle(W * 0.85f, H * 0.12f + bob, std::min(W, H) * 0.1f, rgb(230, 40, 40));
 }
 
+// The clear part right of the welcome's "click to continue" tag.
+constexpr float kContinueClear = 140;
+
 void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   if (s.item == "Logo") {
@@ -875,6 +907,20 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
     for (int i = 0; i < 6; ++i) cv.arc(W / 2, H * 0.42f, m * (0.2f + 0.02f * i), 2, 0.2f, kPi - 0.2f, rgb(110, 80, 40));
     cv.ellipse(W * 0.55f, H * 0.25f, m * 0.06f, m * 0.22f, 0.6f, rgb(240, 240, 250), 2, rgb(120, 120, 150));
     cv.capsule(W * 0.48f, H * 0.38f, W * 0.62f, H * 0.1f, 1.5f, rgb(120, 120, 150));
+    return;
+  }
+  if (s.stem == "welcomeText") {
+    // A welcome line: a paper ribbon the width of the longest line, so the
+    // four, one under the other, stand as one card over the dimmed field.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, H / 3, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+    return;
+  }
+  if (s.stem == "welcomeText_clickcontinue") {
+    // "Click to continue" on a tag in the picture's left part: the game
+    // hangs the picture's middle 350 px right of the last line's, so the tag
+    // ends under the lines' right end; the rest is clear.
+    const float tw = W - kContinueClear;
+    cv.box(tw / 2, H / 2, tw / 2 - 1, H / 2 - 1, H / 3, rgb(255, 226, 110), 2, rgb(150, 100, 30));
     return;
   }
   if (s.item == "Text") return;   // word pictures: only their words, with a rim or a plate
@@ -1250,16 +1296,26 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   if (drawFieldThing(cv, s, f)) return;
   if (has(s.stem, "DefendArea")) {
     // The row the boars come along on 1-2: the game centres the picture at
-    // (633, 418), so the lit band is row 2 (y 308-378) from column 3 (x 250)
-    // to the field's right edge (x 962), the rest clear.
-    const float x0 = 250 - (633 - W / 2), y0 = 308 - (418 - H / 2), x1 = 962 - (633 - W / 2), y1 = 378 - (418 - H / 2);
-    cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 4, (y1 - y0) / 2 + 4, 12, rgb(255, 250, 200, 70), 4,
+    // (633, 418), so the lit band is row 2 (y 308-378) from its first cell
+    // (x 34) to the field's right edge (x 962), the rest clear; the cell the
+    // weapon goes on (column 3, x 250-314) framed brighter within it.
+    const float ox = 633 - W / 2, oy = 418 - H / 2;
+    const float x0 = 34 - ox, y0 = 308 - oy, x1 = 962 - ox, y1 = 378 - oy;
+    cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 6, (y1 - y0) / 2 + 6, 12, rgb(255, 250, 200, 70), 4,
            rgb(255, 226, 90, 230));
+    const float cx0 = 250 - ox, cx1 = 314 - ox;
+    cv.box((cx0 + cx1) / 2, (y0 + y1) / 2, (cx1 - cx0) / 2 + 4, (y1 - y0) / 2 + 4, 8, rgb(255, 250, 200, 60), 3,
+           rgb(255, 196, 40));
     return;
   }
   if (has(s.stem, "PlantingArea")) {
-    // The cells a tutorial step means: lit, with a bright rim.
-    cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 12, rgb(255, 250, 200, 70), 4, rgb(255, 226, 90, 230));
+    // The cells a tutorial step means, lit with a bright rim: the planting
+    // columns 0-2 (x 34-242) of every row (y 120-660), round the centre the
+    // game gives the picture (170, 418); the rest of it clear.
+    const float ox = 170 - W / 2, oy = 418 - H / 2;
+    const float x0 = 34 - ox, y0 = 120 - oy, x1 = 242 - ox, y1 = 660 - oy;
+    cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 + 6, (y1 - y0) / 2 + 6, 12, rgb(255, 250, 200, 70), 4,
+           rgb(255, 226, 90, 230));
     return;
   }
   if (has(s.stem, "PlantingMark")) {
@@ -1287,6 +1343,11 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
     for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
       cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
+    return;
+  }
+  if (s.stem == "panelNewItem_Name_Weapon" || s.stem == "panelNewItem_Name_Tool") {
+    // The reward's name: the same paper as the panel's nameplate it lies on.
+    cv.fillRect(0, 0, cv.w(), cv.h(), kNameplate);
     return;
   }
   if (s.stem == "shopmain_dialogText" || s.stem == "shopmain_dialogItemName") {
@@ -1330,8 +1391,8 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (s.words) {
     // A picture of words: a sheet of paper; a strip too low for a rim is a
-    // plain label.
-    if (H < 40) {
+    // plain label, but a reward's description, which stands on its own.
+    if (H < 40 && s.folder.find("/text_trap") == std::string::npos) {
       cv.fillRect(0, 0, cv.w(), cv.h(), rgb(250, 244, 226));
       cv.fillRect(0, cv.h() - 1, cv.w(), 1, rgb(190, 160, 120));
       return;
@@ -1380,7 +1441,58 @@ const Rgba kHintPaper = rgb(255, 248, 214), kHintInk = rgb(120, 70, 30);
 
 }  // namespace
 
-void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p) {
+namespace {
+
+// A Tail balloon's arrow: a shaft with a head at its point.
+constexpr float kTailLine = 3, kShaftR = 6, kHeadLength = 22, kHeadHalf = 9;
+
+// The triangle shrunk towards its incentre until its sides lie `by` inside.
+std::vector<Pt> insetTriangle(Pt a, Pt b, Pt c, float by) {
+  const float la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y),
+              lc = std::hypot(a.x - b.x, a.y - b.y), per = la + lb + lc;
+  const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  if (per <= 0 || area <= 0) return {a, b, c};
+  const Pt in{(la * a.x + lb * b.x + lc * c.x) / per, (la * a.y + lb * b.y + lc * c.y) / per};
+  const float rin = 2 * area / per, k = std::max(0.0f, rin - by) / rin;
+  auto toward = [&](Pt v) { return Pt{in.x + (v.x - in.x) * k, in.y + (v.y - in.y) * k}; };
+  return {toward(a), toward(b), toward(c)};
+}
+
+// The balloon where the row puts it and an arrow from its inside to the tip:
+// the arrow in ink, the balloon over its root, then the arrow's paper inside
+// its rim, so the two are one shape under one outline.
+void drawTailHint(Canvas& cv, const HintTail& t) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  auto in = [&](Pt p) { return Pt{std::clamp(p.x, 1.0f, W - 1), std::clamp(p.y, 1.0f, H - 1)}; };
+  const float x0 = std::max(2.0f, t.x), y0 = std::max(2.0f, t.y);
+  const float x1 = std::min(W - 2, t.x + t.w), y1 = std::min(H - 2, t.y + t.h);
+  const Pt tip = in({t.tipX, t.tipY});
+  const Pt from = t.fromX >= 0 ? in({t.fromX, t.fromY}) : Pt{(x0 + x1) / 2, (y0 + y1) / 2};
+  std::vector<Pt> legs{from};
+  if (t.viaX >= 0) legs.push_back(in({t.viaX, t.viaY}));
+  const Pt last = legs.back();
+  const float len = std::hypot(tip.x - last.x, tip.y - last.y);
+  std::vector<Pt> head;
+  if (len >= 1) {
+    const float ux = (tip.x - last.x) / len, uy = (tip.y - last.y) / len, l = std::min(kHeadLength, len);
+    const Pt base{tip.x - ux * l, tip.y - uy * l};
+    legs.push_back(base);
+    head = {tip, {base.x - uy * kHeadHalf, base.y + ux * kHeadHalf}, {base.x + uy * kHeadHalf, base.y - ux * kHeadHalf}};
+  }
+  for (size_t i = 0; i + 1 < legs.size(); ++i)
+    cv.capsule(legs[i].x, legs[i].y, legs[i + 1].x, legs[i + 1].y, kShaftR, kHintInk);
+  if (!head.empty()) cv.polygon(head, kHintInk);
+  cv.box((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2, std::min(16.0f, (y1 - y0) / 4), kHintPaper,
+         kTailLine, kHintInk);
+  for (size_t i = 0; i + 1 < legs.size(); ++i)
+    cv.capsule(legs[i].x, legs[i].y, legs[i + 1].x, legs[i + 1].y, kShaftR - kTailLine, kHintPaper);
+  if (!head.empty()) cv.polygon(insetTriangle(head[0], head[1], head[2], kTailLine), kHintPaper);
+}
+
+}  // namespace
+
+void drawHint(Canvas& cv, const Subject&, const Frame&, Pointer p, const HintTail& tail) {
+  if (p == Pointer::Tail) return drawTailHint(cv, tail);
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const Balloon b = balloonOf(W, H, p);
   const float r = std::min(16.0f, (b.y1 - b.y0) / 4);

@@ -133,8 +133,9 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err, std::
 namespace {
 
 // What a picture needs beyond its line: the game's name for its item (only
-// bags carry it; sprites carry no names), and for the field middles and the
-// tutorial's ground over them the grid marker's size (the grid is laid out from it).
+// bags carry it; sprites carry no names), and for the field middles, the
+// tutorial's ground over them and the reward panel's small field the grid
+// marker's size (the grids are laid out from it).
 void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   const Asset* marker = nullptr;
   for (const auto& a : assets)
@@ -142,7 +143,8 @@ void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   for (auto& a : assets) {
     if (!a.isPicture()) continue;
     if (classify(a).family == Family::Bag) a.displayName = itemNameFor(a.path, names);
-    if (marker && (a.path.rfind("images/utama/bg_tengah", 0) == 0 || a.path.find("/tutorBGTengah") != std::string::npos)) {
+    if (marker && (a.path.rfind("images/utama/bg_tengah", 0) == 0 || a.path.find("/tutorBGTengah") != std::string::npos ||
+                   a.path.find("/panelNewItem_BG") != std::string::npos)) {
       a.markerW = marker->width;
       a.markerH = marker->height;
     }

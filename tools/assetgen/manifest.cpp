@@ -87,6 +87,9 @@ std::string Asset::key() const {
       w << t.cellFrom << ' ' << t.cellTo << ' ' << t.ownBox << ' ' << t.x << ' ' << t.y << ' ' << t.w << ' ' << t.h
         << ' ' << t.maxScale << ' ' << t.left << t.top << t.plate << t.outline << ' ' << t.ink << ' ' << t.plateColour
         << ' ' << static_cast<int>(t.point);
+      if (t.point == Pointer::Tail)
+        w << ' ' << t.tail.x << ',' << t.tail.y << ',' << t.tail.w << ',' << t.tail.h << ' ' << t.tail.tipX << ','
+          << t.tail.tipY << ' ' << t.tail.fromX << ',' << t.tail.fromY << ' ' << t.tail.viaX << ',' << t.tail.viaY;
       for (const auto& p : t.paras) w << '\n' << p.iconKind << ' ' << p.icon << ' ' << p.text;
       w << '\f';
     }

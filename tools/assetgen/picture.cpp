@@ -19,7 +19,7 @@
 namespace assetgen {
 namespace {
 
-void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a, Pointer point) {
+void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a, Pointer point, const HintTail& tail) {
   switch (s.family) {
     case Family::Boar: drawBoar(cv, s, f); break;
     case Family::BoarGear: drawBoarGear(cv, s, f); break;
@@ -30,13 +30,13 @@ void paint(Canvas& cv, const Subject& s, const Frame& f, const Asset& a, Pointer
     case Family::Bag: drawBag(cv, s, f); break;
     case Family::Button: drawButton(cv, s, f); break;
     case Family::Digits: drawDigits(cv, s, f); break;
-    case Family::Panel: drawPanel(cv, s, f); break;
+    case Family::Panel: drawPanel(cv, s, f, a); break;
     case Family::Bar: drawBar(cv, s, f); break;
     case Family::Icon: drawIconPicture(cv, s, f); break;
     case Family::Cursor: drawCursor(cv, s, f); break;
     case Family::Marker: drawMarker(cv, s, f); break;
     case Family::Balloon: drawBalloon(cv, s, f); break;
-    case Family::Hint: drawHint(cv, s, f, point); break;
+    case Family::Hint: drawHint(cv, s, f, point, tail); break;
     case Family::Card: drawCard(cv, s, f); break;
     case Family::Background: drawBackground(cv, s, f, a); break;
     case Family::Figure: drawFigure(cv, s, f); break;
@@ -68,8 +68,12 @@ Picture renderPicture(const Asset& a) {
   Subject s = classify(a);
   s.words = !a.texts.empty();
   Pointer point = Pointer::None;
+  HintTail tail;
   for (const auto& t : a.texts)
-    if (t.point != Pointer::None) point = t.point;
+    if (t.point != Pointer::None) {
+      point = t.point;
+      tail = t.tail;
+    }
   Canvas cv(p);
   for (int i = 0; i < a.cells; ++i) {
     cv.beginCell((i % cols) * a.width, (i / cols) * a.height, a.width, a.height);
@@ -77,7 +81,7 @@ Picture renderPicture(const Asset& a) {
     if (a.kind == Kind::Jpeg) cv.fillRect(0, 0, a.width, a.height, rgb(16, 16, 16));
     const Frame f{i, a.cells};
     const size_t wordsBefore = p.words.size();
-    paint(cv, s, f, a, point);
+    paint(cv, s, f, a, point, tail);
     for (const auto& t : a.texts)
       if (t.appliesTo(i, a.cells)) drawTextRow(cv, a, t, p.problems);
     if (s.family == Family::Card) drawCardCurtain(cv, s, f);

@@ -68,13 +68,22 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f);
 void drawBag(Canvas& cv, const Subject& s, const Frame& f);
 void drawButton(Canvas& cv, const Subject& s, const Frame& f);
 void drawDigits(Canvas& cv, const Subject& s, const Frame& f);
-void drawPanel(Canvas& cv, const Subject& s, const Frame& f);
+void drawPanel(Canvas& cv, const Subject& s, const Frame& f, const Asset& a);
+// A small battle field painted on a panel: where its box lies, where its grid
+// of rows x cols cells starts (the cells the grid marker's size apart as on
+// the field) .
+struct DemoFieldBox {
+  float x0, y0, x1, y1;
+  float gridX, gridY;
+  int rows, cols, markerW, markerH;
+};
+void demoField(Canvas& cv, const DemoFieldBox& b);
 void drawBar(Canvas& cv, const Subject& s, const Frame& f);
 void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f);
 void drawCursor(Canvas& cv, const Subject& s, const Frame& f);
 void drawMarker(Canvas& cv, const Subject& s, const Frame& f);
 void drawBalloon(Canvas& cv, const Subject& s, const Frame& f);
-void drawHint(Canvas& cv, const Subject& s, const Frame& f, Pointer p);
+void drawHint(Canvas& cv, const Subject& s, const Frame& f, Pointer p, const HintTail& tail = {});
 void drawCard(Canvas& cv, const Subject& s, const Frame& f);
 // Drawn over a cell's words: the closing curtain of a card.
 void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f);

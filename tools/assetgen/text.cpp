@@ -474,12 +474,38 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
         r.point = val == "up" ? Pointer::Up : val == "down" ? Pointer::Down : val == "left" ? Pointer::Left
                 : val == "right" ? Pointer::Right : val == "cell" ? Pointer::Cell
                 : val == "above" ? Pointer::Above : val == "corner" ? Pointer::Corner
-                : val == "below" ? Pointer::Below : Pointer::None;
+                : val == "below" ? Pointer::Below : val == "tail" ? Pointer::Tail : Pointer::None;
         if (r.point == Pointer::None) fail("bad " + o);
+      } else if (key == "balloon" || key == "tip" || key == "from" || key == "via") {
+        // Numbers in the cell's pixels: a box for the balloon, points for the rest.
+        std::vector<int> n;
+        std::istringstream vs(val);
+        std::string v;
+        int k = 0;
+        while (std::getline(vs, v, ',')) n.push_back(parseInt(v, k) ? k : -1);
+        const size_t want = key == "balloon" ? 4 : 2;
+        bool good = n.size() == want;
+        for (int x : n) good = good && x >= 0;
+        if (key == "balloon") good = good && n[2] > 0 && n[3] > 0;
+        if (!good) {
+          fail("bad " + o);
+        } else if (key == "balloon") {
+          r.tail.x = static_cast<float>(n[0]);
+          r.tail.y = static_cast<float>(n[1]);
+          r.tail.w = static_cast<float>(n[2]);
+          r.tail.h = static_cast<float>(n[3]);
+        } else {
+          float& px = key == "tip" ? r.tail.tipX : key == "from" ? r.tail.fromX : r.tail.viaX;
+          float& py = key == "tip" ? r.tail.tipY : key == "from" ? r.tail.fromY : r.tail.viaY;
+          px = static_cast<float>(n[0]);
+          py = static_cast<float>(n[1]);
+        }
       } else {
         fail("unknown option \"" + o + "\"");
       }
     }
+    if (ok && r.point == Pointer::Tail && (r.tail.w <= 0 || r.tail.tipX < 0))
+      fail("point=tail wants balloon=x,y,w,h and tip=x,y");
     if (ok) t.rows.push_back(r);
   }
   return t;
@@ -564,6 +590,9 @@ void attachTexts(std::vector<Asset>& assets, const TextTable& table, const ItemN
 
 // --- layout -------------------------------------------------------------------------
 
+// A Tail balloon's words keep this far inside its edge.
+constexpr int kTailPadX = 14, kTailPadY = 10;
+
 bool layoutText(const std::vector<TextPara>& paras, int boxW, int boxH, float maxScale, TextLayout& out,
                 std::string& why) {
   why = "no words";
@@ -595,7 +624,12 @@ bool layoutText(const std::vector<TextPara>& paras, int boxW, int boxH, float ma
 
 TextBox rowBox(const TextRow& r, const Asset& a) {
   TextBox b;
-  if (r.ownBox) {
+  if (r.ownBox && r.point == Pointer::Tail) {
+    // Inside the balloon, clear of its rim and rounded corners.
+    const HintTail& t = r.tail;
+    b = {static_cast<int>(t.x) + kTailPadX, static_cast<int>(t.y) + kTailPadY, static_cast<int>(t.w) - 2 * kTailPadX,
+         static_cast<int>(t.h) - 2 * kTailPadY};
+  } else if (r.ownBox) {
     const Subject s = classify(a);
     b = ownTextArea(s, a, r.point, r.cellFrom);
   } else {
@@ -614,6 +648,17 @@ std::vector<std::string> checkTextFits(const std::vector<Asset>& assets) {
     for (const auto& r : a.texts) {
       const std::string where = "text:" + std::to_string(r.line) + ": " + a.path + ": ";
       TextBox b = rowBox(r, a);
+      if (r.point == Pointer::Tail) {
+        const HintTail& t = r.tail;
+        const float W = static_cast<float>(a.width), H = static_cast<float>(a.height);
+        const bool inside = t.x + t.w <= W && t.y + t.h <= H && t.tipX < W && t.tipY < H && t.fromX < W &&
+                            t.fromY < H && t.viaX < W && t.viaY < H;
+        if (!inside) {
+          out.push_back(where + "the balloon or its arrow lies outside the " + std::to_string(a.width) + "x" +
+                        std::to_string(a.height) + " cell");
+          continue;
+        }
+      }
       if (!r.ownBox && (r.x < 0 || r.y < 0 || r.x + r.w > a.width || r.y + r.h > a.height)) {
         out.push_back(where + "the box lies outside the " + std::to_string(a.width) + "x" + std::to_string(a.height) +
                       " cell");

@@ -1,7 +1,8 @@
 // ff_refplayer: plays levels with the reference player on the headless
 // backend and prints one report line per level and wave variant.
 //
-//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N] LEVEL...
+//   ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N]
+//                [--setting-file REL=SOURCE]... LEVEL...
 //
 // LEVEL names a level ("story 2-5", "more2 3-1", "nightmare 4-3",
 // "catapult 2", "boarmania 5-2", "unlimited 3", "extra 7", "special 4"),
@@ -11,11 +12,15 @@
 // when every level played ended so (a level not reached counts against
 // "won"). --markdown writes the rows of the difficulty table instead, and a
 // summary by season or card. --trace N writes what the player sees every N
-// passes to standard error.
+// passes to standard error. --setting-file puts what stands at SOURCE (a
+// file's bytes, a folder, a FIFO) in the place of the level data's file REL
+// ("target_tanam_waktu_game/battle/1.1.txt") in the player's private copy:
+// levels played on damaged design files.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -25,7 +30,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N] LEVEL...\n"
+               "usage: ff_refplayer [--variant a|b|ab] [--style play|idle|plant] [--expect won|lost] [--markdown] [--trace N]\n"
+               "                    [--setting-file REL=SOURCE]... LEVEL...\n"
                "  LEVEL: \"story 2-5\", \"story 2\", \"story\", \"more1 1-3\", \"nightmare 2-4\",\n"
                "         \"harvest 1\", \"defense 3-5\", \"catapult 4\", \"boarmania 2-3\",\n"
                "         \"unlimited 5\", \"extra 3\", \"special 10\"\n");
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
   bool markdown = false;
   refplayer::Style style = refplayer::Style::Play;
   std::vector<refplayer::Level> levels;
+  std::vector<std::pair<std::string, std::string>> replaced;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--variant" && i + 1 < argc) {
@@ -122,6 +129,11 @@ int main(int argc, char** argv) {
       refplayer::setTrace(std::atoi(argv[++i]));
     } else if (a == "--markdown") {
       markdown = true;
+    } else if (a == "--setting-file" && i + 1 < argc) {
+      const std::string r = argv[++i];
+      const size_t eq = r.find('=');
+      if (eq == std::string::npos || eq == 0 || eq + 1 == r.size()) return usage();
+      replaced.emplace_back(r.substr(0, eq), r.substr(eq + 1));
     } else if (a == "--expect" && i + 1 < argc) {
       expect = argv[++i];
       if (expect != "won" && expect != "lost") return usage();
@@ -154,6 +166,11 @@ int main(int argc, char** argv) {
   ff::Harness h;
   hl::echoToStdout(false);
   refplayer::prepare(h);
+  for (const auto& [rel, source] : replaced)
+    if (!refplayer::replaceInSetting(h, rel, source)) {
+      std::fprintf(stderr, "ff_refplayer: cannot put %s in the place of setting/%s\n", source.c_str(), rel.c_str());
+      return 2;
+    }
   if (markdown)
     std::printf("| level | var | end | money left | money earned | crops lost | closest | seconds |\n"
                 "|---|---|---|---|---|---|---|---|\n");

@@ -4,6 +4,7 @@
 #include "refplayer.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -1240,6 +1242,25 @@ void prepare(ff::Harness& h) {
   ff::toMainMenuWithProfile(h, "Player");
   gSetting = h.privateSetting();
   gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");
+}
+
+bool replaceInSetting(ff::Harness& h, const std::string& rel, const std::string& source) {
+  namespace stdfs = std::filesystem;
+  if (gSetting.empty() || rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) return false;
+  const stdfs::path at = stdfs::path(gSetting) / rel;
+  std::error_code ec;
+  const auto type = stdfs::status(source, ec).type();
+  if (ec) return false;
+  stdfs::remove_all(at, ec);
+  stdfs::create_directories(at.parent_path(), ec);
+  switch (type) {
+    case stdfs::file_type::directory: return stdfs::create_directory(at, ec);
+    case stdfs::file_type::fifo: return ::mkfifo(at.c_str(), 0644) == 0;
+    case stdfs::file_type::regular:
+      h.writeFile(at.string(), h.readFile(source));
+      return true;
+    default: return false;
+  }
 }
 
 void setTrace(int every) { gTraceEvery = every; }

@@ -61,6 +61,11 @@ std::string reportHeader();
 // "2" in "musuh_wave/pilihan_wave.txt"); '-' leaves the data's own.
 void prepare(ff::Harness& h);
 void setVariant(ff::Harness& h, char variant);
+// After prepare: the file `rel` of the private level data (a path under
+// "setting/") replaced by what stands at `source`: a file's bytes, or a
+// folder or a FIFO of its own when `source` is one; false when `source`
+// is none of those or `rel` leaves the data.
+bool replaceInSetting(ff::Harness& h, const std::string& rel, const std::string& source);
 // Every `every` passes (0: never) a line of the game's state on standard
 // error: the boars on the field, the weapons by row, money, the hand.
 void setTrace(int every);

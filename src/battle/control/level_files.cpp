@@ -62,8 +62,13 @@ bool loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
       // The target first: a bag of the harvest mode reads it to know its slot is in use.
       if (s.target >= 0) arrHarvestTarget[s.slot - 1] = s.target;
       int code = TBagPlant::getID2(s.name);
-      // An empty slot is "None" or nothing; any other name must be a seed.
-      if (code <= 0 && !s.name.empty() && s.name != "None") level_files::known(0, "seed", s.name, path);
+      // An empty slot is "None" or nothing; any other name must be a seed,
+      // and one that is none gives the slot's own seed where the level
+      // asks harvests of it: a damaged name never leaves a target unmet.
+      if (code <= 0 && !s.name.empty() && s.name != "None") {
+        level_files::known(0, "seed", s.name, path);
+        giveFallbackSeedBag(s.slot);
+      }
       if (code > 0) TBagPlant::Generate(code, s.slot);
     }
   }

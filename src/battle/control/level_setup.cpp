@@ -429,8 +429,7 @@ void apply(const Pieces& p) {
 // order (slot 1 the Star Fruit of 1-1's lesson): no target is left that no
 // bag can meet.
 void giveFallbackSeedBags() {
-  for (int slot = 1; slot <= 4; ++slot)
-    if (arrHarvestTarget[slot - 1] >= 1) TBagPlant::Generate(kPlantUnlockOrder[slot - 1], slot);
+  for (int slot = 1; slot <= 4; ++slot) giveFallbackSeedBag(slot);
 }
 
 void applyRows(int mode, int game = 0) {
@@ -571,6 +570,10 @@ void setTotalBagTrapSlot(int count) {
   for (const TopPanel& p : kTopPanels)
     if (p.slots == count) panel = &p;
   loadAssetRow(panel->row);
+}
+
+void giveFallbackSeedBag(int slot) {
+  if (slot >= 1 && slot <= 4 && arrHarvestTarget[slot - 1] >= 1) TBagPlant::Generate(kPlantUnlockOrder[slot - 1], slot);
 }
 
 void setupLevelByMode() {

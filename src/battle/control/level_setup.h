@@ -15,6 +15,11 @@ extern int totalBagTrapSlot;
 
 // Builds the level of the current mode and position (once per start).
 void setupLevelByMode();
+// The seed bag a slot gets when its planting-target file cannot say which
+// (missing, cut short, or a seed name that is no kind): the slot's plant of
+// the unlock order, where its target asks harvests (slot 1 of 1-1 its Star
+// Fruit, so the lesson plays through).
+void giveFallbackSeedBag(int slot);
 
 // The set-ups of the modes, called by setupLevelByMode.
 void setupLevelBattle();

@@ -8,6 +8,7 @@
 #include "battle/control/farm_tools.h"
 #include "battle/control/hud.h"
 #include "battle/control/level_setup.h"
+#include "battle/control/obstacles.h"
 #include "battle/plants/bag_trap.h"
 #include "demo/new_item_demo.h"
 #include "kinds/weapons.h"
@@ -129,6 +130,18 @@ constexpr RewardFeature kRewardFeatures[] = {
     {4011, "Cowhouse", "unlocked1_shop"},
 };
 
+// The clearing tools have no button of their own: their pictures come with
+// the obstacle each clears.
+struct ClearingTool {
+  int tool, obstacle;
+};
+constexpr ClearingTool kClearingTools[] = {{621, 821}, {631, 811}, {641, 831}, {651, 841}};
+int obstacleClearedBy(int tool) {
+  for (const auto& c : kClearingTools)
+    if (c.tool == tool) return c.obstacle;
+  return 0;
+}
+
 bool isRewardWeapon(int code) { return isWeaponBag(code); }
 bool isRewardTool(int code) { return code >= 611 && code <= 690; }
 bool isRewardFeature(int code) { return code >= 4001 && code <= 4011; }
@@ -198,6 +211,57 @@ void playNewItemSound(int sound) {
   if (sound) sndPlaySound(sound, sfxChannelInfo);
 }
 
+// The part of a picture's frame that shows (alpha from half up), found once
+// for the reward's picture.
+struct ShownBox {
+  int image = 0, frame = -1;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+ShownBox shownBox;
+const ShownBox& shownBoxOf(int image, int frame) {
+  ShownBox& b = shownBox;
+  if (b.image == image && b.frame == frame) return b;
+  const int w = imgWidth(image), h = imgHeight(image);
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((imgPixel(image, frame, x, y) & 0xffu) >= 128) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x + 1);
+        y1 = std::max(y1, y + 1);
+      }
+  if (x1 == 0) x0 = y0 = 0, x1 = w, y1 = h;
+  b = {image, frame, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1)};
+  return b;
+}
+
+// The resting item stands on its cell as a planted one would: what shows of
+// a weapon or the dwarf on the middle of the cell's foot, of anything else
+// in the cell's middle. The offset from (x, y) that puts it there, and the
+// middle of what shows, which the glow is centred on.
+struct RestSpot {
+  float dx, dy, midX, midY;
+};
+RestSpot restSpot(const TNewItem& n) {
+  if (!n.image) return {0, 0, n.x, n.y};
+  const int c = std::clamp(n.noKolom, 0, 12), r = std::clamp(n.noBaris, 0, 5);
+  const float cw = static_cast<float>(imgWidth(imageGridMarker)), ch = static_cast<float>(imgHeight(imageGridMarker));
+  const ShownBox& b = shownBoxOf(n.image, n.currFrame);
+  const bool stands = isRewardWeapon(n.tipe) || n.tipe == kRewardDwarf;
+  const float midX = static_cast<float>(arrColX[c]) + cw / 2;
+  const float midY = stands ? static_cast<float>(arrRowY[r]) + ch - 2 - (b.y1 - b.y0) / 2 : static_cast<float>(arrRowY[r]) + ch / 2;
+  // Where the picture's frame then lies, its handle point with it.
+  const float left = midX - (b.x0 + b.x1) / 2, top = midY - (b.y0 + b.y1) / 2;
+  return {left + imgHandleX(n.image) - n.x, top + imgHandleY(n.image) - n.y, midX, midY};
+}
+
+// While the panel shows, its medallion left of the name holds the item's
+// picture, what shows of it scaled to fit (the panel's corner, 56 px right
+// of its left edge and 40 px below its top).
+constexpr float kMedallionX = 56, kMedallionY = 40, kMedallionSide = 40;
+constexpr float kRestOffsetFade = 0.7f;   // per frame of flight
+
 }  // namespace new_item_parts
 
 int storyReward(int season, int level) {
@@ -253,6 +317,7 @@ void TNewItem::kontrolPanel(int show) {
 void TNewItem::setItem(int column, int row, int code) {
   using namespace new_item_parts;
   tipe = code;
+  shownBox = {};
   ImageKontrol(column, row, "LOAD");
   generateNewItemDemo(code);
   noKolom = column;
@@ -260,10 +325,14 @@ void TNewItem::setItem(int column, int row, int code) {
   const int c = std::clamp(column + 1, 0, 13), r = std::clamp(row + 1, 0, 6);
   x = static_cast<float>(arrColX[c] - 26);
   y = static_cast<float>(arrRowY[r] + 15);
-  xCahaya = x;
-  yCahaya = y;
   imageCahaya = imageNewItem_Cahaya;
   if (!isRewardTool(code)) stepAnim = 0;
+  // The glow hangs from its middle, which is on the resting item's.
+  const RestSpot s = restSpot(*this);
+  xDrawn = s.dx;
+  yDrawn = s.dy;
+  xCahaya = s.midX;
+  yCahaya = s.midY;
 }
 
 void TNewItem::ImageKontrol(int, int, const std::string& mode) {
@@ -287,6 +356,7 @@ void TNewItem::ImageKontrol(int, int, const std::string& mode) {
     n.maxFrame = std::max(1, imgFrames(n.image));
   } else if (isRewardTool(code)) {
     TFarmTool::ImageKontrol(code, "LOAD");
+    if (const int obstacle = obstacleClearedBy(code)) TObstacleTanam::ImageKontrol(obstacle, "LOAD");
     n.image = cursorPictureFor(code, frame);
   } else if (code == kRewardDwarf) {
     n.image = imageAnimKurcaci_Idle_1;
@@ -449,12 +519,16 @@ void TNewItem::update() {
   if (stepAnim == 0) {
     if (maxFrameCahaya > 0) currFrameCahaya = (currFrameCahaya + 1) % maxFrameCahaya;
   } else if (stepAnim == 2) {
+    xDrawn *= kRestOffsetFade;
+    yDrawn *= kRestOffsetFade;
     if (speed > 0 && stepNewItemToward(x, y, newItemPanelX(), newItemPanelY(), speed)) {
       speed = 0;
       isDrawPanelInfo = 1;
       bgPanelNewItem.isMuncul = 1;
     }
   } else if (stepAnim == 3) {
+    xDrawn *= kRestOffsetFade;
+    yDrawn *= kRestOffsetFade;
     const bool noFlight = tipe == 621 || tipe == 631 || tipe == 641 || tipe == 651 || tipe == kRewardPot;
     if (noFlight || tipeBtn == -1 || stepNewItemToward(x, y, xTujuan, yTujuan, speed)) {
       if (isRewardWeapon(tipe) && tipe <= 561) {
@@ -481,8 +555,26 @@ void TNewItem::draw() {
   if (isDraw != 1) return;
   if (isDrawPanelInfo == 1) updateNewItemDemo();
   if (stepAnim == 0 && imageCahaya) gfxDrawImage(imageCahaya, xCahaya, yCahaya, currFrameCahaya);
-  // In the panel the demonstration shows the item: only its flights draw it.
-  if (image && !(isDrawPanelInfo == 1 && stepAnim == 2)) gfxDrawImage(image, x, y, currFrame);
+  if (!image) return;
+  if (isDrawPanelInfo == 1 && stepAnim == 2) {
+    // In the panel the demonstration shows the item at work, and the
+    // medallion its picture.
+    const TBgPanelNewItem& p = bgPanelNewItem;
+    if (!p.image || !bgPanelNewItem.imageNama) return;
+    const ShownBox& b = shownBoxOf(image, currFrame);
+    const float w = b.x1 - b.x0, h = b.y1 - b.y0;
+    const float sc = std::min(1.25f, kMedallionSide / std::max(1.0f, std::max(w, h)));
+    const float mx = p.x - static_cast<float>(imgWidth(p.image)) / 2 + kMedallionX;
+    const float my = p.y - static_cast<float>(imgHeight(p.image)) / 2 + kMedallionY;
+    float sx = 1, sy = 1;
+    gfxGetScale(sx, sy);
+    gfxSetScale(sc, sc);
+    gfxDrawImage(image, mx - ((b.x0 + b.x1) / 2 - imgHandleX(image)) * sc,
+                 my - ((b.y0 + b.y1) / 2 - imgHandleY(image)) * sc, currFrame);
+    gfxSetScale(sx, sy);
+    return;
+  }
+  gfxDrawImage(image, x + xDrawn, y + yDrawn, currFrame);
 }
 
 // --- the panel ----------------------------------------------------------------
@@ -490,6 +582,7 @@ void TNewItem::draw() {
 void TBgPanelNewItem::Generate(int code) {
   using namespace new_item_parts;
   bgPanelNewItem = TBgPanelNewItem{};
+  shownBox = {};   // a handle may come back for another picture
   TBgPanelNewItem& p = bgPanelNewItem;
   p.x = newItemPanelX();
   p.y = newItemPanelY();

@@ -28,6 +28,9 @@ struct TNewItem {
   int imageCahaya = 0, currFrameCahaya = 0, maxFrameCahaya = 60;
   int tipeBtn = 0;
   float xHandle = 0, yHandle = 0;
+  // How far from (x, y) the picture is drawn: at rest it stands on its cell,
+  // and the offset fades out over the flight that follows.
+  float xDrawn = 0, yDrawn = 0;
 
   void update();
   void draw();

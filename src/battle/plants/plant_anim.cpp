@@ -248,7 +248,9 @@ TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name, bool pl
   std::string path = plainFolder ? "./setting/plant/" + name + ".txt" : plantSettingPath(name, true);
   if (path.empty() || !readSettingFile(path, lines)) return s;
   auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  s.hargaJual = designInt(line(3), 0, LEVEL_MONEY_CAP, 0, path, 4);
+  // A price refused reads the harvest's smallest figure: a harvest still pays.
+  constexpr int kFallbackSalePrice = 50;
+  s.hargaJual = designInt(line(3), 0, LEVEL_MONEY_CAP, kFallbackSalePrice, path, 4);
   // A time the file cannot be trusted with is named; the crop then grows
   // in the shortest first growth of the design and gives one harvest.
   constexpr float kFallbackGrowSeconds = 15.0f;

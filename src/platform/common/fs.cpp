@@ -2,6 +2,7 @@
 #include "platform/fs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,7 +64,9 @@ int fsReadFile(const std::string& path, std::string& out, size_t maxBytes) {
   // Non-blocking, so that opening a FIFO named like a save returns at once;
   // only regular files are read.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FS_READ_MISSING : FS_READ_UNREADABLE;
+  // Nothing can stand at a path the system refuses as too long.
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? FS_READ_MISSING : FS_READ_UNREADABLE;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -101,9 +104,13 @@ bool fsReadAll(const std::string& path, std::string& out) {
 }
 
 std::vector<std::string> fsReadLines(const std::string& path, size_t maxBytes) {
-  std::vector<std::string> lines;
   std::string data;
-  if (fsReadFile(path, data, maxBytes) != FS_READ_OK) return lines;
+  if (fsReadFile(path, data, maxBytes) != FS_READ_OK) return {};
+  return fsSplitLines(data);
+}
+
+std::vector<std::string> fsSplitLines(const std::string& data) {
+  std::vector<std::string> lines;
   std::string cur;
   for (char c : data) {
     if (c == '\n') {
@@ -210,6 +217,11 @@ bool fsExists(const std::string& path) {
 bool fsIsSymlink(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool fsPathTooLong(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENAMETOOLONG;
 }
 
 size_t fsFileSize(const std::string& path) {
@@ -355,4 +367,56 @@ int fsRemoveWriterTemps(const std::string& folder, int depth) {
   if (depth > 0)
     for (const auto& sub : subfolders) removed += fsRemoveWriterTemps(sub, depth - 1);
   return removed;
+}
+
+namespace {
+struct HeldLock {
+  std::string path;
+  int fd;
+};
+std::vector<HeldLock>& heldLocks() {
+  static std::vector<HeldLock> held;
+  return held;
+}
+bool sameFile(int fd, const std::string& path) {
+  struct stat a, b;
+  return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+}  // namespace
+
+int fsHoldLock(const std::string& path) {
+  auto& held = heldLocks();
+  for (const HeldLock& h : held)
+    if (h.path == path && sameFile(h.fd, path)) return FS_LOCK_TAKEN;
+  // Never through a link, never blocking on a FIFO; made only where nothing stands.
+  constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kOpen);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), kOpen | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) changed();
+    else if (errno == EEXIST) fd = ::open(path.c_str(), kOpen);
+  }
+  if (fd < 0) return FS_LOCK_FAILED;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return FS_LOCK_FAILED;
+  }
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    const bool other = errno == EWOULDBLOCK;
+    ::close(fd);
+    return other ? FS_LOCK_HELD : FS_LOCK_FAILED;
+  }
+  for (HeldLock& h : held)
+    if (h.path == path) {
+      // The old file went with its folder: nothing is held through it any more.
+      ::close(h.fd);
+      h.fd = fd;
+      return FS_LOCK_TAKEN;
+    }
+  held.push_back({path, fd});
+  return FS_LOCK_TAKEN;
 }

@@ -34,6 +34,9 @@ struct PlatformImage {
   // A stand-in for a picture that could not be loaded (imgCreateStandIn):
   // no pixels, and every pixel of a cell counts in a hit test.
   bool standIn = false;
+  // The words a stand-in shows in its box, per frame ("" none; lines split
+  // at '\n').
+  std::vector<std::string> standInWords;
 
   struct Cell {
     const uint8_t* px = nullptr;   // the cell's top-left pixel (null: all clear)
@@ -140,3 +143,8 @@ bool decodePictureFile(const std::string& path, int& w, int& h, std::vector<uint
 // for decoding, but no pixels are kept.
 bool decodePictureData(const std::string& data, const std::string& path, int& w, int& h,
                        std::vector<uint8_t>* rgba, bool& hasAlpha);
+
+// What a backend draws for a stand-in where the picture would have been:
+// the outline of its cell's box (the scale of the drawing state applied,
+// no turn) and its words in the middle, in the state's colour and alpha.
+void drawStandInBox(const PlatformImage& img, int frame, float x, float y);

@@ -1171,6 +1171,51 @@ bool imgIsStandIn(int image) {
   return img && img->standIn;
 }
 
+void imgSetStandInWords(int image, int frame, const std::string& words) {
+  auto img = platformImage(image);
+  if (!img || !img->standIn || frame < -1 || frame >= img->frames) return;
+  img->standInWords.resize(static_cast<size_t>(img->frames));
+  if (frame >= 0) img->standInWords[static_cast<size_t>(frame)] = words;
+  else
+    for (auto& w : img->standInWords) w = words;
+}
+
+void drawStandInBox(const PlatformImage& img, int frame, float x, float y) {
+  if (frame < 0 || frame >= img.frames) return;
+  float keptX = 1, keptY = 1;
+  gfxGetScale(keptX, keptY);
+  const float rotation = gfxGetRotation();
+  const float sx = std::fabs(keptX), sy = std::fabs(keptY);
+  const float w = static_cast<float>(img.width) * sx, h = static_cast<float>(img.height) * sy;
+  const float left = x - img.handleX * sx, top = y - img.handleY * sy;
+  const float right = left + w - 1, bottom = top + h - 1;
+  // Lines and letters at their own size, put back after.
+  gfxSetScale(1, 1);
+  gfxSetRotation(0);
+  gfxDrawLine(left, top, right, top);
+  gfxDrawLine(right, top, right, bottom);
+  gfxDrawLine(right, bottom, left, bottom);
+  gfxDrawLine(left, bottom, left, top);
+  const std::string none;
+  const std::string& words =
+      static_cast<size_t>(frame) < img.standInWords.size() ? img.standInWords[static_cast<size_t>(frame)] : none;
+  if (!words.empty()) {
+    std::vector<std::string> lines(1);
+    for (char c : words) {
+      if (c == '\n') lines.emplace_back();
+      else lines.back() += c;
+    }
+    const float lineH = static_cast<float>(gfxTextHeight("A"));
+    float ty = top + (h - lineH * static_cast<float>(lines.size())) / 2;
+    for (const auto& l : lines) {
+      gfxDrawText(l, std::floor(left + (w - static_cast<float>(gfxTextWidth(l))) / 2), std::floor(ty));
+      ty += lineH;
+    }
+  }
+  gfxSetScale(keptX, keptY);
+  gfxSetRotation(rotation);
+}
+
 bool imgFramesWhole(int image) {
   auto img = platformImage(image);
   if (!img || img->standIn) return img != nullptr;

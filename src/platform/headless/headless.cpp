@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <new>
 
 #include "platform/common/backend.h"
 #include "platform/common/compositor.h"
@@ -37,6 +38,8 @@ struct State {
   std::vector<bool> confirms;
   size_t confirmPos = 0;
   std::vector<std::string> prompts;
+  std::vector<std::string> alerts;
+  int outOfMemoryAt = 0;   // the flip that runs out of memory; 0 none
   int deskW = 1024, deskH = 768;
   std::vector<std::pair<int, int>> modes{{640, 480}, {800, 600}, {1024, 768}};
   bool active = true;
@@ -165,6 +168,8 @@ void wheelAt(int f, int steps) { g.script.insert({f, {Event::Wheel, steps, 0, 0}
 void closeRequestAt(int f) { g.script.insert({f, {Event::Close, 0, 0, 0}}); }
 void pushConfirm(bool ok) { g.confirms.push_back(ok); }
 const std::vector<std::string>& confirmPrompts() { return g.prompts; }
+const std::vector<std::string>& alerts() { return g.alerts; }
+void outOfMemoryAtFlip(int atFrame) { g.outOfMemoryAt = atFrame; }
 void setDesktop(int w, int h) { g.deskW = w; g.deskH = h; }
 void setModes(const std::vector<std::pair<int, int>>& m) { g.modes = m; }
 void setWindowActive(bool a) { g.active = a; }
@@ -226,6 +231,10 @@ bool gfxGraphicsModes(int width, int height) {
   return false;
 }
 void gfxFlip(int sync) {
+  if (g.outOfMemoryAt > 0 && g.frame + 1 >= g.outOfMemoryAt) {
+    g.outOfMemoryAt = 0;
+    throw std::bad_alloc();
+  }
   gfxDrawFrameOverlay();
   if (sync && g.retraceWait && gfxState().screenDepth != 0) {
     // Wait for the next retrace of a 60 Hz display.
@@ -259,7 +268,11 @@ void gfxClearScreen() {
 void gfxDrawImage(int image, float x, float y, int frame) {
   // Looked up without being held unless the frame's pixels keep it.
   const auto* img = static_cast<const PlatformImage*>(rtHandlePointer(image, RT_IMAGE));
-  if (!img || img->standIn) return;   // nothing to draw, as on screen
+  if (!img) return;
+  if (img->standIn) {
+    drawStandInBox(*img, frame, x, y);   // its box and words, as on screen
+    return;
+  }
   if (g.pixels) pixelFrame().drawImage(platformImage(image), frame, x, y, gfxState());
   if (!g.recordDraws) return;
   hl::DrawRecord r;
@@ -318,6 +331,7 @@ bool sysConfirm(const std::string& text) {
   if (g.confirmPos < g.confirms.size()) return g.confirms[g.confirmPos++];
   return false;
 }
+void sysAlert(const std::string& title, const std::string& text) { g.alerts.push_back(title + ": " + text); }
 void sysOpenFolder(const std::string& path) { g.folders.push_back(path); }
 void sysDebugPrint(const std::string& line) { recordLine(g.printed, stdout, line); }
 void sysErrorPrint(const std::string& line) { recordLine(g.errors, stderr, line); }

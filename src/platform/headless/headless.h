@@ -68,6 +68,11 @@ void closeRequestAt(int atFrame);
 // Answers for sysConfirm, used in order; with none queued the answer is Cancel.
 void pushConfirm(bool ok);
 const std::vector<std::string>& confirmPrompts();
+// The one-button boxes shown (sysAlert), as "title: text".
+const std::vector<std::string>& alerts();
+// The flip that would begin frame `atFrame` throws std::bad_alloc instead,
+// as an allocation that fails in the middle of a frame (once; 0 disarms).
+void outOfMemoryAtFlip(int atFrame);
 
 // --- desktop and window ---------------------------------------------------
 void setDesktop(int width, int height);

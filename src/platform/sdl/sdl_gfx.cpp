@@ -645,7 +645,11 @@ void gfxClearScreen() {
 void gfxDrawImage(int image, float x, float y, int frame) {
   if (rec.on) record(SdlDrawRecord::Kind::Image, image, frame, x, y, 0, 0);
   const std::shared_ptr<PlatformImage> drawn = platformImage(image);
-  if (drawn && drawn->standIn) return;   // no pixels: nothing to draw, no texture to make
+  if (drawn && drawn->standIn) {
+    // No pixels and no texture: its box and its words where it takes clicks.
+    drawStandInBox(*drawn, frame, x, y);
+    return;
+  }
   if (d.own && d.renderer) d.frame->drawImage(drawn, frame, x, y, gfxState());
   if (!sdlDraws()) return;
   std::shared_ptr<PlatformImage> img;

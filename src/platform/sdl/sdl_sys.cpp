@@ -183,6 +183,11 @@ bool sysConfirm(const std::string& text) {
   return pressed == 1;
 }
 
+void sysAlert(const std::string& title, const std::string& text) {
+  // Allowed before SDL is started; without a display it fails at once.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), sdlWindow());
+}
+
 void sysOpenFolder(const std::string& path) {
   std::string abs = absolutePath(path);
   struct stat st{};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -231,6 +232,117 @@ TEST(NewItem, FlightsHomeAimAtWhatStandsThen) {
   });
 }
 
+
+// What shows of a drawn picture (alpha from half up) on the screen, through
+// the scale it was drawn with.
+struct ShownOnScreen {
+  bool found = false;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  float midX() const { return (x0 + x1) / 2; }
+  float midY() const { return (y0 + y1) / 2; }
+};
+ShownOnScreen shownOf(const hl::DrawRecord& d) {
+  ShownOnScreen s;
+  const float hx = imgHandleX(d.image), hy = imgHandleY(d.image);
+  for (int y = 0; y < imgHeight(d.image); ++y)
+    for (int x = 0; x < imgWidth(d.image); ++x)
+      if ((imgPixel(d.image, d.frame, x, y) & 0xffu) >= 128) {
+        s.found = true;
+        s.x0 = std::min(s.x0, d.x + (static_cast<float>(x) - hx) * d.sx);
+        s.y0 = std::min(s.y0, d.y + (static_cast<float>(y) - hy) * d.sy);
+        s.x1 = std::max(s.x1, d.x + (static_cast<float>(x + 1) - hx) * d.sx);
+        s.y1 = std::max(s.y1, d.y + (static_cast<float>(y + 1) - hy) * d.sy);
+      }
+  return s;
+}
+
+// The last drawing of a picture in the frame just shown.
+const hl::DrawRecord* lastDrawOf(int image) {
+  const hl::DrawRecord* found = nullptr;
+  if (!image) return nullptr;
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.image == image) found = &d;
+  return found;
+}
+
+// On the field the reward rests on its cell as a planted one would (a
+// weapon on the cell's foot, a tool in the cell), in the middle of its glow,
+// where a click on the glow's middle takes it; in the panel its picture
+// sits in the medallion left of the name (56 px right of the panel's left
+// edge, 40 px below its top, inside the 28 px round), and the demonstration
+// works the item.
+TEST(NewItem, RestsOnItsCellInItsGlowAndShowsInTheMedallion) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const struct {
+    const char* name;
+    LevelAt at;
+    int code;
+    bool stands;          // on the cell's foot, else in the cell's middle
+    const char* atWork;   // a picture the demonstration draws, nullptr: none asked
+  } cases[] = {
+      {"1-1 Star Fruit", {MODE_BATTLE, 1, 1}, 511, true, nullptr},
+      {"1-2 Sickle", {MODE_BATTLE, 1, 2}, 631, false, "animTool_3"},
+      {"extra 2 Hammer", {EX, 1, 10, 2}, 641, false, "animTool_4"},
+  };
+  for (const auto& c : cases)
+    ff::inChild(c.name, [&] {
+      rewardLevel(c.at);
+      ASSERT_EQ(newItem.tipe, c.code);
+      win(h);
+      untilShown(h);
+      ASSERT_TRUE(h.step());
+      const hl::DrawRecord* item = lastDrawOf(newItem.image);
+      ASSERT_TRUE(item) << "the reward has no picture on the field";
+      const ShownOnScreen it = shownOf(*item);
+      ASSERT_TRUE(it.found);
+      const float cellL = static_cast<float>(arrColX[newItem.noKolom]), cellT = static_cast<float>(arrRowY[newItem.noBaris]);
+      const float cellR = cellL + static_cast<float>(imgWidth(imageGridMarker));
+      const float cellB = cellT + static_cast<float>(imgHeight(imageGridMarker));
+      EXPECT_GE(it.midX(), cellL);
+      EXPECT_LE(it.midX(), cellR);
+      if (c.stands) {
+        EXPECT_LE(it.y1, cellB) << "its foot hangs below the cell";
+        EXPECT_GE(it.y1, cellB - 12) << "its foot stands above the cell's foot";
+      } else {
+        EXPECT_GE(it.midY(), cellT);
+        EXPECT_LE(it.midY(), cellB);
+      }
+      const hl::DrawRecord* glow = lastDrawOf(newItem.imageCahaya);
+      ASSERT_TRUE(glow) << "no glow";
+      // The glow is round about its frame's middle (its words hang below).
+      const float glowX = glow->x - imgHandleX(glow->image) + static_cast<float>(imgWidth(glow->image)) / 2;
+      const float glowY = glow->y - imgHandleY(glow->image) + static_cast<float>(imgHeight(glow->image)) / 2;
+      EXPECT_NEAR(glowX, it.midX(), 2.0f) << "the glow is off the item";
+      EXPECT_NEAR(glowY, it.midY(), 2.0f) << "the glow is off the item";
+
+      ff::clickAt(h, glowX, glowY);
+      untilPanel(h);
+      ASSERT_TRUE(h.step());
+      const hl::DrawRecord* shown = lastDrawOf(newItem.image);
+      ASSERT_TRUE(shown) << "the medallion is empty";
+      const ShownOnScreen m = shownOf(*shown);
+      const TBgPanelNewItem& p = bgPanelNewItem;
+      const float medX = p.x - imgHandleX(p.image) + 56, medY = p.y - imgHandleY(p.image) + 40;
+      EXPECT_NEAR(m.midX(), medX, 2.0f);
+      EXPECT_NEAR(m.midY(), medY, 2.0f);
+      EXPECT_LE(std::hypot(std::max(m.x1 - medX, medX - m.x0), std::max(m.y1 - medY, medY - m.y0)), 28.5f)
+          << "the picture runs past the medallion";
+      if (c.atWork) {
+        const std::string stem = c.atWork;
+        EXPECT_GT(h.runUntil(
+                      [&] {
+                        for (const auto& d : hl::lastFlipped())
+                          if (d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos) return true;
+                        return false;
+                      },
+                      600),
+                  -1)
+            << "the demonstration never shows the tool at work";
+      }
+    });
+}
 
 // The scene each item builds, on the demonstration grid.
 TEST(NewItemDemo, EachItemBuildsItsScene) {

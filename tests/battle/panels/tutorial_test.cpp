@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/boars/enemy_anim.h"
 #include "battle/boars/waves.h"
@@ -724,45 +726,162 @@ TEST(TutorialState, StoryOneThreeRestoredAtStepFiveShowsItAgain) {
   EXPECT_EQ(isTutorActionAllowed(-1, -1, 711), 1);
 }
 
-// The hints of 1-1 that ask for a click on the plot point at that plot from
-// beside it: no pixel of the balloon over the cell (the sprout and the fruit
-// grow there), its arrow's tip just right of the cell, between its top and
-// bottom; and the balloon below the top bar, where the seed bag's and the
-// can's tooltips show.
-TEST(TutorialHints, CellHintsPointAtTheirCellFromBesideIt) {
-  Harness h;
-  ff::toMainMenuWithProfile(h);
-  for (int step : {2, 5, 7}) {
-    ff::inChild("step " + std::to_string(step), [&] {
-      tutorFreshLevel({MODE_BATTLE, 1, 1});
-      tutorAtStep(step);
-      ASSERT_TRUE(h.step());
-      const float cellL = static_cast<float>(arrColX[0]), cellT = static_cast<float>(arrRowY[0]);
-      const float cellR = cellL + static_cast<float>(imgWidth(imageGridMarker));
-      const float cellB = cellT + static_cast<float>(imgHeight(imageGridMarker));
-      int drawn = 0;
-      for (const auto& d : hl::lastFlipped()) {
-        if (d.kind != hl::Draw::Image || d.image != tutor_AnimPanah.image) continue;
-        ++drawn;
-        const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
-        float tipX = 1e9f, tipY = 0, balloonTop = 1e9f;
-        int overCell = 0;
-        for (int y = 0; y < imgHeight(d.image); ++y)
-          for (int x = 0; x < imgWidth(d.image); ++x) {
-            if ((imgPixel(d.image, 0, x, y) & 0xffu) < 128) continue;
-            const float sx = left + static_cast<float>(x), sy = top + static_cast<float>(y);
-            if (sx >= cellL && sx < cellR && sy >= cellT && sy < cellB) ++overCell;
-            if (sx < tipX) tipX = sx, tipY = sy;
-            balloonTop = std::min(balloonTop, sy);
-          }
-        EXPECT_EQ(overCell, 0);
-        EXPECT_GE(tipX, cellR);
-        EXPECT_LE(tipX, cellR + 12.0f);
-        EXPECT_GT(tipY, cellT);
-        EXPECT_LT(tipY, cellB);
-        EXPECT_GE(balloonTop, 90.0f);
+namespace {
+
+// A box on the screen, right and bottom edges excluded.
+struct HintBox {
+  float x0, y0, x1, y1;
+  bool holds(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// What shows of a frame drawn with its handle at (x, y), on the screen.
+HintBox shownAt(int image, int frame, float x, float y) {
+  const float left = x - imgHandleX(image), top = y - imgHandleY(image);
+  HintBox b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (int py = 0; py < imgHeight(image); ++py)
+    for (int px = 0; px < imgWidth(image); ++px)
+      if ((imgPixel(image, frame, px, py) & 0xffu) >= 128) {
+        b.x0 = std::min(b.x0, left + static_cast<float>(px));
+        b.y0 = std::min(b.y0, top + static_cast<float>(py));
+        b.x1 = std::max(b.x1, left + static_cast<float>(px + 1));
+        b.y1 = std::max(b.y1, top + static_cast<float>(py + 1));
       }
-      EXPECT_EQ(drawn, 1);
+  return b;
+}
+
+HintBox cellBox(int row, int column) {
+  const float l = static_cast<float>(arrColX[column]), t = static_cast<float>(arrRowY[row]);
+  return {l, t, l + static_cast<float>(imgWidth(imageGridMarker)), t + static_cast<float>(imgHeight(imageGridMarker))};
+}
+
+// The soil of the first two levels: the three columns by the house in every
+// row, and the two middle rows all along.
+bool firstLevelsSoil(int row, int column) { return column <= 2 || row == 2 || row == 3; }
+
+// The widgets a hint may point at but must not cover: the can, the bags and
+// their counts, the level's coins, the timer, the level's name and number,
+// the menu and the guide.
+constexpr const char* kWidgetStems[] = {"btnWaterCan", "btnBibit_",  "btnSenjata_", "Font1.png",
+                                        "fontScore",   "timerFrame", "fontLevel",   "panelBawahNamaLevel",
+                                        "btnMenu",     "guide_btnGuide"};
+
+enum class Aim { Cell, Widget, TimerStar };
+
+// Every hint of 1-1 and 1-2 that points at something, in a layout: its tip
+// reaches the thing it asks about and the rest of it lies over no soil and
+// no widget. On a cell the arrow's head may enter only the cell's edge,
+// clear of the sprout or fruit in its middle; 1-2's lit-row hint stops
+// short, 30 px above its cell.
+void checkHintsPointAtTheirTargets(bool wide) {
+  Harness h;
+  if (wide) {
+    hl::setDesktop(1920, 1080);
+    hl::setModes({{1360, 768}});
+  }
+  ff::toMainMenuWithProfile(h);
+  ASSERT_EQ(isWideScreen, wide ? 1 : 0);
+  constexpr float kEdge = 12;   // how far into a cell a head may reach
+  const struct {
+    int level, step;
+    const char* stem;
+    Aim aim;
+    const char* widget;   // the target's picture, for a widget
+    int row, column;      // the target cell
+    float short_;         // how far short of the target the tip may stop
+  } cases[] = {
+      {1, 1, "tutorText_1_1a", Aim::Widget, "btnBibit_", 0, 0, 0},
+      {1, 2, "tutorText_1_1b", Aim::Cell, nullptr, 0, 0, 0},
+      {1, 4, "tutorText_1_1c", Aim::Widget, "btnWaterCan", 0, 0, 0},
+      {1, 5, "tutorText_1_1d", Aim::Cell, nullptr, 0, 0, 0},
+      {1, 7, "tutorText_1_1e", Aim::Cell, nullptr, 0, 0, 0},
+      {1, 9, "tutorText_1_1f", Aim::Widget, "fontScore", 0, 0, 0},
+      {1, 11, "tutorText_1_1g", Aim::TimerStar, "timerFrame", 0, 0, 0},
+      {2, 3, "tutorText_1_2b", Aim::Widget, "btnSenjata_", 0, 0, 0},
+      {2, 4, "tutorText_1_2c", Aim::Cell, nullptr, 2, 3, 34},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.stem, [&] {
+      tutorFreshLevel({MODE_BATTLE, 1, c.level});
+      if (c.aim == Aim::TimerStar) {
+        // Where the star stops once the level's target is met.
+        timerGame.setPosTimerStar();
+        timerGame.xSmallStarSpinAnim = timerGame.xStar;
+        timerGame.ySmallStarSpinAnim = timerGame.yStar;
+        timerGame.isDrawStar = 1;
+      }
+      tutorAtStep(c.step);
+      ASSERT_TRUE(h.step());
+      const hl::DrawRecord* hint = nullptr;
+      std::vector<std::pair<std::string, HintBox>> widgets;
+      for (const auto& d : hl::lastFlipped()) {
+        if (d.kind != hl::Draw::Image) continue;
+        if (d.path.find(c.stem) != std::string::npos) hint = &d;
+        for (const char* w : kWidgetStems)
+          if (d.path.find(w) != std::string::npos) widgets.push_back({w, shownAt(d.image, d.frame, d.x, d.y)});
+        if (c.aim == Aim::TimerStar && d.image == timerGame.imageStar && timerGame.imageStar)
+          widgets.push_back({"star", shownAt(d.image, d.frame, d.x, d.y)});
+      }
+      ASSERT_TRUE(hint) << "the hint was not drawn";
+      HintBox target{};
+      bool found = false;
+      if (c.aim == Aim::Cell) {
+        target = cellBox(c.row, c.column), found = true;
+      } else {
+        // A number's digits are drawn one by one: the target is all of them.
+        for (const auto& [stem, box] : widgets)
+          if (stem == (c.aim == Aim::TimerStar ? "star" : c.widget)) {
+            target = found ? HintBox{std::min(target.x0, box.x0), std::min(target.y0, box.y0), std::max(target.x1, box.x1),
+                                 std::max(target.y1, box.y1)}
+                           : box;
+            found = true;
+          }
+      }
+      ASSERT_TRUE(found) << "the target was not drawn";
+
+      const float left = hint->x - imgHandleX(hint->image), top = hint->y - imgHandleY(hint->image);
+      int onTarget = 0, overSoil = 0;
+      std::vector<std::string> covered;
+      float lowest = -1e9f, lowestX = 0, nearest = 1e9f, nearX = 0, nearY = 0;
+      for (int y = 0; y < imgHeight(hint->image); ++y)
+        for (int x = 0; x < imgWidth(hint->image); ++x) {
+          if ((imgPixel(hint->image, hint->frame, x, y) & 0xffu) < 128) continue;
+          const float sx = left + static_cast<float>(x), sy = top + static_cast<float>(y);
+          if (sy > lowest) lowest = sy, lowestX = sx;
+          const float gx = std::max({target.x0 - sx, 0.0f, sx + 1 - target.x1});
+          const float gy = std::max({target.y0 - sy, 0.0f, sy + 1 - target.y1});
+          if (gx + gy < nearest) nearest = gx + gy, nearX = sx, nearY = sy;
+          if (target.holds(sx, sy)) {
+            ++onTarget;
+            if (c.aim == Aim::Cell && sy >= target.y0 + kEdge && sy < target.y1 - kEdge) ++overSoil;
+            continue;
+          }
+          for (int r = 0; r < 6; ++r)
+            for (int col = 0; col < 13; ++col)
+              if (firstLevelsSoil(r, col) && cellBox(r, col).holds(sx, sy)) ++overSoil;
+          for (const auto& [stem, box] : widgets)
+            if (box.holds(sx, sy) && (c.widget == nullptr || stem != c.widget) &&
+                std::find(covered.begin(), covered.end(), stem) == covered.end())
+              covered.push_back(stem);
+        }
+      EXPECT_EQ(overSoil, 0) << "the hint covers soil";
+      for (const auto& stem : covered) ADD_FAILURE() << "the hint covers " << stem;
+      if (c.short_ == 0) {
+        EXPECT_GT(onTarget, 0) << "the tip stops at (" << nearX << "," << nearY << "), short of its target ("
+                               << target.x0 << "," << target.y0 << ")-(" << target.x1 << "," << target.y1 << ")";
+        const float area = (target.x1 - target.x0) * (target.y1 - target.y0);
+        EXPECT_LT(static_cast<float>(onTarget), area * 0.2f) << "the hint hides its target";
+      } else {
+        EXPECT_EQ(onTarget, 0);
+        EXPECT_LT(lowest, target.y0);
+        EXPECT_GE(lowest, target.y0 - c.short_) << "the tip stops too far above its cell";
+        EXPECT_GE(lowestX, target.x0);
+        EXPECT_LT(lowestX, target.x1);
+      }
     });
   }
 }
+
+}  // namespace
+
+TEST(TutorialHints, PointAtTheirTargetsOnTheNarrowScreen) { checkHintsPointAtTheirTargets(false); }
+TEST(TutorialHints, PointAtTheirTargetsOnTheWideScreen) { checkHintsPointAtTheirTargets(true); }

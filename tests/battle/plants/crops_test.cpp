@@ -483,6 +483,33 @@ TEST_F(Crops, DesignValuesNoCropCanHaveAreRefusedNamedAndTheCropStillGrows) {
   }
 }
 
+// 1-2 with a Star Fruit file whose every value is one no crop can have:
+// each is named, the bag is ready, the crop ripens and its harvest pays
+// the smallest figure a harvest shows.
+TEST_F(Crops, ACropFileOfValuesNoCropCanHaveStillGrowsAndItsHarvestPays) {
+  const std::string file = "./setting/plant/Star Fruit.txt";
+  for (const char* bad : {"2147483647", "nan"}) {
+    ff::inChild(bad, [&] {
+      std::string text;
+      for (const char* label : {"Waktu Loading Bibit (detik)", "Harga Jual", "Waktu Tumbuh (detik)",
+                                "Waktu Panen Ulang (detik)"})
+        text += std::string(label) + "\r\n" + bad + "\r\n";
+      h.writeFile(file, text);
+      fight({B, 1, 2});
+      auto p = TPlantAnim::Generate(0, 0, 411, 1);
+      ASSERT_TRUE(p);
+      for (int line : {2, 4, 6, 8})
+        EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line " + std::to_string(line) + ": " + bad)) << line;
+      p->needMoreWater = 0;
+      EXPECT_FLOAT_EQ(p->growTimeORI, 15.0f);
+      const int money = moneyLevel;
+      p->stepTumbuh = 2;
+      p->changeState(4);
+      EXPECT_EQ(moneyLevel, money + 50) << "the harvest pays";
+    });
+  }
+}
+
 TEST_F(Crops, AnEmptyPlantingTargetFileIsNamedAndItsSeedsUnknownToo) {
   const std::string file = "./setting/target_tanam_waktu_game/battle/1.5.txt";
   ff::inChild("empty", [&] {

@@ -1,6 +1,8 @@
 // The statistics files of seeds, crops, weapons and obstacles: a value no
 // kind can have is named once with its file and line, and reads as the
-// line would if it were missing.
+// line would if it were missing, or as the kind's default where a missing
+// line would stop the kind doing its part (a crop's price: its harvest
+// pays the smallest figure a harvest shows).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +24,7 @@ std::string statsFile(const std::vector<std::string>& values) {
   return text;
 }
 
-TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsAsAMissingLine) {
+TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsItsDefault) {
   ff::Harness h;
   h.privateSetting();
   const std::string weapon = "./setting/senjata_trap/Star Fruit.txt";
@@ -31,7 +33,7 @@ TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsAsAMissingLine) {
   const struct {
     const char* what;
     std::string file, text;
-    std::function<bool()> readsAsMissing;
+    std::function<bool()> readsItsDefault;
     std::string said;
   } cases[] = {
       {"a weapon's attack of nan", weapon, statsFile({"5", "50", "6", "nan", "1.5", "8", "0"}),
@@ -43,7 +45,9 @@ TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsAsAMissingLine) {
       {"a seed bag's loading of junk", plant, statsFile({"soon", "50", "15", "40"}),
        [] { return TBagPlant::loadFileSetting("Star Fruit").loadingTime == 0.0f; }, "line 2: soon"},
       {"a crop's price below 0", plant, statsFile({"5", "-50", "15", "40"}),
-       [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 0; }, "line 4: -50"},
+       [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: -50"},
+      {"a crop's price past any", plant, statsFile({"5", "2147483647", "15", "40"}),
+       [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: 2147483647"},
       {"an obstacle's points of infinity", obstacle, statsFile({"inf"}),
        [] { return TObstacleTanam::loadFileSetting("Rumput") == 0; }, "line 2: inf"},
   };
@@ -58,8 +62,8 @@ TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsAsAMissingLine) {
   for (const auto& c : cases) {
     ff::inChild(c.what, [&] {
       h.writeFile(c.file, c.text);
-      EXPECT_TRUE(c.readsAsMissing());
-      EXPECT_TRUE(c.readsAsMissing());
+      EXPECT_TRUE(c.readsItsDefault());
+      EXPECT_TRUE(c.readsItsDefault());
       EXPECT_EQ(hl::errors(), std::vector<std::string>{"Refused value => " + c.file + " " + c.said});
     });
   }
