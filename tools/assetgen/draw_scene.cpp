@@ -360,12 +360,12 @@ PenPlace penPlace(const RanchPenRow& pen, const RanchSlotRow& slot) {
 
 // The farm's bottom bar goes on across a side part, or under the bar's own
 // last rows: its planks from `top` (the bar's edge on top), the lines of the
-// bar that hangs from `barTop`, `barH` high.
-void farmBarStrip(Canvas& cv, float x0, float x1, float top, float barTop, float barH) {
+// bar's planks, which start at `planks`, every 16 px to 4 px before `foot`.
+void farmBarStrip(Canvas& cv, float x0, float x1, float top, float planks, float foot) {
   const Rgba wood = rgb(170, 124, 74);
   const float H = static_cast<float>(cv.h());
   cv.box((x0 + x1) / 2, (top + H) / 2, (x1 - x0) / 2, (H - top) / 2, 0, wood);
-  for (float y = barTop + 16; y < std::min(H, barTop + barH - 4); y += 16)
+  for (float y = planks + 16; y < std::min(H, foot - 4); y += 16)
     if (y > top + 4) cv.box((x0 + x1) / 2, y, (x1 - x0) / 2, 0.8f, 0, darker(wood, 0.15f));
   cv.box((x0 + x1) / 2, top + 2, (x1 - x0) / 2, 2, 0, darker(wood, 0.45f));
 }
@@ -460,7 +460,7 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
   // The pen's bottom bar (90 high, hung 1 px over the screen's foot, its
   // planks from 22 px down) goes on across the sides, past its right end
   // and under its last row.
-  farmBarStrip(cv, 0, static_cast<float>(W), 699, 677, 90);
+  farmBarStrip(cv, 0, static_cast<float>(W), 699, 699, 767);
 }
 
 }  // namespace
@@ -674,8 +674,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     // down, the raised right end from 242 px before its right edge; it goes
     // on across the sides, past its right end and under its last row.
     const float barTop = 768 - 171, raised = static_cast<float>(ox) + kMiddleW / 2.0f - 6 + 506 - 242;
-    farmBarStrip(cv, 0, std::max(0.0f, std::min(static_cast<float>(W), raised)), barTop + 64, barTop, 170);
-    if (raised < W) farmBarStrip(cv, std::max(0.0f, raised), static_cast<float>(W), barTop, barTop, 170);
+    farmBarStrip(cv, 0, std::max(0.0f, std::min(static_cast<float>(W), raised)), barTop + 64, barTop, barTop + 170);
+    if (raised < W) farmBarStrip(cv, std::max(0.0f, raised), static_cast<float>(W), barTop, barTop, barTop + 170);
     return;
   }
   if (const PenLook* pen = penLookOf(lo)) {
