@@ -19,6 +19,7 @@
 #include "shell/game_state.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
+#include "shell/overlays.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -226,6 +227,9 @@ void TBgBonusPanel::updatePreview() {
 
 void TBgBonusPanel::drawPreview() {
   if (isTampilPreview != 1) return;
+  // The board steps back behind the preview as it grows (its thumbnails
+  // would peek out round it).
+  shadeScreen(fadePreview);
   gfxSetAlpha(fadePreview);
   gfxSetScale(scalePreview, scalePreview);
   gfxDrawImage(imagePreview, xPreview, yPreview, 0);

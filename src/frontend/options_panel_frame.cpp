@@ -11,6 +11,7 @@
 #include "platform/img.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/overlays.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -185,6 +186,9 @@ void TBtnPanelMenuOption::cekMouseEvent(const TMouseTester& probe) {
 void updatePanelMenuOption() {
   if (bgPanelMenuOption.isMuncul != 1) return;
   const TBgPanelMenuOption& p = bgPanelMenuOption;
+  // What lies under the panel steps back; over a paused battle only in the
+  // frames that draw the field anew.
+  if (currLevelName == LEV_MAINMENU || panelSceneDrawnThisFrame()) shadeScreen();
   gfxDrawImage(p.image, static_cast<float>(p.x), static_cast<float>(p.y), 0);
   cbFullScreenMenuOption.draw();
   for (auto s : sliderMoverMenuOption_List) s->draw();

@@ -6,6 +6,7 @@
 #include "platform/img.h"
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
+#include "shell/overlays.h"
 
 int centredPicture(std::string_view slot) {
   if (const AssetRow* row = loadingListRow(slot)) loadAssetRowIfEmpty(*row);
@@ -17,12 +18,7 @@ int centredPicture(std::string_view slot) {
 void drawToolTipBox(const std::string& text, float px, float py) {
   if (text.empty()) return;
   gfxSetScale(1.0f, 1.0f);
-  gfxSetColor(255, 255, 255);
-  gfxDrawRect(px + 17.0f, py + 11.0f, static_cast<float>(gfxTextWidth(text) + 6),
-              static_cast<float>(gfxTextHeight(text)));
-  gfxSetColor(0, 0, 0);
-  gfxDrawText(text, px + 20.0f, py + 12.0f);
-  gfxSetColor(255, 255, 255);
+  drawTooltip(text, px, py, static_cast<float>(gfxTextWidth(text) + 6), static_cast<float>(gfxTextHeight(text)));
 }
 
 void TPanelNavButton::draw() {

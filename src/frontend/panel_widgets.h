@@ -6,6 +6,11 @@
 
 #include "shell/button_click.h"
 
+// The built-in font leaves the top 3 of its 16 rows blank over its tallest
+// letters: a name placed by its letters' top left is drawn this many rows
+// (times its scale) higher.
+constexpr float kFontBlankTopRows = 3.0f;
+
 // The picture of a loading-list slot, loaded from its row when the slot is
 // empty, handle at its centre.
 int centredPicture(std::string_view slot);
@@ -34,6 +39,6 @@ struct TPanelNavButton {
   void place(int picture, float px, float py);
 };
 
-// A non-empty text in black on a white box just below and right of the
-// pointer, at scale 1.
+// A non-empty text on the tooltip plate just below and right of the
+// pointer, at scale 1 (shell/overlays.h).
 void drawToolTipBox(const std::string& text, float px, float py);

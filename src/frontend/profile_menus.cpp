@@ -8,6 +8,7 @@
 #include "battle/control/level_setup.h"
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
+#include "frontend/options_panel_frame.h"
 #include "frontend/panel_widgets.h"
 #include "persist/profile.h"
 #include "persist/profile_list.h"
@@ -24,6 +25,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/overlays.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -40,6 +42,8 @@ TList<TBtnPanelMenuProfile_DeleteConfirm> btnPanelMenuProfile_DeleteConfirm_List
 namespace {
 
 constexpr int kNameLimit = 10;
+constexpr float kLineNameScale = 1.3f;
+constexpr float kTypedNameScale = 1.5f;
 // The slots of the pictures only the profile menus show (the change-player
 // button and the shared button strip belong to the main menu's list).
 constexpr std::string_view kProfilePictures[] = {"menuProfilPanel", "menuProfilSelectionMark", "menuProfil_Btn",
@@ -265,7 +269,10 @@ void TMenuProfilSelectionMark::draw() {
     gfxSetAlpha(1.0f);
   }
   float w = static_cast<float>(imgWidth(image)), h = static_cast<float>(imgHeight(image));
-  drawRimmedText(namaProfil, x - w / 2.0f + 4.0f, y - h / 2.0f + 4.0f, 1.3f, 252, 231, 97);
+  // The name's letters start 4 px inside the line's top left, in the middle
+  // of its 22-px bar.
+  drawRimmedText(namaProfil, x - w / 2.0f + 4.0f, y - h / 2.0f + 4.0f - kFontBlankTopRows * kLineNameScale,
+                 kLineNameScale, 252, 231, 97);
 }
 
 void TMenuProfilSelectionMark::cekMouseEvent(const TMouseTester& probe) {
@@ -304,7 +311,10 @@ void TBgPanelMenuProfile_NewPlayer::draw() {
   gfxDrawRect(xTxtNamaPlayer - 4.0f, yTxtNamaPlayer - 2.0f, 130.0f, 24.0f);
   std::string shown = txtNamaPlayer;
   if (static_cast<int>(shown.size()) < kNameLimit) shown += "_";
-  drawScaledText(shown, xTxtNamaPlayer, yTxtNamaPlayer, 1.5f, 0, 0, 0);
+  // The letters from the field's place, so they stand in the middle of the
+  // white box and the cursor's line inside it.
+  drawScaledText(shown, xTxtNamaPlayer, yTxtNamaPlayer - kFontBlankTopRows * kTypedNameScale, kTypedNameScale, 0, 0,
+                 0);
 }
 
 void TBgPanelMenuProfile_NewPlayer::cekKeyStroke() {
@@ -373,7 +383,19 @@ void TBgPanelMenuProfile_DeleteConfirm::ImageKontrol(AssetAction command) {
   image = take(command, "menuProfil_Delete_Panel");
 }
 
-void TBgPanelMenuProfile_DeleteConfirm::draw() { gfxDrawImage(image, x, y, 0); }
+void TBgPanelMenuProfile_DeleteConfirm::draw() {
+  gfxDrawImage(image, x, y, 0);
+  // The question names whom it deletes, on the slate across the panel
+  // (its middle 79 px below the panel's top), as the list writes names.
+  if (!selectedSlotHoldsProfile() || image == 0) return;
+  const std::string& name = arrProfileName[currProfileNo - 1];
+  const float top = y - static_cast<float>(imgHeight(image)) / 2.0f;
+  const float w = static_cast<float>(gfxTextWidth(name)) * kTypedNameScale;
+  constexpr float kCapsRows = 10.0f, kSlateMiddle = 79.0f;
+  const float lettersTop = top + kSlateMiddle - kCapsRows * kTypedNameScale / 2.0f;
+  drawRimmedText(name, x - w / 2.0f, lettersTop - (kFontBlankTopRows + 1.0f) * kTypedNameScale, kTypedNameScale, 252,
+                 231, 97);
+}
 
 std::shared_ptr<TBtnPanelMenuProfile_DeleteConfirm> TBtnPanelMenuProfile_DeleteConfirm::Generate(int t) {
   const TBgPanelMenuProfile_DeleteConfirm& panel = bgPanelMenuProfile_DeleteConfirm;
@@ -455,23 +477,32 @@ void unloadPanelMenuProfile() {
 }
 
 void updatePanelMenuProfile() {
+  // The options panel is drawn before the button and shades the menu: the
+  // button stands under that shade too.
+  const int white = bgPanelMenuOption.isMuncul == 1 ? shadedChannel(255) : 255;
+  gfxSetColor(white, white, white);
   btnChangePlayer.draw();
+  gfxSetColor(255, 255, 255);
   if (totalProfile > 0 && currProfileName != NO_PROFILE_NAME) {
     const float len = static_cast<float>(currProfileName.size());
     drawScaledText(currProfileName, btnChangePlayer.x - 12.0f - len * 10.0f / 2.0f, btnChangePlayer.y - 4.0f,
-                   1.3f, 255, 255, 255);
+                   1.3f, white, white, white);
   }
+  // Each panel asks for an answer: what lies under it steps back.
   if (bgPanelMenuProfileList.isMuncul == 1) {
+    shadeScreen();
     gfxDrawImage(bgPanelMenuProfileList.image, bgPanelMenuProfileList.x, bgPanelMenuProfileList.y, 0);
     for (auto b : btnPanelMenuProfileList_List) b->draw();
     for (auto m : menuProfilSelectionMark_List) m->draw();
   }
   if (bgPanelMenuProfile_NewPlayer.isMuncul == 1) {
+    shadeScreen();
     bgPanelMenuProfile_NewPlayer.draw();
     bgPanelMenuProfile_NewPlayer.cekKeyStroke();
     for (auto b : btnPanelMenuProfile_NewPlayer_List) b->draw();
   }
   if (bgPanelMenuProfile_DeleteConfirm.isMuncul == 1) {
+    shadeScreen();
     bgPanelMenuProfile_DeleteConfirm.draw();
     for (auto b : btnPanelMenuProfile_DeleteConfirm_List) b->draw();
   }

@@ -29,6 +29,11 @@ constexpr AssetRow kStartupPictures[] = {
     {"./images//interface/panelBawah1.png", "imagePanelBottom", 0, 0, 0, F},
     {"./images//interface/panelAtas1_1.png", "topPanelImage", 0, 0, 0, F},
     {"./images//utama/placemarker.png", "imageGridMarker", 0, 0, 0, F},
+    // Our own, for the battle's HUD: a weapon slot of the top bar (an empty
+    // one's well, a held one's bar round its card) and the coin before the
+    // money.
+    {"./images//interface/panelAtasSlot.png", "panelAtasSlot", 66, 110, 2, F},
+    {"./images//interface/moneyDollar.png", "moneyDollar", 0, 0, 0, F},
 };
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "frontend/options_panel.h"
 #include "frontend/options_panel_frame.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/game_state.h"
@@ -136,6 +137,38 @@ TEST(BonusPanel, ThePreviewGrowsOutOfItsThumbnailAndFliesBack) {
   EXPECT_TRUE(ff::drawsOf("wallpaper1_wide.jpg").empty());
 }
 
+// Grown, the preview stands whole above the get button, and the board
+// under it (its thumbnails round the preview) steps back behind a shade.
+TEST(BonusPanel, TheGrownPreviewStandsClearOfTheButtonsOverAShadedBoard) {
+  Harness h;
+  openBonus(h);
+  auto t3 = thumbnail(3);
+  auto get = navButton(2);
+  ASSERT_TRUE(t3 && get);
+  clickAndWatch(h, t3->x, t3->y, 14);
+  ASSERT_EQ(bgBonusPanel.animPreview, "NONE");
+  ASSERT_TRUE(h.step());
+  const auto& f = hl::lastFlipped();
+  int previewAt = -1, shadeAt = -1, getAt = -1;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (f[i].kind == hl::Draw::Image && f[i].path.find("wallpaper3_wide.jpg") != std::string::npos)
+      previewAt = static_cast<int>(i);
+    if (f[i].kind == hl::Draw::Image && f[i].image == get->image) getAt = static_cast<int>(i);
+    if (f[i].kind == hl::Draw::Rect && f[i].r + f[i].g + f[i].b == 0 && f[i].w >= 1360 && f[i].h >= 768 &&
+        f[i].alpha > 0.2f && f[i].alpha < 0.8f)
+      shadeAt = static_cast<int>(i);
+  }
+  ASSERT_GE(previewAt, 0);
+  EXPECT_GT(shadeAt, getAt) << "the buttons are not shaded with the board";
+  EXPECT_LT(shadeAt, previewAt);
+  const auto& p = f[static_cast<size_t>(previewAt)];
+  const float bottom = p.y + static_cast<float>(imgHeight(p.image)) * p.sy / 2.0f;
+  const float getTop = get->y - static_cast<float>(imgHeight(get->image)) / 2.0f;
+  EXPECT_LE(bottom + 12.0f, getTop) << "the preview crowds the get button";
+  EXPECT_GE(p.y - static_cast<float>(imgHeight(p.image)) * p.sy / 2.0f, bgBonusPanel.yTitle + 36.0f)
+      << "the preview runs into the title";
+}
+
 TEST(BonusPanel, ASecondThumbnailWhileThePreviewGrowsDoesNothing) {
   Harness h;
   openBonus(h);
@@ -198,7 +231,7 @@ TEST(CreditsPanel, OverTheOptionsAndClosedByAnyClick) {
   ASSERT_TRUE(options);
   ff::clickAt(h, options->x, options->y);
   ASSERT_EQ(bgPanelMenuOption.isMuncul, 1);
-  ff::clickAt(h, 680, 484);   // credits
+  ff::clickAt(h, 680, 509);   // credits
   ASSERT_EQ(bgPanelCredit.isMuncul, 1);
   ASSERT_EQ(bgPanelCredit.isPanelCreditAktif, 1);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmPanel);
@@ -226,6 +259,6 @@ TEST(CreditsPanel, OverTheOptionsAndClosedByAnyClick) {
   h.step();
   EXPECT_TRUE(ff::drawsOf("panelCredit_bg_tengah1.jpg").empty());
   // The options take the mouse: cancel closes them.
-  ff::clickAt(h, 760, 534);
+  ff::clickAt(h, 760, 559);
   EXPECT_EQ(bgPanelMenuOption.isMuncul, 0);
 }

@@ -35,7 +35,7 @@ namespace {
 constexpr float kPageX = 756, kPageTop = 99;
 constexpr float kBarX = 1118, kBarTop = 337, kBarBottom = 495;
 constexpr float kCloseX = 1137, kCloseY = 50;
-constexpr float kUpArrowY = 216, kDownArrowY = 608;
+constexpr float kUpArrowY = 276, kDownArrowY = 548;   // the ends of a 300-px groove round y 412
 
 float seasonY(int n) { return 121.0f + 53.0f * static_cast<float>(n - 1); }
 

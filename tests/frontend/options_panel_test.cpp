@@ -87,10 +87,12 @@ TEST(OptionsPanel, WideLayoutAndAFreshFilesKnobs) {
   toOptionsInWideMenu(h);
   EXPECT_EQ(arrSliderPosX[0], 560);
   for (int i = 1; i < SLIDER_STOPS; ++i) EXPECT_EQ(arrSliderPosX[i] - arrSliderPosX[i - 1], 25) << i;
+  // The buttons and the box hang from the panel's foot (a 450-px panel
+  // round the screen's middle: its foot at 609).
   const struct {
     int tipe, upFrame;
     float x, y;
-  } buttons[] = {{1, 10, 596, 534}, {2, 12, 760, 534}, {3, 38, 680, 484}};
+  } buttons[] = {{1, 10, 596, 559}, {2, 12, 760, 559}, {3, 38, 680, 509}};
   for (const auto& c : buttons) {
     bool drawn = false;
     for (const auto& d : ff::drawsOf("ButtonSet1.png"))
@@ -98,7 +100,7 @@ TEST(OptionsPanel, WideLayoutAndAFreshFilesKnobs) {
     EXPECT_TRUE(drawn) << "button " << c.tipe;
   }
   EXPECT_EQ(cbFullScreenMenuOption.x, 563);
-  EXPECT_EQ(cbFullScreenMenuOption.y, 422);
+  EXPECT_EQ(cbFullScreenMenuOption.y, 447);
   EXPECT_EQ(cbFullScreenMenuOption.currFrame, 1);   // full screen by default
   auto music = sliderOf(0), effects = sliderOf(1);
   ASSERT_TRUE(music && effects);
@@ -236,16 +238,16 @@ TEST(OptionsPanel, OverThePausedBattle) {
   const auto drawn = ff::drawsOf("ButtonSet1.png");
   bool apply = false, cancel = false, credits = false;
   for (const auto& d : drawn) {
-    if (d.frame == 10 && d.x == 428 && d.y == 514) apply = true;
-    if (d.frame == 12 && d.x == 592 && d.y == 514) cancel = true;
+    if (d.frame == 10 && d.x == 428 && d.y == 539) apply = true;
+    if (d.frame == 12 && d.x == 592 && d.y == 539) cancel = true;
     if (d.frame == 38 || d.frame == 39) credits = true;
   }
   EXPECT_TRUE(apply);
   EXPECT_TRUE(cancel);
   EXPECT_FALSE(credits);
-  ff::clickAt(h, 680 - 168, 484);   // where credits would be in the menu
+  ff::clickAt(h, 680 - 168, 509);   // where credits would be in the menu
   EXPECT_EQ(bgPanelMenuOption.isMuncul, 1);
-  ff::clickAt(h, 592, 514);
+  ff::clickAt(h, 592, 539);
   EXPECT_EQ(bgPanelMenuOption.isMuncul, 0);
   EXPECT_EQ(bgPanelInGame.isMuncul, 1);
   EXPECT_EQ(isPaused, 1);

@@ -15,6 +15,7 @@
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"
+#include "platform/gfx.h"
 #include "platform/headless/headless.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -383,4 +384,99 @@ TEST(ProfileMenus, AStillPointerKeepsALineLitAndItsFirstClickChoosesIt) {
       EXPECT_EQ(currProfileNo, 3) << "the first click chooses Cid";
     });
   }
+}
+
+namespace {
+
+// The font's letters, capitals to descenders, take rows 3-15 of its 16.
+constexpr float kInkTopRow = 3, kInkRows = 13;
+
+bool isShade(const hl::DrawRecord& d) {
+  return d.kind == hl::Draw::Rect && d.r + d.g + d.b == 0 && d.alpha > 0.2f && d.alpha < 0.8f && d.x <= 0 &&
+         d.y <= 0 && d.w >= 1024 && d.h >= 768;
+}
+
+// The menu started with these players, the list opened and drawn.
+void openListOf(Harness& h, const std::vector<std::string>& names) {
+  ff::writeProfileList(h, names, 1);
+  h.toMainMenu();
+  ff::toMenuReady(h);
+  clickChangePlayer(h);
+  ASSERT_EQ(bgPanelMenuProfileList.isMuncul, 1);
+  ASSERT_TRUE(h.step());
+}
+
+// Where in the last frame a picture was drawn, -1 when it was not.
+int drawIndexOf(int image) {
+  const auto& f = hl::lastFlipped();
+  for (size_t i = 0; i < f.size(); ++i)
+    if (f[i].kind == hl::Draw::Image && f[i].image == image) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+// The letters of every name stand inside their line's bar, and a typed
+// name inside the white field, not on or past their lower edge.
+TEST(ProfileMenus, NamesStandInsideTheirLinesAndTheField) {
+  Harness h;
+  openListOf(h, {"Ann", "Jay"});
+  for (auto m : menuProfilSelectionMark_List) {
+    const float barTop = m->y - static_cast<float>(imgHeight(m->image)) / 2.0f;
+    const float barBottom = barTop + static_cast<float>(imgHeight(m->image));
+    const hl::DrawRecord* face = nullptr;
+    for (const auto& d : hl::lastFlipped())
+      if (d.kind == hl::Draw::Text && d.text == m->namaProfil && d.r == 252 && std::fabs(d.y - barTop) < 12) face = &d;
+    ASSERT_TRUE(face) << m->namaProfil;
+    EXPECT_GE(face->y + kInkTopRow * face->sy, barTop) << m->namaProfil;
+    EXPECT_LE(face->y + (kInkTopRow + kInkRows) * face->sy, barBottom) << m->namaProfil;
+  }
+
+  click(h, withTipe(btnPanelMenuProfileList_List, 1));
+  ASSERT_EQ(bgPanelMenuProfile_NewPlayer.isMuncul, 1);
+  ff::typeName(h, "Peggy");
+  ASSERT_TRUE(h.step());
+  const hl::DrawRecord *field = nullptr, *typed = nullptr;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind == hl::Draw::Rect && d.r + d.g + d.b == 3 * 255 && d.w == 130.0f) field = &d;
+    if (d.kind == hl::Draw::Text && d.text == "Peggy_") typed = &d;
+  }
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(typed);
+  EXPECT_GE(typed->x, field->x);
+  EXPECT_GE(typed->y + kInkTopRow * typed->sy, field->y);
+  EXPECT_LE(typed->y + (kInkTopRow + kInkRows) * typed->sy, field->y + field->h);
+}
+
+// The delete question names whom it deletes, over a shaded list whose
+// lines all stand clear above it (none half hidden under its top).
+TEST(ProfileMenus, TheDeleteQuestionNamesThePlayerOverAShadedList) {
+  Harness h;
+  openListOf(h, {"Ann", "Robin"});
+  click(h, lineOfSlot(1));
+  click(h, withTipe(btnPanelMenuProfileList_List, 2));
+  ASSERT_EQ(bgPanelMenuProfile_DeleteConfirm.isMuncul, 1);
+  ASSERT_TRUE(h.step());
+
+  const TBgPanelMenuProfile_DeleteConfirm& panel = bgPanelMenuProfile_DeleteConfirm;
+  const float top = panel.y - static_cast<float>(imgHeight(panel.image)) / 2.0f;
+  const int panelAt = drawIndexOf(panel.image);
+  ASSERT_GE(panelAt, 0);
+  const auto& frame = hl::lastFlipped();
+  const hl::DrawRecord* named = nullptr;
+  for (size_t i = static_cast<size_t>(panelAt); i < frame.size(); ++i)
+    if (frame[i].kind == hl::Draw::Text && frame[i].text == "Robin" && frame[i].r == 252) named = &frame[i];
+  ASSERT_TRUE(named) << "the question does not say who goes";
+  EXPECT_GT(named->y, top);
+  const float middle = named->x + static_cast<float>(gfxTextWidth("Robin")) * named->sx / 2.0f;
+  EXPECT_NEAR(middle, panel.x, 1.0f);
+  for (auto b : btnPanelMenuProfile_DeleteConfirm_List) EXPECT_LT(named->y + 16.0f * named->sy, b->y - 20.0f);
+
+  // The list under it steps back, and its lines stand above the question.
+  int shadeAt = -1;
+  for (size_t i = 0; i < static_cast<size_t>(panelAt); ++i)
+    if (isShade(frame[i])) shadeAt = static_cast<int>(i);
+  EXPECT_GT(shadeAt, drawIndexOf(bgPanelMenuProfileList.image)) << "no shade between the list and the question";
+  for (auto m : menuProfilSelectionMark_List)
+    EXPECT_LE(m->y + static_cast<float>(imgHeight(m->image)) / 2.0f, top) << "line " << m->noProfile << " peeks out";
 }

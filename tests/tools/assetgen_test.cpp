@@ -184,9 +184,10 @@ std::vector<uint32_t> cellPixels(int img, int frame) {
 }
 
 // Where `text` stands in the 8x16 font at `scale`, drawn in `colour`: every
-// lit glyph pixel has that colour. Searches the whole cell.
-bool holdsText(int img, int frame, const std::string& text, int scale, uint32_t colour) {
-  const int tw = static_cast<int>(text.size()) * 8 * scale, th = 16 * scale;
+// lit glyph pixel has that colour. Searches the whole cell. The glyphs
+// stand `advance` columns apart (the font's cell, or closer on small cards).
+bool holdsText(int img, int frame, const std::string& text, int scale, uint32_t colour, int advance = 8) {
+  const int tw = (static_cast<int>(text.size()) - 1) * advance * scale + 8 * scale, th = 16 * scale;
   for (int oy = 0; oy + th <= imgHeight(img); ++oy)
     for (int ox = 0; ox + tw <= imgWidth(img); ++ox) {
       bool all = true;
@@ -194,7 +195,7 @@ bool holdsText(int img, int frame, const std::string& text, int scale, uint32_t 
         for (int row = 0; row < 16 && all; ++row)
           for (int col = 0; col < 8 && all; ++col)
             if (kFont8x16[static_cast<unsigned char>(text[i])][row] & (0x80 >> col))
-              all = imgPixel(img, frame, ox + (static_cast<int>(i) * 8 + col) * scale, oy + row * scale) == colour;
+              all = imgPixel(img, frame, ox + (static_cast<int>(i) * advance + col) * scale, oy + row * scale) == colour;
       if (all) return true;
     }
   return false;
@@ -495,6 +496,52 @@ TEST_F(AssetGen, ButtonsCarryTheirWordsAndLightUpWhenPointedAt) {
     EXPECT_TRUE(holdsText(set, cell, words, 1, ink) || holdsText(set, cell, words, 2, ink)) << words;
   EXPECT_FALSE(holdsText(set, 26, "Cancel", 2, ink));
   EXPECT_EQ(cellPixels(set, 26), cellPixels(set, 28)) << "cells without a row carry no words";
+}
+
+// The HUD's cards name their weapon, crop or boar in whole words: a word
+// too long for the card's line breaks where its two parts join, with a
+// hyphen; the dwarf's card says his price.
+TEST_F(AssetGen, CardsCarryWholeNames) {
+  std::ofstream(root / "manifest") << "images/senjata/senjata5/btnSenjata_5_Loading.png 61x82 30\n"
+                                      "images/senjata/senjata9/btnSenjata_9_Loading.png 61x82 30\n"
+                                      "images/senjata/senjata13/btnSenjata_13_Loading.png 61x82 30\n"
+                                      "images/senjata/senjata20/btnSenjata_20_Loading.png 61x82 30\n"
+                                      "images/senjata/senjata21/btnSenjata_21_Loading.png 61x82 30\n"
+                                      "images/plant/plant2/btnBibit_2_Loading.png 64x42 30\n"
+                                      "images/plant/plant3/btnBibit_3_Loading.png 64x42 30\n"
+                                      "images/plant/plant9/btnBibit_9_Loading.png 64x42 30\n"
+                                      "images/plant/plant14/btnBibit_14_Loading.png 64x42 30\n"
+                                      "images/kurcaci/btnKurcaci.png 64x76 30\n"
+                                      "images/interface/btnBoarMania.png 61x82 23\n";
+  auto r = assetgen::run(root / "manifest", game, 2, fs::path(FF_SOURCE_DIR) / "src/battle/control/item_names.cpp");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  struct Case {
+    const char* path;
+    int w, h, cells, cell;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"images/senjata/senjata5/btnSenjata_5_Loading.png", 61, 82, 30, 29, {"Hawthorn"}},
+      {"images/senjata/senjata9/btnSenjata_9_Loading.png", 61, 82, 30, 29, {"Bunga", "Pemangsa"}},
+      {"images/senjata/senjata13/btnSenjata_13_Loading.png", 61, 82, 30, 29, {"Pine-", "apple"}},
+      {"images/senjata/senjata20/btnSenjata_20_Loading.png", 61, 82, 30, 29, {"Tree", "Convo-", "lution"}},
+      {"images/senjata/senjata21/btnSenjata_21_Loading.png", 61, 82, 30, 29, {"Water-", "melon", "Frozen"}},
+      {"images/plant/plant2/btnBibit_2_Loading.png", 64, 42, 30, 29, {"Tomato"}},
+      {"images/plant/plant9/btnBibit_9_Loading.png", 64, 42, 30, 29, {"Pine-", "apple"}},
+      {"images/plant/plant14/btnBibit_14_Loading.png", 64, 42, 30, 29, {"Water", "Melon"}},
+      {"images/plant/plant3/btnBibit_3_Loading.png", 64, 42, 30, 29, {"Green", "Pepper"}},
+      {"images/kurcaci/btnKurcaci.png", 64, 76, 30, 29, {"Dwarf", "200"}},
+      {"images/interface/btnBoarMania.png", 61, 82, 23, 0, {"Sword"}},
+      {"images/interface/btnBoarMania.png", 61, 82, 23, 5, {"Skate", "Board"}},
+      {"images/interface/btnBoarMania.png", 61, 82, 23, 10, {"Para-", "chute"}},
+      {"images/interface/btnBoarMania.png", 61, 82, 23, 21, {"Sledge", "Hammer"}},
+  };
+  const uint32_t fill = packed(assetgen::kLabelFill);
+  for (const auto& c : cases) {
+    const int img = load(c.path, c.w, c.h, c.cells);
+    ASSERT_NE(img, 0) << c.path;
+    for (const auto& line : c.lines) EXPECT_TRUE(holdsText(img, c.cell, line, 1, fill, 7)) << c.path << ": " << line;
+  }
 }
 
 TEST_F(AssetGen, CropsGrowAcrossTheirCellsAndFruitLate) {

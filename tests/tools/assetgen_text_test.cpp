@@ -289,8 +289,8 @@ TEST_F(AssetText, GuideBookIsClearWhereItsPageShows) {
   const Image book = readPng(root / "game/images/guide/guide_bg_tengah1.png");
   ASSERT_EQ(book.w, 1024);
   // The page hangs from the middle of its top edge at (x + W/2 + 76, y + 99),
-  // 560 wide, 627 shown; the groove is 40x420 centred at (W - 73, H/2 + 28).
-  for (auto [x0, y0, w, h] : {std::array{308, 99, 560, 627}, std::array{931, 202, 40, 420}})
+  // 560 wide, 627 shown; the groove is 40x300 centred at (W - 73, H/2 + 28).
+  for (auto [x0, y0, w, h] : {std::array{308, 99, 560, 627}, std::array{931, 262, 40, 300}})
     for (int y = y0; y < y0 + h; y += 7)
       for (int x = x0; x < x0 + w; x += 7) ASSERT_EQ(book.at(x, y)[3], 0) << x << "," << y;
   for (auto [x, y] : {std::pair{150, 400}, std::pair{600, 60}, std::pair{600, 750}, std::pair{1000, 400}})

@@ -173,15 +173,31 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
                   {W / 2 + std::cos(a + 0.07f) * l * 1.6f, H + std::sin(a + 0.07f) * l}}, rgb(255, 250, 200, 140));
     }
   } else if (it == "Spark") {
-    int n = W > 3 * H ? 9 : 5;
     // The main menu's left sparkle hangs from its bottom middle 98 px from
-    // the screen's left edge: its glints keep to the cell's right part, from
-    // 88 px in, so none is cut by the edge. The harvest's sparkle stands on a
-    // seed bag at the screen's top: its middle is the bag's, 23 px below the
-    // top edge, so it keeps below its cell's upper quarter and hardly rises.
+    // the screen's left edge, its left three quarters under the button
+    // column (to x 190): its few glints keep to the cell's right quarter, on
+    // the open water. The harvest's sparkle stands on a seed bag at the
+    // screen's top: its middle is the bag's, 23 px below the top edge, so it
+    // keeps below its cell's upper quarter and hardly rises.
     const bool water = s.stem == "animWaterSpark";
     const bool onBag = s.stem.find("GetFruit") != std::string::npos;
-    const float x0 = water ? 0.27f : 0.08f, xspan = water ? 0.68f : 0.84f;
+    if (onBag) {
+      // The card itself lights up: its edge glows and a few glints rise
+      // from its foot. The name on its upper part and the count on its
+      // lower right corner stay clear (the card, 64 x 42, stands on the
+      // cell's middle).
+      const float glow = std::sin(kPi * p);
+      cv.box(W / 2, H / 2, 32, 21, 6, rgb(255, 255, 255, 0), 2, rgb(255, 240, 140, static_cast<int>(230 * glow)));
+      for (int i = 0; i < 4; ++i) {
+        const float ph = std::fmod(t + noise01(seed, i), 1.0f);
+        const float x = W / 2 - 27 + 34 * noise01(seed, i + 40), y = H / 2 + 17 - 2 * ph;
+        const float r = 4 * std::sin(kPi * ph);
+        cv.star(x, y, r, r * 0.3f, 4, 0, rgb(255, 252, 220, 230));
+      }
+      return;
+    }
+    const int n = water ? 4 : W > 3 * H ? 9 : 5;
+    const float x0 = water ? 0.79f : 0.08f, xspan = water ? 0.17f : 0.84f;
     const float y0 = onBag ? 0.42f : 0.2f, yspan = onBag ? 0.34f : 0.6f, rise = onBag ? 0.04f : 0.15f;
     for (int i = 0; i < n; ++i) {
       float ph = std::fmod(t + noise01(seed, i), 1.0f);

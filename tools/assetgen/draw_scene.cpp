@@ -300,11 +300,14 @@ void wallpaper(Canvas& cv, int variant, uint32_t seed) {
     for (int i = 0; i < 4; ++i) paintBoarAt(cv, W * (0.55f + 0.1f * i), H - 30.0f - 14 * (i % 2), 0.7f, 10 * (i + 1), i / 4.0f, false);
 }
 
+// A wallpaper's picture, as its preview shows it inside its frame.
+constexpr int kWallpaperW = 740, kWallpaperH = 384;
+
 // A wallpaper drawn whole, then shrunk into (x, y, w, h) of the canvas.
 void wallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h) {
   Picture full;
-  full.width = 880;
-  full.height = 490;
+  full.width = kWallpaperW;
+  full.height = kWallpaperH;
   full.rgba.assign(static_cast<size_t>(full.width) * full.height * 4, 0);
   Canvas fc(full);
   fc.beginCell(0, 0, full.width, full.height);
@@ -465,6 +468,18 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
 
 }  // namespace
 
+// The loading screens' board, its middle at (cx, cy): the words at its top,
+// and six sockets where the game lights its marks. The game hangs the marks
+// from their bottom middles 327 px below the screen's middle, from 96 px
+// left of it and 44, 88, 135, 179 and 226 px on; each lamp stands 17 px
+// left in its picture, so the row's middle is the screen's. `cy` is 663 on
+// the screen.
+void paintLoadingBoard(Canvas& cv, float cx, float cy, float h) {
+  cv.box(cx, cy, 182, h / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
+  for (float dx : {0.0f, 44.0f, 88.0f, 135.0f, 179.0f, 226.0f})
+    cv.box(cx - 113 + dx, cy + 28, 17, 17, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
+}
+
 void demoField(Canvas& cv, const DemoFieldBox& b) {
   // Spring's grass with a mown stripe along the middle row, a low hedge on
   // the far side, the plots the scenes use, and a path along the near edge
@@ -545,7 +560,13 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     return;
   }
   if (s.item == "Wallpaper") {
-    wallpaper(cv, s.variant, seed);
+    // The preview, grown from its thumbnail: the same wooden frame, the
+    // picture inside it and the name on the frame's foot.
+    cv.fillRect(0, 0, W, H, rgb(70, 44, 22));
+    cv.fillRect(2, 2, W - 4, H - 4, rgb(120, 80, 46));
+    wallpaperThumbnail(cv, s.variant, 10, 10, kWallpaperW, kWallpaperH);
+    cv.box(10 + kWallpaperW / 2.0f, 10 + kWallpaperH / 2.0f, kWallpaperW / 2.0f, kWallpaperH / 2.0f, 0,
+           rgb(0, 0, 0, 0), 1.5f, rgb(80, 52, 28));
     return;
   }
   if (s.item == "Canopy") {
@@ -576,7 +597,23 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     return;
   }
   if (lo.find("black") != std::string::npos) {
-    cv.fillRect(0, 0, W, H, rgb(16, 16, 16));
+    // The first loading: a night over the farm. The wide layout lays this one
+    // picture as its middle and both side parts (the left copy over x 0-1024
+    // of the screen, the middle showing past it): it changes only from top to
+    // bottom (its stars are scattered, no seam shows between the copies) but
+    // for the moon and the farmhouse, which stand within x 168-856, shown
+    // once in either layout, and clear of the board under the middle.
+    const int horizon = H * 78 / 100;
+    cv.verticalGradient(0, 0, W, horizon, rgb(16, 22, 52), rgb(44, 52, 96));
+    for (int i = 0; i < 140; ++i) {
+      const float x = W * noise01(seed, i), y = (horizon - 40) * noise01(seed + 1, i);
+      const float r = 0.6f + 1.2f * noise01(seed + 2, i);
+      cv.circle(x, y, r, rgb(250, 246, 220, 120 + static_cast<int>(120 * noise01(seed + 3, i))));
+    }
+    cv.verticalGradient(0, horizon, W, H - horizon, rgb(26, 52, 34), rgb(14, 30, 20));
+    cv.fillRect(0, horizon, W, 2, rgb(40, 70, 46));
+    cv.circle(760, 130, 36, rgb(250, 246, 220));
+    house(cv, 250, static_cast<float>(horizon) - 46, 110, rgb(60, 64, 86), rgb(70, 44, 56));
     return;
   }
   // The side parts continue the middle: its shapes drawn where the side
@@ -584,8 +621,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   // right part: 1024 px before it), from the middle's own seed.
   const float ox = left ? static_cast<float>(kSideW) : right ? -static_cast<float>(kMiddleW) : 0.0f;
   if (lo.find("menuutama") != std::string::npos || lo.find("mainmenu") != std::string::npos) {
-    // The main menu: sky over the sea, the village's land along the bottom
-    // (the buildings stand on it at 200-690 x 560-745), an island far off.
+    // The main menu: sky over the sea, an island far off, the village's
+    // land along the bottom and a beach at the bottom right.
     const int horizon = H * 55 / 100;
     sky(cv, horizon, rgb(110, 170, 230), rgb(200, 226, 246));
     // A far island whose cottage's chimney is where the menu's smoke rises
@@ -600,12 +637,18 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       float x = W * noise01(seed, i), y = horizon + 10 + (H - horizon - 20) * noise01(seed + 1, i);
       cv.arc(x, y, 10, 2, kPi * 1.15f, kPi * 1.85f, rgb(200, 230, 250, 180));
     }
-    const float hz = static_cast<float>(horizon);
-    cv.ellipse(ox + 82, hz + 20, 260, 90, 0, rgb(220, 200, 140));
-    cv.ellipse(ox + 70, hz, 230, 70, 0, rgb(104, 176, 70));
-    cv.ellipse(ox + 420, 720, 470, 200, 0, rgb(220, 200, 140));
-    cv.ellipse(ox + 420, 730, 445, 178, 0, rgb(104, 176, 70));
-    cv.ellipse(ox + 420, 760, 380, 120, 0, rgb(94, 164, 62));
+    // The scenery the menu lays on the water stays on it: the boat (its
+    // hull's foot at 278, 492), the sparkles (-88 to 284 x 480-546 under the
+    // column, 402-775 x 517-583 behind the buildings). The land takes the
+    // buildings in both layouts (the wide menu hangs their rows 68 and 168 px
+    // further left on this picture): x -3 to 606 from y 590. The boss's
+    // troop walks along a beach at the bottom right (its feet about 750), in
+    // front of the ship and on into the right part.
+    cv.ellipse(ox + 1000, 870, 760, 128, 0, rgb(220, 200, 140));
+    cv.ellipse(ox + 1000, 884, 740, 118, 0, rgb(232, 214, 160));
+    cv.ellipse(ox + 330, 805, 510, 215, 0, rgb(220, 200, 140));
+    cv.ellipse(ox + 330, 815, 488, 196, 0, rgb(104, 176, 70));
+    cv.ellipse(ox + 330, 850, 420, 140, 0, rgb(94, 164, 62));
     return;
   }
   if (lo.find("loading") != std::string::npos) {
@@ -614,6 +657,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.circle(ox + kMiddleW * 0.75f, H * 0.25f, 60, rgb(255, 236, 150));
     hills(cv, horizon, rgb(110, 170, 76), stemHash("loading_screen"), ox);
     house(cv, ox + kMiddleW * 0.25f, horizon + 20.0f, 140, rgb(200, 70, 60), rgb(120, 60, 50));
+    if (!left && !right) paintLoadingBoard(cv, 512, 663, 150);
     return;
   }
   if (lo.find("garden_bg_") != std::string::npos && lo.rfind("garden_bg_", 0) == 0) {
@@ -689,13 +733,13 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.verticalGradient(0, 0, W, H, rgb(120, 70, 40), rgb(90, 50, 30));
     cv.box(W * 0.5f, H * 0.5f, W * 0.5f - 14, H * 0.5f - 14, 18, rgb(246, 236, 210), 3, rgb(80, 46, 26));
     cv.capsule(300, 26, 300, static_cast<float>(H - 26), 3, rgb(200, 180, 140));
-    cv.box(588, 412.5f, 288, 322, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
-    cv.box(951, 412, 26, 216, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
-    // The season's and the level's digits stand at x 804 and 831 from y 67:
-    // a dash between them.
-    cv.box(834, 79, 4, 1.5f, 0.5f, rgb(60, 40, 24));
+    cv.box(588, 412.5f, 286, 319.5f, 6, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    cv.box(951, 412, 24, 154, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    // The season's and the level's digits stand at x 804 and 831 from y 67,
+    // each from its cell's left: a dash between them.
+    cv.box(823, 79, 4, 1.2f, 0.5f, rgb(44, 32, 24));
     cv.clearRect(308, 99, 560, 627);
-    cv.clearRect(931, 202, 40, 420);
+    cv.clearRect(931, 262, 40, 300);
     return;
   }
   if (lo.find("guide_bg_k") != std::string::npos) {   // beside the guide book: its cover goes on
@@ -712,6 +756,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   constexpr int kStripeStep = 96;
   const int first = ((static_cast<int>(ox) % kStripeStep) + kStripeStep) % kStripeStep;
   for (int x = first; x < W; x += kStripeStep) cv.fillRect(x, 0, 2, H, withAlpha(lighter(base, 0.3f), 0.6f));
+  if (lo.find("panelcredit_bg_tengah") != std::string::npos)   // the sheet the credits are written on
+    cv.box(512, 415, 462, 315, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
   // The shop's goods stand on shelves, their price tags on the shelves'
   // fronts (where the game hangs them: the goods' rows end at these tops).
   for (const auto& sh : kShopShelves) {
@@ -815,13 +861,20 @@ void buildingSign(Canvas& cv, int box, float x, float y, float r) {
   const float k = r * 0.8f;
   switch (box) {
     case 1: drawIcon(cv, "Coin", x, y, k * 2, rgb(246, 200, 50)); break;
-    case 2:
-    case 4: {   // the bio book green, the diary red, open on its spine
-      const Rgba cover = box == 2 ? rgb(70, 150, 80) : rgb(190, 60, 60);
+    case 2: {   // the bio book: green, open on its spine
+      const Rgba cover = rgb(70, 150, 80);
       cv.box(x, y, k * 0.95f, k * 0.7f, 2, cover, 1.2f, darker(cover, 0.5f));
       cv.box(x - k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
       cv.box(x + k * 0.45f, y - k * 0.05f, k * 0.4f, k * 0.55f, 1, rgb(250, 246, 236));
       cv.box(x, y, k * 0.05f, k * 0.6f, 0, darker(cover, 0.4f));
+      break;
+    }
+    case 4: {   // the diary: a red notebook, rings down its side, a pencil across it
+      const Rgba cover = rgb(190, 60, 60);
+      cv.box(x - k * 0.1f, y, k * 0.55f, k * 0.72f, 2, cover, 1.2f, darker(cover, 0.5f));
+      for (int i = 0; i < 4; ++i) cv.circle(x - k * 0.62f, y - k * 0.5f + k * 0.33f * i, k * 0.08f, rgb(210, 210, 220), 0.8f, rgb(90, 90, 100));
+      cv.box(x - k * 0.1f, y - k * 0.3f, k * 0.35f, k * 0.1f, 1, rgb(250, 246, 236));
+      cv.capsule(x - k * 0.2f, y + k * 0.6f, x + k * 0.7f, y - k * 0.4f, k * 0.1f, rgb(250, 200, 60), 0.8f, rgb(120, 80, 20));
       break;
     }
     case 3:
@@ -868,11 +921,17 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     if (s.disabled) roof = rgb(130, 130, 130);
     const float bob = s.disabled ? 0 : 1.5f * wave;
     house(cv, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof);
-    if (!s.disabled) buildingSign(cv, s.kind, W / 2, H * 0.55f + bob - m * 0.85f * 0.7f * 0.4f, m * 0.22f);
-    if (!s.disabled) {
+    // The menu hangs the trophy room's "new" tag on its roof's left: its
+    // sign stands right of the middle, clear of it, and it flies no flag.
+    // The front row (the garden and the pens) flies none either: its flags
+    // would reach up over the names of the row behind.
+    const bool tagged = s.kind == 3, front = s.kind >= 5;
+    const float signX = tagged ? W / 2 + m * 0.14f : W / 2;
+    if (!s.disabled) buildingSign(cv, s.kind, signX, H * 0.55f + bob - m * 0.85f * 0.7f * 0.4f, m * 0.22f);
+    if (!s.disabled && !tagged && !front) {
       cv.capsule(W * 0.72f, H * 0.28f + bob, W * 0.72f, H * 0.08f + bob, 1.2f, rgb(90, 60, 30));
       cv.polygon({{W * 0.72f, H * 0.08f + bob}, {W * 0.86f, H * (0.12f + 0.02f * wave) + bob}, {W * 0.72f, H * 0.16f + bob}}, roof);
-    } else {
+    } else if (s.disabled) {
       cv.box(W / 2, H * 0.62f, m * 0.1f, m * 0.08f, 2, rgb(200, 170, 60), 1, rgb(110, 80, 20));
       cv.arc(W / 2, H * 0.55f, m * 0.07f, 3, kPi, 2 * kPi, rgb(170, 170, 180));
     }
@@ -1003,17 +1062,20 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // game stands with its bottom on the row's foot and x 0 on its column's
     // left edge): a sledge on wheels 64 wide, an A-frame, the arm cocked
     // back with its cup on the ground at (45, 94), where the game lays the
-    // first shot; the others wait in the glass chute above it (the tube,
-    // drawn over them). The frame's right part is left for the arm's swing.
+    // first shot; the others wait above it, 20 units apart, in a wooden rack
+    // (the tube, drawn over them: two rails and a foot, open between them so
+    // the loads show). The frame's right part is left for the arm's swing.
     const float u = std::min(W / 119, H / 100);
     cv.save();
     cv.scale(u);
     const Rgba wood = rgb(196, 138, 70), ink = rgb(52, 32, 14);
     constexpr float kCupX = 45.5f;
     if (it == "Tube") {
-      cv.box(kCupX, 62, 11, 30, 4, rgb(210, 236, 255, 60), 2, rgb(80, 110, 150, 235));
-      for (float y : {34.0f, 54.0f, 74.0f}) cv.capsule(kCupX - 10, y + 10, kCupX + 10, y + 10, 1, rgb(110, 140, 170, 160));
-      cv.capsule(kCupX - 7, 26, kCupX - 7, 86, 1.5f, rgb(255, 255, 255, 120));
+      // Within the cell: the rack's top stays at the row's first line (30
+      // units down the frame).
+      for (float dx : {-14.0f, 14.0f}) cv.capsule(kCupX + dx, 32, kCupX + dx, 84, 2.2f, wood, 1.5f, ink);
+      cv.capsule(kCupX - 14, 84, kCupX + 14, 84, 2.2f, wood, 1.5f, ink);
+      cv.capsule(kCupX - 14, 32, kCupX + 14, 32, 1.6f, wood, 1.2f, ink);
       cv.restore();
       return;
     }

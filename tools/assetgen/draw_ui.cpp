@@ -2,11 +2,15 @@
 // fonts, boards with a title, bars, icons, cursors, markers and balloons.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
 #include "farm/ranch_kinds.h"
+#include "kinds/boars.h"
 #include "kinds/weapons.h"
 
 namespace assetgen {
@@ -64,6 +68,13 @@ constexpr FaceRect kFaceRects[] = {
     {"btnBoarMania", 0, 2, 3, 6, 131, 42},    {"btnUnlimited", 0, 2, 3, 9, 131, 42},
     {"btnBonus", 0, 2, 0, 4, 131, 42},        {"btnOption", 0, 1, 1, 8, 131, 42},
     {"btnExit", 0, 1, 0, 1, 108, 42},
+    // The options' Credits stands 50 px over Apply and Cancel and 62 px
+    // under the full-screen box: a smaller face, clear of both.
+    {"ButtonSet1", 38, 39, 14, 6, 111, 32},
+    // The player's button above the column: clear of the screen's left edge,
+    // round the slate the game writes the name on (its middle 12 px left of
+    // the button's).
+    {"btnChangePlayer", 0, 1, 12, 6, 187, 74},
     // The guide button hangs from its bottom middle 14 px below the screen.
     {"guide_btnGuide", 0, 1, 2, 0, 69, 58},
 };
@@ -96,8 +107,12 @@ void buttonFace(Canvas& cv, Rgba base, Look look, float inset = 1, TextBox at = 
 }
 
 Rgba buttonColour(const Subject& s, int cell) {
-  // The shared strip's Cancel stands apart from the OK beside it.
-  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(236, 170, 150);
+  // The shared strip's Cancel, a safe way back, is a quiet grey blue beside
+  // the OK; its Credits a sand colour apart from Apply and Cancel.
+  if (s.stem == "ButtonSet1" && cell / 2 == 6) return rgb(200, 210, 226);
+  if (s.stem == "ButtonSet1" && cell / 2 == 19) return rgb(236, 222, 180);
+  // The profile list's new player is green, its delete red.
+  if (s.stem == "menuProfil_Btn") return cell < 2 ? rgb(236, 140, 130) : rgb(150, 220, 140);
   // Button colours stay in friendly greens, blues, oranges and purples,
   // light enough that dark words read on them.
   static const float kHues[] = {120, 200, 30, 280, 170, 0, 50, 230};
@@ -118,7 +133,7 @@ struct ButtonIcon {
 constexpr ButtonIcon kButtonIcons[] = {
     {"btnWaterCan", "Watercan"}, {"btnTool_14", "Pot"},      {"btnTool_11", "Shears"}, {"btnTool_12", "Sell"},
     {"btnTool_13", "Milker"},    {"btnTool_1", "Fertilizer"}, {"btnTool_6", "Shovel"}, {"btnTool_8", "Bugspray"},
-    {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"}, {"btnJackpotPush", "Star"},
+    {"Fodder_25", "Paddy"},      {"Fodder_26", "Grass"},      {"ranchTask_Btn", "Star"},
 };
 
 // The shop's goods and what their faces show: an animal (farmAnimal's
@@ -141,6 +156,8 @@ constexpr GoodPicture kGoodPictures[] = {
 // three-cell buttons' third cell (disabled in the main menu, else pressed).
 Look buttonLook(const Subject& s, const Frame& f) {
   const int n = f.cells, c = f.cell;
+  // The chooser's start: greyed until every slot holds a weapon.
+  if (s.stem == "btnPanelPilihSenjata") return c == 0 ? Look::Disabled : Look::Up;
   if (has(s.stem, "NoLevel_BG")) return c == 1 ? Look::Disabled : Look::Up;
   if (has(s.stem, "btnBawahText")) return Look::Up;
   // The shop's goods, three cells each: not offered (or not affordable), on
@@ -156,6 +173,79 @@ Look buttonLook(const Subject& s, const Frame& f) {
 }  // namespace
 
 namespace {
+
+// A card's name in lines of at most `perLine` letters, whole words where
+// they fit; a word longer than a line is broken where it joins two words
+// ("Water-melon") with a hyphen, so no name loses a word.
+struct WordBreak {
+  const char* word;
+  size_t at;
+};
+constexpr WordBreak kWordBreaks[] = {{"Pineapple", 4}, {"Watermelon", 5}, {"Convolution", 5}, {"Parachute", 4},
+                                     {"Commander", 3},  {"Boomerang", 4},  {"Surfboard", 4},   {"Invisible", 5}};
+
+std::vector<std::string> cardLines(const std::string& name, size_t perLine) {
+  std::vector<std::string> words;
+  std::string w;
+  for (char c : name + " ") {
+    if (c != ' ') { w += c; continue; }
+    if (w.empty()) continue;
+    if (w.size() > perLine) {
+      size_t at = perLine - 1;
+      for (const auto& b : kWordBreaks)
+        if (w == b.word) at = b.at;
+      words.push_back(w.substr(0, at) + "-");
+      words.push_back(w.substr(at));
+    } else {
+      words.push_back(w);
+    }
+    w.clear();
+  }
+  std::vector<std::string> lines;
+  for (const auto& x : words) {
+    const bool joins = !lines.empty() && lines.back().back() != '-' && lines.back().size() + 1 + x.size() <= perLine;
+    if (joins) lines.back() += " " + x;
+    else lines.push_back(x);
+  }
+  return lines;
+}
+
+// The cards' letters: the font's glyphs a column closer than their cell, so
+// eight letters fit a weapon card's width; lines 13 rows apart (a
+// descender never meets the capital under it).
+constexpr int kCardAdvance = 7;
+constexpr int kCardLinePitch = 13;
+int cardTextWidth(const std::string& l) { return static_cast<int>(l.size()) * kCardAdvance - 1; }
+
+// Lines centred on `cx`, the first glyph cell's top at `top`.
+void cardText(Canvas& cv, const std::vector<std::string>& lines, float cx, int top, Rgba band) {
+  int y = top;
+  for (const auto& l : lines) {
+    // The glyphs' ink starts a column into their cell.
+    cv.text(l, static_cast<int>(std::lround(cx - cardTextWidth(l) / 2.0f)) - 1, y, 1, kLabelFill, band, kCardAdvance);
+    y += kCardLinePitch;
+  }
+}
+
+// Rows of a block of n lines from the first cell's top: ink from row 3 (a
+// rim above it) to row 15 of the last.
+int cardTextHeight(size_t n) { return n == 0 ? 0 : static_cast<int>(n - 1) * kCardLinePitch + 15; }
+
+// A name's band keeps two rows and two columns of its colour round the
+// letters (a band read as the name's own, not cut by the card's edge): it
+// spans the card's width, and n lines need this many rows from the first
+// glyph cell's top (one above it).
+float cardBandRows(size_t n) { return static_cast<float>(cardTextHeight(n) + 4); }
+
+// A band across the card from y0 to y1, its corners on the card's edge
+// (rounded) or on the card's inside (square).
+void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
+  const float W = static_cast<float>(cv.w()), r = 3;
+  cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, r, c);
+  const int square = static_cast<int>(r) + 1;
+  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
+}
+
 // The farm's counted buttons (the garden's fertilizer, bug spray and fodder
 // stores, a pen's fodder): the game writes the count 12 px in and 10 px down
 // from the button's corner, two digits 10 apart, on a window of its own; the
@@ -202,26 +292,45 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     drawPlain(cv, s, f);
     return;
   }
+  if (s.stem == "ext1_btnJackpotPush") {
+    // The slot machine's lever: a knob on a rod from a hub on the
+    // machine's side, up, then pulled down (the second cell).
+    const bool down = f.cell == 1;
+    const Rgba steel = rgb(170, 176, 190), ink = rgb(40, 40, 50);
+    const float hubX = W * 0.32f, hubY = H - 12, knobY = down ? H - 20 : 9, knobX = W * 0.62f;
+    cv.capsule(hubX, hubY, knobX, knobY, 3, steel, 1.5f, ink);
+    cv.circle(knobX, knobY, 8.5f, rgb(220, 50, 40), 2, rgb(90, 20, 16));
+    cv.circle(knobX - 2.5f, knobY - 2.5f, 2.5f, rgb(255, 190, 180));
+    cv.circle(hubX, hubY, 6, rgb(110, 110, 124), 1.5f, ink);
+    return;
+  }
   if (s.stem == "ext1_btnJackpotWeapon") {
     // A reel of the slot machine: the weapon it stops on (the bags of the
     // Star Fruit, the Green Pepper and the Hawthorn), in a white window.
+    // The reels hang from the screen's top edge (their middles 41 px
+    // down): each window keeps 9 rows clear above it, so the machine's rim
+    // shows over the reels.
     static const int kReelWeapons[] = {1, 3, 5};
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, rgb(252, 250, 240), 2, rgb(90, 70, 60));
-    drawWeaponHead(cv, kReelWeapons[std::min(2, f.cell)], W / 2, H / 2, std::min(W, H) * 0.75f);
+    cv.box(W / 2, (9 + H - 2) / 2, W / 2 - 3, (H - 11) / 2, 6, rgb(252, 250, 240), 2, rgb(90, 70, 60));
+    drawWeaponHead(cv, kReelWeapons[std::min(2, f.cell)], W / 2, (9 + H - 2) / 2, std::min(W, H) * 0.7f);
     return;
   }
   if (s.stem == "btnLumbungPeluru") {
-    // A barn of catapult ammunition, its kind's load on it: grass, stone,
-    // wood, snow, each usable then greyed; the count stands at its lower
-    // right, so the load keeps to the left.
+    // A barn of catapult ammunition: a small red barn under its roof, its
+    // kind's load in the open door (grass, stone, wood, snow), each usable
+    // then greyed; the count stands on its lower right corner, so the door
+    // keeps to the left.
     const int kind = std::min(3, f.cell / 2);
     const bool grey = f.cell % 2 == 1;
-    buttonFace(cv, rgb(236, 206, 150), grey ? Look::Disabled : Look::Up);
-    if (grey) cv.setFade(0.45f);
-    const float x = W * 0.36f, y = H * 0.48f, r = std::min(W, H) * 0.3f;
-    const Rgba ink = rgb(60, 44, 30);
+    if (grey) cv.setFade(0.5f);
+    const Rgba red = grey ? rgb(150, 130, 126) : rgb(176, 58, 48), ink = rgb(60, 30, 24);
+    cv.box(W / 2, 26, W / 2 - 3, 13, 2, red, 1.5f, ink);
+    cv.polygon({{2, 15}, {12, 3}, {W - 12, 3}, {W - 2, 15}}, grey ? rgb(120, 110, 108) : rgb(110, 60, 44), 1.5f, ink);
+    for (float bx : {8.0f, W - 8}) cv.capsule(bx, 18, bx, 36, 1, rgb(240, 228, 210));
+    const float x = 24, y = 26, r = 8;
+    cv.box(x, y, 13, 11, 2, rgb(250, 240, 214), 1.5f, rgb(240, 228, 210));
     switch (kind) {
-      case 0: drawIcon(cv, "Grass", x, y, r * 2.2f, rgb(90, 170, 70)); break;
+      case 0: drawIcon(cv, "Grass", x, y, r * 2.4f, rgb(90, 170, 70)); break;
       case 1:
         cv.polygon({{x - r, y + r * 0.6f}, {x - r * 0.7f, y - r * 0.5f}, {x + r * 0.1f, y - r * 0.9f}, {x + r, y - r * 0.2f},
                     {x + r * 0.8f, y + r * 0.7f}}, rgb(150, 150, 156), 1.5f, ink);
@@ -230,7 +339,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
         cv.capsule(x - r, y, x + r, y, r * 0.55f, rgb(150, 100, 56), 1.5f, ink);
         cv.circle(x + r, y, r * 0.45f, rgb(210, 170, 110), 1.2f, ink);
         break;
-      default: cv.circle(x, y, r * 0.9f, rgb(246, 250, 255), 2, rgb(110, 150, 200)); break;
+      default: cv.circle(x, y, r * 0.85f, rgb(246, 250, 255), 2, rgb(110, 150, 200)); break;
     }
     cv.setFade(1);
     return;
@@ -241,11 +350,32 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // boar on a card, the count of boars left on the card's foot.
     static const int kBoars[] = {311, 321, 313, 322, 332, 333, 341, 382, 372, 376, 362, 383,
                                  384, 387, 352, 379, 389, 391, 392, 393, 394, 395, 397};
+    // The boar's name heads the card (kinds that look alike, such as the
+    // sword and the arrow boars, read apart); the count's band, under the
+    // picture, is the colour of the count's tags, so "x17" reads as one.
     const int code = kBoars[std::min<int>(f.cell, static_cast<int>(std::size(kBoars)) - 1)];
     cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 8, rgb(214, 196, 160), 2, rgb(96, 70, 40));
-    cv.box(W / 2, H * 0.3f, W / 2 - 5, H * 0.24f, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
-    cv.box(W / 2, H * 0.8f, W / 2 - 5, H * 0.14f, 5, rgb(96, 70, 40));
-    paintBoarAt(cv, W / 2 + 2, H * 0.52f, (W - 12) / 130, code - 300, 0.25f, false);
+    std::string name;
+    if (const BoarKind* k = boarKindOf(code)) name = std::string(k->displayName);
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, " Boar") == 0) name.resize(name.size() - 5);
+    const std::vector<std::string> lines = cardLines(name, static_cast<size_t>((cv.w() - 4 + 1) / kCardAdvance));
+    const Rgba band = rgb(58, 66, 86);
+    const float nameBottom = lines.empty() ? 3 : cardBandRows(lines.size());
+    if (!lines.empty()) {
+      cardBand(cv, 0, nameBottom, true, band);
+      cardText(cv, lines, W / 2, 0, band);
+    }
+    // The count stands 12 below the card's middle on tags 12 tall: the band
+    // starts 2 above them, the picture ends over it.
+    const float bandTop = H / 2 + 10, bandBottom = H - 4, picTop = nameBottom + 2, picBottom = bandTop - 2;
+    cv.box(W / 2, (picTop + picBottom) / 2, W / 2 - 5, (picBottom - picTop) / 2, 6, rgb(170, 214, 140), 1, rgb(96, 120, 70));
+    cv.box(W / 2, (bandTop + bandBottom) / 2, W / 2 - 5, (bandBottom - bandTop) / 2, 5, rgb(72, 46, 26));
+    cv.save();
+    cv.setClip(5, static_cast<int>(picTop), static_cast<int>(W) - 5, static_cast<int>(picBottom));
+    const float scale = std::min((W - 12) / 130, (picBottom - picTop - 2) / 100);
+    paintBoarAt(cv, W / 2 + 2, picBottom - 2, scale, code - 300, 0.25f, false);
+    cv.restore();
+    cv.setClip(0, 0, cv.w(), cv.h());
     return;
   }
   if (has(s.stem, "btnBuy_seed")) {
@@ -283,9 +413,13 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   // The shop's goods: a thin rim, so their words have room; no shine band
   // behind their pictures.
   const bool shopGood = s.folder.rfind("images/shop/", 0) == 0 && has(s.stem, "btnBuy");
-  buttonFace(cv, buttonColour(s, f.cell), look, 1, face, !pictured && !shopGood, shopGood ? 3.0f : 0.0f);
-  if (has(s.stem, "btnChangePlayer"))   // the player's name is written in the middle of it
-    cv.box(W / 2 - 12, H / 2 + 6, W / 2 - 26, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
+  // The menu's building labels are name tags, too low for a shine band
+  // above their letters.
+  const bool tag = has(s.stem, "btnBawahText");
+  buttonFace(cv, buttonColour(s, f.cell), look, tag ? 0 : 1, face, !pictured && !shopGood && !tag,
+             shopGood ? 3.0f : tag ? 1.25f : 0.0f);
+  if (has(s.stem, "btnChangePlayer"))   // the player's name is written from 4 px above its middle
+    cv.box(W / 2 - 12, H / 2 + 9, 78, 15, 6, rgb(60, 70, 90), 1.5f, rgb(30, 34, 44));
   for (const auto& b : kButtonIcons)   // the first match: "btnTool_14" before "btnTool_1"
     if (has(s.stem, b.stem)) {
       const bool gold = has(s.stem, "_Gold");
@@ -323,72 +457,173 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   }
 }
 
+
+// What hiring the battle's dwarf costs in the level's coins.
+constexpr int kDwarfPrice = 200;
+
 void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const float p = f.progress();
   const bool seed = s.item == "Seed";
+  const Rgba band = rgb(58, 66, 86);
   Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(236, 214, 160) : rgb(200, 226, 190);
-  cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, paper, 2, darker(paper, 0.55f));
-  // The picture above, the name below it on a dark band of its own (light
-  // letters on dark read at a glance over any picture).
-  // A seed card's count of harvests left stands on its lower right corner
-  // (the HUD's figures put it there): its name goes on a band at its top,
-  // its fruit under the name, left of the count.
-  const int textLines = H >= 60 ? 2 : 1;
-  const bool nameOnTop = textLines == 1;
-  const float bandH = 16.0f * textLines + 1;
-  const float bandTop = nameOnTop ? 2 : H - 2 - bandH;
-  const float iconX = nameOnTop ? W * 0.36f : W / 2;
-  const float iconY = nameOnTop ? (bandH + 2 + H - 2) / 2 : (bandTop + 2) / 2;
-  const float iconSize = nameOnTop ? H - bandH - 6 : std::min(W * 0.8f, bandTop - 4);
+  // The face keeps a margin inside its cell: the slots stand side by side,
+  // and the counts the HUD puts on a card's lower right corner hang a few
+  // pixels past it, over the gap and never over the next card.
+  const float mx = 1, top = 1, bottom = H - 2;
+  cv.box(W / 2, (top + bottom) / 2, W / 2 - mx, (bottom - top) / 2, std::min(W, H) * 0.16f, paper, 2, darker(paper, 0.55f));
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
     return;
   }
-  // The fan tree's fronds spread up from its head: it is drawn smaller and
-  // lower, so they stay on the card.
-  if (s.item == "Weapon" && s.kind == 23) drawWeaponHead(cv, s.kind, iconX, iconY + iconSize * 0.15f, iconSize * 0.6f);
-  else if (s.item == "Weapon") drawWeaponHead(cv, s.kind, iconX, iconY, iconSize * 0.9f);
-  else if (s.item == "Dwarf") {
-    cv.circle(W / 2, iconY + iconSize * 0.1f, iconSize * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
-    cv.polygon({{W / 2 - iconSize * 0.35f, iconY - iconSize * 0.05f}, {W / 2 + iconSize * 0.35f, iconY - iconSize * 0.05f},
-                {W / 2, iconY - iconSize * 0.5f}}, rgb(200, 50, 50));
+  const size_t perLine = static_cast<size_t>((cv.w() - 2 * mx - 2 + 1) / kCardAdvance);
+  // The name's band and what stands on it come last, over the cover and
+  // the rim: the letters keep their band round them in every cell.
+  std::function<void()> later, fruitOnBand;
+  float bandEnd = 0, bandStart = H;
+  if (seed) {
+    // A seed card: its crop's whole name on a band at the top, its fruit
+    // beside the name or under it; its lower right corner stays clear for
+    // the count of harvests still wanted, which the battle and the garden
+    // both write there.
+    std::string name = s.name;
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, " Seed") == 0) name.resize(name.size() - 5);
+    const std::vector<std::string> lines = cardLines(name, perLine);
+    // The band is the card's top strip, drawn over the ready rim; the
+    // glyph cells start on the card's top row.
+    const float bandTop = 0, bandBottom = cardBandRows(lines.size());
+    bandEnd = bandBottom;
+    later = [&cv, lines, band, bandTop, bandBottom, W, mx, top] {
+      cardBand(cv, bandTop, bandBottom, true, band);
+      if (lines.size() > 1) {
+        int y = static_cast<int>(top) - 1;
+        for (const auto& l : lines) {
+          cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+          y += kCardLinePitch;
+        }
+      } else {
+        cardText(cv, lines, W / 2, static_cast<int>(top) - 1, band);
+      }
+    };
+    const float cornerLeft = W - 22;   // the count's corner
+    if (lines.size() > 1) {
+      // Two lines fill the band: the words keep left and the fruit stands
+      // at the band's right end, beside the first line, two columns of band
+      // between them.
+      const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
+      const float iconRight = W - mx - 3, side = std::min(iconRight - firstRight - 5, 15.0f);
+      fruitOnBand = [&cv, kind = s.kind, firstRight, iconRight, side, bandTop, bandBottom] {
+        cv.save();
+        cv.setClip(static_cast<int>(firstRight + 3), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
+                   static_cast<int>(bandBottom));
+        drawFruit(cv, kind, iconRight - side / 2, bandTop + 9, side, 1);
+        cv.restore();
+        cv.setClip(0, 0, cv.w(), cv.h());
+      };
+    } else {
+      const float roomTop = bandBottom + 1, roomBottom = bottom - 2;
+      const float room = std::max(6.0f, roomBottom - roomTop);
+      const float iconX = (mx + 3 + cornerLeft) / 2;
+      cv.save();
+      cv.setClip(static_cast<int>(mx + 2), static_cast<int>(roomTop), static_cast<int>(cornerLeft), static_cast<int>(roomBottom + 1));
+      drawFruit(cv, s.kind, iconX, (roomTop + roomBottom) / 2, std::min(room * 1.1f, cornerLeft - mx - 6), 1);
+      cv.restore();
+      cv.setClip(0, 0, cv.w(), cv.h());
+    }
   } else {
-    drawFruit(cv, s.kind, iconX, iconY, iconSize * 0.8f, 1);
+    // A weapon card (and the dwarf's): the picture above, the name on a
+    // dark band at the foot, light letters. A weapon goes by its kind's
+    // name, the one the weapon chooser gives it.
+    std::string name = s.name;
+    if (const WeaponKindInfo* w = s.item == "Weapon" ? weaponKindOfPicture(s.kind) : nullptr) name = std::string(w->name);
+    std::vector<std::string> lines = cardLines(name, perLine);
+    // The dwarf's card says his price on its second line: it is grey while
+    // the level's coins fall short of it.
+    const bool dwarf = s.item == "Dwarf";
+    if (dwarf) lines.push_back("   " + std::to_string(kDwarfPrice));
+    // Two lines' room for every card, so a row of cards lines up; the two
+    // names of three lines take theirs from the picture.
+    // The band is the card's foot, drawn over the ready rim.
+    const size_t rows = std::max<size_t>(2, lines.size());
+    const float bandBottom = H, bandTop = bandBottom - cardBandRows(rows) - 1;
+    const int textTop = static_cast<int>(bandTop) + 1 + (static_cast<int>(rows - lines.size()) * kCardLinePitch) / 2;
+    bandStart = bandTop;
+    later = [&cv, lines, band, bandTop, bandBottom, textTop, dwarf, W] {
+      cardBand(cv, bandTop, bandBottom, false, band);
+      cardText(cv, lines, W / 2, textTop, band);
+      if (dwarf) {
+        // The coin stands in the price line's three leading spaces.
+        const float lineLeft = std::round(W / 2 - cardTextWidth(lines.back()) / 2.0f);
+        drawIcon(cv, "Coin", lineLeft + 1.5f * kCardAdvance, static_cast<float>(textTop + kCardLinePitch + 9), 11,
+                 rgb(246, 200, 50));
+      }
+    };
+    // The picture keeps inside the face above the band: what pokes out of
+    // a plant's head (a fuse, a cap, a frond) is drawn smaller to fit.
+    const float roomTop = top + 4, roomBottom = bandTop - 2;
+    const float room = std::min(W - 2 * mx - 8, roomBottom - roomTop);
+    const float cx = W / 2, cy = (roomTop + roomBottom) / 2;
+    cv.save();
+    cv.setClip(static_cast<int>(mx + 2), static_cast<int>(top + 2), static_cast<int>(W - mx - 2), static_cast<int>(bandTop - 1));
+    if (s.item == "Weapon") drawWeaponHead(cv, s.kind, cx, cy + room * 0.05f, room * (s.kind == 23 ? 0.62f : 0.78f));
+    else if (dwarf) {
+      cv.circle(cx, cy + room * 0.12f, room * 0.3f, rgb(246, 206, 170), 1.5f, rgb(120, 80, 50));
+      cv.polygon({{cx - room * 0.34f, cy - room * 0.04f}, {cx + room * 0.34f, cy - room * 0.04f}, {cx, cy - room * 0.46f}},
+                 rgb(200, 50, 50));
+    }
+    cv.restore();
+    cv.setClip(0, 0, cv.w(), cv.h());
   }
-  cv.box(W / 2, bandTop + bandH / 2, W / 2 - 3, bandH / 2, 4, rgb(58, 66, 86));
-  // A weapon is named by its kind (the chooser's name for it) when every
-  // word of that fits the card, else by the game's longer name.
-  const int perLine = (cv.w() - 4) / 8;
-  std::vector<std::string> lines = fitLabel(s.name, perLine, textLines);
-  if (const WeaponKindInfo* w = s.item == "Weapon" ? weaponKindOfPicture(s.kind) : nullptr) {
-    const std::string kind(w->name);
-    std::vector<std::string> byKind = fitLabel(kind, perLine, textLines);
-    std::string joined;
-    for (const auto& l : byKind) joined += (joined.empty() ? "" : " ") + l;
-    if (joined == kind) lines = byKind;
-  }
-  int y = static_cast<int>(bandTop) + 1 + (textLines - static_cast<int>(lines.size())) * 8;
-  for (const auto& l : lines) {
-    cv.text(l, (cv.w() - Canvas::textWidth(l, 1)) / 2, y, 1, kLabelFill, rgb(58, 66, 86));
-    y += 16;
-  }
-  // Recharging: a dark cover shrinks until the last cell shows the bag ready.
+  // Recharging: a dark cover over the picture (never the name) shrinks
+  // until the last cell shows the bag ready.
+  const float coverTop = std::max(top + 1, bandEnd + 1), coverBottom = std::min(bottom - 1, bandStart - 1);
   if (f.cells > 1 && p < 1) {
-    float cover = (H - 4) * (1 - p);
-    cv.box(W / 2, 2 + cover / 2, W / 2 - 2, cover / 2, 2, rgb(20, 20, 30, 140));
+    const float cover = (coverBottom - coverTop) * (1 - p);
+    cv.box(W / 2, coverTop + cover / 2, W / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
   } else if (f.cells > 1) {
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, std::min(W, H) * 0.18f, rgb(255, 255, 255, 0), 2, rgb(255, 240, 120));
+    // Ready: a light rim on the face's outer edge, outside the letters (a
+    // card's longest line reaches a column from its edge).
+    cv.box(W / 2, (top + bottom) / 2, W / 2 - 0.75f, (bottom - top) / 2 + mx - 0.75f, std::min(W, H) * 0.16f,
+           rgb(255, 255, 255, 0), 1.5f, rgb(255, 240, 120));
   }
+  if (later) later();
+  if (fruitOnBand) fruitOnBand();
 }
 
+namespace {
+// An oval ring in the box (x, y, w, h) with the strokes the stretched font
+// gives its digits there (a column a sixth of the width, a row a tenth of
+// the height), and the digits' one-pixel rim.
+void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  const float t = std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
+  const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
+  constexpr int kSteps = 48;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kSteps; ++i) {
+      const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
+      cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
+                 pass == 0 ? t / 2 + 1 : t / 2, pass == 0 ? ink : fill);
+    }
+}
+}  // namespace
+
 void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
+  // The battle's level number is written by its text rows, in the letters
+  // of the mode and season names beside it.
+  if (has(s.stem, "fontLevel")) return;
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (has(s.stem, "textNoLevel")) {
+    // The guide's level number is written in the words' own font beside
+    // "Level", from the cell's left: the season's cell 27 px left of the
+    // level's, the book's dash between them. Only the letters' scrap of
+    // page is painted, so the dash shows past the season's digit.
+    cv.fillRect(0, 0, f.cell == 9 ? 26 : 14, static_cast<int>(H), rgb(246, 236, 210));
+    return;
+  }
   std::string text = s.item == "x" ? "x" : s.item == "1-10" ? std::to_string(f.cell + 1)
                    : f.cell < 10 ? std::to_string(f.cell) : s.item == "0-9s" ? "s"
-                   // The level font's eleventh cell is the dash of "1-2"; other fonts count "3/10".
-                   : f.cell == 10 && !has(s.stem, "fontLevel") ? "/" : "-";
+                   : f.cell == 10 ? "/" : "-";
   Rgba fill = s.silver ? rgb(200, 200, 206) : has(s.stem, "Money") || has(s.stem, "Statistik") ? rgb(250, 212, 60)
             : has(s.stem, "Nomor") ? rgb(120, 220, 110) : rgb(250, 250, 240);
   const bool plate = has(s.stem, "Nomor");
@@ -415,9 +650,26 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // items) stand on their button's corner, where the HUD's figures put them,
   // partly past its edge: each digit on a dark badge, so they read as a tag
   // of the button and not as loose ink over the bar.
-  const bool badge = s.stem.rfind("Font1", 0) == 0;   // Font1, its "x" and the garden's stock
-  if (badge) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
-  float gh = plate ? H * 0.62f : badge ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
+  const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
+  // The font's zero is slashed: it would read as "Ø" among the digits. Its
+  // capital O is the same box without the slash.
+  std::string glyphs = text;
+  std::replace(glyphs.begin(), glyphs.end(), '0', 'O');
+  if (badge) {
+    // A compact tag in the cell's top left, a glyph 12 rows high: the HUD
+    // steps these 10 px apart on a seed card's corner (a card's count must
+    // stay off the next card), 11 and 14 px elsewhere. Two rows and columns
+    // of the tag round the glyph, and no rim: where the HUD steps tags
+    // closer than their width they join into one.
+    cv.box(5.5f, 8, 5.5f, 8, 3, rgb(72, 46, 26));
+    cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
+    return;
+  }
+  // The garden's stock counts sit on their button's own window: a whole
+  // cell of badge each, the digits inside it.
+  const bool stock = s.stem == "Font1_Stock";
+  if (stock) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+  float gh = plate ? H * 0.62f : stock ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
   // The seconds sign after a time: a small letter on the digits' foot, so
   // "5s" never reads as "55".
   if (text == "s") {
@@ -432,14 +684,14 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     gh = H - 8;
     top = 2;
   }
-  // The level number stands 7 px above the names on its row: its digits keep
-  // to the bottom of their cells, so that the two lines nearly meet.
-  if (has(s.stem, "fontLevel")) {
-    gh = H - 3;
-    top = 3;
-  }
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
-  cv.inkText(text, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+  if (text == "0") {
+    // Stretched, the font's square O would read as a box: a zero of the
+    // same box and stroke, round.
+    ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    return;
+  }
+  cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
 }
 
 namespace {
@@ -450,7 +702,7 @@ struct SliderTrack {
   const char* stem;
   float y;
 };
-constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 130}, {"menuOptionPanel", 214}};
+constexpr SliderTrack kSliderTracks[] = {{"menuOptionPanel", 155}, {"menuOptionPanel", 239}};
 constexpr float kSliderX0 = 80, kSliderStep = 25;
 constexpr int kSliderStops = 10;
 
@@ -529,27 +781,58 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
   if (s.stem == "panelPilihSenjata_BG") {
     // The weapon chooser: a well for each of the 24 tiles (where the game
     // puts them: 6 columns 112 px apart from x 65, 4 rows 106 px apart from
-    // y 92, each 108x102), the weapon above a dark plate for its name.
+    // y 92, each 108x102), the weapon above a dark plate for its name (two
+    // lines' room, rows 6-50 of the well). A weapon taken to the bar leaves
+    // its well empty: a sunken socket, shaded at its top, not a blank box.
     cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, 16, frame, 3, darker(frame, 0.6f));
     cv.box(W / 2, H / 2 + 8, W / 2 - 12, H / 2 - 22, 10, inner, 2, darker(inner, 0.3f));
+    const Rgba well = mix(inner, rgb(150, 170, 196), 0.45f);
     for (int i = 0; i < 24; ++i) {
       const float cx = 65.0f + 112.0f * static_cast<float>(i % 6), cy = 92.0f + 106.0f * static_cast<float>(i / 6);
-      cv.box(cx, cy, 53, 50, 8, lighter(inner, 0.5f), 2, darker(inner, 0.35f));
-      cv.box(cx, cy + 30.5f, 52, 19.5f, 6, rgb(58, 66, 86), 1, rgb(30, 34, 44));
+      cv.box(cx, cy, 53, 50, 8, well, 2, darker(well, 0.45f));
+      cv.box(cx, cy - 45, 50, 3, 2, withAlpha(darker(well, 0.25f), 0.8f));
+      cv.box(cx, cy + 28, 52, 22, 6, rgb(58, 66, 86), 1, rgb(30, 34, 44));
     }
     return;
   }
-  const float r = std::min(W, H) * 0.06f + 4;
-  cv.box(W / 2, H / 2, W / 2 - 2, H / 2 - 2, r, frame, 3, darker(frame, 0.6f));
-  const float border = std::clamp(std::min(W, H) * 0.05f, 6.0f, 18.0f);
-  cv.box(W / 2, H / 2 + border * 0.5f, W / 2 - border, H / 2 - border * 1.5f, r * 0.6f, inner, 2, darker(inner, 0.3f));
+  // The player list is taller than its panel: the game lays its five lines
+  // from 110 px below the picture's top, every 38 px, and the new-player and
+  // delete panels hang from the screen's middle over the list's lower part,
+  // so the picture's height puts all five lines above them. The panel keeps
+  // clear of the title sign above it (its top 44 rows) and ends under the
+  // select button (50 px above the picture's foot) with a narrow foot.
+  const bool list = s.stem == "menuProfilPanel";
+  const float top = list ? 44 : 0, bottom = list ? H - 12 : H;
+  const float ph = bottom - top, pcy = (top + bottom) / 2;
+  const float r = std::min(W, ph) * 0.06f + 4;
+  cv.box(W / 2, pcy, W / 2 - 2, ph / 2 - 2, r, frame, 3, darker(frame, 0.6f));
+  const float border = std::clamp(std::min(W, ph) * 0.05f, 6.0f, 18.0f);
+  // The options' Apply and Cancel stand 50 px above the panel's foot: a
+  // narrow foot leaves room under them.
+  const float foot = s.stem == "menuOptionPanel" || list ? 9 : border;
+  const float pageTop = top + 2 * border, pageBottom = bottom - foot;
+  cv.box(W / 2, (pageTop + pageBottom) / 2, W / 2 - border, (pageBottom - pageTop) / 2, r * 0.6f, inner, 2,
+         darker(inner, 0.3f));
   for (float x : {border, W - border})
-    for (float y : {border, H - border}) cv.circle(x, y, border * 0.3f, lighter(frame, 0.4f));
-  if (s.stem == "menuProfilPanel") {
-    // The player list: the game writes the names in yellow from 4 px inside
-    // each line's mark (313 x 22, the first line's middle 110 px down, every
-    // 38 px): a dark slate under all five lines, so the yellow reads.
-    cv.box(W / 2 - 4, 186, 168, 91, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+    for (float y : {top + border, bottom - foot})
+      cv.circle(x, y, std::min(border, foot * 0.6f) * 0.3f, lighter(frame, 0.4f));
+  if (list) {
+    // The game writes the names in yellow inside each line's mark (313 x 22,
+    // 4 px left of the middle): a dark slate under all five lines.
+    cv.box(W / 2 - 4, 186, 168, 92, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+  }
+  if (s.stem == "menuProfil_NewPlayer_Panel") {
+    // The game draws the name's white field 64 px left of the middle and
+    // 8 px above it, 130 x 24: a dark rim round it, so it reads as a field
+    // to type in.
+    cv.box(201, H / 2 + 4, 67, 14, 3, rgb(60, 46, 36), 0, rgb(60, 46, 36));
+  }
+  if (s.stem == "menuProfil_Delete_Panel") {
+    // The game writes whom it deletes on a slate whose middle is 79 px down;
+    // the OK that deletes (84 px left of the middle, 50 px below it) stands
+    // on a red plate.
+    cv.box(W / 2, 79, 130, 15, 6, rgb(44, 52, 72), 2, rgb(24, 28, 40));
+    cv.box(W / 2 - 84, H / 2 + 50, 74, 26, 8, rgb(200, 50, 40), 1.5f, rgb(110, 20, 16));
   }
   for (const auto& t : kSliderTracks) {
     if (s.stem != t.stem) continue;
@@ -673,7 +956,37 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W / 2, H / 2, 0, base);
     cv.box(W / 2, it == "Top" ? H - 4 : 3, W / 2, 3, 0, darker(base, 0.4f));
     for (int i = 0; i < 6; ++i) cv.box(W / 2, H * (0.2f + i * 0.13f), W / 2, 0.8f, 0, darker(base, 0.15f));
-    for (float x = 20; x < W; x += 120) cv.circle(x, it == "Top" ? 10 : H - 10, 3, lighter(base, 0.4f));
+    if (s.stem == "panelAtasSlot") {
+      // One weapon slot of the top bar, drawn under each slot the level
+      // has: the bar's own planks round a dark well the size of a weapon
+      // card (61 x 82, its middle 43 px down), so a slot not yet filled
+      // shows as one. Slots stand 63 px apart: each covers its left
+      // neighbour's dark right edge, and the last one's ends the bar.
+      cv.box(W - 1.5f, H / 2, 1.5f, H / 2, 0, darker(base, 0.55f));
+      if (f.cell == 0) {
+        cv.box(W / 2, 43, 31.5f, 41.5f, 7, darker(base, 0.45f), 1.5f, darker(base, 0.7f));
+        cv.box(W / 2, 45, 27, 36, 6, withAlpha(darker(base, 0.3f), 0.9f));
+        return;
+      }
+      // The second cell, under a card: the planks with the card's place
+      // left open (its rounded top, its square foot), so what the HUD draws
+      // of the bar again in the same frame never lies over a card drawn
+      // before it.
+      // The opening keeps a pixel inside the card's edge, so no sliver of
+      // the field shows beside a card drawn between pixels.
+      const float x0 = W / 2 - 28.5f, x1 = W / 2 + 28.5f, y0 = 4, y1 = 82, r = 7.5f;
+      for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(std::ceil(x1)); ++x) {
+          const float px = x + 0.5f, py = y + 0.5f;
+          const float cx = std::clamp(px, x0 + r, x1 - r), cy = std::max(py, y0 + r);
+          if (py < y0 + r && (px - cx) * (px - cx) + (py - cy) * (py - cy) > r * r) continue;
+          cv.clearRect(x, y, 1, 1);
+        }
+      return;
+    }
+    // The nails keep to the top edge of the bottom bar: its lower half
+    // holds the money's digits.
+    for (float x = 20; x < W; x += 120) cv.circle(x + (it == "Top" ? 0 : 30), it == "Top" ? 10 : 6, 3, lighter(base, 0.4f));
     // The level's coins are counted from x 330 on the top bar: a coin
     // before them says what they count.
     if (it == "Top" && W >= 340 && H >= 80) drawIcon(cv, "Coin", 312, 56, 30, rgb(246, 200, 50));
@@ -700,6 +1013,30 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   if (it == "Plate") {
     cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, hsv(f.cell * 20.0f, 0.35f, 0.7f), 1, rgb(40, 30, 20));
     for (int i = 0; i < 5; ++i) cv.box(W * (0.2f + i * 0.15f), H / 2, W * 0.05f, H * 0.18f, 1, rgb(250, 250, 235));
+    return;
+  }
+  if (s.stem == "guide_slider_bg") {
+    // The guide's groove; its arrows stand at its two ends.
+    cv.fillRect(0, 0, cv.w(), cv.h(), rgb(120, 84, 52));   // the book's frame is its rim
+    cv.box(W / 2, H / 2, 4, H / 2 - 30, 4, rgb(90, 60, 36));
+    return;
+  }
+  if (s.stem == "guide_slider_bar") {
+    // The guide's thumb. The game hangs the picture 1 px left of the
+    // groove's middle and moves it between 75 px above and 83 px below
+    // that middle: a short thumb 1 px right and 4 px up of the cell's
+    // middle travels the groove with even room at both ends.
+    const float cx = W / 2 + 1, cy = H / 2 - 4;
+    const Rgba face = f.cell ? rgb(250, 220, 120) : rgb(230, 196, 90);
+    cv.box(cx, cy, 10, 32, 8, face, 2, rgb(120, 84, 30));
+    for (int i = -1; i <= 1; ++i) cv.box(cx, cy + i * 6, 5, 0.8f, 0, rgb(120, 84, 30));
+    return;
+  }
+  if (s.stem == "guide_slider_arrow") {
+    // Up; the game draws the down arrow mirrored.
+    const Rgba face = f.cell ? rgb(250, 220, 120) : rgb(230, 196, 90);
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 5, face, 1.5f, rgb(120, 84, 30));
+    cv.polygon({{W / 2, 7}, {W / 2 + 7, H - 9}, {W / 2 - 7, H - 9}}, rgb(90, 60, 30));
     return;
   }
   if (it == "Knob") {
@@ -802,9 +1139,10 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2 + 5, W / 2 - 5, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
-    // A tag in the cell's top left: the game hangs the badge over a button's
-    // top left corner, and the tag keeps off the button's words.
-    cv.box(18, 14, 17.5f, 12, 6, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    // A small tag on a button's top left corner, up and a little right of
+    // where the game hangs the badge: it overhangs the rim only, above the
+    // button's words, and off the extra games' button beside the special's.
+    cv.box(22, 15, 15, 8.5f, 5, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
   }
 }
 
@@ -928,14 +1266,16 @@ void drawTitle(Canvas& cv, const Subject& s, const Frame& f) {
   // sweeps over it (the words stand on every cell, so any cell reads). The
   // menu hangs the title's middle 50 px left of the screen's: the sign
   // stands 50 px right in its frame, so it is centred on the screen and
-  // clear of the player's button at the left.
-  const float sx = W / 2 + 50, half = W / 2 - 54;
-  cv.box(sx, H / 2, half, H * 0.42f, H * 0.15f, rgb(150, 100, 56), 4, rgb(80, 50, 24));
-  for (int i = 0; i < 4; ++i) cv.box(sx, H * (0.25f + 0.17f * i), half - 12, 0.8f, 0, rgb(128, 84, 46));
+  // clear of the player's button at the left. It keeps to the top 140 px
+  // (the menu hangs it from y 5): the panels of the menu, whose tops stand
+  // at y 159, stay clear of it.
+  const float sx = W / 2 + 50, half = W / 2 - 54, cy = 76, halfH = 62;
+  cv.box(sx, cy, half, halfH, 26, rgb(150, 100, 56), 4, rgb(80, 50, 24));
+  for (int i = 0; i < 4; ++i) cv.box(sx, cy - 36 + 24 * i, half - 12, 0.8f, 0, rgb(128, 84, 46));
   if (s.item == "Reveal" && f.cells > 1) {
-    const float gx = sx - half - 60 + (2 * half + 120) * f.progress();
-    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(H * 0.1f), static_cast<int>(sx + half) - 4, static_cast<int>(H * 0.9f));
-    cv.polygon({{gx - 20, H * 0.1f}, {gx + 10, H * 0.1f}, {gx - 10, H * 0.9f}, {gx - 40, H * 0.9f}}, rgb(255, 236, 190, 90));
+    const float gx = sx - half - 60 + (2 * half + 120) * f.progress(), y0 = cy - halfH + 4, y1 = cy + halfH - 4;
+    cv.setClip(static_cast<int>(sx - half) + 4, static_cast<int>(y0), static_cast<int>(sx + half) - 4, static_cast<int>(y1));
+    cv.polygon({{gx - 20, y0}, {gx + 10, y0}, {gx - 10, y1}, {gx - 40, y1}}, rgb(255, 236, 190, 90));
     cv.setClip(0, 0, static_cast<int>(W), static_cast<int>(H));
   }
 }
@@ -1276,8 +1616,8 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
   if (s.stem.rfind("guide_noLevel_lv", 0) == 0) {
     // A level of the guide's list: up, then lit (the level the book shows).
     const bool lit = f.cell % 2 == 1;
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 4, lit ? rgb(250, 214, 90) : rgb(250, 250, 245), lit ? 2.5f : 1.5f,
-           lit ? rgb(150, 96, 20) : rgb(140, 140, 150));
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, lit ? rgb(250, 214, 90) : rgb(250, 244, 226), lit ? 2.5f : 2,
+           lit ? rgb(150, 96, 20) : rgb(150, 118, 80));
     return;
   }
   if (s.stem == "ext1_bgJackpot") {
@@ -1285,8 +1625,10 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     // top (rows 0-81, x 11-192) and the lever right of them; its price is
     // on a plate under the reels. It ends at row 116, above the field's
     // first row of cells (y 120).
-    cv.box(W / 2, 58, W / 2 - 2, 56, 10, rgb(170, 60, 50), 3, rgb(90, 26, 20));
-    cv.box(102, 42, 96, 40, 6, rgb(60, 40, 36), 2, rgb(40, 24, 20));
+    // Its lever stands on its right side, beside the third reel.
+    cv.box(W / 2, 60, W / 2 - 2, 56, 10, rgb(170, 60, 50), 3, rgb(90, 26, 20));
+    cv.box(102, 45, 96, 39, 6, rgb(60, 40, 36), 2, rgb(40, 24, 20));
+    cv.box(W - 30, 62, 18, 8, 3, rgb(90, 90, 100), 1.5f, rgb(40, 40, 50));
     return;
   }
   if (const EntrySet* e = entrySetOf(s)) {
@@ -1337,12 +1679,23 @@ void drawPlain(Canvas& cv, const Subject& s, const Frame& f) {
     return;
   }
   if (s.stem == "loading_screen_asset") {
-    // The first loading's board: its words in the top part; below them six
-    // sockets where the game lights its marks (hung from their bottom
-    // middles 48 px below the board's middle, 113 px left of it and on).
-    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 12, rgb(250, 244, 226), 2, rgb(150, 118, 80));
-    for (float dx : {-113.0f, -69.0f, -25.0f, 22.0f, 66.0f, 113.0f})
-      cv.box(W / 2 + dx, H / 2 + 28, 19, 19, 7, rgb(220, 206, 176), 1.5f, rgb(170, 140, 100));
+    // The first loading's board. The game hangs it from its middle 17 px
+    // right of the screen's, so the board keeps to the cell's left 366 px
+    // and stands under the screen's middle like the later loadings' one.
+    paintLoadingBoard(cv, 183, H / 2, H);
+    return;
+  }
+  if (s.stem == "guide_noLevel_bg") {
+    // The season's folded-out list, hung under its button (which covers
+    // its top 16 rows); a heading fills the room above the first level.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(70, 108, 184), 3, rgb(36, 58, 110));
+    return;
+  }
+  if (s.stem == "loading_screen_light") {
+    // A lit mark: a lamp in the picture's left part, 17 px left of the
+    // middle the game hangs it from, so it fills its board socket.
+    cv.box(17, 20, 14, 14, 6, rgb(120, 214, 110), 1.5f, rgb(60, 130, 60));
+    cv.box(14, 15, 7, 3, 2, rgb(200, 245, 190, 200));
     return;
   }
   if (s.stem == "panelNewItem_Name_Weapon" || s.stem == "panelNewItem_Name_Tool") {
@@ -1543,16 +1896,24 @@ Rgba cardColour(const Subject& s) {
 }  // namespace
 
 // A level-selection card is painted on a band of its cell only: the boards
-// stand their rows closer than a cell's height, the top row under the title
-// strip, and the close button 22 px over the foot of the lower row (its
-// middle 47 px above the board's bottom, the lower cards' feet 25 px), so
-// a five-card board's upper cards (1-3) and lower ones (4, 5) keep to
-// different bands and every card ends above the button. By cell height and
-// card number: the card body's rows.
+// stand their rows closer than a cell's height and hang the close button
+// over the foot of the lower row (its middle 47 px above the board's
+// bottom), so each row keeps to its own band: the upper row 24-40 px under
+// the title strip, the lower one ending 28 px above the button. The board's
+// columns stand about the close button's middle (x 508); card 2 of five
+// stands 2 px left of the even step, and its art moves the 2 px back. By
+// cell height and card number: the card body's rows and its shift.
 struct CardBody {
-  int cellH, fromCard, top, bottom;
+  int cellH, fromCard, top, bottom, dx;
 };
-constexpr CardBody kCardBodies[] = {{412, 1, 168, 408}, {412, 4, 126, 366}, {355, 1, 85, 343}};
+constexpr CardBody kCardBodies[] = {{412, 1, 93, 354, 3},  {412, 2, 93, 354, 5}, {412, 3, 93, 354, 3},
+                                    {412, 4, 80, 341, 3},  {355, 1, 31, 302, -7}, {355, 6, 48, 319, -7}};
+// Inside a card, from its top: the name's band, the number's seal, and the
+// description below it to the paper's foot (the words' rows keep to these).
+struct CardFace {
+  int cellH, bandH, sealY, sealR;
+};
+constexpr CardFace kCardFaces[] = {{412, 44, 96, 26}, {355, 50, 106, 28}};
 int cardNumber(const std::string& stem) {
   const size_t at = stem.find("_button");
   int n = 0;
@@ -1564,7 +1925,7 @@ int cardNumber(const std::string& stem) {
 }
 CardBody cardBody(const Subject& s, float H) {
   const int n = cardNumber(s.stem);
-  CardBody best{0, 0, 0, static_cast<int>(H)};
+  CardBody best{0, 0, 0, static_cast<int>(H), 0};
   for (const auto& b : kCardBodies)
     if (static_cast<int>(H) == b.cellH && n >= b.fromCard) best = b;
   return best;
@@ -1573,14 +1934,20 @@ CardBody cardBody(const Subject& s, float H) {
 void drawCard(Canvas& cv, const Subject& s, const Frame&) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const CardBody body = cardBody(s, H);
+  CardFace face{0, 40, 90, 24};
+  for (const auto& c : kCardFaces)
+    if (c.cellH == body.cellH) face = c;
   const float T = static_cast<float>(body.top), B = static_cast<float>(body.bottom - body.top);
+  const float cx = W / 2 + body.dx;
   const Rgba c = cardColour(s);
-  cv.box(W / 2, T + B / 2, W / 2 - 2, B / 2 - 2, 14, c, 3, darker(c, 0.6f));
-  cv.box(W / 2, T + B / 2 + 6, W / 2 - 12, B / 2 - 24, 10, rgb(250, 244, 226), 2, darker(c, 0.4f));
+  cv.box(cx, T + B / 2, W / 2 - 6, B / 2 - 1, 14, c, 3, darker(c, 0.6f));
+  const float paperTop = T + face.bandH + 14, paperBottom = T + B - 10;
+  cv.box(cx, (paperTop + paperBottom) / 2, W / 2 - 14, (paperBottom - paperTop) / 2, 10, rgb(250, 244, 226), 2,
+         darker(c, 0.4f));
+  // The name's band across the top, one height for one- and two-line names.
+  cv.box(cx, T + 8 + face.bandH / 2.0f, W / 2 - 14, face.bandH / 2.0f, 8, rgb(92, 62, 38), 2, rgb(46, 31, 19));
   // The card's number as a seal under its name.
-  if (body.cellH == 412) cv.circle(W / 2, T + 78, 24, lighter(c, 0.55f), 3, c);
-  else if (T > 0) cv.circle(W / 2, T + 104, std::min(W, H) * 0.16f, lighter(c, 0.55f), 3, c);
-  else cv.circle(W / 2, H * 0.36f, std::min(W, H) * 0.2f, lighter(c, 0.55f), 3, c);
+  cv.circle(cx, T + face.sealY, static_cast<float>(face.sealR), lighter(c, 0.55f), 3, c);
 }
 
 void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
@@ -1592,9 +1959,11 @@ void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
   if (closed <= 0) return;
   const float bottom = 8 + (B - T - 10) * closed;
   const Rgba velvet = rgb(150, 30, 40);
-  cv.box(W / 2, T + bottom / 2 + 2, W / 2 - 4, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
-  for (float x = 16; x < W - 8; x += 22) cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
-  cv.box(W / 2, T + 12, W / 2 - 2, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
+  const float cx = W / 2 + body.dx;
+  cv.box(cx, T + bottom / 2 + 2, W / 2 - 8, bottom / 2, 8, velvet, 2, rgb(80, 14, 20));
+  for (float x = cx - W / 2 + 16; x < cx + W / 2 - 12; x += 22)
+    cv.box(x, T + bottom / 2 + 2, 2, bottom / 2 - 4, 1, rgb(120, 22, 30));
+  cv.box(cx, T + 12, W / 2 - 6, 10, 4, rgb(220, 170, 60), 2, rgb(120, 80, 20));
 }
 
 TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
@@ -1617,7 +1986,7 @@ TextBox ownTextArea(const Subject& s, const Asset& a, Pointer p, int cell) {
     }
     case Family::Card: {
       const CardBody b = cardBody(s, static_cast<float>(H));
-      return {20, b.top + 30, W - 40, b.bottom - b.top - 50};
+      return {20 + b.dx, b.top + 30, W - 40, b.bottom - b.top - 50};
     }
     default: {
       const int mx = std::min(8, W / 10), my = std::min(4, H / 10);

@@ -302,37 +302,4 @@ std::string joinWords(const std::vector<std::string>& words, size_t from, size_t
   return s;
 }
 
-std::vector<std::string> fitLabel(const std::string& text, int maxChars, int maxLines) {
-  if (maxChars < 2 || maxLines < 1) return {};
-  std::vector<std::string> words;
-  {
-    std::string w;
-    for (char c : text + " ") {
-      if (c == ' ') { if (!w.empty()) words.push_back(w); w.clear(); }
-      else w += c;
-    }
-  }
-  static const std::vector<std::string> kGeneric = {"Boar", "Seed", "Weapon", "Panel", "The", "Gold", "Golden"};
-  auto generic = [](const std::string& w) { return std::find(kGeneric.begin(), kGeneric.end(), w) != kGeneric.end(); };
-  // A word is never cut: one too long for the line is left out. What is
-  // left must still tell something ("Treasure Boar" must not read "Boar").
-  words.erase(std::remove_if(words.begin(), words.end(),
-                             [maxChars](const std::string& w) { return w.size() > static_cast<size_t>(maxChars); }),
-              words.end());
-  if (std::all_of(words.begin(), words.end(), generic) && text.find(' ') != std::string::npos) return {};
-  while (!words.empty()) {
-    std::vector<std::string> lines;
-    for (const auto& w : words) {
-      if (!lines.empty() && lines.back().size() + 1 + w.size() <= static_cast<size_t>(maxChars)) lines.back() += " " + w;
-      else lines.push_back(w);
-    }
-    if (static_cast<int>(lines.size()) <= maxLines) return lines;
-    // Too many lines: drop a generic word first, else the last word.
-    auto g = std::find_if(words.rbegin(), words.rend(), generic);
-    if (words.size() > 1 && g != words.rend()) words.erase(std::next(g).base());
-    else words.pop_back();
-  }
-  return {};
-}
-
 }  // namespace assetgen

@@ -32,9 +32,4 @@ int boarPaintKind(int code);
 std::vector<std::string> stemWords(const std::string& stem);
 std::string joinWords(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos);
 
-// Lines of at most `maxChars` characters, at most `maxLines` of them, of
-// whole words: generic words ("Boar", "Seed") go first, then trailing ones.
-// Empty when nothing readable fits.
-std::vector<std::string> fitLabel(const std::string& text, int maxChars, int maxLines);
-
 }  // namespace assetgen

@@ -393,7 +393,7 @@ void Canvas::keepExact(Rgba c) {
   if (std::find(pic_.exact.begin(), pic_.exact.end(), v) == pic_.exact.end()) pic_.exact.push_back(v);
 }
 
-void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba ink) {
+void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba ink, int advance) {
   auto put = [&](int px, int py, Rgba c) {
     if (px < 0 || py < 0 || px >= cw_ || py >= ch_) return;
     uint8_t* p = pic_.rgba.data() + (static_cast<size_t>(oy_ + py) * pic_.width + ox_ + px) * 4;
@@ -406,7 +406,7 @@ void Canvas::text(const std::string& s, int x, int y, int sc, Rgba fill, Rgba in
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < s.size(); ++i) {
       auto ch = static_cast<unsigned char>(s[i]);
-      int gx = x + static_cast<int>(i) * 8 * sc;
+      int gx = x + static_cast<int>(i) * advance * sc;
       for (int row = -1; row <= 16; ++row)
         for (int col = -1; col <= 8; ++col) {
           bool on = glyphOn(ch, col, row);

@@ -77,7 +77,10 @@ class Canvas {
   // Text in the game's 8x16 font, in cell pixels, with a one-pixel ink
   // border (scaled). Not faded or tinted: a label stays readable.
   static int textWidth(const std::string& s, int scale) { return static_cast<int>(s.size()) * 8 * scale; }
-  void text(const std::string& s, int x, int y, int scale, Rgba fill, Rgba ink);
+  void text(const std::string& s, int x, int y, int scale, Rgba fill, Rgba ink) { text(s, x, y, scale, fill, ink, 8); }
+  // The same at a tighter step: the glyphs' ink is 6 columns of their 8, so
+  // a step of 7 keeps a blank column between letters on a small card.
+  void text(const std::string& s, int x, int y, int scale, Rgba fill, Rgba ink, int advance);
   // The same glyphs stretched to any size (digits and titles); the border
   // stays one pixel wide.
   void bigText(const std::string& s, float x, float y, float glyphW, float glyphH, Rgba fill, Rgba ink);

@@ -111,6 +111,8 @@ void paintBoarAt(Canvas& cv, float x, float y, float scale, int kind, float cycl
 // A hen (0), a sheep (1) or a cow (2) standing, facing left, its body's
 // middle at (cx, cy), k its length.
 void paintFarmAnimal(Canvas& cv, int kind, float cx, float cy, float k);
+// The loading screens' board with its six mark sockets, its middle at (cx, cy).
+void paintLoadingBoard(Canvas& cv, float cx, float cy, float h);
 // Bonus wallpaper `variant` (1-6) shrunk into (x, y, w, h) of the cell.
 void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h);
 // A burst at (x, y) growing to radius r as t goes 0 to 1: flash, fire, smoke.

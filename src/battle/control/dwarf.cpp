@@ -246,7 +246,11 @@ void TAnimKurcaci::step() {
 void TAnimKurcaci::draw() {
   if (isDraw != 1) return;
   if (dwarfMirrored(arahJalan)) gfxSetScale(-1, 1);
-  gfxDrawImage(image, x, y, currFrame);
+  // His place is where he stands: at home, below the last row at the left,
+  // his feet keep above the bottom bar's buttons, and at a crop he stands
+  // on its cell. The pictures stay middle-handled (the reward's flight
+  // draws the same one round its place).
+  gfxDrawImage(image, x, y - static_cast<float>(imgHeight(image)) / 2.0f, currFrame);
   gfxSetScale(1, 1);
 }
 

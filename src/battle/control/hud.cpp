@@ -56,18 +56,21 @@ constexpr int kDashFrame = 10;   // of the 0-9 level font
 
 // Boar mania's difficulty word comes from the same strip.
 constexpr int kDifficultyFrames = 3;
-// Our layout: our words are wider than the bar's room for one row, so the
-// level line takes two rows over the bar's right end. The number keeps its
-// place; the mode name stands on a row above it; the season (and boar
-// mania's difficulty) stand before the number on its row. Both rows end
-// where a two-digit level number's ink ends, inside the narrow screen.
+// Our layout: our words are wider than the bar's room the names have there,
+// so the level line is laid from its right end, where a two-digit level
+// number's ink ends (inside the narrow screen), leftwards on the number's
+// row: the number, then the difficulty or the season before it. With a
+// season or a difficulty the mode name stands alone on a row above, ending
+// where the line ends: one row would reach under the hints that point at
+// the clock's star. Without, it stands before the number on its row.
 constexpr float kLineRight = 198;    // from the bar
 constexpr float kUpperRowY = -63;    // from the bar; the number's row is -52, the names' -45
 // The names stand 7 px below the number in the bar's figure; our name
 // cells hold their letters as the digit cells do, so the name strip's
-// handle is 7 px down its cell and a season stands on the number's line.
+// handle is 7 px down its cell and a name stands on the number's line.
 constexpr float kNameHandleY = 7;
-constexpr float kWordGap = 6;        // between the ink of two pieces
+constexpr float kWordGap = 8;        // between the ink of two pieces
+constexpr float kModeGap = 14;       // after the mode's name, a phrase of its own
 
 // Our choice: the money row stands on the field's bottom edge.
 constexpr float kMoneyAboveBase = 30;
@@ -76,6 +79,41 @@ constexpr float kMoneyAboveBase = 30;
 // left out of its frame as time runs, and the bar covers all it slides over
 // (see the bar's picture); it stands whole on the screen.
 constexpr float kBarReachLeft = 180, kBarRise = 20;
+// The clock's bar shows through a window of the bottom bar (its picture's
+// 174 x 18 from 192, 8). Without the bar the window is filled dark, an
+// empty well like an unfilled weapon slot, not a hole onto the field.
+constexpr float kClockWindowX = 192 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
+constexpr float kClockWindowW = 174, kClockWindowH = 18;
+constexpr int kEmptyWellRgb[3] = {58, 42, 28};
+
+// Our own picture: one weapon slot of the top bar, drawn under each slot
+// the level has, so the slots stand on the bar (the five-slot panel ends
+// before them) and an empty one shows as a well to fill. Under a card the
+// second cell: the bar round the card's place, open where the card stands
+// (the weapon choice draws the top panel twice a frame; the second slot
+// must not lie over the first card).
+// Both are start-up pictures.
+int weaponSlotPicture() { return assetSlot("panelAtasSlot"); }
+constexpr int kEmptySlotFrame = 0, kHeldSlotFrame = 1;
+// The weapon bags' strips are 61 px wide (their loader's cell): the slots
+// stand where a bag of that width stands; the picture hangs from the bag's
+// middle, 43 px down.
+constexpr float kWeaponBagWidth = 61;
+constexpr float kWeaponSlotHandleY = 43;
+
+void drawWeaponSlots() {
+  if (currGameMode == MODE_BOARMANIA || totalBagTrapSlot < 1) return;
+  const int picture = weaponSlotPicture();
+  if (picture == 0) return;
+  imgSetHandle(picture, static_cast<float>(imgWidth(picture)) / 2.0f, kWeaponSlotHandleY);
+  for (int slot = 1; slot <= std::min(totalBagTrapSlot, 9); ++slot) {
+    const float x = bagTrapSlotX(slot, kWeaponBagWidth);
+    bool held = false;
+    for (auto b : battleWorld.bagTrap_List)
+      if (b->isDraw == 1 && b->x == x && b->y == BAG_TRAP_Y) held = true;
+    gfxDrawImage(picture, x, BAG_TRAP_Y, held ? kHeldSlotFrame : kEmptySlotFrame);
+  }
+}
 
 float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
 float barHeight() { return static_cast<float>(imgHeight(imagePanelBottom)); }
@@ -271,13 +309,9 @@ void TPanelUtamaVardel::setNamaLevel() {
     default: break;
   }
 
-  // The mode name alone on the upper row.
+  // The number's row, from its right end: the words end before the
+  // number's ink.
   float right = xPanelBawah + kLineRight;
-  xNamaMode = placeBefore(imageNamaMode, currFrameNamaMode, right);
-  yNamaMode = yPanelBawah + kUpperRowY;
-
-  // The number's row: the words end before the number's ink.
-  right = xPanelBawah + kLineRight;
   if (isDrawNoLevel == 1) {
     for (auto n : battleWorld.nomorLevel_List) {
       if (n->isTampil != 1 || (hudGameNumberMode() && n->digit == 1)) continue;
@@ -286,6 +320,14 @@ void TPanelUtamaVardel::setNamaLevel() {
   }
   if (isDrawDificult == 1) xDificult = placeBefore(imageDificult, currFrameDificult, right);
   if (isDrawSeason == 1) xNamaSeason = placeBefore(imageNamaSeason, currFrameNamaSeason, right);
+  yNamaMode = yPanelBawah - 45.0f;
+  if (isDrawDificult == 1 || isDrawSeason == 1) {
+    right = xPanelBawah + kLineRight;
+    yNamaMode = yPanelBawah + kUpperRowY;
+  } else {
+    right -= kModeGap - kWordGap;
+  }
+  xNamaMode = placeBefore(imageNamaMode, currFrameNamaMode, right);
 }
 
 void TPanelUtamaVardel::draw() {
@@ -307,8 +349,10 @@ void TPanelUtamaVardel::draw() {
     for (auto f : w.animPanenBuah_List) f->drawBag();
     for (auto t : w.targetTanamDone_List) t->update();
   }
-  if (currGameMode != MODE_BOARMANIA)
+  if (currGameMode != MODE_BOARMANIA) {
+    drawWeaponSlots();
     for (auto b : w.bagTrap_List) b->update();
+  }
   btnWaterCan.draw();
   for (auto t : w.farmTool_List) t->update();
   if (!smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
@@ -325,6 +369,13 @@ void TPanelUtamaVardel::drawPanelBawah() {
   // The slot, not a kept handle: the level control reloads it per season.
   imagePanelBawah = imagePanelBottom;
   if (imagePanelBawah) imgSetHandle(imagePanelBawah, kBarReachLeft, kBarRise);
+  if (clockBarHidden()) {
+    int r = 255, g = 255, b = 255;
+    gfxGetColor(r, g, b);
+    gfxSetColor(kEmptyWellRgb[0], kEmptyWellRgb[1], kEmptyWellRgb[2]);
+    gfxDrawRect(xPanelBawah + kClockWindowX, yPanelBawah + kClockWindowY, kClockWindowW, kClockWindowH);
+    gfxSetColor(r, g, b);
+  }
   gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);
   if (isDrawDash == 1) gfxDrawImage(imageNoLvl_DashSign, xNoLvl_DashSign, yNoLvl_DashSign, currFrameNoLvl_DashSign);
   gfxDrawImage(imageNamaMode, xNamaMode, yNamaMode, currFrameNamaMode);
@@ -334,6 +385,12 @@ void TPanelUtamaVardel::drawPanelBawah() {
   if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
   w.timerGame.drawStar();
   if (smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
+  // A coin before the money says what it counts (its middle 15 left of the
+  // first digit, 10 below the digits' top).
+  if (const int coin = assetSlot("moneyDollar")) {
+    imgMidHandle(coin);
+    gfxDrawImage(coin, xPanelBawah - kBarReachLeft - 15.0f, yPanelBawah + 22.0f);
+  }
   updateMoneyGame();
   if (isDrawNoLevel == 1)
     for (auto n : w.nomorLevel_List)

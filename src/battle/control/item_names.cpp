@@ -12,6 +12,7 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/overlays.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -86,11 +87,6 @@ void showItemToolTip(int x, int y, const std::string& suffix, int code) {
   if (code == 711 || code == 721 || code == 731 || code == kTimerCode) y -= 20;
   if (code == 2529 || code == 212007) x -= isWideScreen == 1 ? 50 : 200;
   const std::string text = itemDisplayName(code) + " " + suffix;
-  const float w = static_cast<float>(gfxTextWidth(text));
-  const float h = static_cast<float>(gfxTextHeight(text));
-  gfxSetColor(255, 255, 255);
-  gfxDrawRect(static_cast<float>(x + 17), static_cast<float>(y + 11), w, h);
-  gfxSetColor(0, 0, 0);
-  gfxDrawText(text, static_cast<float>(x + 20), static_cast<float>(y + 12));
-  gfxSetColor(255, 255, 255);
+  drawTooltip(text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(gfxTextWidth(text)),
+              static_cast<float>(gfxTextHeight(text)));
 }

@@ -54,10 +54,6 @@ bool isNumberText(const std::string& text) { return isSaveNumber(text); }
 
 int barWidth() { return imgWidth(imageTimerFill); }
 
-bool hiddenBarMode() {
-  return currGameMode == MODE_BOARMANIA || (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10);
-}
-
 bool clockHalted() {
   return isBattleStop == 1 || isPaused == 1 || isTutorActive == 1 || animTextPlay.isPlaying == 1 ||
          newItem.isDraw == 1;
@@ -70,6 +66,10 @@ void loseLevel() {
 
 
 }  // namespace
+
+bool clockBarHidden() {
+  return currGameMode == MODE_BOARMANIA || (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10);
+}
 
 TTimerGame TTimerGame::Generate(TWorld& world) {
   TTimerGame t;
@@ -196,14 +196,14 @@ void TTimerGame::update() {
 }
 
 void TTimerGame::draw() {
-  if (hiddenBarMode()) return;
+  if (clockBarHidden()) return;
   gfxDrawImage(imageBG, xBG, yBG, 0);
   if (xFillSilver == xFillSilverAwal) gfxDrawImage(imageFill, xFill, yFill, 1);
   if (isDrawFillSilver == 1) gfxDrawImage(imageFillSilver, xFillSilver, yFillSilver, 2);
 }
 
 void TTimerGame::drawFrame() {
-  if (hiddenBarMode()) return;
+  if (clockBarHidden()) return;
   gfxDrawImage(imageFrame, xFrame, yFrame);
 }
 

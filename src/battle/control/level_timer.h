@@ -70,6 +70,10 @@ struct TTimerGame {
 };
 extern TTimerGame timerGame;
 
+// Boar mania and the tenth extra game run without the clock's bar: the
+// timer draws neither its bar nor its frame.
+bool clockBarHidden();
+
 // The timer's save section: the clock, the 17 timer fields, the
 // statistics' gold time. X positions are kept in wide-layout coordinates.
 void saveTimerGame(SectionWriter& out);

@@ -16,6 +16,7 @@
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/overlays.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -24,6 +25,8 @@ TBgPanelInGame bgPanelInGame;
 TList<TBtnPanelInGame> btnPanelInGame_List;
 
 namespace {
+
+bool sceneDrawn = true;
 
 bool inFarmScene() {
   return currLevelName == LEV_GARDEN || currLevelName == LEV_RANCH_SHEEPFOLD ||
@@ -117,10 +120,17 @@ void TBtnPanelInGame::cekMouseEvent(const TMouseTester& probe) {
 }
 
 void drawPanelInGame() {
+  // Before the panel counts its frame down: the battle drew its field this
+  // frame while the count was still running.
+  sceneDrawn = currLevelName != LEV_UTAMA || bgPanelInGame.counterPause > 0;
   if (bgPanelInGame.isMuncul != 1) return;
+  // The paused scene steps back behind the panel.
+  if (sceneDrawn) shadeScreen();
   bgPanelInGame.draw();
   for (auto b : btnPanelInGame_List) b->draw();
 }
+
+bool panelSceneDrawnThisFrame() { return sceneDrawn; }
 
 void saveOnQuit() {
   if (currLevelName == LEV_UTAMA) {

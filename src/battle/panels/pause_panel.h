@@ -36,6 +36,11 @@ struct TBtnPanelInGame {
 };
 extern TList<TBtnPanelInGame> btnPanelInGame_List;
 void drawPanelInGame();
+// The scene under the panels was drawn anew this frame. The battle stops
+// drawing its field 90 frames into a pause and the screen keeps its last
+// picture: a shade laid again over that kept picture would darken it
+// further every frame.
+bool panelSceneDrawnThisFrame();
 // Saves the battle, garden or pen in progress when the game is closed.
 void saveOnQuit();
 void generatePanelInGame();

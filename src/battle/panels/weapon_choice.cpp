@@ -46,8 +46,10 @@ namespace {
 constexpr int kTileColumns = 6;
 constexpr float kTileStepX = 112, kTileStepY = 106;
 constexpr float kFirstTileDX = -280, kFirstTileDY = -208;   // from the panel's centre
-constexpr float kTileW = 100, kTileH = 56;    // the room above the name plate
-constexpr float kTileRoomDY = -21;            // its middle from the tile's centre
+// The room above the name plate, a few pixels inside the well's top so
+// nothing that pokes out of a plant's head touches the well's rim.
+constexpr float kTileW = 96, kTileH = 46;
+constexpr float kTileRoomDY = -22;            // its middle from the tile's centre
 constexpr float kTileMostScale = 1.5f;
 constexpr int kLastTilePlace = static_cast<int>(std::size(kWeaponTiles));
 // Empty tiles at these places are not drawn.

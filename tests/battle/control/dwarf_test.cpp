@@ -15,6 +15,7 @@
 #include "battle/plants/plant_anim.h"
 #include "frontend/menu_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -97,6 +98,32 @@ TEST(Dwarf, WalksToARipeCropHarvestsItAndGoesHomeWhenNoneIsLeft) {
   EXPECT_FLOAT_EQ(animKurcaci.yTujuan, static_cast<float>(arrRowY[6] + 10));
   ASSERT_GT(h.runUntil([&] { return animKurcaci.state == 0; }, 300), -1);
   EXPECT_FLOAT_EQ(animKurcaci.x, static_cast<float>(arrColX[1] - 40));
+}
+
+// He stands where his place is: his picture's foot there. At home (below
+// the last row at the left) he keeps above the Menu button under him.
+TEST(Dwarf, AtHomeHeStandsAboveTheMenuButton) {
+  Harness h;
+  ff::quietFight(h);
+  moneyLevel = 200;
+  hire(h);
+  ASSERT_GT(h.runUntil([&] { return animKurcaci.state == 0; }, 300), -1);
+  ASSERT_FLOAT_EQ(animKurcaci.y, static_cast<float>(arrRowY[6] + 10));
+  h.step();
+  const hl::DrawRecord *dwarf = nullptr, *menu = nullptr;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (d.path.find("/kurcaci/animKurcaci_") != std::string::npos) dwarf = &d;
+    if (d.path.find("/interface/btnMenu.png") != std::string::npos) menu = &d;
+  }
+  ASSERT_NE(dwarf, nullptr);
+  ASSERT_NE(menu, nullptr);
+  const float foot = dwarf->y - imgHandleY(dwarf->image) + static_cast<float>(imgHeight(dwarf->image));
+  EXPECT_FLOAT_EQ(foot, animKurcaci.y);
+  const float menuTop = menu->y - imgHandleY(menu->image);
+  const float dwarfLeft = dwarf->x - imgHandleX(dwarf->image), menuLeft = menu->x - imgHandleX(menu->image);
+  ASSERT_LT(dwarfLeft, menuLeft + static_cast<float>(imgWidth(menu->image))) << "he stands over the button's column";
+  EXPECT_LE(foot, menuTop);
 }
 
 TEST(Dwarf, StaysOutOneHundredEightyWallClockSecondsAndThePauseHoldsThem) {

@@ -252,15 +252,17 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
         EXPECT_FLOAT_EQ(dashes[0].y, barY() - 51.0f);
       }
 
-      // The mode name on the row above; the season and the difficulty on
-      // the number's row, before it (where they meet is the next test's).
+      // The season and the difficulty on the number's row, before it (where
+      // they meet is the next test's); with either, the mode name on the
+      // row above, else before the number on its row.
+      const bool upperRow = c.season || c.difficulty != 0;
       const auto names = drawn(NAMES);
       const hl::DrawRecord *mode = nullptr, *season = nullptr, *difficulty = nullptr;
       for (const auto& d : names) {
         if (d.frame <= 4) season = &d;
         else if (d.frame <= 14) mode = &d;
         else difficulty = &d;
-        EXPECT_FLOAT_EQ(d.y, barY() - (d.frame >= 5 && d.frame <= 14 ? 63.0f : 45.0f)) << d.frame;
+        EXPECT_FLOAT_EQ(d.y, barY() - (d.frame >= 5 && d.frame <= 14 && upperRow ? 63.0f : 45.0f)) << d.frame;
         if (d.frame <= 4) {
           EXPECT_EQ(d.frame, c.at.season - 1);
         }
@@ -274,6 +276,9 @@ TEST(BattleHud, LevelNumberAndNamesPerMode) {
       }
       if (season && difficulty) {
         EXPECT_LT(season->x, difficulty->x) << "the season before the difficulty";
+      }
+      if (!upperRow && !numbers.empty()) {
+        EXPECT_LT(mode->x, numbers.front().x) << "the mode name before the number";
       }
     });
   }
@@ -503,6 +508,88 @@ TEST(BattleHud, ClockRunsWithTheBottomBarInItsOrder) {
   const int star = at(file("/statistik/Statistik_SmallStarSpin.png"), "flying small star");
   EXPECT_LT(star, at(file("/interface/timerFill.png", 0), "clock bar"));
   EXPECT_GT(star, at(file("/interface/panelAtas1_"), "top panel"));
+}
+
+// The weapon bags' slots stand on the top bar, one well for each slot the
+// level has: the bags' places (the first 473 right of the layout's offset,
+// the second a bag's width and 2 further, each next one 2.1 beyond a bag's
+// width), under the bags. Boar mania has no weapon bags and no slots.
+TEST(BattleHud, WeaponSlotsStandOnTheTopBarUnderTheBags) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  constexpr float kBagWidth = 61;
+  auto slotX = [](int slot) {
+    const float first = static_cast<float>(wideOffsetX()) + 473;
+    return slot == 1 ? first : slot == 2 ? first + kBagWidth + 2 : first + static_cast<float>(slot - 1) * (kBagWidth + 2.1f);
+  };
+  for (const LevelAt& at : {LevelAt{B, 3, 7}, LevelAt{MB, 2, 4}, LevelAt{BM, 1, 1}}) {
+    ff::inChild(ff::describe(at), [&] {
+      oneFrameOf(h, at);
+      const auto& f = hl::lastFlipped();
+      std::vector<size_t> slots, bags;
+      for (size_t i = 0; i < f.size(); ++i) {
+        if (isFile(f[i], "/interface/panelAtasSlot.png")) slots.push_back(i);
+        if (isFile(f[i], "/senjata/") && f[i].path.find("btnSenjata_") != std::string::npos) bags.push_back(i);
+      }
+      if (at.mode == BM) {
+        EXPECT_TRUE(slots.empty());
+        return;
+      }
+      ASSERT_GE(totalBagTrapSlot, 1);
+      ASSERT_EQ(slots.size(), static_cast<size_t>(std::min(totalBagTrapSlot, 9)));
+      for (size_t s = 0; s < slots.size(); ++s) {
+        EXPECT_FLOAT_EQ(f[slots[s]].x, slotX(static_cast<int>(s) + 1)) << "slot " << s + 1;
+        EXPECT_FLOAT_EQ(f[slots[s]].y, 43.0f) << "slot " << s + 1;
+      }
+      for (size_t b : bags) {
+        EXPECT_GT(b, slots.back()) << "a bag over its slot";
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [&](size_t s) { return f[s].x == f[b].x; }))
+            << "a bag at " << f[b].x << " stands on a slot";
+      }
+    });
+  }
+}
+
+// Boar mania runs without the clock's bar: what shows through the bottom
+// bar's window is a dark fill drawn before the bar, not the field. With
+// the clock, nothing else is drawn there.
+TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  for (const LevelAt& at : {LevelAt{BM, 1, 1}, LevelAt{B, 1, 5}}) {
+    ff::inChild(ff::describe(at), [&] {
+      oneFrameOf(h, at);
+      const auto& f = hl::lastFlipped();
+      size_t barAt = f.size();
+      for (size_t i = 0; i < f.size() && barAt == f.size(); ++i)
+        if (isFile(f[i], BAR)) barAt = i;
+      ASSERT_LT(barAt, f.size());
+      const hl::DrawRecord& barDraw = f[barAt];
+      std::vector<hl::DrawRecord> fills;
+      for (size_t i = 0; i < barAt; ++i)
+        if (f[i].kind == hl::Draw::Rect) fills.push_back(f[i]);
+      const bool clock = !drawn("/interface/timerFill.png").empty();
+      EXPECT_EQ(clock, at.mode != BM);
+      const float left = barDraw.x - imgHandleX(barDraw.image), top = barDraw.y - imgHandleY(barDraw.image);
+      int holes = 0, uncovered = 0;
+      for (int y = 0; y < imgHeight(barDraw.image); ++y)
+        for (int x = 0; x < imgWidth(barDraw.image); ++x) {
+          if ((imgPixel(barDraw.image, 0, x, y) & 0xffu) >= 128) continue;
+          ++holes;
+          const float px = left + static_cast<float>(x) + 0.5f, py = top + static_cast<float>(y) + 0.5f;
+          const bool covered = std::any_of(fills.begin(), fills.end(), [&](const hl::DrawRecord& r) {
+            return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h && r.r + r.g + r.b < 3 * 100;
+          });
+          if (!covered) ++uncovered;
+        }
+      ASSERT_GT(holes, 0) << "the bar has its clock's window";
+      if (clock) {
+        EXPECT_TRUE(fills.empty());
+      } else {
+        EXPECT_EQ(uncovered, 0) << "of " << holes << " see-through pixels";
+      }
+    });
+  }
 }
 
 TEST(BattleHud, WideLayoutMovesEveryPlaceBy168) {

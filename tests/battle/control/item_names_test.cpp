@@ -104,20 +104,29 @@ TEST(ItemNames, TimerShowsThePercentLeftAndZeroForALevelWithoutLength) {
   EXPECT_FLOAT_EQ(timerPercentLeft(), 0.0f);
 }
 
+// The tooltip's draws: the white box just before the text, the words, and
+// every rectangle under them (its plate, rim and shadow).
 struct Tooltip {
   hl::DrawRecord box, text;
+  std::vector<hl::DrawRecord> under;
 };
 Tooltip drawTooltip(int x, int y, const std::string& suffix, int code) {
   hl::reset();
   showItemToolTip(x, y, suffix, code);
   const auto& rec = hl::current();
-  EXPECT_EQ(rec.size(), 2u);
   Tooltip t;
-  if (rec.size() == 2) {
-    t.box = rec[0];
-    t.text = rec[1];
-  }
+  EXPECT_GE(rec.size(), 2u);
+  if (rec.size() < 2) return t;
+  t.text = rec.back();
+  t.box = rec[rec.size() - 2];
+  for (size_t i = 0; i + 2 < rec.size(); ++i) t.under.push_back(rec[i]);
   return t;
+}
+
+// A filled rectangle of the colour reaching `margin` px past (x0, y0)-(x1, y1) on every side.
+bool covers(const hl::DrawRecord& r, float x0, float y0, float x1, float y1, float margin) {
+  return r.kind == hl::Draw::Rect && r.x <= x0 - margin && r.y <= y0 - margin && r.x + r.w >= x1 + margin &&
+         r.y + r.h >= y1 + margin;
 }
 
 TEST(ItemTooltip, WhiteBoxAsLargeAsTheTextAndBlackTextBeside) {
@@ -160,6 +169,20 @@ TEST(ItemTooltip, WhiteBoxAsLargeAsTheTextAndBlackTextBeside) {
     int r, g, b;
     gfxGetColor(r, g, b);
     EXPECT_EQ(r + g + b, 3 * 255) << "colour left white";
+    EXPECT_FLOAT_EQ(gfxGetAlpha(), 1.0f) << "alpha left as it was";
+    // The box alone would leave the words' last 3 px out over what lies
+    // beside it: a white plate under it holds them whole, a dark rim round
+    // the plate parts it from a white field or button.
+    const float tx0 = t.text.x, ty0 = t.text.y, tx1 = tx0 + 8.0f * text.size(), ty1 = ty0 + 16.0f;
+    bool plate = false, rim = false;
+    for (const auto& u : t.under) {
+      const bool white = u.r + u.g + u.b == 3 * 255 && u.alpha == 1.0f;
+      const bool dark = u.r + u.g + u.b < 3 * 128 && u.alpha == 1.0f;
+      if (white && covers(u, tx0, ty0, tx1, ty1, 1)) plate = true;
+      if (dark && covers(u, tx0, ty0, tx1, ty1, 2)) rim = true;
+    }
+    EXPECT_TRUE(plate) << c.code << ": no white plate round the words";
+    EXPECT_TRUE(rim) << c.code << ": no dark rim round the plate";
   }
 }
 

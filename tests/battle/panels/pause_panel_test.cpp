@@ -92,6 +92,47 @@ TEST(PausePanel, TabPausesTheClockAndRedrawsTheField90Frames) {
   EXPECT_EQ(bgPanelInGame.counterPause, 80);
 }
 
+// The paused field steps back behind the panel under one shade a frame, and
+// only in the frames that draw the field anew: over the picture the screen
+// keeps after them, a shade each frame would darken it to black.
+TEST(PausePanel, TheRedrawnFieldIsShadedBehindThePanel) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::enterLevel({MODE_BATTLE, 2, 4});
+  ff::startFight();
+  ASSERT_TRUE(h.step(3));
+  auto shades = [] {
+    int n = 0;
+    for (const auto& d : hl::lastFlipped())
+      n += d.kind == hl::Draw::Rect && d.r + d.g + d.b == 0 && d.alpha > 0.2f && d.alpha < 0.8f && d.x <= 0 &&
+           d.y <= 0 && d.w >= 1024 && d.h >= 768;
+    return n;
+  };
+  EXPECT_EQ(shades(), 0) << "the fight runs unshaded";
+  pauseTab(h);
+  int shaded = 0, redrawn = 0;
+  for (int i = 0; i < 120; ++i) {
+    ASSERT_TRUE(h.step());
+    const bool field = pauseFieldDrawn();
+    redrawn += field;
+    EXPECT_EQ(shades(), field ? 1 : 0) << "frame " << i;
+    if (!field || shades() == 0) continue;
+    ++shaded;
+    // Over the field, under the panel.
+    int fieldAt = -1, shadeAt = -1, panelAt = -1;
+    const auto& f = hl::lastFlipped();
+    for (size_t k = 0; k < f.size(); ++k) {
+      if (f[k].kind == hl::Draw::Image && f[k].image == imageBGCurrent && fieldAt < 0) fieldAt = static_cast<int>(k);
+      if (f[k].kind == hl::Draw::Rect && f[k].r + f[k].g + f[k].b == 0 && f[k].w >= 1024) shadeAt = static_cast<int>(k);
+      if (f[k].kind == hl::Draw::Image && f[k].image == bgPanelInGame.image) panelAt = static_cast<int>(k);
+    }
+    EXPECT_LT(fieldAt, shadeAt) << "frame " << i;
+    EXPECT_LT(shadeAt, panelAt) << "frame " << i;
+  }
+  EXPECT_EQ(shaded, redrawn);
+  EXPECT_GT(redrawn, 0);
+}
+
 // Statistics or game over under the pause panel: closing the pause panel
 // keeps the battle paused, so Tab twice cannot run the clock under them.
 TEST(PausePanel, ClosingOverAnEndPanelKeepsTheBattlePaused) {
