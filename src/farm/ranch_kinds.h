@@ -19,8 +19,12 @@ struct RanchPictureSet {
   int footX;
 };
 inline constexpr int kRanchFootAboveBottom = 2;
+// The feet stand this far above the animal's place: the lowest place (the
+// cowhouse's second, on the bottom bar's top edge) keeps its animal on the
+// grass.
+inline constexpr int kRanchFeetOverPlace = 10;
 // How far below its middle a pen balloon's tail ends, so that the point of
-// a balloon of the kind's dy lies dy + 60 - 26 above the animal's feet.
+// a balloon of the kind's dy lies dy + 60 - 26 above the animal's place.
 inline constexpr int kRanchBalloonTip = 26;
 
 struct RanchKindRow {
@@ -120,14 +124,14 @@ struct RanchPenRow {
 // rules put them.
 inline constexpr RanchPenRow kRanchPens[] = {
     {41, "sheepfold", 1511, 2522, 683, 6, 3,
-     {{1, -161, 137, 120, -10, 190, -63, true}, {2, -190, 197, 120, -10, 190, -63, true},
-      {3, -231, 284, 120, -10, 190, -63, true}, {4, 161, 137, -120, -10, -190, -63, false},
-      {5, 190, 197, -120, -10, -190, -63, false}, {6, 231, 284, -120, -10, -190, -63, false}},
+     {{1, -161, 137, 100, -10, 190, -63, true}, {2, -190, 197, 100, -10, 190, -63, true},
+      {3, -231, 284, 100, -10, 190, -63, true}, {4, 161, 137, -100, -10, -190, -63, false},
+      {5, 190, 197, -100, -10, -190, -63, false}, {6, 231, 284, -100, -10, -190, -63, false}},
      {683, 684, 685}, 301, 18, 52, -2, "sheepfold/sheepfold_grass.png", "sheepfold/sheepfold_wool.png", 70, 50,
      "ranchTask_ListSheep.png", "sheeps.ogg", "sheep_shearing.ogg"},
     {42, "cowhouse", 1522, 2522, 683, 4, 2,
-     {{1, -180, 158, 115, -10, -13, -56, true}, {2, -240, 314, 115, -10, -13, -56, true},
-      {4, 180, 158, -115, -10, 13, -56, false}, {5, 240, 314, -115, -10, 13, -56, false}},
+     {{1, -180, 158, 115, -24, -13, -56, true}, {2, -240, 314, 115, -24, -13, -56, true},
+      {4, 180, 158, -115, -24, 13, -56, false}, {5, 240, 314, -115, -24, 13, -56, false}},
      {683, 686, 685}, 301, 18, 52, -2, "cowhouse/cowhouse_grass.png", "cowhouse/cowhouse_milk.png", 50, 60,
      "ranchTask_ListCow.png", "cows.ogg", "perahsusu1.ogg"},
     {43, "henhouse", 1533, 2511, 682, 8, 4,

@@ -145,7 +145,7 @@ int ranchPicture(const char* file, int cellW, int cellH, int cells) {
 int ranchPicture(const RanchStrip& s) { return s.cells > 0 ? ranchPicture(s.file, s.cellW, s.cellH, s.cells) : 0; }
 int ranchAnimalPicture(const RanchPictureSet& set, const RanchStrip& strip) {
   const int h = ranchPicture(strip);
-  if (h) imgSetHandle(h, static_cast<float>(set.footX), static_cast<float>(strip.cellH - kRanchFootAboveBottom));
+  if (h) imgSetHandle(h, static_cast<float>(set.footX), static_cast<float>(strip.cellH - kRanchFootAboveBottom + kRanchFeetOverPlace));
   return h;
 }
 

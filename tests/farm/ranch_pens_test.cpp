@@ -62,7 +62,7 @@ TEST(RanchHen, FromChickToEggsAndTheGoldSixth) {
 
   ff::inChild("the meal's time left shows over it", [&] {
     later(h, 100);
-    ff::hoverAt(h, hen->x, hen->y);
+    ff::hoverAt(h, hen->x, hen->y - static_cast<float>(imgHeight(hen->image)) / 2);   // over her body
     EXPECT_GE(hen->selisih, 100);
     EXPECT_LE(hen->selisih, 101);
     bool shown = false;

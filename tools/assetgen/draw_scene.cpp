@@ -357,7 +357,8 @@ PenPlace penPlace(const RanchPenRow& pen, const RanchSlotRow& slot) {
   const float x = kMiddleW / 2.0f + static_cast<float>(slot.dx), y = kMiddleH / 2.0f + static_cast<float>(slot.dy);
   const float w = static_cast<float>(set.idle.cellW), h = static_cast<float>(set.idle.cellH), fx = static_cast<float>(set.footX);
   const float x0 = slot.mirrored ? x - (w - fx) : x - fx;
-  return {x0, y + kRanchFootAboveBottom - h, x0 + w, y + kRanchFootAboveBottom, x + static_cast<float>(slot.troughDx),
+  const float feet = y + static_cast<float>(kRanchFootAboveBottom - kRanchFeetOverPlace);
+  return {x0, feet - h, x0 + w, feet, x + static_cast<float>(slot.troughDx),
           y + static_cast<float>(slot.troughDy)};
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assetgen/names.h"
@@ -867,6 +868,13 @@ void farmSocket(Canvas& cv, float cx, float cy, float hw, float hh, Rgba base) {
 }
 
 constexpr Rgba kFarmWood{170, 124, 74, 255};
+
+// The pens' machines by tool code, for the outline of one not yet bought.
+struct MachineOutline {
+  int tool;
+  const char* icon;
+};
+constexpr MachineOutline kMachineOutlines[] = {{684, "Shears"}, {686, "Milker"}};
 }  // namespace
 
 // The garden's and the pens' bars: planks across the screen, a recess under
@@ -889,6 +897,13 @@ bool drawFarmPanel(Canvas& cv, const Subject& s) {
     farmSocket(cv, 65 + 40, top + 71, 45, 33, base);
     for (int i = 0; i < 3; ++i) farmSocket(cv, 175 + 72 * i + 32, top + 75, 35, 33, base);
     cv.box(mid + 207, top + 76, 170, 27, 8, darker(base, 0.35f), 2, darker(base, 0.6f));
+    // The game draws a page arrow only while it can turn a page: the tray
+    // keeps a dim one in its place (the arrows hang from their top left,
+    // 3 px below the bar's middle), so the first page's gap reads as such.
+    const Rgba dim = mix(darker(base, 0.35f), rgb(240, 226, 200), 0.25f);
+    const float ay = top + 53;
+    cv.polygon({{mid + 43 + 16, ay + 6}, {mid + 43 + 1, ay + 24}, {mid + 43 + 16, ay + 42}}, dim);
+    cv.polygon({{mid + 343 + 14, ay + 6}, {mid + 343 + 29, ay + 24}, {mid + 343 + 14, ay + 42}}, dim);
     cv.clearRect(0, 0, cv.w(), static_cast<int>(top));
     return true;
   }
@@ -918,17 +933,34 @@ bool drawFarmPanel(Canvas& cv, const Subject& s) {
     farmPlanks(cv, top, H, base);
     cv.box(W / 2, H - 3, W / 2, 3, 0, edge);
     // The tools stand the button width - 6 apart, so one recess holds them
-    // all, with a dark strip under it for their names (light ink).
+    // all, a dark strip under each for its name (light ink). A machine not
+    // yet bought leaves its place empty: its outline in the recess tells
+    // what goes there.
     float first = 1e9f, last = 0;
     int place = 0;
+    const float cy = top + 50 + static_cast<float>(pen->toolsDy);
+    std::vector<std::pair<float, int>> places;
     for (int t : pen->tools) {
       if (t == 0 || t == pen->fodderTool) continue;
       const float cx = static_cast<float>(pen->toolsDx + 58 * place++);
       first = std::min(first, cx - 35), last = std::max(last, cx + 35);
+      places.emplace_back(cx, t);
     }
-    const float cy = top + 50 + static_cast<float>(pen->toolsDy);
     farmSocket(cv, (first + last) / 2, cy, (last - first) / 2, 35, base);
-    cv.box((first + last) / 2, top + 94, (last - first) / 2 - 2, 11, 4, rgb(70, 46, 24), 1, edge);
+    for (size_t i = 0; i < places.size(); ++i) {
+      // Each name's strip reaches to half way to the next place.
+      const auto [cx, tool] = places[i];
+      const float l = i == 0 ? first + 1 : (places[i - 1].first + cx) / 2 + 1.5f;
+      const float r = i + 1 == places.size() ? last - 1 : (cx + places[i + 1].first) / 2 - 1.5f;
+      cv.box((l + r) / 2, top + 94, (r - l) / 2, 11, 4, rgb(70, 46, 24), 1, edge);
+      for (const auto& m : kMachineOutlines)
+        if (m.tool == tool) {
+          // A flat outline of the wood's shade, no colours of its own.
+          cv.setTint(mix(darker(base, 0.35f), rgb(240, 226, 200), 0.22f), 1);
+          drawIcon(cv, m.icon, cx, cy, 44, rgb(0, 0, 0));
+          cv.setTint({}, 0);
+        }
+    }
     cv.box((last + 10 + W - 8) / 2, (top + 4 + H - 6) / 2, (W - 8 - last - 10) / 2, (H - 6 - top - 4) / 2, 6,
            rgb(250, 242, 220), 2, edge);
     cv.clearRect(0, 0, cv.w(), static_cast<int>(top));
@@ -1403,7 +1435,7 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
   if (!p.set) return false;
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const float ground = H - kRanchFootAboveBottom;
-  const float tipAbove = static_cast<float>(p.kind->balloonDy[p.step - 1] + 60 - kRanchBalloonTip);
+  const float tipAbove = static_cast<float>(p.kind->balloonDy[p.step - 1] + 60 - kRanchBalloonTip - kRanchFeetOverPlace);
   const float back = ground - tipAbove + 6;
   const float h = ground - back;
   const bool eat = has(s.stem, "_Eat"), chew = has(s.stem, "_Chew");
@@ -1411,6 +1443,9 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
   const float t = f.cycle();
   const float bob = (chew ? 1.5f : 1.0f) * std::sin(2 * kPi * t);
   const Rgba ink = rgb(70, 58, 50);
+  // A soft shadow on the ground under the body: animals standing close in
+  // a row read as one behind the other, each on its own patch of ground.
+  cv.ellipse(W * 0.52f, ground - 3, W * 0.36f, std::max(3.0f, h * 0.04f), 0, rgb(30, 40, 10, 70));
   if (p.kind->kind == 1533) {
     // A hen: a round body under a high back, the head at the front with
     // its comb, a tail of feathers behind.
