@@ -121,7 +121,8 @@ struct RanchPenRow {
 
 // Troughs stand on the ground before the animal's head (they face the
 // pen's middle), a hen's egg behind her; wool and milk lie where the kinds'
-// rules put them.
+// rules put them. A hen of the back row has the hen of the front row just
+// before her head: her trough and egg lie behind her.
 inline constexpr RanchPenRow kRanchPens[] = {
     {41, "sheepfold", 1511, 2522, 683, 6, 3,
      {{1, -161, 137, 100, -10, 190, -63, true}, {2, -190, 197, 100, -10, 190, -63, true},
@@ -135,10 +136,10 @@ inline constexpr RanchPenRow kRanchPens[] = {
      {683, 686, 685}, 301, 18, 52, -2, "cowhouse/cowhouse_grass.png", "cowhouse/cowhouse_milk.png", 50, 60,
      "ranchTask_ListCow.png", "cows.ogg", "perahsusu1.ogg"},
     {43, "henhouse", 1533, 2511, 682, 8, 4,
-     {{1, -359, 96, -45, 14, 50, -14, false}, {2, -410, 186, -45, 14, 50, -14, false},
-      {3, 359, 96, 45, 14, -50, -14, true}, {4, 410, 186, 45, 14, -50, -14, true},
-      {5, -78, 99, 45, 14, -50, -14, true}, {6, -82, 197, 45, 14, -50, -14, true},
-      {7, 78, 99, -45, 14, 50, -14, false}, {8, 82, 197, -45, 14, 50, -14, false}},
+     {{1, -359, 96, 62, 14, 50, -20, false}, {2, -410, 186, -45, 14, 50, -14, false},
+      {3, 359, 96, -62, 14, -50, -20, true}, {4, 410, 186, 45, 14, -50, -14, true},
+      {5, -78, 99, -62, 14, -50, -20, true}, {6, -82, 197, 45, 14, -50, -14, true},
+      {7, 78, 99, 62, 14, 50, -20, false}, {8, 82, 197, -45, 14, 50, -14, false}},
      {682, 685, 0}, 301, 17, 49, -1, "henhouse/henhouse_paddy.png", "henhouse/henhouse_eeg.png", 30, 36,
      "ranchTask_ListHen.png", "hens.ogg", ""},
 };
