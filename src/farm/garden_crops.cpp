@@ -57,11 +57,13 @@ constexpr FodderStrips kFodderStrips[] = {
 // - 20 (paddy and grass at x - 24, y - 8): right of its cell's middle and
 // below it. Our pictures stand the crop on the middle of their bottom edge,
 // so the handle lies that much further right and down, and the crop stands
-// on its own cell's foot (its middle, 2 px above its bottom).
+// in its own plot's soil (its middle, 10 px above its bottom: clear of the
+// plot's rim).
 struct FootShift {
   float x, y;
 };
-constexpr FootShift kCropFoot{72 - 20 - 32, 94 - 20 - 68}, kFodderFoot{72 - 24 - 32, 94 - 8 - 68};
+constexpr float kCropFootY = 70 - 10;
+constexpr FootShift kCropFoot{72 - 20 - 32, 94 - 20 - kCropFootY}, kFodderFoot{72 - 24 - 32, 94 - 8 - kCropFootY};
 void baseHandle(int image, const FootShift& foot) {
   if (image)
     imgSetHandle(image, static_cast<float>(imgWidth(image) / 2) + foot.x, static_cast<float>(imgHeight(image)) + foot.y);
