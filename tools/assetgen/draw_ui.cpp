@@ -21,7 +21,6 @@ namespace {
 // frame's own window in its pixels.
 constexpr TextBox kBottomWindow{232, 8, 174, 18};
 constexpr TextBox kTimerWindow{22, 6, 174, 18};
-constexpr TextBox kMoneyWell{6, 32, 222, 27};
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -399,8 +398,8 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
       break;
     }
   if (s.stem == "guide_btnGuide")   // its word along the face's foot
-    drawIcon(cv, "Book", W / 2, face.y + (face.h - 20) / 2.0f + 1 + (look == Look::Pressed ? 2.0f : 0.0f),
-             std::min(face.w - 10.0f, face.h - 22.0f), rgb(170, 60, 60));
+    drawIcon(cv, "Book", W / 2, face.y + (face.h - 22) / 2.0f + (look == Look::Pressed ? 1.0f : 0.0f),
+             std::min(face.w - 10.0f, face.h - 26.0f), rgb(170, 60, 60));
   if (has(s.stem, "btnBuy_tools")) {
     // The five gold tools of the shop, each plain then bought: the tool in
     // gold over its words (the face's last 66 px).
@@ -462,14 +461,14 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   std::function<void()> later, fruitOnBand;
   float bandEnd = 0, bandStart = H;
   if (seed) {
-    // A seed card: its crop's whole name on a band at the top, two lines'
-    // room on every card, the words from the left ending on the second
-    // line; its fruit at the band's right end beside the first. Its lower
-    // right corner is the count's, which the battle and the garden write.
+    // A seed card: its crop's whole name from the left of a band at the
+    // top, two lines' room on every card; its fruit at the band's right end
+    // beside the first line, or on the second line's left under a one-line
+    // name too long to leave room beside it. Its lower right corner is the
+    // count's, which the battle and the garden write.
     std::string name = s.name;
     if (name.size() > 5 && name.compare(name.size() - 5, 5, " Seed") == 0) name.resize(name.size() - 5);
-    std::vector<std::string> lines = cardLines(name, perLine);
-    if (lines.size() == 1) lines.insert(lines.begin(), "");
+    const std::vector<std::string> lines = cardLines(name, perLine);
     const float bandTop = 0, bandBottom = cardBandRows(2);
     bandEnd = bandBottom;
     const int bandW = static_cast<int>(faceW);
@@ -477,17 +476,25 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
       cardBand(cv, bandTop, bandBottom, true, band, bandW);
       int y = static_cast<int>(top) - 1;
       for (const auto& l : lines) {
-        if (!l.empty()) cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
         y += kCardLinePitch;
       }
     };
-    const float firstRight = mx + 3 + static_cast<float>(lines[0].empty() ? 0 : cardTextWidth(lines[0]));
-    const float iconRight = faceW - mx - 3, side = std::min(iconRight - firstRight - 5, 16.0f);
-    fruitOnBand = [&cv, kind = s.kind, firstRight, iconRight, side, bandTop, bandBottom] {
+    const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
+    float iconRight = faceW - mx - 3, side = std::min(iconRight - firstRight - 5, 16.0f), iconY = bandTop + 9;
+    float clipLeft = firstRight + 3;
+    constexpr float kSmallestFruit = 12;
+    if (lines.size() == 1 && side < kSmallestFruit) {
+      side = 15;
+      clipLeft = mx + 2;
+      iconRight = clipLeft + 2 + side;
+      iconY = static_cast<float>(kCardLinePitch) + 9;
+    }
+    fruitOnBand = [&cv, kind = s.kind, clipLeft, iconRight, iconY, side, bandTop, bandBottom] {
       cv.save();
-      cv.setClip(static_cast<int>(firstRight + 3), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
+      cv.setClip(static_cast<int>(clipLeft), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
                  static_cast<int>(bandBottom));
-      drawFruit(cv, kind, iconRight - side / 2, bandTop + 9, side, 1);
+      drawFruit(cv, kind, iconRight - side / 2, iconY, side, 1);
       cv.restore();
       cv.setClip(0, 0, cv.w(), cv.h());
     };
@@ -862,11 +869,6 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       cv.box(cv.w() - 110.0f, 2, 110, 2, 0, darker(base, 0.4f));
     }
     if (it == "Bottom" && s.stem.rfind("panelBawah", 0) == 0 && W >= kBottomWindow.x + kBottomWindow.w) {
-      // The money's counter: a dark window round the purse and the seven
-      // digits (from 40 px in, 26 apart, their ink 34-56 px down), under
-      // the clock's frame.
-      cv.box(kMoneyWell.x + kMoneyWell.w / 2.0f, kMoneyWell.y + kMoneyWell.h / 2.0f, kMoneyWell.w / 2.0f,
-             kMoneyWell.h / 2.0f, 6, darker(base, 0.62f), 1.5f, lighter(base, 0.25f));
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
       // the clock frame's window.
