@@ -797,11 +797,19 @@ constexpr Step kPen[] = {
 bool cardOrChoice() { return (bannerWaits() && isPaused == 1) || choiceShows(); }
 bool wordsOrFight() { return (animTextPlay.isPlaying == 1 && animTextPlay.stepAnim >= 2) || fighting(); }
 
+// The camera's first look: run out to the boars waiting past the field and
+// stopped there (a level with none to show looks at its field).
+bool cameraAtTheBoars() {
+  if (!inBattle()) return false;
+  if (isBattlePrepare == 0 || enemyAnimPreview_List.empty()) return true;
+  return cameraPanPhase == 0 && cameraPanStep == 0 && battleWaitCounter >= 2;
+}
+
 // From the level's entry to its fight: the camera's first look, the mode's
 // card or the weapon choice, the start words, the fight.
 constexpr Step kLevelStart[] = {
     wait("the level", inBattle, 400),
-    passes(20),
+    wait("the camera at the boars", cameraAtTheBoars, 200),
     shot("arrival"),
     wait("the card or the weapon choice", cardOrChoice, 600),
     passes(6),

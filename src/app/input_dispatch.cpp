@@ -40,6 +40,7 @@
 #include "frontend/profile_menus.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
+#include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
 #include "shell/btn_menu.h"
@@ -664,10 +665,22 @@ void guideBookInput() {
   offer(guideBook_BtnNavigasi_List);
 }
 
+// The pointer over the weapon choice's panel, which hides what lies under it.
+bool overChoicePanel() {
+  const TBgPanelPilihSenjata& p = bgPanelPilihSenjata;
+  if (!p.image) return false;
+  const float left = p.x - imgHandleX(p.image), top = p.y - imgHandleY(p.image);
+  return mouseTester.x >= left && mouseTester.x < left + static_cast<float>(imgWidth(p.image)) &&
+         mouseTester.y >= top && mouseTester.y < top + static_cast<float>(imgHeight(p.image));
+}
+
 void weaponChoiceInput() {
   offer(btnPanelPilihSenjata_List);
   for (auto b : battleWorld.bagTrap_List) b->cekMouseEvent2(mouseTester);
-  offer(battleWorld.enemyAnimPreview_List);
+  // The waiting boars beside the panel show their names and open the bio
+  // book; the parts of them the panel covers take no pointer (a click on a
+  // tile would open the book too).
+  if (!overChoicePanel()) offer(battleWorld.enemyAnimPreview_List);
   if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
 }
 

@@ -133,7 +133,9 @@ void TBtnGuide::Init() {
 
 void TBtnGuide::setPos(int where) {
   if (where == 1) {
-    x = xBGBattleCenter + 8.0f;
+    // Back where the level's start put it: the weapon choice closes while
+    // the camera still looks at the boars, the field's centre panned away.
+    x = static_cast<float>(wideOffsetX()) + widthOf(imageBGCurrent) / 2.0f + 8.0f;
     y = heightOf(imageBGCurrent) + 14.0f;
   } else if (where == 2) {
     x = bgPanelPilihSenjata.x - 172.0f;

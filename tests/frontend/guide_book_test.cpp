@@ -22,6 +22,7 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/grid.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "support/harness.h"
@@ -342,6 +343,9 @@ TEST(GuideBook, FromTheWeaponChoice) {
   hl::setModes({{1024, 768}, {1360, 768}});
   ff::toMainMenuWithProfile(h);
   ff::enterLevel({MODE_BATTLE, 3, 4});
+  ASSERT_GT(wideOffsetX(), 0) << "the wide layout, where the field is off the screen's left";
+  const float home = btnGuide.x, homeY = btnGuide.y;   // where the level's start put it
+  EXPECT_EQ(home, static_cast<float>(wideOffsetX()) + 512 + 8);   // 8 px right of the field's middle
   ASSERT_TRUE(ff::untilChoiceShows(h));
   ASSERT_TRUE(h.step(2));
   EXPECT_EQ(btnGuide.x, bgPanelPilihSenjata.x - 172);
@@ -354,4 +358,12 @@ TEST(GuideBook, FromTheWeaponChoice) {
   ASSERT_EQ(bgGuideBook.isMuncul, 0);
   EXPECT_EQ(isPaused, 1);   // the choice still shows
   EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 1);
+  // The choice closes with the camera still at the boars: the button goes
+  // back to its place under the field, not after the panned field's middle.
+  const float panned = xBGBattle;
+  ff::chooseAndStart(h);
+  ASSERT_EQ(bgPanelPilihSenjata.isMuncul, 0);
+  EXPECT_LT(panned, static_cast<float>(wideOffsetX())) << "the choice showed over the panned field";
+  EXPECT_EQ(btnGuide.x, home);
+  EXPECT_EQ(btnGuide.y, homeY);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/boars/enemy_anim.h"
@@ -86,6 +87,20 @@ void writeWeaponStats(const Harness& h, int code, int loading, int price, int hp
   h.writeFile("setting/senjata_trap/" + TTrapAnim::getName(code) + ".txt",
               "Waktu Loading (detik)\r\n" + std::to_string(loading) + "\r\nHarga\r\n" + std::to_string(price) +
                   "\r\nHP\r\n" + std::to_string(hp) + "\r\nAttack\r\n" + std::to_string(att) + "\r\n");
+}
+
+// A point of a boar's body: the opaque pixel of the lower third of its
+// picture nearest its rear (the side away from the farmhouse, and from the
+// weapon choice's panel); x below 0 when there is none.
+std::pair<float, float> bodyPoint(const TEnemyAnim& e) {
+  const int frame = static_cast<int>(e.currFrame);
+  const int w = imgWidth(e.image), ht = imgHeight(e.image);
+  for (int iy = ht * 2 / 3; iy < ht; ++iy)
+    for (int ix = w * 3 / 4; ix >= 0; --ix)
+      if ((imgPixel(e.image, frame, ix, iy) & 0xff) >= 128)
+        return {e.x - imgHandleX(e.image) + static_cast<float>(ix) + 1,
+                e.y - imgHandleY(e.image) + static_cast<float>(iy) + 1};
+  return {-1.0f, -1.0f};
 }
 
 }  // namespace
@@ -283,7 +298,8 @@ TEST(BioBook, ReadingStatisticsBuildsNoFieldObject) {
 
 // A boar of the line-up clicked before the fight opens the book on its
 // page, whether or not the book has it yet; closing gives the battle its
-// waiting music back and releases the book.
+// waiting music back and releases the book. Where the weapon choice's panel
+// covers a boar, a click opens nothing.
 TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -296,16 +312,7 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   auto first = enemyAnimPreview_List.first();
   ASSERT_TRUE(first);
   ASSERT_EQ(first->tipe, 321);
-  // A point of the boar's body: the first opaque pixel of the lower half.
-  const int frame = static_cast<int>(first->currFrame);
-  const int w = imgWidth(first->image), ht = imgHeight(first->image);
-  float mx = -1, my = -1;
-  for (int iy = ht * 2 / 3; iy < ht && mx < 0; ++iy)
-    for (int ix = w / 4; ix < w && mx < 0; ++ix)
-      if ((imgPixel(first->image, frame, ix, iy) & 0xff) >= 128) {
-        mx = first->x - imgHandleX(first->image) + static_cast<float>(ix) + 1;
-        my = first->y - imgHandleY(first->image) + static_cast<float>(iy) + 1;
-      }
+  const auto [mx, my] = bodyPoint(*first);
   ASSERT_GE(mx, 0);
   ff::clickAt(h, mx, my);
   ASSERT_EQ(bgBioBook_Plant.isBioBookAktif, 1);
@@ -345,4 +352,21 @@ TEST(BioBook, ABoarClickedBeforeTheFightOpensItsPage) {
   clickBioNav(h, bioBookWeapon_BtnNavigasi_List, 1);
   EXPECT_EQ(sndChannelSound(bgmChannel), bgmWaiting);
   EXPECT_FALSE(anyBioSlotLoaded());
+
+  // The part of a boar the panel covers is hidden: the boar stood under the
+  // panel's middle, a click on its body there opens no book.
+  ASSERT_EQ(bgPanelPilihSenjata.isMuncul, 1);
+  const float shift = bgPanelPilihSenjata.x - first->x;
+  first->x += shift;
+  first->xAwal += shift;
+  const auto [ux, uy] = bodyPoint(*first);
+  ASSERT_GE(ux, 0);
+  const int panel = bgPanelPilihSenjata.image;
+  const float left = bgPanelPilihSenjata.x - imgHandleX(panel), top = bgPanelPilihSenjata.y - imgHandleY(panel);
+  ASSERT_TRUE(ux > left && ux < left + static_cast<float>(imgWidth(panel)) && uy > top &&
+              uy < top + static_cast<float>(imgHeight(panel)))
+      << "the point is on the panel";
+  ff::clickAt(h, ux, uy);
+  EXPECT_EQ(bgBioBook_Plant.isBioBookAktif, 0);
+  EXPECT_EQ(bgPanelPilihSenjata.isMuncul, 1);
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +107,40 @@ TEST(AssetTextTable, EveryRowFitsItsPictureAtAReadableSize) {
     if (f == assetgen::Family::Hint || f == assetgen::Family::Card || guidePage) {
       EXPECT_FALSE(a.texts.empty()) << a.path << " carries no words";
     }
+  }
+}
+
+// Two buttons that stand side by side on a panel write at one letter size:
+// the game-over panel's Restart and Main Menu, the tally's Next Level and
+// Main Menu.
+TEST(AssetTextTable, ButtonsSideBySideWriteAtOneSize) {
+  GameTables t;
+  struct Button {
+    const char* path;
+    int cell;
+  };
+  const struct {
+    const char* panel;
+    Button a, b;
+  } pairs[] = {
+      {"game over", {"images/ButtonSet1.png", 26}, {"images/ButtonSet1.png", 30}},
+      {"statistics", {"images/statistik/btnNext.png", 0}, {"images/statistik/btnBack.png", 0}},
+  };
+  auto letterSize = [&](const Button& b) {
+    const assetgen::Asset& a = t.asset(b.path);
+    for (const auto& r : a.texts) {
+      if (!r.appliesTo(b.cell, a.cells)) continue;
+      const assetgen::TextBox box = assetgen::rowBox(r, a);
+      assetgen::TextLayout lay;
+      std::string why;
+      if (assetgen::layoutText(r.paras, box.w, box.h, r.maxScale, lay, why)) return lay.scale;
+    }
+    return 0.0f;
+  };
+  for (const auto& p : pairs) {
+    const float a = letterSize(p.a), b = letterSize(p.b);
+    EXPECT_GT(a, 0.0f) << p.panel;
+    EXPECT_FLOAT_EQ(a, b) << p.panel;
   }
 }
 
@@ -314,6 +351,57 @@ TEST_F(AssetText, SpritesDoNotChangeWithTheirNames) {
     EXPECT_EQ(readPng(root / "a" / sprite).px, readPng(root / "b" / sprite).px) << sprite;
   EXPECT_NE(readPng(root / "a/images/plant/plant2/btnBibit_2_Loading.png").px,
             readPng(root / "b/images/plant/plant2/btnBibit_2_Loading.png").px);
+}
+
+// A row's words stand at its box's left edge, in its middle or at its right
+// edge (a heading over a column of right-aligned numbers), as drawn and as
+// the boxes written beside the art say.
+TEST_F(AssetText, RowsAlignLeftCentredOrRight) {
+  const char* panel = "images/statistik/Statistik_BG.png";
+  auto r = generate(std::string(panel) + " 720x500\n", std::string(panel) + " 40,380,260,20 size=1.2 left | picked\n" +
+                                                           panel + " 40,410,260,20 size=1.2 | picked\n" + panel +
+                                                           " 40,440,260,20 size=1.2 right | picked\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  const Image img = readPng(root / "game" / panel);
+  ASSERT_EQ(img.w, 720);
+  const uint8_t* page = img.at(34, 376);
+  auto ink = [&](int x, int y) {
+    const uint8_t* p = img.at(x, y);
+    return std::abs(p[0] - page[0]) + std::abs(p[1] - page[1]) + std::abs(p[2] - page[2]) > 90;
+  };
+  struct Span {
+    int from = 1 << 20, to = -1;   // inked columns, to one past the last
+  };
+  auto inkedColumns = [&](int top) {
+    Span s;
+    for (int y = top; y < top + 20; ++y)
+      for (int x = 30; x < 310; ++x)
+        if (ink(x, y)) {
+          s.from = std::min(s.from, x);
+          s.to = std::max(s.to, x + 1);
+        }
+    return s;
+  };
+  const Span left = inkedColumns(380), mid = inkedColumns(410), right = inkedColumns(440);
+  ASSERT_GT(left.to, left.from);
+  EXPECT_EQ(mid.to - mid.from, left.to - left.from) << "one word, one width";
+  EXPECT_EQ(right.to - right.from, left.to - left.from);
+  EXPECT_NEAR(left.from, 40, 2);
+  EXPECT_NEAR((mid.from + mid.to) / 2.0, 170, 2);
+  EXPECT_NEAR(right.to, 300, 2);
+  // The written boxes hold the drawn ink, to a pixel.
+  std::ifstream boxes(root / "game/.text-boxes");
+  std::string name;
+  int first, last, x, y, w, h;
+  std::vector<std::array<int, 2>> written;
+  while (boxes >> name >> first >> last >> x >> y >> w >> h)
+    if (name == panel) written.push_back({x, x + w});
+  ASSERT_EQ(written.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const Span& s = i == 0 ? left : i == 1 ? mid : right;
+    EXPECT_NEAR(written[i][0], s.from, 1) << "row " << i;
+    EXPECT_NEAR(written[i][1], s.to, 1) << "row " << i;
+  }
 }
 
 // A disabled main-menu button is grey; its up and over cells are coloured.

@@ -49,6 +49,7 @@ struct TextRow {
   int x = 0, y = 0, w = 0, h = 0;   // else the box, in cell pixels
   float maxScale = 2;               // largest letters, in font sizes (1: 16-pixel lines)
   bool left = false, top = false;   // aligned left, or from the box's top
+  bool right = false;               // aligned right (a column of numbers' heading)
   bool plate = false, outline = false;
   uint32_t ink = 0, plateColour = 0;   // 0xRRGGBB; 0 chooses one
   Pointer point = Pointer::None;

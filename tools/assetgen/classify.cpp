@@ -181,7 +181,7 @@ Subject classify(const Asset& a) {
   }
 
   // Full-screen pictures and their side parts.
-  const bool side = a.height >= 600 && a.width <= 400 &&
+  const bool side = a.height >= 600 && a.width <= 600 &&
                     (has(lo, "kiri") || has(lo, "kanan") || has(lo, "left") || has(lo, "right"));
   const bool full = a.width >= kBackgroundWidth && a.height >= 600;
   if (full || side || has(st, "layerAtas")) {

@@ -80,11 +80,16 @@ struct Pose {
 };
 
 // The straight shots fly at a walking boar's head, the Long Beans' highest,
-// 84 px over its feet: a boar whose cell leaves it small holds its head up,
-// or rolls a bigger ball, to stand at least this tall, ear tips from feet.
+// 84 px over its picture's foot: a boar whose cell leaves it small holds its
+// head up, or rolls a bigger ball, to reach at least this high, ear tips
+// from the picture's foot.
 constexpr float kLeastStanding = 80;
 constexpr float kEarTop = 82;   // the ear tips over the feet, body units
-constexpr float kFeetRaise = 3;  // px between the feet and the cell's bottom
+// px between the feet and the cell's bottom. The game stands a boar 103 px
+// below its row's top (the row line), 9 px into the next row; the feet stand
+// 19 px above that, on the boar's own row just under its cells, where its
+// row's weapons and crops stand.
+constexpr float kFeetRaise = 19;
 
 void heldGear(Canvas& cv, Gear g, float swing) {
   // Held in the near front hoof, pointing forward and up.
@@ -325,22 +330,28 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
 
   // Size by the kind's reference cell so a boar stays one size in all strips.
   const float refW = s.refW ? static_cast<float>(s.refW) : W, refH = s.refH ? static_cast<float>(s.refH) : H;
-  const float headroom = refH >= 100 ? 18 : 0;
-  float lift = liftOf(look.gear, (refH - headroom) / std::max(0.4f, std::min((refW - 6) / 125, refH / 150)));
-  float sc = std::min((refH - headroom - 4) / (92 + lift), (refW - 6) / 128);
-  sc = std::min({sc, (H - 4) / (92 + lift), (W - 4) / 128});
+  // One size whatever the feet's raise: the room kept under them is fixed.
+  const float headroom = refH >= 100 ? 18 : 0, under = 28;
+  const float ground = H - kFeetRaise;   // where the feet stand in this cell
+  float lift = liftOf(look.gear, (refH - headroom - under) / std::max(0.4f, std::min((refW - 6) / 125, refH / 150)));
+  float sc = std::min((refH - headroom - under) / (92 + lift), (refW - 6) / 128);
+  sc = std::min({sc, (H - under) / (92 + lift), (W - 4) / 128});
   // A boar of a big cell is still about one row tall: the rows stand 94 px
   // apart, and a boar much taller hides the row above it and what walks there.
   if (!boss) sc = std::min(sc, 1.05f);
   if (boss) sc *= 1.05f;
 
   if (st == "WalkDown") {   // the drill boar underground: a mound on the move
+    // The mound rises from the ground line, never below it.
     float x = W * (0.5f + 0.1f * wave);
-    cv.ellipse(x, H - 4, W * 0.3f, H * 0.45f, 0, rgb(130, 96, 60), 2, rgb(80, 56, 30));
+    const float gy = ground - 1, mound = std::min(H * 0.45f, gy - 2);
+    cv.setClip(0, 0, cv.w(), static_cast<int>(ground));
+    cv.ellipse(x, gy, W * 0.3f, mound, 0, rgb(130, 96, 60), 2, rgb(80, 56, 30));
+    cv.setClip(0, 0, cv.w(), cv.h());
     for (int i = 0; i < 4; ++i)
-      cv.circle(x - W * 0.25f + i * W * 0.17f, H - 6 - H * 0.3f * std::fabs(std::sin(2 * kPi * t + i)), 2.5f,
+      cv.circle(x - W * 0.25f + i * W * 0.17f, gy - 2 - mound * 0.66f * std::fabs(std::sin(2 * kPi * t + i)), 2.5f,
                 rgb(110, 80, 50));
-    cv.polygon({{x - W * 0.34f, H - 4}, {x - W * 0.44f, H - 9}, {x - W * 0.3f, H - 14}}, kSteel, 1, kSteelInk);
+    cv.polygon({{x - W * 0.34f, gy}, {x - W * 0.44f, gy - 5}, {x - W * 0.3f, gy - 10}}, kSteel, 1, kSteelInk);
     return;
   }
 
@@ -382,11 +393,11 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
     pose.legA = -0.5f;
     pose.legB = 0.5f;
   } else if (st == "GoDown") {
-    clipGround = H - 4;
+    clipGround = ground - 1;
     dy = p * 95;
     dirt = true;
   } else if (st == "GoUp") {
-    clipGround = H - 4;
+    clipGround = ground - 1;
     dy = (1 - p) * 95;
     dirt = true;
   } else if (st == "ExplodeUnder") {
@@ -415,7 +426,7 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
   pose.headUp = boss ? 0 : std::clamp(wantUnits - kEarTop, 0.0f, 30.0f);
   // In a narrow cell the lunge reaches only as far as the cell's edge.
   pose.reach = std::clamp((W / 2 + 4 * sc - 1) / sc - 64, 0.0f, 14.0f);
-  cv.translate(W / 2 + 4 * sc, H - kFeetRaise);
+  cv.translate(W / 2 + 4 * sc, ground);
   cv.scale(sc);
   cv.translate(dx, dy);
   if (angle != 0) {   // about the middle of the body
@@ -462,13 +473,13 @@ void drawBoar(Canvas& cv, const Subject& s, const Frame& f) {
   cv.setFade(1);
   cv.setTint({}, 0);
   if (frozen) {
-    cv.box(W / 2, H - 3 - 46 * sc, 70 * sc, 50 * sc, 10 * sc, rgb(200, 236, 255, 70), 2 * sc, rgb(230, 250, 255, 160));
+    cv.box(W / 2, ground - 46 * sc, 70 * sc, 50 * sc, 10 * sc, rgb(200, 236, 255, 70), 2 * sc, rgb(230, 250, 255, 160));
     for (int i = 0; i < 5; ++i)
-      cv.star(W * (0.2f + 0.15f * i), H - 10 - 70 * sc * noise01(stemHash(s.stem), i), 4 * sc, 1.5f * sc, 6, 0,
+      cv.star(W * (0.2f + 0.15f * i), ground - 7 - 70 * sc * noise01(stemHash(s.stem), i), 4 * sc, 1.5f * sc, 6, 0,
               rgb(245, 252, 255, 230));
   }
-  if (dirt) puffs(cv, W / 2, H - 6, 40 * sc, std::fmod(p * 3, 1.0f), rgb(140, 100, 64), stemHash(s.stem) + f.cell);
-  if (smoke) puffs(cv, W / 2, H - 50 * sc, 70 * sc, p, rgb(210, 210, 215), 77);
+  if (dirt) puffs(cv, W / 2, ground - 3, 40 * sc, std::fmod(p * 3, 1.0f), rgb(140, 100, 64), stemHash(s.stem) + f.cell);
+  if (smoke) puffs(cv, W / 2, ground - 47 * sc, 70 * sc, p, rgb(210, 210, 215), 77);
 }
 
 void paintBoarAt(Canvas& cv, float x, float y, float scale, int kind, float cycle, bool striking) {
@@ -548,9 +559,12 @@ void drawBoarGear(Canvas& cv, const Subject& s, const Frame& f) {
       cv.circle(d * std::cos(a), d * std::sin(a), std::min(W, H) * 0.12f * (1 - 0.6f * p), rgb(236, 246, 255, 220));
     }
   } else if (it == "Shadow") {
+    // The parachute's shadow hangs from its foot on the row line: it lies
+    // where the boar's feet will stand, that far above the picture's foot.
     cv.restore();
     cv.save();
-    cv.ellipse(W / 2, H / 2, W * 0.46f, H * 0.4f, 0, rgb(20, 20, 24, 110));
+    const float half = std::min(8.0f, H * 0.4f), cy = std::clamp(H - kFeetRaise + 2, half, H - half);
+    cv.ellipse(W / 2, cy, W * 0.46f, half, 0, rgb(20, 20, 24, 110));
   } else if (it == "Skull") {
     cv.restore();
     cv.save();
@@ -565,9 +579,13 @@ void drawBoarGear(Canvas& cv, const Subject& s, const Frame& f) {
     cv.polygon({{0, 2}, {-2, 6}, {2, 6}}, rgb(40, 36, 40));
     cv.arc(16, -16, 6, 1.5f, 0, kPi, withAlpha(rgb(246, 246, 240), 0.6f));
   } else if (it == "Ice") {
+    // The shared frozen picture stands on its boar's foot (6 px above its
+    // own): the block ends where the boar's feet stand.
     cv.restore();
     cv.save();
-    cv.box(W / 2, H / 2, W * 0.44f, H * 0.44f, std::min(W, H) * 0.1f, rgb(190, 232, 255, 110), 3, rgb(230, 250, 255, 200));
+    const float foot = std::max(H * 0.5f, H - 6 - kFeetRaise + 3), top = H * 0.04f;
+    cv.box(W / 2, (top + foot) / 2, W * 0.44f, (foot - top) / 2, std::min(W, H) * 0.1f, rgb(190, 232, 255, 110), 3,
+           rgb(230, 250, 255, 200));
     cv.capsule(W * 0.22f, H * 0.2f, W * 0.4f, H * 0.14f, 3, rgb(255, 255, 255, 170));
     cv.capsule(W * 0.2f, H * 0.3f, W * 0.26f, H * 0.27f, 2, rgb(255, 255, 255, 150));
   } else if (it == "Ship") {

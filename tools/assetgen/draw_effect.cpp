@@ -138,7 +138,9 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
       cv.polygon({{W / 2, H / 2}, {W / 2 + std::cos(a - 0.1f) * m * 0.3f, H / 2 + std::sin(a - 0.1f) * m * 0.3f},
                   {W / 2 + std::cos(a + 0.1f) * m * 0.3f, H / 2 + std::sin(a + 0.1f) * m * 0.3f}}, withAlpha(lighter(c, 0.5f), 0.4f));
     }
-    cv.star(W / 2, H / 2, m * 0.13f, m * 0.06f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 60), darker(c, 0.5f));
+    // The statistics' one spins on a level tile's star tab, a little smaller.
+    const float R = s.stem.find("Statistik_") != std::string::npos ? m * 0.11f : m * 0.13f;
+    cv.star(W / 2, H / 2, R, R * 0.46f, 5, t * 2 * kPi / 5, c, std::max(1.5f, m / 60), darker(c, 0.5f));
   } else if (it == "Glow" && s.stem == "newItem_Cahaya") {
     // The reward resting on the field: a warm halo just round an item of a
     // cell's size, short turning rays, and a plate under it asking for the

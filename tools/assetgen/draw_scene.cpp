@@ -56,13 +56,16 @@ int colLeft(int c, int markerW) { return kGridLeft + c * (markerW + kColGap); }
 // Grass with a mown stripe along each grid row, the same in every part, so
 // the middle and the sides join.
 // ox: where the middle's left edge lies in this picture (a side part's
-// hedge goes on with the middle's).
-void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed, int ox = 0) {
+// hedge goes on with the middle's); stripesFrom: where the mown rows begin
+// (the farm's yard, left of its fence, is not mown in rows).
+void field(Canvas& cv, const Season& sn, int markerH, uint32_t seed, int ox = 0, int stripesFrom = 0) {
   const int W = cv.w(), H = cv.h();
   cv.verticalGradient(0, 0, W, H, lighter(sn.grass, 0.08f), darker(sn.grass, 0.08f));
+  const int sx = std::clamp(stripesFrom, 0, W);
   for (int r = 0; r < kGridRows; ++r)
-    if (r % 2 == 0) cv.fillRect(0, rowTop(r, markerH) - kRowGap / 2, W, markerH + kRowGap, withAlpha(sn.grass2, 0.8f));
-  // A hedge along the top, its bushes at the middle's steps.
+    if (r % 2 == 0) cv.fillRect(sx, rowTop(r, markerH) - kRowGap / 2, W - sx, markerH + kRowGap, withAlpha(sn.grass2, 0.8f));
+  // A hedge along the top, its bushes at the middle's steps: the same bush
+  // at the same place of the whole scene, whichever part draws it.
   for (int mx = -20 - 34 * (std::max(0, ox) / 34 + 2); mx + ox < W + 40; mx += 34) {
     const int x = mx + ox;
     if (x < -60) continue;
@@ -118,15 +121,20 @@ constexpr float kFarmTreeX = 470;
 
 // The farm left of the field, as wide as the field: the farmhouse the lost
 // level's animals fly out of at its left edge, a barn, the yard's tree and
-// a path to the field; its right 168 px (the wide battle's strip) a shed,
-// hay and the fence, which meet the middle's hedge and rows.
+// a path through a gate in the fence that closes the yard off from the
+// field, 12 px before its right edge; its right 168 px (the wide battle's
+// strip) a shed and hay inside that fence.
+constexpr float kFarmGateY = 470, kFarmGateHalf = 30;
+
 void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
   const float strip = W - 168;   // where the wide battle's part begins
+  const float fenceX = W - 12;   // the yard's side toward the field
   const Rgba dirt = mix(sn.soil, rgb(200, 170, 120), 0.4f);
-  // The yard and the path to the field.
+  // The yard and the path to the field's gate.
   cv.ellipse(230, 500, 300, 70, 0, withAlpha(dirt, 0.9f));
-  cv.capsule(300, 505, strip - 30, 470, 26, withAlpha(dirt, 0.85f));   // ends before the strip
+  cv.capsule(300, 505, strip - 30, kFarmGateY, 26, withAlpha(dirt, 0.85f));
+  cv.capsule(strip - 30, kFarmGateY, W + 30, kFarmGateY, 22, withAlpha(dirt, 0.85f));
   for (int i = 0; i < 30; ++i)
     cv.ellipse(60 + (strip - 120) * noise01(seed, i), 480 + 40 * noise01(seed + 7, i), 3, 2, 0, darker(dirt, 0.25f));
   // The farmhouse, and the barn beside it.
@@ -148,17 +156,23 @@ void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   cv.capsule(kFarmTreeX, 300, kFarmTreeX + 40, 250, 5, rgb(120, 84, 50));
   cv.box(360, 560, 46, 12, 4, rgb(150, 110, 70), 2, rgb(90, 60, 30));
   cv.box(360, 555, 38, 4, 2, rgb(120, 170, 220));
-  // Hay by the barn and a fence along the field's edge.
+  // Hay by the barn.
   for (int i = 0; i < 3; ++i) cv.ellipse(560.0f + 34 * i, 445.0f + (i % 2) * 10, 20, 13, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
-  const Rgba wood = rgb(170, 120, 70);
-  for (float x = 40; x < strip - 20; x += 46) cv.box(x, 640, 3, 16, 1, wood);
-  cv.capsule(20, 632, strip - 30, 632, 2, wood);
-  cv.capsule(20, 646, strip - 30, 646, 2, wood);
-  // The strip the wide battle shows, as it always was.
+  // The fence: along the yard's foot, and up its side toward the field,
+  // open where the path goes through.
+  const Rgba wood = rgb(170, 120, 70), woodInk = rgb(110, 76, 40);
+  for (float x = 40; x < fenceX - 20; x += 46) cv.box(x, 640, 3, 16, 1, wood, 1, woodInk);
+  for (float y : {632.0f, 646.0f}) cv.capsule(20, y, fenceX, y, 2, wood);
+  const float gateTop = kFarmGateY - kFarmGateHalf, gateFoot = kFarmGateY + kFarmGateHalf;
+  for (int y = rowTop(0, markerH) - 12; y < H; y += 40)
+    if (y + 14 < gateTop || y - 14 > gateFoot) cv.box(fenceX, static_cast<float>(y), 3, 14, 1, wood, 1, woodInk);
+  cv.capsule(fenceX, 100, fenceX, gateTop, 2, wood);
+  cv.capsule(fenceX, gateFoot, fenceX, H, 2, wood);
+  for (float y : {gateTop, gateFoot}) cv.box(fenceX, y, 4, 10, 1.5f, darker(wood, 0.2f), 1, woodInk);
+  // The strip the wide battle shows: a shed and hay.
   house(cv, strip + 168 * 0.45f, 200, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
-  for (int y = rowTop(0, markerH) - 12; y < H; y += 40) cv.box(W - 12.0f, static_cast<float>(y), 3, 14, 1, wood);
-  cv.capsule(W - 12.0f, 100, W - 12.0f, H, 2, wood);
-  for (int i = 0; i < 3; ++i) cv.ellipse(strip + 40.0f + 30 * i, 420.0f + 90 * i, 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
+  const float hay[3][2] = {{40, 400}, {80, 545}, {120, 600}};
+  for (const auto& h : hay) cv.ellipse(strip + h[0], h[1], 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
 }
 
 // The pens' looks by their picture names.
@@ -399,7 +413,10 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
 
   if (fieldSet) {
     const Season sn = seasonOf(s.kind, s.variant);
-    field(cv, sn, mh, 11 + static_cast<uint32_t>(s.kind));
+    // The three parts are one scene: the farm ends where the middle starts,
+    // the right part begins where it ends.
+    const int ox = s.item == "Left" ? W : s.item == "Right" ? -kMiddleW : 0;
+    field(cv, sn, mh, 11 + static_cast<uint32_t>(s.kind), ox, s.item == "Left" ? W - 12 : 0);
     if (s.item == "Middle") {
       const bool harvest = s.detail == "6x6";
       const int cols = harvest ? 6 : kGridCols;
@@ -417,12 +434,25 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       farm(cv, sn, mh, seed);
     } else if (s.item == "Right") {
       // Past the lane the boars come along: bushes in the gaps between the
-      // rows, so a boar waiting in its row walks on open grass.
+      // rows (the wide battle shows this much), then the open meadow where
+      // the next boars wait in their rows before a fight (the camera pans
+      // here: they stand 230-430 px in), and the wood they come out of.
       lane(cv, 0, 44, sn, seed);
       const Rgba leaf = sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f);
-      for (int r = 0; r <= kGridRows; ++r) {
+      // None along the field's top edge: the top bar lies over it there.
+      for (int r = 1; r <= kGridRows; ++r) {
         const float y = static_cast<float>(rowTop(r, mh) - kRowGap / 2);
         for (int i = 0; i < 3; ++i) bush(cv, 66.0f + 34 * i + 8 * (r % 2), y + 4, 12 + 3 * ((r + i) % 2), leaf);
+      }
+      const float wood = W - 58.0f;
+      const Rgba trunk = rgb(110, 76, 48), crown = sn.snow ? rgb(170, 196, 210) : darker(sn.grass, 0.42f);
+      for (int i = 0; i < 12; ++i) {
+        const float ty = 110.0f + 58 * i + 14 * noise01(seed + 9, i), tx = wood + 14 + 22 * noise01(seed + 11, i);
+        cv.capsule(tx, ty, tx, ty + 42, 5, trunk, 1.5f, darker(trunk, 0.4f));
+      }
+      for (int i = 0; i < 16; ++i) {
+        const float ty = 96.0f + 46 * i, tx = wood + 10 + 34 * noise01(seed + 13, i);
+        cv.circle(tx, ty, 24 + 8 * noise01(seed + 15, i), i % 2 ? crown : lighter(crown, 0.06f), 1.5f, darker(crown, 0.35f));
       }
     }
     return;

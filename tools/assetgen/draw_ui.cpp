@@ -776,15 +776,43 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
   const float r = std::min(W, ph) * 0.06f + 4;
   cv.box(W / 2, pcy, W / 2 - 2, ph / 2 - 2, r, frame, 3, darker(frame, 0.6f));
   const float border = std::clamp(std::min(W, ph) * 0.05f, 6.0f, 18.0f);
-  // The options' Apply and Cancel stand 50 px above the panel's foot: a
-  // narrow foot leaves room under them.
-  const float foot = s.stem == "menuOptionPanel" || list ? 9 : border;
+  // The options' Apply and Cancel stand 50 px above the panel's foot, the
+  // tally's level tiles reach down to 485 px: a narrow foot leaves room.
+  const float foot = s.stem == "menuOptionPanel" || list ? 9 : s.stem == "Statistik_BG" ? 8 : border;
   const float pageTop = top + 2 * border, pageBottom = bottom - foot;
   cv.box(W / 2, (pageTop + pageBottom) / 2, W / 2 - border, (pageBottom - pageTop) / 2, r * 0.6f, inner, 2,
          darker(inner, 0.3f));
   for (float x : {border, W - border})
     for (float y : {top + border, bottom - foot})
       cv.circle(x, y, std::min(border, foot * 0.6f) * 0.3f, lighter(frame, 0.4f));
+  if (s.stem == "Statistik_BG") {
+    // The tally's two tables (the harvest rows left, the counts right, the
+    // game drawing their numbers from the panel's middle) stand apart by a
+    // groove; the grade star lands at (160, 290), where an empty star waits.
+    cv.box(322, 198, 1.5f, 132, 1, darker(inner, 0.3f));
+    cv.box(324, 198, 0.8f, 132, 0, lighter(inner, 0.5f));
+    cv.star(160, 290 + 60 * 0.03f, 27, 27 * 0.43f, 5, 0, rgb(90, 80, 70, 60), 2.5f, darker(inner, 0.35f));
+  }
+  if (s.stem == "panelGameOver_BG") {
+    // Under the two buttons (their middles 40 px below the panel's, 44 tall):
+    // the boar that got in, through the broken farm fence, on a strip of
+    // the yard's grass.
+    const float yardFoot = H - border - 12, yardTop = H / 2 + 40 + 22 + 8;
+    cv.box(W / 2, (yardTop + yardFoot + 8) / 2, W / 2 - border - 6, (yardFoot + 8 - yardTop) / 2, 6, rgb(150, 196, 110), 1.5f, rgb(96, 140, 70));
+    const Rgba wood = rgb(170, 120, 70), ink = rgb(110, 76, 40);
+    const float gapL = W / 2 - 70, gapR = W / 2 + 44;
+    for (float y : {yardFoot - 30, yardFoot - 16}) {
+      cv.capsule(border + 30, y, gapL, y, 2.5f, wood, 1, ink);
+      cv.capsule(gapR, y, W - border - 30, y, 2.5f, wood, 1, ink);
+    }
+    for (float x = border + 36; x < W - border - 24; x += 40)
+      if (x < gapL - 6 || x > gapR + 6) cv.box(x, yardFoot - 22, 3.5f, 14, 1, wood, 1, ink);
+    // The broken rails hang and lie about the gap.
+    cv.capsule(gapL, yardFoot - 30, gapL + 22, yardFoot - 6, 2.5f, wood, 1, ink);
+    cv.capsule(gapR, yardFoot - 16, gapR - 16, yardFoot - 2, 2.5f, wood, 1, ink);
+    cv.capsule(gapL + 30, yardFoot - 1, gapL + 64, yardFoot + 2, 2.5f, wood, 1, ink);
+    paintBoarAt(cv, W / 2 - 4, yardFoot, 0.5f, 10, 0.2f, false);
+  }
   if (list) {
     // The game writes the names in yellow inside each line's mark (313 x 22,
     // 4 px left of the middle): a dark slate under all five lines.
@@ -979,9 +1007,11 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     c = silver ? rgb(206, 212, 224) : rgb(250, 206, 50);
     bool empty = !tally && s.stem.size() >= 4 &&
                  (s.stem.substr(s.stem.size() - 4) == "Star" || s.stem.find("Star_Silver") != std::string::npos);
-    const float R = tally && (has(s.stem, "Star1") || has(s.stem, "Star2")) ? m * 0.3f : m * 0.46f;
+    // A level tile's star fits its tab (the 31 px right of the tile's number).
+    const float R = tally && has(s.stem, "Star1") ? m * 0.22f : tally && has(s.stem, "Star2") ? m * 0.3f : m * 0.46f;
     if (empty) cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, rgb(90, 80, 70, 160), m / 14, darker(c, 0.3f));
-    else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, m / 16), darker(c, 0.55f));
+    // The rim keeps to the star's size: on a small one it would eat the gold.
+    else cv.star(W / 2, H / 2 + m * 0.03f, R, R * 0.43f, 5, 0, c, std::max(1.0f, R * 0.136f), darker(c, 0.55f));
     if (s.stem.back() == '2') cv.circle(W / 2 - R * 0.2f, H / 2 - R * 0.25f, R * 0.17f, rgb(255, 255, 240));
   } else if (it == "Trophy") {
     // A cup on a plinth, one per trophy: the star on its bowl takes the
@@ -1312,10 +1342,23 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
       k = std::min(k, (foot - 3) / 0.74f);
       cy = foot - 0.42f * k;
     }
+    // The lost level's thrown sheep keeps to a sheep's size beside the thrown
+    // hens (cells 211x160 and 67x42): about two and a half hens long, not
+    // the width of two field cells.
+    if (thrown && sheep) k = std::min(k, 0.525f * m);
+    // Thrown sheep stand off their frame's middle, up and forward: the one
+    // thrown mirrored lands in front of the field's fence rather than on its
+    // first plots (in the wide layout it flies 168 px further), the other
+    // lands wholly behind the game-over panel, not with its legs under it.
+    float ox = 0;
+    if (thrown && sheep) {
+      ox = 0.3f * W;
+      cy -= 30;
+    }
     // A pen's hen fills more of its small frame, its feet on the frame's foot.
     if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
-    cv.translate(W / 2, cy);
+    cv.translate(W / 2 + ox, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)
     const float bob = 0.02f * k * std::sin(2 * kPi * t);
     const float headY = eat ? 0.12f * k : -0.12f * k + bob;

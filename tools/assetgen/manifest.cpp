@@ -85,7 +85,7 @@ std::string Asset::key() const {
     std::ostringstream w;
     for (const auto& t : texts) {
       w << t.cellFrom << ' ' << t.cellTo << ' ' << t.ownBox << ' ' << t.x << ' ' << t.y << ' ' << t.w << ' ' << t.h
-        << ' ' << t.maxScale << ' ' << t.left << t.top << t.plate << t.outline << ' ' << t.ink << ' ' << t.plateColour
+        << ' ' << t.maxScale << ' ' << t.left << t.right << t.top << t.plate << t.outline << ' ' << t.ink << ' ' << t.plateColour
         << ' ' << static_cast<int>(t.point);
       if (t.point == Pointer::Tail)
         w << ' ' << t.tail.x << ',' << t.tail.y << ',' << t.tail.w << ',' << t.tail.h << ' ' << t.tail.tipX << ','

@@ -459,6 +459,7 @@ TextTable parseTextTable(const std::string& text, const std::string& name) {
       auto eq = o.find('=');
       const std::string key = o.substr(0, eq), val = eq == std::string::npos ? "" : o.substr(eq + 1);
       if (o == "left") r.left = true;
+      else if (o == "right") r.right = true;
       else if (o == "top") r.top = true;
       else if (o == "outline") r.outline = true;
       else if (key == "plate") {
@@ -730,7 +731,9 @@ void drawTextRow(Canvas& cv, const Asset& a, const TextRow& r, std::vector<std::
     const TextPara& l = lay.lines[li];
     const LineInk k = inkOf(l.text);
     const float lw = lineWidth(l, s);
-    float x = r.left ? static_cast<float>(b.x) : std::round(b.x + (b.w - lw) / 2.0f);
+    float x = r.left    ? static_cast<float>(b.x)
+              : r.right ? std::round(static_cast<float>(b.x + b.w) - lw)
+                        : std::round(b.x + (b.w - lw) / 2.0f);
     const float y = std::round(blockTop + e.lineY[li]);
     if (l.iconKind > 0) icons.push_back({l.iconKind, l.icon, x + iconSide(s) / 2, y + 8.5f * s});
     if (l.iconKind) x += iconIndent(s);

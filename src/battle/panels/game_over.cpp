@@ -125,6 +125,10 @@ void TBgPanelGameOver::tampilBGHitam() {
 
 void TBgPanelGameOver::updateBGHitam() {
   if (isDrawBGHitam != 1) return;
+  // The cover shares its picture with the first loading screen's night
+  // scene: drawn in black, that scene's moon and house never ghost over the
+  // field as it fades.
+  gfxSetColor(0, 0, 0);
   gfxSetAlpha(fadeBGHitam);
   gfxDrawImage(imageBGHitam, xBGHitam, yBGHitam);
   if (isWideScreen == 1) {
@@ -135,6 +139,7 @@ void TBgPanelGameOver::updateBGHitam() {
     gfxDrawImage(imageBGHitam, xBGHitam + w, yBGHitam);
   }
   gfxSetAlpha(1);
+  gfxSetColor(255, 255, 255);
   fadeBGHitam -= 0.02f;
   if (fadeBGHitam <= 0.0f) isDrawBGHitam = 0;
 }

@@ -450,17 +450,14 @@ bool TBagPlantStatistik::update() {
 }
 
 // A harvest row from its seed bag's middle: the picked count and the target
-// under their headers, the check beside them; the bag a little smaller than
-// in the bar, so that rows 40 px apart keep apart.
-constexpr float kRowMidY = 9, kBagScale = 0.8f;
-constexpr float kPickedRight = 115, kTargetRight = 195, kCheckX = 232;
+// under their headers, the check beside them; the bag as in the bar, its
+// name whole (drawn smaller, its letters blur into the name's band); rows
+// 40 px apart let two 42 px bags' edges meet.
+constexpr float kRowMidY = 9;
+constexpr float kPickedRight = 105, kTargetRight = 175, kCheckX = 210;
 
 void TBagPlantStatistik::draw() const {
-  if (image) {
-    gfxSetScale(kBagScale, kBagScale);
-    gfxDrawImage(image, x, y + kRowMidY, currFrame);
-    gfxSetScale(1, 1);
-  }
+  if (image) gfxDrawImage(image, x, y + kRowMidY, currFrame);
   drawNumber(imageStatistik_Font_1, totalTanam, x + kPickedRight, y);
   drawNumber(imageStatistik_Font_1, targetTanam, x + kTargetRight, y);
   if (isDrawTargetTanamCentang == 1) {

@@ -782,6 +782,42 @@ TEST(BoarDraw, TintsFlashesAndSeeThrough) {
   }
 }
 
+// A walking boar's feet stand on its own row, in the row's lower half where
+// its weapons and crops stand, not in the row below: every walking kind,
+// healthy and wounded.
+TEST(BoarDraw, EveryWalkerStandsOnItsOwnRow) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  ff::emptyFight(kStory);
+  constexpr int kRow = 2;
+  const float rowTop = static_cast<float>(arrRowY[kRow]), rowFoot = static_cast<float>(arrRowY[kRow + 1]);
+  for (const BoarKind& row : kBoarKinds) {
+    if (row.act != BoarAct::Walker) continue;
+    ff::inChild(std::to_string(row.code), [&] {
+      for (int state : {1, 2}) {
+        auto e = ff::walker(kRow, row.code, static_cast<float>(arrColX[8]));
+        if (state == 2 && !e->maxFrameBank[2]) continue;
+        setEnemyStrip(*e, state);
+        e->state = state;
+        ASSERT_TRUE(h.step());
+        const hl::DrawRecord* drawn = nullptr;
+        for (const auto& d : hl::lastFlipped())
+          if (d.kind == hl::Draw::Image && d.image == e->image && d.x == e->x) drawn = &d;
+        ASSERT_NE(drawn, nullptr) << "state " << state;
+        int lowest = -1;
+        for (int y = imgHeight(drawn->image) - 1; y >= 0 && lowest < 0; --y)
+          for (int x = 0; x < imgWidth(drawn->image) && lowest < 0; ++x)
+            if ((imgPixel(drawn->image, drawn->frame, x, y) & 0xff) >= 128) lowest = y;
+        ASSERT_GE(lowest, 0);
+        const float feet = drawn->y - imgHandleY(drawn->image) + static_cast<float>(lowest + 1);
+        EXPECT_GT(feet, (rowTop + rowFoot) / 2) << drawn->path << " floats over its row";
+        EXPECT_LE(feet, rowFoot) << drawn->path << " stands in the row below";
+        enemyAnim_List.clear();
+      }
+    });
+  }
+}
+
 // The walking, armoured and melee kinds.
 namespace {
 

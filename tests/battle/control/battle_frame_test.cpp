@@ -3,6 +3,7 @@
 // while the level was loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -160,8 +161,9 @@ TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
     e->xAwal = 900.0f + 50.0f * static_cast<float>(row);
     e->y = 300.0f + 20.0f * static_cast<float>(row);
   }
+  // The pan runs as far as the right part of the field is wide.
   const float farLimit = -static_cast<float>(imgWidth(imageBGRight));
-  ASSERT_EQ(farLimit, -168.0f);
+  ASSERT_EQ(farLimit, -560.0f);
 
   std::vector<float> want;
   for (float x = -20; x > farLimit; x -= 20) want.push_back(x);
@@ -196,6 +198,45 @@ TEST(LevelPreparation, CameraPansToTheWaitingBoarsAndBack) {
   for (size_t i = 0; i < boarXs.size(); ++i) EXPECT_FLOAT_EQ(boarXs[i], i % 2 == 0 ? 1000.0f : 1050.0f) << i;
   EXPECT_TRUE(enemyAnimPreview_List.empty());
   EXPECT_FLOAT_EQ(waktuGame, clock);   // the clock stands through the preparation
+}
+
+// Where the pan stops, the level's waiting line-up is on the screen, in
+// both layouts: the pan is there to show them.
+TEST(LevelPreparation, ThePansFarEndShowsTheWholeLineUp) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  const struct {
+    const char* name;
+    LevelAt at;
+  } levels[] = {
+      {"story", {MODE_BATTLE, 1, 2}},
+      {"catapult", {MODE_CATAPULT, 1, 1}},
+      {"defense", {MODE_DEFENSE, 1, 1}},
+  };
+  for (int wide : {0, 1})
+    for (const auto& l : levels) {
+      ff::inChild(std::string(l.name) + (wide ? " wide" : " narrow"), [&] {
+        isWideScreen = wide;
+        ff::enterLevel(l.at);
+        ASSERT_FALSE(enemyAnimPreview_List.empty()) << "the level has a line-up";
+        const float farLimit = 2.0f * static_cast<float>(wideOffsetX()) - static_cast<float>(imgWidth(imageBGRight));
+        ASSERT_GE(h.runUntil([&] { return xBGBattle <= farLimit; }, 200), 0);
+        ASSERT_TRUE(h.step());
+        std::vector<int> boarImages;
+        for (auto e : enemyAnimPreview_List) boarImages.push_back(e->image);
+        const float screenRight = 1024.0f + 2.0f * static_cast<float>(wideOffsetX());
+        size_t drawn = 0;
+        for (const auto& d : hl::lastFlipped()) {
+          if (d.kind != hl::Draw::Image || std::find(boarImages.begin(), boarImages.end(), d.image) == boarImages.end())
+            continue;
+          ++drawn;
+          const float left = d.x - imgHandleX(d.image), right = left + static_cast<float>(imgWidth(d.image));
+          EXPECT_GE(left, 0.0f) << d.path;
+          EXPECT_LE(right, screenRight) << d.path << " at x " << left;
+        }
+        EXPECT_GE(drawn, boarImages.size());
+      });
+    }
 }
 
 TEST(LevelEntry, LoadingPauseRestoredMusicAndPositionsBelowOne) {

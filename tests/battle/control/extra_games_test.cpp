@@ -338,8 +338,9 @@ TEST(Hammer, AClickOnABoarSendsABlowAtIt) {
   boar->hp = boar->maxhp = 500;
   ASSERT_TRUE(h.step());
   boar->vx = 0;   // it stands still under the pointer
-  // A point of the boar's picture inside its row.
-  const float x = boar->x, y = boar->y - 20;
+  // A point of the boar's picture inside its row: its feet stand 19 px
+  // above the picture's foot, the body above them.
+  const float x = boar->x, y = boar->y - 40;
   ff::hoverAt(h, x, y);
   ASSERT_EQ(farmerAnim.tipeBag, HAMMER_ITEM) << "the pointer on a boar gives the hammer";
   ff::clickAt(h, x, y);

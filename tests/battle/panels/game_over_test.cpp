@@ -378,6 +378,18 @@ void checkCoverLiesOnceEverywhere(bool wide) {
       ADD_FAILURE() << "column " << x << " is covered " << cover[x] << " times";
       break;
     }
+  // Its picture is also the first loading screen's night scene: as a cover
+  // it is black, whatever that scene shows, and leaves no tint behind.
+  bool after = false;
+  for (const auto& d : hl::lastFlipped()) {
+    if (d.kind != hl::Draw::Image) continue;
+    if (d.image == imageBGHitam) {
+      EXPECT_EQ(d.r + d.g + d.b, 0) << "cover drawn in " << d.r << "," << d.g << "," << d.b;
+      after = true;
+    } else if (after) {
+      EXPECT_EQ(d.r + d.g + d.b, 3 * 255) << d.path << " drawn tinted after the cover";
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // and next buttons with what they leave in the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +103,28 @@ Box boxOf(const hl::DrawRecord& d) {
 }
 bool drawnFrom(const hl::DrawRecord& d, const std::string& stem) {
   return d.kind == hl::Draw::Image && d.path.find(stem) != std::string::npos;
+}
+
+// The column just right of a frame's rightmost inked pixel.
+int inkRight(int image, int frame) {
+  for (int x = imgWidth(image) - 1; x >= 0; --x)
+    for (int y = 0; y < imgHeight(image); ++y)
+      if ((imgPixel(image, frame, x, y) & 0xff) >= 128) return x + 1;
+  return 0;
+}
+
+// The boxes of the words the art generator wrote on a picture, in its pixels.
+std::vector<Box> wordsOn(const std::string& picture) {
+  std::ifstream in(std::filesystem::path(ff::gameDir()) / ".text-boxes");
+  std::vector<Box> out;
+  std::string line, name;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    int first, last;
+    float x, y, w, h;
+    if (row >> name >> first >> last >> x >> y >> w >> h && name == picture) out.push_back({x, y, x + w, y + h});
+  }
+  return out;
 }
 
 
@@ -276,7 +303,7 @@ TEST(Statistics, SpecialGamesOfferOnlyTheNextButton) {
 }
 
 // The level tiles (ten, five, three or one) stand clear of each other and
-// of the buttons, inside the panel, each number inside its tile.
+// of the buttons, on the panel's page, each number inside its tile.
 TEST(Statistics, LevelTilesStandClearOfEachOtherAndOfTheButtons) {
   Harness h;
   ff::toMainMenuWithProfile(h);
@@ -305,9 +332,18 @@ TEST(Statistics, LevelTilesStandClearOfEachOtherAndOfTheButtons) {
       ASSERT_EQ(tiles.size(), c.tiles);
       ASSERT_EQ(numbers.size(), c.tiles);
       ASSERT_EQ(panel.size(), 1u);
-      ASSERT_FALSE(buttons.empty());
+      ASSERT_GE(buttons.size(), 2u);
+      // The page's colour: the panel's own pixel between the two buttons.
+      const int art = bgStatistik.image;
+      auto panelAt = [&](float sx, float sy) {
+        return imgPixel(art, 0, static_cast<int>(sx - panel[0].left), static_cast<int>(sy - panel[0].top));
+      };
+      const uint32_t page = panelAt((buttons[0].right + buttons[1].left) / 2, (buttons[0].top + buttons[0].bottom) / 2);
       for (size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_TRUE(panel[0].holds(tiles[i])) << "tile " << i + 1 << " leaves the panel";
+        for (float cx : {tiles[i].left + 1, tiles[i].right - 2})
+          for (float cy : {tiles[i].top + 1, tiles[i].bottom - 2})
+            EXPECT_EQ(panelAt(cx, cy), page) << "tile " << i + 1 << " is off the page at (" << cx << ", " << cy << ")";
         EXPECT_TRUE(tiles[i].holds(numbers[i])) << "number " << i + 1 << " leaves its tile";
         for (size_t k = i + 1; k < tiles.size(); ++k)
           EXPECT_FALSE(tiles[i].meets(tiles[k])) << "tiles " << i + 1 << " and " << k + 1;
@@ -315,6 +351,58 @@ TEST(Statistics, LevelTilesStandClearOfEachOtherAndOfTheButtons) {
       }
     });
   }
+}
+
+// Every count of the tally ends where the words over its column end: the
+// crops' picked and target, and the count and coins of the right table.
+TEST(Statistics, EachNumberEndsUnderItsHeading) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  statWin({{MODE_BATTLE, 2, 4}});
+  ASSERT_GE(h.runUntil(statTallyOver, 600), 0);
+  ASSERT_TRUE(h.step());
+  Box panel{};
+  struct Digit {
+    int font;
+    float left, top, inkEnd;
+  };
+  std::vector<Digit> digits;
+  for (const auto& d : hl::lastFlipped()) {
+    if (drawnFrom(d, "Statistik_BG")) panel = boxOf(d);
+    if (drawnFrom(d, "Statistik_Font_1") || drawnFrom(d, "Statistik_Font_2")) {
+      const Box b = boxOf(d);
+      digits.push_back({d.image, b.left, b.top, b.left + static_cast<float>(inkRight(d.image, d.frame))});
+    }
+  }
+  ASSERT_GT(panel.right, panel.left);
+  // The headings: the row of words over the tables, bar the title; the
+  // first, over the seed bags, heads no numbers.
+  std::vector<Box> words = wordsOn("images/statistik/Statistik_BG.png"), headings;
+  ASSERT_FALSE(words.empty()) << "no words' boxes beside the art in " << ff::gameDir();
+  const float headTop = 50, headBottom = 95;
+  for (const Box& w : words)
+    if (w.top > headTop && w.bottom < headBottom) headings.push_back(w);
+  std::sort(headings.begin(), headings.end(), [](const Box& a, const Box& b) { return a.left < b.left; });
+  ASSERT_EQ(headings.size(), 5u);
+  headings.erase(headings.begin());
+  // A number's digits stand a cell apart on one line: its last digit's ink ends it.
+  std::vector<float> ends;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    const Digit& d = digits[i];
+    const bool last = i + 1 == digits.size() || digits[i + 1].font != d.font || digits[i + 1].top != d.top ||
+                      std::fabs(digits[i + 1].left - d.left - static_cast<float>(imgWidth(d.font))) > 0.5f;
+    if (last) ends.push_back(d.inkEnd - panel.left);
+  }
+  ASSERT_GE(ends.size(), 8u) << "two crops' rows and three counted rows";
+  std::vector<int> under(headings.size());
+  for (float e : ends) {
+    size_t best = 0;
+    for (size_t k = 1; k < headings.size(); ++k)
+      if (std::fabs(headings[k].right - e) < std::fabs(headings[best].right - e)) best = k;
+    EXPECT_NEAR(e, headings[best].right, 2.0f) << "a number ending at x " << e << " of the panel";
+    ++under[best];
+  }
+  for (size_t k = 0; k < headings.size(); ++k) EXPECT_GT(under[k], 0) << "no number under heading " << k + 2;
 }
 
 // Nightmare's second level: the sign, then the next level at once; no money
