@@ -21,6 +21,7 @@ namespace {
 // frame's own window in its pixels.
 constexpr TextBox kBottomWindow{232, 8, 174, 18};
 constexpr TextBox kTimerWindow{22, 6, 174, 18};
+constexpr float kTimerFrameW = 200, kTimerFrameH = 30;
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -856,9 +857,8 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       // One weapon slot of the top bar, drawn under each slot the level
       // has: the bar's own planks round a dark well the size of a weapon
       // card (61 x 82, its middle 43 px down), so a slot not yet filled
-      // shows as one. Slots stand 63 px apart: each covers its left
-      // neighbour's dark right edge, and the last one's ends the bar.
-      cv.box(W - 1.5f, H / 2, 1.5f, H / 2, 0, darker(base, 0.55f));
+      // shows as one. Slots stand 63 px apart and overlap: no edge of their
+      // own, the planks run on into the bar's right of the last one.
       if (f.cell == 0) {
         cv.box(W / 2, 43, 31.5f, 41.5f, 7, darker(base, 0.45f), 1.5f, darker(base, 0.7f));
         cv.box(W / 2, 45, 27, 36, 6, withAlpha(darker(base, 0.3f), 0.9f));
@@ -900,8 +900,14 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
       // the clock frame's window.
+      // Round the window the clock frame's own ring: where no clock runs
+      // (boar mania) the empty well keeps the frame the other modes show.
       const TextBox& h = kBottomWindow;
-      cv.box(h.x + h.w / 2.0f, h.y + h.h / 2.0f, h.w / 2.0f + 2, h.h / 2.0f + 2, 3, darker(base, 0.5f));
+      const float frameX = static_cast<float>(h.x - kTimerWindow.x), frameY = static_cast<float>(h.y - kTimerWindow.y);
+      cv.box(frameX + kTimerFrameW / 2, frameY + kTimerFrameH / 2, kTimerFrameW / 2 - 0.5f, kTimerFrameH / 2 - 0.5f, 10,
+             rgb(90, 66, 40), 2, rgb(200, 170, 90));
+      cv.box(h.x + h.w / 2.0f, h.y + h.h / 2.0f, h.w / 2.0f + 1, h.h / 2.0f + 1, 2, rgb(0, 0, 0, 0), 1.5f,
+             rgb(40, 30, 20));
       cv.clearRect(h.x, h.y, h.w, h.h);
     }
     return;
