@@ -239,12 +239,11 @@ float cardBandRows(size_t n) { return static_cast<float>(cardTextHeight(n) + 4);
 
 // A band across the card from y0 to y1, its corners on the card's edge
 // (rounded) or on the card's inside (square).
-void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c, int width = 0) {
-  const int bw = width > 0 ? width : cv.w();
-  const float W = static_cast<float>(bw), r = 3;
+void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
+  const float W = static_cast<float>(cv.w()), r = 3;
   cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, r, c);
   const int square = static_cast<int>(r) + 1;
-  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), bw, square, c);
+  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
 }
 
 }  // namespace
@@ -472,28 +471,30 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     const std::vector<std::string> lines = cardLines(name, perLine);
     const float bandTop = 0, bandBottom = cardBandRows(2);
     bandEnd = bandBottom;
-    const int bandW = static_cast<int>(faceW);
-    later = [&cv, lines, band, bandTop, bandBottom, mx, top, bandW] {
-      cardBand(cv, bandTop, bandBottom, true, band, bandW);
+    // The packet's name is printed on its paper in dark ink, a band of
+    // paper round the letters, so the card reads as a seed packet and not
+    // a dark label over one.
+    later = [&cv, lines, paper, mx, top] {
       int y = static_cast<int>(top) - 1;
       for (const auto& l : lines) {
-        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+        cv.text(l, static_cast<int>(mx) + 2, y, 1, kPacketInk, paper, kCardAdvance);
         y += kCardLinePitch;
       }
     };
     const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
     float iconRight = faceW - mx - 3, side = std::min(iconRight - firstRight - 5, 16.0f), iconY = bandTop + 9;
-    float clipLeft = firstRight + 3;
+    float clipLeft = firstRight + 3, clipTop = bandTop + 1;
     constexpr float kSmallestFruit = 12;
     if (lines.size() == 1 && side < kSmallestFruit) {
       side = 15;
       clipLeft = mx + 2;
       iconRight = clipLeft + 2 + side;
       iconY = static_cast<float>(kCardLinePitch) + 9;
+      clipTop = static_cast<float>(cardTextHeight(1)) + 1;   // below the name's ink
     }
-    fruitOnBand = [&cv, kind = s.kind, clipLeft, iconRight, iconY, side, bandTop, bandBottom] {
+    fruitOnBand = [&cv, kind = s.kind, clipLeft, clipTop, iconRight, iconY, side, bandBottom] {
       cv.save();
-      cv.setClip(static_cast<int>(clipLeft), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
+      cv.setClip(static_cast<int>(clipLeft), static_cast<int>(clipTop), static_cast<int>(iconRight + 1),
                  static_cast<int>(bandBottom));
       drawFruit(cv, kind, iconRight - side / 2, iconY, side, 1);
       cv.restore();
@@ -852,6 +853,11 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     Rgba base = mix(rgb(150, 100, 56), kSeason[std::clamp(s.kind, 1, 5) - 1], 0.35f);
     cv.box(W / 2, H / 2, W / 2, H / 2, 0, base);
     cv.box(W / 2, it == "Top" ? H - 4 : 3, W / 2, 3, 0, darker(base, 0.4f));
+    // The battle's top bar: a frame at both ends, where the wide screen's
+    // side pictures meet it.
+    if (it == "Top" && s.stem.rfind("panelAtas1_", 0) == 0)
+      for (float x : {2.0f, W - 2})
+        cv.box(x, H / 2, 2, H / 2, 0, darker(base, 0.4f));
     for (int i = 0; i < 6; ++i) cv.box(W / 2, H * (0.2f + i * 0.13f), W / 2, 0.8f, 0, darker(base, 0.15f));
     if (s.stem == "panelAtasSlot") {
       // One weapon slot of the top bar, drawn under each slot the level
