@@ -239,11 +239,12 @@ float cardBandRows(size_t n) { return static_cast<float>(cardTextHeight(n) + 4);
 
 // A band across the card from y0 to y1, its corners on the card's edge
 // (rounded) or on the card's inside (square).
-void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
-  const float W = static_cast<float>(cv.w()), r = 3;
+void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c, int width = 0) {
+  const int bw = width > 0 ? width : cv.w();
+  const float W = static_cast<float>(bw), r = 3;
   cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, r, c);
   const int square = static_cast<int>(r) + 1;
-  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
+  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), bw, square, c);
 }
 
 }  // namespace
@@ -471,13 +472,12 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     const std::vector<std::string> lines = cardLines(name, perLine);
     const float bandTop = 0, bandBottom = cardBandRows(2);
     bandEnd = bandBottom;
-    // The packet's name is printed on its paper in dark ink, a band of
-    // paper round the letters, so the card reads as a seed packet and not
-    // a dark label over one.
-    later = [&cv, lines, paper, mx, top] {
+    const int bandW = static_cast<int>(faceW);
+    later = [&cv, lines, band, bandTop, bandBottom, mx, top, bandW] {
+      cardBand(cv, bandTop, bandBottom, true, band, bandW);
       int y = static_cast<int>(top) - 1;
       for (const auto& l : lines) {
-        cv.text(l, static_cast<int>(mx) + 2, y, 1, kPacketInk, paper, kCardAdvance);
+        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
         y += kCardLinePitch;
       }
     };
