@@ -64,8 +64,9 @@ struct NoticePlace {
   bool (*holds)();
   float x, y;
 };
-// The default place in the battle (the grass below the field's last row).
-constexpr float kBattleX = 185, kBattleY = 662;
+// The default place in the battle (the grass below the field's last row,
+// above the bottom bar, whose money end reaches left under it).
+constexpr float kBattleX = 185, kBattleY = 658;
 
 constexpr float kNoticeW = 440, kNoticeH = 48;
 

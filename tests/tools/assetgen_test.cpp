@@ -536,10 +536,10 @@ TEST_F(AssetGen, CardsCarryWholeNames) {
       {"images/interface/btnBoarMania.png", 61, 82, 23, 10, {"Para-", "chute"}},
       {"images/interface/btnBoarMania.png", 61, 82, 23, 21, {"Sledge", "Hammer"}},
   };
-  const uint32_t fill = packed(assetgen::kLabelFill);
   for (const auto& c : cases) {
     const int img = load(c.path, c.w, c.h, c.cells);
     ASSERT_NE(img, 0) << c.path;
+    const uint32_t fill = packed(assetgen::kLabelFill);
     for (const auto& line : c.lines) EXPECT_TRUE(holdsText(img, c.cell, line, 1, fill, 7)) << c.path << ": " << line;
   }
 }
@@ -759,13 +759,38 @@ TEST_F(AssetGen, WordsAreListedWhereTheirInkStands) {
   EXPECT_EQ(exitWords[1], 1);
   const int exitBtn = load("images/mainmenu/btnExit.png", 108, 45, 2);
   for (int f = 0; f < 2; ++f) EXPECT_TRUE(inkFills(exitBtn, f, exitWords, packed(assetgen::rgb(30, 24, 20))));
-  // The digits: one box for the ten cells, each digit's ink filling it.
-  ASSERT_EQ(list["images/interface/Font1.png"].size(), 1u);
-  const auto digits = list["images/interface/Font1.png"][0];
-  EXPECT_EQ(digits[0], 0);
+  // The digits: one box for the cells 1-9, each digit's ink filling it,
+  // and the zero's own.
+  ASSERT_EQ(list["images/interface/Font1.png"].size(), 2u);
+  const auto zeroWords = list["images/interface/Font1.png"][0], digits = list["images/interface/Font1.png"][1];
+  EXPECT_EQ(zeroWords[0], 0);
+  EXPECT_EQ(zeroWords[1], 0);
+  EXPECT_EQ(digits[0], 1);
   EXPECT_EQ(digits[1], 9);
   const int font = load("images/interface/Font1.png", 15, 17, 10);
-  for (int f : {0, 1, 8}) EXPECT_TRUE(inkFills(font, f, digits, packed(assetgen::rgb(250, 250, 240))));
+  const uint32_t digitInk = packed(assetgen::rgb(250, 250, 240));
+  for (int f : {1, 8}) EXPECT_TRUE(inkFills(font, f, digits, digitInk));
+  EXPECT_TRUE(inkFills(font, 0, zeroWords, digitInk));
+  // The zero is a digit of the same family: in the box, as tall as the 8,
+  // a column narrower (not a round letter O as wide as the digits), and
+  // open in its middle (no slash: it would read as "Ø").
+  auto inkBox = [&](int f) {
+    std::array<int, 4> b{imgWidth(font), imgHeight(font), 0, 0};
+    for (int y = 0; y < imgHeight(font); ++y)
+      for (int x = 0; x < imgWidth(font); ++x)
+        if (imgPixel(font, f, x, y) == digitInk)
+          b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
+    return b;
+  };
+  const auto zero = inkBox(0), eight = inkBox(8);
+  EXPECT_GE(zero[0], digits[2]);
+  EXPECT_LE(zero[2], digits[2] + digits[4]);
+  EXPECT_EQ(zero[1], eight[1]);
+  EXPECT_EQ(zero[3], eight[3]);
+  EXPECT_LT(zero[2] - zero[0], eight[2] - eight[0]);
+  EXPECT_GE(zero[2] - zero[0], (eight[2] - eight[0]) * 2 / 3);
+  for (int y = zero[1] + 2; y < zero[3] - 2; ++y)
+    EXPECT_NE(imgPixel(font, 0, (zero[0] + zero[2]) / 2, y), digitInk) << "the zero's middle, row " << y;
   // The bag's name on two lines of its band, in every cell.
   const auto& bag = list["images/senjata/senjata1/btnSenjata_1_Loading.png"];
   ASSERT_EQ(bag.size(), 2u);

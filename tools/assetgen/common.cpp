@@ -129,6 +129,23 @@ void drawIcon(Canvas& cv, const std::string& icon, float x, float y, float size,
     cv.circle(0, 0, 15, rgb(246, 200, 50), 3, rgb(170, 120, 20));
     cv.box(0, 0, 2, 9, 1, rgb(170, 120, 20));
     cv.arc(0, -3, 5, 2.5f, kPi * 0.5f, kPi * 1.9f, rgb(170, 120, 20));
+  } else if (icon == "Purse") {
+    // A tied sack of coins, a coin on its belly.
+    cv.ellipse(0, 7, 15, 12.5f, 0, c, 2, ink);
+    cv.polygon({{-7, -6}, {7, -6}, {11, -14}, {4, -11}, {0, -16}, {-4, -11}, {-11, -14}}, c, 2, ink);
+    cv.box(0, -6, 8, 2.5f, 1, rgb(190, 50, 40), 1, rgb(110, 24, 20));
+    cv.circle(0, 8, 7.5f, rgb(246, 200, 50), 1.5f, rgb(170, 120, 20));
+    cv.box(0, 8, 1.2f, 4.5f, 0.5f, rgb(170, 120, 20));
+  } else if (icon == "Book") {
+    // An open book: two pages on a cover, lines of writing on each.
+    cv.polygon({{-18, -10}, {0, -6}, {18, -10}, {18, 14}, {0, 18}, {-18, 14}}, c, 2, ink);
+    cv.polygon({{-16, -13}, {-1, -9}, {-1, 14}, {-16, 10}}, rgb(252, 248, 232), 1.5f, rgb(120, 100, 80));
+    cv.polygon({{16, -13}, {1, -9}, {1, 14}, {16, 10}}, rgb(252, 248, 232), 1.5f, rgb(120, 100, 80));
+    for (int i = 0; i < 4; ++i) {
+      const float y = -7.0f + 5.0f * static_cast<float>(i);
+      cv.capsule(-13, y, -4, y + 2.4f, 0.7f, rgb(140, 130, 120));
+      cv.capsule(4, y + 2.4f, 13, y, 0.7f, rgb(140, 130, 120));
+    }
   } else if (icon == "Milker") {
     cv.polygon({{-11, -8}, {11, -8}, {8, 15}, {-8, 15}}, steel, 2, darker(steel, 0.5f));
     cv.ellipse(0, -8, 11, 3, 0, rgb(250, 250, 250));

@@ -17,12 +17,13 @@
 namespace assetgen {
 namespace {
 
-// The battle's bottom bar hangs from (180, 20) at the place the game gives
+// The battle's bottom bar hangs from (220, 20) at the place the game gives
 // it (x 809 on the narrow screen); the clock's bar (x 821-1003, y 714-732)
 // and its frame (200x30 round x 899, y 723) show through this window, the
 // frame's own window in its pixels.
-constexpr TextBox kBottomWindow{192, 8, 174, 18};
+constexpr TextBox kBottomWindow{232, 8, 174, 18};
 constexpr TextBox kTimerWindow{22, 6, 174, 18};
+constexpr float kTimerFrameW = 200, kTimerFrameH = 30;
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -240,11 +241,12 @@ float cardBandRows(size_t n) { return static_cast<float>(cardTextHeight(n) + 4);
 
 // A band across the card from y0 to y1, its corners on the card's edge
 // (rounded) or on the card's inside (square).
-void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
-  const float W = static_cast<float>(cv.w()), r = 3;
+void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c, int width = 0) {
+  const int bw = width > 0 ? width : cv.w();
+  const float W = static_cast<float>(bw), r = 3;
   cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, r, c);
   const int square = static_cast<int>(r) + 1;
-  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
+  cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), bw, square, c);
 }
 
 // The farm's counted buttons (the garden's fertilizer, bug spray and fodder
@@ -430,6 +432,9 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
                gold ? rgb(246, 200, 50) : std::string(b.icon) == "Watercan" ? rgb(90, 150, 220) : rgb(200, 200, 210));
       break;
     }
+  if (s.stem == "guide_btnGuide")   // its word along the face's foot
+    drawIcon(cv, "Book", W / 2, face.y + (face.h - 22) / 2.0f + (look == Look::Pressed ? 1.0f : 0.0f),
+             std::min(face.w - 10.0f, face.h - 26.0f), rgb(170, 60, 60));
   if (has(s.stem, "btnBuy_tools")) {
     // The five gold tools of the shop, each plain then bought: the tool in
     // gold over its words (the face's last 66 px).
@@ -473,67 +478,62 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   // The face keeps a margin inside its cell: the slots stand side by side,
   // and the counts the HUD puts on a card's lower right corner hang a few
   // pixels past it, over the gap and never over the next card.
-  const float mx = 1, top = 1, bottom = H - 2;
-  cv.box(W / 2, (top + bottom) / 2, W / 2 - mx, (bottom - top) / 2, std::min(W, H) * 0.16f, paper, 2, darker(paper, 0.55f));
+  const float mx = 1, top = 1;
+  // A seed card keeps a gap to the card right of it and the one below
+  // (they stand 64 and 43 px apart) and its count's tag in its lower right
+  // corner.
+  const float faceW = seed ? W - 3 : W, bottom = seed ? H - 4 : H - 2;
+  cv.box(faceW / 2, (top + bottom) / 2, faceW / 2 - mx, (bottom - top) / 2, std::min(W, H) * 0.16f, paper, 2,
+         darker(paper, 0.55f));
   if (s.item == "Cover") {
     cv.box(W / 2, H * 0.55f, W * 0.22f, H * 0.14f, 3, rgb(200, 170, 60), 1.5f, rgb(110, 80, 20));
     cv.arc(W / 2, H * 0.42f, W * 0.14f, 4, kPi, 2 * kPi, rgb(170, 170, 180));
     return;
   }
-  const size_t perLine = static_cast<size_t>((cv.w() - 2 * mx - 2 + 1) / kCardAdvance);
+  const size_t perLine = static_cast<size_t>((faceW - 2 * mx - 2 + 1) / kCardAdvance);
   // The name's band and what stands on it come last, over the cover and
   // the rim: the letters keep their band round them in every cell.
   std::function<void()> later, fruitOnBand;
   float bandEnd = 0, bandStart = H;
   if (seed) {
-    // A seed card: its crop's whole name on a band at the top, its fruit
-    // beside the name or under it; its lower right corner stays clear for
-    // the count of harvests still wanted, which the battle and the garden
-    // both write there.
+    // A seed card: its crop's whole name from the left of a band at the
+    // top, two lines' room on every card; its fruit at the band's right end
+    // beside the first line, or on the second line's left under a one-line
+    // name too long to leave room beside it. Its lower right corner is the
+    // count's, which the battle and the garden write.
     std::string name = s.name;
     if (name.size() > 5 && name.compare(name.size() - 5, 5, " Seed") == 0) name.resize(name.size() - 5);
     const std::vector<std::string> lines = cardLines(name, perLine);
-    // The band is the card's top strip, drawn over the ready rim; the
-    // glyph cells start on the card's top row.
-    const float bandTop = 0, bandBottom = cardBandRows(lines.size());
+    const float bandTop = 0, bandBottom = cardBandRows(2);
     bandEnd = bandBottom;
-    later = [&cv, lines, band, bandTop, bandBottom, W, mx, top] {
-      cardBand(cv, bandTop, bandBottom, true, band);
-      if (lines.size() > 1) {
-        int y = static_cast<int>(top) - 1;
-        for (const auto& l : lines) {
-          cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
-          y += kCardLinePitch;
-        }
-      } else {
-        cardText(cv, lines, W / 2, static_cast<int>(top) - 1, band);
+    const int bandW = static_cast<int>(faceW);
+    later = [&cv, lines, band, bandTop, bandBottom, mx, top, bandW] {
+      cardBand(cv, bandTop, bandBottom, true, band, bandW);
+      int y = static_cast<int>(top) - 1;
+      for (const auto& l : lines) {
+        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+        y += kCardLinePitch;
       }
     };
-    const float cornerLeft = W - 22;   // the count's corner
-    if (lines.size() > 1) {
-      // Two lines fill the band: the words keep left and the fruit stands
-      // at the band's right end, beside the first line, two columns of band
-      // between them.
-      const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
-      const float iconRight = W - mx - 3, side = std::min(iconRight - firstRight - 5, 15.0f);
-      fruitOnBand = [&cv, kind = s.kind, firstRight, iconRight, side, bandTop, bandBottom] {
-        cv.save();
-        cv.setClip(static_cast<int>(firstRight + 3), static_cast<int>(bandTop + 1), static_cast<int>(iconRight + 1),
-                   static_cast<int>(bandBottom));
-        drawFruit(cv, kind, iconRight - side / 2, bandTop + 9, side, 1);
-        cv.restore();
-        cv.setClip(0, 0, cv.w(), cv.h());
-      };
-    } else {
-      const float roomTop = bandBottom + 1, roomBottom = bottom - 2;
-      const float room = std::max(6.0f, roomBottom - roomTop);
-      const float iconX = (mx + 3 + cornerLeft) / 2;
+    const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
+    float iconRight = faceW - mx - 3, side = std::min(iconRight - firstRight - 5, 16.0f), iconY = bandTop + 9;
+    float clipLeft = firstRight + 3, clipTop = bandTop + 1;
+    constexpr float kSmallestFruit = 12;
+    if (lines.size() == 1 && side < kSmallestFruit) {
+      side = 15;
+      clipLeft = mx + 2;
+      iconRight = clipLeft + 2 + side;
+      iconY = static_cast<float>(kCardLinePitch) + 9;
+      clipTop = static_cast<float>(cardTextHeight(1)) + 1;   // below the name's ink
+    }
+    fruitOnBand = [&cv, kind = s.kind, clipLeft, clipTop, iconRight, iconY, side, bandBottom] {
       cv.save();
-      cv.setClip(static_cast<int>(mx + 2), static_cast<int>(roomTop), static_cast<int>(cornerLeft), static_cast<int>(roomBottom + 1));
-      drawFruit(cv, s.kind, iconX, (roomTop + roomBottom) / 2, std::min(room * 1.1f, cornerLeft - mx - 6), 1);
+      cv.setClip(static_cast<int>(clipLeft), static_cast<int>(clipTop), static_cast<int>(iconRight + 1),
+                 static_cast<int>(bandBottom));
+      drawFruit(cv, kind, iconRight - side / 2, iconY, side, 1);
       cv.restore();
       cv.setClip(0, 0, cv.w(), cv.h());
-    }
+    };
   } else {
     // A weapon card (and the dwarf's): the picture above, the name on a
     // dark band at the foot, light letters. A weapon goes by its kind's
@@ -581,13 +581,18 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   // Recharging: a dark cover over the picture (never the name) shrinks
   // until the last cell shows the bag ready.
   const float coverTop = std::max(top + 1, bandEnd + 1), coverBottom = std::min(bottom - 1, bandStart - 1);
-  if (f.cells > 1 && p < 1) {
+  if (f.cells > 1 && p < 1 && seed) {
+    // A seed card's foot under its band fills from the left as it reloads.
+    const float x0 = mx + 2, x1 = faceW - mx - 2, left = x0 + (x1 - x0) * p;
+    cv.box((left + x1) / 2, (coverTop + coverBottom) / 2, (x1 - left) / 2, (coverBottom - coverTop) / 2 + 0.5f, 1,
+           rgb(20, 20, 30, 170));
+  } else if (f.cells > 1 && p < 1) {
     const float cover = (coverBottom - coverTop) * (1 - p);
-    cv.box(W / 2, coverTop + cover / 2, W / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
+    cv.box(faceW / 2, coverTop + cover / 2, faceW / 2 - mx - 1, cover / 2, 2, rgb(20, 20, 30, 140));
   } else if (f.cells > 1) {
     // Ready: a light rim on the face's outer edge, outside the letters (a
     // card's longest line reaches a column from its edge).
-    cv.box(W / 2, (top + bottom) / 2, W / 2 - 0.75f, (bottom - top) / 2 + mx - 0.75f, std::min(W, H) * 0.16f,
+    cv.box(faceW / 2, (top + bottom) / 2, faceW / 2 - 0.75f, (bottom - top) / 2 + mx - 0.75f, std::min(W, H) * 0.16f,
            rgb(255, 255, 255, 0), 1.5f, rgb(255, 240, 120));
   }
   if (later) later();
@@ -595,23 +600,15 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 namespace {
-// An oval ring in the box (x, y, w, h) with the strokes the stretched font
-// gives its digits there (a column a sixth of the width, a row a tenth of
-// the height), and the digits' one-pixel rim.
-void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
-  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
-  // Rimless, the other digits' strokes are the font's own width.
-  const float t = rimless ? std::max(1.35f, std::min(w / 6, h / 10)) : std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
-  const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
-  constexpr int kSteps = 48;
-  // Without a rim (ink and fill alike) the first, wider pass would close the
-  // ring into a blob.
-  for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
-    for (int i = 0; i < kSteps; ++i) {
-      const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
-      cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
-                 pass == 0 ? t / 2 + 1 : t / 2, pass == 0 ? ink : fill);
-    }
+// The digits' zero: the font's has a slash (it would read as "Ø") and its
+// O is a letter as wide as the digits. Ours keeps their stroke and their
+// cut corners, a column narrower: 5 of the digits' 6 columns, 10 rows.
+const std::vector<std::string> kZero = {".###.", "#...#", "#...#", "#...#", "#...#",
+                                        "#...#", "#...#", "#...#", "#...#", ".###."};
+constexpr float kZeroCols = 5, kDigitCols = 6;
+void zeroDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  const float zw = w * kZeroCols / kDigitCols;
+  cv.inkBitmap(kZero, x + (w - zw) / 2, y, zw, h, fill, ink);
 }
 }  // namespace
 
@@ -658,10 +655,7 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // partly past its edge: each digit on a dark badge, so they read as a tag
   // of the button and not as loose ink over the bar.
   const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
-  // The font's zero is slashed: it would read as "Ø" among the digits. Its
-  // capital O is the same box without the slash.
-  std::string glyphs = text;
-  std::replace(glyphs.begin(), glyphs.end(), '0', 'O');
+  const std::string& glyphs = text;
   if (badge) {
     // A compact tag in the cell's top left, a glyph 12 rows high: the HUD
     // steps these 10 px apart on a seed card's corner (a card's count must
@@ -669,7 +663,8 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     // of the tag round the glyph, and no rim: where the HUD steps tags
     // closer than their width they join into one.
     cv.box(5.5f, 8, 5.5f, 8, 3, rgb(72, 46, 26));
-    cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
+    if (text == "0") zeroDigit(cv, 2.5f, 2, 6, 12, fill, kLabelInk);
+    else cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
     return;
   }
   // The garden's stock counts sit on their button's own window: a whole
@@ -693,9 +688,7 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
   if (text == "0") {
-    // Stretched, the font's square O would read as a box: a zero of the
-    // same box and stroke, round.
-    ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    zeroDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
     return;
   }
   if (text == "7" && !rim) {
@@ -706,7 +699,16 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.capsule(x + gw - t / 2, top + t / 2, x + gw * 0.35f, top + gh - t / 2, t / 2, fill);
     return;
   }
-  cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+  if (text.find('0') == std::string::npos) {
+    cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    return;
+  }
+  // "10": each glyph in its own column of the number, the zero ours.
+  for (size_t i = 0; i < text.size(); ++i) {
+    const float x = (W - gw * text.size()) / 2 + gw * static_cast<float>(i);
+    if (text[i] == '0') zeroDigit(cv, x, top, gw, gh, fill, rim ? kLabelInk : fill);
+    else cv.inkText(text.substr(i, 1), x, top, gw, gh, fill, rim ? kLabelInk : fill);
+  }
 }
 
 namespace {
@@ -1029,14 +1031,18 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
     Rgba base = mix(rgb(150, 100, 56), kSeason[std::clamp(s.kind, 1, 5) - 1], 0.35f);
     cv.box(W / 2, H / 2, W / 2, H / 2, 0, base);
     cv.box(W / 2, it == "Top" ? H - 4 : 3, W / 2, 3, 0, darker(base, 0.4f));
+    // The battle's top bar: a frame at both ends, where the wide screen's
+    // side pictures meet it.
+    if (it == "Top" && s.stem.rfind("panelAtas1_", 0) == 0)
+      for (float x : {2.0f, W - 2})
+        cv.box(x, H / 2, 2, H / 2, 0, darker(base, 0.4f));
     for (int i = 0; i < 6; ++i) cv.box(W / 2, H * (0.2f + i * 0.13f), W / 2, 0.8f, 0, darker(base, 0.15f));
     if (s.stem == "panelAtasSlot") {
       // One weapon slot of the top bar, drawn under each slot the level
       // has: the bar's own planks round a dark well the size of a weapon
       // card (61 x 82, its middle 43 px down), so a slot not yet filled
-      // shows as one. Slots stand 63 px apart: each covers its left
-      // neighbour's dark right edge, and the last one's ends the bar.
-      cv.box(W - 1.5f, H / 2, 1.5f, H / 2, 0, darker(base, 0.55f));
+      // shows as one. Slots stand 63 px apart and overlap: no edge of their
+      // own, the planks run on into the bar's right of the last one.
       if (f.cell == 0) {
         cv.box(W / 2, 43, 31.5f, 41.5f, 7, darker(base, 0.45f), 1.5f, darker(base, 0.7f));
         cv.box(W / 2, 45, 27, 36, 6, withAlpha(darker(base, 0.3f), 0.9f));
@@ -1078,8 +1084,14 @@ void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
       // The level clock's bar is drawn first and slides left as time runs:
       // this bar covers all it slides over and lets it show only through
       // the clock frame's window.
+      // Round the window the clock frame's own ring: where no clock runs
+      // (boar mania) the empty well keeps the frame the other modes show.
       const TextBox& h = kBottomWindow;
-      cv.box(h.x + h.w / 2.0f, h.y + h.h / 2.0f, h.w / 2.0f + 2, h.h / 2.0f + 2, 3, darker(base, 0.5f));
+      const float frameX = static_cast<float>(h.x - kTimerWindow.x), frameY = static_cast<float>(h.y - kTimerWindow.y);
+      cv.box(frameX + kTimerFrameW / 2, frameY + kTimerFrameH / 2, kTimerFrameW / 2 - 0.5f, kTimerFrameH / 2 - 0.5f, 10,
+             rgb(90, 66, 40), 2, rgb(200, 170, 90));
+      cv.box(h.x + h.w / 2.0f, h.y + h.h / 2.0f, h.w / 2.0f + 1, h.h / 2.0f + 1, 2, rgb(0, 0, 0, 0), 1.5f,
+             rgb(40, 30, 20));
       cv.clearRect(h.x, h.y, h.w, h.h);
     }
     return;
@@ -1198,14 +1210,19 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
     paintTrophyCup(cv, W, H, has(s.stem, "small"), cup, ink, shadow ? cup : rgb(110, 76, 46),
                    shadow ? Rgba{0, 0, 0, 0} : hsv(f.cell * 22.5f, 0.85f, 0.78f));
+  } else if (it == "Coin" && s.stem == "moneyDollar") {
+    // The bank's money in the bottom bar: a purse, not the level's coin the
+    // top bar counts.
+    drawIcon(cv, "Purse", W / 2, H / 2, m, rgb(196, 140, 74));
   } else if (it == "Coin") {
     drawIcon(cv, "Coin", W / 2, H / 2, m * 0.95f, rgb(246, 200, 50));
     if (s.variant == 2) cv.ring(W / 2, H / 2, m * 0.45f, 2, rgb(255, 250, 200, 200));
   } else if (it == "Tick") {
-    // The seed card's tick hangs from a point low on the card's right: a
-    // small one in the frame's lower left stays below the card's name band,
-    // right of its fruit and clear of the count on the card's corner.
-    const float r = m * 0.3f, cx = W * 0.38f, cy = H - r - 1.5f;
+    // The seed card's tick hangs from a point low on the card, 16 right of
+    // its middle: it stands in the frame's top right, on the band's right
+    // end under the card's fruit, right of the name's longest second line
+    // and above the count in the card's lower right corner.
+    const float r = 7, cx = W / 2 + 6, cy = r + 0.5f;
     cv.circle(cx, cy, r, rgb(70, 170, 70), 1.5f, rgb(30, 80, 30));
     drawIcon(cv, "Tick", cx, cy, r * 1.7f, rgb(250, 250, 240));
   } else if (it == "Check") {

@@ -376,6 +376,24 @@ void Canvas::inkText(const std::string& s, float x, float y, float gw, float gh,
   paintMask(on, x0, y0, bw, bh, effective(fill), effective(ink), rim);
 }
 
+void Canvas::inkBitmap(const std::vector<std::string>& rows, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  if (rows.empty() || rows[0].empty() || w <= 0 || h <= 0) return;
+  const size_t cols = rows[0].size();
+  const bool rim = std::memcmp(&fill, &ink, sizeof fill) != 0;
+  const int x0 = static_cast<int>(std::floor(x)) - 1, y0 = static_cast<int>(std::floor(y)) - 1;
+  const int bw = static_cast<int>(std::ceil(w)) + 3, bh = static_cast<int>(std::ceil(h)) + 3;
+  std::vector<uint8_t> on(static_cast<size_t>(bw) * bh, 0);
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      const float u = (x0 + i + 0.5f - x) / w, v = (y0 + j + 0.5f - y) / h;
+      if (u < 0 || v < 0 || u >= 1 || v >= 1) continue;
+      const std::string& r = rows[static_cast<size_t>(v * static_cast<float>(rows.size()))];
+      const size_t c = static_cast<size_t>(u * static_cast<float>(cols));
+      on[static_cast<size_t>(j) * bw + i] = c < r.size() && r[c] == '#';
+    }
+  paintMask(on, x0, y0, bw, bh, effective(fill), effective(ink), rim);
+}
+
 Rgba Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= cw_ || y >= ch_) return {0, 0, 0, 0};
   const uint8_t* p = pic_.rgba.data() + (static_cast<size_t>(oy_ + y) * pic_.width + ox_ + x) * 4;

@@ -88,6 +88,9 @@ class Canvas {
   // The same glyphs cut to their ink (no empty rows above and below), so the
   // letters fill glyphW x glyphH; a rim of `ink` unless it is `fill`.
   void inkText(const std::string& s, float x, float y, float glyphW, float glyphH, Rgba fill, Rgba ink);
+  // A bitmap of our own ('#' lit) stretched to w x h the way inkText
+  // stretches a glyph, with the same rim.
+  void inkBitmap(const std::vector<std::string>& rows, float x, float y, float w, float h, Rgba fill, Rgba ink);
 
   // One cell pixel, untransformed: what is there, and a colour laid over it
   // at a coverage (not faded or tinted: words stay readable).

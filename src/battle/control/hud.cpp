@@ -65,17 +65,23 @@ constexpr float kNameHandleY = 7;
 constexpr float kWordGap = 8;        // between the ink of two pieces
 constexpr float kModeGap = 14;       // after the mode's name, a phrase of its own
 
+// A harvest count's handle in its font cell (see TPanenCounter::draw).
+constexpr float kCountHandleX = 6, kCountHandleY = 5;
+
 // Our choice: the money row stands on the field's bottom edge.
 constexpr float kMoneyAboveBase = 30;
 
 // Our bottom bar reaches left of and above its place: the clock's bar slides
 // left out of its frame as time runs, and the bar covers all it slides over
-// (see the bar's picture); it stands whole on the screen.
-constexpr float kBarReachLeft = 180, kBarRise = 20;
+// (see the bar's picture); it stands whole on the screen. Its left end holds
+// the money row and the coin before it (the digits begin 180 left of the
+// bar's place, the coin's left edge 28 before them).
+constexpr float kBarReachLeft = 220, kBarRise = 20;
+constexpr float kMoneyLeftOfBar = 297 - 117;
 // The clock's bar shows through a window of the bottom bar (its picture's
-// 174 x 18 from 192, 8). Without the bar the window is filled dark, an
+// 174 x 18 from 232, 8). Without the bar the window is filled dark, an
 // empty well like an unfilled weapon slot, not a hole onto the field.
-constexpr float kClockWindowX = 192 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
+constexpr float kClockWindowX = 232 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
 constexpr float kClockWindowW = 174, kClockWindowH = 18;
 constexpr int kEmptyWellRgb[3] = {58, 42, 28};
 
@@ -364,11 +370,11 @@ void TPanelUtamaVardel::drawPanelBawah() {
   if (hudGame().guideButton && isGuideEnabled == 1) btnGuide.update();
   w.timerGame.drawStar();
   if (smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
-  // A coin before the money says what it counts (its middle 15 left of the
+  // A purse before the money says what it counts (its middle 15 left of the
   // first digit, 10 below the digits' top).
   if (const int coin = assetSlot("moneyDollar")) {
     imgMidHandle(coin);
-    gfxDrawImage(coin, xPanelBawah - kBarReachLeft - 15.0f, yPanelBawah + 22.0f);
+    gfxDrawImage(coin, xPanelBawah - kMoneyLeftOfBar - 15.0f, yPanelBawah + 22.0f);
   }
   updateMoneyGame();
   if (isDrawNoLevel == 1)
@@ -398,7 +404,14 @@ std::shared_ptr<TPanenCounter> TPanenCounter::Generate(float x, float y, int ind
 void TPanenCounter::hapus() { world->panenCounter_List.remove(this); }
 
 void TPanenCounter::draw() {
-  if (isTampil == 1 && isDraw == 1) gfxDrawImage(image, x + 6.0f, y + 4.0f, currFrame);
+  if (isTampil != 1 || isDraw != 1) return;
+  // The count is its card's: hung up and left of its place, its tag stands
+  // in the card's lower right corner, clear of the card to its right and
+  // the one below (the font is shared; its handle is given back).
+  const float hx = imgHandleX(image), hy = imgHandleY(image);
+  imgSetHandle(image, kCountHandleX, kCountHandleY);
+  gfxDrawImage(image, x + 6.0f, y + 4.0f, currFrame);
+  imgSetHandle(image, hx, hy);
 }
 
 void generatePanenCounter(const int (&flags)[4]) {

@@ -592,6 +592,42 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
   }
 }
 
+// The money row and the purse before it stand on the bottom bar: every
+// pixel they show lies on the bar's own, none on the field beside it.
+void expectBarHoldsTheMoney(Harness& h) {
+  moneygame = 1250000;   // all seven digits
+  oneFrameOf(h, {B, 1, 1});
+  auto bars = drawn(BAR), purse = drawn("/interface/moneyDollar.png"), money = drawn(MONEY);
+  ASSERT_EQ(bars.size(), 1u);
+  ASSERT_EQ(purse.size(), 1u);
+  ASSERT_EQ(money.size(), 7u);
+  const hl::DrawRecord& bar = bars[0];
+  const float barLeft = bar.x - imgHandleX(bar.image), barTop = bar.y - imgHandleY(bar.image);
+  std::vector<hl::DrawRecord> pieces = money;
+  pieces.push_back(purse[0]);
+  for (const auto& d : pieces) {
+    const float left = d.x - imgHandleX(d.image), top = d.y - imgHandleY(d.image);
+    int shown = 0, off = 0;
+    for (int y = 0; y < imgHeight(d.image); ++y)
+      for (int x = 0; x < imgWidth(d.image); ++x) {
+        if ((imgPixel(d.image, d.frame, x, y) & 0xffu) < 128) continue;
+        ++shown;
+        const int bx = static_cast<int>(left - barLeft) + x, by = static_cast<int>(top - barTop) + y;
+        const bool onBar = bx >= 0 && by >= 0 && bx < imgWidth(bar.image) && by < imgHeight(bar.image) &&
+                           (imgPixel(bar.image, 0, bx, by) & 0xffu) >= 128;
+        if (!onBar) ++off;
+      }
+    EXPECT_GT(shown, 0) << d.path;
+    EXPECT_EQ(off, 0) << d.path << " at " << d.x << ": of " << shown << " pixels";
+  }
+}
+
+TEST(BattleHud, TheBottomBarHoldsTheMoneyAndItsPurse) {
+  Harness h;
+  ff::toMainMenuWithProfile(h);
+  expectBarHoldsTheMoney(h);
+}
+
 TEST(BattleHud, WideLayoutMovesEveryPlaceBy168) {
   Harness h;
   hl::setDesktop(1920, 1080);
@@ -599,6 +635,7 @@ TEST(BattleHud, WideLayoutMovesEveryPlaceBy168) {
   ff::toMainMenuWithProfile(h);
   ASSERT_EQ(wideOffsetX(), 168);
   expectPlacesOfStory3_7(h);
+  expectBarHoldsTheMoney(h);
 }
 
 }  // namespace hud_test
