@@ -600,6 +600,24 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 namespace {
+// An oval ring in the box (x, y, w, h) with the strokes the stretched font
+// gives its digits there (a column a sixth of the width, a row a tenth of
+// the height), and the digits' one-pixel rim.
+void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
+  // Rimless, the other digits' strokes are the font's own width.
+  const float t = rimless ? std::max(1.0f, std::min(w / 8, h / 12)) : std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
+  const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
+  constexpr int kSteps = 48;
+  // Without a rim (ink and fill alike) the first, wider pass would close the
+  // ring into a blob.
+  for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
+    for (int i = 0; i < kSteps; ++i) {
+      const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
+      cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
+                 pass == 0 ? t / 2 + 1 : t / 2, pass == 0 ? ink : fill);
+    }
+}
 // The digits' zero: the font's has a slash (it would read as "Ø") and its
 // O is a letter as wide as the digits. Ours keeps their stroke and their
 // cut corners, a column narrower: 5 of the digits' 6 columns, 10 rows.
@@ -607,6 +625,12 @@ const std::vector<std::string> kZero = {".###.", "#...#", "#...#", "#...#", "#..
                                         "#...#", "#...#", "#...#", "#...#", ".###."};
 constexpr float kZeroCols = 5, kDigitCols = 6;
 void zeroDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  // Without a rim the bitmap's strokes come out heavier than the font's
+  // own: a thin ring in their stroke instead.
+  if (ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) {
+    ovalDigit(cv, x, y, w, h, fill, ink);
+    return;
+  }
   const float zw = w * kZeroCols / kDigitCols;
   cv.inkBitmap(kZero, x + (w - zw) / 2, y, zw, h, fill, ink);
 }
