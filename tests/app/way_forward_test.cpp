@@ -287,7 +287,9 @@ TEST(DamagedPictures, TheWayForwardStaysOpen) {
       EXPECT_EQ(pictureLines, c.damage == Damage::None ? 0 : 1) << "only the damaged picture is named";
       if (c.damage == Damage::None)
         for (const auto& e : hl::errors()) ADD_FAILURE() << "the built game names " << e;
-      if (c.damage != Damage::None) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      if (c.damage != Damage::None) {
+        EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      }
     });
   }
 }
