@@ -46,9 +46,11 @@ LevelFileContext at(int mode, int season, int level) {
   c.moreBattle = MODE_MORE_BATTLE_1;
   return c;
 }
+// An extra or special game (the loaders' season and level of each).
 LevelFileContext extra(int mode, int game) {
-  LevelFileContext c = at(mode, mode == MODE_EXTRAGAMES ? 2 : 1, mode == MODE_EXTRAGAMES ? 3 : 1);
-  (mode == MODE_EXTRAGAMES ? c.modeExtra : c.modeSpecial) = (mode == MODE_EXTRAGAMES ? kModeExtra : kModeSpecial)[game - 1];
+  const bool isExtra = mode == MODE_EXTRAGAMES;
+  LevelFileContext c = at(mode, isExtra ? 2 : 1, isExtra ? 3 : 1);
+  (isExtra ? c.modeExtra : c.modeSpecial) = (isExtra ? kModeExtra : kModeSpecial)[game - 1];
   return c;
 }
 

@@ -429,15 +429,10 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
   for (auto& b : p.boars) {
     int at = *std::min_element(rowFree.begin(), rowFree.end());
     b.time = std::max(b.time, at);
-    // Of the rows walked clear, one of the longer free half: the boars of a
-    // row then stand further apart than the least gap, and the rows still
-    // come in no fixed turn.
     open.clear();
     for (size_t r = 0; r < rowList.size(); ++r)
       if (rowFree[r] <= b.time) open.push_back(r);
-    for (size_t i = open.size(); i > 1; --i) std::swap(open[i - 1], open[static_cast<size_t>(rng.next(0, static_cast<int>(i) - 1))]);
-    std::stable_sort(open.begin(), open.end(), [&](size_t x, size_t y) { return rowFree[x] < rowFree[y]; });
-    size_t r = open[static_cast<size_t>(rng.next(0, static_cast<int>(open.size() + 1) / 2 - 1))];
+    size_t r = open[static_cast<size_t>(rng.next(0, static_cast<int>(open.size()) - 1))];
     b.row = rowList[r];
     rowFree[r] = b.time + gapOf(b);
     p.fits = p.fits && b.time <= total - 20;
@@ -534,12 +529,12 @@ WavePlan checkedWaves(const Level& v, const LevelOut& o, const std::string& key,
     if ((designRows & (1u << r)) && !(field & (1u << r)))
       fail(where + ": the design sends boars into " + rowName(r) + " (rows from 0), where the field takes no weapon");
   // A level too dense for the whole gap within its time brings its later
-  // waves forward, up to 150 s; the densest keep the widest share of the gap
+  // waves forward, up to 30 s; the densest keep the widest share of the gap
   // that lets every boar come before the end.
   WavePlan p;
   p.fits = false;
   for (int percent = 100; percent >= 0 && !p.fits; percent -= 5)
-    for (int earlier = 0; earlier <= 150 && !p.fits; earlier += 10)
+    for (int earlier = 0; earlier <= 30 && !p.fits; earlier += 10)
       p = planWaves(v, key, o.drops, designRows ? designRows : field, percent, earlier);
   // Such a level with no boar is won as it starts, with nothing done.
   if (o.wonByBoars && p.boars.empty())
