@@ -359,23 +359,22 @@ constexpr float kBoarBodyWidth = 133.0f;
 constexpr float kStepShareOfCycle = 18.0f / 35.0f;
 constexpr float kFramesPerGameSecond = 19.0f;
 constexpr float kSlowestCountedSpeed = 0.1f;   // a standing boar would keep its row for ever
-// Seconds the row of a boar of this kind stays taken, in percent of the
-// whole gap (a level too dense for it keeps less).
-int rowGapOf(const std::string& name, int percent) {
+// Seconds the row of a boar of this kind stays taken.
+int rowGapOf(const std::string& name) {
   auto it = gBoarSpeed.find(name);
   float speed = std::max(it == gBoarSpeed.end() ? 0.5f : it->second, kSlowestCountedSpeed);
-  float seconds = kBoarBodyWidth / (speed * kStepShareOfCycle * kFramesPerGameSecond);
-  return static_cast<int>(std::ceil(seconds * static_cast<float>(percent) / 100.0f));
+  return static_cast<int>(std::ceil(kBoarBodyWidth / (speed * kStepShareOfCycle * kFramesPerGameSecond)));
 }
 
 // Boars in listed order, spread over the waves (later waves larger), each
 // wave's boars a few seconds apart; Yetis never trail the others. A boar
 // takes a row whose last boar has walked clear (rowGapOf), and waits for one
 // when none has; `fits` is false when one waits past the level's last
-// arrival. earlier: seconds the last wave starts before its usual place.
+// arrival. Unspaced, each boar takes a row at random, as the densest levels
+// do: they hold more boars than their rows can space in their time, and
+// their fights were tuned on that spread.
 int gFirstWave = 40;
-WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, unsigned rows, int gapPercent,
-                   int earlier) {
+WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, unsigned rows, bool spaced) {
   std::vector<int> rowList;
   for (int r = 0; r < 6; ++r)
     if (rows & (1u << r)) rowList.push_back(r + 1);
@@ -388,7 +387,7 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
   if (seq.empty() || waves == 0) return p;
   Rng rng(key);
   int total = v.minutes * 60;
-  int first = gFirstWave, last = std::max(first, total - 90 - earlier);
+  int first = gFirstWave, last = std::max(first, total - 90);
   for (int w = 0; w < waves; ++w) p.starts.push_back(waves == 1 ? first : first + (last - first) * w / (waves - 1));
   // Wave w takes a share proportional to w + 1.
   int weightSum = waves * (waves + 1) / 2;
@@ -405,16 +404,29 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
         drop = d == 1 ? "Jaring" : d == 2 ? "Bom" : d == 3 ? "Api" : "None";
       }
       int t = p.starts[w] + static_cast<int>(j) * gap + rng.next(0, 1);
-      p.boars.push_back({0, drop, seq[idx], std::min(t, total - 20)});
+      const int row = spaced ? 0 : rowList[static_cast<size_t>(rng.next(0, static_cast<int>(rowList.size()) - 1))];
+      p.boars.push_back({row, drop, seq[idx], std::min(t, total - 20)});
     }
   }
+  // A row defender strikes one boar and reloads for 180 s: with no row
+  // taking two boars within that time the defenders alone would hold the
+  // level, so a later boar follows an earlier one's row.
+  constexpr int kDefenderReload = 180;
   auto isYeti = [](const WaveBoar& b) { return b.name == "Musuh 22"; };
+  if (!spaced) {
+    bool pressed = false;
+    for (size_t i = 0; i < p.boars.size() && !pressed; ++i)
+      for (size_t j = i + 1; j < p.boars.size() && !pressed; ++j)
+        pressed = p.boars[i].row == p.boars[j].row && std::abs(p.boars[j].time - p.boars[i].time) < kDefenderReload;
+    if (!pressed && p.boars.size() >= 2) p.boars[1].row = p.boars[0].row;
+  }
   int lastOther = -1;
   for (const auto& b : p.boars)
     if (!isYeti(b)) lastOther = std::max(lastOther, b.time);
   if (lastOther >= 0)
     for (auto& b : p.boars)
       if (isYeti(b) && b.time > lastOther) b.time = lastOther;
+  if (!spaced) return p;
   // In time order, a Yeti before the others of its second, so that what
   // waiting for a row adds never puts it behind them.
   std::stable_sort(p.boars.begin(), p.boars.end(), [&](const WaveBoar& a, const WaveBoar& b) {
@@ -423,7 +435,7 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
 
   // Times in processing order never fall: a boar that waits takes the row
   // that frees first, and the next one finds no row free before that.
-  auto gapOf = [&](const WaveBoar& b) { return rowGapOf(b.name, gapPercent); };
+  auto gapOf = [&](const WaveBoar& b) { return rowGapOf(b.name); };
   std::vector<int> rowFree(rowList.size(), 0);
   std::vector<size_t> open;
   for (auto& b : p.boars) {
@@ -438,11 +450,8 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
     p.fits = p.fits && b.time <= total - 20;
   }
 
-  // A row defender strikes one boar and reloads for 180 s: with no row
-  // taking two boars within that time the defenders alone would hold the
-  // level, so a later boar follows an earlier one's row, far enough behind
-  // that the two stand clear.
-  constexpr int kDefenderReload = 180;
+  // The defenders' rule again, the later boar far enough behind that the two
+  // stand clear.
   auto rowClearFor = [&](size_t moved, int row) {
     const WaveBoar& m = p.boars[moved];
     for (size_t k = 0; k < p.boars.size(); ++k) {
@@ -528,14 +537,11 @@ WavePlan checkedWaves(const Level& v, const LevelOut& o, const std::string& key,
   for (int r = 0; r < 6; ++r)
     if ((designRows & (1u << r)) && !(field & (1u << r)))
       fail(where + ": the design sends boars into " + rowName(r) + " (rows from 0), where the field takes no weapon");
-  // A level too dense for the whole gap within its time brings its later
-  // waves forward, up to 30 s; the densest keep the widest share of the gap
-  // that lets every boar come before the end.
-  WavePlan p;
-  p.fits = false;
-  for (int percent = 100; percent >= 0 && !p.fits; percent -= 5)
-    for (int earlier = 0; earlier <= 30 && !p.fits; earlier += 10)
-      p = planWaves(v, key, o.drops, designRows ? designRows : field, percent, earlier);
+  // A level too dense to space every boar within its time spreads them at
+  // random.
+  const unsigned rows = designRows ? designRows : field;
+  WavePlan p = planWaves(v, key, o.drops, rows, true);
+  if (!p.fits) p = planWaves(v, key, o.drops, rows, false);
   // Such a level with no boar is won as it starts, with nothing done.
   if (o.wonByBoars && p.boars.empty())
     fail(where + ": no boar comes, and the level is won by beating its boars");
