@@ -16,6 +16,7 @@
 #include "platform/img.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "support/harness.h"
 #include "support/level_entry.h"
 
@@ -50,7 +51,7 @@ LevelFileContext at(int mode, int season, int level) {
 LevelFileContext extra(int mode, int game) {
   const bool isExtra = mode == MODE_EXTRAGAMES;
   LevelFileContext c = at(mode, isExtra ? 2 : 1, isExtra ? 3 : 1);
-  (isExtra ? c.modeExtra : c.modeSpecial) = (isExtra ? kModeExtra : kModeSpecial)[game - 1];
+  (isExtra ? c.modeExtra : c.modeSpecial) = gamerules::gameCode(mode, game);
   return c;
 }
 
