@@ -168,6 +168,9 @@ void writeWeapons(const Rows& rows) {
   }
 }
 
+// Setting name -> px a walker steps, from the [boar] rows.
+std::map<std::string, float> gBoarSpeed;
+
 void writeBoars(const Rows& rows) {
   for (const auto& r : rows) {
     if (r.size() < 6) { fail("boar row too short"); continue; }
@@ -177,6 +180,7 @@ void writeBoars(const Rows& rows) {
     if (r[0] == "Musuh 7" || r[0] == "Musuh 13") f.insert(f.end(), {"Kecepatan 2", numText(r[5])});
     if (r[0] == "Musuh 15") f.insert(f.end(), {"Waktu Ledak", numText(r[5])});
     writeFile("musuh/" + r[0] + ".txt", f);
+    gBoarSpeed[r[0]] = toFloat(r[3]);
     for (const gamerules::GameRow& g : gamerules::kGameRows)
       if (isGameRow(g) && g.ownBoarFolder) writeFile(gameFolder(g, "musuh") + r[0] + ".txt", f);
   }
@@ -349,12 +353,35 @@ struct WaveBoar {
 struct WavePlan {
   std::vector<int> starts;
   std::vector<WaveBoar> boars;
+  bool fits = true;
 };
 
+// Two boars of one row: the later one comes in at the field's right edge,
+// and their pictures stand clear once the earlier one has walked a body's
+// width (the walkers' bodies are at most 133 px wide). A walker steps its
+// speed (px) on 18 of the 35 frames of its walk cycle (its first picture
+// shows only as the cycle turns), 19 frames a game second: at 0.5, the
+// common pace, 4.9 px a second, so 28 s.
+constexpr float kBoarBodyWidth = 133.0f;
+constexpr float kStepShareOfCycle = 18.0f / 35.0f;
+constexpr float kFramesPerGameSecond = 19.0f;
+constexpr float kSlowestCountedSpeed = 0.1f;   // a standing boar would keep its row for ever
+// Seconds the row of a boar of this kind stays taken.
+int rowGapOf(const std::string& name) {
+  auto it = gBoarSpeed.find(name);
+  float speed = std::max(it == gBoarSpeed.end() ? 0.5f : it->second, kSlowestCountedSpeed);
+  return static_cast<int>(std::ceil(kBoarBodyWidth / (speed * kStepShareOfCycle * kFramesPerGameSecond)));
+}
+
 // Boars in listed order, spread over the waves (later waves larger), each
-// wave's boars a few seconds apart; Yetis never trail the others.
+// wave's boars a few seconds apart; Yetis never trail the others. A boar
+// takes a row whose last boar has walked clear (rowGapOf), and waits for one
+// when none has; `fits` is false when one waits past the level's last
+// arrival. Unspaced, each boar takes a row at random, as the densest levels
+// do: they hold more boars than their rows can space in their time, and
+// their fights were tuned on that spread.
 int gFirstWave = 40;
-WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, unsigned rows) {
+WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, unsigned rows, bool spaced) {
   std::vector<int> rowList;
   for (int r = 0; r < 6; ++r)
     if (rows & (1u << r)) rowList.push_back(r + 1);
@@ -384,25 +411,80 @@ WavePlan planWaves(const Level& v, const std::string& key, bool dropsAllowed, un
         drop = d == 1 ? "Jaring" : d == 2 ? "Bom" : d == 3 ? "Api" : "None";
       }
       int t = p.starts[w] + static_cast<int>(j) * gap + rng.next(0, 1);
-      int row = rowList[static_cast<size_t>(rng.next(0, static_cast<int>(rowList.size()) - 1))];
+      const int row = spaced ? 0 : rowList[static_cast<size_t>(rng.next(0, static_cast<int>(rowList.size()) - 1))];
       p.boars.push_back({row, drop, seq[idx], std::min(t, total - 20)});
     }
   }
   // A row defender strikes one boar and reloads for 180 s: with no row
   // taking two boars within that time the defenders alone would hold the
-  // level, so the second boar follows the first one's row.
+  // level, so a later boar follows an earlier one's row.
   constexpr int kDefenderReload = 180;
+  auto isYeti = [](const WaveBoar& b) { return b.name == "Musuh 22"; };
+  if (!spaced) {
+    bool pressed = false;
+    for (size_t i = 0; i < p.boars.size() && !pressed; ++i)
+      for (size_t j = i + 1; j < p.boars.size() && !pressed; ++j)
+        pressed = p.boars[i].row == p.boars[j].row && std::abs(p.boars[j].time - p.boars[i].time) < kDefenderReload;
+    if (!pressed && p.boars.size() >= 2) p.boars[1].row = p.boars[0].row;
+  }
+  int lastOther = -1;
+  for (const auto& b : p.boars)
+    if (!isYeti(b)) lastOther = std::max(lastOther, b.time);
+  if (lastOther >= 0)
+    for (auto& b : p.boars)
+      if (isYeti(b) && b.time > lastOther) b.time = lastOther;
+  if (!spaced) return p;
+  // In time order, a Yeti before the others of its second, so that what
+  // waiting for a row adds never puts it behind them.
+  std::stable_sort(p.boars.begin(), p.boars.end(), [&](const WaveBoar& a, const WaveBoar& b) {
+    return a.time != b.time ? a.time < b.time : isYeti(a) && !isYeti(b);
+  });
+
+  // Times in processing order never fall: a boar that waits takes the row
+  // that frees first, and the next one finds no row free before that.
+  auto gapOf = [&](const WaveBoar& b) { return rowGapOf(b.name); };
+  std::vector<int> rowFree(rowList.size(), 0);
+  std::vector<size_t> open;
+  for (auto& b : p.boars) {
+    int at = *std::min_element(rowFree.begin(), rowFree.end());
+    b.time = std::max(b.time, at);
+    open.clear();
+    for (size_t r = 0; r < rowList.size(); ++r)
+      if (rowFree[r] <= b.time) open.push_back(r);
+    size_t r = open[static_cast<size_t>(rng.next(0, static_cast<int>(open.size()) - 1))];
+    b.row = rowList[r];
+    rowFree[r] = b.time + gapOf(b);
+    p.fits = p.fits && b.time <= total - 20;
+  }
+
+  // The defenders' rule again, the later boar far enough behind that the two
+  // stand clear.
+  auto rowClearFor = [&](size_t moved, int row) {
+    const WaveBoar& m = p.boars[moved];
+    for (size_t k = 0; k < p.boars.size(); ++k) {
+      const WaveBoar& o = p.boars[k];
+      if (k == moved || o.row != row) continue;
+      if (o.time <= m.time ? m.time - o.time < gapOf(o) : o.time - m.time < gapOf(m)) return false;
+    }
+    return true;
+  };
   bool pressed = false;
   for (size_t i = 0; i < p.boars.size() && !pressed; ++i)
     for (size_t j = i + 1; j < p.boars.size() && !pressed; ++j)
       pressed = p.boars[i].row == p.boars[j].row && std::abs(p.boars[j].time - p.boars[i].time) < kDefenderReload;
-  if (!pressed && p.boars.size() >= 2) p.boars[1].row = p.boars[0].row;
-  int lastOther = -1;
-  for (const auto& b : p.boars)
-    if (b.name != "Musuh 22") lastOther = std::max(lastOther, b.time);
-  if (lastOther >= 0)
-    for (auto& b : p.boars)
-      if (b.name == "Musuh 22" && b.time > lastOther) b.time = lastOther;
+  for (size_t i = 0; i < p.boars.size() && !pressed; ++i)
+    for (size_t j = i + 1; j < p.boars.size() && !pressed; ++j) {
+      int behind = p.boars[j].time - p.boars[i].time;
+      if (behind < gapOf(p.boars[i]) || behind >= kDefenderReload || !rowClearFor(j, p.boars[i].row)) continue;
+      p.boars[j].row = p.boars[i].row;
+      pressed = true;
+    }
+  // No later boar comes within the reload: the second one comes that much
+  // behind the first, in its row.
+  if (!pressed && p.boars.size() >= 2 && p.boars[0].time + gapOf(p.boars[0]) <= total - 20) {
+    p.boars[1].time = std::max(p.boars[1].time, p.boars[0].time + gapOf(p.boars[0]));
+    p.boars[1].row = p.boars[0].row;
+  }
   return p;
 }
 
@@ -462,7 +544,11 @@ WavePlan checkedWaves(const Level& v, const LevelOut& o, const std::string& key,
   for (int r = 0; r < 6; ++r)
     if ((designRows & (1u << r)) && !(field & (1u << r)))
       fail(where + ": the design sends boars into " + rowName(r) + " (rows from 0), where the field takes no weapon");
-  WavePlan p = planWaves(v, key, o.drops, designRows ? designRows : field);
+  // A level too dense to space every boar within its time spreads them at
+  // random.
+  const unsigned rows = designRows ? designRows : field;
+  WavePlan p = planWaves(v, key, o.drops, rows, true);
+  if (!p.fits) p = planWaves(v, key, o.drops, rows, false);
   // Such a level with no boar is won as it starts, with nothing done.
   if (o.wonByBoars && p.boars.empty())
     fail(where + ": no boar comes, and the level is won by beating its boars");
