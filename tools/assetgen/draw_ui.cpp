@@ -611,9 +611,19 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // dark ink, as the words beside them.
   if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
   if (has(s.stem, "bioplant_font")) {
-    // The bio book's figures are written by the text table, in the letters
-    // of the labels beside them, on the figures' panel's paper.
+    // The bio book's figures, on the figures' panel's paper: the game steps
+    // their places only 2 px wider than a cell, so a digit fills its cell's
+    // width and a figure reads as one word; the seconds sign keeps to its
+    // cell's right, a space after the digits.
     cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    if (text == "s") {
+      const float sh = 11, sw = 8;
+      cv.inkText(text, W - sw - 1, H - sh - 3, sw, sh, fill, fill);
+      return;
+    }
+    const float gw = W - 3, gh = H - 4, top = 2;
+    if (text == "0") ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, fill);
+    else cv.inkText(text, (W - gw) / 2, top, gw, gh, fill, fill);
     return;
   }
   if (text == "-") {
@@ -983,9 +993,10 @@ void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink
   const float m = std::min(W, H);
   cv.save();
   if (small) {
-    // A shelf's cup keeps to the top of its cell, its plinth just over the
+    // A shelf's cup keeps to the top of its cell, its plinth 14 px over the
     // middle, where the shelf runs: the room hangs its fourth row's middle
-    // 36 px above the screen's bottom, so a full cell would run off it.
+    // 36 px above the screen's bottom, and that row's name plates go under
+    // the shelf, clear of the edge.
     cv.translate(W / 2, kShelfCupTop);
     cv.scale(kShelfCupScale);
     cv.translate(-W / 2, -H * 0.14f);
