@@ -1335,7 +1335,10 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float band = H / 2 - kCounterAbove;
   // A diary card's picture fills the room above the band.
   const float room = band - kCounterBand - 4;
-  float cy = e.counter ? room / 2 + 2 : cardH * 0.5f, size = e.counter ? room * 0.78f : std::min(W, cardH) * 0.62f;
+  // Stalks, pods and leaves reach past a fruit's size: a diary's fruit is
+  // drawn smaller than its room, and every diary picture is clipped to it.
+  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.62f : std::min(W, cardH) * 0.62f;
+  if (e.counter) cv.setClip(3, 4, static_cast<int>(W) - 3, static_cast<int>(band - kCounterBand - 1));
   if (small && e.kind == 'b') size = W * 0.8f;
   // Long-barrelled weapons (the banana's cannon) keep inside the card.
   if (small && e.kind == 'w') size = W * 0.52f;
@@ -1349,7 +1352,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
       // canopy, so it is drawn smaller to keep the canopy on the card.
       const int kind = boarPaintKind(kBoarPlaces[i]);
       const bool chute = kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
-      const float k = chute ? 0.3f : 0.5f;
+      const float k = chute ? 0.27f : 0.42f;
       paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
     } else {
       // Under its canopy a parachuting boar is drawn smaller and lower, the
@@ -1361,6 +1364,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
     }
   }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
+  cv.setClip(0, 0, cv.w(), cv.h());
   if (e.counter) cv.box(W / 2, band, W / 2 - 6, kCounterBand, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
 }
 
