@@ -896,9 +896,9 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // each gives, then the gold ones.
     cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
     const int kind = f.cell % 3, row = f.cell / 3;
-    // The card's words stand at its top, the counter under them: the
-    // picture takes the lower half.
-    const float cx = W / 2, cy = H * 0.74f, k = std::min(W * 0.72f, H * 0.38f);
+    // Read from the top as the other diary cards: the picture over the
+    // counter, the words under it.
+    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 2, k = std::min(W * 0.46f, (H / 2 - 27) / 0.74f);
     const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
     if (row == 0) {
       farmAnimal(cv, kind, cx, cy, k);
