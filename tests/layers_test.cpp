@@ -1,9 +1,10 @@
 // The layers, checked on the sources' includes: SDL only in its backend,
 // game code only through the platform headers, and persistence (which
-// reads and writes files) knowing no battle, menu or shop beyond the few
-// places the design ties them together, each listed here with its reason.
-// Above that, the floors: each folder of src/ has a rank and includes
-// nothing of a higher one, except the ties listed with their reasons.
+// reads and writes files) knowing no battle, menu or shop. Above that, the
+// floors: each folder of src/ has a rank and includes nothing of a higher
+// one. What a lower floor asks of a higher one goes through the game's flow
+// (shell/flow.h), a battle world's scene or the garden's side of the field
+// (battle/control/world.h, garden_side.h), which the higher floor fills in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,20 +53,6 @@ bool isUpperLayer(const std::string& what) {
   return false;
 }
 
-// What the rest of persistence may include from above it, and why.
-const std::map<std::pair<std::string, std::string>, const char*> kPersistAllowed = {
-    {{"src/persist/profile.cpp", "battle/panels/tutorial.h"},
-     "the tutorial's next step and step number are profile lines; the tutorial owns the flags"},
-    {{"src/persist/profile.cpp", "battle/boars/waves.h"},
-     "the wave reached is a profile line; the waves own it"},
-    {{"src/persist/profile.cpp", "frontend/main_menu.h"},
-     "opening or resetting a profile refreshes the main menu's pictures (its battle button)"},
-    {{"src/persist/profile.cpp", "frontend/level_selection.h"},
-     "a save takes the working progress back only while no menu panel shows"},
-    {{"src/persist/profile.cpp", "shop/shop_main.h"}, "likewise: the shop is such a panel"},
-    {{"src/persist/profile.cpp", "shop/trophy_room.h"}, "likewise: the trophy room is such a panel"},
-};
-
 // The floors, lowest first: the platform, the kinds, the shell's core, the
 // saves, the battle, the scenes beside it, and the app that runs them all.
 const std::map<std::string, int> kFloor = {
@@ -80,100 +67,19 @@ std::string topFolder(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-// What the battle includes from the scenes beside it, and why. The
-// persistence ties above are the others allowed.
-const std::map<std::pair<std::string, std::string>, const char*> kUpwardTies = {
-    {{"src/battle/boars/enemy_frame.cpp", "demo/demo_boars.h"},
-     "a boar of the demonstration tells its scene when it steps, strikes, passes or dies"},
-    {{"src/battle/boars/enemy_frame.cpp", "demo/new_item_demo.h"},
-     "a demonstration boar that walks off the field restarts the new-item demonstration"},
-    {{"src/battle/boars/enemy_frame.cpp", "shop/bio_book.h"},
-     "a click on a boar opens its page of the biography book"},
-    {{"src/battle/boars/riding_boars.cpp", "demo/demo_boars.h"},
-     "a riding boar of the demonstration tells its scene when it dies"},
-    {{"src/battle/control/battle_frame.cpp", "frontend/guide_book.h"},
-     "the battle frame draws and loads the guide book's button"},
-    {{"src/battle/control/battle_sections.cpp", "farm/garden_crops.h"},
-     "a level save takes back the harvests of the garden's crop codes too"},
-    {{"src/battle/control/dwarf.cpp", "demo/new_item_demo.h"},
-     "the demonstration dwarf's end restarts the new-item demonstration"},
-    {{"src/battle/control/farm_tools.cpp", "demo/new_item_demo.h"},
-     "a tool of the demonstration asks its scene and restarts it"},
-    {{"src/battle/control/farm_tools.cpp", "farm/garden_scene.h"},
-     "the farm tools work the garden's crops and buttons as they work the field's"},
-    {{"src/battle/control/hud.cpp", "frontend/guide_book.h"},
-     "the battle HUD draws the guide book's button"},
-    {{"src/battle/panels/game_over.cpp", "frontend/loading_screen.h"},
-     "the game-over buttons leave through the loading screen"},
-    {{"src/battle/panels/game_over.cpp", "frontend/main_menu.h"},
-     "the game-over buttons name the scene the title loads next"},
-    {{"src/battle/panels/new_item.cpp", "demo/new_item_demo.h"},
-     "the new-item reward runs its demonstration scene"},
-    {{"src/battle/panels/pause_panel.cpp", "farm/garden_scene.h"},
-     "the pause panel saves the garden when the player leaves it"},
-    {{"src/battle/panels/pause_panel.cpp", "farm/ranch_scene.h"},
-     "the pause panel saves the pen when the player leaves it"},
-    {{"src/battle/panels/pause_panel.cpp", "frontend/loading_screen.h"},
-     "the pause panel leaves through the loading screen"},
-    {{"src/battle/panels/pause_panel.cpp", "frontend/options_panel_frame.h"},
-     "the pause panel opens the options panel"},
-    {{"src/battle/panels/pause_panel.cpp", "frontend/main_menu.h"},
-     "the pause panel names the scene the title loads next"},
-    {{"src/battle/panels/statistics.cpp", "frontend/level_selection.h"},
-     "the statistics panel sends a card's level back to its selection panel"},
-    {{"src/battle/panels/statistics.cpp", "frontend/loading_screen.h"},
-     "the statistics panel leaves through the loading screen"},
-    {{"src/battle/panels/statistics.cpp", "frontend/main_menu.h"},
-     "the statistics panel names the scene the title loads next"},
-    {{"src/battle/panels/statistics.cpp", "shop/trophy_room.h"},
-     "the statistics panel checks the trophies a won level earns"},
-    {{"src/battle/panels/tutorial.cpp", "frontend/guide_book.h"},
-     "the tutorial points at and loads the guide book's button"},
-    {{"src/battle/panels/weapon_choice.cpp", "frontend/guide_book.h"},
-     "the weapon-choice panel runs the guide book while it shows"},
-    {{"src/battle/panels/weapon_choice.cpp", "frontend/loading_screen.h"},
-     "the weapon-choice panel's back button leaves through the loading screen"},
-    {{"src/battle/panels/weapon_choice.cpp", "frontend/main_menu.h"},
-     "the weapon-choice panel's back button names the scene the title loads next"},
-    {{"src/battle/panels/weapon_choice.cpp", "shop/bio_book.h"},
-     "the weapon-choice panel opens the biography book on a weapon"},
-    {{"src/battle/plants/harvest_flight.cpp", "farm/garden_crops.h"},
-     "a harvested crop flies to the garden's stock of its crop row"},
-    {{"src/battle/plants/harvest_flight.cpp", "farm/garden_scene.h"},
-     "a crop harvested in the garden flies to its bag or to the fodder stock"},
-    {{"src/battle/plants/harvest_flight.cpp", "shop/trophy_room.h"},
-     "a crop flown home checks its trophy"},
-    {{"src/battle/plants/plant_anim.cpp", "demo/new_item_demo.h"},
-     "a crop of the demonstration asks its scene which tool follows"},
-    {{"src/battle/plants/plant_anim.cpp", "shop/trophy_room.h"},
-     "a harvest checks the harvest trophy"},
-    {{"src/battle/plants/trap_behaviours.cpp", "demo/demo_boars.h"},
-     "a weapon of the demonstration resets the boar it beat"},
-    {{"src/battle/plants/trap_behaviours.cpp", "demo/new_item_demo.h"},
-     "a weapon of the demonstration asks its scene and resets its weapons"},
-};
-
 }  // namespace
 
 TEST(Layers, NoIncludeReachesAHigherFloor) {
   const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");
   ASSERT_GT(all.size(), 100u) << "the sources were not found";
-  std::set<std::pair<std::string, std::string>> tiesSeen;
   for (const auto& i : all) {
     const auto from = kFloor.find(topFolder(i.file.substr(std::string("src/").size())));
     const auto to = kFloor.find(topFolder(i.what));
     ASSERT_NE(from, kFloor.end()) << i.file << ": a folder of src/ without a floor";
     if (to == kFloor.end() || to->second <= from->second) continue;
-    const std::pair<std::string, std::string> key{i.file, i.what};
-    if (kUpwardTies.count(key)) {
-      tiesSeen.insert(key);
-    } else if (!kPersistAllowed.count(key)) {
-      ADD_FAILURE() << i.file << ":" << i.line << " includes " << i.what << ": " << to->first
-                    << " is above " << from->first << ", and the tie is not listed with its reason";
-    }
+    ADD_FAILURE() << i.file << ":" << i.line << " includes " << i.what << ": " << to->first << " is above "
+                  << from->first;
   }
-  for (const auto& [key, why] : kUpwardTies)
-    EXPECT_TRUE(tiesSeen.count(key)) << key.first << " no longer includes " << key.second;
 }
 
 // The kinds are data every floor reads: their headers include the standard
@@ -194,7 +100,6 @@ TEST(Layers, KindsIncludeOnlyTheStandardLibrary) {
 TEST(Layers, IncludesKeepToTheirLayers) {
   const auto all = includesUnder(std::string(FF_SOURCE_DIR) + "/src");
   ASSERT_GT(all.size(), 100u) << "the sources were not found";
-  std::set<std::pair<std::string, std::string>> allowedSeen;
   for (const auto& i : all) {
     const std::string at = i.file + ":" + std::to_string(i.line) + " includes " + i.what;
     const bool inPlatform = startsWith(i.file, "src/platform/");
@@ -208,21 +113,8 @@ TEST(Layers, IncludesKeepToTheirLayers) {
     } else {
       EXPECT_FALSE(isUpperLayer(i.what)) << at << ": the platform knows no game";
     }
-    if (!startsWith(i.file, "src/persist/") || !isUpperLayer(i.what)) continue;
-    const bool dataOrOptions = startsWith(i.file, "src/persist/level_design.") ||
-                               startsWith(i.file, "src/persist/options.");
-    if (dataOrOptions) {
-      ADD_FAILURE() << at << ": the level data and the option file know no battle or menu";
-      continue;
-    }
-    auto it = kPersistAllowed.find({i.file, i.what});
-    if (it == kPersistAllowed.end()) {
-      ADD_FAILURE() << at << ": not in the list of allowed ties";
-    } else {
-      allowedSeen.insert(it->first);
+    if (startsWith(i.file, "src/persist/") && isUpperLayer(i.what)) {
+      ADD_FAILURE() << at << ": persistence knows no battle, menu, shop or garden";
     }
   }
-  // A tie that is gone leaves the list too, so the list stays the truth.
-  for (const auto& [key, why] : kPersistAllowed)
-    EXPECT_TRUE(allowedSeen.count(key)) << key.first << " no longer includes " << key.second;
 }

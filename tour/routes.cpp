@@ -32,6 +32,7 @@
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "app/level_control.h"
@@ -162,8 +163,8 @@ void farAlong() {
       currSublevel = l;
       unlockByLevel();
       currGameMode = MODE_EXTRAGAMES;
-      for (int g : kModeExtra) {
-        currModeExtra = g;
+      for (int g = 1; g <= gamerules::gameCount(MODE_EXTRAGAMES); ++g) {
+        currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, g);
         unlockByLevel();
       }
     }
@@ -785,9 +786,11 @@ constexpr Step kFullPen[] = {
     shot("full"),
 };
 
-template <int Box, int Scene>
+// The next pen through the one before's next-place button: the money and
+// the stock the garden's route left carry on.
+template <int Scene>
 constexpr Step kPen[] = {
-    click("the pen's box", [] { return menuButton(Box); }),
+    click("the next-place button", [] { return widgetOf(ranch_BtnPanelBawah_List, 3); }),
     wait("the pen", [] { return currLevelName == Scene; }, 400),
     passes(20),
     shot("pen"),
@@ -931,8 +934,8 @@ constexpr Route kRoutes[] = {
     {"boar-mania", "far-along", kSideMode<8>, kCardFirst},
     {"unlimited", "far-along", kDirectMode<19>, kChoicePicked},
     {"garden", "far-along", kGarden},
-    {"sheepfold", "far-along", kPen<17, LEV_RANCH_SHEEPFOLD>},
-    {"cowhouse", "far-along", kPen<18, LEV_RANCH_COWHOUSE>},
+    {"sheepfold", "garden", kPen<LEV_RANCH_SHEEPFOLD>},
+    {"cowhouse", "sheepfold", kPen<LEV_RANCH_COWHOUSE>},
     {"garden-rows", "far-along", kGardenRows},
     {"henhouse-full", "far-along",
      kFullPen<SHOP_TAB_CHICKEN, arrStockChicken, maxChicken, decltype(menuShopChicken_BtnBuyChicken_List),

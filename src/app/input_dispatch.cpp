@@ -75,15 +75,10 @@ void offer(const TList<T>& widgets) {
 // --- where the game stands ----------------------------------------------------
 
 bool isStoryOrMore(int season, int level) {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
-         currSublevel == level;
+  return playingRow().story && currLevel == season && currSublevel == level;
 }
-bool isExtra(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
-bool isSpecial(int game) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == game; }
-bool isFiveCardMode() {
-  return currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST || currGameMode == MODE_DEFENSE ||
-         currGameMode == MODE_CATAPULT || currGameMode == MODE_BOARMANIA;
-}
+using gamerules::Piece;
+bool plays(Piece p) { return playingRow().piece == p; }
 bool fightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 bool inTutorStep() { return isTutorActive == 1; }
 bool allowed(int column, int row, int code) { return isTutorActionAllowed(column, row, code) == 1; }
@@ -302,7 +297,7 @@ void chooseBananaTarget(const Cell& c) {
 
 // The hammer game and the treasure chests act on what the pointer found.
 void extraGameActions(const Cell& c) {
-  if (isExtra(MODE_EXTRA_3) && held() == HAMMER) {
+  if (plays(Piece::HAMMER) && held() == HAMMER) {
     std::shared_ptr<TEnemyAnim> struck;
     for (auto e : battleWorld.enemyAnim_List)
       if (e->isDiklik == 1) {
@@ -316,7 +311,7 @@ void extraGameActions(const Cell& c) {
       dropHeld();
     }
   }
-  if (isExtra(MODE_EXTRA_10) && held() == CHEST_TOOL) {
+  if (plays(Piece::CHESTS) && held() == CHEST_TOOL) {
     std::shared_ptr<TTreasureChest> chest;
     for (auto t : treasureChest_List)
       if (t->isDiklik == 1 && t->tipeTool == 0) {
@@ -342,7 +337,7 @@ bool potStandsOn(const Cell& c) {
 void plantOrPlace(const Cell& c) {
   TWorld& w = battleWorld;
   const int code = held();
-  const int seedColumns = currGameMode == MODE_HARVEST ? 5 : 2;
+  const int seedColumns = playingRow().cropColumns;
   if ((code == POT || isSeed(code)) && c.column <= seedColumns && allowed(c.column, c.row, code) &&
       placeMarker.isBolehTanam == 1) {
     if (code == POT) TAnimFarmTool::Generate(c.row, c.column, POT);
@@ -352,7 +347,7 @@ void plantOrPlace(const Cell& c) {
     return;
   }
   if (code > 500 && code < 600 && code != MIGHTY_GINSENG && c.column >= 3 && allowed(c.column, c.row, code)) {
-    if (isSpecial(MODE_SPECIAL_4) && code == PRICKLY_GRASS_BAG) {
+    if (plays(Piece::OUTLINES) && code == PRICKLY_GRASS_BAG) {
       w.setCell(c.row, c.column, 288);
       for (auto t : w.trapAnim_List)
         if (t->tipe == WEAPON_PRICKLY_GRASS && t->noBaris == c.row && t->noKolom == c.column) {
@@ -373,7 +368,7 @@ void plantOrPlace(const Cell& c) {
     play(soundDrop);
     return;
   }
-  if (currGameMode == MODE_CATAPULT && isObstacleItem(code)) {
+  if (plays(Piece::CATAPULTS) && isObstacleItem(code)) {
     // The catapult stands over columns 3 and 4 of its row.
     if (c.column == 3 || c.column == 4)
       for (auto cat : catapult_List)
@@ -381,7 +376,7 @@ void plantOrPlace(const Cell& c) {
           cat->isiPeluru(code);
           break;
         }
-  } else if (currGameMode == MODE_BOARMANIA && isBoarCode(code) && c.column == 10) {
+  } else if (plays(Piece::BOAR_BUTTONS) && isBoarCode(code) && c.column == 10) {
     // The Commander Boar comes a moment later, behind its escorts.
     TEnemyAnim::GenerateEnemy(c.row, code, 0, 0, code == BOAR_COMMANDER ? 4 : 0, 0);
     for (auto b : w.btnBoar_List)
@@ -430,8 +425,8 @@ void offerClearingTool() {
 }
 
 void harvestOnHover(const Cell& c, int code) {
-  if (isSpecial(MODE_SPECIAL_6) || (isStory(1, 7) && inTutorStep())) return;
-  if (!isCropCode(code) || currGameMode == MODE_DEFENSE || held() == 721 || held() == 731) return;
+  if (playingRow().harvestDrops || (isStory(1, 7) && inTutorStep())) return;
+  if (!isCropCode(code) || !playingRow().harvests || held() == 721 || held() == 731) return;
   auto p = onCell(battleWorld.plantAnim_List, c);
   if (!p || !isRipe(*p) || !allowed(c.column, c.row, p->tipe)) return;
   p->changeState(4);
@@ -499,7 +494,7 @@ void actOnObstacle(const Cell& c) {
     o->tipeTool = tool;
     TAnimFarmTool::Generate(c.row, c.column, tool);
     dropHeld();
-    if (currGameMode == MODE_CATAPULT) cursorObjek.isDraw = 0;
+    if (plays(Piece::CATAPULTS)) cursorObjek.isDraw = 0;
   }
   powerRules(c);
 }
@@ -523,7 +518,7 @@ void occupiedCell(const Cell& c, int code, bool click) {
 
 // The hammer game and the treasure chests see the pointer on the field.
 void pointerOnBoarsAndChests() {
-  if (isExtra(MODE_EXTRA_3)) {
+  if (plays(Piece::HAMMER)) {
     bool clicked = false;
     for (auto e : battleWorld.enemyAnim_List) {
       e->cekMouseEvent2(mouseTester);
@@ -531,7 +526,7 @@ void pointerOnBoarsAndChests() {
     }
     if (!clicked && held() == HAMMER) dropHeld();
   }
-  if (isExtra(MODE_EXTRA_10) && !isWeaponBag(held())) {
+  if (plays(Piece::CHESTS) && !isWeaponBag(held())) {
     bool clicked = false;
     for (auto chest : treasureChest_List) {
       chest->cekMouseEvent(mouseTester);
@@ -557,11 +552,11 @@ void clearingToolTooltip() {
 }
 
 void extraGameTools() {
-  if (isExtra(MODE_EXTRA_3) && held() == HAMMER) {
+  if (plays(Piece::HAMMER) && held() == HAMMER) {
     if (auto first = battleWorld.enemyAnim_List.first()) first->cekMouseEvent2(mouseTester);
     else dropHeld();
   }
-  if (isExtra(MODE_EXTRA_10) && held() == CHEST_TOOL) {
+  if (plays(Piece::CHESTS) && held() == CHEST_TOOL) {
     if (auto first = treasureChest_List.first()) {
       first->cekMouseEvent(mouseTester);
     } else {
@@ -574,17 +569,17 @@ void extraGameTools() {
 
 void fieldWidgets() {
   TWorld& w = battleWorld;
-  if (currGameMode == MODE_CATAPULT) offer(w.btnLumbung_List);
+  if (plays(Piece::CATAPULTS)) offer(w.btnLumbung_List);
   else offer(w.bagPlant_List);
-  if (currGameMode == MODE_BOARMANIA) offer(w.btnBoar_List);
+  if (plays(Piece::BOAR_BUTTONS)) offer(w.btnBoar_List);
   else offer(w.bagTrap_List);
-  if (isExtra(MODE_EXTRA_1)) bgPanelJackpot.cekMouseEvent(mouseTester);
+  if (plays(Piece::JACKPOT)) bgPanelJackpot.cekMouseEvent(mouseTester);
   offer(w.farmTool_List);
   btnWaterCan.cekMouseEvent(mouseTester);
   offer(w.btnPower_List);
   timerGame.cekMouseEvent();
   btnKurcaci.cekMouseEvent(mouseTester);
-  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
+  if (playingRow().guideButton && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
 }
 
 void menuButton() {
@@ -630,7 +625,7 @@ void fieldInput() {
     const int code = w.cell(c.row, c.column);
     if (code == 0) emptyCell(c, click);
     else occupiedCell(c, code, click);
-  } else if ((isExtra(MODE_EXTRA_3) && held() == HAMMER) || (isExtra(MODE_EXTRA_10) && held() == CHEST_TOOL)) {
+  } else if ((plays(Piece::HAMMER) && held() == HAMMER) || (plays(Piece::CHESTS) && held() == CHEST_TOOL)) {
     dropHeld();
   }
 
@@ -651,8 +646,9 @@ void fieldInput() {
 bool clipTakesClick() {
   if (cutScene.isAdaTeaser != 1 || cutScene.isTeaserPlay != 1 || isLoadingLevel != 0) return false;
   if (isStory(1, 1)) return true;
-  bool firstLevel = (isFiveCardMode() || currGameMode == MODE_UNLIMITED) && currSublevel == 1;
-  bool game = currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
+  const gamerules::GameRow& row = playingRow();
+  bool firstLevel = row.banner == gamerules::Banner::FIRST_LEVEL && currSublevel == 1;
+  bool game = row.numbered;
   return (firstLevel || game) && cutScene.isMuncul == 0;
 }
 
@@ -681,7 +677,7 @@ void weaponChoiceInput() {
   // book; the parts of them the panel covers take no pointer (a click on a
   // tile would open the book too).
   if (!overChoicePanel()) offer(battleWorld.enemyAnimPreview_List);
-  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
+  if (playingRow().guideButton && isGuideEnabled == 1) btnGuide.cekMouseEvent(mouseTester);
 }
 
 // The panel in front; false when none shows.

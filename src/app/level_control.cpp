@@ -38,6 +38,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/level_played.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 #include "shop/shop_main.h"
@@ -69,19 +70,14 @@ std::string withSet(std::string_view path, const std::string& set) {
   return at == std::string::npos ? p : p.replace(at, 1, set);
 }
 
-bool isFiveCardMode(int mode) {
-  return mode == MODE_NIGHTMARE || mode == MODE_HARVEST || mode == MODE_DEFENSE || mode == MODE_CATAPULT ||
-         mode == MODE_BOARMANIA;
-}
-
 // The banner a fresh start (or a restart) of the level shows.
 void startBanner() {
-  bool story = currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE;
-  if (story && currLevel == 5 && currSublevel == 10) cutScene.Init("BOSS_COMING");
-  else if (currGameMode == MODE_EXTRAGAMES) cutScene.Init("EXT");
-  else if (currGameMode == MODE_SPECIALGAMES) cutScene.Init("SPC");
-  else if (currSublevel == 1 && (isFiveCardMode(currGameMode) || currGameMode == MODE_UNLIMITED))
-    cutScene.Init("OTHER");
+  using gamerules::Banner;
+  const gamerules::GameRow& row = playingRow();
+  if (row.story && currLevel == 5 && currSublevel == 10) cutScene.Init("BOSS_COMING");
+  else if (row.banner == Banner::EXTRA_GAME) cutScene.Init("EXT");
+  else if (row.banner == Banner::SPECIAL_GAME) cutScene.Init("SPC");
+  else if (row.banner == Banner::FIRST_LEVEL && currSublevel == 1) cutScene.Init("OTHER");
 }
 
 // Nothing of the battle stays open over the next field.
@@ -243,10 +239,9 @@ void forEachFieldSetRow(const std::function<void(const AssetRow&)>& fn) {
 std::string backgroundSetName() {
   if (currLevel >= 1 && currLevel <= 4) return std::to_string(currLevel);
   if (currLevel != 5) return "";
-  bool byLevel = currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE ||
-                 currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
-  if (!byLevel) return "4";
-  if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currSublevel == 4) return "5_8";
+  const gamerules::GameRow& row = playingRow();
+  if (!row.season5ByLevel) return "4";
+  if (*row.background && currSublevel == row.level) return row.background;
   if (currSublevel < 1 || currSublevel > 10) return "4";
   return kSeason5Sets[currSublevel - 1];
 }
@@ -268,7 +263,7 @@ void ImageKontrolBgUtama(AssetAction mode) {
   std::string set = backgroundSetName();
   if (set.empty()) return;
   // The harvest mode's field has a middle of its own (6 x 6).
-  bool harvestMiddle = currGameMode == MODE_HARVEST && set.size() == 1;
+  bool harvestMiddle = playingRow().middle6x6 && set.size() == 1;
   for (const auto& r : kFieldSet) {
     AssetRow row = r;
     const std::string path = withSet(r.path, set + (harvestMiddle && r.slot == "imageBGDefault" ? "_6x6" : ""));
@@ -278,7 +273,7 @@ void ImageKontrolBgUtama(AssetAction mode) {
   imageBGCurrent = imageBGDefault;
   if (imageBGLayerTop) imgSetHandle(imageBGLayerTop, 0.0f, static_cast<float>(imgHeight(imageBGLayerTop)));
   generateTutorAddOn();
-  if (currGameMode == MODE_BOARMANIA) {
+  if (playingRow().piece == gamerules::Piece::BOAR_BUTTONS) {
     loadAssetRow(kBoarStartMark);
     if (imageBoarStartMark) imgMidHandle(imageBoarStartMark);
   }

@@ -25,8 +25,6 @@ void continueLevel(int kind);
 // The level table: moves the position to the next level; 2 when a battle
 // follows, else SCENE_NONE (and nothing changes).
 int advanceLevel(int season, int level, int resumeName, int resumeStateValue);
-// The extra game played after story level (season, level), 0 where none is.
-int storyExtraGameAt(int season, int level);
 void unloadAllAssets();
 void ImageKontrolBgUtama(AssetAction mode);
 int checkModeCompleted();

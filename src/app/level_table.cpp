@@ -2,6 +2,9 @@
 // modes' seasons and cards), mode completion, won levels and the next-level
 // action of the statistics panel.
 #include "app/level_control.h"
+
+#include <optional>
+
 #include "battle/boars/waves.h"
 #include "battle/control/level_sections.h"
 #include "battle/panels/cutscene.h"
@@ -13,49 +16,38 @@
 #include "persist/progress_slots.h"
 #include "platform/snd.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
+#include "shell/level_played.h"
 #include "shell/game_state.h"
 #include "shell/sound_control.h"
 #include "shop/trophy_room.h"
 
 namespace {
 
-// After story level (season, level) the extra game is played at the same
-// place; after it the story goes on with the following level.
-struct ExtraPlace {
-  int season, level, game;
-};
-constexpr ExtraPlace kExtraPlaces[] = {
-    {1, 4, MODE_EXTRA_1}, {1, 10, MODE_EXTRA_2}, {2, 3, MODE_EXTRA_3},  {2, 6, MODE_EXTRA_4},
-    {2, 10, MODE_EXTRA_5}, {3, 5, MODE_EXTRA_6}, {3, 10, MODE_EXTRA_7}, {4, 3, MODE_EXTRA_8},
-    {4, 10, MODE_EXTRA_9}, {5, 4, MODE_EXTRA_10},
-};
-
-// Levels per season or card, and the selection panel a completed card
-// returns to.
-struct ModeShape {
+// A five-card mode's card unlocks; the levels, the board and the trophy of
+// a mode are its row's (shell/game_rules.h).
+struct ModeCards {
   int mode;
-  int levels;        // 0: no limit (unlimited)
-  int panel;         // setBackToSelectionPanel kind, 0 none
-  int trophy;        // trophy check after every won level, 0 none (-1: the season)
-  int* cards;        // the card unlock array of a five-card mode
+  int* cards;
 };
-const ModeShape kModes[] = {
-    {MODE_BATTLE, 10, 0, -1, nullptr},
-    {MODE_MORE_BATTLE, 10, 0, -1, nullptr},
-    {MODE_NIGHTMARE, 5, 4, 14, arrUnlockCard_Nightmare},
-    {MODE_HARVEST, 5, 5, 11, arrUnlockCard_Harvest},
-    {MODE_DEFENSE, 5, 6, 12, arrUnlockCard_Defense},
-    {MODE_CATAPULT, 1, 7, 13, arrUnlockCard_Catadef},
-    {MODE_BOARMANIA, 3, 8, 15, arrUnlockCard_Boarman},
-    {MODE_UNLIMITED, 0, 0, 0, nullptr},
-    {MODE_EXTRAGAMES, 10, 0, 0, nullptr},
-    {MODE_SPECIALGAMES, 10, 0, 0, nullptr},
+const ModeCards kModeCards[] = {
+    {MODE_NIGHTMARE, arrUnlockCard_Nightmare}, {MODE_HARVEST, arrUnlockCard_Harvest},
+    {MODE_DEFENSE, arrUnlockCard_Defense},     {MODE_CATAPULT, arrUnlockCard_Catadef},
+    {MODE_BOARMANIA, arrUnlockCard_Boarman},
 };
 
-const ModeShape* shapeOf(int mode) {
-  for (const auto& m : kModes)
-    if (m.mode == mode) return &m;
-  return nullptr;
+struct ModeShape {
+  const gamerules::GameRow& row;
+  int* cards;   // the card unlock array of a five-card mode, null for none
+};
+
+std::optional<ModeShape> shapeOf(int mode) {
+  const gamerules::GameRow& row = gamerules::rowOf(mode);
+  if (row.mode == MODE_NONE) return std::nullopt;
+  int* cards = nullptr;
+  for (const auto& c : kModeCards)
+    if (c.mode == mode) cards = c.cards;
+  return ModeShape{row, cards};
 }
 
 // The chain of modes opened one after the other by the five-card modes' last cards.
@@ -71,43 +63,37 @@ const ChainLink kModeChain[] = {
     {&modeUnlimitedUnlocked, MARK_MODE_UNLIMITED, nullptr},
 };
 
-bool isLastLevelOfCard(const ModeShape& m, int level) { return m.levels > 0 && level == m.levels; }
+bool isLastLevelOfCard(const ModeShape& m, int level) { return m.row.levels > 0 && level == m.row.levels; }
 
 }  // namespace
 
-int storyExtraGameAt(int season, int level) {
-  for (const auto& e : kExtraPlaces)
-    if (e.season == season && e.level == level) return e.game;
-  return 0;
-}
-
 void boundLevelPosition() {
-  const ModeShape* m = shapeOf(currGameMode);
+  const std::optional<ModeShape> m = shapeOf(currGameMode);
   if (!m) {
     currGameMode = MODE_BATTLE;
     currLevel = 1;
     currSublevel = 1;
     return;
   }
-  bool bad = currLevel < 1 || currLevel > 5 || currSublevel < 1 || (m->levels > 0 && currSublevel > m->levels);
-  if (m->cards && (currModeExtra < 0 || currModeExtra > 4)) {
-    currModeExtra = 0;
+  bool bad = currLevel < 1 || currLevel > 5 || currSublevel < 1 || (m->row.levels > 0 && currSublevel > m->row.levels);
+  if (m->cards && (currCard < 0 || currCard > 4)) {
+    currCard = 0;
     bad = true;
   }
-  if (currGameMode == MODE_EXTRAGAMES && extraGameNumber(currModeExtra) == 0) {
-    currModeExtra = MODE_EXTRA_1;
-    bad = true;
-  }
-  if (currGameMode == MODE_SPECIALGAMES && specialGameNumber(currModeSpecial) == 0) {
-    currModeSpecial = MODE_SPECIAL_1;
-    bad = true;
+  // A game code that names no game: the mode's first game.
+  if (m->row.numbered) {
+    int& code = currGameMode == MODE_SPECIALGAMES ? currModeSpecial : currModeExtra;
+    if (gamerules::gameNumber(currGameMode, code) == 0) {
+      code = gamerules::gameCode(currGameMode, 1);
+      bad = true;
+    }
   }
   if (currGameMode == MODE_MORE_BATTLE && currMoreBattle != MODE_MORE_BATTLE_1 &&
       currMoreBattle != MODE_MORE_BATTLE_2)
     currMoreBattle = MODE_MORE_BATTLE_1;
   if (bad) {
     // The first level of the mode; a card mode's card goes with its season.
-    if (m->cards) currModeExtra = 0;
+    if (m->cards) currCard = 0;
     currLevel = 1;
     currSublevel = 1;
   }
@@ -121,7 +107,7 @@ int advanceLevel(int s, int l, int n, int p) {
   if (n != LEV_UTAMA || p != 3 || s < 1 || s > 5) return SCENE_NONE;
 
   if (currGameMode == MODE_BATTLE) {
-    if (int game = storyExtraGameAt(s, l)) {
+    if (int game = gamerules::storyGameAt(s, l)) {
       currGameMode = MODE_EXTRAGAMES;
       currModeExtra = game;
       currLevel = s;
@@ -134,18 +120,13 @@ int advanceLevel(int s, int l, int n, int p) {
     currModeExtra = 0;
   }
 
-  int mode = currGameMode;
+  // After a season's (or card's) last level the next season's first; the
+  // last season keeps its last level.
+  const int levels = gamerules::rowOf(currGameMode).levels;
   int next = l + 1;
   int season = s;
-  bool threeShort = mode == MODE_NIGHTMARE || mode == MODE_HARVEST || mode == MODE_DEFENSE;
-  if ((mode != MODE_UNLIMITED && l == 10) || (threeShort && next == 6)) {
-    if (s == 5) next = threeShort ? 5 : 10;
-    else season = s + 1, next = 1;
-  } else if (mode == MODE_CATAPULT && next == 2) {
-    if (s == 5) next = 1;
-    else season = s + 1, next = 1;
-  } else if (mode == MODE_BOARMANIA && next == 4) {
-    if (s == 5) next = 3;
+  if (levels > 0 && l >= levels) {
+    if (s == 5) next = levels;
     else season = s + 1, next = 1;
   }
   currLevel = season;
@@ -155,7 +136,7 @@ int advanceLevel(int s, int l, int n, int p) {
 
 int checkModeCompleted() {
   int done = 0;
-  const ModeShape* m = shapeOf(currGameMode);
+  const std::optional<ModeShape> m = shapeOf(currGameMode);
   int mode = currGameMode;
   if ((mode == MODE_BATTLE || mode == MODE_MORE_BATTLE) && currLevel == 5 && currSublevel == 10) {
     done = 1;
@@ -180,23 +161,20 @@ int checkModeCompleted() {
     }
   } else if (m && m->cards && isLastLevelOfCard(*m, currSublevel)) {
     done = 1;
-    setBackToSelectionPanel(1, m->panel);
-    if (currModeExtra >= 0 && currModeExtra <= 3) m->cards[currModeExtra + 1] = MARK_CARD_UNLOCKED;
-  } else if (mode == MODE_EXTRAGAMES) {
-    if (isLevelBySelectionMenu == 1) {
+    setBackToSelectionPanel(1, m->row.selectionPanel);
+    if (currCard >= 0 && currCard <= 3) m->cards[currCard + 1] = MARK_CARD_UNLOCKED;
+  } else if (m && m->row.numbered) {
+    // An extra game played from the story goes on with it; one from its card
+    // ends on its board, as every special game does.
+    if (isLevelBySelectionMenu == 1 || !playingRow().inStory) {
       done = 1;
-      setBackToSelectionPanel(1, 2);
+      setBackToSelectionPanel(1, m->row.selectionPanel);
     }
     SetIsLoadLevel();
-    cekTrophyUnlocked(9);
-  } else if (mode == MODE_SPECIALGAMES) {
-    done = 1;
-    SetIsLoadLevel();
-    cekTrophyUnlocked(10);
-    setBackToSelectionPanel(1, 3);
+    cekTrophyUnlocked(m->row.trophy);
   }
 
-  if (mode != MODE_EXTRAGAMES && mode != MODE_SPECIALGAMES && m) {
+  if (m && !m->row.numbered) {
     if (done == 1 && m->cards && currLevel == 5) {
       for (const auto& link : kModeChain) {
         if (*link.unlocked == link.marker) continue;
@@ -205,9 +183,9 @@ int checkModeCompleted() {
         break;
       }
     }
-    if (m->trophy != 0) {
+    if (m->row.trophy != 0) {
       SetIsLoadLevel();
-      cekTrophyUnlocked(m->trophy < 0 ? currLevel : m->trophy);
+      cekTrophyUnlocked(m->row.trophy < 0 ? currLevel : m->row.trophy);
     }
   }
   if (done == 1) isLoadLevel = 0;
@@ -215,9 +193,7 @@ int checkModeCompleted() {
 }
 
 void setLevelWon() {
-  if (currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST || currGameMode == MODE_DEFENSE ||
-      currGameMode == MODE_UNLIMITED)
-    saveContinue();
+  if (playingRow().checkpoint) saveContinue();
   isLoadLevel = 0;
   totalEnemyLeft = 0;
   isBattleStop = 1;
@@ -250,11 +226,12 @@ void goToNextLevel() {
     finishMode();
     gameTitle.levelSelected = LEV_MAINMENU;
   } else {
-    bool storyExtra2 =
-        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_2 && isLevelBySelectionMenu == 0;
+    // Between seasons 1 and 2 the story goes back to the main menu, after
+    // the extra game that ends season 1.
+    const gamerules::GameRow& g = playingRow();
+    const bool endOfSeason1 = g.inStory && g.season == 1 && g.level == 10 && isLevelBySelectionMenu == 0;
     setLevelWon();
-    // Between seasons 1 and 2 the story goes back to the main menu.
-    gameTitle.levelSelected = storyExtra2 ? LEV_MAINMENU : LEV_UTAMA;
+    gameTitle.levelSelected = endOfSeason1 ? LEV_MAINMENU : LEV_UTAMA;
   }
   goToLoadingScreen(3, currLevelName);
 }

@@ -40,6 +40,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
 #include "demo/new_item_demo.h"
+#include "farm/garden_crops.h"
 #include "farm/garden_scene.h"
 #include "farm/ranch_scene.h"
 #include "frontend/guide_book.h"
@@ -47,6 +48,9 @@
 #include "frontend/loading_screen.h"
 #include "frontend/main_menu.h"
 #include "frontend/options_panel_frame.h"
+#include "shop/bio_book.h"
+#include "shop/shop_main.h"
+#include "shop/trophy_room.h"
 #include "persist/options.h"
 #include "persist/profile.h"
 #include "persist/save_folder.h"
@@ -59,6 +63,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/sprites.h"
@@ -96,7 +101,7 @@ void tutorialStepObjects() {
     }
     if (currSublevel == 7)
       for (auto t : animFarmTool_List) t->update();
-  } else if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
+  } else if (playingRow().piece == gamerules::Piece::HAMMER) {
     for (auto e : enemyAnim_List) e->update();
     for (auto hm : animHammerExtra_List)
       if (hm->noBaris == 0) hm->update();
@@ -111,8 +116,7 @@ bool tutorArrowLevel() {
       if (currLevel == l[0] && currSublevel == l[1]) return true;
     return false;
   }
-  return currGameMode == MODE_EXTRAGAMES &&
-         (currModeExtra == MODE_EXTRA_1 || currModeExtra == MODE_EXTRA_3 || currModeExtra == MODE_EXTRA_10);
+  return playingRow().tutorial != gamerules::Tutorial::NONE;
 }
 
 void playFrame() {
@@ -123,12 +127,10 @@ void playFrame() {
       gfxDrawImage(imageBGRight, xBGBattleRight, 0);
       gfxDrawImage(imageBGLeft, xBGBattleLeft, 0);
     }
-    if (currGameMode == MODE_BOARMANIA)
+    if (playingRow().piece == gamerules::Piece::BOAR_BUTTONS)
       gfxDrawImage(imageBoarStartMark, xBGBattle + static_cast<float>(imgWidth(imageBGCurrent)) - 110.0f,
                    static_cast<float>(imgHeight(imageBGCurrent)) / 2.0f + 48.5f);
-    if ((currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= 3) ||
-        isStory(5, 5) || (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4))
-      tutor_AddOn.update();
+    if (levelHasTutorAddOn()) tutor_AddOn.update();
     drawPanelUtama("ATAS");
     tutorialStepObjects();
 
@@ -238,7 +240,6 @@ void installGameFlow() {
       .continueLevel = continueLevel,
       .returnToMainMenu = returnToMainMenu,
       .unloadAllAssets = unloadAllAssets,
-      .storyExtraGameAt = storyExtraGameAt,
       .advanceLevel = advanceLevel,
       .checkModeCompleted = checkModeCompleted,
       .setLevelWon = setLevelWon,
@@ -246,19 +247,52 @@ void installGameFlow() {
       .goToNextLevel = goToNextLevel,
       .mouseInput = cekMouseAll,
       .hotKeys = cekHotKey,
+      .leaveToMainMenu =
+          [] {
+            gameTitle.levelSelected = LEV_MAINMENU;
+            goToLoadingScreen(3, currLevelName);
+          },
+      .showOptions = showPanelMenuOption,
+      .savePlace =
+          [] {
+            if (currLevelName == LEV_GARDEN) saveGarden(1);
+            else saveRanch(1);
+          },
+      .openBioBookOnBoar = openBioBookOnBoar,
+      .openBioBookOnWeapons =
+          [] {
+            generateBioBook();
+            setBioBookAktif(1);
+            showBioBookPage(BIO_PAGE_WEAPON);
+          },
+      .bioBookShows = [] { return bgBioBook_Plant.isBioBookAktif == 1; },
+      .bioBookFrame = updateBioBook,
+      .openGuideBook =
+          [] {
+            generateGuideBook();
+            tampilGuideBook(1);
+          },
+      .guideBookFrame = updateGuideBook,
+      .checkTrophy = cekTrophyUnlocked,
+      .refreshMainMenu = [] { ImageKontrolMainMenu(AssetAction::Load); },
+      .menuPanelShows =
+          [] {
+            return bgSelectionPanel.isMuncul == 1 || bgSelectionPanel.isSelectionPanelAktif == 1 ||
+                   bgPanelMenuShop_Main.isShopAktif == 1 || bgTrophyRoom.isTrophyRoomAktif == 1;
+          },
   };
+  installGardenSide();
 }
 
 }  // namespace
 
 GameOverFrame gameOverFrameKind() {
-  if (currGameMode == MODE_BOARMANIA || currGameMode == MODE_HARVEST ||
-      currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES) {
-    // The treasure game pans on a clock that ran out too; boar mania never pans.
-    bool extra10RunOut =
-        currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && timerGame.isRunOut == 1;
-    bool notRunOut = currGameMode != MODE_BOARMANIA && timerGame.isRunOut != 1;
-    return extra10RunOut || notRunOut ? GameOverFrame::Pan : GameOverFrame::NoPan;
+  switch (playingRow().gameOverPan) {
+    case gamerules::GameOverPan::ALWAYS: return GameOverFrame::Pan;
+    case gamerules::GameOverPan::NEVER: return GameOverFrame::NoPan;
+    case gamerules::GameOverPan::UNLESS_RUN_OUT:
+      return timerGame.isRunOut != 1 ? GameOverFrame::Pan : GameOverFrame::NoPan;
+    case gamerules::GameOverPan::BY_CLOCK_AND_BOSS: break;
   }
   if (shipEnemyBoss.isPlayAnimGameOver == 0 && timerGame.timerPPU_counter != 0) return GameOverFrame::Pan;
   if (timerGame.isTimerPPU_On == 1 && timerGame.timerPPU_counter == 0) return GameOverFrame::NoPan;

@@ -1,6 +1,9 @@
 // What each won level grants: weapons, features, modes, cards and places,
 // with the line each unlock prints.
 #include "app/level_control.h"
+
+#include <string>
+
 #include "battle/panels/new_item.h"
 #include "kinds/weapons.h"
 #include "persist/check_value.h"
@@ -8,6 +11,8 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
+#include "shell/level_played.h"
 #include "shell/game_state.h"
 #include "shop/trophy_room.h"
 
@@ -20,7 +25,8 @@ struct Grant {
 };
 
 // One story level's unlocks: an optional weapon slot (its profile mark, 1-24) with its bag
-// code, up to five further values, and the lines printed.
+// code, up to five further values, and the lines printed. The special games' cards the
+// level opens are the games' own rows (shell/game_rules.h).
 struct LevelUnlock {
   int season, level;
   int weaponSlot, weaponCode;
@@ -51,10 +57,7 @@ const LevelUnlock kStoryUnlocks[] = {
     {2, 9, 12, BAG_DRAGON_FRUIT, {}, {}},
     {3, 1, 13, BAG_PINEAPPLE, {}, {}},
     {3, 2, 0, 0,
-     {{&modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES}, {&arrUnlockCard_Spc[0], CARD},
-      {&arrUnlockCard_Spc[1], CARD}, {&arrUnlockCard_Spc[2], CARD}, {&arrUnlockCard_Spc[3], CARD},
-      {&arrUnlockCard_Spc[4], CARD}},
-     {"MODE_SPECIALGAMES_UNLOCKED", "MODE_SPECIAL_1-5_UNLOCKED"}},
+     {{&modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES}}, {"MODE_SPECIALGAMES_UNLOCKED"}},
     {3, 3, 14, BAG_PRICKLY_GRASS, {}, {}},
     {3, 4, 15, BAG_ONION, {}, {}},
     {3, 5, 0, 0, {{&modeExtraGamesUnlocked, MARK_MODE_EXTRAGAMES}}, {"MODE_EXTRAGAMES_UNLOCKED"}},
@@ -65,47 +68,52 @@ const LevelUnlock kStoryUnlocks[] = {
     {3, 9, 18, BAG_CORN, {}, {}},
     {4, 1, 19, BAG_SNOW_PUMPKIN, {}, {}},
     {4, 2, 0, 0,
-     {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrSheepfoldUnlock[0], OWNED}, {&arrUnlockCard_Spc[5], CARD}},
-     {"SHEEPFOLD_UNLOCKED", "MODE_SPECIAL_6_UNLOCKED"}},
+     {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrSheepfoldUnlock[0], OWNED}}, {"SHEEPFOLD_UNLOCKED"}},
     {4, 3, 20, BAG_WATERMELON_FROZEN, {}, {}},
     {4, 4, 21, BAG_TREE_CONVOLUTION, {}, {}},
     {4, 5, 22, BAG_COCONUT_BOWLING, {}, {}},
-    {4, 6, 23, BAG_TREE_FAN, {{&arrUnlockCard_Spc[6], CARD}}, {"MODE_SPECIAL_7_UNLOCKED"}},
+    {4, 6, 23, BAG_TREE_FAN, {}, {}},
     {4, 7, 0, 0,
-     {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrCowhouseUnlock[0], OWNED}, {&arrUnlockCard_Spc[7], CARD}},
-     {"COWHOUSE_UNLOCKED", "MODE_SPECIAL_8_UNLOCKED"}},
-    {4, 8, 24, BAG_BANANA_CANNON, {{&arrUnlockCard_Spc[8], CARD}}, {"MODE_SPECIAL_9_UNLOCKED"}},
+     {{&featureRanchUnlocked, MARK_FEATURE_RANCH}, {&arrCowhouseUnlock[0], OWNED}}, {"COWHOUSE_UNLOCKED"}},
+    {4, 8, 24, BAG_BANANA_CANNON, {}, {}},
     {4, 9, 0, 0, {}, {"PETI_HARTA"}},
     {4, 10, 0, 0,
-     {{&arrUnlockCard_Spc[9], CARD}, {&arrUnlockPlant[16], unlockMarkOfCode(402)},
-      {&arrUnlockPlant[17], unlockMarkOfCode(404)}},
-     {"PETI_HARTA", "MODE_SPECIAL_10_UNLOCKED", "PADI_&_RUMPUT_UNLOCKED"}},
+     {{&arrUnlockPlant[16], unlockMarkOfCode(402)}, {&arrUnlockPlant[17], unlockMarkOfCode(404)}},
+     {"PETI_HARTA", "PADI_&_RUMPUT_UNLOCKED"}},
 };
 
-// The extra games at their story places, and what winning one there grants
-// besides its card.
+// What winning an extra game at its story place grants besides its card,
+// by the game's number.
 struct ExtraUnlock {
-  int season, level, game;
+  int game;
   Grant extra;
   const char* before;   // printed before the card's line
   const char* after;    // printed after it
 };
 const ExtraUnlock kExtraUnlocks[] = {
-    {1, 4, MODE_EXTRA_1, {}, nullptr, nullptr},
-    {1, 10, MODE_EXTRA_2, {}, nullptr, nullptr},
-    {2, 3, MODE_EXTRA_3, {}, nullptr, nullptr},
-    {2, 6, MODE_EXTRA_4, {&featureTrophyRoomUnlocked, MARK_FEATURE_TROPHYROOM}, nullptr,
-     "FITUR_TROPHYROOM_UNLOCKED"},
-    {2, 10, MODE_EXTRA_5, {}, nullptr, nullptr},
-    {3, 5, MODE_EXTRA_6, {}, nullptr, nullptr},
-    {3, 10, MODE_EXTRA_7, {}, nullptr, nullptr},
-    {4, 3, MODE_EXTRA_8, {}, "PETI_HARTA", nullptr},
-    {4, 10, MODE_EXTRA_9, {&featureGoldOreUnlocked, MARK_FEATURE_GOLDORE}, nullptr, "FITUR_GOLDORE_UNLOCKED"},
-    {5, 4, MODE_EXTRA_10, {}, nullptr, nullptr},
+    {4, {&featureTrophyRoomUnlocked, MARK_FEATURE_TROPHYROOM}, nullptr, "FITUR_TROPHYROOM_UNLOCKED"},
+    {8, {}, "PETI_HARTA", nullptr},
+    {9, {&featureGoldOreUnlocked, MARK_FEATURE_GOLDORE}, nullptr, "FITUR_GOLDORE_UNLOCKED"},
 };
 
 void apply(const Grant& g) {
   if (g.field) *g.field = g.value;
+}
+
+// The special games' cards a won story level opens, named after the level's
+// first line on one line of their own: "1-5" for several.
+void openSpecialCards() {
+  int first = 0, last = 0;
+  for (const gamerules::GameRow& r : gamerules::kGameRows) {
+    if (r.mode != MODE_SPECIALGAMES || r.game == 0) continue;
+    if (r.opensAt.season != currLevel || r.opensAt.level != currSublevel) continue;
+    arrUnlockCard_Spc[r.game - 1] = CARD;
+    if (first == 0) first = r.game;
+    last = r.game;
+  }
+  if (first == 0) return;
+  const std::string games = first == last ? txtFromInt(first) : txtFromInt(first) + "-" + txtFromInt(last);
+  sysDebugPrint("MODE_SPECIAL_" + games + "_UNLOCKED");
 }
 
 void storyUnlocks() {
@@ -113,23 +121,26 @@ void storyUnlocks() {
     if (u.season != currLevel || u.level != currSublevel) continue;
     if (u.weaponSlot >= 1 && u.weaponSlot <= kProfileWeaponMarks) arrUnlockWeapon[u.weaponSlot - 1] = unlockMarkOfCode(u.weaponCode);
     for (const auto& g : u.grants) apply(g);
-    for (const char* line : u.lines)
-      if (line) sysDebugPrint(line);
+    if (u.lines[0]) sysDebugPrint(u.lines[0]);
+    openSpecialCards();
+    for (int i = 1; i < 3; ++i)
+      if (u.lines[i]) sysDebugPrint(u.lines[i]);
     return;
   }
 }
 
+// A game won at its story place opens its card.
 void extraUnlocks() {
-  for (const auto& u : kExtraUnlocks) {
-    if (u.season != currLevel || u.level != currSublevel || u.game != currModeExtra) continue;
-    int n = extraGameNumber(u.game);
-    if (u.before) sysDebugPrint(u.before);
-    arrUnlockCard_Ext[n - 1] = MARK_CARD_UNLOCKED;
-    sysDebugPrint("MODE_EXTRA_" + txtFromInt(n) + "_UNLOCKED");
-    apply(u.extra);
-    if (u.after) sysDebugPrint(u.after);
-    return;
-  }
+  const gamerules::GameRow& g = playingRow();
+  if (g.game == 0 || g.season != currLevel || g.level != currSublevel) return;
+  const ExtraUnlock* u = nullptr;
+  for (const auto& e : kExtraUnlocks)
+    if (e.game == g.game) u = &e;
+  if (u && u->before) sysDebugPrint(u->before);
+  arrUnlockCard_Ext[g.game - 1] = MARK_CARD_UNLOCKED;
+  sysDebugPrint("MODE_EXTRA_" + txtFromInt(g.game) + "_UNLOCKED");
+  if (u) apply(u->extra);
+  if (u && u->after) sysDebugPrint(u->after);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The demonstration field's boars: the battle's own boars (TEnemyAnim) made
 // in the demonstration world. Their behaviour is the battle's; what differs
-// there is switched by world->isDemo inside it, and what a scene adds (its
-// replays, its sequence of boars) lives in the tables below, keyed by the
-// scene: the reward's item code (newItem.tipe).
+// there is a rule of the world or a step of its scene (battle/control/world.h),
+// and what a scene adds (its replays, its sequence of boars) lives in the
+// tables below, keyed by the scene: the reward's item code (newItem.tipe).
 //
 // What the demonstration never does, whatever the scene: start the battle's
 // lose sequence, count a boar toward the level (totalEnemyLeft, kills, bio

@@ -14,6 +14,7 @@
 #include "shell/balloons.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/startup_assets.h"
 #include "battle/control/boar_mania.h"
@@ -60,6 +61,22 @@ TList<TAnimHammerExtra> demoNoHammers;
 
 // The demonstration's right edge: the field background alone, in every layout.
 float demoRightEdge() { return static_cast<float>(imgWidth(imageBGCurrent)); }
+
+// It shows the kinds at work and counts nothing: no price, pay, drop, count,
+// tutorial step, bag or withering; its clock is its own, its weapons stand
+// in its first five columns and what is spent waits for the replay.
+constexpr WorldRules kDemoRules = {
+    .pays = false, .drops = false, .counts = false, .marksCells = false, .usesBags = false,
+    .movesClock = false, .withers = false, .underPanels = true, .screenEffects = false,
+    .cropLayers = false, .modePieces = false, .ownStatistics = true, .replays = true,
+    .demoPace = true, .firstWeaponColumn = 0, .lastWeaponColumn = 4,
+    .shotFirstColumn = 0, .shotLastColumn = 5, .shotLine = 4, .closeShots = false,
+};
+const WorldScene kDemoScene = {
+    generateNewItemDemo, updateNewItemDemo, hapusNewItemDemo, resetNewItemDemo, resetNewItemDemoTraps,
+    nitm_AnimKurcaci,    demoBoarStepped,   demoBoarCycleEnded, demoBoarDeathEnded, demoBoarStrikesWeapon,
+    demoBoarPassesOver,  resetDemoBoar,
+};
 }  // namespace
 
 TWorld demoWorld{
@@ -72,7 +89,7 @@ TWorld demoWorld{
     demoNoHammers,         nitm_EnemyWeapon_List,
     arrRowYNitm,           arrColXNitm,             nullptr,
     nitm_TimerGame.waktuGame, nitm_TimerGame.lamaGame, nitm_TimerGame.batasWaktuSilver, nitm_TimerGame,
-    demoRightEdge,         true,
+    demoRightEdge,         kDemoRules,              &kDemoScene,              true,
 };
 
 namespace new_item_scenes {
@@ -154,8 +171,10 @@ float demoCellX(int column) { return static_cast<float>(arrColXNitm[column < 0 ?
 float demoCellY(int row) { return static_cast<float>(arrRowYNitm[row < 0 ? 0 : row > 6 ? 6 : row]); }
 
 bool demoAtPlace(int season, int level) { return demoLevelIs(season, level); }
+// The pot's scene (the chest game's reward at its place) starts over by itself.
 bool demoInPotGame() {
-  return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10 && currLevel == 5 && currSublevel == 4;
+  const gamerules::GameRow& game = playingRow();
+  return game.piece == gamerules::Piece::CHESTS && currLevel == game.season && currSublevel == game.level;
 }
 
 bool isDemoWeaponCode(int code) { return isWeaponBag(code); }
@@ -255,9 +274,7 @@ void buildDemoDwarfScene() {
 
 }  // namespace new_item_scenes
 
-bool demoLevelIs(int season, int level) {
-  return currGameMode == MODE_BATTLE && currLevel == season && currSublevel == level;
-}
+bool demoLevelIs(int season, int level) { return isStory(season, level); }
 
 const WeaponScene* weaponSceneOf(int item) {
   using namespace new_item_scenes;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/control/farm_tools.h"
+#include "battle/control/garden_side.h"
 #include "battle/control/level_timer.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/plants/plant_kinds.h"
@@ -56,11 +57,13 @@ constexpr FodderStrips kFodderStrips[] = {
 // - 20 (paddy and grass at x - 24, y - 8): right of its cell's middle and
 // below it. Our pictures stand the crop on the middle of their bottom edge,
 // so the handle lies that much further right and down, and the crop stands
-// on its own cell's foot (its middle, 2 px above its bottom).
+// in its own plot's soil (its middle, 10 px above its bottom: clear of the
+// plot's rim).
 struct FootShift {
   float x, y;
 };
-constexpr FootShift kCropFoot{72 - 20 - 32, 94 - 20 - 68}, kFodderFoot{72 - 24 - 32, 94 - 8 - 68};
+constexpr float kCropFootY = 70 - 10;
+constexpr FootShift kCropFoot{72 - 20 - 32, 94 - 20 - kCropFootY}, kFodderFoot{72 - 24 - 32, 94 - 8 - kCropFootY};
 void baseHandle(int image, const FootShift& foot) {
   if (image)
     imgSetHandle(image, static_cast<float>(imgWidth(image) / 2) + foot.x, static_cast<float>(imgHeight(image)) + foot.y);
@@ -83,12 +86,6 @@ void showBalloon(int row, int column, int flag) {
 }  // namespace garden_crops
 
 using namespace garden_crops;
-
-const GardenCropRow* gardenCropRow(int cropCode) {
-  for (const auto& r : kGardenCrops)
-    if (r.crop == cropCode) return &r;
-  return nullptr;
-}
 
 TGarden_PlantAnim::TGarden_PlantAnim() { sfxkanal1 = sndAllocChannel(); }
 TGarden_PlantAnim::~TGarden_PlantAnim() { sndReleaseChannel(sfxkanal1); }
@@ -364,4 +361,79 @@ void TGarden_PlantAnim::kembaliKeProsesAwal() {
 
 void TGarden_PlantAnim::updateDay() {
   if (dayRuleOver(dayCounter, dayTime, selisih, tahunAwal, tahunBaru)) kembaliKeProsesAwal();
+}
+
+// --- the garden as the field's tools and flights reach it ---------------------------------
+
+namespace garden_crops {
+std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
+  for (auto p : garden_PlantAnim_List)
+    if (p->noBaris == row && p->noKolom == column) return p;
+  return nullptr;
+}
+constexpr int kSickle = 631, kShovel = 661, kNoTool = 600;
+}  // namespace garden_crops
+
+void installGardenSide() {
+  gardenSide.useToolButton = [](int code) {
+    for (auto b : garden_FarmTool_List)
+      if (b->tipe == code) b->itemDipakai();
+  };
+  gardenSide.cropBeingCut = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column)) p->isDitebang = 1;
+  };
+  gardenSide.cropToolDone = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column)) {
+      p->tipeTool = kNoTool;
+      p->isDitebang = 0;
+    }
+  };
+  gardenSide.sickleCuts = [](int row, int column) {
+    if (auto p = gardenCropOn(row, column); p && p->tipeTool == kSickle) {
+      p->changeState(4);
+      p->tambahBioCounter();
+      p->tipeTool = kNoTool;
+      p->isDitebang = 0;
+    }
+  };
+  gardenSide.digUp = [](int row, int column) {
+    auto p = gardenCropOn(row, column);
+    if (!p || p->tipeTool != kShovel) return false;
+    p->hapus();
+    return true;
+  };
+  gardenSide.water = [](int row, int column) {
+    for (auto p : garden_PlantAnim_List)
+      if (p->noBaris == row && p->noKolom == column && p->state == 1 && p->toolDibutuhkan == kWaterCan)
+        p->changeState(3);
+  };
+  // Paddy and grass fly to their fodder button (the glow plays there); the
+  // rest to the money glow's point, the glow at their seed bag.
+  gardenSide.flightPoints = [](TAnimPanenBuah& f, float& tx, float& ty, float& gx, float& gy) {
+    if (f.tipeBuah == 102 || f.tipeBuah == 104) {
+      f.tipeBag = f.tipeBuah == 102 ? 682 : 683;
+      f.imageBuah = assetSlotValue(f.tipeBuah == 102 ? "garden_curBarn_25" : "garden_curBarn_26");
+      if (f.imageBuah) imgMidHandle(f.imageBuah);
+      tx = ty = 0;
+      for (auto t : garden_FarmTool_List)
+        if (t->tipe == f.tipeBag) tx = t->x, ty = t->y;
+      gx = tx;
+      gy = ty;
+      return;
+    }
+    tx = garden_LevUtama.xDollarSignGlow;
+    ty = garden_LevUtama.yDollarSignGlow;
+    gx = gy = 0;
+    for (auto b : garden_BagPlant_List)
+      if (b->tipe == f.tipeBag) gx = b->x, gy = b->y;
+  };
+  // A crop that pays nothing is fodder; a sale shows as the glow at the garden's money.
+  gardenSide.harvestLands = [](int crop, int price) {
+    if (price < 1) {
+      addFodderStock(crop, 1);
+      return;
+    }
+    garden_LevUtama.isDrawDollarSignGlow = 1;
+    garden_LevUtama.currFrameDollarSignGlow = 0;
+  };
 }

@@ -1,21 +1,8 @@
-// What every garden crop is worth, by the seed bag's order number.
+// The garden's crops: their rows are kinds (kinds/garden_crops.h); their
+// growth, tools and day are the garden's own (garden_crops.cpp).
 #pragma once
+#include "kinds/garden_crops.h"
 
-struct GardenCropRow {
-  int order;           // the seed bag's place, 1-18
-  int seed;            // seed code
-  int crop;            // crop code (seed - 300)
-  int reHarvestTime;   // seconds to grow again; 0 harvests once
-  int hargaJual;       // coins a harvest pays; 0 gives one unit of fodder instead
-};
-
-inline constexpr GardenCropRow kGardenCrops[] = {
-    {1, 411, 111, 90, 25},   {2, 431, 131, 90, 25},   {3, 421, 121, 90, 25},   {4, 441, 141, 180, 50},
-    {5, 451, 151, 90, 25},   {6, 461, 161, 0, 200},   {7, 471, 171, 90, 25},   {8, 481, 181, 180, 50},
-    {9, 482, 182, 90, 25},   {10, 483, 183, 0, 200},  {11, 484, 184, 90, 25},  {12, 485, 185, 180, 50},
-    {13, 486, 186, 90, 25},  {14, 487, 187, 0, 200},  {15, 488, 188, 90, 25},  {16, 489, 189, 180, 50},
-    {17, 402, 102, 180, 0},  {18, 404, 104, 180, 0},
-};
-
-// The row of a crop code, nullptr for a code no garden crop has.
-const GardenCropRow* gardenCropRow(int cropCode);
+// Fills in the garden's side of the field's tools and flights
+// (battle/control/garden_side.h); the app calls it at start-up.
+void installGardenSide();

@@ -98,7 +98,12 @@ constexpr AssetRow kScenePictures[] = {
     {"./images//garden/animPlant_26b.png", "animPlant_26b", 99, 120, 25, F},
     {"./images//garden/animPlant_26d.png", "animPlant_26d", 99, 120, 30, F},
     {"./images//garden/dollarsign_glow.png", "dollarsign_glow", 78, 78, 11, F},
+    {"./images//garden/Font1_Stock.png", "Font1_Stock", 15, 17, 10, F},
 };
+// A seed bag's stock: its digits are placed 12 px in and 10 px down from
+// the bag's corner, and this font hangs them from there onto the bag's
+// lower right corner, where the bags keep room for a count under their name.
+constexpr float kStockHandleX = 12 - 39, kStockHandleY = 10 - 23;
 // The pictures the garden shares with the pens.
 constexpr AssetRow kCommonButtons[] = {
     {"./images//garden/garden_Barn_25.png", "garden_Barn_25", 64, 64, 2, F},
@@ -141,8 +146,7 @@ void layDigits(B& b, int n) {
   }
 }
 template <class B>
-void placeDigits(B& b, float x0, float y0) {
-  const int font = imageFont1;
+void placeDigits(B& b, float x0, float y0, int font = imageFont1) {
   for (int i = 0; i < 2; ++i) {
     b.imageCounter[i] = font;
     b.xCounter[i] = x0 + static_cast<float>(i * (cellW(font) - 5));
@@ -264,6 +268,7 @@ void TGarden_LevUtama::ImageKontrol(int variant, const std::string& command) {
     imagePnlAtas = pic("garden_panelAtas");
     imagePnlBawah = pic("garden_panelBawah");
     imageDollarSignGlow = pic("dollarsign_glow");
+    if (const int stock = pic("Font1_Stock")) imgSetHandle(stock, kStockHandleX, kStockHandleY);
     for (int img : {imagePnlAtas, imagePnlBawah, imageDollarSignGlow})
       if (img) imgMidHandle(img);
   } else if (command == "UPDATE") {
@@ -370,7 +375,7 @@ std::shared_ptr<TGarden_BagPlant> TGarden_BagPlant::Generate(int seedCode, int o
   const TGarden_LevUtama& u = garden_LevUtama;
   b->x = u.xPnlAtas + 98 + static_cast<float>((b->noUrut - 1) * cellW(b->image));
   b->y = u.yPnlAtas + 4;
-  placeDigits(*b, b->x + 12, b->y + 10);
+  placeDigits(*b, b->x + 12, b->y + 10, pic("Font1_Stock"));
   b->jmlItem = 0;
   b->setCounter(0);
   b->isDiklik = 0;
@@ -581,10 +586,7 @@ std::shared_ptr<TGarden_BtnPanelBawah> TGarden_BtnPanelBawah::Generate(int t) {
   const float half = static_cast<float>(imgWidth(u.imagePnlBawah) / 2);
   if (t == 1 || t == 2) {
     b->image = pic(t == 1 ? "garden_btnMenu" : "garden_btnShop");
-    b->x = static_cast<int>(u.xPnlBawah - half + 41);
-    // Our choice: the shop button ends just before the money row, which
-    // starts 38 left of the panel's middle.
-    if (t == 2) b->x = static_cast<int>(u.xPnlBawah - 38) - kBottomGap - imgWidth(b->image);
+    b->x = static_cast<int>(u.xPnlBawah - half + 41) + (t == 2 ? 198 : 0);
     b->y = static_cast<int>(u.yPnlBawah + 2);
   } else {
     b->image = pic(kHenhouseButton.slot);

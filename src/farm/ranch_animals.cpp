@@ -300,15 +300,15 @@ void TRanch_TernakAnim::changeImage(int n) {
     picSet = step - 1;
   }
   const RanchPictureSet& s = setOf(tipe, picSet);
-  imageIdle = ranchPicture(s.idle);
-  imageEat = ranchPicture(s.eat);
-  imageChew = ranchPicture(s.chew);
+  imageIdle = ranchAnimalPicture(s, s.idle);
+  imageEat = ranchAnimalPicture(s, s.eat);
+  imageChew = ranchAnimalPicture(s, s.chew);
   maxFrameIdle = s.idle.cells;
   maxFrameEat = s.eat.cells;
   maxFrameChew = s.chew.cells;
   if (s.spc.cells > 0) {
     const RanchStrip& spc = jmlWol > 4 ? s.spcGold : s.spc;
-    imageSpc = ranchPicture(spc);
+    imageSpc = ranchAnimalPicture(s, spc);
     maxFrameSpc = spc.cells;
   }
   if (n == 8 && s.spc.cells > 0) {

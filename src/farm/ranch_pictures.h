@@ -7,6 +7,8 @@
 // one, or a strip of `cells`).
 int ranchPicture(const char* file, int cellW = 0, int cellH = 0, int cells = 0);
 int ranchPicture(const RanchStrip& strip);
+// An animal's strip of a set, hung from the animal's place in its cells.
+int ranchAnimalPicture(const RanchPictureSet& set, const RanchStrip& strip);
 // The sale dialog's Yes and No: the shop's dialog buttons, one slot for both.
 int ranchDialogButtons();
 // A sound under "./sounds//sfx/ranch/".

@@ -143,6 +143,11 @@ int ranchPicture(const char* file, int cellW, int cellH, int cells) {
   return h;
 }
 int ranchPicture(const RanchStrip& s) { return s.cells > 0 ? ranchPicture(s.file, s.cellW, s.cellH, s.cells) : 0; }
+int ranchAnimalPicture(const RanchPictureSet& set, const RanchStrip& strip) {
+  const int h = ranchPicture(strip);
+  if (h) imgSetHandle(h, static_cast<float>(set.footX), static_cast<float>(strip.cellH - kRanchFootAboveBottom + kRanchFeetOverPlace));
+  return h;
+}
 
 int ranchDialogButtons() {
   // The shop's own row: whoever loads it first, it is one handle.
@@ -355,10 +360,12 @@ std::shared_ptr<TRanch_FarmTool> TRanch_FarmTool::Generate(int code, int slot) {
   }
   t->maxItem = code == 682 || code == 683 ? 99 : 0;
   t->isDraw = code == 684 || code == 686 ? 0 : 1;
+  // The count stands on the button's window, 12 px in and 10 px down from
+  // its corner (the button hangs from its middle), as on the garden's.
   for (int i = 0; i < 2; ++i) {
     t->imageCounter[i] = imageFont1;
-    t->xCounter[i] = t->x - 10 + static_cast<float>(i) * static_cast<float>(imgWidth(imageFont1) - 1);
-    t->yCounter[i] = t->y + 14;
+    t->xCounter[i] = t->x - w / 2.0f + 12 + static_cast<float>(i) * static_cast<float>(imgWidth(imageFont1) - 5);
+    t->yCounter[i] = t->y - static_cast<float>(imgHeight(t->image)) / 2.0f + 10;
   }
   t->updateJmlItem();
   ranch_FarmTool_List.addLast(t);
@@ -504,9 +511,13 @@ void TRanch_BtnPanelBawah::cekMouseEvent(const TMouseTester& probe) {
 // --- capacity, animals, lists -------------------------------------------------------------------
 
 void setRanchCapacity() {
-  maxSheep = penEnlarged(LEV_RANCH_SHEEPFOLD) ? 6 : 3;
-  maxCow = penEnlarged(LEV_RANCH_COWHOUSE) ? 4 : 2;
-  maxChicken = penEnlarged(LEV_RANCH_HENHOUSE) ? 8 : 4;
+  auto capacity = [](int scene) {
+    const RanchPenRow* pen = ranchPen(scene);
+    return pen ? (penEnlarged(scene) ? pen->slotCount : pen->openSlots) : 0;
+  };
+  maxSheep = capacity(LEV_RANCH_SHEEPFOLD);
+  maxCow = capacity(LEV_RANCH_COWHOUSE);
+  maxChicken = capacity(LEV_RANCH_HENHOUSE);
 }
 
 void enlargeRanch(int mode) {

@@ -25,7 +25,6 @@
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
 
-TBtnGuide btnGuide;
 TBgGuideBook bgGuideBook;
 TList<TGuideNoLevel_BtnSeason> guideNoLevel_BtnSeason_List;
 TList<TGuideNoLevel_BtnLevel> guideNoLevel_BtnLevel_List;
@@ -35,7 +34,6 @@ TList<TGuideBook_BtnNavigasi> guideBook_BtnNavigasi_List;
 
 namespace {
 
-constexpr AssetRow kGuideButton{"./images//guide/guide_btnGuide.png", "guide_btnGuide", 73, 74, 2, IMG_FILTERED};
 constexpr AssetRow kGuideBook{"./images//guide/guide_bg_tengah1.png", "guide_bg_tengah1", 0, 0, 0, IMG_FILTERED};
 constexpr AssetRow kGuideLeft{"./images//guide/guide_bg_kiri1.jpg", "guide_bg_kiri1", 0, 0, 0, IMG_FILTERED};
 constexpr AssetRow kGuideRight{"./images//guide/guide_bg_kanan1.jpg", "guide_bg_kanan1", 0, 0, 0, IMG_FILTERED};
@@ -68,8 +66,6 @@ constexpr const char* kGuideMusic = "./sounds//bgm/backsound_guide.ogg";
 // The window of the book shows this much of a page.
 constexpr float kGuideWindowHeight = 627.0f;
 constexpr int kGuideSeasonCount = 5, kGuideLevelCount = 10;
-// The tutorial gate's code of the guide button.
-constexpr int kGuideTutorCode = 2506;
 
 // The tune the book put into bgmPanel, 0 when none.
 int guideTune = 0;
@@ -114,58 +110,6 @@ void drawMirrored(int image, float x, float y, int frame) {
 std::string guidePagePath(int level, int sublevel) {
   const std::string l = txtFromInt(level);
   return "./images//guide/guide" + l + "/guide_" + l + "_" + txtFromInt(sublevel) + ".jpg";
-}
-
-// --- the guide button ------------------------------------------------------------------
-
-void TBtnGuide::Init() {
-  TBtnGuide& b = btnGuide;
-  loadAssetRowIfEmpty(kGuideButton);
-  b.image = guideSlot(kGuideButton);
-  if (b.image) imgSetHandle(b.image, widthOf(b.image) / 2.0f, heightOf(b.image));
-  b.upFrame = 0;
-  b.overFrame = 1;
-  b.currFrame = b.upFrame;
-  b.isDiklik = 0;
-  b.isDraw = 1;
-  b.setPos(1);
-}
-
-void TBtnGuide::setPos(int where) {
-  if (where == 1) {
-    // Back where the level's start put it: the weapon choice closes while
-    // the camera still looks at the boars, the field's centre panned away.
-    x = static_cast<float>(wideOffsetX()) + widthOf(imageBGCurrent) / 2.0f + 8.0f;
-    y = heightOf(imageBGCurrent) + 14.0f;
-  } else if (where == 2) {
-    x = bgPanelPilihSenjata.x - 172.0f;
-    y = bgPanelPilihSenjata.y + 288.0f;
-  }
-}
-
-void TBtnGuide::update() { draw(); }
-
-void TBtnGuide::draw() { drawShown(*this); }
-
-void TBtnGuide::cekMouseEvent(const TMouseTester& probe) {
-  if (isDraw != 1 || image == 0) return;
-  if (!probe.hits(image, x, y, currFrame)) {
-    currFrame = upFrame;
-    isDiklik = 0;
-    return;
-  }
-  currFrame = overFrame;
-  if (inpMouseDown(MOUSE_LEFT)) {
-    currFrame = upFrame;
-    isDiklik = 1;
-  }
-  if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
-    isDiklik = 0;
-    if (isTutorActionAllowed(-1, -1, kGuideTutorCode) != 1) return;
-    playButtonSound();
-    generateGuideBook();
-    tampilGuideBook(1);
-  }
 }
 
 // --- the book ---------------------------------------------------------------------------
@@ -580,8 +524,5 @@ void ImageKontrolGuideBook(AssetAction mode) {
   TBgGuideBook::ImageKontrol(guideLayout(), mode);
   // The button stays on the field while the book comes and goes; it goes
   // with the scene.
-  if (mode == AssetAction::Unload) {
-    releaseAssetRow(kGuideButton);
-    btnGuide.image = 0;
-  }
+  if (mode == AssetAction::Unload) TBtnGuide::release();
 }

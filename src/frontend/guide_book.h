@@ -6,30 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "battle/control/guide_button.h"
 #include "frontend/panel_widgets.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
 
 struct TMouseTester;
 
-// The guide button on the battle field (and by the weapon-choice panel).
-struct TBtnGuide {
-  float x = 0, y = 0;
-  int image = 0, currFrame = 0, upFrame = 0, overFrame = 1;
-  int tipe = 0, isDiklik = 0, isDraw = 1;
-  float xHandle = 0, yHandle = 0;
-
-  void cekMouseEvent(const TMouseTester& probe);
-  // Once a frame from the HUD's bottom bar (or the weapon-choice panel); it
-  // only draws.
-  void update();
-  void draw();
-  // 1: its battle place; 2: its place by the weapon-choice panel.
-  void setPos(int where);
-  // Battle set-up: the picture and its battle place.
-  static void Init();
-};
-extern TBtnGuide btnGuide;
 
 // The book: its page, the folded-out list's background, the scroll
 // background and the digits of the level shown.

@@ -21,6 +21,7 @@
 #include "shell/asset_table.h"
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
@@ -29,22 +30,20 @@
 TBgSelectionPanel bgSelectionPanel;
 TList<TBtnSelectionPanel> btnSelectionPanel_List;
 TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
-int imageSelectionPanelCard[10] = {};
-int isBackToSelectionPanel = 0;
-int backToSelectionPanelKind = 0;
+int imageSelectionPanelCard[kMostCards] = {};
 
 namespace {
 
-enum class Tip { None, Level, Difficulty, ExtraName, SpecialName };
+enum class Tip { None, Level, Difficulty, GameName };
 
 // One board per mode: its pictures, its cards and where the profile keeps them.
 struct SelectionMode {
   int mode;
   std::string_view folder;
-  int cards;
+  int cards;         // of a five-card mode; a board of games has a card a game
   int cellW, cellH, frames;
   int titleFrame;
-  bool tenCards;     // extra and special: the second middle and right pictures
+  bool gameCards;    // extra and special: the second middle and right pictures
   int levelSlot;     // the mode's entry of arrLevel_Mode, -1 none
   int* unlock;       // card unlock markers
   int* resumeState;  // per card
@@ -65,10 +64,10 @@ constexpr SelectionMode kBoards[] = {
     {MODE_NIGHTMARE, "nightmare", 5, 225, 412, 18, 3, false, 1, arrUnlockCard_Nightmare, arrResumeState_Nightmare,
      arrResumeLevelName_Nightmare, arrSublevel_Nightmare, nullptr, &arrIsGetStar_Nightmare[0][0], 5, 5,
      Tip::Level},
-    {MODE_EXTRAGAMES, "extra", 10, 200, 355, 16, 4, true, -1, arrUnlockCard_Ext, arrResumeState_Ext,
-     arrResumeLevelName_Ext, arrSublevel_Ext, arrLevel_Ext, &arrIsGetStar_Ext[0][0], 1, 1, Tip::ExtraName},
-    {MODE_SPECIALGAMES, "special", 10, 200, 355, 16, 5, true, -1, arrUnlockCard_Spc, arrResumeState_Spc,
-     arrResumeLevelName_Spc, arrSublevel_Spc, arrLevel_Spc, &arrIsGetStar_Spc[0][0], 1, 1, Tip::SpecialName},
+    {MODE_EXTRAGAMES, "extra", 0, 200, 355, 16, 4, true, -1, arrUnlockCard_Ext, arrResumeState_Ext,
+     arrResumeLevelName_Ext, arrSublevel_Ext, arrLevel_Ext, &arrIsGetStar_Ext[0][0], 1, 1, Tip::GameName},
+    {MODE_SPECIALGAMES, "special", 0, 200, 355, 16, 5, true, -1, arrUnlockCard_Spc, arrResumeState_Spc,
+     arrResumeLevelName_Spc, arrSublevel_Spc, arrLevel_Spc, &arrIsGetStar_Spc[0][0], 1, 1, Tip::GameName},
     {MODE_BOARMANIA, "boar", 5, 225, 412, 18, 6, false, 5, arrUnlockCard_Boarman, arrResumeState_Boarman,
      arrResumeLevelName_Boarman, arrSublevel_Boarman, nullptr, &arrIsGetStar_Boarman[0][0], 3, 3,
      Tip::Difficulty},
@@ -80,35 +79,17 @@ const SelectionMode* selectionMode(int mode) {
   return nullptr;
 }
 
-// The game behind each card of the ten-card boards and its campaign place.
-struct GamePlace {
-  int code, season, level;
-  std::string_view name;
-};
-constexpr GamePlace kExtraGames[10] = {
-    {MODE_EXTRA_1, 1, 4, "Jackpot Machine"},     {MODE_EXTRA_2, 1, 10, "Trident Boar"},
-    {MODE_EXTRA_3, 2, 3, "Tomato & Carrot Boar"}, {MODE_EXTRA_4, 2, 6, "Rocket Boar"},
-    {MODE_EXTRA_5, 2, 10, "Rolling Boar"},       {MODE_EXTRA_6, 3, 5, "Shields"},
-    {MODE_EXTRA_7, 3, 10, "Surfboard Boar"},     {MODE_EXTRA_8, 4, 3, "Invisible Boar"},
-    {MODE_EXTRA_9, 4, 10, "Swift Boar"},         {MODE_EXTRA_10, 5, 4, "Chest"},
-};
-constexpr GamePlace kSpecialGames[10] = {
-    {MODE_SPECIAL_1, 1, 1, "Weapon from plants"}, {MODE_SPECIAL_2, 1, 2, "Weapon from fruits"},
-    {MODE_SPECIAL_3, 1, 3, "Raining"},            {MODE_SPECIAL_4, 2, 4, "Prickly grass"},
-    {MODE_SPECIAL_5, 2, 5, "Free weapons"},       {MODE_SPECIAL_6, 3, 6, "Gun fire"},
-    {MODE_SPECIAL_7, 3, 7, "Coconut bowling"},    {MODE_SPECIAL_8, 4, 8, "Carrot missile"},
-    {MODE_SPECIAL_9, 4, 9, "Weapons from boars"}, {MODE_SPECIAL_10, 5, 8, "Bomb"},
-};
+// The cards of a board: a five-card mode's five, a card a game of a board of
+// games (each card the game of its number, its place and name in the
+// game's row).
+int cardsOf(const SelectionMode& m) { return m.gameCards ? gamerules::gameCount(m.mode) : m.cards; }
+const gamerules::GameRow& gameOfCard(const SelectionMode& m, int card) { return gamerules::rowOf(m.mode, card); }
+
 constexpr std::string_view kDifficulty[3] = {"Level: Easy", "Level: Medium", "Level: Hard"};
 
-// Where the cards stand, from the middle of the board (C, M): the ten-card
-// boards in two rows of five, the five-card boards three over two.
-struct CardPlace {
-  float dx, dy;
-};
-constexpr CardPlace kTenCardPlaces[10] = {{-397, 50},  {-197, 50},  {3, 50},  {203, 50},  {403, 50},
-                                          {-397, 324}, {-197, 324}, {3, 324}, {203, 324}, {403, 324}};
-constexpr CardPlace kFiveCardPlaces[5] = {{-246, 61}, {-9, 61}, {232, 61}, {-129, 359}, {114, 359}};
+// Where the five-card boards' cards stand, from the middle of the board
+// (C, M): three over two.
+constexpr gamerules::CardPlace kFiveCardPlaces[5] = {{-246, 61}, {-9, 61}, {232, 61}, {-129, 359}, {114, 359}};
 
 // The curtain waits this many frames before it opens.
 constexpr int kCurtainDelay = 18;
@@ -181,11 +162,12 @@ void TBgSelectionPanel::ImageKontrol(int layout, AssetAction command, int mode) 
   if (command == AssetAction::Load) {
     const SelectionMode* m = selectionMode(mode);
     if (!m) return;
-    for (int n = 1; n <= 10; ++n) imageSelectionPanelCard[n - 1] = n <= m->cards ? cardPicture(*m, n, true) : 0;
-    loadAssetRowIfEmpty(m->tenCards ? kMiddle2 : kMiddle1);
+    for (int n = 1; n <= kMostCards; ++n)
+      imageSelectionPanelCard[n - 1] = n <= cardsOf(*m) ? cardPicture(*m, n, true) : 0;
+    loadAssetRowIfEmpty(m->gameCards ? kMiddle2 : kMiddle1);
     if (layout == 2) {
       loadAssetRowIfEmpty(kLeft1);
-      loadAssetRowIfEmpty(m->tenCards ? kRight2 : kRight1);
+      loadAssetRowIfEmpty(m->gameCards ? kRight2 : kRight1);
     }
     for (const AssetRow* r : {&kTitle, &kGoldStar, &kCloseButton}) loadAssetRowIfEmpty(*r);
     if (bgmPanel == 0) bgmPanel = sndLoadSound(kPanelMusic, SND_LOOP);
@@ -193,7 +175,7 @@ void TBgSelectionPanel::ImageKontrol(int layout, AssetAction command, int mode) 
     hapusSelectionPanel();
     // Every mode's cards: the board shown may already be forgotten.
     for (const auto& m : kBoards)
-      for (int n = 1; n <= m.cards; ++n) cardPicture(m, n, false);
+      for (int n = 1; n <= cardsOf(m); ++n) cardPicture(m, n, false);
     for (int& h : imageSelectionPanelCard) h = 0;
     for (const auto& r : kBoardPictures) releaseAssetRow(r);
     if (bgmPanel != 0) rtReleaseHandle(bgmPanel);
@@ -210,7 +192,7 @@ void TBgSelectionPanel::init(float px, float py, int mode, int special) {
   ImageKontrol(isWideScreen == 1 ? 2 : 1, AssetAction::Load, mode);
   p.x = px;
   p.y = py;
-  const bool ten = m && m->tenCards;
+  const bool ten = m && m->gameCards;
   p.image = slotOf(ten ? kMiddle2 : kMiddle1);
   imageBGCurrent = p.image;
   p.imageWSKiri = isWideScreen == 1 ? slotOf(kLeft1) : 0;
@@ -239,7 +221,7 @@ void TBgSelectionPanel::draw() {
 
 std::shared_ptr<TBtnSelectionPanel> TBtnSelectionPanel::Generate(int card, int unlocked, int mode, int) {
   const SelectionMode* m = selectionMode(mode);
-  if (!m || card < 1 || card > m->cards) return nullptr;
+  if (!m || card < 1 || card > cardsOf(*m)) return nullptr;
   auto c = std::make_shared<TBtnSelectionPanel>();
   c->tipe = card;
   c->image = imageSelectionPanelCard[card - 1];
@@ -248,7 +230,7 @@ std::shared_ptr<TBtnSelectionPanel> TBtnSelectionPanel::Generate(int card, int u
     imgSetHandle(c->image, static_cast<float>(imgWidth(c->image)) / 2.0f, static_cast<float>(imgHeight(c->image)));
   c->maxFrame = m->frames;
   const BoardArea b = board();
-  const CardPlace& at = m->tenCards ? kTenCardPlaces[card - 1] : kFiveCardPlaces[card - 1];
+  const gamerules::CardPlace& at = m->gameCards ? gameOfCard(*m, card).card : kFiveCardPlaces[card - 1];
   c->x = b.cx() + at.dx;
   c->y = b.cy() + at.dy;
   c->currFrame = 0;
@@ -258,7 +240,7 @@ std::shared_ptr<TBtnSelectionPanel> TBtnSelectionPanel::Generate(int card, int u
   c->counterPlayAnimCurtain = unlocked == 1 ? kCurtainDelay : 0;
   c->imageGoldStar = slotOf(kGoldStar);
   c->xGoldStar = c->x + 91.0f;
-  c->yGoldStar = c->y - (m->tenCards ? 297.0f : 112.0f);
+  c->yGoldStar = c->y - (m->gameCards ? 297.0f : 112.0f);
   c->isDrawGoldStar = 0;
   c->imageSmallStarSpinAnim = imageStatistik_SmallStarSpin;
   if (c->imageSmallStarSpinAnim) imgMidHandle(c->imageSmallStarSpinAnim);
@@ -324,12 +306,11 @@ void TBtnSelectionPanel::draw() {
 
 std::string TBtnSelectionPanel::toolTipText() const {
   const SelectionMode* m = shownMode();
-  if (!m || tipe < 1 || tipe > m->cards) return "";
+  if (!m || tipe < 1 || tipe > cardsOf(*m)) return "";
   const int i = tipe - 1;
   switch (m->tip) {
     case Tip::None: return "";
-    case Tip::ExtraName: return std::string(kExtraGames[i].name);
-    case Tip::SpecialName: return std::string(kSpecialGames[i].name);
+    case Tip::GameName: return gameOfCard(*m, tipe).name;
     case Tip::Level:
     case Tip::Difficulty: break;
   }
@@ -373,13 +354,13 @@ void TBtnSelectionPanel::choose() {
   if (!m) return;
   const int i = tipe - 1;
   currGameMode = m->mode;
-  if (!m->tenCards) {
-    currModeExtra = i;
+  if (!m->gameCards) {
+    currCard = i;
     currLevel = tipe;
     GetIsLoadLevel();
     m->sublevel[i] = currSublevel;
   } else {
-    const GamePlace& g = m->mode == MODE_EXTRAGAMES ? kExtraGames[i] : kSpecialGames[i];
+    const gamerules::GameRow& g = gameOfCard(*m, tipe);
     currLevel = g.season;
     currSublevel = g.level;
     if (m->mode == MODE_EXTRAGAMES) currModeExtra = g.code;
@@ -427,7 +408,7 @@ void generateSelectionPanel(int mode, int modeSpecial) {
   currGameMode = mode;
   TBgSelectionPanel::init(static_cast<float>(wideOffsetX()), 0.0f, mode, modeSpecial);
   bgSelectionPanel.levelGameMode = m->levelSlot >= 0 ? arrLevel_Mode[m->levelSlot] : 0;
-  for (int n = 1; n <= m->cards; ++n) {
+  for (int n = 1; n <= cardsOf(*m); ++n) {
     const int unlocked = m->unlock[n - 1] == MARK_CARD_UNLOCKED ? 1 : 0;
     auto c = TBtnSelectionPanel::Generate(n, unlocked, mode, modeSpecial);
     if (!c) continue;
@@ -489,7 +470,3 @@ void setSelectionPanelAktif(int k) {
   }
 }
 
-void setBackToSelectionPanel(int flag, int kind) {
-  isBackToSelectionPanel = flag;
-  backToSelectionPanelKind = kind;
-}

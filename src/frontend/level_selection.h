@@ -7,6 +7,8 @@
 #include "frontend/panel_widgets.h"
 #include "platform/lst.h"
 #include "shell/asset_action.h"
+#include "shell/game_rules.h"
+#include "shell/game_state.h"
 
 struct TMouseTester;
 
@@ -74,8 +76,10 @@ struct TSelectionPanel_BtnNavigasi : TPanelNavButton {   // tipe 1 close
 };
 extern TList<TSelectionPanel_BtnNavigasi> selectionPanel_BtnNavigasi_List;
 
-// The card pictures of the board loaded last (cards 1..10 at 0..9).
-extern int imageSelectionPanelCard[10];
+// The card pictures of the board loaded last, card n at n - 1: room for
+// the most cards a board has, its games' or five.
+constexpr int kMostCards = gamerules::mostGames() > 5 ? gamerules::mostGames() : 5;
+extern int imageSelectionPanelCard[kMostCards];
 
 // Builds the panel of a mode; an extra or special game's code rides along.
 // A mode without a board builds nothing.
@@ -86,7 +90,5 @@ void updateSelectionPanel();
 void setSelectionPanelAktif(int k);
 // Empties the card and close-button lists.
 void hapusSelectionPanel();
-// A request to reopen a selection panel (kind 2-8) after the next main-menu entry.
-void setBackToSelectionPanel(int flag, int kind);
-extern int isBackToSelectionPanel;
-extern int backToSelectionPanelKind;
+// The request to reopen a selection panel (setBackToSelectionPanel) is
+// shell/game_state.h's: the battle's panels make it too.

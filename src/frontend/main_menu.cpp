@@ -25,6 +25,7 @@
 #include "shell/common_sounds.h"
 #include "shell/flow.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
@@ -132,10 +133,10 @@ struct SideMode {
   int mode, firstGame;
 };
 const SideMode kSideModes[] = {
-    {2, &modeExtraGamesUnlocked, MARK_MODE_EXTRAGAMES, arrUnlockCard_Ext, arrResumeState_Ext, 10, MODE_EXTRAGAMES,
-     MODE_EXTRA_1},
-    {3, &modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES, arrUnlockCard_Spc, arrResumeState_Spc, 10,
-     MODE_SPECIALGAMES, MODE_SPECIAL_1},
+    {2, &modeExtraGamesUnlocked, MARK_MODE_EXTRAGAMES, arrUnlockCard_Ext, arrResumeState_Ext,
+     gamerules::gameCount(MODE_EXTRAGAMES), MODE_EXTRAGAMES, gamerules::gameCode(MODE_EXTRAGAMES, 1)},
+    {3, &modeSpecialGamesUnlocked, MARK_MODE_SPECIALGAMES, arrUnlockCard_Spc, arrResumeState_Spc,
+     gamerules::gameCount(MODE_SPECIALGAMES), MODE_SPECIALGAMES, gamerules::gameCode(MODE_SPECIALGAMES, 1)},
     {4, &modeNightmareUnlocked, MARK_MODE_NIGHTMARE, arrUnlockCard_Nightmare, arrResumeState_Nightmare, 5,
      MODE_NIGHTMARE, 0},
     {5, &modeHarvestUnlocked, MARK_MODE_HARVEST, arrUnlockCard_Harvest, arrResumeState_Harvest, 5, MODE_HARVEST, 0},
@@ -605,7 +606,7 @@ void TToolTipsBtnMenuUtama::getNextLevel(int season, int level, int resumeName, 
   }
   if (mode == MODE_BATTLE) {
     // A won story level is followed by the extra game of its place.
-    if (int game = gameFlow.storyExtraGameAt(season, level)) {
+    if (int game = gamerules::storyGameAt(season, level)) {
       nextGameMode = MODE_EXTRAGAMES;
       nextModeExtra = game;
       return;
@@ -624,7 +625,7 @@ void TToolTipsBtnMenuUtama::getNextLevel(int season, int level, int resumeName, 
 }
 
 std::string TToolTipsBtnMenuUtama::getNamaExtra(int modeExtra) {
-  const int n = extraGameNumber(modeExtra);
+  const int n = gamerules::gameNumber(MODE_EXTRAGAMES, modeExtra);
   namaExtra = n > 0 ? txtFromInt(n) : "";
   return namaExtra;
 }

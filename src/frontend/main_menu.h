@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/lst.h"
+#include "shell/sprites.h"
 #include "shell/asset_action.h"
 #include "shell/asset_slots.h"
 #include "shell/asset_table.h"
@@ -162,7 +163,6 @@ inline int& imageAnimBoss_Idle_1 = assetSlot("animBoss_Idle_1");
 inline int& imageAnimBoss_Act_1 = assetSlot("animBoss_Act_1");
 inline int& imageAnimTroop_Idle_1 = assetSlot("animTroop_Idle_1");
 inline int& imageAnimTroop_Act_1 = assetSlot("animTroop_Act_1");
-inline int& imageButtonSet1 = assetSlot("ButtonSet1");
 inline int& soundTitle_farrowfield = assetSlot("title_farrowfield");
 inline int& soundCollector_movement = assetSlot("collector_movement");
 inline int& soundBossMenuRoar = assetSlot("bossmenu_roar");

@@ -151,6 +151,19 @@ struct WeaponCursorHandle {
   bool middle = false;
 };
 
+// The numbers of its work on the field, for the kinds whose actions read
+// them: the frame its shot leaves on, the frame its blow sounds on (-1:
+// silent), the steps of its roll, its throws' speeds by the columns to the
+// boar, and a shift of its place. The reward's demonstration shows a few
+// kinds at a pace of their own (`demoPace`).
+struct WeaponPace {
+  int shotFrame = 0;
+  int soundFrame = 0;
+  int rollStep = 0;
+  int throwSpeeds[8] = {};
+  float dx = 0;
+};
+
 // --- the row ----------------------------------------------------------------
 
 // `pictures` and `sounds`: the loader's list for the plant's set (a second
@@ -191,6 +204,8 @@ struct WeaponKind {
   float loadingTime = 0;           // set-up loading, game seconds
   int stateact = 0;
   TrapPic shadow = {};             // the Coconut Bowling's
+  WeaponPace pace = {};
+  WeaponPace demoPace = {};
 };
 
 using WA = WeaponAct;
@@ -205,7 +220,8 @@ inline constexpr WeaponKind kWeaponRows[] = {
      .loadsOnPickUp = true,
      .pictures = "Idle_1 75x94/15, Attack_1 75x94/15, weaponSenjata_1, effKena_Senjata_1 38x38/8",
      .sounds = "shoot, enemy/beatPig", .idle = {{"Idle_1", 15}}, .action = {{"Attack_1", 15}},
-     .dead = {"Idle_1", 15}, .offX = -20, .offY = 15, .actX = -20, .actY = 15, .toDead = true, .stopsOnDeath = true},
+     .dead = {"Idle_1", 15}, .offX = -20, .offY = 15, .actX = -20, .actY = 15, .toDead = true, .stopsOnDeath = true,
+     .pace = {.shotFrame = 7}, .demoPace = {.shotFrame = 6}},
     {.code = WEAPON_TOMATO, .k = 2, .name = "Tomato", .bagName = "Tomato Launcher", .act = WA::Lobber,
      .flight = WF::Thrown, .shot = {"weaponSenjata_2", 24, -68, -78, 35, 5, 1, "tomatoBeatPig"},
      .hit = {"effKena_Senjata_2", 8},
@@ -231,7 +247,7 @@ inline constexpr WeaponKind kWeaponRows[] = {
      .loadsOnPickUp = true, .pictures = "Idle_1 91x84/15, Idle_2 91x79/15, Idle_3 91x65/15", .sounds = "hawthornBeat",
      .idle = {{"Idle_1", 15}, {"Idle_2", 15}, {"Idle_3", 15}},
      .action = {{"Idle_1", 15}, {"Idle_2", 15}, {"Idle_3", 15}}, .dead = {"Idle_1", 15}, .offX = -20, .offY = 15,
-     .actX = -20, .actY = 15},
+     .actX = -20, .actY = 15, .pace = {.soundFrame = 8}, .demoPace = {.soundFrame = -1, .dx = -10}},
     {.code = WEAPON_RATTAN_TRAP, .k = 6, .name = "Rattan Trap", .bagName = "Rattan Clamp", .act = WA::Clamp,
      .loadsOnPickUp = true, .pictures = "Idle_1 89x64/40, Attack_1 89x64/4, Dead_1 89x64/2",
      .sounds = "rattanOpen, rattanClamp",
@@ -308,7 +324,9 @@ inline constexpr WeaponKind kWeaponRows[] = {
      .flight = WF::Thrown, .shot = {"weaponSenjata_19", 24, -80, 24, 35, 5, 1, "pumpkinBeat"},
      .pictures = "Idle_1 71x84/15, Attack_1 71x84/15, Attack_2 212x353/9, weaponSenjata_19 m",
      .sounds = "pumpkinShoot, pumpkinBeat", .idle = {{"Idle_1", 15}}, .action = {{"Attack_1", 15}},
-     .dead = {"Idle_1", 15}, .offX = -26, .offY = 15, .actX = -26, .actY = 15, .toDead = true},
+     .dead = {"Idle_1", 15}, .offX = -26, .offY = 15, .actX = -26, .actY = 15, .toDead = true,
+     .pace = {.throwSpeeds = {7, 11, 14, 17, 19, 21, 23, 25}},
+     .demoPace = {.throwSpeeds = {6, 10, 13, 16, 18, 20, 22, 24}}},
     {.code = WEAPON_TREE_CONVOLUTION, .k = 20, .name = "Tree Convolution", .bagName = "Convolution Tree",
      .act = WA::Convolution,
      .pictures = "Idle_1 72x102/15, Idle_2 72x101/15, Attack_Front_1 130x107/15, Attack_Front_2 218x107/15, "
@@ -332,7 +350,7 @@ inline constexpr WeaponKind kWeaponRows[] = {
      .pictures = "Idle_1 119x133/10, Walk_1 119x133/10, Dead_1 119x133/10, Shadow_1 64x11/15",
      .sounds = "coconutRoling loop", .idle = {{"Walk_1", 1}}, .action = {{"Walk_1", 1}}, .dead = {"Dead_1", 10},
      .offX = -26, .offY = -26, .actX = -26, .actY = -26, .cellless = true, .toDead = true, .stopsOnDeath = true,
-     .stateact = 2511, .shadow = {"Shadow_1", 15}},
+     .stateact = 2511, .shadow = {"Shadow_1", 15}, .pace = {.rollStep = 12}, .demoPace = {.rollStep = 8}},
     {.code = WEAPON_TREE_FAN, .k = 23, .name = "Tree Fan", .bagName = "Ravenala", .act = WA::Fan,
      .cursorAt = {5, -40, false}, .pictures = "Idle_1 58x104/15, Attack_1 73x275/5", .sounds = "treeFan",
      .idle = {{"Idle_1", 15}}, .action = {{"Attack_1", 5}}, .dead = {"Idle_1", 15}, .offX = -26, .offY = 35,

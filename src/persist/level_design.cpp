@@ -9,6 +9,7 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/text_helpers.h"
@@ -26,18 +27,15 @@ const char* kindFolder(LevelFileKind k) {
   return "";
 }
 
-// Which extra and special games have a file of the kind.
-bool extraHasKind(LevelFileKind k, int g) {
-  if (g < 1 || g > 10) return false;
+// Which files of its own a numbered game has: a target file each, the
+// obstacle and boar files as its row says.
+bool gameHasKind(LevelFileKind k, const gamerules::GameRow& g) {
+  if (g.game == 0) return false;
   switch (k) {
     case LevelFileKind::TargetTanamWaktuGame: return true;
-    case LevelFileKind::RintanganPerLevel: return g == 4 || g == 6 || g == 8;
-    default: return g <= 9;
+    case LevelFileKind::RintanganPerLevel: return g.obstacleFile;
+    default: return g.boarFiles;
   }
-}
-bool specialHasKind(LevelFileKind k, int g) {
-  if (g < 1 || g > 10) return false;
-  return k != LevelFileKind::RintanganPerLevel || g == 3;
 }
 
 std::string num(int v) { return txtFromInt(v); }
@@ -80,15 +78,12 @@ std::string levelFilePath(LevelFileKind kind, const LevelFileContext& c) {
     case MODE_UNLIMITED:
       return "./setting/" + k + "/unlimited/" + num(c.unlimitedSet != 0 ? c.unlimitedSet : c.level) +
              ".txt";
-    case MODE_EXTRAGAMES: {
-      int g = extraGameNumber(c.modeExtra);
-      if (!extraHasKind(kind, g)) return "";
-      return "./setting/EXTRAGAMES/" + k + "/" + num(g) + ".txt";
-    }
+    case MODE_EXTRAGAMES:
     case MODE_SPECIALGAMES: {
-      int g = specialGameNumber(c.modeSpecial);
-      if (!specialHasKind(kind, g)) return "";
-      return "./setting/SPECIALGAMES/" + k + "/" + num(g) + ".txt";
+      const gamerules::GameRow& g =
+          gamerules::rowOfCode(c.gameMode, c.gameMode == MODE_EXTRAGAMES ? c.modeExtra : c.modeSpecial);
+      if (!gameHasKind(kind, g)) return "";
+      return "./setting/" + std::string(g.settingFolder) + "/" + k + "/" + num(g.game) + ".txt";
     }
     default:
       return "";
@@ -103,8 +98,8 @@ std::string boarManiaWeaponPath(int card, int level) {
 }
 
 bool obstacleDelayRead(const LevelFileContext& c) {
-  if (c.gameMode == MODE_CATAPULT) return true;
-  if (c.gameMode == MODE_SPECIALGAMES && c.modeSpecial == MODE_SPECIAL_3) return true;
+  const int code = c.gameMode == MODE_EXTRAGAMES ? c.modeExtra : c.modeSpecial;
+  if (gamerules::rowOfCode(c.gameMode, code).obstaclesGrowBack) return true;
   return c.season == 5 && (c.level == 1 || c.level == 6 || c.level == 9);
 }
 

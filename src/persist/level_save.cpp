@@ -14,6 +14,7 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 
 // --- the stream -------------------------------------------------------------
@@ -202,14 +203,14 @@ void SectionReader::skipList() {
 namespace level_save_files {
 
 // Where a mode keeps its level save: folder, name suffix, and whether the
-// file is numbered by card (0-4) or game (0-9).
+// file is numbered by card (0-4) or game (one a row of the game rules).
 enum class Numbered { No, Card, Game };
 struct ModeFile {
   int mode;
   const char* folder;
   const char* suffix;
   Numbered numbered;
-  int count;
+  int count;   // of the cards; the games count their rows
 };
 constexpr ModeFile kModeFiles[] = {
     {MODE_BATTLE, "", "_battle", Numbered::No, 0},
@@ -220,8 +221,8 @@ constexpr ModeFile kModeFiles[] = {
     {MODE_NIGHTMARE, "night/", "_nightmare", Numbered::Card, 5},
     {MODE_HARVEST, "harvest/", "_harvest", Numbered::Card, 5},
     {MODE_DEFENSE, "defense/", "_defense", Numbered::Card, 5},
-    {MODE_EXTRAGAMES, "ext/", "_ext", Numbered::Game, 10},
-    {MODE_SPECIALGAMES, "spc/", "_spc", Numbered::Game, 10},
+    {MODE_EXTRAGAMES, "ext/", "_ext", Numbered::Game, 0},
+    {MODE_SPECIALGAMES, "spc/", "_spc", Numbered::Game, 0},
 };
 constexpr ModeFile kCheckpointFiles[] = {
     {MODE_NIGHTMARE, "night/", "_cont_nightmare", Numbered::Card, 5},
@@ -234,10 +235,10 @@ constexpr ModeFile kCheckpointFiles[] = {
 int fileNumber(const ModeFile& m) {
   switch (m.numbered) {
     case Numbered::No: return 1;
-    case Numbered::Card: return currModeExtra >= 0 && currModeExtra < m.count ? currModeExtra + 1 : 0;
+    case Numbered::Card: return currCard >= 0 && currCard < m.count ? currCard + 1 : 0;
     case Numbered::Game: {
-      int n = m.mode == MODE_EXTRAGAMES ? extraGameNumber(currModeExtra) : specialGameNumber(currModeSpecial);
-      return n >= 1 && n <= m.count ? n : 0;
+      const int n = playingRow().game;
+      return n >= 1 && n <= gamerules::gameCount(m.mode) ? n : 0;
     }
   }
   return 0;

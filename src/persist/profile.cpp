@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/boars/waves.h"
-#include "battle/panels/tutorial.h"
-#include "frontend/level_selection.h"
-#include "frontend/main_menu.h"
 #include "persist/check_value.h"
 #include "persist/profile_list.h"
 #include "persist/profile_name.h"
@@ -19,32 +15,34 @@
 #include "platform/sys.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
+#include "shell/flow.h"
 #include "shell/game_state.h"
 #include "shell/text_helpers.h"
-#include "shop/shop_main.h"
-#include "shop/trophy_room.h"
 
 int arrLevel_Mode[7], arrSublevel_Mode[7];
 int arrSublevel_Nightmare[5], arrSublevel_Harvest[5], arrSublevel_Defense[5];
 int arrSublevel_Catadef[5], arrSublevel_Boarman[5];
-int arrLevel_Ext[10], arrSublevel_Ext[10], arrLevel_Spc[10], arrSublevel_Spc[10];
+int arrLevel_Ext[kProfileGames], arrSublevel_Ext[kProfileGames];
+int arrLevel_Spc[kProfileGames], arrSublevel_Spc[kProfileGames];
 int arrIsLoadLevel_Mode[7];
 int arrIsLoadLevel_Nightmare[5], arrIsLoadLevel_Harvest[5], arrIsLoadLevel_Defense[5];
 int arrIsLoadLevel_Catadef[5], arrIsLoadLevel_Boarman[5];
-int arrIsLoadLevel_Ext[10], arrIsLoadLevel_Spc[10];
+int arrIsLoadLevel_Ext[kProfileGames], arrIsLoadLevel_Spc[kProfileGames];
 int arrResumeLevelName_Mode[7], arrResumeState_Mode[7];
 int arrResumeLevelName_Nightmare[5], arrResumeState_Nightmare[5];
 int arrResumeLevelName_Harvest[5], arrResumeState_Harvest[5];
 int arrResumeLevelName_Defense[5], arrResumeState_Defense[5];
 int arrResumeLevelName_Catadef[5], arrResumeState_Catadef[5];
 int arrResumeLevelName_Boarman[5], arrResumeState_Boarman[5];
-int arrResumeLevelName_Ext[10], arrResumeState_Ext[10];
-int arrResumeLevelName_Spc[10], arrResumeState_Spc[10];
+int arrResumeLevelName_Ext[kProfileGames], arrResumeState_Ext[kProfileGames];
+int arrResumeLevelName_Spc[kProfileGames], arrResumeState_Spc[kProfileGames];
 int arrIsGetStar_Battle[5][10], arrIsGetStar_Nightmare[5][5], arrIsGetStar_Harvest[5][5];
 int arrIsGetStar_Defense[5][5], arrIsGetStar_Catadef[5][1], arrIsGetStar_Boarman[5][3];
-int arrIsGetStar_Ext[10][1], arrIsGetStar_Spc[10][1];
+int arrIsGetStar_Ext[kProfileGames][1], arrIsGetStar_Spc[kProfileGames][1];
 int arrUnlockCard_Nightmare[5], arrUnlockCard_Harvest[5], arrUnlockCard_Defense[5];
-int arrUnlockCard_Catadef[5], arrUnlockCard_Boarman[5], arrUnlockCard_Ext[10], arrUnlockCard_Spc[10];
+int arrUnlockCard_Catadef[5], arrUnlockCard_Boarman[5];
+int arrUnlockCard_Ext[kProfileGames], arrUnlockCard_Spc[kProfileGames];
 int moneygame = 0;
 int moreBattleUnlocked, modeNightmareUnlocked, modeHarvestUnlocked, modeDefenseUnlocked;
 int modeCatadefUnlocked, modeBoarmanUnlocked, modeUnlimitedUnlocked, modeExtraGamesUnlocked;
@@ -104,6 +102,18 @@ constexpr ProfileLine marks(int* d, int n) { return ints(d, n, 0); }
 constexpr ProfileLine refs(int* const* r, int n) { return {Kind::Refs, nullptr, r, n, 0, 0, 0, ANY_LO, ANY_HI}; }
 constexpr ProfileLine guarded(int* d, int n) { return {Kind::Guarded, d, nullptr, n, 0, 0, 0, 0, MONEY_LIMIT}; }
 
+// Line 53 holds the card of a five-card mode where it holds the extra game
+// in every other mode: one field, told apart by line 51's mode.
+int lineModeExtra = 0;
+constexpr int kFirstExtraGame = gamerules::gameCode(MODE_EXTRAGAMES, 1);
+constexpr int kFirstSpecialGame = gamerules::gameCode(MODE_SPECIALGAMES, 1);
+void putModeExtraLine() { lineModeExtra = gamerules::rowOf(currGameMode).fiveCards ? currCard : currModeExtra; }
+void takeModeExtraLine() {
+  const bool card = gamerules::rowOf(currGameMode).fiveCards;
+  currCard = card ? lineModeExtra : 0;
+  currModeExtra = card ? kFirstExtraGame : lineModeExtra;
+}
+
 constexpr ProfileLine kLines[PROFILE_LINES] = {
     level(arrLevel_Mode, 7),                                      // 1
     sublevel(arrSublevel_Mode, 7),                                // 2
@@ -112,18 +122,18 @@ constexpr ProfileLine kLines[PROFILE_LINES] = {
     sublevel(arrSublevel_Defense, 5),                             // 5
     sublevel(arrSublevel_Catadef, 5),                             // 6
     sublevel(arrSublevel_Boarman, 5),                             // 7
-    level(arrLevel_Ext, 10),                                      // 8
-    sublevel(arrSublevel_Ext, 10),                                // 9
-    level(arrLevel_Spc, 10),                                      // 10
-    sublevel(arrSublevel_Spc, 10),                                // 11
+    level(arrLevel_Ext, kProfileGames),                           // 8
+    sublevel(arrSublevel_Ext, kProfileGames),                     // 9
+    level(arrLevel_Spc, kProfileGames),                           // 10
+    sublevel(arrSublevel_Spc, kProfileGames),                     // 11
     loadFlag(arrIsLoadLevel_Mode, 7),                             // 12
     loadFlag(arrIsLoadLevel_Nightmare, 5),                        // 13
     loadFlag(arrIsLoadLevel_Harvest, 5),                          // 14
     loadFlag(arrIsLoadLevel_Defense, 5),                          // 15
     loadFlag(arrIsLoadLevel_Catadef, 5),                          // 16
     loadFlag(arrIsLoadLevel_Boarman, 5),                          // 17
-    loadFlag(arrIsLoadLevel_Ext, 10),                             // 18
-    loadFlag(arrIsLoadLevel_Spc, 10),                             // 19
+    loadFlag(arrIsLoadLevel_Ext, kProfileGames),                  // 18
+    loadFlag(arrIsLoadLevel_Spc, kProfileGames),                  // 19
     scene(arrResumeLevelName_Mode, 7, LEV_UTAMA),                 // 20
     {Kind::Ints, arrResumeState_Mode, nullptr, 7, 1, 2, 1, 1, 3}, // 21: a new player's slot 0 only is new
     scene(arrResumeLevelName_Nightmare, 5, LEV_UTAMA),            // 22
@@ -136,31 +146,31 @@ constexpr ProfileLine kLines[PROFILE_LINES] = {
     state(arrResumeState_Catadef, 5),                             // 29
     scene(arrResumeLevelName_Boarman, 5, LEV_UTAMA),              // 30
     state(arrResumeState_Boarman, 5),                             // 31
-    scene(arrResumeLevelName_Ext, 10, LEV_UTAMA),                 // 32
-    state(arrResumeState_Ext, 10),                                // 33
-    scene(arrResumeLevelName_Spc, 10, LEV_UTAMA),                 // 34
-    state(arrResumeState_Spc, 10),                                // 35
+    scene(arrResumeLevelName_Ext, kProfileGames, LEV_UTAMA),      // 32
+    state(arrResumeState_Ext, kProfileGames),                     // 33
+    scene(arrResumeLevelName_Spc, kProfileGames, LEV_UTAMA),      // 34
+    state(arrResumeState_Spc, kProfileGames),                     // 35
     stars(&arrIsGetStar_Battle[0][0], 50),                        // 36
     stars(&arrIsGetStar_Nightmare[0][0], 25),                     // 37
     stars(&arrIsGetStar_Harvest[0][0], 25),                       // 38
     stars(&arrIsGetStar_Defense[0][0], 25),                       // 39
     stars(&arrIsGetStar_Catadef[0][0], 5),                        // 40
     stars(&arrIsGetStar_Boarman[0][0], 15),                       // 41
-    stars(&arrIsGetStar_Ext[0][0], 10),                           // 42
-    stars(&arrIsGetStar_Spc[0][0], 10),                           // 43
+    stars(&arrIsGetStar_Ext[0][0], kProfileGames),                // 42
+    stars(&arrIsGetStar_Spc[0][0], kProfileGames),                // 43
     marks(arrUnlockCard_Nightmare, 5),                            // 44
     marks(arrUnlockCard_Harvest, 5),                              // 45
     marks(arrUnlockCard_Defense, 5),                              // 46
     marks(arrUnlockCard_Catadef, 5),                              // 47
     marks(arrUnlockCard_Boarman, 5),                              // 48
-    marks(arrUnlockCard_Ext, 10),                                 // 49
-    marks(arrUnlockCard_Spc, 10),                                 // 50
+    marks(arrUnlockCard_Ext, kProfileGames),                      // 49
+    marks(arrUnlockCard_Spc, kProfileGames),                      // 50
     ints(&currGameMode, 1, MODE_BATTLE),                          // 51
     ints(&currMoreBattle, 1, MODE_MORE_BATTLE_1),                 // 52
-    ints(&currModeExtra, 1, MODE_EXTRA_1),                     // 53
-    ints(&currModeSpecial, 1, MODE_SPECIAL_1),                 // 54
+    ints(&lineModeExtra, 1, kFirstExtraGame),                     // 53
+    ints(&currModeSpecial, 1, kFirstSpecialGame),                 // 54
     ints(&lastGameMode, 1, MODE_BATTLE),                          // 55
-    ints(&lastModeExtra, 1, MODE_EXTRA_1),                     // 56
+    ints(&lastModeExtra, 1, kFirstExtraGame),                     // 56
     ints(&isTutorNext, 1, 0, 0, 1),                               // 57
     ints(&isTutorActive, 1, 0, 0, 1),                             // 58
     ints(&tutorStep, 1, 0, 0, 999),                               // 59
@@ -222,8 +232,8 @@ constexpr TreeFiles kTree[] = {
     {"", "_sheepfold", 0},
     {"", "_cowhouse", 0},
     {"", "_henhouse", 0},
-    {"ext/", "_ext", 10},
-    {"spc/", "_spc", 10},
+    {"ext/", "_ext", gamerules::gameCount(MODE_EXTRAGAMES)},
+    {"spc/", "_spc", gamerules::gameCount(MODE_SPECIALGAMES)},
 };
 
 void setStart(const ProfileLine& l, bool newPlayer) {
@@ -297,10 +307,7 @@ void readLine(const ProfileLine& l, const std::string& line) {
 
 bool hasProfile() { return isProfileFolderUsable(currProfileName); }
 
-bool menuPanelShowing() {
-  return bgSelectionPanel.isMuncul == 1 || bgSelectionPanel.isSelectionPanelAktif == 1 ||
-         bgPanelMenuShop_Main.isShopAktif == 1 || bgTrophyRoom.isTrophyRoomAktif == 1;
-}
+bool menuPanelShowing() { return gameFlow.menuPanelShows(); }
 
 bool isPlace(int scene) {
   return scene == LEV_GARDEN || scene == LEV_RANCH_SHEEPFOLD || scene == LEV_RANCH_COWHOUSE ||
@@ -339,7 +346,7 @@ void takeProfileRead(const std::string& name, ReadStatus st, const std::vector<s
     case ReadStatus::Missing: fileStatusText = "File Data " + name + ", tidak ditemukan"; break;
     case ReadStatus::Unreadable: fileStatusText = "File Data " + name + ", tidak dapat dibaca"; break;
   }
-  ImageKontrolMainMenu(AssetAction::Load);
+  gameFlow.refreshMainMenu();
 }
 
 bool saveProfile(SaveMode mode) {
@@ -397,9 +404,11 @@ std::string profileFilePath(const std::string& name) { return profileFolderPath(
 
 void setStartProfileValues() {
   for (const auto& l : kLines) setStart(l, false);
+  takeModeExtraLine();
 }
 
 std::vector<std::string> profileLines() {
+  putModeExtraLine();
   std::vector<std::string> lines;
   for (const auto& l : kLines) lines.push_back(joinLine(l));
   return lines;
@@ -408,6 +417,7 @@ std::vector<std::string> profileLines() {
 void applyProfileLines(const std::vector<std::string>& lines) {
   for (int i = 0; i < PROFILE_LINES; ++i)
     readLine(kLines[i], i < static_cast<int>(lines.size()) ? lines[i] : std::string());
+  takeModeExtraLine();
 }
 
 void openProfile() {
@@ -434,19 +444,20 @@ void openProfile() {
 
 void setDefaultDataPlayer() {
   for (const auto& l : kLines) setStart(l, true);
+  takeModeExtraLine();
   currLevel = 1;
   currSublevel = 1;
   resumeLevelName = LEV_UTAMA;
   resumeState = 1;
   isLoadLevel = 0;
-  ImageKontrolMainMenu(AssetAction::Load);
+  gameFlow.refreshMainMenu();
 }
 
 bool saveDataPlayer() { return saveProfile(SaveMode::Existing); }
 
 void loadDataPlayer() {
   if (!hasProfile()) {
-    ImageKontrolMainMenu(AssetAction::Load);
+    gameFlow.refreshMainMenu();
     return;
   }
   const std::string name = currProfileName;

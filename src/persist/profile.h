@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "kinds/weapons.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 
-// Per-mode progress (main-mode slots 0-6, cards 0-4, games 0-9).
+// The profile keeps the extra and the special games in lines of
+// kProfileGames fields each (lines 8-11, 18-19, 32-35, 42-43 and 49-50),
+// whatever the rows hold: another game is a change of the file's format.
+// A line shorter than that (a file of an earlier format) reads its missing
+// fields as a line cut short does.
+constexpr int kProfileGames = 10;
+static_assert(gamerules::mostGames() == kProfileGames,
+              "the games of the rows and the profile's game fields differ: the profile's format changes with them");
+
+// Per-mode progress (main-mode slots 0-6, cards 0-4, games by number - 1).
 extern int arrLevel_Mode[7];
 extern int arrSublevel_Mode[7];
 extern int arrSublevel_Nightmare[5];
@@ -16,18 +26,18 @@ extern int arrSublevel_Harvest[5];
 extern int arrSublevel_Defense[5];
 extern int arrSublevel_Catadef[5];
 extern int arrSublevel_Boarman[5];
-extern int arrLevel_Ext[10];
-extern int arrSublevel_Ext[10];
-extern int arrLevel_Spc[10];
-extern int arrSublevel_Spc[10];
+extern int arrLevel_Ext[kProfileGames];
+extern int arrSublevel_Ext[kProfileGames];
+extern int arrLevel_Spc[kProfileGames];
+extern int arrSublevel_Spc[kProfileGames];
 extern int arrIsLoadLevel_Mode[7];
 extern int arrIsLoadLevel_Nightmare[5];
 extern int arrIsLoadLevel_Harvest[5];
 extern int arrIsLoadLevel_Defense[5];
 extern int arrIsLoadLevel_Catadef[5];
 extern int arrIsLoadLevel_Boarman[5];
-extern int arrIsLoadLevel_Ext[10];
-extern int arrIsLoadLevel_Spc[10];
+extern int arrIsLoadLevel_Ext[kProfileGames];
+extern int arrIsLoadLevel_Spc[kProfileGames];
 extern int arrResumeLevelName_Mode[7];
 extern int arrResumeState_Mode[7];
 extern int arrResumeLevelName_Nightmare[5];
@@ -40,10 +50,10 @@ extern int arrResumeLevelName_Catadef[5];
 extern int arrResumeState_Catadef[5];
 extern int arrResumeLevelName_Boarman[5];
 extern int arrResumeState_Boarman[5];
-extern int arrResumeLevelName_Ext[10];
-extern int arrResumeState_Ext[10];
-extern int arrResumeLevelName_Spc[10];
-extern int arrResumeState_Spc[10];
+extern int arrResumeLevelName_Ext[kProfileGames];
+extern int arrResumeState_Ext[kProfileGames];
+extern int arrResumeLevelName_Spc[kProfileGames];
+extern int arrResumeState_Spc[kProfileGames];
 
 // Star grids (0 none, 1 silver, 2 gold), [season or card][level].
 extern int arrIsGetStar_Battle[5][10];
@@ -52,8 +62,8 @@ extern int arrIsGetStar_Harvest[5][5];
 extern int arrIsGetStar_Defense[5][5];
 extern int arrIsGetStar_Catadef[5][1];
 extern int arrIsGetStar_Boarman[5][3];
-extern int arrIsGetStar_Ext[10][1];
-extern int arrIsGetStar_Spc[10][1];
+extern int arrIsGetStar_Ext[kProfileGames][1];
+extern int arrIsGetStar_Spc[kProfileGames][1];
 
 // Card unlocks (MARK_CARD_UNLOCKED or 0).
 extern int arrUnlockCard_Nightmare[5];
@@ -61,8 +71,8 @@ extern int arrUnlockCard_Harvest[5];
 extern int arrUnlockCard_Defense[5];
 extern int arrUnlockCard_Catadef[5];
 extern int arrUnlockCard_Boarman[5];
-extern int arrUnlockCard_Ext[10];
-extern int arrUnlockCard_Spc[10];
+extern int arrUnlockCard_Ext[kProfileGames];
+extern int arrUnlockCard_Spc[kProfileGames];
 
 extern int moneygame;   // 0..9999999
 

@@ -8,9 +8,10 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 int isLoadLevel = 0;
-int arrIsGetStar[10][10] = {};
+int arrIsGetStar[kStarRows][kStarColumns] = {};
 
 namespace {
 // One family of slot arrays; `level` is null where the card number is not
@@ -47,9 +48,9 @@ const SlotFamily kBoarman = {nullptr, arrSublevel_Boarman, arrIsLoadLevel_Boarma
                              arrResumeLevelName_Boarman, arrResumeState_Boarman,
                              &arrIsGetStar_Boarman[0][0], 5, 3, true};
 const SlotFamily kExt = {arrLevel_Ext, arrSublevel_Ext, arrIsLoadLevel_Ext, arrResumeLevelName_Ext,
-                         arrResumeState_Ext, &arrIsGetStar_Ext[0][0], 10, 1, false};
+                         arrResumeState_Ext, &arrIsGetStar_Ext[0][0], kProfileGames, 1, false};
 const SlotFamily kSpc = {arrLevel_Spc, arrSublevel_Spc, arrIsLoadLevel_Spc, arrResumeLevelName_Spc,
-                         arrResumeState_Spc, &arrIsGetStar_Spc[0][0], 10, 1, false};
+                         arrResumeState_Spc, &arrIsGetStar_Spc[0][0], kProfileGames, 1, false};
 
 struct Slot {
   const SlotFamily* family;
@@ -57,9 +58,9 @@ struct Slot {
   bool storyExtra;   // an extra game reached through the story
 };
 
-int cardIndex() { return currModeExtra >= 0 && currModeExtra <= 4 ? currModeExtra : 0; }
-int extraIndex() { return std::max(0, extraGameNumber(currModeExtra) - 1); }
-int specialIndex() { return std::max(0, specialGameNumber(currModeSpecial) - 1); }
+int cardIndex() { return currCard >= 0 && currCard <= 4 ? currCard : 0; }
+// The game's index in its family's slots.
+int gameIndex() { return std::max(0, playingRow().game - 1); }
 
 Slot currentSlot() {
   switch (currGameMode) {
@@ -72,9 +73,9 @@ Slot currentSlot() {
     case MODE_BOARMANIA: return {&kBoarman, cardIndex(), false};
     case MODE_UNLIMITED: return {&kMain, 6, false};
     case MODE_EXTRAGAMES:
-      if (isLevelBySelectionMenu == 1) return {&kExt, extraIndex(), false};
+      if (isLevelBySelectionMenu == 1) return {&kExt, gameIndex(), false};
       return {&kMain, 0, true};
-    case MODE_SPECIALGAMES: return {&kSpc, specialIndex(), false};
+    case MODE_SPECIALGAMES: return {&kSpc, gameIndex(), false};
     default: return {&kMain, 0, false};
   }
 }
@@ -82,7 +83,7 @@ Slot currentSlot() {
 void starsIn(const Slot& s) {
   const SlotFamily& f = *s.family;
   if (s.storyExtra) {
-    arrIsGetStar[extraIndex()][0] = 0;
+    arrIsGetStar[gameIndex()][0] = 0;
     return;
   }
   if (!f.stars) return;

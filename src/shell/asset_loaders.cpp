@@ -20,6 +20,7 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 int lastRemovedEnemyTipe = 0;
 
@@ -27,12 +28,6 @@ namespace {
 
 using namespace asset_tables;
 
-// The modes these loaders test: the special game with crop strips, the one
-// that always keeps the dual guns, the extra game with treasure chests.
-constexpr int kSpecialHarvest = MODE_SPECIAL_6;
-constexpr int kSpecialDualGuns = MODE_SPECIAL_3;
-constexpr int kExtraChests = MODE_EXTRA_10;
-constexpr int kDualGunsBag = 541;
 
 struct Pic {
   std::string path, slot;
@@ -289,18 +284,16 @@ void forgetDecoded() {
 }
 void releaseSlot(const std::string& key) { releaseAssetSlot(key); }
 
-bool harvestGame() { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == kSpecialHarvest; }
-
 void prepareSet(const Set& s) {
   for (const auto& p : s.pics)
-    if (!p.cropOnly || harvestGame()) imgPrepareImage(p.path, p.flags);
+    if (!p.cropOnly || playingRow().cropPictures) imgPrepareImage(p.path, p.flags);
   for (const auto& snd : s.sounds) sndPrepareSound(snd.path);
 }
 
 void loadSetPics(const Set& s) {
   for (const auto& p : s.pics)
     if (!p.own && !p.cropOnly) loadPic(p);
-  if (harvestGame())
+  if (playingRow().cropPictures)
     for (const auto& p : s.pics)
       if (p.cropOnly) loadPic(p);
 }
@@ -534,12 +527,9 @@ void ReleaseAssetUnUsedTrap() {
     }
     if (ask(h.placedWeaponWithTipe, plant)) inUse = true;
     if (h.newItemShown && h.newItemShown() && ask(h.demoWeaponWithTipe, plant)) inUse = true;
-    if (currGameMode == MODE_SPECIALGAMES && currModeSpecial == kSpecialDualGuns &&
-        bag == kDualGunsBag)
-      inUse = true;
-    if (currGameMode == MODE_EXTRAGAMES && currModeExtra == kExtraChests &&
-        ask(h.chestHoldingWeapon, bag))
-      inUse = true;
+    const gamerules::GameRow& game = playingRow();
+    if (game.keptBag != 0 && bag == game.keptBag) inUse = true;
+    if (game.piece == gamerules::Piece::CHESTS && ask(h.chestHoldingWeapon, bag)) inUse = true;
     if (!inUse) ImageKontrolSenjata(bag, AssetAction::Unload);
   }
   if (!(h.weaponBagShowsCover && h.weaponBagShowsCover()))

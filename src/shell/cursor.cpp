@@ -12,6 +12,7 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 TCursorObjek cursorObjek;
 
@@ -117,7 +118,7 @@ int cursorPictureFor(int code, int& frame) {
   const CursorPick* p = nullptr;
   if (currLevelName == LEV_GARDEN) p = find(kGardenCursors, code);
   else if (inPen()) p = find(kPenCursors, code);
-  if (!p && code == 689 && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
+  if (!p && code == 689 && playingRow().piece == gamerules::Piece::HAMMER) {
     if (int hammer = assetSlotValue("ext3_hammerCursor")) return hammer;
   }
   if (!p) p = find(kSeedCursors, code);

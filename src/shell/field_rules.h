@@ -5,11 +5,12 @@
 #pragma once
 #include "kinds/weapons.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 
 namespace fieldrules {
 
-// A level as the rules see it: the mode, the extra or special game (1-10,
-// 0 for the other modes), the season or card and the level.
+// A level as the rules see it: the mode, the extra or special game (its
+// number, 0 for the other modes), the season or card and the level.
 struct FieldLevel {
   int mode = MODE_BATTLE;
   int game = 0;
@@ -18,7 +19,7 @@ struct FieldLevel {
 
 // The mode or level a row of the column table names; at most one applies.
 enum class Names : unsigned char {
-  CATAPULT, BOAR_MANIA, DEFENCE_LINE, SPECIAL_4, STORY_1_1_TO_2, STORY_1_3, HARVEST, OTHER,
+  CATAPULT, BOAR_MANIA, DEFENCE_LINE, OUTLINES, STORY_1_1_TO_2, STORY_1_3, HARVEST, OTHER,
 };
 enum class Holding : unsigned char { ANY, PRICKLY_GRASS, SEED, WEAPON_BAG };
 enum class Unless : unsigned char { NOTHING, OBSTACLE_ITEM, POWER };
@@ -45,7 +46,7 @@ inline constexpr ColumnRule kColumnRules[] = {
     {Names::CATAPULT, Holding::ANY, Unless::OBSTACLE_ITEM, columns(3, 4), ALL_ROWS, true},
     {Names::BOAR_MANIA, Holding::ANY, Unless::NOTHING, columns(3, 9)},
     {Names::DEFENCE_LINE, Holding::ANY, Unless::POWER, columns(0, 2)},
-    {Names::SPECIAL_4, Holding::PRICKLY_GRASS, Unless::NOTHING, columns(0, 6) | columns(10, 10)},
+    {Names::OUTLINES, Holding::PRICKLY_GRASS, Unless::NOTHING, columns(0, 6) | columns(10, 10)},
     {Names::STORY_1_1_TO_2, Holding::ANY, Unless::NOTHING, columns(3, 10), ROWS_0_1_4_5},
     {Names::STORY_1_3, Holding::ANY, Unless::NOTHING, columns(3, 10), ROWS_0_5},
     {Names::HARVEST, Holding::ANY, Unless::NOTHING, columns(6, 10)},
@@ -53,27 +54,16 @@ inline constexpr ColumnRule kColumnRules[] = {
     {Names::OTHER, Holding::WEAPON_BAG, Unless::NOTHING, columns(0, 2)},
 };
 
-// The extra and special games that keep a defence line over columns 0-2.
-inline constexpr int kDefenceLineExtras[] = {2, 5, 7, 9};
-inline constexpr int kDefenceLineSpecials[] = {9};
-
 constexpr bool isStoryLevel(const FieldLevel& at, int season, int level) {
   return at.mode == MODE_BATTLE && at.season == season && at.level == level;
 }
-constexpr bool inList(int game, const int* list, int n) {
-  for (int i = 0; i < n; ++i)
-    if (list[i] == game) return true;
-  return false;
-}
-
 constexpr Names namedRowOf(const FieldLevel& at) {
+  const gamerules::GameRow& row = gamerules::rowOf(at.mode, at.game);
   if (at.mode == MODE_CATAPULT) return Names::CATAPULT;
   if (at.mode == MODE_BOARMANIA) return Names::BOAR_MANIA;
-  if (at.mode == MODE_DEFENSE ||
-      (at.mode == MODE_EXTRAGAMES && inList(at.game, kDefenceLineExtras, 4)) ||
-      (at.mode == MODE_SPECIALGAMES && inList(at.game, kDefenceLineSpecials, 1)))
-    return Names::DEFENCE_LINE;
-  if (at.mode == MODE_SPECIALGAMES && at.game == 4) return Names::SPECIAL_4;
+  // The games that keep a defence line over columns 0-2.
+  if (row.defenceLine) return Names::DEFENCE_LINE;
+  if (row.piece == gamerules::Piece::OUTLINES) return Names::OUTLINES;
   if (isStoryLevel(at, 1, 1) || isStoryLevel(at, 1, 2)) return Names::STORY_1_1_TO_2;
   if (isStoryLevel(at, 1, 3)) return Names::STORY_1_3;
   if (at.mode == MODE_HARVEST) return Names::HARVEST;
@@ -118,7 +108,7 @@ constexpr bool columnTakenAway(const FieldLevel& at, int row, int column, int co
 // On the final level the boss ship's head covers columns 8-10, except for
 // the aim of a Banana Cannon (its held code 297).
 constexpr bool isFinalBossLevel(const FieldLevel& at) {
-  return (at.mode == MODE_BATTLE || at.mode == MODE_MORE_BATTLE) && at.season == 5 && at.level == 10;
+  return gamerules::rowOf(at.mode).story && at.season == 5 && at.level == 10;
 }
 constexpr bool bossHeadCovers(const FieldLevel& at, int column, int code) {
   return isFinalBossLevel(at) && code != WEAPON_BANANA_CANNON && column >= 8 && column <= 10;

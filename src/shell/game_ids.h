@@ -28,6 +28,7 @@ constexpr int MODE_SPECIALGAMES = 948;
 
 // Which extra or special game (currModeExtra, currModeSpecial). The values
 // are the game's own codes, not in order; start-up holds game 1 of each.
+// Each is a row of shell/game_rules.h, which numbers and counts them.
 constexpr int MODE_EXTRA_1 = 93446;
 constexpr int MODE_EXTRA_2 = 93473;
 constexpr int MODE_EXTRA_3 = 93451;
@@ -48,23 +49,6 @@ constexpr int MODE_SPECIAL_7 = 94847;
 constexpr int MODE_SPECIAL_8 = 94870;
 constexpr int MODE_SPECIAL_9 = 94825;
 constexpr int MODE_SPECIAL_10 = 94806;
-
-constexpr int kModeExtra[10] = {MODE_EXTRA_1, MODE_EXTRA_2, MODE_EXTRA_3, MODE_EXTRA_4, MODE_EXTRA_5,
-                                MODE_EXTRA_6, MODE_EXTRA_7, MODE_EXTRA_8, MODE_EXTRA_9, MODE_EXTRA_10};
-constexpr int kModeSpecial[10] = {MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_3, MODE_SPECIAL_4,
-                                  MODE_SPECIAL_5, MODE_SPECIAL_6, MODE_SPECIAL_7, MODE_SPECIAL_8,
-                                  MODE_SPECIAL_9, MODE_SPECIAL_10};
-// n (1-10) of an extra or special game code; 0 when it is none of them.
-constexpr int extraGameNumber(int v) {
-  for (int i = 0; i < 10; ++i)
-    if (kModeExtra[i] == v) return i + 1;
-  return 0;
-}
-constexpr int specialGameNumber(int v) {
-  for (int i = 0; i < 10; ++i)
-    if (kModeSpecial[i] == v) return i + 1;
-  return 0;
-}
 
 // Battle field size.
 constexpr int GRID_ROWS = 6;

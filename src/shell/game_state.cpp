@@ -3,6 +3,7 @@
 #include "shell/game_state.h"
 
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 
 int currLevelName = LEV_SPLASH;
 int pendingLevelName = LEV_SPLASH;
@@ -16,9 +17,10 @@ int currLevel = 1;
 int currSublevel = 1;
 int currGameMode = MODE_BATTLE;
 int lastGameMode = MODE_BATTLE;
-int lastModeExtra = MODE_EXTRA_1;
-int currModeExtra = MODE_EXTRA_1;
-int currModeSpecial = MODE_SPECIAL_1;
+int lastModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, 1);
+int currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, 1);
+int currModeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, 1);
+int currCard = 0;
 int currMoreBattle = MODE_MORE_BATTLE_1;
 int resumeLevelName = LEV_UTAMA;
 int resumeState = 1;
@@ -33,6 +35,17 @@ int arrGoldTool[5];
 bool isGoldTool(int element) {
   if (element < 0 || element >= 5) return false;
   return arrGoldTool[element] == MARK_BOUGHT;
+}
+
+int isTutorNext = 0;
+int tutorStep = 0;
+int currWave = 0;
+int isBackToSelectionPanel = 0;
+int backToSelectionPanelKind = 0;
+
+void setBackToSelectionPanel(int flag, int kind) {
+  isBackToSelectionPanel = flag;
+  backToSelectionPanelKind = kind;
 }
 
 bool isStory(int season, int level) {

@@ -12,6 +12,12 @@ extern int isBattlePrepare;
 extern int isPaused;
 extern int isTutorActive;
 extern int isRestartLevel;
+// The tutorial's progress, kept in the profile (the tutorial runs it): a
+// step waits for the next level; the step reached.
+extern int isTutorNext;
+extern int tutorStep;
+// The wave reached, kept in the profile (the waves run it).
+extern int currWave;
 
 // Mode and level position.
 extern int currLevel;          // season 1-5, or the card of a five-card mode
@@ -19,8 +25,9 @@ extern int currSublevel;       // the level within it
 extern int currGameMode;
 extern int lastGameMode;
 extern int lastModeExtra;
-extern int currModeExtra;
-extern int currModeSpecial;
+extern int currModeExtra;      // the extra game's code (shell/game_rules.h)
+extern int currModeSpecial;    // the special game's code
+extern int currCard;           // the card (0-4) of a five-card mode
 extern int currMoreBattle;
 extern int resumeLevelName;
 extern int resumeState;
@@ -30,6 +37,13 @@ bool isStory(int season, int level);
 
 extern int isGuideEnabled;
 extern int isGuideEnabledDefault;
+
+// A request to reopen a selection panel (kind 2-8) after the next main-menu
+// entry: the battle's panels and the level table make it, the main menu
+// takes it up.
+void setBackToSelectionPanel(int flag, int kind);
+extern int isBackToSelectionPanel;
+extern int backToSelectionPanelKind;
 
 // Level flow the scenes read: 1 while a scene is being rebuilt from its
 // save; 1 when the running level was started from a mode's selection card.

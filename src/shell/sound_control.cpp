@@ -10,6 +10,7 @@
 #include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 float volumeBGM = 0.8f;
 float volumeSFX = 1.0f;
@@ -50,15 +51,6 @@ void collectEffectChannels() {
   effectChannels[3] = sfxChannelWeather;
 }
 
-// The season a numbered extra or special game belongs to.
-int extraSeason(int n) {
-  static constexpr int kSeason[11] = {0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5};
-  return n >= 1 && n <= 10 ? kSeason[n] : 0;
-}
-int specialSeason(int n) {
-  static constexpr int kSeason[11] = {0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5};
-  return n >= 1 && n <= 10 ? kSeason[n] : 0;
-}
 
 // A walk over a snapshot, so an object that unregisters during the call
 // does not disturb the others.
@@ -177,18 +169,14 @@ void battleMusicFiles(std::string& intro, bool& introLoops, std::string& loop) {
       intro = dir + "unlimited/backsoundUnlimited.ogg";
       introLoops = true;
       break;
-    case MODE_EXTRAGAMES: {
-      int n = extraGameNumber(currModeExtra);
-      if (n > 0 && extraSeason(n) == season()) {
-        intro = dir + "extra/backsound_extralevel" + txtFromInt(n) + ".ogg";
-        introLoops = true;
-      }
-      break;
-    }
+    case MODE_EXTRAGAMES:
     case MODE_SPECIALGAMES: {
-      int n = specialGameNumber(currModeSpecial);
-      if (n > 0 && specialSeason(n) == season()) {
-        intro = dir + "special/backsound_speciallevel" + txtFromInt(n) + ".ogg";
+      // A game's music is of its own season.
+      const gamerules::GameRow& g = playingRow();
+      if (g.game > 0 && g.season == season()) {
+        const bool extra = currGameMode == MODE_EXTRAGAMES;
+        intro = dir + (extra ? "extra/backsound_extralevel" : "special/backsound_speciallevel") + txtFromInt(g.game) +
+                ".ogg";
         introLoops = true;
       }
       break;

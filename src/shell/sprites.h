@@ -19,6 +19,8 @@ extern TWaveIndi_AlienIcon waveIndi_AlienIcon;
 
 // The field's top layer over the left part (handle at (0, its height)).
 inline int& imageBGLayerTop = assetSlot("imageBGLayerTop");
+// The buttons' strip of the menus and of the battle's panels.
+inline int& imageButtonSet1 = assetSlot("ButtonSet1");
 
 // The globals pass's first step: the marker, the probe, the menu button,
 // the farmer and the cursor, then the balloon and planting-tick lists

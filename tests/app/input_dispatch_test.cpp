@@ -34,6 +34,7 @@
 #include "shell/cursor.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "app/input_dispatch.h"
@@ -213,8 +214,8 @@ TEST(FieldCells, ColumnTableByModeAndHeldItem) {
   };
   for (const auto& c : cases) {
     ff::runningBattle(c.mode, c.season, c.level);
-    currModeExtra = c.mode == MODE_EXTRAGAMES ? kModeExtra[c.game - 1] : 0;
-    currModeSpecial = c.mode == MODE_SPECIALGAMES ? kModeSpecial[c.game - 1] : 0;
+    currModeExtra = c.mode == MODE_EXTRAGAMES ? gamerules::gameCode(MODE_EXTRAGAMES, c.game) : 0;
+    currModeSpecial = c.mode == MODE_SPECIALGAMES ? gamerules::gameCode(MODE_SPECIALGAMES, c.game) : 0;
     catapult_List.clear();
     if (c.catapultInRow) {
       auto cat = std::make_shared<TCatapult>();
@@ -280,8 +281,8 @@ TEST(FieldCells, EveryWaveBoarComesByARowTheFieldDefends) {
   int boars = 0;
   for (const auto& f : files) {
     ff::runningBattle(f.mode, f.season, f.level);
-    currModeExtra = f.mode == MODE_EXTRAGAMES ? kModeExtra[f.game - 1] : 0;
-    currModeSpecial = f.mode == MODE_SPECIALGAMES ? kModeSpecial[f.game - 1] : 0;
+    currModeExtra = f.mode == MODE_EXTRAGAMES ? gamerules::gameCode(MODE_EXTRAGAMES, f.game) : 0;
+    currModeSpecial = f.mode == MODE_SPECIALGAMES ? gamerules::gameCode(MODE_SPECIALGAMES, f.game) : 0;
     catapult_List.clear();
     if (f.mode == MODE_CATAPULT)
       for (int row = 0; row < GRID_ROWS; ++row) {

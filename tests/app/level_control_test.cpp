@@ -35,6 +35,7 @@
 #include "shell/startup_assets.h"
 #include "battle/level_fixture.h"
 #include "support/harness.h"
+#include "support/level_entry.h"
 
 using ff::Harness;
 
@@ -133,7 +134,7 @@ TEST(LevelTable, NextButtonWalksTheTableAndGrantsItsUnlocks) {
                        std::to_string(c.season) + "-" + std::to_string(c.level);
     currLevelName = LEV_UTAMA;
     currGameMode = c.mode;
-    currModeExtra = c.extra;
+    ff::setGameOrCard(c.mode, c.extra);
     currLevel = c.season;
     currSublevel = c.level;
     isLevelBySelectionMenu = c.bySelection;
@@ -284,13 +285,13 @@ TEST(LevelControl, PositionsFromTheProfileAreBoundedBeforeTheyPickATable) {
   };
   for (const auto& c : cases) {
     currGameMode = c.mode;
-    currModeExtra = c.extra;
+    ff::setGameOrCard(c.mode, c.extra);
     currLevel = c.season;
     currSublevel = c.level;
     isLevelBySelectionMenu = 0;
     boundLevelPosition();
     EXPECT_EQ(currGameMode, c.wantMode) << c.mode << " " << c.season << "-" << c.level;
-    EXPECT_EQ(currModeExtra, c.wantExtra) << c.mode;
+    EXPECT_EQ(ff::gameOrCard(currGameMode), c.wantExtra) << c.mode;
     EXPECT_EQ(currLevel, 1) << c.mode;
     EXPECT_EQ(currSublevel, 1) << c.mode;
   }
@@ -365,7 +366,7 @@ TEST(LevelControl, FieldBackgroundsFollowTheSeasonModeAndLevel) {
   for (const auto& c : cases) {
     std::string name = std::to_string(c.mode) + " " + std::to_string(c.season) + "-" + std::to_string(c.level);
     currGameMode = c.mode;
-    currModeExtra = c.extra;
+    ff::setGameOrCard(c.mode, c.extra);
     currLevel = c.season;
     currSublevel = c.level;
     ImageKontrolBgUtama(AssetAction::Load);   // over the last set: the old handles go first

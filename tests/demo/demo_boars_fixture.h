@@ -33,7 +33,7 @@ struct DemoBoarField {
       battleWorld.effEnemy_List, battleWorld.nomorLevel_List, battleWorld.moneyGame_List,
       battleWorld.nilaiLevel_List, battleWorld.panenCounter_List, battleWorld.btnLumbung_List,
       battleWorld.btnBoar_List, battleWorld.animHammerExtra_List, shots, arrRowYNitm,
-      arrColXNitm, nullptr, seconds, full, silver, battleWorld.timerGame, battleWorld.rightEdge, true};
+      arrColXNitm, nullptr, seconds, full, silver, battleWorld.timerGame, battleWorld.rightEdge, demoWorld.rules, demoWorld.scene, true};
 
   // The scene of reward `item`.
   explicit DemoBoarField(int item) { newItem.tipe = item; }

@@ -28,6 +28,8 @@ class GardenCrops : public ::testing::Test {
  protected:
   void SetUp() override {
     hl::reset();
+    // What start-up does: the field's flights reach the garden through it.
+    installGardenSide();
     hl::setWallClock(2026, 12, 14, 10, 0, 0);
     garden_PlantAnim_List.clear();
     ballonTextPlant_List.clear();

@@ -293,6 +293,67 @@ TEST(GardenScene, BottomButtonsPauseOpenTheShopAndLeaveForTheHenhouse) {
   });
 }
 
+// A seed bag's count: its digits placed 12 px in and 10 px down from the
+// bag's corner, each next one its width - 5 further, and what they show lies
+// on the bag's lower right quarter, clear of the name along its top, one
+// digit or two, in both layouts.
+TEST(GardenScene, SeedCountsShowOnTheBagsLowerRight) {
+  struct Case {
+    const char* name;
+    bool wide;
+    int stock, digits;
+  } cases[] = {{"narrow, 7", false, 7, 1}, {"narrow, 99", false, 99, 2}, {"wide, 42", true, 42, 2}};
+  for (const Case& c : cases) {
+    ff::inChild(c.name, [&] {
+      Harness h;
+      if (c.wide) {
+        hl::setDesktop(1920, 1080);
+        hl::setModes({{1024, 768}, {1360, 768}});
+      }
+      openGarden(h, 4);
+      for (int i = 0; i < 4; ++i) setGuarded(arrStockSeed[i], c.stock);
+      refreshGardenBagPlant();
+      ASSERT_TRUE(h.step());
+      int bags = 0;
+      for (auto b : garden_BagPlant_List) {
+        if (b->isDraw != 1) continue;
+        ++bags;
+        const std::string bag = "bag " + std::to_string(b->noUrutORI);
+        const hl::DrawRecord* face = nullptr;
+        for (const auto& d : hl::lastFlipped())
+          if (d.kind == hl::Draw::Image && d.image == b->image && d.x == b->x && d.y == b->y) face = &d;
+        ASSERT_NE(face, nullptr) << bag;
+        const float l = b->x - imgHandleX(b->image), t = b->y - imgHandleY(b->image);
+        const float r = l + static_cast<float>(imgWidth(b->image)), bottom = t + static_cast<float>(imgHeight(b->image));
+        int shown = 0;
+        for (int i = 0; i < 2; ++i) {
+          if (b->isTampilCounter[i] != 1) continue;
+          ++shown;
+          const int font = b->imageCounter[i];
+          const float x = b->x + 12 + static_cast<float>(i * (imgWidth(font) - 5)), y = b->y + 10;
+          const hl::DrawRecord* digit = nullptr;
+          for (const auto& d : hl::lastFlipped())
+            if (d.kind == hl::Draw::Image && d.image == font && d.x == x && d.y == y) digit = &d;
+          ASSERT_NE(digit, nullptr) << bag << " digit " << i << " at " << x << "," << y;
+          int inked = 0, off = 0;
+          for (int py = 0; py < imgHeight(font); ++py)
+            for (int px = 0; px < imgWidth(font); ++px) {
+              if ((imgPixel(font, digit->frame, px, py) & 0xff) < 128) continue;
+              ++inked;
+              const float sx = x - imgHandleX(font) + static_cast<float>(px) + 0.5f;
+              const float sy = y - imgHandleY(font) + static_cast<float>(py) + 0.5f;
+              if (!(sx > (l + r) / 2 && sx < r && sy > (t + bottom) / 2 && sy < bottom)) ++off;
+            }
+          EXPECT_GT(inked, 0) << bag << " digit " << i;
+          EXPECT_EQ(off, 0) << bag << " digit " << i << ": pixels off the bag's lower right";
+        }
+        EXPECT_EQ(shown, c.digits) << bag;
+      }
+      EXPECT_EQ(bags, 4);
+    });
+  }
+}
+
 TEST(GardenScene, SeedPagesTurnByFourUpToTheLastUnlockedBag) {
   Harness h;
   struct Case {

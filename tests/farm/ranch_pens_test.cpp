@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "farm/garden_scene.h"
 #include "farm/ranch_fixture.h"
+#include "farm/ranch_kinds.h"
 #include "farm/ranch_scene.h"
 #include "frontend/menu_fixture.h"
 #include "persist/check_value.h"
@@ -60,7 +62,7 @@ TEST(RanchHen, FromChickToEggsAndTheGoldSixth) {
 
   ff::inChild("the meal's time left shows over it", [&] {
     later(h, 100);
-    ff::hoverAt(h, hen->x, hen->y);
+    ff::hoverAt(h, hen->x, hen->y - static_cast<float>(imgHeight(hen->image)) / 2);   // over her body
     EXPECT_GE(hen->selisih, 100);
     EXPECT_LE(hen->selisih, 101);
     bool shown = false;
@@ -441,4 +443,104 @@ TEST(RanchPanel, BottomButtonsStandAlikeFromTheGardenOrTheMenu) {
       }
     });
   }
+}
+
+namespace {
+
+int alphaOf(int image, int frame, int px, int py) {
+  if (px < 0 || py < 0 || px >= imgWidth(image) || py >= imgHeight(image)) return 0;
+  return static_cast<int>(imgPixel(image, frame, px, py) & 0xff);
+}
+
+// The alpha a drawn picture shows at screen point (x, y), 0 off it (its
+// handle, and the mirror of a drawing scaled by -1, undone).
+int alphaAt(const hl::DrawRecord& d, float x, float y) {
+  const float px = imgHandleX(d.image) + (x - d.x) / d.sx, py = imgHandleY(d.image) + (y - d.y) / d.sy;
+  return alphaOf(d.image, d.frame, static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+}
+
+// The lowest row of a drawn picture that shows (alpha 128 or more), on the
+// screen, with the middle of what shows there.
+struct Foot {
+  float x, y;
+  bool found;
+};
+Foot lowestOf(const hl::DrawRecord& d) {
+  for (int py = imgHeight(d.image) - 1; py >= 0; --py) {
+    int n = 0, sum = 0;
+    for (int px = 0; px < imgWidth(d.image); ++px)
+      if (alphaOf(d.image, d.frame, px, py) >= 128) ++n, sum += px;
+    if (n == 0) continue;
+    const float mx = static_cast<float>(sum) / static_cast<float>(n) + 0.5f;
+    return {d.x + (mx - imgHandleX(d.image)) * d.sx, d.y + (static_cast<float>(py) + 0.5f - imgHandleY(d.image)) * d.sy,
+            true};
+  }
+  return {0, 0, false};
+}
+
+const hl::DrawRecord* drawnAt(int image, float x, float y) {
+  for (const auto& d : hl::lastFlipped())
+    if (d.kind == hl::Draw::Image && d.image == image && d.x == x && d.y == y) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+// What the player sees of a full, enlarged pen at each growth step: every
+// animal's hungry balloon has its tail's tip just over that animal's own
+// picture (left and mirrored slots alike), and every animal's feet stand in
+// the yard, above the bottom bar's top edge.
+TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
+  ff::Harness h;
+  menuReady(h);
+  const struct {
+    const char* name;
+    int scene;
+  } pens[] = {{"henhouse", LEV_RANCH_HENHOUSE}, {"sheepfold", LEV_RANCH_SHEEPFOLD}, {"cowhouse", LEV_RANCH_COWHOUSE}};
+  for (const auto& pen : pens)
+    for (int step = 1; step <= 3; ++step)
+      ff::inChild(std::string(pen.name) + " step " + std::to_string(step), [&] {
+        const RanchPenRow* row = ranchPen(pen.scene);
+        ASSERT_NE(row, nullptr);
+        ownPens(row->slotCount);
+        arrHenhouseUnlock[1] = arrSheepfoldUnlock[1] = arrCowhouseUnlock[1] = MARK_BOUGHT;
+        enterPen(h, pen.scene);
+        ASSERT_EQ(ranch_TernakAnim_List.count(), row->slotCount);
+        for (auto a : ranch_TernakAnim_List) {
+          a->stepTumbuh = step;
+          a->changeImage(a->stateact);
+        }
+        ASSERT_TRUE(h.step());
+
+        // The bar's top edge: the first row its picture shows at the screen's middle.
+        float barTop = static_cast<float>(gfxScreenHeight());
+        for (const auto& d : hl::lastFlipped())
+          if (d.kind == hl::Draw::Image && d.image == ranch_LevUtama.imagePnlBawah)
+            for (float y = d.y - imgHandleY(d.image); y < barTop; y += 1)
+              if (alphaAt(d, static_cast<float>(gfxScreenWidth()) / 2, y + 0.5f) >= 128) barTop = y;
+        ASSERT_LT(barTop, static_cast<float>(gfxScreenHeight())) << "the bottom bar is drawn";
+
+        for (auto a : ranch_TernakAnim_List) {
+          const std::string slot = "slot " + std::to_string(a->noUrut);
+          const hl::DrawRecord* animal = drawnAt(a->image, a->x, a->y);
+          ASSERT_NE(animal, nullptr) << slot;
+          const Foot feet = lowestOf(*animal);
+          ASSERT_TRUE(feet.found) << slot;
+          EXPECT_LT(feet.y, barTop) << slot << ": its feet on the bar";
+
+          std::shared_ptr<TBallonTextPlant> b = balloonIn(a->noUrut);
+          ASSERT_NE(b, nullptr) << slot;
+          ASSERT_EQ(b->isDraw, 1) << slot << ": a hungry animal shows its balloon";
+          const hl::DrawRecord* balloon = drawnAt(b->image, b->x, b->y);
+          ASSERT_NE(balloon, nullptr) << slot;
+          const Foot tip = lowestOf(*balloon);
+          ASSERT_TRUE(tip.found) << slot;
+          // Just under the tail's tip (a hand's breadth: the tail stops
+          // short of the animal's outline) lies the animal itself.
+          int shows = 0;
+          for (float dy = 1; dy <= 16; dy += 1) shows = std::max(shows, alphaAt(*animal, tip.x, tip.y + dy));
+          EXPECT_GE(shows, 128) << slot << ": the balloon's tip at " << tip.x << "," << tip.y
+                                << " points past its animal drawn at " << a->x << "," << a->y;
+        }
+      });
 }

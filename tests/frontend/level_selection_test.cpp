@@ -217,7 +217,7 @@ TEST(SelectionPanel, ACardStartsItsLevelAndAMovingCurtainTakesNoClick) {
     h.step(35);   // the curtain opens
     ff::clickAt(h, cardX(3), cardY(3));
     EXPECT_EQ(currGameMode, MODE_NIGHTMARE);
-    EXPECT_EQ(currModeExtra, 2);
+    EXPECT_EQ(currCard, 2);
     EXPECT_EQ(currLevel, 3);
     EXPECT_EQ(currSublevel, 2);
     EXPECT_EQ(resumeState, 2);

@@ -16,6 +16,7 @@
 #include "persist/profile_list.h"
 #include "persist/progress_slots.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
 #include "app/main_loop.h"
@@ -67,10 +68,9 @@ struct Level {
 // The running mode's globals for the level, as the level panels leave them.
 inline void choose(const Level& at) {
   currGameMode = at.mode;
-  const bool cards = at.mode == MODE_NIGHTMARE || at.mode == MODE_HARVEST || at.mode == MODE_DEFENSE ||
-                     at.mode == MODE_CATAPULT || at.mode == MODE_BOARMANIA;
-  currModeExtra = at.mode == MODE_EXTRAGAMES ? kModeExtra[at.game - 1] : cards ? at.season - 1 : 0;
-  if (at.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[at.game - 1];
+  currModeExtra = at.mode == MODE_EXTRAGAMES ? gamerules::gameCode(at.mode, at.game) : 0;
+  if (at.mode == MODE_SPECIALGAMES) currModeSpecial = gamerules::gameCode(at.mode, at.game);
+  currCard = gamerules::rowOf(at.mode).fiveCards ? at.season - 1 : 0;
   isLevelBySelectionMenu = at.mode == MODE_EXTRAGAMES ? 1 : 0;
   currLevel = at.season;
   currSublevel = at.level;

@@ -22,6 +22,7 @@
 #include "platform/fs.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/text_helpers.h"
 
 namespace {
@@ -68,9 +69,10 @@ std::vector<Reached> reachableLevels() {
   for (int set = 4; set <= 10; ++set)
     add("unlimited set " + std::to_string(set), MODE_UNLIMITED, 1, 11 + set, [set](LevelFileContext& c) { c.unlimitedSet = set; });
   for (int g = 1; g <= 10; ++g) {
-    add("extra " + std::to_string(g), MODE_EXTRAGAMES, 2, 3, [g](LevelFileContext& c) { c.modeExtra = kModeExtra[g - 1]; });
+    add("extra " + std::to_string(g), MODE_EXTRAGAMES, 2, 3,
+        [g](LevelFileContext& c) { c.modeExtra = gamerules::gameCode(MODE_EXTRAGAMES, g); });
     add("special " + std::to_string(g), MODE_SPECIALGAMES, 1, 1,
-        [g](LevelFileContext& c) { c.modeSpecial = kModeSpecial[g - 1]; });
+        [g](LevelFileContext& c) { c.modeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, g); });
   }
   return out;
 }
@@ -237,7 +239,7 @@ std::vector<RoadStop> storyRoad() {
       auto e = extraAfter.find({s, l});
       if (e != extraAfter.end()) {
         c.gameMode = MODE_EXTRAGAMES;
-        c.modeExtra = kModeExtra[e->second - 1];
+        c.modeExtra = gamerules::gameCode(MODE_EXTRAGAMES, e->second);
         road.push_back({"extra " + std::to_string(e->second), c});
       }
     }

@@ -9,6 +9,7 @@
 #include "persist/level_design.h"
 #include "platform/headless/headless.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -40,8 +41,16 @@ TEST(LevelDesignPath, EveryModeKindAndVariant) {
   };
   auto v = [](LevelFileContext c, int variant) { c.variant = variant; return c; };
   auto unl = [](int l, int set) { LevelFileContext c = ctx(MODE_UNLIMITED, 1, l); c.unlimitedSet = set; return c; };
-  auto ext = [](int g) { LevelFileContext c = ctx(MODE_EXTRAGAMES, 2, 3); c.modeExtra = kModeExtra[g - 1]; return c; };
-  auto spc = [](int g) { LevelFileContext c = ctx(MODE_SPECIALGAMES, 1, 1); c.modeSpecial = kModeSpecial[g - 1]; return c; };
+  auto ext = [](int g) {
+    LevelFileContext c = ctx(MODE_EXTRAGAMES, 2, 3);
+    c.modeExtra = gamerules::gameCode(MODE_EXTRAGAMES, g);
+    return c;
+  };
+  auto spc = [](int g) {
+    LevelFileContext c = ctx(MODE_SPECIALGAMES, 1, 1);
+    c.modeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, g);
+    return c;
+  };
   const Case cases[] = {
       {K::TargetTanamWaktuGame, ctx(MODE_BATTLE, 1, 1), "./setting/target_tanam_waktu_game/battle/1.1.txt"},
       {K::MusuhWave, v(ctx(MODE_BATTLE, 3, 10), 1), "./setting/musuh_wave/battle/3.10a.txt"},

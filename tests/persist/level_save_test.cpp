@@ -25,6 +25,7 @@
 #include "platform/headless/headless.h"
 #include "platform/txt.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
 #include "shell/screen_mode.h"
@@ -217,8 +218,9 @@ TEST(LevelSave, EachModeAndCardKeepsItsOwnFile) {
   for (const auto& c : cases) {
     currGameMode = c.mode;
     isLevelBySelectionMenu = c.bySelection;
-    currModeExtra = c.mode == MODE_EXTRAGAMES ? kModeExtra[c.game - 1] : c.card;
-    if (c.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[c.game - 1];
+    currModeExtra = c.mode == MODE_EXTRAGAMES ? gamerules::gameCode(MODE_EXTRAGAMES, c.game) : 0;
+    currCard = c.card;
+    if (c.mode == MODE_SPECIALGAMES) currModeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, c.game);
     EXPECT_EQ(levelSavePath(), c.path) << c.mode << " " << c.card << " " << c.game;
   }
   struct Cont {
@@ -234,7 +236,7 @@ TEST(LevelSave, EachModeAndCardKeepsItsOwnFile) {
   };
   for (const auto& c : conts) {
     currGameMode = c.mode;
-    currModeExtra = c.card;
+    currCard = c.card;
     EXPECT_EQ(checkpointPath(), c.path) << c.mode;
   }
 }

@@ -138,6 +138,38 @@ TEST_F(PersistRun, ValuesRoundTripThroughTheFile) {
   EXPECT_EQ(fileStatusText, "Data Farmer1, berhasil dipanggil");
 }
 
+// Line 53 holds a five-card mode's card where it holds the extra game in
+// every other mode; each comes back where it was taken from.
+TEST_F(PersistRun, TheCardOfAFiveCardModeAndTheExtraGameShareOneLine) {
+  start();
+  initProfileList();
+  makeProfile("Farmer1");
+  const struct {
+    int mode, card, game;
+    std::string line;
+  } cases[] = {
+      {MODE_NIGHTMARE, 3, MODE_EXTRA_5, "3"},
+      {MODE_BOARMANIA, 0, MODE_EXTRA_5, "0"},
+      {MODE_EXTRAGAMES, 2, MODE_EXTRA_7, std::to_string(MODE_EXTRA_7)},
+      {MODE_BATTLE, 4, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    currGameMode = c.mode;
+    currCard = c.card;
+    currModeExtra = c.game;
+    resumeLevelName = 0;   // no progress copy
+    saveDataPlayer();
+    EXPECT_EQ(profileFileLines("Farmer1")[52], c.line);
+    currCard = 9;
+    currModeExtra = 9;
+    loadDataPlayer();
+    const bool cards = c.mode != MODE_EXTRAGAMES && c.mode != MODE_BATTLE;
+    EXPECT_EQ(currCard, cards ? c.card : 0);
+    EXPECT_EQ(currModeExtra, cards ? MODE_EXTRA_1 : c.game);
+  }
+}
+
 TEST_F(PersistRun, TamperedGuardedValuesReadZeroAndSaveAsZero) {
   start();
   initProfileList();

@@ -8,11 +8,12 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
+#include "support/level_entry.h"
 
 namespace {
 struct SlotCase {
   const char* what;
-  int mode, extra, special, bySelection;
+  int mode, extra, special, bySelection;   // extra: the game's code, or a five-card mode's card
   int* level;   // null: the card number is not stored
   int* sublevel;
   int* isLoad;
@@ -61,7 +62,7 @@ TEST(ProgressSlots, EachModeCopiesOutAndBackThroughItsSlot) {
     setStartProfileValues();
     for (auto& row : arrIsGetStar) for (int& v : row) v = 0;
     currGameMode = c.mode;
-    currModeExtra = c.extra;
+    ff::setGameOrCard(c.mode, c.extra);
     currModeSpecial = c.special;
     isLevelBySelectionMenu = c.bySelection;
     isLoadLevel = 1;

@@ -7,6 +7,7 @@
 #include "persist/profile.h"
 #include "persist/profile_list.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
 
@@ -36,16 +37,21 @@ void enterLevel(const LevelAt& at) {
   // the next.
   if (currLevelName == LEV_UTAMA) ImageKontrolCutScene(AssetAction::Unload);
   currGameMode = at.mode;
-  // The five-card modes keep their card's index where the extra games keep
-  // the game.
-  bool cards = at.mode == MODE_NIGHTMARE || at.mode == MODE_HARVEST || at.mode == MODE_DEFENSE ||
-               at.mode == MODE_CATAPULT || at.mode == MODE_BOARMANIA;
-  currModeExtra = at.mode == MODE_EXTRAGAMES ? kModeExtra[at.game - 1] : cards ? at.season - 1 : 0;
-  if (at.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[at.game - 1];
+  // A five-card mode plays the card of its season.
+  currModeExtra = at.mode == MODE_EXTRAGAMES ? gamerules::gameCode(at.mode, at.game) : 0;
+  if (at.mode == MODE_SPECIALGAMES) currModeSpecial = gamerules::gameCode(at.mode, at.game);
+  currCard = gamerules::rowOf(at.mode).fiveCards ? at.season - 1 : 0;
   currLevel = at.season;
   currSublevel = at.level;
   enterScene(LEV_UTAMA);
   currLevelName = LEV_UTAMA;
 }
+
+void setGameOrCard(int mode, int value) {
+  const bool card = gamerules::rowOf(mode).fiveCards;
+  currModeExtra = card ? 0 : value;
+  currCard = card ? value : 0;
+}
+int gameOrCard(int mode) { return gamerules::rowOf(mode).fiveCards ? currCard : currModeExtra; }
 
 }  // namespace ff

@@ -21,6 +21,11 @@ struct LevelAt {
 };
 std::string describe(const LevelAt& at);
 
+// The mode's game (its code) or, in a five-card mode, its card (0-4): the
+// one value the tables of cases give for both.
+void setGameOrCard(int mode, int value);
+int gameOrCard(int mode);
+
 // Enters the level as the loading screen does (enterScene) and shows the
 // battle scene at once instead of the rest of the loading screen; the level
 // waits in its preparation.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assetgen/subject.h"
+#include "farm/ranch_kinds.h"
 
 namespace assetgen {
 namespace {
@@ -358,6 +359,138 @@ void paintWallpaperThumbnail(Canvas& cv, int variant, int x, int y, int w, int h
   wallpaperThumbnail(cv, variant, x, y, w, h);
 }
 
+namespace {
+
+// The pen row of a pen's picture by its folder's name.
+const RanchPenRow* penRowOf(const std::string& lowerStem) {
+  for (const auto& p : kRanchPens)
+    if (lowerStem.rfind(p.folder, 0) == 0) return &p;
+  return nullptr;
+}
+
+// Where the pen's grown animal of a slot stands in the middle picture (its
+// biggest picture: nothing of an older animal goes past it), and its trough.
+struct PenPlace {
+  float x0, y0, x1, y1;   // the animal
+  float tx, ty;           // the trough's middle
+};
+PenPlace penPlace(const RanchPenRow& pen, const RanchSlotRow& slot) {
+  const RanchPictureSet& set = pen.animal == 1511 ? kSheepSets[SET_ADULT] : pen.animal == 1522 ? kCowSets[2] : kHenSets[2];
+  const float x = kMiddleW / 2.0f + static_cast<float>(slot.dx), y = kMiddleH / 2.0f + static_cast<float>(slot.dy);
+  const float w = static_cast<float>(set.idle.cellW), h = static_cast<float>(set.idle.cellH), fx = static_cast<float>(set.footX);
+  const float x0 = slot.mirrored ? x - (w - fx) : x - fx;
+  const float feet = y + static_cast<float>(kRanchFootAboveBottom - kRanchFeetOverPlace);
+  return {x0, feet - h, x0 + w, feet, x + static_cast<float>(slot.troughDx),
+          y + static_cast<float>(slot.troughDy)};
+}
+
+// The farm's bottom bar goes on across a side part, or under the bar's own
+// last rows: its planks from `top` (the bar's edge on top), the lines of the
+// bar's planks, which start at `planks`, every 16 px to 4 px before `foot`.
+void farmBarStrip(Canvas& cv, float x0, float x1, float top, float planks, float foot) {
+  const Rgba wood = rgb(170, 124, 74);
+  const float H = static_cast<float>(cv.h());
+  cv.box((x0 + x1) / 2, (top + H) / 2, (x1 - x0) / 2, (H - top) / 2, 0, wood);
+  for (float y = planks + 16; y < std::min(H, foot - 4); y += 16)
+    if (y > top + 4) cv.box((x0 + x1) / 2, y, (x1 - x0) / 2, 0.8f, 0, darker(wood, 0.15f));
+  cv.box((x0 + x1) / 2, top + 2, (x1 - x0) / 2, 2, 0, darker(wood, 0.45f));
+}
+
+// The pens' empty troughs: the box the trough pictures fill with fodder
+// (a trough picture hangs from its middle; its box is its lower part).
+void emptyTrough(Canvas& cv, float cx, float cy, int w, int h) {
+  const float bw = w / 2.0f - 2, bh = h * 0.3f, by = cy + h * 0.15f;
+  cv.box(cx, by, bw, bh, 4, rgb(150, 100, 56), 2, rgb(90, 58, 30));
+  cv.box(cx, by - bh * 0.35f, bw - 5, bh * 0.45f, 2, rgb(96, 62, 34));
+}
+
+// A pen: sky, grass, its house at the back with its name over the door,
+// the task board's post, a fence, and the yard where the animals stand, an
+// empty trough at each place. Before the pen is enlarged the places it does
+// not yet open lie behind a low inner fence with a sign (its words a text
+// row of the middle picture). The side parts go on with the yard, the
+// fence and the bottom bar the pen's panel draws across the middle.
+void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, bool side, uint32_t seed) {
+  const int W = cv.w(), H = cv.h();
+  const RanchPenRow* row = penRowOf(lo);
+  const bool enlarged = lo.find("tengah2") != std::string::npos || lo.find("kanan2") != std::string::npos;
+  const float fenceY = 430;
+  cv.verticalGradient(0, 0, W, static_cast<int>(fenceY), rgb(150, 200, 240), rgb(214, 236, 250));
+  cv.verticalGradient(0, static_cast<int>(fenceY) - 90, W, 100, rgb(104, 176, 70), rgb(94, 164, 62));
+  cv.verticalGradient(0, static_cast<int>(fenceY), W, H - static_cast<int>(fenceY), look.ground, darker(look.ground, 0.15f));
+  for (int i = 0; i < W / 6; ++i) {
+    const float x = 2 + (W - 10) * noise01(seed, static_cast<uint32_t>(i)), y = fenceY + 10 + (H - fenceY - 20) * noise01(seed + 1, static_cast<uint32_t>(i));
+    cv.capsule(x, y, x + 5, y - 3, 1, darker(look.ground, 0.25f));
+  }
+  const float cx = ox + kMiddleW / 2.0f;
+  if (!side) {
+    cv.box(cx, 300, 200, 120, 6, look.wall, 3, darker(look.wall, 0.5f));
+    cv.polygon({{cx - 230, 190}, {cx + 230, 190}, {cx + 150, 110}, {cx - 150, 110}}, look.roof, 3, darker(look.roof, 0.5f));
+    cv.box(cx, 350, 60, 70, 4, darker(look.wall, 0.4f), 3, rgb(240, 230, 210));
+    cv.capsule(cx - 56, 284, cx + 56, 416, 3, rgb(240, 230, 210));
+    cv.capsule(cx + 56, 284, cx - 56, 416, 3, rgb(240, 230, 210));
+    for (float wx : {cx - 140, cx + 140}) cv.box(wx, 270, 30, 24, 3, rgb(250, 236, 160), 3, darker(look.wall, 0.5f));
+    // The name plate over the door (its words: the pen's name).
+    cv.box(cx, 232, 84, 19, 4, rgb(250, 242, 220), 2, rgb(110, 80, 40));
+  }
+  // The task board hangs at (827, 178) of the middle: its post stands in
+  // the grass behind the fence.
+  const float post = ox + 827;
+  cv.box(post, 330, 5, 118, 1, rgb(150, 104, 60), 1.5f, rgb(80, 52, 26));
+  cv.box(post, 178, 40, 38, 5, rgb(120, 82, 44), 2, rgb(70, 46, 22));
+  cv.polygon({{post - 48, 142}, {post + 48, 142}, {post, 122}}, darker(look.roof, 0.1f), 2, darker(look.roof, 0.5f));
+  const Rgba wood = rgb(190, 150, 100), ink = rgb(110, 80, 40);
+  cv.capsule(-10, fenceY - 16, W + 10, fenceY - 16, 3, wood, 1, ink);
+  cv.capsule(-10, fenceY + 4, W + 10, fenceY + 4, 3, wood, 1, ink);
+  const int first = ((static_cast<int>(ox) % 48) + 48) % 48;
+  for (int x = first; x < W; x += 48) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+  if (row) {
+    // The part of the yard not yet open: round its places.
+    const bool closed = !enlarged;
+    float c0 = 1e9f, c1 = -1e9f;
+    for (int i = row->openSlots; i < row->slotCount && closed; ++i) {
+      const PenPlace p = penPlace(*row, row->slots[i]);
+      c0 = std::min({c0, p.x0, p.tx - 60}), c1 = std::max({c1, p.x1, p.tx + 60});
+    }
+    if (closed && c0 < c1) {
+      if (c1 > kMiddleW * 0.75f) c1 = kMiddleW + kSideW;
+      const float y0 = fenceY + 10, y1 = kMiddleH;
+      cv.box(ox + (c0 + c1) / 2, (y0 + y1) / 2, (c1 - c0) / 2, (y1 - y0) / 2, 0, mix(look.ground, rgb(120, 150, 70), 0.45f));
+      for (int i = 0; i < 90; ++i) {
+        const float x = ox + c0 + (c1 - c0) * noise01(seed + 9, static_cast<uint32_t>(i));
+        const float y = y0 + 12 + (y1 - y0 - 90) * noise01(seed + 10, static_cast<uint32_t>(i));
+        if (x < 5 || x > W - 5) continue;   // no blade cut at a seam
+        cv.polygon({{x - 4, y + 6}, {x + 4, y + 6}, {x, y - 8}}, rgb(96, 140, 56));
+      }
+      // The low inner fence: its rails down each open side, posts along them.
+      for (float fx : {c0, c1}) {
+        if (fx <= 0 || fx >= kMiddleW + kSideW - 1) continue;
+        cv.capsule(ox + fx, y0 - 6, ox + fx, y1, 3, wood, 1, ink);
+        for (float y = y0 + 20; y < y1; y += 48) cv.box(ox + fx, y, 7, 4, 1.5f, wood, 1, ink);
+      }
+      if (!side) {
+        const float sx = ox + std::min((c0 + c1) / 2, (c0 + kMiddleW) / 2.0f);
+        cv.box(sx, 620, 4, 36, 1, rgb(150, 104, 60), 1, ink);
+        cv.box(sx, 566, 104, 34, 5, rgb(250, 242, 220), 2.5f, rgb(110, 80, 40));
+      }
+    }
+    if (!side)
+      for (int i = 0; i < row->slotCount; ++i) {
+        if (closed && i >= row->openSlots) continue;
+        const PenPlace p = penPlace(*row, row->slots[i]);
+        // The trough pictures' sizes: paddy 64 x 28, the cows' grass 100 x 40, the sheep's 80 x 36.
+        const int tw = row->trough == 2511 ? 64 : row->animal == 1522 ? 100 : 80, th = row->trough == 2511 ? 28 : row->animal == 1522 ? 40 : 36;
+        emptyTrough(cv, ox + p.tx, p.ty, tw, th);
+      }
+  }
+  // The pen's bottom bar (90 high, hung 1 px over the screen's foot, its
+  // planks from 22 px down) goes on across the sides, past its right end
+  // and under its last row.
+  farmBarStrip(cv, 0, static_cast<float>(W), 699, 699, 767);
+}
+
+}  // namespace
+
 // The loading screens' board, its middle at (cx, cy): the words at its top,
 // and six sockets where the game lights its marks. The game hangs the marks
 // from their bottom middles 327 px below the screen's middle, from 96 px
@@ -581,35 +714,50 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
         for (float y : {y0, y1}) cv.box(x, y - 4, 3, 8, 1.5f, wood, 1, ink);
       for (float y = y0; y <= y1 + 1; y += 36)
         for (float x : {x0, x1}) cv.box(x, y - 4, 3, 8, 1.5f, wood, 1, ink);
+      if (lastCol < 9) {
+        // Columns 7-9 open once the garden is enlarged: marked out with
+        // string and stakes, grass over them, a sign (its words a text row).
+        const float m0 = x1 + 4, m1 = col(9) + 64 + 14;
+        cv.box((m0 + m1) / 2, (y0 + y1) / 2, (m1 - m0) / 2, (y1 - y0) / 2, 10, withAlpha(darker(sn.grass, 0.12f), 0.6f));
+        for (int i = 0; i < 70; ++i) {
+          const float x = m0 + 8 + (m1 - m0 - 16) * noise01(seed + 21, static_cast<uint32_t>(i));
+          const float y = y0 + 12 + (y1 - y0 - 24) * noise01(seed + 22, static_cast<uint32_t>(i));
+          cv.polygon({{x - 4, y + 6}, {x + 4, y + 6}, {x, y - 7}}, darker(sn.grass, 0.3f));
+        }
+        const Rgba string = rgb(200, 186, 150);
+        for (float y : {y0, y1}) cv.capsule(x1 + 6, y, m1, y, 1, string);
+        cv.capsule(m1, y0, m1, y1, 1, string);
+        for (float y = y0; y <= y1 + 1; y += 72) cv.box(m1, y - 4, 2.5f, 7, 1, wood, 1, ink);
+        for (float x = x1 + 36; x <= m1 + 1; x += 72)
+          for (float y : {y0, y1}) cv.box(x, y - 4, 2.5f, 7, 1, wood, 1, ink);
+        const float sx = (m0 + m1) / 2, sy = 380;
+        cv.box(sx, sy + 58, 4, 30, 1, rgb(150, 104, 60), 1, ink);
+        cv.box(sx, sy, 98, 34, 5, rgb(250, 242, 220), 2.5f, rgb(110, 80, 40));
+      }
+      // Past the last column that ever opens: the garden's shed and its
+      // hay, on ground the dwarf walks over from his button.
+      const float hx = 905;
+      cv.box(hx, 196, 70, 58, 3, rgb(196, 150, 96), 2.5f, rgb(100, 66, 36));
+      for (float x = hx - 52; x < hx + 70; x += 18) cv.box(x, 196, 0.8f, 56, 0, rgb(160, 116, 70));
+      cv.polygon({{hx - 84, 142}, {hx + 84, 142}, {hx + 50, 112}, {hx - 50, 112}}, rgb(150, 70, 50), 2.5f, rgb(90, 40, 30));
+      cv.box(hx, 224, 24, 30, 2, rgb(110, 74, 40), 2, rgb(70, 44, 22));
+      cv.box(hx - 46, 180, 12, 12, 2, rgb(250, 236, 160), 2, rgb(100, 66, 36));
+      for (const auto& b : {std::pair{860.0f, 500.0f}, std::pair{930.0f, 500.0f}, std::pair{895.0f, 466.0f}}) {
+        cv.box(b.first, b.second, 32, 20, 6, rgb(232, 200, 110), 2, rgb(150, 110, 40));
+        for (float y = b.second - 10; y <= b.second + 10; y += 10) cv.capsule(b.first - 28, y, b.first + 28, y, 0.8f, rgb(200, 160, 70));
+      }
     }
+    // The garden's bottom bar (1012 x 170, its middle 6 px left of the
+    // screen's, hung 1 px over the screen's foot): its low strip from 64 px
+    // down, the raised right end from 242 px before its right edge; it goes
+    // on across the sides, past its right end and under its last row.
+    const float barTop = 768 - 171, raised = static_cast<float>(ox) + kMiddleW / 2.0f - 6 + 506 - 242;
+    farmBarStrip(cv, 0, std::max(0.0f, std::min(static_cast<float>(W), raised)), barTop + 64, barTop, barTop + 170);
+    if (raised < W) farmBarStrip(cv, std::max(0.0f, raised), static_cast<float>(W), barTop, barTop, barTop + 170);
     return;
   }
   if (const PenLook* pen = penLookOf(lo)) {
-    // A pen: its house at the back, a fenced yard in front where the animals
-    // stand at their places (below the middle's centre), the side parts
-    // going on with the yard and the fence.
-    const float fenceY = 430;
-    cv.verticalGradient(0, 0, W, static_cast<int>(fenceY), rgb(150, 200, 240), rgb(214, 236, 250));
-    cv.verticalGradient(0, static_cast<int>(fenceY) - 90, W, 100, rgb(104, 176, 70), rgb(94, 164, 62));
-    cv.verticalGradient(0, static_cast<int>(fenceY), W, H - static_cast<int>(fenceY), pen->ground, darker(pen->ground, 0.15f));
-    for (int i = 0; i < W / 6; ++i) {
-      const float x = W * noise01(seed, static_cast<uint32_t>(i)), y = fenceY + 10 + (H - fenceY - 20) * noise01(seed + 1, static_cast<uint32_t>(i));
-      cv.capsule(x, y, x + 5, y - 3, 1, darker(pen->ground, 0.25f));
-    }
-    if (!left && !right) {
-      const float cx = kMiddleW / 2.0f;
-      cv.box(cx, 300, 200, 120, 6, pen->wall, 3, darker(pen->wall, 0.5f));
-      cv.polygon({{cx - 230, 190}, {cx + 230, 190}, {cx + 150, 110}, {cx - 150, 110}}, pen->roof, 3, darker(pen->roof, 0.5f));
-      cv.box(cx, 350, 60, 70, 4, darker(pen->wall, 0.4f), 3, rgb(240, 230, 210));
-      cv.capsule(cx - 56, 284, cx + 56, 416, 3, rgb(240, 230, 210));
-      cv.capsule(cx + 56, 284, cx - 56, 416, 3, rgb(240, 230, 210));
-      for (float wx : {cx - 140, cx + 140}) cv.box(wx, 270, 30, 24, 3, rgb(250, 236, 160), 3, darker(pen->wall, 0.5f));
-    }
-    const Rgba wood = rgb(190, 150, 100), ink = rgb(110, 80, 40);
-    cv.capsule(-10, fenceY - 16, W + 10, fenceY - 16, 3, wood, 1, ink);
-    cv.capsule(-10, fenceY + 4, W + 10, fenceY + 4, 3, wood, 1, ink);
-    const int first = ((static_cast<int>(ox) % 48) + 48) % 48;
-    for (int x = first; x < W; x += 48) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+    paintPen(cv, *pen, lo, ox, left || right, seed);
     return;
   }
   if (lo.find("guide_bg_tengah") != std::string::npos) {

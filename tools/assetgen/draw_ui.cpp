@@ -5,10 +5,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
+#include "farm/ranch_kinds.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
 
@@ -294,7 +296,45 @@ void cardBand(Canvas& cv, float y0, float y1, bool roundTop, Rgba c) {
   cv.fillRect(0, roundTop ? static_cast<int>(std::ceil(y1)) - square : static_cast<int>(y0), cv.w(), square, c);
 }
 
+// The farm's counted buttons (the garden's fertilizer, bug spray and fodder
+// stores, a pen's fodder): the game writes the count 12 px in and 10 px down
+// from the button's corner, two digits 10 apart, on a window of its own; the
+// button's goods stand below and right of it.
+struct FarmButton {
+  const char* stem;
+  const char* icon;
+  Rgba face, tint;
+};
+constexpr FarmButton kFarmButtons[] = {
+    {"garden_btnTool_1", "Fertilizer", {246, 190, 170, 255}, {200, 200, 210, 255}},
+    {"garden_btnTool_8", "Bugspray", {250, 226, 160, 255}, {200, 200, 210, 255}},
+    {"garden_Barn_25", "Paddy", {244, 232, 196, 255}, {196, 146, 36, 255}},
+    {"garden_Barn_26", "Grass", {170, 214, 130, 255}, {60, 140, 50, 255}},
+    {"ranch_btnFodder_25", "Paddy", {244, 232, 196, 255}, {196, 146, 36, 255}},
+    {"ranch_btnFodder_26", "Grass", {170, 214, 130, 255}, {60, 140, 50, 255}},
+};
 }  // namespace
+
+bool drawFarmButton(Canvas& cv, const Subject& s, const Frame& f) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if (s.stem == "ranchTask_Btn") {
+    // The pen's task board: a note pinned on a board (its heading is a text
+    // row), hung on the post the pen's background stands under it.
+    cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 6, rgb(122, 82, 44), 2, rgb(70, 44, 20));
+    cv.box(W / 2, H / 2 + 8, W / 2 - 8, H / 2 - 16, 2, rgb(252, 248, 232), 1.5f, rgb(150, 130, 100));
+    for (int i = 0; i < 3; ++i) cv.box(W / 2, H / 2 + 2 + 8 * i, W / 2 - 14, 1, 0, rgb(150, 150, 170));
+    cv.circle(W / 2, H / 2 - 6, 3, rgb(220, 50, 50), 1, rgb(120, 20, 20));
+    return true;
+  }
+  for (const auto& b : kFarmButtons) {
+    if (s.stem != b.stem) continue;
+    buttonFace(cv, b.face, f.cell == 1 ? Look::Over : Look::Up);
+    cv.box(24.5f, 18.5f, 15.5f, 11.5f, 4, darker(b.face, 0.3f), 1.5f, darker(b.face, 0.55f));
+    drawIcon(cv, b.icon, W * 0.64f, H * 0.66f, std::min(W, H) * 0.5f, b.tint);
+    return true;
+  }
+  return false;
+}
 
 void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
@@ -354,15 +394,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.setFade(1);
     return;
   }
-  if (s.stem == "garden_Barn_25" || s.stem == "garden_Barn_26") {
-    // The garden's store of paddy or grass for the pens, its kind drawn in
-    // the lower part: the game writes its count near the top.
-    const bool paddy = s.stem == "garden_Barn_25";
-    buttonFace(cv, paddy ? rgb(244, 232, 196) : rgb(170, 214, 130), f.cell == 1 ? Look::Over : Look::Up);
-    drawIcon(cv, paddy ? "Paddy" : "Grass", W / 2, H * 0.7f, std::min(W, H) * 0.46f,
-             paddy ? rgb(196, 146, 36) : rgb(60, 140, 50));
-    return;
-  }
+  if (drawFarmButton(cv, s, f)) return;
   if (s.stem == "btnBoarMania" && s.folder == "images/interface") {
     // Boar mania's boar buttons, one cell a kind (the strip's order): the
     // boar on a card, the count of boars left on the card's foot.
@@ -728,7 +760,11 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
     return;
   }
-  float gh = plate ? H * 0.62f : rim ? H - 2 : H, gw = gh * 0.62f;
+  // The garden's stock counts sit on their button's own window: a whole
+  // cell of badge each, the digits inside it.
+  const bool stock = s.stem == "Font1_Stock";
+  if (stock) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
+  float gh = plate ? H * 0.62f : stock ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
   // The seconds sign after a time: a small letter on the digits' foot, so
   // "5s" never reads as "55".
   if (text == "s") {
@@ -939,8 +975,140 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
   }
 }
 
+namespace {
+// The pen row whose panels or background a picture is (nullptr: none).
+const RanchPenRow* penOfPicture(const std::string& stem) {
+  for (const auto& p : kRanchPens)
+    if (stem.rfind(p.folder, 0) == 0 && stem.size() > std::string(p.folder).size() &&
+        stem[std::string(p.folder).size()] == '_')
+      return &p;
+  return nullptr;
+}
+
+// Planks of the garden's and the pens' bars, across [y0, y1).
+void farmPlanks(Canvas& cv, float y0, float y1, Rgba base) {
+  const float W = static_cast<float>(cv.w());
+  cv.box(W / 2, (y0 + y1) / 2, W / 2, (y1 - y0) / 2, 0, base);
+  for (float y = y0 + 16; y < y1 - 4; y += 16) cv.box(W / 2, y, W / 2, 0.8f, 0, darker(base, 0.15f));
+}
+
+// A recess of a bar where a button stands, the button's size and more.
+void farmSocket(Canvas& cv, float cx, float cy, float hw, float hh, Rgba base) {
+  cv.box(cx, cy, hw, hh, 9, darker(base, 0.35f), 2, darker(base, 0.6f));
+}
+
+constexpr Rgba kFarmWood{170, 124, 74, 255};
+
+// The pens' machines by tool code, for the outline of one not yet bought.
+struct MachineOutline {
+  int tool;
+  const char* icon;
+};
+constexpr MachineOutline kMachineOutlines[] = {{684, "Shears"}, {686, "Milker"}};
+}  // namespace
+
+// The garden's and the pens' bars: planks across the screen, a recess under
+// each button, a coin before the money, and (the pens' top bar) a plate on
+// the right for its words.
+bool drawFarmPanel(Canvas& cv, const Subject& s) {
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const Rgba base = kFarmWood, edge = darker(kFarmWood, 0.45f);
+  const Rgba coin = rgb(246, 200, 50);
+  if (s.stem == "garden_panelAtas") {
+    // Hangs from its middle 50 px below the screen's top: the rows above
+    // the screen stay clear. From the screen's top, the watering can
+    // (80 x 60) stands 65 px in from its left at 41 px, the three tools
+    // (64 x 64) from 175 px every 72 at 43 px, the seed bags (64 x 42, four)
+    // from 98 px right of its middle at 54 px, the page arrows 43 and 343
+    // px right of its middle: a tray under the bags and arrows.
+    const float top = H / 2 - 50, mid = W / 2;
+    farmPlanks(cv, top, H, base);
+    cv.box(W / 2, H - 3, W / 2, 3, 0, edge);
+    farmSocket(cv, 65 + 40, top + 71, 45, 33, base);
+    for (int i = 0; i < 3; ++i) farmSocket(cv, 175 + 72 * i + 32, top + 75, 35, 33, base);
+    cv.box(mid + 207, top + 76, 170, 27, 8, darker(base, 0.35f), 2, darker(base, 0.6f));
+    // The game draws a page arrow only while it can turn a page: the tray
+    // keeps a dim one in its place (the arrows hang from their top left,
+    // 3 px below the bar's middle), so the first page's gap reads as such.
+    const Rgba dim = mix(darker(base, 0.35f), rgb(240, 226, 200), 0.25f);
+    const float ay = top + 53;
+    cv.polygon({{mid + 43 + 16, ay + 6}, {mid + 43 + 1, ay + 24}, {mid + 43 + 16, ay + 42}}, dim);
+    cv.polygon({{mid + 343 + 14, ay + 6}, {mid + 343 + 29, ay + 24}, {mid + 343 + 14, ay + 42}}, dim);
+    cv.clearRect(0, 0, cv.w(), static_cast<int>(top));
+    return true;
+  }
+  if (s.stem == "garden_panelBawah") {
+    // Hangs from its middle, its foot on the screen's: a low strip under the
+    // sixth row of cells (from 64 rows down), and a raised right end past
+    // the enlarged garden's last column, for the dwarf and the fodder above
+    // the henhouse button. The money's first digit stands 38 px left of its
+    // middle, 10 px below it (digits 30 high): a coin before it.
+    const float low = 64, raised = W - 242;
+    farmPlanks(cv, 0, H, base);
+    cv.clearRect(0, 0, static_cast<int>(raised), static_cast<int>(low));
+    cv.box(raised / 2, low + 2, raised / 2, 2, 0, edge);
+    cv.box((raised + W) / 2, 2, (W - raised) / 2, 2, 0, edge);
+    cv.box(raised + 2, low / 2, 2, low / 2, 0, edge);
+    drawIcon(cv, "Coin", W / 2 - 38 - 18, H / 2 + 10 + 15, 26, coin);
+    return true;
+  }
+  const RanchPenRow* pen = penOfPicture(s.stem);
+  if (!pen) return false;
+  if (has(s.stem, "_panelAtas")) {
+    // Hangs from its middle 50 px below the screen's top. The tools stand
+    // from the pen's first tool place (the machine, then selling, the
+    // button width - 6 apart), their names under them; the plate to their
+    // right carries what to do in this pen.
+    const float top = H / 2 - 50;
+    farmPlanks(cv, top, H, base);
+    cv.box(W / 2, H - 3, W / 2, 3, 0, edge);
+    // The tools stand the button width - 6 apart, so one recess holds them
+    // all, a dark strip under each for its name (light ink). A machine not
+    // yet bought leaves its place empty: its outline in the recess tells
+    // what goes there.
+    float first = 1e9f, last = 0;
+    int place = 0;
+    const float cy = top + 50 + static_cast<float>(pen->toolsDy);
+    std::vector<std::pair<float, int>> places;
+    for (int t : pen->tools) {
+      if (t == 0 || t == pen->fodderTool) continue;
+      const float cx = static_cast<float>(pen->toolsDx + 58 * place++);
+      first = std::min(first, cx - 35), last = std::max(last, cx + 35);
+      places.emplace_back(cx, t);
+    }
+    farmSocket(cv, (first + last) / 2, cy, (last - first) / 2, 35, base);
+    for (size_t i = 0; i < places.size(); ++i) {
+      // Each name's strip reaches to half way to the next place.
+      const auto [cx, tool] = places[i];
+      const float l = i == 0 ? first + 1 : (places[i - 1].first + cx) / 2 + 1.5f;
+      const float r = i + 1 == places.size() ? last - 1 : (cx + places[i + 1].first) / 2 - 1.5f;
+      cv.box((l + r) / 2, top + 94, (r - l) / 2, 11, 4, rgb(70, 46, 24), 1, edge);
+      for (const auto& m : kMachineOutlines)
+        if (m.tool == tool) {
+          // A flat outline of the wood's shade, no colours of its own.
+          cv.setTint(mix(darker(base, 0.35f), rgb(240, 226, 200), 0.22f), 1);
+          drawIcon(cv, m.icon, cx, cy, 44, rgb(0, 0, 0));
+          cv.setTint({}, 0);
+        }
+    }
+    cv.box((last + 10 + W - 8) / 2, (top + 4 + H - 6) / 2, (W - 8 - last - 10) / 2, (H - 6 - top - 4) / 2, 6,
+           rgb(250, 242, 220), 2, edge);
+    cv.clearRect(0, 0, cv.w(), static_cast<int>(top));
+    return true;
+  }
+  // The bottom bar: its top rows clear (the lowest animals stand just over
+  // it), the money's first digit 60 px left of its middle, 10 px below it.
+  const float top = 22;
+  farmPlanks(cv, top, H, base);
+  cv.clearRect(0, 0, cv.w(), static_cast<int>(top));
+  cv.box(W / 2, top + 2, W / 2, 2, 0, edge);
+  drawIcon(cv, "Coin", W / 2 - 60 - 18, H / 2 + 10 + 15, 26, coin);
+  return true;
+}
+
 void drawBar(Canvas& cv, const Subject& s, const Frame& f) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  if ((s.item == "Bottom" || s.item == "Top") && drawFarmPanel(cv, s)) return;
   const std::string& it = s.item;
   const float r = std::min(H / 2 - 1, 10.0f);
   if (it == "Bottom" || it == "Top") {
@@ -1372,6 +1540,123 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
 
 namespace {
 
+// The set and kind row of a pen animal's strip (nullptr: not one of them).
+struct PenStrip {
+  const RanchPictureSet* set = nullptr;
+  const RanchKindRow* kind = nullptr;
+  int step = 1;
+  int look = 0;   // sheep: 0 with wool, 1 wool growing back, 2 shorn
+};
+PenStrip penStripOf(const Subject& s) {
+  PenStrip out;
+  if (s.folder.rfind("images/ranch/", 0) != 0) return out;
+  const std::string tail = "/" + s.stem + ".png";
+  auto matches = [&](const RanchStrip& r) {
+    const std::string f = r.file ? r.file : "";
+    return r.cells > 0 && f.size() >= tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  auto look = [&](const RanchPictureSet* sets, int n, int kindIndex) {
+    for (int i = 0; i < n && !out.set; ++i)
+      for (const RanchStrip* r : {&sets[i].idle, &sets[i].eat, &sets[i].chew, &sets[i].spc, &sets[i].spcGold})
+        if (matches(*r)) {
+          out.set = &sets[i];
+          out.kind = &kRanchKinds[kindIndex];
+          out.step = std::min(i + 1, 3);
+          out.look = kindIndex == 0 && i >= SET_GROWING ? i - SET_ADULT : 0;
+          break;
+        }
+  };
+  look(kSheepSets, SET_COUNT, 0);
+  look(kCowSets, 3, 1);
+  look(kHenSets, 3, 2);
+  return out;
+}
+
+// A pen's animal stands on its cell's foot, its head at the left and its
+// place (the set's footX) by its front; its back rises to just over the
+// point of the balloon its kind raises beside it (the kind's dx and dy from
+// its place), so a hungry animal's balloon points at the animal itself.
+bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
+  const PenStrip p = penStripOf(s);
+  if (!p.set) return false;
+  const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
+  const float ground = H - kRanchFootAboveBottom;
+  const float tipAbove = static_cast<float>(p.kind->balloonDy[p.step - 1] + 60 - kRanchBalloonTip - kRanchFeetOverPlace);
+  const float back = ground - tipAbove + 6;
+  const float h = ground - back;
+  const bool eat = has(s.stem, "_Eat"), chew = has(s.stem, "_Chew");
+  const bool tool = has(s.stem, "Shave") || has(s.stem, "Milking"), gold = has(s.stem, "_2");
+  const float t = f.cycle();
+  const float bob = (chew ? 1.5f : 1.0f) * std::sin(2 * kPi * t);
+  const Rgba ink = rgb(70, 58, 50);
+  // A soft shadow on the ground under the body: animals standing close in
+  // a row read as one behind the other, each on its own patch of ground.
+  cv.ellipse(W * 0.52f, ground - 3, W * 0.36f, std::max(3.0f, h * 0.04f), 0, rgb(30, 40, 10, 70));
+  if (p.kind->kind == 1533) {
+    // A hen: a round body under a high back, the head at the front with
+    // its comb, a tail of feathers behind.
+    const Rgba feather = rgb(250, 244, 230), shade = rgb(226, 214, 190);
+    const float rx = 0.38f * W, ry = 0.4f * h, cx = 0.58f * W, cy = back + ry;
+    for (float lx : {cx - 0.1f * W, cx + 0.08f * W})
+      cv.capsule(lx, cy + ry * 0.8f, lx, ground - 1, std::max(1.5f, 0.025f * W), rgb(232, 160, 40), 1, rgb(150, 96, 20));
+    cv.polygon({{cx + rx * 0.55f, cy - ry * 0.2f}, {W - 2, back - 2}, {W - 3, cy + ry * 0.2f}}, shade, 2, ink);
+    cv.ellipse(cx, cy, rx, ry, 0, feather, 2, ink);
+    cv.ellipse(cx + rx * 0.15f, cy + ry * 0.15f, rx * 0.5f, ry * 0.4f, -0.3f, shade, 1.5f, ink);
+    const float hr = 0.15f * W, hx = 0.27f * W, hy = (eat ? cy + ry * 0.3f : back + hr) + bob;
+    cv.circle(hx, hy, hr, feather, 2, ink);
+    cv.circle(hx, hy - hr * 0.95f, hr * 0.38f, rgb(220, 40, 40), 1, rgb(130, 20, 20));
+    cv.circle(hx + hr * 0.45f, hy - hr * 0.85f, hr * 0.3f, rgb(220, 40, 40), 1, rgb(130, 20, 20));
+    cv.polygon({{hx - hr * 0.8f, hy - hr * 0.1f}, {hx - hr * 1.55f, hy + hr * 0.15f}, {hx - hr * 0.8f, hy + hr * 0.4f}},
+               rgb(240, 170, 40), 1, rgb(150, 96, 20));
+    cv.circle(hx - hr * 0.3f, hy - hr * 0.15f, std::max(1.5f, hr * 0.14f), rgb(30, 24, 20));
+    cv.circle(hx - hr * 0.35f, hy + hr * 0.55f, hr * 0.22f, rgb(220, 60, 60));
+    return true;
+  }
+  const bool sheep = p.kind->kind == 1511;
+  // Body, legs and head of a sheep or a cow.
+  const float bl = (sheep ? 0.2f : 0.22f) * W, br = W - 4, bb = back + (sheep ? 0.62f : 0.56f) * h;
+  const float legW = std::max(2.5f, 0.028f * W);
+  const Rgba legC = sheep ? rgb(70, 64, 60) : rgb(236, 232, 224);
+  for (float lx : {0.08f, 0.3f, 0.68f, 0.9f}) {
+    const float x = bl + (br - bl) * lx;
+    cv.capsule(x, bb - 6, x, ground - legW, legW, legC, 1.5f, ink);
+    cv.box(x, ground - legW * 0.8f, legW * 1.1f, legW * 0.8f, 1, rgb(50, 44, 40));
+  }
+  if (sheep) {
+    const Rgba wool = p.look == 2 ? rgb(238, 222, 204) : rgb(248, 246, 238), rim = rgb(176, 168, 152);
+    const float r = p.look == 0 ? 0.17f * (bb - back) : p.look == 1 ? 0.11f * (bb - back) : 0;
+    cv.box((bl + br) / 2, (back + bb) / 2 + r * 0.35f, (br - bl) / 2, (bb - back) / 2 - r * 0.35f, std::max(6.0f, 0.3f * (bb - back)),
+           wool, 2, rim);
+    if (r > 0)
+      for (float x = bl + r; x <= br - r + 0.5f; x += r * 1.3f) cv.circle(x, back + r, r, wool, 1.5f, rim);
+  } else {
+    const Rgba hide = rgb(252, 250, 244);
+    cv.capsule(br - 2, back + 0.1f * h, br + 1, bb + 0.15f * h, 1.5f, ink);
+    cv.box((bl + br) / 2, (back + bb) / 2, (br - bl) / 2, (bb - back) / 2, 0.2f * (bb - back), hide, 2, rgb(120, 110, 100));
+    cv.ellipse(bl + (br - bl) * 0.62f, back + (bb - back) * 0.45f, (br - bl) * 0.12f, (bb - back) * 0.28f, 0.3f, rgb(56, 52, 52));
+    cv.ellipse(bl + (br - bl) * 0.3f, back + (bb - back) * 0.6f, (br - bl) * 0.08f, (bb - back) * 0.2f, -0.2f, rgb(56, 52, 52));
+    cv.ellipse(bl + (br - bl) * 0.66f, bb + 2, (br - bl) * 0.07f, (bb - back) * 0.1f, 0, rgb(240, 170, 170), 1.5f, rgb(160, 90, 90));
+  }
+  // The head at the front, on its neck; eating brings it to the ground.
+  const float hw = (sheep ? 0.11f : 0.12f) * W, hh = (sheep ? 0.14f : 0.16f) * h;
+  const float hx = bl + hw * 0.15f, hy = (eat ? ground - hh - 4 : back + hh * 0.9f) + bob;
+  cv.capsule(bl + hw, back + hh * 1.3f, hx, hy, hw * 0.55f, sheep ? rgb(70, 64, 60) : rgb(252, 250, 244), 2, ink);
+  cv.ellipse(hx + hw * 0.6f, hy - hh * 0.7f, hw * 0.45f, hh * 0.22f, -0.5f, sheep ? rgb(60, 54, 50) : rgb(252, 250, 244), 1.5f, ink);
+  if (!sheep) {
+    cv.capsule(hx + hw * 0.1f, hy - hh * 0.9f, hx - hw * 0.2f, hy - hh * 1.4f, std::max(1.5f, hw * 0.12f), rgb(236, 220, 180), 1, ink);
+    cv.capsule(hx + hw * 0.5f, hy - hh * 0.9f, hx + hw * 0.7f, hy - hh * 1.4f, std::max(1.5f, hw * 0.12f), rgb(236, 220, 180), 1, ink);
+  }
+  cv.ellipse(hx, hy, hw, hh, 0.15f, sheep ? rgb(70, 64, 60) : rgb(252, 250, 244), 2, ink);
+  if (!sheep) cv.ellipse(hx - hw * 0.55f, hy + hh * 0.45f, hw * 0.5f, hh * 0.4f, 0, rgb(240, 180, 170), 1.5f, rgb(160, 100, 90));
+  cv.circle(hx - hw * 0.25f, hy - hh * 0.2f, std::max(1.5f, hw * 0.1f), sheep ? rgb(250, 250, 240) : rgb(30, 24, 20));
+  if (tool) {
+    const float sz = std::min(0.3f * W, 0.45f * h);
+    drawIcon(cv, sheep ? "Shears" : "Milker", bl + (br - bl) * 0.55f, back + (bb - back) * 0.45f + 3 * std::sin(6 * kPi * t), sz,
+             gold ? rgb(246, 200, 50) : rgb(200, 200, 210));
+  }
+  return true;
+}
+
 // Things on the field that tell themselves apart by shape and colour: the
 // obstacles (each of three cells a stage, smaller as it is struck), a tool
 // at work, snow and rain, the treasure chest.
@@ -1427,8 +1712,10 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     cv.restore();
     return true;
   }
-  // The pens' animals: each kind its own shape, bigger at each of its three
-  // ages; eating puts the head down, milking and shearing bring the machine.
+  if (drawPenAnimal(cv, s, f)) return true;
+  // Other farm animals (the game-over sheep): each kind its own shape,
+  // bigger at each of its three ages; eating puts the head down, milking and
+  // shearing bring the machine.
   const bool sheep = st.rfind("animSheep", 0) == 0, cow = st.rfind("animCow", 0) == 0,
              hen = st.rfind("animHen", 0) == 0 || st.rfind("animChicken", 0) == 0;
   if (sheep || cow || hen) {
@@ -1438,17 +1725,6 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
     const bool eat = st.find("_Eat") != std::string::npos, tool = st.find("Shave") != std::string::npos || st.find("Milking") != std::string::npos;
     float k = (0.55f + 0.15f * age) * m, cy = H * 0.58f;
     const float t = f.cycle();
-    // In the pens the game hangs each animal from its frame's middle, the
-    // lowest places (the sheepfold's third, 284 px below the pen's middle;
-    // the cowhouse's second, 314 px below) just above the bottom panel: a
-    // sheep's feet stand 4 px below its frame's middle, a cow's 26 px above
-    // it, so that none stands on the panel's buttons; the animal is sized
-    // to stand whole above them.
-    if (s.folder.rfind("images/ranch/", 0) == 0 && (sheep || cow)) {
-      const float foot = sheep ? H / 2 + 4 : H / 2 - 26;
-      k = std::min(k, (foot - 3) / 0.74f);
-      cy = foot - 0.42f * k;
-    }
     // The lost level's thrown sheep keeps to a sheep's size beside the thrown
     // hens (cells 211x160 and 67x42): about two and a half hens long, not
     // the width of two field cells.
@@ -1462,8 +1738,6 @@ bool drawFieldThing(Canvas& cv, const Subject& s, const Frame& f) {
       ox = 0.3f * W;
       cy -= 30;
     }
-    // A pen's hen fills more of its small frame, its feet on the frame's foot.
-    if (s.folder.rfind("images/ranch/", 0) == 0 && hen) k = std::min((0.75f + 0.1f * age) * m, (H - cy - 2) / 0.4f);
     cv.save();
     cv.translate(W / 2 + ox, cy);
     if (thrown) cv.rotate(0.3f * std::sin(2 * kPi * t));   // flailing, and dazed once it has landed (the strip plays on)

@@ -57,6 +57,7 @@
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
+#include "shell/level_played.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
 #include "support/level_entry.h"
@@ -125,7 +126,7 @@ bool parseLevel(const std::string& text, Level& at) {
   }
   if (m->mode == MODE_EXTRAGAMES || m->mode == MODE_SPECIALGAMES) {
     at.game = a;
-    return a >= 1 && a <= 10;
+    return a >= 1 && a <= gamerules::gameCount(m->mode);
   }
   if (m->mode == MODE_UNLIMITED) {
     at.level = a;
@@ -262,13 +263,8 @@ bool clearSpot(const TObstacleTanam& o, int& sx, int& sy) {
   return false;
 }
 
-fieldrules::FieldLevel levelPlayed() {
-  int game = 0;
-  if (currGameMode == MODE_EXTRAGAMES) game = extraGameNumber(currModeExtra);
-  if (currGameMode == MODE_SPECIALGAMES) game = specialGameNumber(currModeSpecial);
-  return {currGameMode, game, currLevel, currSublevel};
-}
-bool isGame(int mode, int game) { return levelPlayed().mode == mode && levelPlayed().game == game; }
+fieldrules::FieldLevel levelPlayed() { return playedFieldLevel(); }
+bool plays(gamerules::Piece p) { return playingRow().piece == p; }
 
 bool fightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 bool lost() { return isBattleStop == 1 && isBattlePrepare == 0; }
@@ -400,11 +396,10 @@ bool boarLeft(const TEnemyAnim& e) { return e.hp > 0 && e.state != 7 && e.state 
 // counted take no money; the hammer game's bags are never taken.
 bool bagTakable(const TBagTrap& b) {
   if (b.isDraw != 1 || b.isAvaiable != 1 || b.tipe == WEAPON_BAG_EMPTY || b.isAnimSlide == 1) return false;
-  if (isGame(MODE_EXTRAGAMES, 3)) return false;
-  for (int g : {1, 10})
-    if (isGame(MODE_EXTRAGAMES, g)) return true;
-  for (int g : {1, 2, 5, 6, 7, 8, 10})
-    if (isGame(MODE_SPECIALGAMES, g)) return true;
+  using gamerules::Bags;
+  const Bags bags = playingRow().bags;
+  if (plays(gamerules::Piece::HAMMER)) return false;
+  if (gamerules::bagsOfTheGame(bags) && bags != Bags::HARVESTS) return true;
   return moneyLevel - b.hargaBeli >= 0;
 }
 
@@ -839,7 +834,7 @@ bool Player::pickDrops() {
 }
 
 bool Player::harvest() {
-  if (currGameMode == MODE_DEFENSE || isGame(MODE_SPECIALGAMES, 6)) return false;
+  if (!playingRow().harvests || playingRow().harvestDrops) return false;
   for (auto* p : items(W().plantAnim_List))
     if (isRipe(*p) && cellTakes(p->noBaris, p->noKolom, 0)) {
       moveTo(cellX(p->noKolom), cellY(p->noBaris));
@@ -1048,21 +1043,21 @@ bool Player::clearObstacles() {
 
 bool Player::modeActions() {
   TWorld& w = W();
-  // Extra game 1: the slot machine sells a weapon bag for 100.
-  if (isGame(MODE_EXTRAGAMES, 1) && bgPanelJackpot.counterRandom == -1 && moneyLevel >= 100 &&
+  // The slot machine sells a weapon bag for 100.
+  if (plays(gamerules::Piece::JACKPOT) && bgPanelJackpot.counterRandom == -1 && moneyLevel >= 100 &&
       w.bagTrap_List.count() < totalBagTrapSlot) {
     clickAt(bgPanelJackpot.xBtnJackpot, bgPanelJackpot.yBtnJackpot);
     return true;
   }
-  // Extra game 3: the hammer on the boar nearest the farmhouse.
-  if (isGame(MODE_EXTRAGAMES, 3) && style_ == Style::Play) {
+  // The hammer on the boar nearest the farmhouse.
+  if (plays(gamerules::Piece::HAMMER) && style_ == Style::Play) {
     TEnemyAnim* target = nullptr;
     for (auto* e : items(w.enemyAnim_List))
       if (liveBoar(*e) && e->noKolom <= 10 && (!target || e->x < target->x)) target = e;
     if (target && clickPicture(target->image, static_cast<int>(target->currFrame), target->x, target->y)) return true;
   }
-  // Extra game 10: every chest opened, the pot clicked home.
-  if (isGame(MODE_EXTRAGAMES, 10)) {
+  // Every chest opened, the pot clicked home.
+  if (plays(gamerules::Piece::CHESTS)) {
     for (auto* c : items(treasureChest_List))
       if (c->isiPeti == 687 && c->isDrawPot == 1 && c->isPlayAnimPot == 0 &&
           clickPicture(c->imageCahaya, c->currFrameCahaya, c->xCahaya, c->yCahaya))
@@ -1074,8 +1069,8 @@ bool Player::modeActions() {
       if (!boarsOut && c->tipeTool == 0 && c->isDraw == 1 && clickPicture(c->image, c->currFrame, c->x, c->y))
         return true;
   }
-  // Special game 4: prickly grass over every outline of columns 7-9.
-  if (isGame(MODE_SPECIALGAMES, 4))
+  // Prickly grass over every outline of columns 7-9.
+  if (plays(gamerules::Piece::OUTLINES))
     for (auto* b : items(w.bagTrap_List))
       if (b->tipe == 588 && bagTakable(*b))
         for (int column = 7; column <= 9; ++column)

@@ -20,6 +20,7 @@
 #include "battle/plants/plant_kinds.h"
 #include "kinds/weapons.h"
 #include "shell/field_rules.h"
+#include "shell/game_rules.h"
 
 namespace fs = std::filesystem;
 
@@ -109,9 +110,13 @@ struct Rng {
 
 // ---- statistics files ----
 
+// The extra and special games' own folders: "EXTRAGAMES/<kind>/<game>/".
+std::string gameFolder(const gamerules::GameRow& g, const std::string& kind) {
+  return std::string(g.settingFolder) + "/" + kind + "/" + std::to_string(g.game) + "/";
+}
+bool isGameRow(const gamerules::GameRow& g) { return g.numbered && g.game != 0; }
+
 void writePlants(const Rows& rows) {
-  static const int kExtra[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-  static const int kSpecial[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
   for (const auto& r : rows) {
     if (r.size() < 5) { fail("plant row too short"); continue; }
     if (!plantBagOfName(r[0])) fail("unknown plant " + r[0]);
@@ -122,8 +127,8 @@ void writePlants(const Rows& rows) {
                                   "Waktu Tumbuh (detik)", numText(r[3]), "Waktu Panen Ulang (detik)",
                                   numText(r[4])};
     writeFile("plant/" + r[0] + ".txt", f);
-    for (int g : kExtra) writeFile("EXTRAGAMES/plant/" + std::to_string(g) + "/" + r[0] + ".txt", f);
-    for (int g : kSpecial) writeFile("SPECIALGAMES/plant/" + std::to_string(g) + "/" + r[0] + ".txt", f);
+    for (const gamerules::GameRow& g : gamerules::kGameRows)
+      if (isGameRow(g) && g.cropFiles) writeFile(gameFolder(g, "plant") + r[0] + ".txt", f);
   }
 }
 
@@ -153,11 +158,12 @@ void writeWeapons(const Rows& rows) {
                                       line14};
     };
     writeFile("senjata_trap/" + r[0] + ".txt", file(numText(r[7])));
-    for (int g = 1; g <= 10; ++g) {
-      writeFile("EXTRAGAMES/senjata_trap/" + std::to_string(g) + "/" + r[0] + ".txt",
-                file(g == 3 ? numText(r[8]) : numText(r[7])));
-      writeFile("SPECIALGAMES/senjata_trap/" + std::to_string(g) + "/" + r[0] + ".txt",
-                file(g == 5 ? numText(r[9]) : numText(r[7])));
+    // The last line is the weapon's figure for the way its bags come: the
+    // harvests' bags and the counted bags that recharge have columns of their own.
+    for (const gamerules::GameRow& g : gamerules::kGameRows) {
+      if (!isGameRow(g)) continue;
+      const int column = g.bags == gamerules::Bags::HARVESTS ? 8 : g.bags == gamerules::Bags::COUNTED_RECHARGED ? 9 : 7;
+      writeFile(gameFolder(g, "senjata_trap") + r[0] + ".txt", file(numText(r[column])));
     }
   }
 }
@@ -171,7 +177,8 @@ void writeBoars(const Rows& rows) {
     if (r[0] == "Musuh 7" || r[0] == "Musuh 13") f.insert(f.end(), {"Kecepatan 2", numText(r[5])});
     if (r[0] == "Musuh 15") f.insert(f.end(), {"Waktu Ledak", numText(r[5])});
     writeFile("musuh/" + r[0] + ".txt", f);
-    writeFile("EXTRAGAMES/musuh/3/" + r[0] + ".txt", f);
+    for (const gamerules::GameRow& g : gamerules::kGameRows)
+      if (isGameRow(g) && g.ownBoarFolder) writeFile(gameFolder(g, "musuh") + r[0] + ".txt", f);
   }
 }
 
@@ -615,19 +622,21 @@ int main(int argc, char** argv) {
   }
   for (int pass = 0; pass < 2; ++pass) {
     bool extra = pass == 0;
+    const int mode = extra ? MODE_EXTRAGAMES : MODE_SPECIALGAMES;
     for (const auto& r : t[extra ? "extra" : "special"]) {
-      int g = toInt(r[0]);
+      const gamerules::GameRow& row = gamerules::rowOf(mode, toInt(r[0]));
+      if (row.game == 0) { fail(std::string(extra ? "extra" : "special") + " game " + r[0] + " has no row"); continue; }
       LevelOut o;
       o.prefix = extra ? "EXTRAGAMES/" : "SPECIALGAMES/";
       o.folder = "/";
       o.name = r[0];
       o.variants = 0;
       o.season = 2;
-      o.obstacles = extra ? (g == 4 || g == 6 || g == 8) : g == 3;
-      o.obstacleDelay = !extra && g == 3 ? 20.0f : 0.0f;
-      o.fight = extra ? g <= 9 : true;
-      o.wonByBoars = extra || g != 4;   // special game 4 is won by its field of grass
-      o.at = {extra ? MODE_EXTRAGAMES : MODE_SPECIALGAMES, g, 1, 1};
+      o.obstacles = row.obstacleFile;
+      o.obstacleDelay = row.obstaclesGrowBack ? 20.0f : 0.0f;
+      o.fight = row.boarFiles;
+      o.wonByBoars = row.win != gamerules::Win::OUTLINES_FILLED;   // the grass game is won by its field
+      o.at = {mode, row.game, 1, 1};
       o.label = std::string(extra ? "extra game " : "special game ") + r[0];
       writeLevel(levelOf(r), o);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/boars/enemy_kinds.h"
@@ -19,6 +20,7 @@
 #include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/startup_assets.h"
 
@@ -80,7 +82,9 @@ float boundedStat(float v, float hi) { return std::isfinite(v) ? std::clamp(v, 0
 int boundedCount(int v) { return std::clamp(v, 0, 99999); }
 
 std::string statisticsFolder() {
-  if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) return "./setting/EXTRAGAMES/musuh/3/";
+  const gamerules::GameRow& game = playingRow();
+  if (game.ownBoarFolder)
+    return std::string("./setting/") + game.settingFolder + "/musuh/" + std::to_string(game.game) + "/";
   return "./setting/musuh/";
 }
 

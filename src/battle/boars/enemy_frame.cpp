@@ -23,8 +23,6 @@
 #include "battle/plants/falling_armour.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "demo/demo_boars.h"
-#include "demo/new_item_demo.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
 #include "persist/check_value.h"
@@ -33,6 +31,7 @@
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
+#include "shell/flow.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/common_sounds.h"
@@ -40,10 +39,10 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/lit_again.h"
 #include "shell/mouse_tester.h"
-#include "shop/bio_book.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -52,8 +51,6 @@ constexpr int kBioCounterCap = 9999999;
 
 // Weapons a boar walks past without a blow (Prickly Grass apart: some kinds strike it).
 constexpr int kWalkedPastWeapons[] = {231, 283, 289, 295, 290, 219, 229, 298, 299};
-
-bool inHammerGame() { return currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3; }
 
 // The band k of `lines` with lines[k] < v < lines[k + 1]; `keep` outside or
 // on a line.
@@ -130,13 +127,12 @@ BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
   const auto reach = [&](int column, float tx, int distance) {
     return boarReaches(e.noKolom, column, e.x, tx, static_cast<float>(distance));
   };
-  // The demonstration's weapons stand in its first columns; the Car Boar
-  // keeps the battle's window.
-  const bool demo = w.isDemo;
-  const bool demoWindow = demo && e.tipe != BOAR_CAR;
-  const int firstColumn = demoWindow ? 0 : 3, lastColumn = demoWindow ? 4 : 11;
+  // The world's weapons stand in its columns; the Car Boar keeps the
+  // battle's window.
+  const WorldRules& window = e.tipe == BOAR_CAR ? kBattleRules : w.rules;
+  const int firstColumn = window.firstWeaponColumn, lastColumn = window.lastWeaponColumn;
   const auto passes = [&](const TTrapAnim& p) {
-    return demo ? demoBoarPassesOver(e, p, walkedPast(p, r)) : walkedPast(p, r);
+    return w.scene ? w.scene->boarPassesOver(e, p, walkedPast(p, r)) : walkedPast(p, r);
   };
   if (e.noKolom >= firstColumn && e.noKolom <= lastColumn) {
     for (auto p : w.trapAnim_List)
@@ -157,7 +153,7 @@ BoarTarget findBoarTarget(const TEnemyAnim& e, const BoarStrikeRules& r) {
         t.crop = p;
         return t;
       }
-  if (e.noKolom == 0 && !demo)
+  if (e.noKolom == 0)
     for (auto d : w.defender_List)
       if (d->noBaris == e.noBaris && d->state != 7 && d->noKolom == e.noKolom && e.x - d->x <= r.defenderReach) {
         t.defender = d;
@@ -171,7 +167,7 @@ void strikeBoarTarget(TEnemyAnim& e, const BoarTarget& t, int sound) {
   TWorld& w = *e.world;
   if (t.weapon) {
     if (e.slowCurrFrame != 0) return;
-    if (w.isDemo) demoBoarStrikesWeapon(e, *t.weapon);
+    if (w.scene) w.scene->boarStrikesWeapon(e, *t.weapon);
     else boarStrikesWeapon(*t.weapon, e.att);
   } else if (t.catapult) {
     if (e.slowCurrFrame != 0) return;
@@ -299,7 +295,7 @@ void fadeInvisible(TEnemyAnim& e) {
   if (isBattlePrepare == 1 && e.delayTransparanCounter > 0) e.delayTransparanCounter = 0;
   if (e.delayTransparanCounter <= 0 && e.transparanLevel < 0.5f) {
     // The demonstration plays on after the battle has stopped.
-    if (e.transparanLevel <= 0 && (e.world->isDemo || invisibleMaySound())) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
+    if (e.transparanLevel <= 0 && (e.world->rules.underPanels || invisibleMaySound())) playBoarSound(assetSlotValue("transparanSound"), e.sfxkanal1);
     // Capped: ten float steps of 0.05 overshoot half.
     e.transparanLevel = std::min(0.5f, e.transparanLevel + 0.05f);
     if (e.transparanLevel >= 0.5f) e.delayTransparanCounter = e.delayTransparanTime;
@@ -365,8 +361,8 @@ static_assert(dispatchComplete(), "kBoarDispatch: one row per BoarAct, in its or
 
 void TEnemyAnim::update() {
   // The demonstration runs inside the reward's panel, in no game mode of its own.
-  const bool demo = world->isDemo;
-  if (!demo && ((newItem.isAdaNewItem == 1 && newItem.isDraw == 1) || bgStatistik.isMuncul == 1)) {
+  const WorldRules& rules = world->rules;
+  if (!rules.underPanels && ((newItem.isAdaNewItem == 1 && newItem.isDraw == 1) || bgStatistik.isMuncul == 1)) {
     draw();
     return;
   }
@@ -374,9 +370,8 @@ void TEnemyAnim::update() {
   if (!kind) return;   // no such kind: nothing to run
   const BoarDispatch& d = kBoarDispatch[static_cast<size_t>(kind->act)];
   BoarBehaviour run = d.usual;
-  if (d.boarMania && !demo && currGameMode == MODE_BOARMANIA) run = d.boarMania;
-  else if (d.special7 && !demo && currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_7)
-    run = d.special7;
+  if (d.boarMania && rules.modePieces && currGameMode == MODE_BOARMANIA) run = d.boarMania;
+  else if (d.special7 && rules.modePieces && playingRow().rollsCoconuts) run = d.special7;
   else if (d.gameOver && shipEnemyBoss.isPlayAnimGameOver == 1) run = d.gameOver;
   (this->*run)();
 }
@@ -471,7 +466,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
     if (lastFrame >= maxFrame) {
       if (dying() || (tipe == BOAR_ESCORT && state == 6)) {
         cekItemDrop();
-        if (w.isDemo && demoBoarDeathEnded(*this)) {
+        if (w.scene && w.scene->boarDeathEnded(*this)) {
           // Restarted by its scene, or lying on its last frame until a replay.
           if (dying()) currFrame = std::max(0.0f, maxFrame - 1);
           draw();
@@ -482,7 +477,7 @@ void TEnemyAnim::walkerFrame(const BoarWalkerKind& k, void (TEnemyAnim::*act)())
         return;
       }
       currFrame = lastFrame = 0;
-      if (w.isDemo && state >= 1 && state <= 6) demoBoarCycleEnded(*this, state >= 4);
+      if (w.scene && state >= 1 && state <= 6) w.scene->boarCycleEnded(*this, state >= 4);
       if (stateact == kTreasureDropping) {
         dropTreasure(*this);
       } else if (state >= 4 && state <= 6) {
@@ -598,7 +593,7 @@ void TEnemyAnim::walkAndStrike(const BoarWalkerKind& k) {
     x -= wounded ? vx * k.woundedStep : vx;
     updateNomorKolom();
     if (tipe == BOAR_HARNESS && (g == 9 || g == 24)) playBoarSound(assetSlotValue("zirahCome"), sfxkanal1);
-    if (!world->isDemo && (k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
+    if (world->rules.counts && (k.hookStates & (1u << state)) && noKolom < 3 && noKolom >= 0 &&
         x <= static_cast<float>(world->arrColX[noKolom + 1]) - 30)
       triggerTutorStep(-1, -1, tipe);
   } else if (state == 4 && tipe == BOAR_INVISIBLE && onCreepFrame(g)) {
@@ -634,7 +629,7 @@ void TEnemyAnim::frozenWaterMelon_CountDown() {
 
 void TEnemyAnim::cekItemDrop() {
   // The demonstration leaves nothing to pick up.
-  if (world->isDemo) itemDrop = 0;
+  if (!world->rules.drops) itemDrop = 0;
   if (itemDrop <= 0) return;
   TItemDrop::Generate(noKolom, noBaris, itemDrop);
   itemDrop = 0;
@@ -652,7 +647,7 @@ void TEnemyAnim::kena(int kind) {
 void TEnemyAnim::hapus() {
   TWorld& w = *world;
   // A demonstration boar counts toward nothing of the level.
-  if (w.isDemo) {
+  if (!w.rules.counts) {
     stopKanalSFX();
     w.enemyAnim_List.remove(this);
     return;
@@ -662,7 +657,7 @@ void TEnemyAnim::hapus() {
   stopKanalSFX();
   --totalEnemyLeft;
   if (isTutorActive != 1) {
-    if (inHammerGame()) {
+    if (playingRow().piece == gamerules::Piece::HAMMER) {
       ++totalEnemyKilled;
     } else if (currGameMode != MODE_BOARMANIA) {
       ++totalEnemyKilled;
@@ -675,7 +670,7 @@ void TEnemyAnim::hapus() {
   }
   if (currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 3 && tutorStep == 1)
     triggerTutorStep(-1, -1, 711);
-  if (inHammerGame() && tutorStep == 3) triggerTutorStep(-1, -1, 689);
+  if (playingRow().piece == gamerules::Piece::HAMMER && tutorStep == 3) triggerTutorStep(-1, -1, 689);
 
   lastRemovedEnemyTipe = tipe;
   w.enemyAnim_List.remove(this);
@@ -730,9 +725,9 @@ void TEnemyAnim::updateNomorKolom() {
   noKolom = bandOf(world->arrColX, GRID_COLS, x, noKolom);
   // The demonstration has no farmhouse: a boar that walks off its field
   // replays the scene, and the battle's lose sequence is never its to start.
-  if (world->isDemo) {
-    if (x < world->arrColX[0] - 45.0f) resetNewItemDemo();
-    else demoBoarStepped(*this);
+  if (world->scene) {
+    if (x < world->arrColX[0] - 45.0f) world->scene->restart();
+    else world->scene->boarStepped(*this);
     return;
   }
   if (delayFrozenTimeTomato == ENEMY_AT_FARMHOUSE) {
@@ -766,9 +761,9 @@ void TEnemyAnim::draw() {
   static constexpr Lift kLifted[] = {{BOAR_SPRING, -20, -10}, {BOAR_PARACHUTE, -30, 0}, {BOAR_ROCKET, -21, 0}};
   // The demonstration's small field shows neither the re-pinning, the hit
   // flash nor the new-kind marker.
-  const bool demo = world->isDemo;
+  const bool effects = world->rules.screenEffects;
   for (const Lift& l : kLifted)
-    if (!demo && tipe == l.code && imageBank[1])
+    if (effects && tipe == l.code && imageBank[1])
       imgSetHandle(imageBank[1], imgWidth(imageBank[1]) / 2.0f + l.dx, imgHeight(imageBank[1]) + l.dy);
   if (tipe == BOAR_PARACHUTE && y > 0 && noBaris >= 0 && noBaris < GRID_ROWS) {
     int shadow = assetSlotValue("animMusuh_9b_Shadow");
@@ -788,7 +783,7 @@ void TEnemyAnim::draw() {
     if (isSlowOnion == 1) gfxSetColor(255, 237, 153);
     if (isSlowPumkin == 1) gfxSetColor(43, 208, 255);
   }
-  const bool flash = !demo && delayKenaHit > 0 && tipe != BOAR_INVISIBLE && state != 8;
+  const bool flash = effects && delayKenaHit > 0 && tipe != BOAR_INVISIBLE && state != 8;
   if (isFrozenWaterMelon == 1 && alive) {
     gfxDrawImage(imageFrozen, xFrozen, yFrozen, 0);
     if (flash) drawLitAgain(imageFrozen, xFrozen, yFrozen, 0);
@@ -813,7 +808,7 @@ void TEnemyAnim::draw() {
     }
   }
   gfxSetColor(255, 255, 255);
-  if (isTipeBaru == 1 && !demo) showToolTip(x - imgWidth(image) / 2.0f, y - imgHeight(image) / 3.0f, "", tipe);
+  if (isTipeBaru == 1 && effects) showToolTip(x - imgWidth(image) / 2.0f, y - imgHeight(image) / 3.0f, "", tipe);
 }
 
 void TEnemyAnim::showToolTip(float tx, float ty, const std::string& suffix, int kind) {
@@ -838,7 +833,7 @@ void TEnemyAnim::cekMouseEvent(const TMouseTester& probe) {
   if (inpMouseHit(MOUSE_LEFT) && isDiklik == 1) {
     isDiklik = 0;
     playBoarSound(soundTake, sfxChannelCommon);
-    openBioBookOnBoar(tipe);
+    gameFlow.openBioBookOnBoar(tipe);
   }
 }
 

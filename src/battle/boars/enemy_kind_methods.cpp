@@ -150,15 +150,15 @@ struct ShooterReach {
   int first, last, line;
 };
 ShooterReach shooterReach(const TEnemyAnim& e, int battleLast) {
-  if (e.world->isDemo) return {0, 5, 4};
-  return {3, battleLast, 9};
+  const WorldRules& r = e.world->rules;
+  return {r.shotFirstColumn, r.shotLastColumn != 0 ? r.shotLastColumn : battleLast, r.shotLine};
 }
 
 // The Arrow Boar's long shots: catapults, else weapons, else crops of its row.
 void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
   TWorld& w = *e.world;
   const ShooterReach r = shooterReach(e, 10);
-  if (currGameMode == MODE_CATAPULT && !w.isDemo)
+  if (currGameMode == MODE_CATAPULT && w.rules.modePieces)
     for (auto c : catapult_List)
       if (c->noBaris == e.noBaris && c->state != 7 && c->noKolom >= 3 && c->noKolom <= 10)
         out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
@@ -177,7 +177,7 @@ void arrowLongShots(const TEnemyAnim& e, ShotCandidates& out, int leaveOutId) {
 // The first weapon (or, advancing, crop or defender) right before the Arrow Boar.
 bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) {
   TWorld& w = *e.world;
-  if (e.noKolom < 0 || e.noKolom > 11 || w.isDemo) return false;
+  if (e.noKolom < 0 || e.noKolom > 11 || !w.rules.closeShots) return false;
   for (auto t : w.trapAnim_List)
     if (t->noBaris == e.noBaris && t->state != 7 && t->noKolom >= 3 && t->noKolom <= 10 && t->noKolom <= e.noKolom &&
         closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
@@ -203,7 +203,7 @@ bool arrowCloseTarget(const TEnemyAnim& e, bool advancing, ThrowCandidate& out) 
 void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults, int leaveOutId) {
   TWorld& w = *e.world;
   const ShooterReach r = shooterReach(e, 11);
-  if (withCatapults && currGameMode == MODE_CATAPULT && !w.isDemo)
+  if (withCatapults && currGameMode == MODE_CATAPULT && w.rules.modePieces)
     for (auto c : catapult_List)
       if (c->noBaris == e.noBaris && c->state != 7 && c->isFrozenSnow != 1 && c->noKolom >= 3 && c->noKolom <= 11)
         out.add(arrowStrength(e, c->noKolom), c->noKolom, 0);
@@ -216,7 +216,7 @@ void yetiLongShots(const TEnemyAnim& e, ShotCandidates& out, bool withCatapults,
 }
 
 bool yetiCloseTarget(const TEnemyAnim& e, ThrowCandidate& out) {
-  if ((e.noKolom != 10 && e.noKolom != 11) || e.world->isDemo) return false;
+  if ((e.noKolom != 10 && e.noKolom != 11) || !e.world->rules.closeShots) return false;
   for (auto t : e.world->trapAnim_List)
     if (t->noBaris == e.noBaris && t->state != 7 && t->isFrozenSnow != 1 && t->noKolom >= 3 && t->noKolom <= 11 &&
         t->noKolom <= e.noKolom && closeBy(e, t->noKolom, t->x, 80) && !shotSkips(*t, ShotSkip::CloseShot)) {
@@ -424,7 +424,7 @@ void TEnemyAnim::cropThrowerStep() {
     if (state != 4) {
       // Stopping to throw reaches the column as walking does (the hammer
       // game's tutorial waits for its boar there).
-      if (!world->isDemo) triggerTutorStep(noKolom, noBaris, tipe);
+      if (world->rules.counts) triggerTutorStep(noKolom, noBaris, tipe);
       state = 4;
       currFrame = lastFrame = 0;
     }
@@ -458,7 +458,7 @@ void TEnemyAnim::cropThrowerStep() {
   if (isFrozenWaterMelon != 0) return;
   x -= vx;
   updateNomorKolom();
-  if (!w.isDemo && noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
+  if (w.rules.counts && noKolom >= 0 && noKolom < 10 && x <= static_cast<float>(w.arrColX[noKolom + 1]) - 30)
     triggerTutorStep(noKolom, noBaris, tipe);
 }
 

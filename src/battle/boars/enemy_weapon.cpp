@@ -267,7 +267,7 @@ void TEnemyWeapon::update1() {
       hapus();
       return;
     }
-    if ((tipe == SHOT_ARROW || tipe == SHOT_THROW) && !w.isDemo)
+    if (tipe == SHOT_ARROW || tipe == SHOT_THROW)
       for (auto d : w.defender_List) {
         if (!meets(d->noBaris, d->noKolom, d->x, d->hp)) continue;
         d->hp -= damage;

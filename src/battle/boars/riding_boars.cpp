@@ -11,7 +11,6 @@
 #include "battle/control/defenders.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "demo/demo_boars.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
 #include "platform/snd.h"
@@ -234,8 +233,8 @@ void TEnemyAnim::rocketStep() {
   if (state == 7) {
     if (stripEnded(*this)) {
       // On the demonstration field the fallen rider ends its playing there.
-      if (world->isDemo) {
-        if (!demoBoarDeathEnded(*this)) hapus();
+      if (world->scene) {
+        if (!world->scene->boarDeathEnded(*this)) hapus();
         else currFrame = std::max(0.0f, maxFrame - 1);
         return;
       }

@@ -20,6 +20,7 @@
 #include "shell/asset_slots.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -28,7 +29,6 @@ int totalEnemyLeft = 0;
 int totWave = 0;
 int arrWaveTime[MAX_WAVES] = {};
 TList<TEnemyAnim> enemyAnimPreview_List;
-int currWave = 0;
 int arrPreviewSlot[6] = {};
 int waveTimeCounter = 0;
 int isFirstEnemyAppeared = 0;
@@ -94,7 +94,7 @@ int encounterEntry(int kind) {
       if (m.recorded && m.season == currLevel && m.level == currSublevel && m.kind == kind) return m.entry;
   } else if (currGameMode == MODE_EXTRAGAMES) {
     for (const auto& m : kExtraGameEncounters)
-      if (currModeExtra == kModeExtra[m.game - 1] && m.kind == kind) return m.entry;
+      if (playingRow().game == m.game && m.kind == kind) return m.entry;
   }
   return -1;
 }

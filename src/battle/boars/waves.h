@@ -3,6 +3,7 @@
 
 #include "battle/boars/enemy_anim.h"
 #include "kinds/boars.h"
+#include "shell/game_state.h"
 extern int totalEnemyLeft;
 // Wave timing of the level: count and the game second each wave starts.
 constexpr int MAX_WAVES = 20;
@@ -12,7 +13,6 @@ extern TList<TEnemyAnim> enemyAnimPreview_List;
 // Once a battle frame, before the boars' updates: counts hidden boars'
 // delays down on new game seconds and lets them in at the right edge.
 void updateEnemySpawn();
-extern int currWave;
 // The two line-up places of each row (1 taken).
 extern int arrPreviewSlot[6];
 // Game seconds counted toward the next wave (held for the second a wave starts).

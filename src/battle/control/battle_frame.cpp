@@ -35,7 +35,7 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/weapon_shots.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "battle/control/level_sections.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
@@ -83,21 +83,17 @@ bool levelWon = false;
 bool isStorySeason1Upto(int last) {
   return currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel >= 1 && currSublevel <= last;
 }
-bool isExtra(int mode) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == mode; }
-bool isSpecial(int mode) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == mode; }
-bool isFiveCardMode() {
-  return currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST || currGameMode == MODE_DEFENSE ||
-         currGameMode == MODE_CATAPULT || currGameMode == MODE_BOARMANIA;
-}
+using gamerules::Piece;
+const gamerules::GameRow& game() { return playingRow(); }
+bool plays(Piece p) { return game().piece == p; }
 // The modes whose fight starts after the weapon-choice panel.
 bool isChoiceMode() {
-  return (currGameMode == MODE_BATTLE && currLevel >= 2) || currGameMode == MODE_MORE_BATTLE ||
-         currGameMode == MODE_NIGHTMARE || currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
-}
-// Modes with a single music track (no intro before a loop).
-bool isSingleTrackMode() {
-  return currGameMode == MODE_DEFENSE || currGameMode == MODE_CATAPULT || currGameMode == MODE_BOARMANIA ||
-         currGameMode == MODE_UNLIMITED || currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
+  switch (game().choice) {
+    case gamerules::Choice::NONE: return false;
+    case gamerules::Choice::FROM_SEASON_2: return currLevel >= 2;
+    case gamerules::Choice::ALWAYS: return true;
+  }
+  return false;
 }
 bool hasTutorAddOn() { return isStorySeason1Upto(3); }
 
@@ -143,8 +139,14 @@ void endPreparationFrame() {
 // The clip plays instead of the ready/go text where the level has one.
 bool clipPlays() {
   if (cutScene.isAdaTeaser != 1 || cutScene.isTeaserPlay != 1 || isLoadingLevel != 0) return false;
-  return currGameMode == MODE_BATTLE || ((isFiveCardMode() || currGameMode == MODE_UNLIMITED) && currSublevel == 1) ||
-         currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES;
+  // The story's clip; a mode's card on a first level; a game's card.
+  switch (game().banner) {
+    case gamerules::Banner::NONE: return currGameMode == MODE_BATTLE;
+    case gamerules::Banner::FIRST_LEVEL: return currSublevel == 1;
+    case gamerules::Banner::EXTRA_GAME:
+    case gamerules::Banner::SPECIAL_GAME: return true;
+  }
+  return false;
 }
 
 void runOpening() {
@@ -183,7 +185,7 @@ enum class L : unsigned char {
   ROWS,       // the following steps run once for each row 0 to 5 ...
   END_ROWS,   // ... up to here
 };
-enum Only : unsigned char { ANY, EXTRA_3, EXTRA_10, BOAR_MANIA, CATAPULT };
+enum Only : unsigned char { ANY, HAMMER_GAME, CHEST_GAME, BOAR_MANIA, CATAPULT };
 // Row masks: bit r lets the step run in row r's pass.
 constexpr unsigned char R_ALL = 0x3F, R0 = 0x01, R0_2 = 0x07, R3_5 = 0x38, R1_5 = 0x3E, R5 = 0x20;
 
@@ -197,18 +199,18 @@ struct LayerStep {
 constexpr LayerStep kLayers[] = {
     {L::OBSTACLES}, {L::DEFENDERS}, {L::CATAPULTS, R_ALL, false, CATAPULT},
     {L::ROWS},
-    {L::CHESTS, R_ALL, true, EXTRA_10},
+    {L::CHESTS, R_ALL, true, CHEST_GAME},
     {L::POTS}, {L::PLACE_MARKER, R5, false}, {L::CROPS}, {L::PINEAPPLE_UNDER}, {L::WEAPONS_290},
     {L::WEAPONS_BEHIND}, {L::BALLOONS}, {L::DROPS_ON_FIELD}, {L::BOARS}, {L::WEAPONS_FRONT},
     {L::ARMOUR, R5, false}, {L::TOOLS},
-    {L::HAMMERS, R_ALL, true, EXTRA_3}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
+    {L::HAMMERS, R_ALL, true, HAMMER_GAME}, {L::POWER_ANIMS}, {L::HIT_EFFECTS, R5, false}, {L::PROJECTILES},
     {L::BOAR_SHOTS}, {L::CATAPULT_SHOTS, R_ALL, true, CATAPULT},
     {L::HARVEST_FLIGHTS, R5, false}, {L::DEBRIS, R5, false, CATAPULT}, {L::DROPS_COLLECTED, R5, false},
     {L::DWARF, R5, false}, {L::PINEAPPLE_OVER, R5, false},
     {L::END_ROWS},
     {L::DISTURBERS, R_ALL, false},
     {L::BANANA_AIM, R_ALL, false, BOAR_MANIA},
-    {L::CHEST_POTS, R_ALL, false, EXTRA_10},
+    {L::CHEST_POTS, R_ALL, false, CHEST_GAME},
 };
 
 // The final level: rows 0-2 stand behind the boss ship, rows 3-5 before it.
@@ -348,8 +350,8 @@ void runStep(TWorld& w, L what, int row, bool update) {
 
 bool stepApplies(const LayerStep& s) {
   switch (s.only) {
-    case EXTRA_3: return isExtra(MODE_EXTRA_3);
-    case EXTRA_10: return isExtra(MODE_EXTRA_10);
+    case HAMMER_GAME: return plays(Piece::HAMMER);
+    case CHEST_GAME: return plays(Piece::CHESTS);
     case BOAR_MANIA: return currGameMode == MODE_BOARMANIA;
     case CATAPULT: return currGameMode == MODE_CATAPULT;
     default: return true;
@@ -399,21 +401,27 @@ bool pricklyGrassStands(const TWorld& w) {
 }
 
 bool wonNow(TWorld& w) {
-  if (currGameMode == MODE_BOARMANIA) return w.plantAnim_List.empty();
-  if (isStory(1, 1) || currGameMode == MODE_HARVEST) return harvestTargetsMet();
-  if (isExtra(MODE_EXTRA_3) && quotaMet(w, 521) && quotaMet(w, 581)) {
-    // The boars go without dying (no drops, no kills); their sounds with them.
-    for (auto e : w.enemyAnim_List) e->stopKanalSFX();
-    w.enemyAnim_List.clear();
-    totalEnemyLeft = 0;
+  using gamerules::Win;
+  if (isStory(1, 1)) return harvestTargetsMet();
+  switch (game().win) {
+    case Win::CROPS_EATEN: return w.plantAnim_List.empty();
+    case Win::HARVEST_TARGETS: return harvestTargetsMet();
+    case Win::QUOTAS:
+      if (quotaMet(w, 521) && quotaMet(w, 581)) {
+        // The boars go without dying (no drops, no kills); their sounds with them.
+        for (auto e : w.enemyAnim_List) e->stopKanalSFX();
+        w.enemyAnim_List.clear();
+        totalEnemyLeft = 0;
+      }
+      return noBoarLeft(w);
+    case Win::OUTLINES_FILLED:
+      if (!pricklyGrassStands(w)) return false;
+      tutor_AddOn.isDrawPlantingArea = 1;
+      return true;
+    // The chests are waited for too, the pot's brought home.
+    case Win::BOARS_AND_CHESTS: return treasureChest_List.empty() && noBoarLeft(w);
+    case Win::BOARS_GONE: break;
   }
-  if (isSpecial(MODE_SPECIAL_4)) {
-    if (!pricklyGrassStands(w)) return false;
-    tutor_AddOn.isDrawPlantingArea = 1;
-    return true;
-  }
-  // Extra game 10 also waits for every chest, the pot's brought home.
-  if (isExtra(MODE_EXTRA_10) && !treasureChest_List.empty()) return false;
   return noBoarLeft(w);
 }
 
@@ -498,11 +506,9 @@ void levelInit() {
   TBtnPower::Generate(721, 2);
   TBtnPower::Generate(731, 1);
   setupLevelByMode();
-  if (currGameMode == MODE_BATTLE && currLevel == 1) {
-    TNewItem::Generate();
-  } else if (currGameMode == MODE_EXTRAGAMES &&
-             (isExtra(MODE_EXTRA_2) || isExtra(MODE_EXTRA_4) || isExtra(MODE_EXTRA_5) || isExtra(MODE_EXTRA_7) ||
-              isExtra(MODE_EXTRA_8) || isExtra(MODE_EXTRA_9) || isExtra(MODE_EXTRA_10))) {
+  // The story's first season and the games with a reward at their place
+  // prepare it now; the later seasons when the weapons are chosen.
+  if ((currGameMode == MODE_BATTLE && currLevel == 1) || game().reward != 0) {
     TNewItem::Generate();
   } else if (currGameMode != MODE_BATTLE) {
     newItem.isAdaNewItem = 0;
@@ -564,15 +570,15 @@ void resetLevel(int season, int level) {
   battleWorld.clearGrid();
 
   if (battleScene) {
-    if (currGameMode != MODE_HARVEST && currGameMode != MODE_BOARMANIA) generateDefenders();
+    if (game().defenders) generateDefenders();
     btnMenu.image = imageBtnMenu;
     btnMenu.currFrame = 0;
     if (imageBtnMenu) imgMidHandle(imageBtnMenu);
     btnMenu.x = xPanelBag + 41.0f;
     btnMenu.y = static_cast<float>(imgHeight(imageBGCurrent) - imgHeight(imageBtnMenu) + 29);
-    if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) TBtnGuide::Init();
+    if (game().guideButton && isGuideEnabled == 1) TBtnGuide::Init();
     bgPanelPilihSenjata.reInit();
-    if (isExtra(MODE_EXTRA_1)) bgPanelJackpot.init(xPanelBag, yPanelBag);
+    if (plays(Piece::JACKPOT)) bgPanelJackpot.init(xPanelBag, yPanelBag);
     const int restoring = isLoadingLevel;
     levelInit();
     if (restoring == 1 && isLoadingLevel == 0) {
@@ -581,7 +587,7 @@ void resetLevel(int season, int level) {
     }
     loadBGM(AssetAction::Load);
     if (isLoadingLevel == 0) {
-      if (!isStory(1, 1) && currGameMode != MODE_HARVEST) {
+      if (!isStory(1, 1) && game().wavesAtStart) {
         setupWaves();
         setupPreviewEnemies();
       }
@@ -591,7 +597,7 @@ void resetLevel(int season, int level) {
       battleWorld.enemyAnimPreview_List.clear();
       if (!isStorySeason1Upto(6)) showShovel(1);
       // A single-track mode has no loop part: part 2 would release its only track.
-      playBGM(LEV_UTAMA, isSingleTrackMode() ? 1 : 2);
+      playBGM(LEV_UTAMA, game().oneTrack ? 1 : 2);
       setIsDrawBagPlant(1);
     }
   }
@@ -604,7 +610,7 @@ void resetLevel(int season, int level) {
     if (isLoadingLevel == 0) generateHiddenObstacles();
     if (isLoadingLevel == 0) clearTutorState();
     generateWeather();
-    if (isExtra(MODE_EXTRA_3)) ImageKontrolHammer(AssetAction::Load);
+    if (plays(Piece::HAMMER)) ImageKontrolHammer(AssetAction::Load);
     if (battleWorld.enemyAnimPreview_List.empty()) ReleaseAssetUnUsedTrap();
   }
   fileStatusText = "RESET LEVEL";
@@ -700,8 +706,7 @@ void updateBattlePreparationPan() {
       cameraPanStep = 0;
       ++battleWaitCounter;
     } else {
-      if (currGameMode == MODE_CATAPULT || currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES)
-        ReleaseAssetUnUsedTrap();
+      if (game().givenBags) ReleaseAssetUnUsedTrap();
       bool turnBack = true;
       if (isChoiceMode()) {
         openChoiceWhenShort();

@@ -7,13 +7,13 @@
 #include "platform/snd.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/sound_control.h"
 
 void updateBGM() {
   if (newItem.isDraw == 1) return;
-  if (currGameMode != MODE_BATTLE && currGameMode != MODE_MORE_BATTLE && currGameMode != MODE_NIGHTMARE &&
-      currGameMode != MODE_HARVEST)
-    return;
+  // A one-track mode's music loops by itself: the intro-and-loop modes go on to their loop.
+  if (playingRow().oneTrack || playingRow().mode == MODE_NONE) return;
   if (isBattleStop != 0 || isPaused != 0 || isBattlePrepare != 0) return;
   if (animTextPlay.isPlaying != 0 || cutScene.isAdaTeaser != 0) return;
   if (!sndChannelPlaying(bgmChannel)) playBGM(currLevelName, 2);

@@ -31,7 +31,7 @@
 #include "battle/plants/trap_anim.h"
 #include "battle/plants/trap_kinds.h"
 #include "battle/plants/weapon_shots.h"
-#include "farm/garden_crops.h"
+#include "kinds/garden_crops.h"
 #include "kinds/boars.h"
 #include "kinds/weapons.h"
 #include "platform/img.h"
@@ -363,15 +363,14 @@ constexpr Col<TBagTrap> kHammerGameCols[] = {F(&TBagTrap::slowCurrFrame, kMeasur
 // Gifts may line up past the ninth slot, one bag a kind at most.
 constexpr Range kWeaponBagSlot{1, 2 * static_cast<int>(std::size(kTrapKinds))};
 
-bool playing(int extra) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == extra; }
-bool playingSpecial(int special) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == special; }
+bool plays(gamerules::Piece p) { return playingRow().piece == p; }
 
 void saveWeaponBags(SectionWriter& out) {
   putList(out, W().bagTrap_List, [](RecordWriter& w, const auto& b) {
     w.i(b.tipe).i(b.noUrut);
     putCols(w, b, kWeaponBagCols);
-    if (playing(MODE_EXTRA_1)) putCols(w, b, kSlotGameCols);
-    if (playing(MODE_EXTRA_3)) putCols(w, b, kHammerGameCols);
+    if (plays(gamerules::Piece::JACKPOT)) putCols(w, b, kSlotGameCols);
+    if (plays(gamerules::Piece::HAMMER)) putCols(w, b, kHammerGameCols);
   });
 }
 
@@ -380,10 +379,10 @@ bool knownWeaponBag(int code) { return code == 500 || trapKindOf(TBagTrap::getTi
 void loadWeaponBags(SectionReader& in) {
   const int n = in.count();
   TWorld& w = W();
-  const bool slots = playing(MODE_EXTRA_1), hammer = playing(MODE_EXTRA_3);
+  const bool slots = plays(gamerules::Piece::JACKPOT), hammer = plays(gamerules::Piece::HAMMER);
   const size_t width = 11 + (slots ? 4 : 0) + (hammer ? 2 : 0);
   // Games whose bags come and go during play never keep the set-up's.
-  const bool fresh = slots || playing(MODE_EXTRA_10) || playingSpecial(MODE_SPECIAL_1) || playingSpecial(MODE_SPECIAL_8);
+  const bool fresh = playingRow().bagsComeAndGo;
   std::vector<std::shared_ptr<TBagTrap>> kept;
   for (int k = 0; k < n && in.ok(); ++k) {
     Fields r = in.record(width);
@@ -808,8 +807,8 @@ void loadTraps(SectionReader& in, int mode) {
   if (mode == SECTION_LEVEL) loadWeaponBags(in);
   loadWeapons(in);
   if (mode == SECTION_LEVEL) loadShots(in);
-  // Special game 3 grows no crops once it has weapons.
-  if (in.applying && in.ok() && playingSpecial(MODE_SPECIAL_3) && !W().bagTrap_List.empty()) emptyCrops(W());
+  // A game whose harvests leave grass grows no crops once it has weapons.
+  if (in.applying && in.ok() && playingRow().grassAfterHarvest && !W().bagTrap_List.empty()) emptyCrops(W());
 }
 
 void saveEnemies(SectionWriter& out) {

@@ -24,6 +24,7 @@
 #include "shell/distance.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/startup_assets.h"
 
@@ -64,7 +65,7 @@ const DisturberAssets* disturberAssetsOf(int kind) {
 
 int disturberPicture(const char* stem) { return assetSlotValue(stem); }
 
-bool disturberStoryOrMore() { return currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE; }
+bool disturberStoryOrMore() { return playingRow().story; }
 bool onFinalLevel() { return disturberStoryOrMore() && currLevel == 5 && currSublevel == 10; }
 
 // Distinct picks: an element is taken on a 4, 6 or 10 of ten, the list
@@ -471,7 +472,8 @@ void generateDisturbers() {
     else if (currSublevel == 9) TDisturber::Generate(0, 0, DISTURBER_WIND, 240, 4);
     return;
   }
-  const bool cards = currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST || currGameMode == MODE_DEFENSE;
+  // The fifth cards of the modes that carry their field on.
+  const bool cards = playingRow().fiveCards && playingRow().checkpoint;
   if (!cards || currLevel != 5) return;
   if (currSublevel == 1) TDisturber::Generate(0, 0, DISTURBER_WIND, 180, 4);
   else if (currSublevel == 2) TDisturber::Generate(0, 0, DISTURBER_WIND, 120, 2);

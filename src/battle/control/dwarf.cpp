@@ -11,7 +11,6 @@
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
-#include "demo/new_item_demo.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -219,7 +218,7 @@ void TAnimKurcaci::step() {
       if (lastFrame) {
         cariPanen();
         // The demonstration replays once he has nothing left to harvest.
-        if (world->isDemo) resetNewItemDemo();
+        if (world->scene) world->scene->restart();
         else triggerTutorStep(-1, -1, DWARF_CODE);
       }
       break;
@@ -231,7 +230,7 @@ void TAnimKurcaci::step() {
         for (auto p : world->plantAnim_List)
           if (ripe(*p) && p->x == x && p->y + 24 == y) {
             p->changeState(4);
-            if (!world->isDemo) p->tambahBioCounter();
+            if (world->rules.counts) p->tambahBioCounter();
             break;
           }
         cariPanen();

@@ -11,8 +11,7 @@
 #include "battle/panels/tutorial.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "demo/new_item_demo.h"
-#include "farm/garden_scene.h"
+#include "battle/control/garden_side.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
@@ -28,6 +27,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/startup_assets.h"
@@ -35,6 +35,8 @@
 TList<TAnimFarmTool> animFarmTool_List;
 TList<TFarmTool> farmTool_List;
 TBtnWaterCan btnWaterCan;
+
+GardenSide gardenSide;
 
 namespace {
 
@@ -106,14 +108,8 @@ const ButtonToolAssets* buttonToolOf(int code) {
 
 bool isClearingToolCode(int code) { return code == 621 || code == 631 || code == 641 || code == 651; }
 bool toolInGarden() { return currLevelName == LEV_GARDEN; }
-std::shared_ptr<TGarden_PlantAnim> gardenCropOn(int row, int column) {
-  for (auto p : garden_PlantAnim_List)
-    if (p->noBaris == row && p->noKolom == column) return p;
-  return nullptr;
-}
 bool toolOnStoryOrMore(int season, int level) {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == season &&
-         currSublevel == level;
+  return playingRow().story && currLevel == season && currSublevel == level;
 }
 
 int slotPicture(const std::string& stem) { return assetSlotValue(stem); }
@@ -258,7 +254,8 @@ void TFarmTool::hapus() { farmTool_List.remove(this); }
 
 void TFarmTool::cekMouseEvent(const TMouseTester& probe) {
   if (isBattleStop == 1 || isDraw != 1) return;
-  if (isClearingToolCode(tipe) || (tipe == kPot && currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10)) return;
+  // The chest game hands the pot out of its chests: its button takes no click.
+  if (isClearingToolCode(tipe) || (tipe == kPot && playingRow().piece == gamerules::Piece::CHESTS)) return;
   buttonClick(*this, probe, false);
 }
 
@@ -309,19 +306,19 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   t->power = 1;
 
   const ToolActionKind* k = actionKindOf(code);
-  if (world.isDemo) {
+  if (!world.rules.usesBags) {
     if (code != kWaterCan) TFarmTool::ImageKontrol(code, "LOAD");
   } else if (k && k->obstacle) TObstacleTanam::ImageKontrol(k->obstacle, "LOAD");
   else if (code == kWaterCan) TBtnWaterCan::ImageKontrol("LOAD");
   else TFarmTool::ImageKontrol(code, "LOAD");
 
   // The demonstration shows the plain tools.
-  const bool gold = !world.isDemo && k && k->goldElement >= 0 && isGoldTool(k->goldElement);
+  const bool gold = world.rules.screenEffects && k && k->goldElement >= 0 && isGoldTool(k->goldElement);
   if (code == kWaterCan && gold) t->noKolom = goldCanMiddle(column);
   const int c = std::clamp(t->noKolom, 0, GRID_COLS - 1), r = std::clamp(row, 0, GRID_ROWS - 1);
   t->x = static_cast<float>(world.arrColX[c + 1]);
   t->y = static_cast<float>(world.arrRowY[r + 1]);
-  if (world.isDemo) {
+  if (!world.rules.screenEffects) {
     // no lift: the demonstration's own grid
   } else if (toolInGarden() || (toolOnStoryOrMore(5, 5) && (code == kWaterCan || (code == kShovel && column <= 2)))) t->y -= 20.0f;
 
@@ -358,14 +355,11 @@ std::shared_ptr<TAnimFarmTool> TAnimFarmTool::Generate(int row, int column, int 
   t->updateVolumeSFX(2);
   registerSounding(t.get(), world.isDemo ? SOUND_ORDER_DEMO_TOOL : SOUND_ORDER_TOOL);
   world.animFarmTool_List.addLast(t);
-  if (world.isDemo) return t;
+  if (!world.rules.usesBags) return t;
 
-  if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0)
-    for (auto b : garden_FarmTool_List)
-      if (b->tipe == code) b->itemDipakai();
+  if (toolInGarden() && (code == 611 || code == 681) && isLoadingLevel == 0) gardenSide.useToolButton(code);
   if (isClearingToolCode(code)) {
-    if (toolInGarden())
-      if (auto p = gardenCropOn(row, column)) p->isDitebang = 1;
+    if (toolInGarden()) gardenSide.cropBeingCut(row, column);
     if (auto o = toolObstacleOn(world, row, column)) o->isDitebang = 1;
   }
   return t;
@@ -411,13 +405,7 @@ void TAnimFarmTool::act() {
     case 631:
       if (currFrame != 9) break;
       // In the garden the sickle cuts ripe paddy and grass too.
-      if (toolInGarden())
-        if (auto p = gardenCropOn(noBaris, noKolom); p && p->tipeTool == 631) {
-          p->changeState(4);
-          p->tambahBioCounter();
-          p->tipeTool = 600;
-          p->isDitebang = 0;
-        }
+      if (toolInGarden()) gardenSide.sickleCuts(noBaris, noKolom);
       hit();
       playToolSound(sfxkanal1, sound);
       break;
@@ -433,7 +421,7 @@ void TAnimFarmTool::act() {
       break;
     case kShovel: {
       if (currFrame != 6) break;
-      if (world->isDemo) {
+      if (world->rules.replays) {
         // The demonstration hides what it digs up, for the replay to bring back.
         if (noKolom <= 2) {
           for (auto p : world->plantAnim_List)
@@ -453,15 +441,11 @@ void TAnimFarmTool::act() {
         break;
       }
       if (toolInGarden()) {
-        auto p = gardenCropOn(noBaris, noKolom);
-        if (p && p->tipeTool == kShovel) {
-          p->hapus();
-          playToolSound(sfxkanal1, sound);
-        }
+        if (gardenSide.digUp(noBaris, noKolom)) playToolSound(sfxkanal1, sound);
         break;
       }
       // Crops stand on the planting columns, weapons on the others.
-      const int lastCropColumn = currGameMode == MODE_HARVEST ? 5 : 2;
+      const int lastCropColumn = playingRow().cropColumns;
       bool removed = false;
       if (noKolom <= lastCropColumn) {
         for (auto p : world->plantAnim_List)
@@ -483,10 +467,7 @@ void TAnimFarmTool::act() {
       if (currFrame == 2) playToolSound(sfxkanal1, sound);
       if (power == 3 && (currFrame == 3 || currFrame == 10 || currFrame == 15)) {
         if (toolInGarden()) {
-          const int c = noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2);
-          for (auto p : garden_PlantAnim_List)
-            if (p->noBaris == noBaris && p->noKolom == c && p->state == 1 && p->toolDibutuhkan == kWaterCan)
-              p->changeState(3);
+          gardenSide.water(noBaris, noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2));
           break;
         }
         waterCell(noKolom - 1 + (currFrame == 3 ? 0 : currFrame == 10 ? 1 : 2));
@@ -521,11 +502,7 @@ void TAnimFarmTool::update() {
     act();
     return;
   }
-  if (toolInGarden())
-    if (auto p = gardenCropOn(noBaris, noKolom)) {
-      p->tipeTool = 600;
-      p->isDitebang = 0;
-    }
+  if (toolInGarden()) gardenSide.cropToolDone(noBaris, noKolom);
   for (auto o : world->obstacleTanam_List)
     if (o->noBaris == noBaris && o->noKolom == noKolom) {
       o->tipeTool = 600;
@@ -535,7 +512,7 @@ void TAnimFarmTool::update() {
 }
 
 void TAnimFarmTool::draw() {
-  if (world->isDemo && isDraw != 1) return;
+  if (world->rules.replays && isDraw != 1) return;
   gfxDrawImage(image, x, y, currFrame);
 }
 
@@ -585,12 +562,12 @@ void TAnimFarmTool::updateDemo() {
     return;
   }
   hapus();
-  if (demoLevelIs(2, 10) || demoLevelIs(3, 10)) {
+  if (isStory(2, 10) || isStory(3, 10)) {
     // The fertilizer and bug-spray scenes re-arm their script after each use.
     if (p.noAdegan < 4) p.delayAdeganCounter = p.delayAdeganTime;
-    else resetNewItemDemo();
+    else world->scene->restart();
   } else if (p.noAdegan > 3) {
-    resetNewItemDemo();
+    world->scene->restart();
   }
 }
 

@@ -19,7 +19,7 @@
 #include "battle/plants/bag_plant.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -27,6 +27,7 @@
 #include "shell/btn_menu.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/planting_tick.h"
 #include "shell/screen_mode.h"
@@ -41,16 +42,8 @@ TList<TMoneyGame> moneyGame_List;
 namespace {
 
 // Frames of the name strip ("panelBawahNamaLevel"): seasons 0-4, then the
-// mode names, then the three difficulty words.
-struct ModeName {
-  int mode;
-  int frame;
-};
-constexpr ModeName kModeNames[] = {
-    {MODE_BATTLE, 5},     {MODE_NIGHTMARE, 6},  {MODE_HARVEST, 7},    {MODE_DEFENSE, 8},
-    {MODE_CATAPULT, 9},   {MODE_BOARMANIA, 10}, {MODE_UNLIMITED, 11}, {MODE_EXTRAGAMES, 12},
-    {MODE_SPECIALGAMES, 13}, {MODE_MORE_BATTLE, 14},
-};
+// mode names (each mode's row names its frame), then the three difficulty
+// words.
 constexpr int kFirstDifficultyFrame = 15;
 constexpr int kDashFrame = 10;   // of the 0-9 level font
 
@@ -119,25 +112,14 @@ float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
 float barHeight() { return static_cast<float>(imgHeight(imagePanelBottom)); }
 float cellWidth(int image) { return static_cast<float>(imgWidth(image)); }
 
-bool hudExtraGame(int game) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == game; }
-bool hudGameNumberMode() { return currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES; }
+using gamerules::LevelLine;
+const gamerules::GameRow& hudGame() { return playingRow(); }
+bool hudGameNumberMode() { return hudGame().levelLine == LevelLine::GAME_NUMBER; }
 bool hudFirstStoryLevel() { return currGameMode == MODE_BATTLE && currLevel == 1 && currSublevel == 1; }
 bool hudClipPresent() { return hudFirstStoryLevel() && cutScene.isAdaTeaser == 1; }
 bool hudClipPreparing() { return hudClipPresent() && cutScene.isTeaserPlay == 0; }
 
-bool harvestCountersHidden() {
-  switch (currGameMode) {
-    case MODE_NIGHTMARE:
-    case MODE_DEFENSE:
-    case MODE_UNLIMITED:
-    case MODE_EXTRAGAMES: return true;
-    case MODE_SPECIALGAMES:
-      for (int g : {2, 3, 4, 5, 6, 7, 9})
-        if (specialGameNumber(currModeSpecial) == g) return true;
-      return false;
-    default: return hudClipPreparing();
-  }
-}
+bool harvestCountersHidden() { return !hudGame().harvestCounters || hudClipPreparing(); }
 
 // Until the small star has landed on the clock bar it flies over the top
 // panel; once landed it is drawn with the bar.
@@ -212,7 +194,7 @@ TPanelUtamaVardel TPanelUtamaVardel::Generate(float x, float y) {
   p.xNoLvl_DashSign = p.xPanelBawah + 159.0f;
   p.yNoLvl_DashSign = p.yPanelBawah - 51.0f;
   p.imageNamaMode = p.imageNamaSeason = p.imageDificult = imagePanelBawahNamaLevel;
-  p.currFrameNamaMode = kModeNames[0].frame;
+  p.currFrameNamaMode = gamerules::rowOf(MODE_BATTLE).nameFrame;
   p.xNamaMode = p.xPanelBawah + 86.0f;
   p.yNamaMode = p.yPanelBawah - 45.0f;
   p.currFrameNamaSeason = currLevel - 1;
@@ -264,23 +246,23 @@ void TPanelUtamaVardel::setNamaLevel() {
   if (imageNamaSeason) imgSetHandle(imageNamaSeason, 0, kNameHandleY);
   isDrawNoLevel = isDrawDash = isDrawSeason = 1;
   isDrawDificult = 0;
-  for (const ModeName& m : kModeNames)
-    if (m.mode == currGameMode) currFrameNamaMode = m.frame;
+  if (hudGame().nameFrame != 0) currFrameNamaMode = hudGame().nameFrame;
   currFrameNamaSeason = std::clamp(currLevel, 1, 5) - 1;
 
   auto season = spriteOf(battleWorld.nomorLevel_List, 1);
   auto level = spriteOf(battleWorld.nomorLevel_List, 2);
 
-  switch (currGameMode) {
-    case MODE_CATAPULT: isDrawNoLevel = isDrawDash = 0; break;
-    case MODE_BOARMANIA:
+  switch (hudGame().levelLine) {
+    case LevelLine::SEASON_AND_LEVEL: break;
+    case LevelLine::SEASON: isDrawNoLevel = isDrawDash = 0; break;
+    case LevelLine::DIFFICULTY:
       isDrawNoLevel = isDrawDash = 0;
       if (currSublevel >= 1 && currSublevel <= kDifficultyFrames) {
         isDrawDificult = 1;
         currFrameDificult = kFirstDifficultyFrame + currSublevel - 1;
       }
       break;
-    case MODE_UNLIMITED: {
+    case LevelLine::TWO_DIGITS: {
       isDrawDash = isDrawSeason = 0;
       if (!season || !level) break;
       const std::string d = digitsOf(currSublevel, 2);
@@ -296,17 +278,14 @@ void TPanelUtamaVardel::setNamaLevel() {
       level->currFrame = second == 0 ? 0 : second - 1;
       break;
     }
-    case MODE_EXTRAGAMES:
-    case MODE_SPECIALGAMES: {
+    case LevelLine::GAME_NUMBER: {
       isDrawDash = isDrawSeason = 0;
       if (!level) break;
-      int game = currGameMode == MODE_EXTRAGAMES ? extraGameNumber(currModeExtra) : specialGameNumber(currModeSpecial);
       level->image = imageFontLevel1_10;
-      level->currFrame = std::clamp(game, 1, 10) - 1;
+      level->currFrame = std::clamp(hudGame().game, 1, 10) - 1;
       level->x -= 15.0f;
       break;
     }
-    default: break;
   }
 
   // The number's row, from its right end: the words end before the
@@ -340,7 +319,7 @@ void TPanelUtamaVardel::draw() {
   image = topPanelImage;
   gfxDrawImage(image, static_cast<float>(wideOffsetX()), 0.0f);
 
-  if (hudExtraGame(MODE_EXTRA_1)) bgPanelJackpot.update();
+  if (hudGame().piece == gamerules::Piece::JACKPOT) bgPanelJackpot.update();
   if (currGameMode == MODE_CATAPULT) {
     for (auto b : w.btnLumbung_List) b->update();
     for (auto d : animPanenObs_List) d->drawBag();
@@ -382,7 +361,7 @@ void TPanelUtamaVardel::drawPanelBawah() {
   if (isDrawSeason == 1) gfxDrawImage(imageNamaSeason, xNamaSeason, yNamaSeason, currFrameNamaSeason);
   if (isDrawDificult == 1) gfxDrawImage(imageDificult, xDificult, yDificult, currFrameDificult);
   w.timerGame.drawFrame();
-  if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+  if (hudGame().guideButton && isGuideEnabled == 1) btnGuide.update();
   w.timerGame.drawStar();
   if (smallStarLanded()) w.timerGame.drawSmallStarSpinAnim();
   // A coin before the money says what it counts (its middle 15 left of the

@@ -14,23 +14,26 @@
 #include "platform/sys.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 bool sectionAlways() { return true; }
 bool sectionCatapult() { return currGameMode == MODE_CATAPULT; }
 bool sectionBoarMania() { return currGameMode == MODE_BOARMANIA; }
+// The slot machine and the chests keep a section of their own.
 bool sectionMiniGame() {
-  return currGameMode == MODE_EXTRAGAMES && (currModeExtra == MODE_EXTRA_1 || currModeExtra == MODE_EXTRA_10);
+  const gamerules::Piece p = playingRow().piece;
+  return p == gamerules::Piece::JACKPOT || p == gamerules::Piece::CHESTS;
 }
 
 void saveTimerSection(SectionWriter& out) { saveTimerGame(out); }
 void loadTimerSection(SectionReader& in) { loadTimerGame(in); }
 
 void saveMiniGameState(SectionWriter& out) {
-  if (currModeExtra == MODE_EXTRA_1) saveJackpotState(out);
+  if (playingRow().piece == gamerules::Piece::JACKPOT) saveJackpotState(out);
   else saveTreasureChests(out);
 }
 void loadMiniGameState(SectionReader& in) {
-  if (currModeExtra == MODE_EXTRA_1) loadJackpotState(in);
+  if (playingRow().piece == gamerules::Piece::JACKPOT) loadJackpotState(in);
   else loadTreasureChests(in);
 }
 

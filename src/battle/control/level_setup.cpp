@@ -35,6 +35,7 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/startup_assets.h"
 
 int arrHarvestTarget[4] = {};
@@ -264,18 +265,6 @@ struct Barn {
 constexpr Barn kBarns[] = {{811, 1}, {831, 3}, {841, 2}, {821, 4}};
 constexpr int kCardAmmunition[4] = {811, 831, 841, 821};
 
-// Weapon-bag slots that a mode or game fixes.
-struct SlotRule {
-  int mode, game, slots;
-};
-constexpr SlotRule kSlotRules[] = {
-    {CD, 0, 8}, {HV, 0, 0},
-    {EX, 1, 5}, {EX, 2, 5}, {EX, 3, 5}, {EX, 6, 5}, {EX, 4, 4}, {EX, 5, 6}, {EX, 7, 6}, {EX, 8, 6},
-    {EX, 9, 7}, {EX, 10, 9},
-    {SP, 1, 9}, {SP, 8, 9}, {SP, 2, 4}, {SP, 6, 4}, {SP, 7, 4}, {SP, 10, 4}, {SP, 3, 5}, {SP, 4, 5},
-    {SP, 5, 5}, {SP, 9, 8},
-};
-
 // The top panel of each slot count; any other count takes "_1" (five slots).
 struct TopPanel {
   int slots;
@@ -297,12 +286,6 @@ constexpr int kPlantUnlockOrder[18] = {411, 431, 421, 441, 451, 461, 471, 481, 4
                                        483, 484, 485, 486, 487, 488, 489, 402, 404};
 
 // --- applying a row ----------------------------------------------------------
-
-int gameNumber() {
-  if (currGameMode == MODE_EXTRAGAMES) return extraGameNumber(currModeExtra);
-  if (currGameMode == MODE_SPECIALGAMES) return specialGameNumber(currModeSpecial);
-  return 0;
-}
 
 bool matches(const SetupRow& r, int mode, int game) {
   if (r.mode != mode || r.game != game) return false;
@@ -465,39 +448,11 @@ int slotCount() {
     int buttons = battleWorld.btnBoar_List.count();
     return buttons < 4 || buttons > 9 ? 9 : buttons;
   }
-  for (const SlotRule& r : kSlotRules)
-    if (r.mode == currGameMode && (r.game == 0 || r.game == gameNumber())) return r.slots;
+  // The slots a mode or game fixes.
+  if (playingRow().bagSlots >= 0) return playingRow().bagSlots;
   if (isDemoCase()) return 9;
   return n;
 }
-
-struct ModeSetup {
-  int mode;
-  void (*setup)();
-};
-constexpr ModeSetup kModeSetups[] = {
-    {MODE_BATTLE, setupLevelBattle},       {MODE_MORE_BATTLE, setupLevelMoreBattle},
-    {MODE_NIGHTMARE, setupLevelNightmare}, {MODE_HARVEST, setupLevelHarvest},
-    {MODE_DEFENSE, setupLevelDefense},     {MODE_CATAPULT, setupLevelCatapult},
-    {MODE_BOARMANIA, setupLevelBoarMania}, {MODE_UNLIMITED, setupLevelUnlimited},
-};
-void (*const kExtraSetups[10])() = {setupExtraGame1, setupExtraGame2, setupExtraGame3, setupExtraGame4,
-                                    setupExtraGame5, setupExtraGame6, setupExtraGame7, setupExtraGame8,
-                                    setupExtraGame9, setupExtraGame10};
-void (*const kSpecialSetups[10])() = {setupSpecialGame1, setupSpecialGame2, setupSpecialGame3,
-                                      setupSpecialGame4, setupSpecialGame5, setupSpecialGame6,
-                                      setupSpecialGame7, setupSpecialGame8, setupSpecialGame9,
-                                      setupSpecialGame10};
-
-void runModeSetup() {
-  int n = gameNumber();
-  if (currGameMode == MODE_EXTRAGAMES && n >= 1) return kExtraSetups[n - 1]();
-  if (currGameMode == MODE_SPECIALGAMES && n >= 1) return kSpecialSetups[n - 1]();
-  for (const ModeSetup& m : kModeSetups)
-    if (m.mode == currGameMode) return m.setup();
-}
-
-}  // namespace
 
 void setupLevelBattle() {
   storyTargets();
@@ -509,8 +464,6 @@ void setupLevelMoreBattle() {
     if (matches(r, MODE_BATTLE, 0)) setTargets(r.p.targets);
   applyRows(MODE_MORE_BATTLE);
 }
-void setupLevelNightmare() { applyRows(MODE_NIGHTMARE); }
-void setupLevelHarvest() { applyRows(MODE_HARVEST); }
 void setupLevelDefense() {
   // The card's crops first: a checkpoint brings back only the crops that
   // were left standing.
@@ -536,27 +489,26 @@ void setupLevelBoarMania() {
   loadSenjataTrapBoarMania(currLevel, currSublevel);
   cardCrops(true);
 }
-void setupLevelUnlimited() { applyRows(MODE_UNLIMITED); }
-void setupExtraGame1() { applyRows(MODE_EXTRAGAMES, 1); }
-void setupExtraGame2() { applyRows(MODE_EXTRAGAMES, 2); }
-void setupExtraGame3() { applyRows(MODE_EXTRAGAMES, 3); }
-void setupExtraGame4() { applyRows(MODE_EXTRAGAMES, 4); }
-void setupExtraGame5() { applyRows(MODE_EXTRAGAMES, 5); }
-void setupExtraGame6() { applyRows(MODE_EXTRAGAMES, 6); }
-void setupExtraGame7() { applyRows(MODE_EXTRAGAMES, 7); }
-void setupExtraGame8() { applyRows(MODE_EXTRAGAMES, 8); }
-void setupExtraGame9() { applyRows(MODE_EXTRAGAMES, 9); }
-void setupExtraGame10() { applyRows(MODE_EXTRAGAMES, 10); }
-void setupSpecialGame1() { applyRows(MODE_SPECIALGAMES, 1); }
-void setupSpecialGame2() { applyRows(MODE_SPECIALGAMES, 2); }
-void setupSpecialGame3() { applyRows(MODE_SPECIALGAMES, 3); }
-void setupSpecialGame4() { applyRows(MODE_SPECIALGAMES, 4); }
-void setupSpecialGame5() { applyRows(MODE_SPECIALGAMES, 5); }
-void setupSpecialGame6() { applyRows(MODE_SPECIALGAMES, 6); }
-void setupSpecialGame7() { applyRows(MODE_SPECIALGAMES, 7); }
-void setupSpecialGame8() { applyRows(MODE_SPECIALGAMES, 8); }
-void setupSpecialGame9() { applyRows(MODE_SPECIALGAMES, 9); }
-void setupSpecialGame10() { applyRows(MODE_SPECIALGAMES, 10); }
+
+// The modes whose set-up has steps besides their rows; every other mode and
+// every game is its rows alone.
+struct ModeSetup {
+  int mode;
+  void (*setup)();
+};
+constexpr ModeSetup kModeSetups[] = {
+    {MODE_BATTLE, setupLevelBattle},     {MODE_MORE_BATTLE, setupLevelMoreBattle},
+    {MODE_DEFENSE, setupLevelDefense},   {MODE_CATAPULT, setupLevelCatapult},
+    {MODE_BOARMANIA, setupLevelBoarMania},
+};
+
+void runModeSetup() {
+  for (const ModeSetup& m : kModeSetups)
+    if (m.mode == currGameMode) return m.setup();
+  applyRows(currGameMode, playingRow().game);
+}
+
+}  // namespace
 
 void forEachTopPanelRow(const std::function<void(const AssetRow&)>& fn) {
   for (const TopPanel& p : kTopPanels) fn(p.row);

@@ -13,43 +13,14 @@ extern int arrHarvestTargetStart[4];
 // Weapon-bag slots of the top panel: 0 or 4-9.
 extern int totalBagTrapSlot;
 
-// Builds the level of the current mode and position (once per start).
+// Builds the level of the current mode and position (once per start): the
+// rows of its mode or game, and the steps of the modes that have more.
 void setupLevelByMode();
 // The seed bag a slot gets when its planting-target file cannot say which
 // (missing, cut short, or a seed name that is no kind): the slot's plant of
 // the unlock order, where its target asks harvests (slot 1 of 1-1 its Star
 // Fruit, so the lesson plays through).
 void giveFallbackSeedBag(int slot);
-
-// The set-ups of the modes, called by setupLevelByMode.
-void setupLevelBattle();
-void setupLevelMoreBattle();
-void setupLevelNightmare();
-void setupLevelHarvest();
-void setupLevelDefense();
-void setupLevelCatapult();
-void setupLevelBoarMania();
-void setupLevelUnlimited();
-void setupExtraGame1();
-void setupExtraGame2();
-void setupExtraGame3();
-void setupExtraGame4();
-void setupExtraGame5();
-void setupExtraGame6();
-void setupExtraGame7();
-void setupExtraGame8();
-void setupExtraGame9();
-void setupExtraGame10();
-void setupSpecialGame1();
-void setupSpecialGame2();
-void setupSpecialGame3();
-void setupSpecialGame4();
-void setupSpecialGame5();
-void setupSpecialGame6();
-void setupSpecialGame7();
-void setupSpecialGame8();
-void setupSpecialGame9();
-void setupSpecialGame10();
 
 // Stores the slot count and loads the top panel that has that many slots.
 void setTotalBagTrapSlot(int count);

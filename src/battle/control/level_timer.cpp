@@ -67,9 +67,7 @@ void loseLevel() {
 
 }  // namespace
 
-bool clockBarHidden() {
-  return currGameMode == MODE_BOARMANIA || (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_10);
-}
+bool clockBarHidden() { return playingRow().timerBarHidden; }
 
 TTimerGame TTimerGame::Generate(TWorld& world) {
   TTimerGame t;
@@ -137,7 +135,7 @@ void demoClockStep(TTimerGame& t) {
 }  // namespace
 
 void TTimerGame::update() {
-  if (world->isDemo) {
+  if (!world->rules.movesClock) {
     demoClockStep(*this);
     return;
   }
@@ -149,10 +147,7 @@ void TTimerGame::update() {
       if (w.waktuGame <= 0.0f) {
         isRunOut = 1;
         w.waktuGame = w.lamaGame;
-        bool loses = currGameMode == MODE_HARVEST ||
-                     (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) ||
-                     (currGameMode == MODE_SPECIALGAMES && currModeSpecial == MODE_SPECIAL_4);
-        if (loses) {
+        if (playingRow().losesOnTimeOut) {
           loseLevel();
         } else if (isFinalBossLevel()) {
           for (auto e : w.enemyAnim_List) {

@@ -24,6 +24,7 @@
 #include "shell/asset_table.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 
 TList<TObstacleTanam> obstacleTanam_List;
@@ -78,19 +79,17 @@ const ObstacleAssets* obstacleAssetsOf(int code) {
 }
 
 bool obstacleMode(int mode) { return currGameMode == mode; }
-bool inSpecial3() { return obstacleMode(MODE_SPECIALGAMES) && currModeSpecial == MODE_SPECIAL_3; }
 bool obstacleInGarden() { return currLevelName == LEV_GARDEN; }
 
-// The hidden-obstacle modes: a cleared obstacle waits there to grow back.
-bool clearedObstaclesWait() { return (currLevel == 5 && !obstacleMode(MODE_CATAPULT)) || obstacleMode(MODE_CATAPULT) || inSpecial3(); }
+// The hidden-obstacle modes: a cleared obstacle waits there to grow back
+// (season 5, and the modes and games whose row says so).
+bool clearedObstaclesWait() { return currLevel == 5 || playingRow().obstaclesGrowBack; }
 // Those of them that pay for a clearing.
-bool waitingObstaclesPay() { return obstacleMode(MODE_CATAPULT) || inSpecial3(); }
+bool waitingObstaclesPay() { return playingRow().obstaclesGrowBack; }
 
 bool showsObstaclePicture(int code) {
   if (obstacleInGarden()) return false;
-  if (code == 831 && obstacleMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_3) return false;
-  if (code == 841 && obstacleMode(MODE_EXTRAGAMES) && currModeExtra == MODE_EXTRA_10) return false;
-  return true;
+  return playingRow().hiddenObstacle != code;
 }
 
 void loadToolAssets(const ObstacleAssets& a) {
@@ -139,7 +138,7 @@ int randomCatapultKind() {
 }
 
 bool storyOrMoreAt(int season, int level) {
-  return (obstacleMode(MODE_BATTLE) || obstacleMode(MODE_MORE_BATTLE)) && currLevel == season && currSublevel == level;
+  return playingRow().story && currLevel == season && currSublevel == level;
 }
 
 }  // namespace
@@ -252,7 +251,7 @@ void TObstacleTanam::getNilai() {
 }
 
 void TObstacleTanam::setFrame(int strength) {
-  if (world->isDemo) {
+  if (!world->rules.pays) {
     // The demonstration pays nothing and regrows nothing; 600 keeps the
     // same tool from striking it twice.
     tipeTool = 600;
@@ -390,18 +389,19 @@ void generateHiddenObstacles() {
     sysDebugPrint("plantAnim_List:" + txtFromInt(w.plantAnim_List.count()));
     sysDebugPrint("bagTrap_List:" + txtFromInt(w.bagTrap_List.count()));
     sysDebugPrint("trapAnim_List:" + txtFromInt(w.trapAnim_List.count()));
-    hideInFreeCells(821, obstacleMode(MODE_HARVEST) ? 5 : 2, 0.0f);
+    hideInFreeCells(821, playingRow().cropColumns, 0.0f);
   } else if (obstacleMode(MODE_CATAPULT)) {
     auto first = battleWorld.obstacleTanam_List.first();
     const int kind = currLevel == 5 ? randomCatapultKind() : (first ? first->tipe : 0);
     if (kind) hideInFreeCells(kind, 2, delay);
-  } else if (inSpecial3()) {
+  } else if (playingRow().obstaclesGrowBack) {
+    // A game whose cleared lumps grow back starts with grass hidden.
     hideInFreeCells(811, 2, delay);
   }
 }
 
 void regrowGrassObstacle(int row, int column) {
-  if (!inSpecial3()) return;
+  if (!playingRow().grassAfterHarvest) return;
   // Two on one cell would free it under the shown one when the hidden one goes.
   for (auto o : battleWorld.obstacleTanam_List)
     if (o->noBaris == row && o->noKolom == column) return;

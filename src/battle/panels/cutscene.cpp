@@ -43,27 +43,19 @@ constexpr AssetRow kCardOther{"./images//cutscene/tutorText_other.png", "tutorTe
 constexpr const AssetRow* kRows[] = {&kCover, &kWelcomeLines, &kWelcomeContinue, &kCardExtra, &kCardSpecial,
                                      &kCardOther};
 
-// The sixteen videos; `game` is the extra game a video opens or closes.
+// The sixteen videos, by number (the extra games name theirs in their rows).
 struct CutSceneVideo {
   int number;
   const char* file;
-  int game;
-  bool final;
 };
 constexpr CutSceneVideo kVideos[] = {
-    {1, "cs1_opening.ogv", 0, false},         {2, "cs2_boss_opening.ogv", 0, false},
-    {3, "cs3_boss_final.ogv", 0, true},       {4, "cs4_ext1_opening.ogv", 1, false},
-    {5, "cs5_ext1_final.ogv", 1, true},       {6, "cs6_ext2_opening.ogv", 2, false},
-    {7, "cs7_ext3_opening.ogv", 3, false},    {8, "cs8_ext3_final.ogv", 3, true},
-    {9, "cs9_ext4_opening.ogv", 4, false},    {10, "cs10_ext5_opening.ogv", 5, false},
-    {11, "cs11_ext6_opening.ogv", 6, false},  {12, "cs12_ext6_final.ogv", 6, true},
-    {13, "cs13_ext7_opening.ogv", 7, false},  {14, "cs14_ext8_opening.ogv", 8, false},
-    {15, "cs15_ext9_opening.ogv", 9, false},  {16, "cs16_ext10_opening.ogv", 10, false},
+    {1, "cs1_opening.ogv"},         {2, "cs2_boss_opening.ogv"},    {3, "cs3_boss_final.ogv"},
+    {4, "cs4_ext1_opening.ogv"},    {5, "cs5_ext1_final.ogv"},      {6, "cs6_ext2_opening.ogv"},
+    {7, "cs7_ext3_opening.ogv"},    {8, "cs8_ext3_final.ogv"},      {9, "cs9_ext4_opening.ogv"},
+    {10, "cs10_ext5_opening.ogv"},  {11, "cs11_ext6_opening.ogv"},  {12, "cs12_ext6_final.ogv"},
+    {13, "cs13_ext7_opening.ogv"},  {14, "cs14_ext8_opening.ogv"},  {15, "cs15_ext9_opening.ogv"},
+    {16, "cs16_ext10_opening.ogv"},
 };
-
-// The modes of the "other" card strip, in its order.
-constexpr int kOtherCardModes[] = {MODE_NIGHTMARE, MODE_HARVEST,  MODE_DEFENSE,
-                                   MODE_CATAPULT,  MODE_BOARMANIA, MODE_UNLIMITED};
 
 constexpr int kCardFrames = 90;
 constexpr float kCardCover = 0.5f;
@@ -76,14 +68,10 @@ constexpr int kVideoWaitMs = 5;
 // A video that shows no new frame for this long has stopped decoding.
 constexpr long long kVideoStallMs = 10000;
 
-bool isGame() { return currGameMode == MODE_EXTRAGAMES || currGameMode == MODE_SPECIALGAMES; }
-int otherCardIndex() {
-  for (int i = 0; i < 6; ++i)
-    if (kOtherCardModes[i] == currGameMode) return i;
-  return -1;
-}
-bool isFirstCardLevel() { return otherCardIndex() >= 0 && currSublevel == 1; }
-int gameIndex(int number) { return std::clamp(number - 1, 0, 9); }
+bool isGame() { return playingRow().numbered; }
+bool isFirstCardLevel() { return playingRow().banner == gamerules::Banner::FIRST_LEVEL && currSublevel == 1; }
+// The cell of a game's card on its strip, as many cells as the family has games.
+int gameIndex(int number) { return std::clamp(number - 1, 0, gamerules::gameCount(currGameMode) - 1); }
 
 void loadRow(const AssetRow& r, int& handle) {
   handle = loadAssetRowIfEmpty(r);
@@ -134,8 +122,8 @@ void endCard(TCutScene& c) {
   c.isAdaTeaser = 0;
   c.isTeaserPlay = 0;
   releaseGame();
-  if (currGameMode == MODE_EXTRAGAMES && currModeExtra == MODE_EXTRA_3) {
-    // The hammer game starts here, without the ready/go text.
+  if (playingRow().tutorial == gamerules::Tutorial::AT_BANNER_END) {
+    // The game starts here, without the ready/go text.
     isBattleStop = 0;
     isBattlePrepare = 0;
     battleWorld.enemyAnimPreview_List.clear();
@@ -261,15 +249,14 @@ void TCutScene::Init(const std::string& kind) {
     banner::loadTextPictures(*this);
     isAdaTeaser = 1;
     isTeaserPlay = 1;
-    if (kind == "OTHER")
-      isTeaserPlay = currGameMode == MODE_HARVEST || currGameMode == MODE_CATAPULT || currGameMode == MODE_BOARMANIA;
+    // A mode's card waits while the weapon choice shows first.
+    if (kind == "OTHER") isTeaserPlay = playingRow().choice == gamerules::Choice::NONE ? 1 : 0;
     fadeBGTeaser = banner::kCardCover;
     counterTeaser = banner::kCardFrames;
     xObj = cx;
     yObj = cy;
-    if (kind == "EXT") currFrameObj = banner::gameIndex(extraGameNumber(currModeExtra));
-    else if (kind == "SPC") currFrameObj = banner::gameIndex(specialGameNumber(currModeSpecial));
-    else currFrameObj = std::max(0, banner::otherCardIndex());
+    if (kind == "EXT" || kind == "SPC") currFrameObj = banner::gameIndex(playingRow().game);
+    else currFrameObj = playingRow().bannerCell;
     if (kind != "EXT") isMuncul = 0;
   }
 }
@@ -364,13 +351,8 @@ void updateCutScene() {
   if (isFinalBossLevel()) {
     playCutSceneVideo(bgStatistik.isMuncul == 1 ? 3 : 2);
   } else if (currGameMode == MODE_EXTRAGAMES) {
-    const int game = extraGameNumber(currModeExtra);
-    int opening = 0, final = 0;
-    for (const auto& v : banner::kVideos) {
-      if (v.game != game) continue;
-      (v.final ? final : opening) = v.number;
-    }
-    playCutSceneVideo(bgStatistik.isMuncul == 1 && final ? final : opening);
+    const gamerules::GameRow& game = playingRow();
+    playCutSceneVideo(bgStatistik.isMuncul == 1 && game.finalVideo ? game.finalVideo : game.openingVideo);
   } else {
     cutScene.update();
   }

@@ -10,8 +10,6 @@
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
 #include "battle/panels/panel_button.h"
-#include "frontend/loading_screen.h"
-#include "frontend/main_menu.h"
 #include "kinds/boars.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
@@ -175,10 +173,10 @@ void TBtnPanelGameOver::cekMouseEvent(const TMouseTester& probe) {
   image = imageButtonSet1;
   if (!panelButtonClicked(*this, probe, static_cast<float>(x), static_cast<float>(y))) return;
   bgPanelGameOver.kontrolPanel(0);
-  const int m = currGameMode;
-  if (m == MODE_NIGHTMARE || m == MODE_HARVEST || m == MODE_DEFENSE || m == MODE_CATAPULT || m == MODE_BOARMANIA) {
+  // A lost card starts over at its first level; unlimited at its first set.
+  if (playingRow().fiveCards) {
     currSublevel = 1;
-  } else if (m == MODE_UNLIMITED) {
+  } else if (currGameMode == MODE_UNLIMITED) {
     currLevel = 1;
     currSublevel = 1;
   }
@@ -191,8 +189,7 @@ void TBtnPanelGameOver::cekMouseEvent(const TMouseTester& probe) {
   totalEnemyLeft = 0;
   isBattleStop = 1;
   saveDataPlayer();
-  gameTitle.levelSelected = LEV_MAINMENU;
-  goToLoadingScreen(3, currLevelName);
+  gameFlow.leaveToMainMenu();
 }
 
 // --- the thrown animals -----------------------------------------------------------------

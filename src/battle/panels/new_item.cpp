@@ -10,7 +10,9 @@
 #include "battle/control/level_setup.h"
 #include "battle/control/obstacles.h"
 #include "battle/plants/bag_trap.h"
-#include "demo/new_item_demo.h"
+#include "battle/control/world.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
 #include "kinds/weapons.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
@@ -24,6 +26,7 @@
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
@@ -51,16 +54,6 @@ constexpr int kStoryRewardTable[5][10] = {
     {BAG_SNOW_PUMPKIN, 4010, BAG_WATERMELON_FROZEN, BAG_TREE_CONVOLUTION, BAG_COCONUT_BOWLING, BAG_TREE_FAN, 4011,
      BAG_BANANA_CANNON, 781, 781},
     {781, 781, 781, 781, 781, 781, 781, 781, 781, 781},
-};
-
-// The extra games of the story give their own reward at their place.
-struct ExtraRewardRow {
-  int game, season, level, code;
-};
-constexpr ExtraRewardRow kExtraRewardTable[] = {
-    {MODE_EXTRA_2, 1, 10, 641}, {MODE_EXTRA_4, 2, 6, 4004}, {MODE_EXTRA_5, 2, 10, 651},
-    {MODE_EXTRA_7, 3, 10, 621}, {MODE_EXTRA_8, 4, 3, 781},  {MODE_EXTRA_9, 4, 10, 4008},
-    {MODE_EXTRA_10, 5, 4, 687},
 };
 
 constexpr const char* kNewItemFolder = "./images//panel/newitem/";
@@ -274,10 +267,10 @@ int currentReward() {
   using namespace new_item_parts;
   if (isLevelBySelectionMenu == 1) return 0;
   if (currGameMode == MODE_BATTLE) return storyReward(currLevel, currSublevel);
-  if (currGameMode != MODE_EXTRAGAMES) return 0;
-  for (const auto& e : kExtraRewardTable)
-    if (e.game == currModeExtra && e.season == currLevel && e.level == currSublevel) return e.code;
-  return 0;
+  // The extra games of the story give their own reward at their place.
+  const gamerules::GameRow& game = playingRow();
+  if (!game.inStory || game.season != currLevel || game.level != currSublevel) return 0;
+  return game.reward;
 }
 
 // --- the reward ---------------------------------------------------------------
@@ -319,7 +312,7 @@ void TNewItem::setItem(int column, int row, int code) {
   tipe = code;
   shownBox = {};
   ImageKontrol(column, row, "LOAD");
-  generateNewItemDemo(code);
+  demoWorld.scene->build(code);
   noKolom = column;
   noBaris = row;
   const int c = std::clamp(column + 1, 0, 13), r = std::clamp(row + 1, 0, 6);
@@ -397,20 +390,20 @@ void TNewItem::panelTampil() {
   pauseAllSound(1, 1);
   // The battle's hints go; the demonstration crops get their own.
   ballonTextPlant_List.clear();
-  nitm_BallonTextPlant_List.clear();
-  for (auto p : nitm_PlantAnim_List) {
+  demoWorld.ballonTextPlant_List.clear();
+  for (auto p : demoWorld.plantAnim_List) {
     auto b = std::make_shared<TBallonTextPlant>();
     b->noBaris = p->noBaris;
     b->noKolom = p->noKolom;
     b->x = p->x;
     b->y = p->y - 60;
     b->resetTipe(911);   // the water hint, as a crop planted in battle gets
-    nitm_BallonTextPlant_List.addLast(b);
+    demoWorld.ballonTextPlant_List.addLast(b);
   }
   if (imageCahaya == 0 && tipe == kRewardMoney) {
     // Nothing to click without the glow: the money is paid at once.
     moneygame = std::min(moneygame + 100, kRewardMoneyCap);
-    hapusNewItemDemo();
+    demoWorld.scene->clear();
     finish();
     return;
   }
@@ -438,7 +431,7 @@ void TNewItem::cekMouseEvent(const TMouseTester& probe) {
       speed = kRewardFlightSpeed;
       isDrawPanelInfo = 0;
       bgPanelNewItem.isMuncul = 0;
-      hapusNewItemDemo();
+      demoWorld.scene->clear();
       findTarget();
       return;
     }
@@ -460,7 +453,7 @@ void TNewItem::nextStep() {
     isDrawPanelInfo = 0;
     speed = kRewardFlightSpeed;
     bgPanelNewItem.isMuncul = 0;
-    hapusNewItemDemo();
+    demoWorld.scene->clear();
     findTarget();
   }
 }
@@ -553,7 +546,7 @@ void TNewItem::update() {
 void TNewItem::draw() {
   using namespace new_item_parts;
   if (isDraw != 1) return;
-  if (isDrawPanelInfo == 1) updateNewItemDemo();
+  if (isDrawPanelInfo == 1) demoWorld.scene->frame();
   if (stepAnim == 0 && imageCahaya) gfxDrawImage(imageCahaya, xCahaya, yCahaya, currFrameCahaya);
   if (!image) return;
   if (isDrawPanelInfo == 1 && stepAnim == 2) {
@@ -633,7 +626,7 @@ void TBgPanelNewItem::useToolKontrol(int row, int column, int tool) {
   using namespace new_item_parts;
   if (!runDown()) return;
   if (tool == 621 || tool == 631 || tool == 641 || tool == 651 || tool == 661)
-    generateDemoFarmTool(row, column, tool);
+    TAnimFarmTool::Generate(row, column, tool, demoWorld);
   advance();
 }
 
@@ -642,8 +635,8 @@ void TBgPanelNewItem::useToolKontrol2() {
   if (!runDown()) return;
   // The first crop whose hint asks for the scene's tool gets it; the tool's
   // animation re-arms the script when it ends.
-  std::shared_ptr<TNITM_PlantAnim> waiting;
-  for (auto p : nitm_PlantAnim_List)
+  std::shared_ptr<TPlantAnim> waiting;
+  for (auto p : demoWorld.plantAnim_List)
     if (p->isDraw == 1 && p->state == 1 && p->stepTumbuh == 1) {
       waiting = p;
       break;
@@ -657,11 +650,12 @@ void TBgPanelNewItem::useToolKontrol2() {
 void TBgPanelNewItem::useKurcaciKontrol() {
   using namespace new_item_parts;
   if (noAdegan != 1 || !runDown()) return;
-  nitm_AnimKurcaci.x = x;
-  nitm_AnimKurcaci.y = y - 20;
-  nitm_AnimKurcaci.isDraw = 1;
-  nitm_AnimKurcaci.activeCounter = nitm_AnimKurcaci.activeTime;
-  nitm_AnimKurcaci.cariPanen();
+  TAnimKurcaci& dwarf = demoWorld.scene->dwarf;
+  dwarf.x = x;
+  dwarf.y = y - 20;
+  dwarf.isDraw = 1;
+  dwarf.activeCounter = dwarf.activeTime;
+  dwarf.cariPanen();
   advance();
 }
 
@@ -671,7 +665,7 @@ void TBgPanelNewItem::triggerBananaCannon(int row, int column) {
   noKolomBananaTarget = column;
   isDrawBananaTarget = 0;
   // The farmer, idle behind the panel, is the demonstration cannon's gunner.
-  for (auto t : nitm_TrapAnim_List)
+  for (auto t : demoWorld.trapAnim_List)
     if (t->tipe == WEAPON_BANANA_CANNON) {
       farmerAnim.idObjDiKlik = t->id;
       farmerAnim.tipeBag = 297;
@@ -690,13 +684,13 @@ void TBgPanelNewItem::updatePosBananaTarget() {
   if (delayPindahBananaTarget > 0) return;
   delayPindahBananaTarget = 20;
   noKolomBananaTarget = std::min(noKolomBananaTarget + 1, 13);
-  xBananaTarget = static_cast<float>(arrColXNitm[noKolomBananaTarget]);
+  xBananaTarget = static_cast<float>(demoWorld.arrColX[noKolomBananaTarget]);
   if (noKolomBananaTarget >= 2) triggerBananaCannon(noBarisBananaTarget, noKolomBananaTarget);
 }
 
 void TBgPanelNewItem::kasihGinseng(int row, int column) {
   using namespace new_item_parts;
-  for (auto t : nitm_TrapAnim_List)
+  for (auto t : demoWorld.trapAnim_List)
     if (t->noBaris == row && t->noKolom == column && takesGinseng(*t)) {
       giveGinseng(*t, t->noUrut);
       return;
@@ -709,7 +703,7 @@ void TBgPanelNewItem::updateGinseng() {
   const float tx = xGinsengAnimAwal + 100, ty = yGinsengAnimAwal + 100;
   if (stepNewItemToward(xGinsengAnim, yGinsengAnim, tx, ty, 16)) {
     isDrawGinsengAnim = 0;
-    for (auto t : nitm_TrapAnim_List) {
+    for (auto t : demoWorld.trapAnim_List) {
       kasihGinseng(t->noBaris, t->noKolom);
       break;
     }

@@ -4,15 +4,12 @@
 #include "battle/panels/game_over.h"
 #include "battle/panels/panel_button.h"
 #include "battle/panels/statistics.h"
-#include "farm/garden_scene.h"
-#include "farm/ranch_scene.h"
-#include "frontend/loading_screen.h"
-#include "frontend/options_panel_frame.h"
-#include "frontend/main_menu.h"
 #include "battle/control/level_sections.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/rt.h"
+#include "shell/sprites.h"
+#include "shell/flow.h"
 #include "shell/cursor.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -108,12 +105,11 @@ void TBtnPanelInGame::cekMouseEvent(const TMouseTester& probe) {
   if (!placed(px, py) || !panelButtonClicked(*this, probe, px, py)) return;
   switch (tipe) {
     case 1: bgPanelInGame.kontrolPanel(0); break;
-    case 2: showPanelMenuOption(); break;
+    case 2: gameFlow.showOptions(); break;
     case 3: isRestartLevel = 1; break;
     case 4:
       saveOnQuit();
-      gameTitle.levelSelected = LEV_MAINMENU;
-      goToLoadingScreen(3, currLevelName);
+      gameFlow.leaveToMainMenu();
       break;
     default: break;
   }
@@ -136,10 +132,8 @@ void saveOnQuit() {
   if (currLevelName == LEV_UTAMA) {
     bool tutorialLevel = currGameMode == MODE_BATTLE && currLevel == 1 && (currSublevel == 1 || currSublevel == 2);
     if (!tutorialLevel && isTutorActive != 1) saveLevel(1);
-  } else if (currLevelName == LEV_GARDEN) {
-    saveGarden(1);
   } else if (inFarmScene()) {
-    saveRanch(1);
+    gameFlow.savePlace();   // the garden or the pen
   }
 }
 

@@ -16,6 +16,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
@@ -51,8 +52,6 @@ constexpr int kGoHold = 30;
 
 enum Step { DROP_IN = 1, BACK_HOME = 2, RISE = 9, SWAP = 10, GO_GROW = 11, GO_HOLD = 12, GO_OUT = 13, DONE = 14 };
 
-bool isExtra(int mode) { return currGameMode == MODE_EXTRAGAMES && currModeExtra == mode; }
-bool isSpecial(int mode) { return currGameMode == MODE_SPECIALGAMES && currModeSpecial == mode; }
 // The levels whose start texts wait longer, under the ending music.
 bool slowStart() { return isStory(1, 1) || isStory(1, 7) || currGameMode == MODE_HARVEST; }
 
@@ -97,14 +96,14 @@ void handOver(TAnimTextPlay& t) {
   isBattlePrepare = 0;
   battleWorld.enemyAnimPreview_List.clear();
   ImageKontrolAnimTextPlay(AssetAction::Unload);
-  bool tutorLevel = (currGameMode == MODE_BATTLE && !isStory(1, 3) && !isStory(1, 7)) || isExtra(MODE_EXTRA_1) ||
-                    isExtra(MODE_EXTRA_10);
+  // The story's tutorials but 1-3's and 1-7's (they start at once) begin
+  // with the fight, as do the games' whose row says so.
+  bool tutorLevel = (currGameMode == MODE_BATTLE && !isStory(1, 3) && !isStory(1, 7)) ||
+                    playingRow().tutorial == gamerules::Tutorial::AT_FIGHT;
   if (tutorLevel) startTutor();
   if (currLevelName == LEV_UTAMA) {
     playBGM(LEV_UTAMA, 1);
-    if (currGameMode == MODE_DEFENSE || isExtra(MODE_EXTRA_2) || isExtra(MODE_EXTRA_5) || isExtra(MODE_EXTRA_7) ||
-        isExtra(MODE_EXTRA_9) || isSpecial(MODE_SPECIAL_9))
-      btnKurcaci.hitButton();
+    if (playingRow().dwarfStarts) btnKurcaci.hitButton();
   }
   setIsDrawBagPlant(1);
 }

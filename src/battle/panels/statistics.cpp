@@ -15,9 +15,6 @@
 #include "battle/panels/panel_button.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
-#include "frontend/level_selection.h"
-#include "frontend/loading_screen.h"
-#include "frontend/main_menu.h"
 #include "battle/control/level_sections.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
@@ -27,15 +24,16 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/sprites.h"
 #include "shell/asset_table.h"
 #include "shell/farmer.h"
 #include "shell/flow.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
-#include "shop/trophy_room.h"
 
 TBgStatistik bgStatistik;
 TList<TBagPlantStatistik> bagPlantStatistik_List;
@@ -67,50 +65,37 @@ enum Stage {
 };
 
 bool isMode(int m) { return currGameMode == m; }
-bool isCardMode() {
-  return isMode(MODE_NIGHTMARE) || isMode(MODE_HARVEST) || isMode(MODE_DEFENSE) || isMode(MODE_CATAPULT) ||
-         isMode(MODE_BOARMANIA);
-}
+const gamerules::GameRow& played() { return playingRow(); }
+bool isCardMode() { return played().fiveCards; }
 bool extraFromPanel() { return isMode(MODE_EXTRAGAMES) && isLevelBySelectionMenu == 1; }
 bool isStoryExtraGame() { return isMode(MODE_EXTRAGAMES) && isLevelBySelectionMenu != 1; }
-bool isStoryLike() { return isMode(MODE_BATTLE) || isMode(MODE_MORE_BATTLE); }
-// Special games, extra games from the panel, nightmare and defense: the
-// grade is always gold and the star comes without growing.
-bool alwaysGold() {
-  return isMode(MODE_SPECIALGAMES) || extraFromPanel() || isMode(MODE_NIGHTMARE) || isMode(MODE_DEFENSE);
-}
-// Nightmare, harvest and defense below their fifth level only show the sign.
-bool intermediateLevel() {
-  return (isMode(MODE_NIGHTMARE) || isMode(MODE_HARVEST) || isMode(MODE_DEFENSE)) && currSublevel < 5;
-}
+bool isStoryLike() { return played().story; }
+// The modes and games whose grade is always gold, the star coming without
+// growing; the extra games too when played from their board.
+bool alwaysGold() { return played().alwaysGold || extraFromPanel(); }
+// The cards that carry their field on show only the sign below their last level.
+bool intermediateLevel() { return isCardMode() && played().checkpoint && currSublevel < played().levels; }
 bool isGold(const std::string& t) { return t == "GOLD"; }
 
-int tileCount() {
-  if (isMode(MODE_NIGHTMARE) || isMode(MODE_HARVEST) || isMode(MODE_DEFENSE)) return 5;
-  if (isMode(MODE_CATAPULT)) return 1;
-  if (isMode(MODE_BOARMANIA)) return 3;
-  return 10;
-}
+int tileCount() { return isCardMode() ? played().levels : 10; }
 
 // The extra and special games keep one grade each, the others one per level.
 int gameIndex() {
-  if (isMode(MODE_EXTRAGAMES)) return std::max(0, extraGameNumber(currModeExtra) - 1);
-  if (isMode(MODE_SPECIALGAMES)) return std::max(0, specialGameNumber(currModeSpecial) - 1);
+  if (played().numbered) return std::max(0, played().game - 1);
   return -1;
 }
 int& gradeCell(int level) {
   static int none = 0;
   int g = gameIndex();
-  if (g >= 0) return g < 10 ? arrIsGetStar[g][0] : none;
+  if (g >= 0) return g < kStarRows ? arrIsGetStar[g][0] : none;
   int row = currLevel - 1, col = level - 1;
-  if (row < 0 || row >= 10 || col < 0 || col >= 10) return none = 0;
+  if (row < 0 || row >= kStarRows || col < 0 || col >= kStarColumns) return none = 0;
   return arrIsGetStar[row][col];
 }
 
 bool hasFinalVideo() {
   if (isStoryLike()) return currLevel == 5 && currSublevel == 10;
-  return isMode(MODE_EXTRAGAMES) &&
-         (currModeExtra == MODE_EXTRA_1 || currModeExtra == MODE_EXTRA_3 || currModeExtra == MODE_EXTRA_6);
+  return isMode(MODE_EXTRAGAMES) && played().finalVideo != 0;
 }
 
 // The video step of a button: true while the action waits for the video.
@@ -231,7 +216,7 @@ void endTally() {
   s.isAllowSkip = 0;
   s.stepTally = ST_DONE;
   moneygame = static_cast<int>(std::min<long long>(kMoneyCap, static_cast<long long>(moneygame) + s.nilaiMoney));
-  cekTrophyUnlocked(8);
+  gameFlow.checkTrophy(8);
   playStatSound(soundCountStar);
 }
 
@@ -399,7 +384,7 @@ void updateCounter(int stage) {
 }
 
 // The rows of the story, more battle and harvest count one at a time.
-bool rowsCount() { return isStoryLike() || isMode(MODE_HARVEST); }
+bool rowsCount() { return played().rowsOneByOne; }
 
 void afterRows() {
   TBgStatistik& s = bgStatistik;
@@ -530,8 +515,7 @@ void btnGoToMainMenu_Clicked() {
     getLevelStars();
   }
   saveDataPlayer();
-  gameTitle.levelSelected = LEV_MAINMENU;
-  goToLoadingScreen(3, currLevelName);
+  gameFlow.leaveToMainMenu();
 }
 
 void btnNext_Clicked() {
@@ -565,11 +549,11 @@ void TBgStatistik::kontrolPanel(int show) {
   isTerbangMoney = 0;
   playFlipFlop = 1;
 
-  const bool carries = (isMode(MODE_NIGHTMARE) || isMode(MODE_HARVEST) || isMode(MODE_DEFENSE)) && currSublevel > 1;
+  const bool carries = isCardMode() && played().checkpoint && currSublevel > 1;
   if (!carries) carriedKills = carriedTime = 0;
 
   nilaiTanam = 0;
-  if (!isMode(MODE_NIGHTMARE) && !isMode(MODE_DEFENSE)) {
+  if (played().harvestRows) {
     for (auto r : bagPlantStatistik_List) {
       int slot = std::clamp(r->noUrut, 1, 4) - 1;
       r->targetTanam = arrHarvestTargetStart[slot];
@@ -615,7 +599,7 @@ void TBgStatistik::kontrolPanel(int show) {
   if (soundCollectorMovement) rtReleaseHandle(soundCollectorMovement);
   soundCollectorMovement = sndLoadSound("./sounds//sfx/main/collector_movement.ogg");
 
-  bool cardOrGame = isCardMode() || isMode(MODE_EXTRAGAMES) || isMode(MODE_SPECIALGAMES);
+  bool cardOrGame = isCardMode() || played().numbered;
   if (cardOrGame && gold && newGoldStarCard == 0 && gradeCell(currSublevel) != 2)
     newGoldStarCard = gameIndex() >= 0 ? gameIndex() + 1 : currLevel;
 

@@ -26,7 +26,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/trap_anim.h"
-#include "frontend/guide_book.h"
+#include "battle/control/guide_button.h"
 #include "kinds/boars.h"
 #include "persist/progress_slots.h"
 #include "platform/gfx.h"
@@ -40,6 +40,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
@@ -49,8 +50,6 @@
 TTutorAddOn tutor_AddOn;
 TTutorAnimPanah tutor_AnimPanah;
 int tutorStepCount = 0;
-int isTutorNext = 0;
-int tutorStep = 0;
 int& counterTampilTutor2 = tutor_AnimPanah.counterTampilTutor2;
 
 namespace tutorial_script {
@@ -220,7 +219,7 @@ enum class Free {
 };
 
 struct Script {
-  int mode, game;             // game: the extra game (MODE_EXTRAGAMES), else 0
+  int mode, game;             // game: the extra game's number (MODE_EXTRAGAMES), else 0
   int seasonFrom, seasonTo;   // 0: any
   int level;                  // 0: any
   const Step* steps;
@@ -244,17 +243,17 @@ constexpr Script kScripts[] = {
     {MODE_BATTLE, 0, 2, 5, 1, kSeasonStart, countOf(kSeasonStart), "./images//tutor/tutor2_1/tutorText_2_1a.png",
      Free::Hidden, false},
     {MODE_BATTLE, 0, 5, 5, 5, kStory5_5, countOf(kStory5_5), k13a, Free::Hidden, false},
-    {MODE_EXTRAGAMES, MODE_EXTRA_1, 0, 0, 0, kExtra1, countOf(kExtra1), "./images//tutor/ext/tutorText_1_ext1.png",
+    {MODE_EXTRAGAMES, 1, 0, 0, 0, kExtra1, countOf(kExtra1), "./images//tutor/ext/tutorText_1_ext1.png",
      Free::Hidden, false},
-    {MODE_EXTRAGAMES, MODE_EXTRA_3, 0, 0, 0, kExtra3, countOf(kExtra3), "./images//tutor/ext/tutorText_1_ext3.png",
+    {MODE_EXTRAGAMES, 3, 0, 0, 0, kExtra3, countOf(kExtra3), "./images//tutor/ext/tutorText_1_ext3.png",
      Free::Inactive, true},
-    {MODE_EXTRAGAMES, MODE_EXTRA_10, 0, 0, 0, kExtra10, countOf(kExtra10),
+    {MODE_EXTRAGAMES, 10, 0, 0, 0, kExtra10, countOf(kExtra10),
      "./images//tutor/ext/tutorText_1_ext10.png", Free::Hidden, false},
 };
 
 bool scriptFits(const Script& s) {
   if (currGameMode != s.mode) return false;
-  if (s.mode == MODE_EXTRAGAMES) return currModeExtra == s.game;
+  if (s.game != 0) return playingRow().game == s.game;
   return currLevel >= s.seasonFrom && currLevel <= s.seasonTo && currSublevel == s.level;
 }
 
@@ -285,7 +284,7 @@ constexpr AssetRow kAreas[] = {kPlantingArea, kDefendArea, kPlantingMark};
 // The ground pictures of the levels that have them; each picture's handle
 // at its centre, only the extra background shown from the start.
 struct AddOnRow {
-  int mode, special;         // special: the special game (MODE_SPECIALGAMES)
+  int mode, game;            // game: the game's number (MODE_SPECIALGAMES), else 0
   int season, level;
   const AssetRow* sand;      // the extra background at (w + W/2 + sandDx, H/2 + 45)
   float sandDx;
@@ -298,13 +297,13 @@ constexpr AddOnRow kAddOns[] = {
     {MODE_BATTLE, 0, 1, 2, &kSand2, 115, &kDefendArea, 633, 418, false},
     {MODE_BATTLE, 0, 1, 3, &kSand1, 112, nullptr, 0, 0, false},
     {MODE_BATTLE, 0, 5, 5, nullptr, 0, &kPlantingArea, 170, 418, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_4, 0, 0, nullptr, 0, &kPlantingArea, 746, 425, false},
+    {MODE_SPECIALGAMES, 4, 0, 0, nullptr, 0, &kPlantingArea, 746, 425, false},
 };
 
 const AddOnRow* currentAddOn() {
   for (const auto& r : kAddOns) {
     if (currGameMode != r.mode) continue;
-    if (r.mode == MODE_SPECIALGAMES ? currModeSpecial == r.special : currLevel == r.season && currSublevel == r.level)
+    if (r.game != 0 ? playingRow().game == r.game : currLevel == r.season && currSublevel == r.level)
       return &r;
   }
   return nullptr;
@@ -901,3 +900,5 @@ void generateTutorAddOn() {
   using namespace tutorial_script;
   if (currentAddOn()) tutor_AddOn = TTutorAddOn::Generate();
 }
+
+bool levelHasTutorAddOn() { return tutorial_script::currentAddOn() != nullptr; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/asset_action.h"
+#include "shell/game_state.h"
 
 struct TMouseTester;
 
@@ -59,10 +60,9 @@ struct TTutorAnimPanah {
 extern TTutorAddOn tutor_AddOn;
 extern TTutorAnimPanah tutor_AnimPanah;
 
-// Tutorial progress; the last three are kept in the profile.
+// Tutorial progress; isTutorNext and tutorStep (shell/game_state.h) are
+// kept in the profile.
 extern int tutorStepCount;
-extern int isTutorNext;
-extern int tutorStep;
 // The pointer's reminder countdown (tutor_AnimPanah.counterTampilTutor2).
 extern int& counterTampilTutor2;
 
@@ -83,6 +83,8 @@ void triggerTutorStep(int column, int row, int code);
 void showTutorArrow(int mode, float x, float y, const std::string& direction);
 void hideTutorArrow();
 void generateTutorAddOn();
+// The level has ground pictures of its own, drawn under the top panel.
+bool levelHasTutorAddOn();
 // A level set up afresh (or restored without a script of its own) keeps
 // nothing of an earlier script: the step ends and the pointer hides.
 void clearTutorState();

@@ -13,19 +13,19 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
 #include "kinds/weapons.h"
-#include "frontend/guide_book.h"
-#include "frontend/loading_screen.h"
-#include "frontend/main_menu.h"
+#include "battle/control/guide_button.h"
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/inp.h"
 #include "platform/snd.h"
+#include "shell/flow.h"
 #include "shell/asset_loaders.h"
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/grid.h"
 #include "battle/control/item_names.h"
 #include "shell/lit_again.h"
@@ -33,7 +33,6 @@
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 #include "shell/startup_assets.h"
-#include "shop/bio_book.h"
 
 TBgPanelPilihSenjata bgPanelPilihSenjata;
 TList<TBtnPanelPilihSenjata> btnPanelPilihSenjata_List;
@@ -101,15 +100,9 @@ float choiceFieldWidth() { return imageBGCurrent ? static_cast<float>(imgWidth(i
 float choiceFieldHeight() { return imageBGCurrent ? static_cast<float>(imgHeight(imageBGCurrent)) : 768.0f; }
 
 bool choiceBagsFilled() { return battleWorld.bagTrap_List.count() >= totalBagTrapSlot; }
-bool isFinalStoryLevel() {
-  return (currGameMode == MODE_BATTLE || currGameMode == MODE_MORE_BATTLE) && currLevel == 5 && currSublevel == 10;
-}
-// The look-at-the-field pair: the card modes and unlimited from level 2.
-bool seeFarmAllowed() {
-  const bool mode = currGameMode == MODE_NIGHTMARE || currGameMode == MODE_HARVEST ||
-                    currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
-  return mode && currSublevel >= 2;
-}
+bool isFinalStoryLevel() { return playingRow().story && currLevel == 5 && currSublevel == 10; }
+// The look-at-the-field pair: the modes that carry the field on, from level 2.
+bool seeFarmAllowed() { return playingRow().checkpoint && currSublevel >= 2; }
 bool cameraAtRestOnField() { return cameraPanPhase == 1 && cameraPanStep == 0; }
 
 // The bag strip comes too: the release of unused weapons goes by it.
@@ -207,13 +200,10 @@ void controlAction(int tipe) {
   switch (tipe) {
     case BTN_PILIH_START: return startFromChoice();
     case BTN_PILIH_MAINMENU:
-      gameTitle.levelSelected = LEV_MAINMENU;
-      goToLoadingScreen(3, currLevelName);
+      gameFlow.leaveToMainMenu();
       return;
     case BTN_PILIH_BIO:
-      generateBioBook();
-      setBioBookAktif(1);
-      showBioBookPage(BIO_PAGE_WEAPON);
+      gameFlow.openBioBookOnWeapons();
       return;
     case BTN_PILIH_SEE_FARM:
       p.isAllowClick = 0;
@@ -485,14 +475,14 @@ void generatePanelPilihSenjata() {
 void updatePanelPilihSenjata() {
   if (bgPanelPilihSenjata.isMuncul != 1) return;
   // The bio book opened from here hides the panel while it shows.
-  if (bgBioBook_Plant.isBioBookAktif != 1) {
+  if (!gameFlow.bioBookShows()) {
     bgPanelPilihSenjata.draw();
     for (auto b : btnPanelPilihSenjata_List)
       if (b->tipe != BTN_PILIH_COME_BACK) b->update();
-    if (currGameMode == MODE_BATTLE && isGuideEnabled == 1) btnGuide.update();
+    if (playingRow().guideButton && isGuideEnabled == 1) btnGuide.update();
   }
-  updateBioBook();
-  if (isGuideEnabled == 1) updateGuideBook();
+  gameFlow.bioBookFrame();
+  if (isGuideEnabled == 1) gameFlow.guideBookFrame();
 }
 
 void updateBtnKembaliPilihSenjata() {

@@ -11,6 +11,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/screen_mode.h"
 #include "shell/sound_control.h"
 
@@ -96,7 +97,7 @@ bool weatherRowMatches(const WeatherRow& r) {
   if (std::find(std::begin(r.modes), std::end(r.modes), currGameMode) == std::end(r.modes)) return false;
   if (r.season != 0 && currLevel != r.season) return false;
   if (r.level != 0 && currSublevel != r.level) return false;
-  return r.special == 0 || currModeSpecial == r.special;
+  return r.game == 0 || playingRow().game == r.game;
 }
 
 }  // namespace

@@ -92,12 +92,12 @@ struct LevelWeather {
 LevelWeather levelWeather();
 
 // The levels with weather; every other level has none. A 0 matches any
-// card, level or special game.
+// card, level or game.
 struct WeatherRow {
   int modes[3];
   int season;       // currLevel: the story season or the card
   int level;        // currSublevel
-  int special;      // currModeSpecial
+  int game;         // the special game's number
   LevelWeather weather;
 };
 inline constexpr WeatherRow kLevelWeather[] = {
@@ -105,7 +105,7 @@ inline constexpr WeatherRow kLevelWeather[] = {
     {{MODE_BATTLE, MODE_MORE_BATTLE, 0}, 5, 6, 0, {WeatherKind::Rain, 1, 16}},
     {{MODE_BATTLE, MODE_MORE_BATTLE, 0}, 5, 9, 0, {WeatherKind::Snow, 30, 20}},
     {{MODE_NIGHTMARE, MODE_HARVEST, MODE_DEFENSE}, 5, 0, 0, {WeatherKind::Snow, 30, 8}},
-    {{MODE_SPECIALGAMES, 0, 0}, 0, 0, MODE_SPECIAL_3, {WeatherKind::Rain, 10, 16}},
+    {{MODE_SPECIALGAMES, 0, 0}, 0, 0, 3, {WeatherKind::Rain, 10, 16}},
 };
 
 inline int& imageSnow = assetSlot("snow");

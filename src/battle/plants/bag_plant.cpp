@@ -22,6 +22,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/planting_tick.h"
@@ -30,33 +31,18 @@
 TList<TBagPlant> bagPlant_List;
 
 namespace {
-// The games that have statistics folders of their own; the seed bags have
-// fewer special-game folders than the crops.
-constexpr int kPlantExtraFolders[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-constexpr int kSpecialBagFolders[] = {1, 4, 7, 8, 10};
-constexpr int kSpecialCropFolders[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
-
-template <size_t N>
-bool hasPlantFolder(const int (&games)[N], int game) {
-  for (int g : games)
-    if (g == game) return true;
-  return false;
-}
-
 constexpr int BAG_STRIP_FRAMES = 30;
 constexpr int BAG_STEP_FRAMES = 5;
 }  // namespace
 
 std::string plantSettingPath(const std::string& name, bool forCrop) {
-  if (currGameMode == MODE_EXTRAGAMES) {
-    int g = extraGameNumber(currModeExtra);
-    if (!hasPlantFolder(kPlantExtraFolders, g)) return "";
-    return "./setting/EXTRAGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
-  }
-  if (currGameMode == MODE_SPECIALGAMES) {
-    int g = specialGameNumber(currModeSpecial);
-    if (forCrop ? !hasPlantFolder(kSpecialCropFolders, g) : !hasPlantFolder(kSpecialBagFolders, g)) return "";
-    return "./setting/SPECIALGAMES/plant/" + std::to_string(g) + "/" + name + ".txt";
+  // The games with statistics folders of their own; some have the crops'
+  // and not the seed bags'.
+  const gamerules::GameRow& game = playingRow();
+  if (*game.settingFolder) {
+    if (game.game == 0 || !(forCrop ? game.cropFiles : game.seedFiles)) return "";
+    return std::string("./setting/") + game.settingFolder + "/plant/" + std::to_string(game.game) + "/" + name +
+           ".txt";
   }
   return "./setting/plant/" + name + ".txt";
 }

@@ -10,7 +10,6 @@
 #include "battle/panels/tutorial.h"
 #include "battle/panels/weapon_choice.h"
 #include "battle/plants/trap_anim.h"
-#include "battle/plants/weapon_games.h"
 #include "kinds/weapons.h"
 #include "battle/plants/weapon_stats.h"
 #include "battle/control/hud.h"
@@ -29,6 +28,7 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
@@ -37,33 +37,9 @@ TList<TBagTrap> bagTrap_List;
 
 namespace {
 
-// How each game sets its bags up.
-struct BagGameRow {
-  int mode;        // MODE_EXTRAGAMES or MODE_SPECIALGAMES
-  int game;
-  bool recharge;   // recharged by time after each planting
-  bool counted;    // holds items, shown by the counter
-  bool itemsFromFile;
-};
-constexpr BagGameRow kBagGameRows[] = {
-    {MODE_EXTRAGAMES, MODE_EXTRA_1, false, false, false},
-    {MODE_EXTRAGAMES, MODE_EXTRA_10, false, false, false},
-    {MODE_EXTRAGAMES, MODE_EXTRA_3, true, false, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_1, false, false, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_8, false, false, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_2, false, true, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_6, false, true, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_7, false, true, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_10, false, true, false},
-    {MODE_SPECIALGAMES, MODE_SPECIAL_5, true, true, true},
-};
-// The game's row; null for every mode whose bags recharge by time, uncovered.
-const BagGameRow* bagGameRow() {
-  for (const auto& g : kBagGameRows)
-    if (currGameMode == g.mode && (g.mode == MODE_EXTRAGAMES ? currModeExtra : currModeSpecial) == g.game)
-      return &g;
-  return nullptr;
-}
+using gamerules::Bags;
+// How the bags of the game being played give their weapons.
+Bags bagsNow() { return playingRow().bags; }
 
 constexpr float kBagReadyFrame = 29;
 constexpr float kBagSlideStep = 16;
@@ -108,8 +84,9 @@ void TBagTrap::loadFileSetting(const std::string& name) {
   WeaponStats s = readWeaponStats(name);
   hargaBeli = s.hargaBeli;
   loadingTime = s.loadingTime;
-  if (inExtraGame(MODE_EXTRA_3)) maxPanen = s.extra;
-  if (inSpecialGame(MODE_SPECIAL_5)) jmlItem = std::clamp(rtFloatToInt(s.extra), 0, 99);
+  // The file's extra line: a quota of harvests, or the bag's count.
+  if (bagsNow() == Bags::HARVESTS) maxPanen = s.extra;
+  if (bagsNow() == Bags::COUNTED_RECHARGED) jmlItem = std::clamp(rtFloatToInt(s.extra), 0, 99);
 }
 
 float bagTrapSlotX(int slot, float width) {
@@ -147,16 +124,16 @@ std::shared_ptr<TBagTrap> TBagTrap::Generate(int code, int slot, TWorld& world) 
   b->slowCurrFrame = 0;
   b->jmlPanen = 0;
   b->currWaktuGame = world.waktuGame;
-  const BagGameRow* g = bagGameRow();
-  if (!g || !g->itemsFromFile) b->jmlItem = 0;
-  if (!g || g->recharge) b->calculateLoading();
-  if (g) {
+  const Bags g = bagsNow();
+  if (g != Bags::COUNTED_RECHARGED) b->jmlItem = 0;
+  if (gamerules::bagsRecharge(g)) b->calculateLoading();
+  if (gamerules::bagsOfTheGame(g)) {
     ImageKontrolSenjata(WEAPON_COVER_CODE, AssetAction::Load);
     b->imageCover = itemAssetSlot(WEAPON_COVER_CODE, "btnSenjata_Cover");
     b->imageXSign = imageFont1_xSign;
     for (int i = 0; i < 2; ++i) b->imageCounter[i] = imageFont1;
     b->isDrawCover = 1;
-    b->isDrawCounter = g->counted ? 1 : 0;
+    b->isDrawCounter = gamerules::bagsCounted(g) ? 1 : 0;
     b->layoutCover();
   }
   registerSounding(b.get(), SOUND_ORDER_WEAPON_BAG);
@@ -254,7 +231,7 @@ void TBagTrap::update() {
         xCover += x - before;
       }
     }
-    if (!inExtraGame(MODE_EXTRA_3)) {
+    if (bagsNow() != Bags::HARVESTS) {
       if (isAvaiable == 0 && isDraw == 1) {
         if (world->waktuGame != currWaktuGame && loadingCounter > 0) loadingCounter -= 1;
         if (currFrame < maxFrame - 1) currFrame += 1;
@@ -272,7 +249,7 @@ void TBagTrap::update() {
         // A weapon-choice bag is made ready with its step bound still low:
         // ready shows the whole strip.
         currFrame = moneyLevel - hargaBeli < 0 ? 0 : kBagReadyFrame;
-        if (weaponsComeFree() || inSpecialGame(MODE_SPECIAL_5)) currFrame = kBagReadyFrame;
+        if (gamerules::bagsFree(bagsNow()) || bagsNow() == Bags::COUNTED_RECHARGED) currFrame = kBagReadyFrame;
       }
     }
   }
@@ -300,9 +277,10 @@ void TBagTrap::cekMouseEvent(const TMouseTester& probe) {
   if (tipe != WEAPON_BAG_EMPTY)
     showItemToolTip(static_cast<int>(probe.x), static_cast<int>(probe.y), isAvaiable == 1 ? "" : "Loading", tipe);
   bool may;
-  if (inExtraGame(MODE_EXTRA_3)) may = false;
-  else if (weaponsComeFree()) may = true;
-  else if (inSpecialGame(MODE_SPECIAL_5)) may = isAvaiable == 1;
+  const Bags g = bagsNow();
+  if (g == Bags::HARVESTS) may = false;
+  else if (gamerules::bagsFree(g)) may = true;
+  else if (g == Bags::COUNTED_RECHARGED) may = isAvaiable == 1;
   else may = moneyLevel - hargaBeli >= 0;
   if (tipe == WEAPON_BAG_EMPTY) may = false;
   if (inpMouseDown(MOUSE_LEFT) && may && isAvaiable == 1) isDiklik = 1;
@@ -475,7 +453,8 @@ void addTrapBagSlot(int code, int slot, int flag, TWorld& world) {
   const int bag = giftBag(kSlotGifts, code);
   if (flag != 0 || bag == 0 || world.bagTrap_List.count() >= totalBagTrapSlot) return;
   auto b = newGiftBag(bag, world);
-  b->isDraw = inExtraGame(MODE_EXTRA_1) ? 1 : 0;
+  // The slot machine's gift shows at once; a harvest's waits for its flight.
+  b->isDraw = playingRow().piece == gamerules::Piece::JACKPOT ? 1 : 0;
 }
 
 void hookBagTrapAssets() {

@@ -16,11 +16,11 @@
 #include "battle/plants/plant_anim.h"
 #include "battle/plants/plant_kinds.h"
 #include "kinds/weapons.h"
-#include "farm/garden_crops.h"
-#include "farm/garden_scene.h"
+#include "battle/control/garden_side.h"
+#include "kinds/garden_crops.h"
+#include "shell/flow.h"
 #include "persist/profile.h"
 #include "shell/distance.h"
-#include "shop/trophy_room.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "platform/txt.h"
@@ -30,6 +30,7 @@
 #include "shell/common_sounds.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/planting_tick.h"
 #include "shell/sound_control.h"
 
@@ -42,59 +43,53 @@ constexpr float HARVEST_FLIGHT_SPEED = 50.0f;
 constexpr int HARVEST_GLOW_FRAMES = 14;
 constexpr int EXTRA3_GLOW_FRAMES = 13, EXTRA3_FILL_GLOW_FRAMES = 6;
 
-// Fruit that turns into a weapon bag in some games. A game is named by its
-// extra or special game code; `pictureIn` are the games that show the
-// weapon instead of the fruit.
+// Fruit that turns into a weapon bag in some games; `pictureIn` are the
+// games that show the weapon instead of the fruit.
+struct Game {
+  int mode = 0, number = 0;
+};
+constexpr Game ex(int n) { return {MODE_EXTRAGAMES, n}; }
+constexpr Game sp(int n) { return {MODE_SPECIALGAMES, n}; }
 struct GiftRow {
   int crop;
   int bag;
-  int games[3];
+  Game games[3];
   const char* picture;
-  int pictureIn[2];
+  Game pictureIn[2];
 };
 constexpr GiftRow kHarvestGifts[] = {
-    {111, 511, {MODE_SPECIAL_1, MODE_SPECIAL_2}, "animSenjata_1_Idle_1", {MODE_SPECIAL_1}},
-    {121, 521, {MODE_EXTRA_3, MODE_SPECIAL_2}, nullptr, {}},
-    {131, 531, {MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_10}, "animSenjata_3_Idle_1", {MODE_SPECIAL_1}},
-    {141, 541, {MODE_SPECIAL_3}, "animSenjata_4_Idle_1", {MODE_SPECIAL_3}},
-    {161, 581, {MODE_EXTRA_3, MODE_EXTRA_10, MODE_SPECIAL_8}, "animSenjata_8_Idle_1", {MODE_EXTRA_10, MODE_SPECIAL_8}},
-    {171, 583, {MODE_EXTRA_10, MODE_SPECIAL_10}, "animSenjata_10_Attack_1", {MODE_EXTRA_10}},
-    {183, 587, {MODE_EXTRA_10, MODE_SPECIAL_8}, "animSenjata_14_Idle_1", {MODE_EXTRA_10, MODE_SPECIAL_8}},
-    {184, 589, {MODE_SPECIAL_10}, nullptr, {}},
-    {185, 591, {MODE_EXTRA_10}, "animSenjata_18_Idle_1", {MODE_EXTRA_10}},
-    {187, 594, {MODE_SPECIAL_8}, "animSenjata_21_Attack_1", {MODE_SPECIAL_8}},
-    {188, 595, {MODE_EXTRA_10, MODE_SPECIAL_7, MODE_SPECIAL_10}, "animSenjata_22_Idle_1", {MODE_EXTRA_10}},
-    {125, 584, {MODE_EXTRA_10}, "animSenjata_11_Idle_1", {MODE_EXTRA_10}},
-    {126, 590, {MODE_EXTRA_10}, "animSenjata_17_Idle_1", {MODE_EXTRA_10}},
+    {111, 511, {sp(1), sp(2)}, "animSenjata_1_Idle_1", {sp(1)}},
+    {121, 521, {ex(3), sp(2)}, nullptr, {}},
+    {131, 531, {sp(1), sp(2), sp(10)}, "animSenjata_3_Idle_1", {sp(1)}},
+    {141, 541, {sp(3)}, "animSenjata_4_Idle_1", {sp(3)}},
+    {161, 581, {ex(3), ex(10), sp(8)}, "animSenjata_8_Idle_1", {ex(10), sp(8)}},
+    {171, 583, {ex(10), sp(10)}, "animSenjata_10_Attack_1", {ex(10)}},
+    {183, 587, {ex(10), sp(8)}, "animSenjata_14_Idle_1", {ex(10), sp(8)}},
+    {184, 589, {sp(10)}, nullptr, {}},
+    {185, 591, {ex(10)}, "animSenjata_18_Idle_1", {ex(10)}},
+    {187, 594, {sp(8)}, "animSenjata_21_Attack_1", {sp(8)}},
+    {188, 595, {ex(10), sp(7), sp(10)}, "animSenjata_22_Idle_1", {ex(10)}},
+    {125, 584, {ex(10)}, "animSenjata_11_Idle_1", {ex(10)}},
+    {126, 590, {ex(10)}, "animSenjata_17_Idle_1", {ex(10)}},
 };
 
-// The extra or special game being played, 0 in the other modes.
-int giftGameNow() {
-  if (currGameMode == MODE_EXTRAGAMES) return currModeExtra;
-  if (currGameMode == MODE_SPECIALGAMES) return currModeSpecial;
-  return 0;
-}
+// Is the game being played among `games`? None of them in the other modes.
 template <size_t N>
-bool giftGameAmong(const int (&games)[N], int game) {
-  return game != 0 && std::find(std::begin(games), std::end(games), game) != std::end(games);
+bool playingAmong(const Game (&games)[N]) {
+  const gamerules::GameRow& now = playingRow();
+  if (now.game == 0) return false;
+  for (const Game& g : games)
+    if (g.mode == now.mode && g.number == now.game) return true;
+  return false;
 }
 const GiftRow* giftRow(int crop) {
   for (const auto& g : kHarvestGifts)
-    if (g.crop == crop && giftGameAmong(g.games, giftGameNow())) return &g;
+    if (g.crop == crop && playingAmong(g.games)) return &g;
   return nullptr;
 }
 
-bool inAnySpecialGame(std::initializer_list<int> games) {
-  for (int g : games)
-    if (playingSpecialGame(g)) return true;
-  return false;
-}
-bool flightsToMoney() {
-  return currGameMode == MODE_NIGHTMARE || currGameMode == MODE_DEFENSE || currGameMode == MODE_UNLIMITED;
-}
-bool giftSlotSpecial() {
-  return inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_2, MODE_SPECIAL_3, MODE_SPECIAL_7, MODE_SPECIAL_8, MODE_SPECIAL_10});
-}
+using gamerules::HarvestTo;
+HarvestTo harvestGoes() { return playingRow().harvestTo; }
 
 struct FlightPoint {
   float x = 0, y = 0;
@@ -113,24 +108,6 @@ FlightPoint seedBagPoint(const TWorld& w, int bagCode) {
   return {};
 }
 
-// The garden: paddy and grass fly to their fodder button (the glow plays
-// there); the rest to the money glow's point, the glow at their seed bag.
-void gardenFlightPoints(TAnimPanenBuah& f, FlightPoint& target, FlightPoint& glow) {
-  if (f.tipeBuah == 102 || f.tipeBuah == 104) {
-    f.tipeBag = f.tipeBuah == 102 ? 682 : 683;
-    f.imageBuah = assetSlotValue(f.tipeBuah == 102 ? "garden_curBarn_25" : "garden_curBarn_26");
-    if (f.imageBuah) imgMidHandle(f.imageBuah);
-    target = {};
-    for (auto t : garden_FarmTool_List)
-      if (t->tipe == f.tipeBag) target = {t->x, t->y};
-    glow = target;
-    return;
-  }
-  target = {garden_LevUtama.xDollarSignGlow, garden_LevUtama.yDollarSignGlow};
-  glow = {};
-  for (auto b : garden_BagPlant_List)
-    if (b->tipe == f.tipeBag) glow = {b->x, b->y};
-}
 
 // The weapon bags of the fruit-to-weapon games: the one of a slot (slot
 // above 0), the last of the list (slot -1), else the one of a code.
@@ -177,7 +154,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   const int gift = harvestGiftBag(code);
   // The garden has no gift games, whatever mode the last battle left set.
   const GiftRow* g = currLevelName == LEV_GARDEN ? nullptr : giftRow(code);
-  if (g && g->picture && giftGameAmong(g->pictureIn, giftGameNow()))
+  if (g && g->picture && playingAmong(g->pictureIn))
     f->imageBuah = itemAssetSlot(g->bag, g->picture);
   if (f->imageBuah) imgMidHandle(f->imageBuah);
 
@@ -198,27 +175,27 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   FlightPoint target = seedBagPoint(world, f->tipeBag), glow = target;
   const bool garden = currLevelName == LEV_GARDEN;
   if (garden) {
-    gardenFlightPoints(*f, target, glow);
-  } else if (flightsToMoney()) {
-    target = levelMoneyPoint(world);
-  } else if (currGameMode == MODE_SPECIALGAMES) {
-    if (giftSlotSpecial()) {
-      f->tipeBag = gift;
-      f->noUrutTrap = giftSlot(world);
-      target = weaponBagPoint(world, f->tipeBag, inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_8}) ? -1 : 0);
-    } else {
-      target = levelMoneyPoint(world);
-    }
-  } else if (currGameMode == MODE_EXTRAGAMES) {
-    if (playingExtraGame(MODE_EXTRA_3)) {
-      f->tipeBag = gift;
-      target = glow = weaponBagPoint(world, f->tipeBag, 0);
-    } else if (playingExtraGame(MODE_EXTRA_10)) {
-      f->tipeBag = gift;
-      f->noUrutTrap = giftSlot(world);
-      target = weaponBagPoint(world, 0, f->noUrutTrap);
-    } else {
-      target = levelMoneyPoint(world);
+    gardenSide.flightPoints(*f, target.x, target.y, glow.x, glow.y);
+  } else {
+    switch (harvestGoes()) {
+      case HarvestTo::SEED_BAG: break;
+      case HarvestTo::MONEY: target = levelMoneyPoint(world); break;
+      case HarvestTo::NEW_BAG:
+      case HarvestTo::NEW_BAG_OF_KIND:
+      case HarvestTo::BAG_ITEM:
+        f->tipeBag = gift;
+        f->noUrutTrap = giftSlot(world);
+        target = weaponBagPoint(world, f->tipeBag, harvestGoes() == HarvestTo::NEW_BAG ? -1 : 0);
+        break;
+      case HarvestTo::BAG_QUOTA:
+        f->tipeBag = gift;
+        target = glow = weaponBagPoint(world, f->tipeBag, 0);
+        break;
+      case HarvestTo::HIDDEN_BAG:
+        f->tipeBag = gift;
+        f->noUrutTrap = giftSlot(world);
+        target = weaponBagPoint(world, 0, f->noUrutTrap);
+        break;
     }
   }
   f->xBuahTujuan = target.x;
@@ -227,7 +204,7 @@ std::shared_ptr<TAnimPanenBuah> TAnimPanenBuah::Generate(float x, float y, int c
   f->yBag = glow.y;
   f->imageBag = imageEffGetFruit;
   f->maxFrameBag = HARVEST_GLOW_FRAMES;
-  if (!garden && playingExtraGame(MODE_EXTRA_3)) {
+  if (!garden && harvestGoes() == HarvestTo::BAG_QUOTA) {
     // The bigger glow for the harvest that fills the bag.
     const bool fills = harvestFillsBag(f->tipeBag, world);
     f->imageBag = assetSlotValue(fills ? "ext3_sinarTrap2" : "ext3_sinarTrap1");
@@ -272,31 +249,30 @@ void TAnimPanenBuah::arrive() {
   isDrawBuah = 0;
   isDrawBag = 1;
   if (currLevelName == LEV_GARDEN) {
-    if (hargaJual < 1) {
-      addFodderStock(tipeBuah, 1);
-    } else {
-      // The sale shows as the glow at the garden's money.
-      garden_LevUtama.isDrawDollarSignGlow = 1;
-      garden_LevUtama.currFrameDollarSignGlow = 0;
+    gardenSide.harvestLands(tipeBuah, hargaJual);
+    if (hargaJual >= 1) {
       moneygame = std::min(moneygame + hargaJual, MONEY_LIMIT);
-      cekTrophyUnlocked(8);
+      gameFlow.checkTrophy(8);
     }
     return;
   }
-  if (flightsToMoney()) {
-    isDrawBag = 0;
-  } else if (currGameMode == MODE_SPECIALGAMES) {
-    isDrawBag = 0;
-    if (inAnySpecialGame({MODE_SPECIAL_1, MODE_SPECIAL_3, MODE_SPECIAL_8})) addTrapBagSlot(tipeBag, noUrutTrap, 1);
-    if (inAnySpecialGame({MODE_SPECIAL_2, MODE_SPECIAL_7, MODE_SPECIAL_10})) addTrapBagItem(tipeBag, 1);
-  } else if (currGameMode == MODE_EXTRAGAMES) {
-    if (playingExtraGame(MODE_EXTRA_3)) {
+  switch (harvestGoes()) {
+    case HarvestTo::SEED_BAG: break;
+    case HarvestTo::MONEY: isDrawBag = 0; break;
+    case HarvestTo::NEW_BAG:
+    case HarvestTo::NEW_BAG_OF_KIND:
+    case HarvestTo::HIDDEN_BAG:
+      isDrawBag = 0;
+      addTrapBagSlot(tipeBag, noUrutTrap, 1);
+      break;
+    case HarvestTo::BAG_ITEM:
+      isDrawBag = 0;
+      addTrapBagItem(tipeBag, 1);
+      break;
+    case HarvestTo::BAG_QUOTA:
       // A bag met already full ends the glow at once.
       if (offerHarvestToBags(tipeBuah, tipeBag, *world)) isDrawBag = 0;
-    } else {
-      isDrawBag = 0;
-      if (playingExtraGame(MODE_EXTRA_10)) addTrapBagSlot(tipeBag, noUrutTrap, 1);
-    }
+      break;
   }
 }
 

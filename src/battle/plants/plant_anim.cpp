@@ -14,7 +14,6 @@
 #include "battle/control/obstacles.h"
 #include "battle/control/dwarf.h"
 #include "battle/panels/new_item.h"
-#include "demo/new_item_demo.h"
 #include "battle/panels/statistics.h"
 #include "battle/panels/tutorial.h"
 #include "battle/plants/bag_plant.h"
@@ -29,6 +28,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/txt.h"
+#include "shell/flow.h"
 #include "shell/asset_loaders.h"
 #include "shell/asset_slots.h"
 #include "shell/balloons.h"
@@ -37,10 +37,10 @@
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "battle/control/item_names.h"
 #include "shell/lit_again.h"
 #include "shell/planting_tick.h"
-#include "shop/trophy_room.h"
 
 TList<TPlantAnim> plantAnim_List;
 
@@ -54,9 +54,9 @@ constexpr int CROP_FLASH_FRAMES = 4;
 // Ids handed out this level; a reset level starts again.
 int cropSerial = 0;
 
-bool cropModeIs(int mode) { return currGameMode == mode; }
-bool cropStoryOrMore() { return cropModeIs(MODE_BATTLE) || cropModeIs(MODE_MORE_BATTLE); }
-bool cropStoryAt(int season, int level) { return cropModeIs(MODE_BATTLE) && currLevel == season && currSublevel == level; }
+const gamerules::GameRow& cropGame() { return playingRow(); }
+bool cropStoryOrMore() { return cropGame().story; }
+bool cropStoryAt(int season, int level) { return isStory(season, level); }
 bool season5LevelIn(std::initializer_list<int> levels) {
   if (currLevel != 5) return false;
   return std::find(levels.begin(), levels.end(), currSublevel) != levels.end();
@@ -65,12 +65,13 @@ bool season5LevelIn(std::initializer_list<int> levels) {
 // The place variants.
 enum class Lokasi { L1, L2, L3, L4, L5_1, L5_7, L5_8, L5_9, L5_10, L1_SPC6 };
 
-// Which modes a row of the variant table takes.
-enum class LokasiModes { ANY, STORY, STORY_DEFENSE, DEFENSE, EXTRA, SPECIAL };
+// Which modes a row of the variant table takes: the games whose crops
+// follow the first season's rules (their row's cropNeeds), the story, the
+// story and defense, defense, any.
+enum class LokasiModes { ANY, STORY, STORY_DEFENSE, DEFENSE, FIRST_SEASON, SELF_HARVEST };
 
 struct LokasiRow {
   LokasiModes modes;
-  int game;     // extra or special game number, 0 any
   int season;   // 0 any
   int level;    // 0 any
   Lokasi lokasi;
@@ -78,40 +79,35 @@ struct LokasiRow {
 
 // The first row that matches wins.
 constexpr LokasiRow kLokasi[] = {
-    {LokasiModes::SPECIAL, 6, 0, 0, Lokasi::L1_SPC6},
-    {LokasiModes::EXTRA, 5, 0, 0, Lokasi::L1},
-    {LokasiModes::EXTRA, 7, 0, 0, Lokasi::L1},
-    {LokasiModes::EXTRA, 8, 0, 0, Lokasi::L1},
-    {LokasiModes::EXTRA, 9, 0, 0, Lokasi::L1},
-    {LokasiModes::SPECIAL, 9, 0, 0, Lokasi::L1},
-    {LokasiModes::SPECIAL, 10, 0, 0, Lokasi::L1},
+    {LokasiModes::SELF_HARVEST, 0, 0, Lokasi::L1_SPC6},
+    {LokasiModes::FIRST_SEASON, 0, 0, Lokasi::L1},
     // Rain waters the crops on 5-1 and 5-6.
-    {LokasiModes::STORY, 0, 5, 1, Lokasi::L5_1},
-    {LokasiModes::DEFENSE, 0, 5, 1, Lokasi::L1},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 6, Lokasi::L5_1},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 5, Lokasi::L1},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 2, Lokasi::L2},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 3, Lokasi::L3},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 4, Lokasi::L4},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 7, Lokasi::L5_7},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 8, Lokasi::L5_8},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 9, Lokasi::L5_9},
-    {LokasiModes::STORY_DEFENSE, 0, 5, 10, Lokasi::L5_10},
-    {LokasiModes::ANY, 0, 5, 0, Lokasi::L5_10},
-    {LokasiModes::ANY, 0, 1, 0, Lokasi::L1},
-    {LokasiModes::ANY, 0, 2, 0, Lokasi::L2},
-    {LokasiModes::ANY, 0, 3, 0, Lokasi::L3},
-    {LokasiModes::ANY, 0, 4, 0, Lokasi::L4},
+    {LokasiModes::STORY, 5, 1, Lokasi::L5_1},
+    {LokasiModes::DEFENSE, 5, 1, Lokasi::L1},
+    {LokasiModes::STORY_DEFENSE, 5, 6, Lokasi::L5_1},
+    {LokasiModes::STORY_DEFENSE, 5, 5, Lokasi::L1},
+    {LokasiModes::STORY_DEFENSE, 5, 2, Lokasi::L2},
+    {LokasiModes::STORY_DEFENSE, 5, 3, Lokasi::L3},
+    {LokasiModes::STORY_DEFENSE, 5, 4, Lokasi::L4},
+    {LokasiModes::STORY_DEFENSE, 5, 7, Lokasi::L5_7},
+    {LokasiModes::STORY_DEFENSE, 5, 8, Lokasi::L5_8},
+    {LokasiModes::STORY_DEFENSE, 5, 9, Lokasi::L5_9},
+    {LokasiModes::STORY_DEFENSE, 5, 10, Lokasi::L5_10},
+    {LokasiModes::ANY, 5, 0, Lokasi::L5_10},
+    {LokasiModes::ANY, 1, 0, Lokasi::L1},
+    {LokasiModes::ANY, 2, 0, Lokasi::L2},
+    {LokasiModes::ANY, 3, 0, Lokasi::L3},
+    {LokasiModes::ANY, 4, 0, Lokasi::L4},
 };
 
 bool modesMatch(const LokasiRow& r) {
   switch (r.modes) {
     case LokasiModes::ANY: return true;
     case LokasiModes::STORY: return cropStoryOrMore();
-    case LokasiModes::STORY_DEFENSE: return cropStoryOrMore() || cropModeIs(MODE_DEFENSE);
-    case LokasiModes::DEFENSE: return cropModeIs(MODE_DEFENSE);
-    case LokasiModes::EXTRA: return cropModeIs(MODE_EXTRAGAMES) && extraGameNumber(currModeExtra) == r.game;
-    case LokasiModes::SPECIAL: return cropModeIs(MODE_SPECIALGAMES) && specialGameNumber(currModeSpecial) == r.game;
+    case LokasiModes::STORY_DEFENSE: return cropStoryOrMore() || currGameMode == MODE_DEFENSE;
+    case LokasiModes::DEFENSE: return currGameMode == MODE_DEFENSE;
+    case LokasiModes::FIRST_SEASON: return cropGame().cropNeeds == gamerules::CropNeeds::FIRST_SEASON;
+    case LokasiModes::SELF_HARVEST: return cropGame().cropNeeds == gamerules::CropNeeds::SELF_HARVEST;
   }
   return false;
 }
@@ -184,8 +180,8 @@ void cropBaseHandle(int image) {
 // The planting-target file of the level, where the mode's crops wither.
 bool levelWithers() {
   if (cropStoryOrMore()) return season5LevelIn({7, 8, 9, 10});
-  if (cropModeIs(MODE_NIGHTMARE)) return currLevel == 5;
-  return cropModeIs(MODE_HARVEST);
+  if (currGameMode == MODE_NIGHTMARE) return currLevel == 5;
+  return currGameMode == MODE_HARVEST;
 }
 
 std::shared_ptr<TBagPlant> seedBagOfSlot(TWorld& w, int slot) {
@@ -194,9 +190,9 @@ std::shared_ptr<TBagPlant> seedBagOfSlot(TWorld& w, int slot) {
   return nullptr;
 }
 
-// Special games 1, 8 and 10: a slot's target is how often it may be planted.
+// The games where a slot's target is how often it may be planted.
 void usePlantingAllowance(TWorld& w, int slot) {
-  if (!(playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_8) || playingSpecialGame(MODE_SPECIAL_10))) return;
+  if (!cropGame().plantingAllowance) return;
   if (slot < 1 || slot > 4) return;
   int& left = arrHarvestTarget[slot - 1];
   if (left > 0) left -= 1;
@@ -226,8 +222,6 @@ bool tutorPaysHarvestLater() {
   return cropStoryAt(1, 1) && (tutorStep == 8 || tutorStep == 12) && isTutorActive == 1;
 }
 
-bool playingSpecialGame(int game) { return cropModeIs(MODE_SPECIALGAMES) && currModeSpecial == game; }
-bool playingExtraGame(int game) { return cropModeIs(MODE_EXTRAGAMES) && currModeExtra == game; }
 
 TPlantAnim::TPlantAnim() { sfxkanal1 = sndAllocChannel(); }
 TPlantAnim::~TPlantAnim() { sndReleaseChannel(sfxkanal1); }
@@ -291,7 +285,7 @@ int TPlantAnim::getNoIndex(int code) {
 std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCode, int slot, TWorld& world) {
   auto p = std::make_shared<TPlantAnim>();
   p->world = &world;
-  if (!world.isDemo) {
+  if (world.rules.marksCells) {
     // Demonstration crops have no id: the battle's serial is not theirs.
     int top = cropSerial;
     for (auto other : world.plantAnim_List) top = std::max(top, other->id);
@@ -306,7 +300,9 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->x = static_cast<float>(world.arrColX[column + 1] - 20);
     p->y = static_cast<float>(world.arrRowY[row + 1]);
     if (world.isDemo) {
-      if (playingExtraGame(MODE_EXTRA_10) && currLevel == 5 && currSublevel == 4) p->y -= 20.0f;
+      // The chest game's reward at its place, the pot, is shown planted in pots.
+      const gamerules::GameRow& g = cropGame();
+      if (g.piece == gamerules::Piece::CHESTS && currLevel == g.season && currSublevel == g.level) p->y -= 20.0f;
     } else if (cropStoryOrMore() && currLevel == 5 && currSublevel == 5) {
       p->y -= 20.0f;
     }
@@ -314,7 +310,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
   if (kind) p->y += static_cast<float>(kind->yOffset);
 
   p->needMoreWater = 0;
-  if (kind && kind->secondNeed && !cropModeIs(MODE_DEFENSE)) {
+  if (kind && kind->secondNeed && cropGame().harvests) {
     if (currLevel >= 2 && currLevel <= 4) {
       int r = sysRandomInt(1, 10);
       p->needMoreWater = r == 3 || r == 8 ? 1 : 0;
@@ -328,7 +324,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->needMoreWater = currLevel >= 2 && currLevel <= 5 && seedCode != 461 && seedCode != 483 ? 1 : 0;
   }
   // Demonstration crops never wither.
-  p->waktuLayuTime = !world.isDemo && levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
+  p->waktuLayuTime = world.rules.withers && levelWithers() ? loadFileSettingWaktuLayuPlant() : 0.0f;
   p->waktuLayuCounter = p->waktuLayuTime;
 
   ImageKontrolTanaman(seedCode, AssetAction::Load);
@@ -338,8 +334,8 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
     p->imageKilau2 = cropStrip(seedCode, kind->n, "c");
     p->imageSiapPanen = cropStrip(seedCode, kind->n, "d");
     for (int img : {p->image, p->imageReHarvest, p->imageKilau2, p->imageSiapPanen}) cropBaseHandle(img);
-    p->maxhp = playingExtraGame(MODE_EXTRA_3) ? kind->maxhpExtra3 : kind->maxhp;
-    Setting s = loadFileSetting(std::string(kind->name), world.isDemo);
+    p->maxhp = cropGame().piece == gamerules::Piece::HAMMER ? kind->maxhpExtra3 : kind->maxhp;
+    Setting s = loadFileSetting(std::string(kind->name), world.rules.ownStatistics);
     p->hargaJual = s.hargaJual;
     p->growTime = s.growTime;
     p->reHarvestTime = s.reHarvestTime;
@@ -364,7 +360,7 @@ std::shared_ptr<TPlantAnim> TPlantAnim::Generate(int row, int column, int seedCo
 
   world.plantAnim_List.addLast(p);
   world.setCell(row, column, p->tipe);
-  if (world.isDemo) return p;   // no bag, balloon or allowance of the battle
+  if (!world.rules.usesBags) return p;   // no bag, balloon or allowance of the battle
 
   if (isLoadingLevel != 1) {
     // A planting ends the tutorial's reminder.
@@ -389,7 +385,7 @@ void TPlantAnim::update() {
     growthStep(static_cast<int>(demoLokasi()));
     return;
   }
-  if (cropModeIs(MODE_BOARMANIA)) {
+  if (currGameMode == MODE_BOARMANIA) {
     if (delayKenaHit > 0) delayKenaHit -= 1.0f;
     draw();
     return;
@@ -555,7 +551,7 @@ void TPlantAnim::draw() {
     } else {
       pic = imageSiapPanen;
       frame = currFrameSiapPanen;
-      if (stateact != 4 && !cropStoryAt(1, 2) && !world->isDemo) triggerTutorStep(noKolom, noBaris, tipe);
+      if (stateact != 4 && !cropStoryAt(1, 2) && world->rules.counts) triggerTutorStep(noKolom, noBaris, tipe);
     }
   }
   gfxDrawImage(pic, x, y, frame);
@@ -633,8 +629,8 @@ void TPlantAnim::changeDemoState(int s) {
     currFrame = 8;
     maxFrame = 16;
   }
-  if (demoLevelIs(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
-  else if (demoLevelIs(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
+  if (isStory(2, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 611, *world);
+  else if (isStory(3, 10)) TAnimFarmTool::Generate(noBaris, noKolom, 681, *world);
 }
 
 void TPlantAnim::harvest() {
@@ -649,7 +645,7 @@ void TPlantAnim::harvest() {
   maxFrame = currFrame + 8;
   takeRegrowthSparkle();
 
-  if (world->isDemo) {
+  if (!world->rules.pays) {
     // The demonstration's harvest brings nothing: no money, flight, gift or counter.
     currFrameKilau2 = 0;
     currFrameSiapPanen = 0;
@@ -657,24 +653,27 @@ void TPlantAnim::harvest() {
     if (reHarvestTime <= 0) hapus();
     return;
   }
-  const bool special6 = playingSpecialGame(MODE_SPECIAL_6);
-  if (playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_3) || playingSpecialGame(MODE_SPECIAL_8)) addTrapBagSlot(tipe, 0, 0);
-  if (playingSpecialGame(MODE_SPECIAL_2) || playingSpecialGame(MODE_SPECIAL_7) || playingSpecialGame(MODE_SPECIAL_10)) addTrapBagItem(tipe, 0);
-  if (special6) TItemDrop::Generate(noKolom, noBaris, tipe);
-  else if (!cropModeIs(MODE_DEFENSE)) TAnimPanenBuah::Generate(x, y, tipe, *world);
+  const gamerules::GameRow& game = cropGame();
+  using gamerules::HarvestTo;
+  // The harvest's bag is made now; its flight fills it.
+  if (game.harvestTo == HarvestTo::NEW_BAG || game.harvestTo == HarvestTo::NEW_BAG_OF_KIND) addTrapBagSlot(tipe, 0, 0);
+  if (game.harvestTo == HarvestTo::BAG_ITEM) addTrapBagItem(tipe, 0);
+  const bool drops = game.harvestDrops;
+  if (drops) TItemDrop::Generate(noKolom, noBaris, tipe);
+  else if (game.harvests) TAnimPanenBuah::Generate(x, y, tipe, *world);
   sndPlaySound(soundTakeFruit, sfxkanal1);
   currFrameKilau2 = 0;
   currFrameSiapPanen = 0;
 
-  if (!tutorPaysHarvestLater() && !special6) {
+  if (!tutorPaysHarvestLater() && !drops) {
     addLevelMoney(hargaJual);
     if (cropStoryAt(1, 2) && tutorStep == 2) triggerTutorStep(-1, -1, 111);
   }
 
-  if (playingSpecialGame(MODE_SPECIAL_3)) {
+  if (game.grassAfterHarvest) {
     regrowGrassObstacle(noBaris, noKolom);
     hapus();
-  } else if (reHarvestTime <= 0 || playingSpecialGame(MODE_SPECIAL_1) || playingSpecialGame(MODE_SPECIAL_8)) {
+  } else if (reHarvestTime <= 0 || game.cropGoesOnHarvest) {
     hapus();
   }
 }
@@ -693,7 +692,7 @@ void TPlantAnim::tambahBioCounter() {
     setGuarded(pair, std::min(guardedValue(pair) + 1, CROP_BIO_COUNTER_CAP));
   }
   if (totalFruitHarvested < CROP_BIO_COUNTER_CAP) totalFruitHarvested += 1;
-  cekTrophyUnlocked(CROP_HARVEST_TROPHY);
+  gameFlow.checkTrophy(CROP_HARVEST_TROPHY);
 }
 
 void TPlantAnim::hapus() {
@@ -701,7 +700,7 @@ void TPlantAnim::hapus() {
   // leaving after its one harvest always does.
   if (hp < 0 || world->isDemo) sndPlaySound(soundPlantDie, sfxkanal1);
   removeCropBalloon(*world, noBaris, noKolom);
-  if (cropModeIs(MODE_BOARMANIA) && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
+  if (currGameMode == MODE_BOARMANIA && world->rules.drops) TItemDrop::Generate(noKolom, noBaris, 781);
   world->setCell(noBaris, noKolom, 0);
   world->plantAnim_List.remove(this);
 }

@@ -113,6 +113,3 @@ void addLevelMoney(int amount);
 // Story 1-1's tutorial pays a harvest when its value reaches the money
 // counter, not at the harvest.
 bool tutorPaysHarvestLater();
-// The extra or special game `game` (its game code) is being played.
-bool playingSpecialGame(int game);
-bool playingExtraGame(int game);

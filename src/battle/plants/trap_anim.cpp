@@ -12,7 +12,6 @@
 #include "battle/panels/statistics.h"
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_kinds.h"
-#include "battle/plants/weapon_games.h"
 #include "kinds/weapons.h"
 #include "battle/plants/weapon_stats.h"
 #include "kinds/boars.h"
@@ -24,6 +23,7 @@
 #include "battle/plants/frozen_effect.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 #include "shell/lit_again.h"
 #include "shell/place_marker.h"
 #include "shell/screen_mode.h"
@@ -173,7 +173,7 @@ int TTrapAnim::getTipeBag(int code) { return weaponKindOfCode(code) ? code + 300
 int TTrapAnim::getTipeTrap(int bagCode) { return weaponCodeOfBag(bagCode); }
 
 void TTrapAnim::loadFileSetting(const std::string& name) {
-  WeaponStats s = readWeaponStats(name, world->isDemo);
+  WeaponStats s = readWeaponStats(name, world->rules.ownStatistics);
   maxhp = s.maxhp;
   att = s.att;
   tembakTime = s.tembakSeconds * 30.0f;
@@ -192,15 +192,16 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
   if (tipe == 0) tipe = bagCode - 300;   // unknown: drawn with no picture, does nothing
   auto t = newTrapAnim(row, column, tipe, world);
   t->noUrut = slot;
-  if (currGameMode == MODE_BOARMANIA || world.isDemo) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
+  if (currGameMode == MODE_BOARMANIA || !world.rules.usesBags) ImageKontrolSenjata(trapPictureSet(tipe), AssetAction::Load);
   const TrapKind* kind = trapKindOf(tipe);
-  t->id = kind && kind->cellless ? 0 : world.isDemo ? (row + 1) * (column + 1) : row * 11 + column + 1;
+  t->id = kind && kind->cellless ? 0 : !world.rules.marksCells ? (row + 1) * (column + 1) : row * 11 + column + 1;
   placeOnAnchor(*t, kind);
-  // The demonstration's Hawthorn stands 30 px left of its anchor.
-  if (world.isDemo && tipe == WEAPON_HAWTHORN) {
-    t->x -= 10.0f;
-    t->xIdle -= 10.0f;
-    t->xAction -= 10.0f;
+  // A kind whose pace shifts it (the demonstration's Hawthorn).
+  if (kind) {
+    const float dx = (world.rules.demoPace ? kind->demoPace : kind->pace).dx;
+    t->x += dx;
+    t->xIdle += dx;
+    t->xAction += dx;
   }
   if (kind) t->loadingTime = kind->loadingTime;
   if (tipe == WEAPON_GINSENG) {
@@ -241,9 +242,10 @@ std::shared_ptr<TTrapAnim> TTrapAnim::Generate(int row, int column, int bagCode,
 
   if (isLoadingLevel == 0 && !isWeaponSecondForm(tipe)) {
     auto bag = bagTrapInSlot(slot, world);
-    if (weaponsComeFree()) {
+    const gamerules::Bags bags = playingRow().bags;
+    if (gamerules::bagsFree(bags)) {
       takeBagItem(bag);
-    } else if (inSpecialGame(MODE_SPECIAL_5)) {
+    } else if (bags == gamerules::Bags::COUNTED_RECHARGED) {
       if (bag) bag->goLoading();
       takeBagItem(bag);
     } else if (bag) {
@@ -277,12 +279,14 @@ std::shared_ptr<TTrapAnim> TTrapAnim::GenerateGinseng(int row, int column, int b
   t->idPowerUp = 0;
   t->currWaktuGame = world.waktuGame;
   // The demonstration's gift is free and leaves the battle's bags alone.
-  if (isLoadingLevel == 0 && !world.isDemo) {
+  if (isLoadingLevel == 0 && world.rules.usesBags) {
     auto bag = bagTrapInSlot(slot, world);
-    if (inSpecialGame(MODE_SPECIAL_5)) {
+    const gamerules::GameRow& game = playingRow();
+    if (game.bags == gamerules::Bags::COUNTED_RECHARGED) {
       if (bag) bag->goLoading();
       takeBagItem(bag);
-    } else if (inExtraGame(MODE_EXTRA_10)) {
+    } else if (game.piece == gamerules::Piece::CHESTS) {
+      // The chests give the Ginseng's bag for nothing as well.
       takeBagItem(bag);
     } else if (bag && bag->tipe == bagCode) {
       t->hargaBeli = bag->hargaBeli;
@@ -478,7 +482,8 @@ void TTrapAnim::update() {
   }
   // Behind the reward and the statistics the field stands still; so does a
   // faded prickly-grass ghost of special game 4.
-  const bool ghost = tipe == WEAPON_PRICKLY_GRASS && inSpecialGame(MODE_SPECIAL_4) && transparanLevel < 1.0f;
+  const bool ghost = tipe == WEAPON_PRICKLY_GRASS && playingRow().piece == gamerules::Piece::OUTLINES &&
+                     transparanLevel < 1.0f;
   if (newItem.isDraw == 1 || bgStatistik.isMuncul == 1 || ghost) {
     draw();
     return;
@@ -486,7 +491,7 @@ void TTrapAnim::update() {
   if (const TrapDispatch* d = dispatchOf(tipe)) {
     TrapBehaviour b = d->usual;
     if (currGameMode == MODE_BOARMANIA && d->boarMania) b = d->boarMania;
-    if (inSpecialGame(MODE_SPECIAL_7) && d->special7) b = d->special7;
+    if (playingRow().rollsCoconuts && d->special7) b = d->special7;
     if (currGameMode == MODE_CATAPULT && d->catapult) b = d->catapult;
     (this->*b)();
     return;
@@ -539,7 +544,7 @@ void TTrapAnim::hapus() {
       farmerAnim.isAllowTargetBanana == 1 && farmerAnim.isTargetSelected == 0 && state == 0 &&
       tembakCounter <= 0)
     farmerAnim.reset();
-  if (tipe == WEAPON_PRICKLY_GRASS && inSpecialGame(MODE_SPECIAL_4)) {
+  if (tipe == WEAPON_PRICKLY_GRASS && playingRow().piece == gamerules::Piece::OUTLINES) {
     transparanLevel = 0.25f;
     currFrame = lastFrame = 0;
     state = 0;

@@ -18,8 +18,6 @@
 #include "battle/plants/trap_kinds.h"
 #include "kinds/weapons.h"
 #include "battle/plants/weapon_shots.h"
-#include "demo/demo_boars.h"
-#include "demo/new_item_demo.h"
 #include "kinds/boars.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -30,6 +28,7 @@
 #include "shell/farmer.h"
 #include "battle/plants/frozen_effect.h"
 #include "shell/grid.h"
+#include "shell/level_played.h"
 #include "shell/place_marker.h"
 
 namespace {
@@ -52,10 +51,18 @@ bool isDivingTrident(const TEnemyAnim& b) {
 // Alive, shown and on the field's columns.
 bool isFieldBoar(const TEnemyAnim& b) { return b.hp > 0 && b.isDraw == 1 && b.noKolom < 12; }
 
+// The kind's pace on its world's field.
+const WeaponPace& paceOf(const TTrapAnim& t) {
+  static const WeaponPace kNone;
+  const TrapKind* k = trapKindOf(t.tipe);
+  if (!k) return kNone;
+  return t.world->rules.demoPace ? k->demoPace : k->pace;
+}
+
 // A weapon used up: gone from the battle; on the demonstration field hidden,
 // for the replay to bring it back.
 void spend(TTrapAnim& t) {
-  if (!t.world->isDemo) {
+  if (!t.world->rules.replays) {
     t.hapus();
     return;
   }
@@ -117,7 +124,7 @@ bool closeFrame(TTrapAnim& t) {
     } else if (t.state == 7) {
       if (t.lastFrame >= t.maxFrame) {
         // The demonstration's broken coconut waits hidden for the replay.
-        if (t.world->isDemo && t.tipe == WEAPON_COCONUT_BOWLING) {
+        if (t.world->rules.replays && t.tipe == WEAPON_COCONUT_BOWLING) {
           spend(t);
           return false;
         }
@@ -499,7 +506,7 @@ void coconutRoll(TTrapAnim& t, int step, bool sparesSkaters, bool waitsArmed = f
     t.currRotation += step;
     t.updateNomorKolom();
     // The demonstration's field ends at column 5; the replay brings it back.
-    if (t.world->isDemo && t.noKolom >= 5) {
+    if (t.world->rules.replays && t.noKolom > t.world->rules.lastWeaponColumn) {
       spend(t);
       return;
     }
@@ -656,8 +663,7 @@ void catchTunnellingTrident(const TTrapAnim& t) {
 
 }  // namespace
 
-// The demonstration's Star Fruit shoots a frame earlier.
-void TTrapAnim::update_trap_1() { rowShooter(*this, world->isDemo ? 6 : 7, "shoot"); }
+void TTrapAnim::update_trap_1() { rowShooter(*this, paceOf(*this).shotFrame, "shoot"); }
 
 void TTrapAnim::update_trap_12() { rowShooter(*this, 6, "dragonFruitShoot"); }
 
@@ -747,11 +753,7 @@ void TTrapAnim::update_trap_2() {
   thrower(*this, 14, kSpeeds, 0, "tomatshoot");
 }
 
-void TTrapAnim::update_trap_19() {
-  static constexpr int kSpeeds[8] = {7, 11, 14, 17, 19, 21, 23, 25};
-  static constexpr int kDemoSpeeds[8] = {6, 10, 13, 16, 18, 20, 22, 24};
-  thrower(*this, 8, world->isDemo ? kDemoSpeeds : kSpeeds, 1, "pumpkinShoot");
-}
+void TTrapAnim::update_trap_19() { thrower(*this, 8, paceOf(*this).throwSpeeds, 1, "pumpkinShoot"); }
 
 namespace {
 
@@ -799,8 +801,7 @@ void TTrapAnim::update_trap_19b() {
   currWaktuGame = world->waktuGame;
 }
 
-// The demonstration's Hawthorn strikes without its beat sound.
-void TTrapAnim::update_trap_5() { strikingBush(*this, world->isDemo ? -1 : 8, 10, "hawthornBeat"); }
+void TTrapAnim::update_trap_5() { strikingBush(*this, paceOf(*this).soundFrame, 10, "hawthornBeat"); }
 
 // The Rattan Trap arms (6 game seconds at frame 0, then its opening), waits
 // open, snaps once on the first boar in its cell and is spent.
@@ -859,8 +860,8 @@ void TTrapAnim::update_trap_6() {
 // Trident Boar dives in the next column, then comes back up.
 void TTrapAnim::update_trap_7() {
   // The Ginseng scene replays once the boar has worn the boost down.
-  if (world->isDemo && demoLevelIs(3, 7) && isPowerUp == 1 && hp_powerup < 27) {
-    resetNewItemDemo();
+  if (world->isDemo && isStory(3, 7) && isPowerUp == 1 && hp_powerup < 27) {
+    world->scene->restart();
     return;
   }
   openFrame(*this);
@@ -961,7 +962,7 @@ void TTrapAnim::update_trap_9() {
       if (prey->hp < 1) {
         // A Treasure Boar's own drop is its gold; it leaves only that one.
         const int drop = prey->tipe == BOAR_TREASURE ? 781 : prey->itemDrop;
-        if (world->isDemo) {
+        if (world->rules.replays) {
           // Swallowed whole and kept for the replay; the demonstration drops nothing.
           prey->isDraw = 0;
         } else {
@@ -1000,7 +1001,7 @@ void TTrapAnim::update_trap_9() {
       showIdle();
       if (demo && digested) {
         drawAndAdvance(*this);
-        resetNewItemDemo();
+        world->scene->restart();
         return;
       }
     }
@@ -1073,7 +1074,7 @@ void TTrapAnim::update_trap_20() {
       if (tembakCounter <= 0 && tipeAccMusuh != 0) {
         play(*this, "convolutionDisappear");
         // The demonstration's treasure is for show: no gold to pick up.
-        if (tipeAccMusuh == BOAR_TREASURE && !world->isDemo) TItemDrop::Generate(noKolom, noBaris, 781);
+        if (tipeAccMusuh == BOAR_TREASURE && world->rules.drops) TItemDrop::Generate(noKolom, noBaris, 781);
         tipeAccMusuh = imageAccMusuh = 0;
       }
     }
@@ -1097,8 +1098,7 @@ void TTrapAnim::update_trap_20() {
   if (state == 0 && currFrame >= maxFrame) currFrame = 0;
 }
 
-// The demonstration's coconut rolls slower, to stay in view of its panel.
-void TTrapAnim::update_trap_22() { coconutRoll(*this, world->isDemo ? 8 : 12, false); }
+void TTrapAnim::update_trap_22() { coconutRoll(*this, paceOf(*this).rollStep, false); }
 
 void TTrapAnim::update_trap_22_SPC7() { coconutRoll(*this, 12, true); }
 
@@ -1210,7 +1210,7 @@ void bananaCannon(TTrapAnim& t, bool boarMania) {
         farmerAnim.noBaris >= 0 && farmerAnim.noKolom >= 0) {
       t.state = 4;
       showAttack(t, 1);
-      if (!t.world->isDemo) placeMarker.gantiGambar(200);
+      if (t.world->rules.screenEffects) placeMarker.gantiGambar(200);
       if (boarMania) play(t, "bananaShoot");
     }
     if (t.state == 4) {
@@ -1450,7 +1450,7 @@ void watermelon(TTrapAnim& t, bool boarMania) {
       b->delaySlowCounterWaterMelon = b->delaySlowTimeWaterMelon;
       placeFrozenPicture(*b);
     }
-    if (!t.world->isDemo) frozenMaskedEffect.isDraw = 1;
+    if (t.world->rules.screenEffects) frozenMaskedEffect.isDraw = 1;
     play(t, "watermelonExplode");
   }
   drawAndAdvance(t);
@@ -1508,11 +1508,11 @@ void TTrapAnim::update_trap_10() {
       spend(*this);
       // The Turnip scene starts its weapon side and its Trident Boar again
       // once the Turnip has caught its first boar.
-      if (world->isDemo && caught && demoLevelIs(2, 6) && bgPanelNewItem.urutanTampil == 1) {
-        resetNewItemDemoTraps();
+      if (world->isDemo && caught && isStory(2, 6) && bgPanelNewItem.urutanTampil == 1) {
+        world->scene->restartWeapons();
         for (auto b : world->enemyAnim_List)
           if (b->tipe == BOAR_TRIDENT) {
-            resetDemoBoar(*b);
+            world->scene->resetBoar(*b);
             break;
           }
       }

@@ -129,7 +129,7 @@ std::shared_ptr<TNinjaWeapon> TNinjaWeapon::GenerateNinjaWeapon(float x, float y
       s->vx = speed;
     }
     // The demonstration's field has no crops to pass under.
-    if (kind == WEAPON_PINEAPPLE && !world.isDemo) s->delayNanasUbahLayer = 3;
+    if (kind == WEAPON_PINEAPPLE && world.rules.cropLayers) s->delayNanasUbahLayer = 3;
   } else if (kind == WEAPON_CARROT) {
     // A carrot missile as the demonstration's Carrot launches it: its aim
     // comes once it homes; till then, with its target gone, it flies on
@@ -178,7 +178,7 @@ void TNinjaWeapon::setPeluru(int n) {
     x += p.dx;
     y += p.dy;
     currRotation = p.rotation;
-    delayNanasUbahLayer = world->isDemo ? 0 : p.underCrops;
+    delayNanasUbahLayer = world->rules.cropLayers ? p.underCrops : 0;
   }
   updateKolomBaris();
   noBarisAwal = noBarisSenjata;

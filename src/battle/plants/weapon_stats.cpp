@@ -7,6 +7,7 @@
 #include "persist/level_design.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
+#include "shell/level_played.h"
 
 namespace {
 // Seconds, prices and hit points beyond these are no level's.
@@ -16,11 +17,11 @@ constexpr int kMostWeaponCount = 99999;
 
 std::string weaponStatsPath(const std::string& name, bool plainFolder) {
   if (plainFolder) return "./setting/senjata_trap/" + name + ".txt";
-  if (currGameMode == MODE_EXTRAGAMES)
-    return "./setting/EXTRAGAMES/senjata_trap/" + std::to_string(extraGameNumber(currModeExtra)) + "/" + name +
-           ".txt";
-  if (currGameMode == MODE_SPECIALGAMES)
-    return "./setting/SPECIALGAMES/senjata_trap/" + std::to_string(specialGameNumber(currModeSpecial)) + "/" +
+  // Each extra and special game reads its own folder (a code that names no
+  // game, the folder numbered 0, which holds nothing).
+  const gamerules::GameRow& game = playingRow();
+  if (*game.settingFolder)
+    return std::string("./setting/") + game.settingFolder + "/senjata_trap/" + std::to_string(game.game) + "/" +
            name + ".txt";
   return "./setting/senjata_trap/" + name + ".txt";
 }

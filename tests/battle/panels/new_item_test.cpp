@@ -31,6 +31,7 @@
 #include "shell/balloons.h"
 #include "shell/btn_menu.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "app/level_control.h"
@@ -495,7 +496,7 @@ TEST(NewItemDemo, FramesPlayTheScriptOnItsCounters) {
                         Place{"elsewhere the pot scene does not", {MODE_BATTLE, 5, 4}, false}})
     ff::inChild(p.name, [&] {
       ff::runningBattle(p.at.mode, p.at.season, p.at.level);
-      if (p.at.game) currModeExtra = kModeExtra[p.at.game - 1];
+      if (p.at.game) currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, p.at.game);
       openScene(687);
       bgPanelNewItem.noAdegan = 7;
       bgPanelNewItem.delayAdeganCounter = 1;

@@ -29,6 +29,7 @@
 #include "shell/asset_slots.h"
 #include "shell/farmer.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 #include "shell/place_marker.h"
@@ -431,8 +432,8 @@ TEST(WeaponPlant, RemovalAndItsCompanions) {
                  {MODE_SPECIALGAMES, 5, 0, true}};
     for (const auto& c : cases) {
       bareField(c.mode);
-      if (c.mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[c.game - 1];
-      if (c.mode == MODE_SPECIALGAMES) currModeSpecial = kModeSpecial[c.game - 1];
+      if (c.mode == MODE_EXTRAGAMES) currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, c.game);
+      if (c.mode == MODE_SPECIALGAMES) currModeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, c.game);
       moneyLevel = 1000;
       auto bag = TBagTrap::Generate(590, 2);
       bag->hargaBeli = 200;

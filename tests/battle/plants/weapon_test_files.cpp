@@ -7,6 +7,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/trap_anim.h"
 #include "shell/game_ids.h"
+#include "shell/game_rules.h"
 #include "shell/game_state.h"
 
 namespace ff {
@@ -22,8 +23,8 @@ void writeWeaponStats(Harness& h, const std::string& folder, const std::string& 
 
 void inWeaponGame(int mode, int game) {
   runningBattle(mode, 1, 1);
-  if (mode == MODE_EXTRAGAMES) currModeExtra = kModeExtra[game - 1];
-  else currModeSpecial = kModeSpecial[game - 1];
+  if (mode == MODE_EXTRAGAMES) currModeExtra = gamerules::gameCode(MODE_EXTRAGAMES, game);
+  else currModeSpecial = gamerules::gameCode(MODE_SPECIALGAMES, game);
   bagTrap_List.clear();
   trapAnim_List.clear();
   battleWorld.clearGrid();
