@@ -494,13 +494,13 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   }
   // The shop's goods show what they are in their face's top part, their
   // words below (the name is the pointer's tooltip).
-  // The pens' goods write two lines from 50 px down their face, the
+  // The pens' goods write two lines from 46 px down their face, the
   // garden's three from 28: the picture takes what is over the words, 7 px
   // clear of the rim (an animal is about 0.72 of its size tall).
   for (const auto& g : kGoodPictures) {
     if (s.stem != g.stem || f.cell < g.cellFrom || f.cell > g.cellTo) continue;
     const bool pen = !has(s.stem, "shopgarden");
-    const float top = face.y + 7, bottom = face.y + (pen ? 47.0f : 27.0f), room = bottom - top;
+    const float top = face.y + 7, bottom = face.y + (pen ? 44.0f : 27.0f), room = bottom - top;
     const float gx = face.x + face.w / 2.0f, gy = (top + bottom) / 2;
     cv.setClip(static_cast<int>(face.x) + 4, static_cast<int>(top), static_cast<int>(face.x + face.w) - 4,
                static_cast<int>(bottom));
