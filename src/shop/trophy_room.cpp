@@ -108,6 +108,8 @@ constexpr AssetRow kRoomClose{"./images//bio/plant/bioplant_btnClose.png", "biop
                               IMG_FILTERED};
 constexpr AssetRow kRoomPictures[] = {kRoomMiddle, kRoomLeft, kRoomRight, kRoomBig,
                                       kRoomSilhouette, kRoomSmall, kRoomDesc, kRoomClose};
+// From the big cup's place to the middle of its case in the background.
+constexpr int kBigCupToCase = 68;
 constexpr const char* kRoomMusic = "./sounds//bgm/backsound_trophyroom.ogg";
 
 // Shelf places from (centre x - 374, centre y - 122).
@@ -173,6 +175,11 @@ void TBgTrophyRoom::ImageKontrol(int kind, AssetAction command) {
       loadAssetRowIfEmpty(kRoomRight);
     }
     for (const AssetRow* r : {&kRoomBig, &kRoomSilhouette, &kRoomSmall, &kRoomDesc, &kRoomClose}) bookCentred(*r);
+    // The big cup's place is 68 px left of its glass case's middle: its
+    // handle moves by as much, so the cup stands in the middle of the case.
+    for (const AssetRow* r : {&kRoomBig, &kRoomSilhouette})
+      if (const int h = bookSlot(*r))
+        imgSetHandle(h, static_cast<float>(imgWidth(h) / 2 - kBigCupToCase), static_cast<float>(imgHeight(h) / 2));
     loadBookMusic(kRoomMusic);
     return;
   }

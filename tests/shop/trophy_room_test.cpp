@@ -11,6 +11,7 @@
 #include "persist/check_value.h"
 #include "persist/profile.h"
 #include "platform/headless/headless.h"
+#include "platform/img.h"
 #include "platform/snd.h"
 #include "shell/asset_slots.h"
 #include "shell/game_state.h"
@@ -33,7 +34,8 @@ std::shared_ptr<TBtnTrophyRoom> shelfOf(int tipe) {
 void hoverShelf(Harness& h, int tipe) {
   auto b = shelfOf(tipe);
   ASSERT_TRUE(b);
-  ff::hoverAt(h, static_cast<float>(b->x), static_cast<float>(b->y));
+  // A shelf's cup stands above its place, on the shelf's board.
+  ff::hoverAt(h, static_cast<float>(b->x), static_cast<float>(b->y) - 40.0f);
 }
 
 void openRoom(Harness& h) {
@@ -136,6 +138,10 @@ TEST(TrophyRoom, TheLowestWonTrophyIsSelectedAndUnwonOnesPreviewOnHover) {
   auto big = ff::drawsOf("trophy_big.png");
   ASSERT_EQ(big.size(), 1u);
   EXPECT_EQ(big[0].frame, 3);
+  // The cup stands in the middle of its glass case (x 770 of the room's
+  // picture, 168 px in), though its place is left of that.
+  for (int image : {r.imageBigTrophy, r.imageBigTrophy2})
+    EXPECT_NEAR(r.xBigTrophy - imgHandleX(image) + static_cast<float>(imgWidth(image)) / 2.0f, 168.0f + 770.0f, 1.0f);
   // Only won trophies stand on the shelves; the selected one is lit.
   auto small = ff::drawsOf("trophy_small.png");
   ASSERT_EQ(small.size(), 3u);
@@ -161,7 +167,7 @@ TEST(TrophyRoom, TheLowestWonTrophyIsSelectedAndUnwonOnesPreviewOnHover) {
   EXPECT_EQ(ff::drawsOf("trophy_big.png")[0].frame, 3);
 
   auto nine = shelfOf(9);
-  ff::clickAt(h, static_cast<float>(nine->x), static_cast<float>(nine->y));
+  ff::clickAt(h, static_cast<float>(nine->x), static_cast<float>(nine->y) - 40.0f);
   EXPECT_EQ(r.lastTrophySelected, 9);
   EXPECT_EQ(shelfOf(9)->isDiklik, 1);
   EXPECT_EQ(shelfOf(4)->isDiklik, 0);

@@ -872,10 +872,10 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
                                          {1, 470},   {128, 470}, {258, 470}, {390, 470}};
     const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32), back = rgb(112, 80, 52);
     const Rgba brass = rgb(200, 160, 80), plaque = rgb(250, 242, 214);
-    cv.box(326, 474, 264, 292, 8, back, 4, woodInk);
-    // A shelf cell is 149 x 151 about its place: its cup's plinth ends 2 px
-    // under the place, where the shelf's board is.
-    constexpr float kCellW = 149, kCellH = 151, kBoard = 3;
+    cv.box(326, 467, 264, 285, 8, back, 4, woodInk);
+    // A shelf cell is 149 x 151 about its place: its cup's plinth ends 14 px
+    // over the place, where the shelf's board is.
+    constexpr float kCellW = 149, kCellH = 151, kBoard = -14;
     for (const auto& p : kPlaces) {
       const float x = 138 + p[0], y = 262 + p[1];
       cv.save();
@@ -883,7 +883,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
       cv.restore();
       // The name's letters (12 px, 16 with a tail) keep 4 px of plaque each way.
-      cv.box(x, y + kBoard + 16, 58, 13, 3, plaque, 1.5f, brass);
+      cv.box(x, y + kBoard + 15.5f, 58, 12, 3, plaque, 1.5f, brass);
     }
     for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
     // The case of the trophy shown: the big cup at (702, 144) on its shelf,
@@ -1044,9 +1044,9 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     // each gives, then the gold ones.
     cv.box(W / 2, H / 2, W / 2 - 1, H / 2 - 1, 10, rgb(250, 244, 226), 2, rgb(150, 118, 80));
     const int kind = f.cell % 3, row = f.cell / 3;
-    // The card's words stand at its top, the counter under them: the
-    // picture takes the lower half.
-    const float cx = W / 2, cy = H * 0.74f, k = std::min(W * 0.72f, H * 0.38f);
+    // Read from the top as the other diary cards: the picture over the
+    // counter, the words under it.
+    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 2, k = std::min(W * 0.46f, (H / 2 - 27) / 0.74f);
     const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
     if (row == 0) {
       farmAnimal(cv, kind, cx, cy, k);

@@ -154,6 +154,55 @@ constexpr GoodPicture kGoodPictures[] = {
     {"shopcow_btnBuy2", 3, 5, -1, "Milker"},
 };
 
+// The enlargements and the animal of their pen.
+struct Enlargement {
+  const char* stem;
+  int animal;
+};
+constexpr Enlargement kEnlargements[] = {
+    {"shopchicken_btnBuy1", 0}, {"shopsheep_btnBuy1", 1}, {"shopcow_btnBuy1", 2}};
+
+// A pen's house with a new wing (dashed, a plus on it), between y top and
+// bottom about x, and its animal before it.
+void paintBiggerPen(Canvas& cv, float x, float top, float bottom, int animal) {
+  const float h = bottom - top;
+  const Rgba red = rgb(186, 72, 52), ink = rgb(90, 40, 30), roof = rgb(96, 70, 56), wing = rgb(214, 150, 120);
+  const float base = bottom - 2, wallH = h * 0.45f, left = x - h * 1.05f, mid = x + h * 0.05f, right = x + h * 0.75f;
+  // The old house, its gable roof and door.
+  cv.box((left + mid) / 2, base - wallH / 2, (mid - left) / 2, wallH / 2, 1, red, 2, ink);
+  cv.polygon({{left - 5, base - wallH}, {(left + mid) / 2, top}, {mid + 5, base - wallH}}, roof, 2, ink);
+  cv.box((left + mid) / 2, base - wallH * 0.3f, h * 0.1f, wallH * 0.3f, 1, rgb(110, 60, 40), 1.5f, ink);
+  // The new wing beside it.
+  cv.box((mid + right) / 2, base - wallH * 0.4f, (right - mid) / 2, wallH * 0.4f, 1, wing, 2, ink);
+  cv.polygon({{mid, base - wallH * 0.8f}, {right + 4, base - wallH * 0.8f}, {right + 4, base - wallH * 0.95f},
+              {mid, base - wallH * 1.15f}}, roof, 2, ink);
+  const float px = (mid + right) / 2, py = base - wallH * 0.4f, arm = h * 0.12f;
+  cv.capsule(px - arm, py, px + arm, py, 2.5f, rgb(60, 150, 60));
+  cv.capsule(px, py - arm, px, py + arm, 2.5f, rgb(60, 150, 60));
+  // The pen's animal in front of the house's right end.
+  const float k = h * 0.5f;
+  paintFarmAnimal(cv, animal, right + k * 0.55f, base - k * 0.4f, k);
+}
+
+// The garden's enlargement: its plots, sprouting, and three more columns
+// beside them, a plus on them, between y top and bottom about x.
+void paintBiggerGarden(Canvas& cv, float x, float top, float bottom) {
+  const Rgba soil = rgb(140, 96, 60), fresh = rgb(196, 150, 104), ink = rgb(80, 52, 30), leaf = rgb(70, 150, 60);
+  const float h = bottom - top, side = h * 0.8f, gap = 4, y = (top + bottom) / 2;
+  for (int i = 0; i < 6; ++i) {
+    const float cx = x + (static_cast<float>(i) - 2.5f) * (side + gap);
+    cv.box(cx, y, side / 2, side / 2, 3, i < 3 ? soil : fresh, 1.5f, ink);
+    if (i < 3) {
+      cv.capsule(cx, y + side * 0.25f, cx, y - side * 0.05f, 1.5f, leaf);
+      cv.ellipse(cx - side * 0.14f, y - side * 0.1f, side * 0.14f, side * 0.07f, 0, leaf);
+      cv.ellipse(cx + side * 0.14f, y - side * 0.14f, side * 0.14f, side * 0.07f, 0, leaf);
+    }
+  }
+  const float px = x + 1.5f * (side + gap), arm = side * 0.3f;
+  cv.capsule(px - arm, y, px + arm, y, 2.5f, rgb(60, 150, 60));
+  cv.capsule(px, y - arm, px, y + arm, 2.5f, rgb(60, 150, 60));
+}
+
 // Which look a cell of a button strip has: up and over pairs, and the
 // three-cell buttons' third cell (disabled in the main menu, else pressed).
 Look buttonLook(const Subject& s, const Frame& f) {
@@ -390,8 +439,12 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // the packet's face each side.
     buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 0.5f, {}, true, 1.5f);
     if (state != 1) cv.setFade(0.45f);
-    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 17, 26, rgb(226, 196, 90));
-    else drawFruit(cv, seed, W / 2, 17, 24, 1);
+    // The fruit keeps inside the rim, over the name: stems, pods and leaves
+    // reach past a fruit's size, so it is drawn smaller and clipped.
+    cv.setClip(3, 4, static_cast<int>(W) - 3, 30);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 18, 20, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 18, 17, 1);
+    cv.setClip(0, 0, cv.w(), cv.h());
     cv.setFade(1);
     return;
   }
@@ -446,12 +499,37 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
   }
   // The shop's goods show what they are in their face's top part, their
   // words below (the name is the pointer's tooltip).
+  // The pens' goods write two lines from 46 px down their face, the
+  // garden's three from 28: the picture takes what is over the words, 7 px
+  // clear of the rim (an animal is about 0.72 of its size tall).
   for (const auto& g : kGoodPictures) {
     if (s.stem != g.stem || f.cell < g.cellFrom || f.cell > g.cellTo) continue;
-    const float size = std::min(face.w * 0.5f, face.h * 0.25f), gx = face.x + face.w / 2.0f, gy = face.y + 4 + size / 2;
+    const bool pen = !has(s.stem, "shopgarden");
+    const float top = face.y + 7, bottom = face.y + (pen ? 44.0f : 27.0f), room = bottom - top;
+    const float gx = face.x + face.w / 2.0f, gy = (top + bottom) / 2;
+    cv.setClip(static_cast<int>(face.x) + 4, static_cast<int>(top), static_cast<int>(face.x + face.w) - 4,
+               static_cast<int>(bottom));
     if (look == Look::Disabled) cv.setFade(0.5f);
-    if (g.animal >= 0) paintFarmAnimal(cv, g.animal, gx + size * 0.08f, gy, size * 1.15f);
-    else drawIcon(cv, g.icon, gx, gy, size, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
+    if (g.animal >= 0) {
+      const float k = room / 0.74f;
+      paintFarmAnimal(cv, g.animal, gx + k * 0.08f, gy - k * 0.07f, k);
+    } else {
+      drawIcon(cv, g.icon, gx, gy, room * 0.9f, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
+    }
+    cv.setFade(1);
+    cv.setClip(0, 0, cv.w(), cv.h());
+  }
+  // A pen's enlargement: its house grown by a wing, the pen's animal in
+  // front, over the words.
+  for (const auto& e : kEnlargements) {
+    if (s.stem != e.stem) continue;
+    if (look == Look::Disabled) cv.setFade(0.5f);
+    paintBiggerPen(cv, face.x + face.w / 2.0f, face.y + 8, face.y + 68, e.animal);
+    cv.setFade(1);
+  }
+  if (s.stem == "shopgarden_btnBuy1") {
+    if (look == Look::Disabled) cv.setFade(0.5f);
+    paintBiggerGarden(cv, face.x + face.w / 2.0f, face.y + 7, face.y + 37);
     cv.setFade(1);
   }
   // A level's tile on the tally: its number plate covers the left part, the
@@ -664,9 +742,19 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   // dark ink, as the words beside them.
   if (!rim || has(s.stem, "textNoLevel") || has(s.stem, "bioplant_font")) fill = rgb(44, 32, 24);
   if (has(s.stem, "bioplant_font")) {
-    // The bio book's figures are written by the text table, in the letters
-    // of the labels beside them, on the figures' panel's paper.
+    // The bio book's figures, on the figures' panel's paper: the game steps
+    // their places only 2 px wider than a cell, so a digit fills its cell's
+    // width and a figure reads as one word; the seconds sign keeps to its
+    // cell's right, a space after the digits.
     cv.fillRect(0, 0, cv.w(), cv.h(), kBookPaper);
+    if (text == "s") {
+      const float sh = 11, sw = 8;
+      cv.inkText(text, W - sw - 1, H - sh - 3, sw, sh, fill, fill);
+      return;
+    }
+    const float gw = W - 3, gh = H - 4, top = 2;
+    if (text == "0") ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, fill);
+    else cv.inkText(text, (W - gw) / 2, top, gw, gh, fill, fill);
     return;
   }
   if (text == "-") {
@@ -1187,9 +1275,10 @@ void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink
   const float m = std::min(W, H);
   cv.save();
   if (small) {
-    // A shelf's cup keeps to the top of its cell, its plinth just over the
+    // A shelf's cup keeps to the top of its cell, its plinth 14 px over the
     // middle, where the shelf runs: the room hangs its fourth row's middle
-    // 36 px above the screen's bottom, so a full cell would run off it.
+    // 36 px above the screen's bottom, and that row's name plates go under
+    // the shelf, clear of the edge.
     cv.translate(W / 2, kShelfCupTop);
     cv.scale(kShelfCupScale);
     cv.translate(-W / 2, -H * 0.14f);
@@ -1455,7 +1544,10 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float band = H / 2 - kCounterAbove;
   // A diary card's picture fills the room above the band.
   const float room = band - kCounterBand - 4;
-  float cy = e.counter ? room / 2 + 2 : cardH * 0.5f, size = e.counter ? room * 0.78f : std::min(W, cardH) * 0.62f;
+  // Stalks, pods and leaves reach past a fruit's size: a diary's fruit is
+  // drawn smaller than its room, and every diary picture is clipped to it.
+  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.62f : std::min(W, cardH) * 0.62f;
+  if (e.counter) cv.setClip(3, 4, static_cast<int>(W) - 3, static_cast<int>(band - kCounterBand - 1));
   if (small && e.kind == 'b') size = W * 0.8f;
   // Long-barrelled weapons (the banana's cannon) keep inside the card.
   if (small && e.kind == 'w') size = W * 0.52f;
@@ -1469,7 +1561,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
       // canopy, so it is drawn smaller to keep the canopy on the card.
       const int kind = boarPaintKind(kBoarPlaces[i]);
       const bool chute = kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
-      const float k = chute ? 0.3f : 0.5f;
+      const float k = chute ? 0.27f : 0.42f;
       paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
     } else {
       // Under its canopy a parachuting boar is drawn smaller and lower, the
@@ -1481,6 +1573,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
     }
   }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
+  cv.setClip(0, 0, cv.w(), cv.h());
   if (e.counter) cv.box(W / 2, band, W / 2 - 6, kCounterBand, 3, rgb(255, 255, 250), 1, rgb(200, 180, 150));
 }
 

@@ -102,7 +102,7 @@ constexpr Rgba kBookPaper{250, 244, 226, 255}, kBookRim{150, 118, 80, 255};
 // The trophy room's cup in a W x H cell; `small`: as a shelf's cell draws it
 // (from kShelfCupTop, kShelfCupScale of the whole); no star when clear.
 void paintTrophyCup(Canvas& cv, float W, float H, bool small, Rgba cup, Rgba ink, Rgba plinth, Rgba star);
-constexpr float kShelfCupTop = 4.5f, kShelfCupScale = 0.64f;
+constexpr float kShelfCupTop = 4.5f, kShelfCupScale = 0.5f;
 void drawWeaponHead(Canvas& cv, int weapon, float x, float y, float size);
 void drawFruit(Canvas& cv, int seed, float x, float y, float size, float ripeness);
 // A boar of `kind` standing with its feet at (x, y), `scale` pixels a body
