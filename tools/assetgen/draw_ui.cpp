@@ -552,7 +552,7 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
   const float p = f.progress();
   const bool seed = s.item == "Seed";
   const Rgba band = rgb(58, 66, 86);
-  Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(236, 214, 160) : rgb(200, 226, 190);
+  Rgba paper = s.item == "Cover" ? rgb(130, 126, 120) : seed ? rgb(214, 172, 112) : rgb(200, 226, 190);
   // The face keeps a margin inside its cell: the slots stand side by side,
   // and the counts the HUD puts on a card's lower right corner hang a few
   // pixels past it, over the gap and never over the next card.
@@ -585,14 +585,23 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     const float bandTop = 0, bandBottom = cardBandRows(2);
     bandEnd = bandBottom;
     const int bandW = static_cast<int>(faceW);
-    later = [&cv, lines, band, bandTop, bandBottom, mx, top, bandW] {
-      cardBand(cv, bandTop, bandBottom, true, band, bandW);
+    // The card is a seed packet: its name printed dark on the packet's
+    // light label, the packet's kraft paper showing round it and under it
+    // (a dark band there read as a tag laid over the bag).
+    const Rgba label = rgb(252, 246, 228), ink = rgb(70, 46, 26);
+    later = [&cv, lines, label, ink, bandTop, bandBottom, mx, top, bandW] {
+      cardBand(cv, bandTop, bandBottom, true, label, bandW);
+      cv.box(bandW / 2.0f, bandBottom + 0.5f, bandW / 2.0f - 2, 0.5f, 0, rgb(176, 132, 80));
       int y = static_cast<int>(top) - 1;
       for (const auto& l : lines) {
-        cv.text(l, static_cast<int>(mx) + 2, y, 1, kLabelFill, band, kCardAdvance);
+        cv.text(l, static_cast<int>(mx) + 2, y, 1, ink, label, kCardAdvance);
         y += kCardLinePitch;
       }
     };
+    // The packet's seeds, printed along its foot left of the count.
+    for (int i = 0; i < 4; ++i)
+      cv.ellipse(mx + 7 + 7.0f * static_cast<float>(i), (bandBottom + bottom) / 2 + 0.5f, 2, 1.4f, 0.5f,
+                 rgb(120, 84, 44));
     const float firstRight = mx + 3 + static_cast<float>(cardTextWidth(lines[0]));
     float iconRight = faceW - mx - 3, side = std::min(iconRight - firstRight - 5, 16.0f), iconY = bandTop + 9;
     float clipLeft = firstRight + 3, clipTop = bandTop + 1;
@@ -702,11 +711,19 @@ void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba i
 const std::vector<std::string> kZero = {".###.", "#...#", "#...#", "#...#", "#...#",
                                         "#...#", "#...#", "#...#", "#...#", ".###."};
 constexpr float kZeroCols = 5, kDigitCols = 6;
-void zeroDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+void zeroDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink, bool alone = false) {
   // Without a rim the bitmap's strokes come out heavier than the font's
   // own: a thin ring in their stroke instead.
   if (ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) {
     ovalDigit(cv, x, y, w, h, fill, ink);
+    return;
+  }
+  // With a rim (the big counters), straight sides read as a missing
+  // letter's box when the zero stands alone: a narrow oval, a digit's and
+  // not the letter O's.
+  if (alone && h > 20) {
+    const float ow = w * 0.8f;
+    ovalDigit(cv, x + (w - ow) / 2, y, ow, h, fill, ink);
     return;
   }
   const float zw = w * kZeroCols / kDigitCols;
@@ -800,7 +817,7 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
   }
   if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
   if (text == "0") {
-    zeroDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
+    zeroDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill, true);
     return;
   }
   if (text == "7" && !rim) {
