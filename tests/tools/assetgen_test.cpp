@@ -539,7 +539,10 @@ TEST_F(AssetGen, CardsCarryWholeNames) {
   for (const auto& c : cases) {
     const int img = load(c.path, c.w, c.h, c.cells);
     ASSERT_NE(img, 0) << c.path;
-    const uint32_t fill = packed(assetgen::kLabelFill);
+    // A seed packet prints its name dark on a light label; the other cards
+    // write theirs light on a dark band.
+    const bool packet = std::string(c.path).find("btnBibit") != std::string::npos;
+    const uint32_t fill = packed(packet ? assetgen::kPacketInk : assetgen::kLabelFill);
     for (const auto& line : c.lines) EXPECT_TRUE(holdsText(img, c.cell, line, 1, fill, 7)) << c.path << ": " << line;
   }
 }

@@ -588,7 +588,7 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
     // The card is a seed packet: its name printed dark on the packet's
     // light label, the packet's kraft paper showing round it and under it
     // (a dark band there read as a tag laid over the bag).
-    const Rgba label = rgb(252, 246, 228), ink = rgb(70, 46, 26);
+    const Rgba label = rgb(252, 246, 228), ink = kPacketInk;
     later = [&cv, lines, label, ink, bandTop, bandBottom, mx, top, bandW] {
       cardBand(cv, bandTop, bandBottom, true, label, bandW);
       cv.box(bandW / 2.0f, bandBottom + 0.5f, bandW / 2.0f - 2, 0.5f, 0, rgb(176, 132, 80));

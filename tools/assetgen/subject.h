@@ -123,6 +123,8 @@ Rgba boarColour(int code);
 
 // Label colours: near-white on a dark border; the palette keeps them exact.
 constexpr Rgba kLabelFill{250, 250, 235, 255};
+// A seed packet's name, printed dark on its light label.
+constexpr Rgba kPacketInk{70, 46, 26, 255};
 constexpr Rgba kLabelInk{30, 24, 20, 255};
 // The shop's paper: its price tags and the buy question's board.
 constexpr Rgba kShopPaper{250, 242, 220, 255};
