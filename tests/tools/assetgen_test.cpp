@@ -835,3 +835,22 @@ TEST_F(AssetGen, ContactSheetShowsEveryPictureOfAFolder) {
 }
 
 }  // namespace
+
+// Boar mania's buttons picture each its own boar: the arrow boar's is not
+// the sword boar's (the two differ in hide, not only in name).
+TEST_F(AssetGen, BoarManiaButtonsPictureTheirOwnBoars) {
+  auto r = generate("images/interface/btnBoarMania.png 61x82 23\n");
+  ASSERT_TRUE(r.ok) << joined(r.errors);
+  const int img = load("images/interface/btnBoarMania.png", 61, 82, 23);
+  ASSERT_NE(img, 0);
+  // The picture's window: under the name band, over the count's band.
+  auto window = [&](int cell) {
+    std::vector<uint32_t> px;
+    for (int y = 20; y < 82 / 2 + 8; ++y)
+      for (int x = 6; x < 55; ++x) px.push_back(imgPixel(img, cell, x, y));
+    return px;
+  };
+  const int sword = 0, scythe = 1, arrow = 2;
+  EXPECT_NE(window(arrow), window(sword));
+  EXPECT_NE(window(scythe), window(sword));
+}

@@ -425,7 +425,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     cv.save();
     cv.setClip(5, static_cast<int>(picTop), static_cast<int>(W) - 5, static_cast<int>(picBottom));
     const float scale = std::min((W - 12) / 130, (picBottom - picTop - 2) / 100);
-    paintBoarAt(cv, W / 2 + 2, picBottom - 2, scale, code - 300, 0.25f, false);
+    paintBoarAt(cv, W / 2 + 2, picBottom - 2, scale, boarPaintKind(code), 0.25f, false);
     cv.restore();
     cv.setClip(0, 0, cv.w(), cv.h());
     return;
