@@ -178,9 +178,7 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
     // The main menu's left sparkle hangs from its bottom middle 98 px from
     // the screen's left edge, its left three quarters under the button
     // column (to x 190): its few glints keep to the cell's right quarter, on
-    // the open water. The harvest's sparkle stands on a seed bag at the
-    // screen's top: its middle is the bag's, 23 px below the top edge, so it
-    // keeps below its cell's upper quarter and hardly rises.
+    // the open water.
     const bool water = s.stem == "animWaterSpark";
     const bool onBag = s.stem.find("GetFruit") != std::string::npos;
     if (onBag) {
@@ -200,11 +198,11 @@ void drawEffect(Canvas& cv, const Subject& s, const Frame& f) {
     }
     const int n = water ? 4 : W > 3 * H ? 9 : 5;
     const float x0 = water ? 0.79f : 0.08f, xspan = water ? 0.17f : 0.84f;
-    const float y0 = onBag ? 0.42f : 0.2f, yspan = onBag ? 0.34f : 0.6f, rise = onBag ? 0.04f : 0.15f;
+    const float y0 = 0.2f, yspan = 0.6f, rise = 0.15f;
     for (int i = 0; i < n; ++i) {
       float ph = std::fmod(t + noise01(seed, i), 1.0f);
       float x = W * (x0 + xspan * noise01(seed, i + 40)), y = H * (y0 + yspan * noise01(seed, i + 80)) - ph * H * rise;
-      float r = m * (onBag ? 0.12f : 0.16f) * std::sin(kPi * ph);
+      float r = m * 0.16f * std::sin(kPi * ph);
       cv.star(x, y, r, r * 0.3f, 4, 0, rgb(255, 252, 220, 230));
     }
   } else if (it == "Smoke") {
