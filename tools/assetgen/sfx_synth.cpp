@@ -627,7 +627,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       Svf s;
       for (size_t i = 0; i < o.size(); ++i) {
         s.run(r.white(), 2500, 0.5f);
-        o[i] += 0.35f * s.hp * 0.6f + 0.2f * s.lp;
+        o[i] += 0.25f * s.hp + 0.12f * s.bp;   // the hiss of far drops
       }
       const int n = static_cast<int>(T * A);
       for (int k = 0; k < n; ++k) {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLeft = 64, kRight = 16, kTop = 24, kBottom = 40, kPlotH = 256;
-constexpr int kMinW = 320, kMaxW = 1600, kPerSecond = 400;
+constexpr int kMinW = 480, kMaxW = 1600, kPerSecond = 400;
 constexpr float kLowHz = 40;
 constexpr int kLevels = 160;   // heat steps: the picture keeps an exact palette
 constexpr float kRangeDb = 80;
@@ -33,10 +33,10 @@ Rgba heat(int level) {
   return Rgba{255, 250, 190, 255};
 }
 
-std::string seconds(float s) {
+// A time mark with as many decimals as its step needs.
+std::string seconds(float s, float step) {
   char b[32];
-  if (s >= 10 || std::fabs(s - std::round(s)) < 1e-3f) std::snprintf(b, sizeof b, "%.0fs", s);
-  else std::snprintf(b, sizeof b, "%.1fs", s);
+  std::snprintf(b, sizeof b, "%.*fs", step < 0.1f ? 2 : step < 1 ? 1 : 0, s);
   return b;
 }
 
@@ -105,7 +105,7 @@ bool drawOne(const fs::path& file, const std::string& name, const fs::path& out,
   for (int k = 0; k * step <= dur + 1e-4f; ++k) {
     const int x = kLeft + static_cast<int>(k * step / std::max(dur, 1e-3f) * (plotW - 1));
     cv.fillRect(x, kTop + kPlotH, 1, 5, ink);
-    const std::string label = seconds(k * step);
+    const std::string label = seconds(k * step, step);
     cv.text(label, std::min(x - Canvas::textWidth(label, 1) / 2, p.width - Canvas::textWidth(label, 1) - 2),
             kTop + kPlotH + 7, 1, ink, dark);
   }
