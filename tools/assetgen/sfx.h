@@ -31,6 +31,7 @@ enum class Voice {
   Coin,       // pitch: Hz; a: notes
   Fanfare,    // pitch: root Hz; a: notes; b: brightness
   Sparkle,    // pitch: centre Hz; a: sweep, octaves (+ up, - down); b: noise share
+  Unbox,      // pitch: the lid's wood Hz; a: the sparkle's centre Hz
   Thud,       // pitch: body Hz; a: noise colour Hz; b: decay s
   Splat,      // pitch: body Hz; a: wetness 0-1; b: decay s
   Clang,      // pitch: lowest mode Hz; a: ring s; b: hardness 0-1
@@ -70,8 +71,8 @@ enum class Voice {
   Cows,       // pitch: Hz; a: moos
   Grunt,      // throat; a: grunts; b: thud of a blow first (0/1)
   Squeal,     // throat; a: 0 plain, 1 dying, 2 burning, 3 shocked, 4 falling
-  Sniff,      // throat; a: sniffs
-  Roar,       // throat; a: 0 roar, 1 chorus of pigs, 2 howl
+  Sniff,      // throat; a: sniffs; b: 0 a grunt after, 1 a squeak of disgust
+  Roar,       // throat; a: 0 roar, 1 chorus of pigs, 2 howl, 3 roar and stamps
   Laugh,      // throat; a: syllables
   Bleat,      // throat (a goat's); a: bleats; b: 0 alone, 1 falls, 2 thrown with a hen
   Squawk,     // throat (a hen's); a: 0 alone, 1 falls

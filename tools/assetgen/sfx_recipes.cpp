@@ -56,7 +56,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/rattanClamp",                  F::Impact, V::Snap,      220, 1},
     {"trap/radish",                       F::Impact, V::Crunch,    900, 300, 1},   // the pole sinks into the soil
     {"trap/carrotShoot",                  F::Shot,   V::Pop,       120, 1500, 1},
-    {"trap/carrotFly",                    F::Shot,   V::Whoosh,    600, 1400, 1.5f},
+    {"trap/carrotFly",                    F::Shot,   V::Thrust,    300, 30},       // the carrot missile's burn
     {"trap/carrotBeat",                   F::Impact, V::Thud,      120, 1500, 0.08f},
     {"trap/carrotDown",                   F::Shot,   V::Whistle,   1800, 700, 0},
     {"trap/carrotUp",                     F::Shot,   V::Whoosh,    400, 2000, 2},
@@ -70,7 +70,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/dragonFruitShoot",             F::Shot,   V::Thrust,    250, 80},       // a gout of fire
     {"trap/dragonFruitBeatPig",           F::Impact, V::Explosion, 80, 0.1f, 2},
     {"trap/pineapleShoot",                F::Shot,   V::Cannon,    90, 0.3f},
-    {"trap/onionSniff",                   F::Boar,   V::Sniff,     0, 3, 0, kPig},  // a boar noses the onion
+    {"trap/onionSniff",                   F::Boar,   V::Sniff,     0, 3, 1, kPig},  // a boar noses the onion: yuck
     {"trap/prinklyGrass",                 F::Impact, V::Prick,     2200, 0.9f},
     {"trap/papayaExplode",                F::Blast,  V::Explosion, 55, 0.55f, 1},
     {"trap/ginsengPower",                 F::Magic,  V::Sparkle,   1500, 2, 0.4f},
@@ -103,7 +103,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/skydivingDropDown",           F::Shot,   V::Whirl,     7, 700, 0.5f},     // the canopy flutters
     {"enemy/roketFly",                    F::Machine,V::Thrust,    180, 60},
     {"enemy/roketDropDown",               F::Shot,   V::Whistle,   1600, 500, 1},
-    {"enemy/roketBoom",                   F::Blast,  V::Explosion, 40, 0.8f, 3},
+    {"enemy/roketBoom",                   F::Blast,  V::Explosion, 60, 0.8f, 3},
     {"enemy/treasureDisapear",            F::Magic,  V::Sparkle,   1800, -2, 0.3f},
     {"enemy/rompiBeat",                   F::Impact, V::Thud,      100, 900, 0.1f},   // the padded vest
     {"enemy/springJump",                  F::Shot,   V::Spring,    180, 1, 0},
@@ -111,7 +111,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/rollingDown",                 F::Machine,V::Rolling,   70, 3, 0},
     {"enemy/woarrAttack",                 F::Boar,   V::Roar,      0, 0, 0, kRoller},
     {"enemy/bomberComein",                F::Machine,V::Engine,    38, 2, 0.6f},
-    {"enemy/bommberExplode",              F::Blast,  V::Explosion, 42, 0.9f, 0},
+    {"enemy/bommberExplode",              F::Blast,  V::Explosion, 50, 0.9f, 2},
     {"enemy/boomerang",                   F::Shot,   V::Whirl,     12, 1200, 0.8f},
     {"enemy/ironvest_boar",               F::Impact, V::Clang,     300, 0.45f, 0.8f},
     {"enemy/papanMeluncur",               F::Machine,V::Rolling,   120, 0, 1},       // the board slides
@@ -138,7 +138,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/boss/bossketawaturundarikapal", F::Boar, V::Laugh,     0, 5, 0, kBoss},
     {"enemy/boss/bossketawagameover",     F::Boar,   V::Laugh,     0, 4, 0, kBoss, true},
     {"enemy/boss/kambingditangkapboss",   F::Farm,   V::Bleat,     0, 3, 0, kGoat, true},
-    {"enemy/boss/gameover",               F::Boar,   V::Roar,      0, 2, 0, kBoss},
+    {"enemy/boss/gameover",               F::Boar,   V::Roar,      0, 3, 0, kBoss},
     {"enemy/sirene1",                     F::Alarm,  V::Siren,     500, 1100, 1},
     {"enemy/sireneWave",                  F::Alarm,  V::Siren,     450, 900, 2},
     {"enemy/pigsnif1",                    F::Boar,   V::Sniff,     0, 2, 0, kPig},
@@ -178,7 +178,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"main/xtra",                         F::Magic,  V::Sparkle,   1300, 1, 0.4f},
     {"main/games",                        F::Shot,   V::Whoosh,    300, 1200, 1},    // the banner sweeps in
     {"main/getPlant",                     F::Chime,  V::Chime,     880, 3, 4},
-    {"main/openBox",                      F::Magic,  V::Sparkle,   1200, 1.5f, 0.3f},
+    {"main/openBox",                      F::Magic,  V::Unbox,     300, 1200},
     // The game-over scene: the farm's animals carried off.
     {"gameover/kambingjatuh",             F::Farm,   V::Bleat,     0, 2, 1, kGoat},
     {"gameover/ayamjatuh",                F::Farm,   V::Squawk,    0, 1, 0, kHen},
@@ -186,7 +186,7 @@ const std::vector<SfxRecipe> kRecipes = {
     // Powers.
     {"power/fireball_drop",               F::Shot,   V::Whistle,   1200, 300, 1},
     {"power/fireball_rolling",            F::Machine,V::Rolling,   80, 4, 3, {}, true},
-    {"power/bomb_explode",                F::Blast,  V::Explosion, 35, 1, 0},
+    {"power/bomb_explode",                F::Blast,  V::Explosion, 30, 1, 0},
     {"power/trapPig",                     F::Impact, V::Clang,     420, 0.2f, 1},
     // Weather and the sea.
     {"particle/snow",                     F::Weather,V::Wind,      500, 2, 0, {}, true},

@@ -274,6 +274,17 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       swell(o, r, 0, T, p * 1.5f * std::pow(2.0f, -A / 2), p * 1.5f * std::pow(2.0f, A / 2), 1.5f, B, 1.5f);
       break;
     }
+    case Voice::Unbox: {
+      // The lid creaks up and knocks back; what is inside glitters.
+      for (int k = 0; k < 14; ++k)
+        burst(o, r, 0.01f + k * 0.012f, 0.0005f, 0.004f, p * 3 + 200 * r.uni(), p * 3, 3, 0.4f);
+      modes(o, r, 0.2f, p, {1, 2.57f, 4.2f}, 0.05f, 0.5f, 1.0f, {0.4f, 0.8f, 0.5f});
+      Buf glitter(o.size() > idx(0.22f) ? o.size() - idx(0.22f) : 0, 0.0f);
+      SfxRecipe sp{"", SfxFamily::Magic, Voice::Sparkle, A, 1.5f, 0.3f};
+      if (!glitter.empty()) effectInto(sp, glitter, r);
+      for (size_t i = 0; i < glitter.size(); ++i) o[idx(0.22f) + i] += 0.8f * glitter[i];
+      break;
+    }
     case Voice::Thud: {
       // The body's boom is noise ringing low; the slap of the blow on top.
       burst(o, r, 0, 0.001f, B, p * 1.6f, p, 1.5f, 1.1f);
@@ -475,7 +486,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       Svf s, s2;
       for (size_t i = 0; i < o.size(); ++i) {
         const float t = i / kRate, u = static_cast<float>(i) / o.size();
-        const float cut = 200 + 5000 * std::exp(-t * (6 - 3 * size));
+        const float cut = (200 + 5000 * std::exp(-t * (6 - 3 * size))) * std::sqrt(p / 40);   // a smaller charge, brighter
         s.run(r.white(), cut, 0.6f);
         s2.run(s.lp, cut * 0.7f, 0.6f);
         const float rumble = 0.5f + 0.5f * std::sin(kTau * 7 * t + 3 * std::sin(kTau * 2.3f * t));
@@ -773,16 +784,25 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         burst(o, r, t, d * 0.3f, d * 0.2f, 1800 / th.size, 1400 / th.size, 3, 0.8f);
         burst(o, r, t, d * 0.3f, d * 0.2f, 700 / th.size, 500 / th.size, 2, 0.5f);
       }
-      voiceGrunt(o, r, th, T * 0.78f, T * 0.2f, 0.6f);
+      if (B > 0) voiceSqueal(o, r, th, T * 0.8f, T * 0.18f, 0.6f, 0.3f);
+      else voiceGrunt(o, r, th, T * 0.78f, T * 0.2f, 0.6f);
       break;
     }
     case Voice::Roar: {
       const int mode = static_cast<int>(A);
       const int voices = mode == 1 ? 4 : 1;
+      const float end = mode == 3 ? T * 0.6f : T;
+      if (mode == 3)   // then stamps on the ground
+        for (int k = 0; k < 2; ++k) {
+          const float t = end + 0.05f + k * (T - end) * 0.45f;
+          tone(o, t, 0.3f, 120, 40, 0.001f, 0.08f, 1.0f);
+          burst(o, r, t, 0.001f, 0.06f, 900, 300, 0.6f, 0.8f, Band::Low);
+          crackle(o, r, t, 0.15f, 60, 1500, 0.4f);
+        }
       for (int v = 0; v < voices; ++v) {
         Syl s;
         const float f0 = th.f0 * (1 + 0.18f * v);
-        s.t0 = 0.04f * v; s.dur = T - 0.04f * v - 0.01f;
+        s.t0 = 0.04f * v; s.dur = end - 0.04f * v - 0.01f;
         s.f0a = f0 * 0.8f; s.f0b = f0 * (mode == 2 ? 2.2f : 1.3f); s.f0c = f0 * 0.7f;
         s.f1 = 650 / th.size; s.f2 = 1100 / th.size; s.f3 = 2500 / th.size;
         s.breath = th.breath; s.amp = 1.0f / std::sqrt(static_cast<float>(voices)); s.jitter = 0.12f;
@@ -790,7 +810,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         s.open = 1.2f;
         syllable(o, r, s);
       }
-      swell(o, r, 0, T, 300 / th.size, 200 / th.size, 0.7f, 0.5f, 0.7f, Band::Low);
+      swell(o, r, 0, end, 300 / th.size, 200 / th.size, 0.7f, 0.5f, 0.7f, Band::Low);
       break;
     }
     case Voice::Laugh: {
