@@ -37,7 +37,7 @@ const std::vector<SfxFamilyRule> kRules = {
     {F::Blast, "blast", 1000, 2500, -12, false},  // loud, never startling
     {F::Machine, "machine", 500, 3000, -19, false},
     {F::Weather, "weather", 1500, 3000, -23, false},   // beds under the battle
-    {F::Farm, "farm", 900, 2000, -20, false},
+    {F::Farm, "farm", 900, 3500, -20, false},
     {F::Boar, "boar", 400, 2000, -16, false},
     {F::Alarm, "alarm", 1000, 2000, -18, false},
 };
@@ -81,7 +81,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/convolutionAttack",            F::Shot,   V::Snap,      350, 0},        // the vine's whip
     {"trap/convolutionDisappear",         F::Magic,  V::Sparkle,   1100, -1.5f, 0.6f},
     {"trap/watermelonExplode",            F::Blast,  V::Explosion, 45, 0.7f, 1},
-    {"trap/coconutRoling",                F::Machine,V::Rolling,   110, 6, 2},
+    {"trap/coconutRoling",                F::Machine,V::Rolling,   110, 6, 2, {}, true},   // replayed as it rolls
     {"trap/treeFan",                      F::Shot,   V::Whirl,     9, 900, 0.6f},
     {"trap/bananaKlik",                   F::Shot,   V::Reload,    2500, 1, 0.03f},
     {"trap/bananaShoot",                  F::Shot,   V::Cannon,    80, 0.35f},
@@ -101,14 +101,14 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/drillUp",                     F::Machine,V::Drill,     220, -1},
     {"enemy/enggrangHit",                 F::Impact, V::Knock,     160, 0.1f, 1},    // a blow on the stilts
     {"enemy/skydivingDropDown",           F::Shot,   V::Whirl,     7, 700, 0.5f},     // the canopy flutters
-    {"enemy/roketFly",                    F::Machine,V::Thrust,    180, 60},
+    {"enemy/roketFly",                    F::Machine,V::Thrust,    180, 60, 0, {}, true},   // replayed while it flies
     {"enemy/roketDropDown",               F::Shot,   V::Whistle,   1600, 500, 1},
     {"enemy/roketBoom",                   F::Blast,  V::Explosion, 60, 0.8f, 3},
     {"enemy/treasureDisapear",            F::Magic,  V::Sparkle,   1800, -2, 0.3f},
     {"enemy/rompiBeat",                   F::Impact, V::Thud,      100, 900, 0.1f},   // the padded vest
     {"enemy/springJump",                  F::Shot,   V::Spring,    180, 1, 0},
     {"enemy/springBeat",                  F::Impact, V::Spring,    140, 1, 1},
-    {"enemy/rollingDown",                 F::Machine,V::Rolling,   70, 3, 0},
+    {"enemy/rollingDown",                 F::Machine,V::Rolling,   70, 3, 0, {}, true},   // replayed as it rolls
     {"enemy/woarrAttack",                 F::Boar,   V::Roar,      0, 0, 0, kRoller},
     {"enemy/bomberComein",                F::Machine,V::Engine,    38, 2, 0.6f},
     {"enemy/bommberExplode",              F::Blast,  V::Explosion, 50, 0.9f, 2},
@@ -208,7 +208,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"farmtool/spray",                    F::Tool,   V::Spray,     5000, 3},
     {"farmtool/water",                    F::Water,  V::Pour,      700, 0.8f, 0},   // the watering can
     // The ranch.
-    {"ranch/sheeps",                      F::Farm,   V::Sheep,     230, 2},
+    {"ranch/sheeps",                      F::Farm,   V::Sheep,     230, 2},             // the pens' calls follow each other
     {"ranch/cows",                        F::Farm,   V::Cows,      105, 1},
     {"ranch/hens",                        F::Farm,   V::Hens,      0, 9},
     {"ranch/sheep_shearing",              F::Machine,V::Clipper,   125},

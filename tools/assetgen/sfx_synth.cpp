@@ -548,7 +548,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         const float u = static_cast<float>(i) / o.size();
         s.run(r.white(), p * 4, 0.5f);
         s2.run(r.white(), p * 12, 1.0f);
-        o[i] += (1.3f * s.lp + 0.35f * s2.bp) * bell(u, 0.3f);
+        o[i] += (1.3f * s.lp + 0.35f * s2.bp) * (rc.loops ? 1 : bell(u, 0.3f));
       }
       crackle(o, r, 0, T, A, 1800, 0.35f);
       break;
@@ -710,7 +710,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       for (int k = 0; k < bleats; ++k) {
         Syl s;
         const float f0 = p * (k % 2 ? 1.25f : 1);
-        s.t0 = T * k / bleats + 0.05f; s.dur = T / bleats * 0.75f;
+        s.t0 = T * k / bleats + 0.05f + 0.2f * (k % 2); s.dur = std::min(0.8f, T / bleats * 0.75f);
         s.f0a = f0 * 0.9f; s.f0b = f0 * 1.05f; s.f0c = f0 * 0.85f;
         s.f1 = 650; s.f2 = 1200; s.f3 = 2600; s.trem = 20 + 4 * k; s.tremDepth = 0.55f;
         s.breath = 0.25f; s.amp = 0.8f; s.att = 0.1f; s.rel = 0.4f; s.jitter = 0.03f;
@@ -723,7 +723,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       for (int k = 0; k < moos; ++k) {
         Syl s;
         const float f0 = p * (k % 2 ? 0.85f : 1);
-        s.t0 = T * k / moos + 0.05f; s.dur = T / moos * 0.9f;
+        s.t0 = T * k / moos + 0.05f; s.dur = std::min(1.7f, T / moos * 0.9f);
         s.f0a = f0 * 0.9f; s.f0b = f0 * 1.05f; s.f0c = f0 * 0.75f;
         s.f1 = 300; s.f2 = 800; s.f3 = 2200; s.open = 1.6f;   // the mouth opening: "mmm-oo"
         s.breath = 0.15f; s.amp = 0.9f; s.att = 0.25f; s.rel = 0.3f; s.jitter = 0.02f; s.sub = 0.1f;
