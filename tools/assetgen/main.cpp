@@ -1,11 +1,13 @@
 // ff_assetgen <manifest> <game folder> [<item names source> [<text table>]]: makes the stand-in
 // art the game loads (the guide pages from the level data in the game folder's "setting/").
 // ff_assetgen --sheet <folder> <out.png>: a contact sheet of the pictures under a folder.
+// ff_assetgen --spectrograms <game folder> <out folder>: a spectrogram PNG per sound file.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/sfx.h"
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--sheet") == 0) {
@@ -16,10 +18,19 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (argc == 4 && std::strcmp(argv[1], "--spectrograms") == 0) {
+    std::string err;
+    int written = 0;
+    const bool ok = assetgen::writeSpectrograms(argv[2], argv[3], written, err);
+    if (!err.empty()) std::fprintf(stderr, "ff_assetgen: %s\n", err.c_str());
+    std::printf("ff_assetgen: %d spectrograms written\n", written);
+    return ok ? 0 : 1;
+  }
   if (argc < 3 || argc > 5) {
     std::fprintf(stderr,
                  "usage: ff_assetgen <manifest> <game folder> [<item names source> [<text table>]]\n"
-                 "       ff_assetgen --sheet <folder> <out.png>\n");
+                 "       ff_assetgen --sheet <folder> <out.png>\n"
+                 "       ff_assetgen --spectrograms <game folder> <out folder>\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();

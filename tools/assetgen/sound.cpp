@@ -1,5 +1,5 @@
-// Stand-in sounds by family (boar voices, shots and hits, chimes, ticks,
-// looping music), written as PCM WAV or Ogg Vorbis.
+// Sounds written as PCM WAV or Ogg Vorbis: the effects from their recipes
+// (sfx.h), the stand-in music from a few bars of melody.
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -8,43 +8,11 @@
 #include <cstdio>
 
 #include "assetgen/assetgen.h"
+#include "assetgen/sfx.h"
 
 namespace assetgen {
 
 namespace {
-
-enum class Voice { Music, Tick, Chime, Boom, Siren, Hit, Shot, Grunt, Squeal, Engine, Blip };
-
-bool anyOf(const std::string& s, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (s.find(w) != std::string::npos) return true;
-  return false;
-}
-
-// What a sound is, from its folder and name.
-Voice voiceOf(const Asset& a, const std::string& lo) {
-  if (lo.find("/bgm/") != std::string::npos || lo.rfind("cutscene/", 0) == 0) return Voice::Music;
-  const std::string name = lo.substr(lo.rfind('/') + 1);
-  if (anyOf(name, {"button", "rollover", "select", "popup", "klik", "bip", "dotready"})) return Voice::Tick;
-  if (anyOf(name, {"explode", "boom", "bomb"})) return Voice::Boom;
-  if (anyOf(name, {"sirene"})) return Voice::Siren;
-  if (anyOf(name, {"beat", "hit", "clamp", "bentur", "drop", "put", "plantdie", "trap", "metalhead", "chew", "jatuh", "tongkat"}))
-    return Voice::Hit;
-  if (anyOf(name, {"die", "death", "falling", "shock", "burning", "ditangkap"})) return Voice::Squeal;
-  if (anyOf(name, {"shoot", "open", "reload", "fly", "up", "attackplant"}) && !anyOf(name, {"pig", "boar"})) return Voice::Shot;
-  if (anyOf(name, {"pig", "boar", "algojo", "yeti", "zirah", "roar", "ketawa", "woarr", "kambing", "ayam", "comein", "snif",
-                   "attack", "gameover"}))
-    return Voice::Grunt;
-  if (anyOf(name, {"shoot", "lempar"})) return Voice::Shot;
-  if (anyOf(name, {"car", "drill", "skateboard", "roket", "rolling", "roling", "papan", "collector", "boomerang", "fan",
-                   "smoke", "moving", "turun", "transparan", "skydiving", "dropdown"}))
-    return Voice::Engine;
-  if (anyOf(name, {"take", "fruit", "coin", "star", "count", "complete", "target", "go", "harvest", "power", "treasure",
-                   "title", "ginseng", "radish", "sniff", "grass", "swallow", "eat", "disap", "jump", "spring"}))
-    return Voice::Chime;
-  (void)a;
-  return Voice::Blip;
-}
 
 struct Rng {
   uint32_t s;
@@ -54,97 +22,7 @@ struct Rng {
   }
 };
 
-// A two-pole band-pass (state-variable filter), for shaping noise.
-struct BandPass {
-  float low = 0, band = 0;
-  float step(float in, float freq, float q) {
-    float f = 2 * std::sin(3.14159265f * std::min(freq, kSoundRate * 0.24f) / kSoundRate);
-    low += f * band;
-    float high = in - low - band / q;
-    band += f * high;
-    return band;
-  }
-};
-
 constexpr float kTwoPi = 6.283185307f;
-
-// A short effect into `out`: every voice starts and ends at silence.
-void effect(Voice v, uint32_t h, std::vector<float>& out) {
-  const size_t n = out.size();
-  const float rate = static_cast<float>(kSoundRate);
-  Rng rng{h | 1};
-  BandPass bp, bp2;
-  double phase = 0;
-  const float pitch = 0.85f + 0.3f * ((h >> 4) % 100) / 100.0f;   // a kind's own pitch
-  for (size_t i = 0; i < n; ++i) {
-    const float t = i / rate, u = static_cast<float>(i) / n;
-    float s = 0;
-    switch (v) {
-      case Voice::Tick: {   // a few milliseconds of bright click
-        float e = std::exp(-t * 900);
-        s = e * std::sin(kTwoPi * 3200 * pitch * t) * 0.8f;
-        break;
-      }
-      case Voice::Chime: {   // two bell notes a fifth apart
-        float e1 = std::exp(-t * 9), t2 = t - 0.09f, e2 = t2 > 0 ? std::exp(-t2 * 9) : 0;
-        float f = 880 * pitch;
-        s = 0.45f * e1 * (std::sin(kTwoPi * f * t) + 0.3f * std::sin(kTwoPi * f * 2.76f * t)) +
-            0.45f * e2 * (std::sin(kTwoPi * f * 1.5f * t2) + 0.3f * std::sin(kTwoPi * f * 1.5f * 2.76f * t2));
-        break;
-      }
-      case Voice::Boom: {   // low rumble and noise, falling
-        float e = std::exp(-t * 5);
-        s = e * (0.7f * bp.step(rng.next(), 300 * (1 - 0.7f * u) + 60, 0.8f) * 2.5f + 0.5f * std::sin(kTwoPi * (60 - 30 * u) * t));
-        break;
-      }
-      case Voice::Siren: {
-        float f = 700 + 350 * std::sin(kTwoPi * 2.5f * t);
-        phase += kTwoPi * f / rate;
-        s = 0.5f * static_cast<float>(std::sin(phase) > 0 ? 1 : -1) * 0.5f + 0.25f * static_cast<float>(std::sin(phase));
-        break;
-      }
-      case Voice::Hit: {   // a thump with a click on top
-        float e = std::exp(-t * 28);
-        phase += kTwoPi * (140 * pitch * (1 - 0.5f * std::min(1.0f, t * 10))) / rate;
-        s = e * (0.8f * static_cast<float>(std::sin(phase)) + 0.5f * std::exp(-t * 200) * rng.next());
-        break;
-      }
-      case Voice::Shot: {   // a pop: noise snap and a quick falling tone
-        float e = std::exp(-t * 22);
-        phase += kTwoPi * (900 * pitch * std::exp(-t * 18) + 150) / rate;
-        s = e * (0.5f * static_cast<float>(std::sin(phase)) + 0.5f * bp.step(rng.next(), 2500, 1.5f));
-        break;
-      }
-      case Voice::Grunt:
-      case Voice::Squeal: {
-        // Filtered noise in bursts: low and throaty for a grunt, a high
-        // sweep for a squeal.
-        bool squeal = v == Voice::Squeal;
-        float bursts = squeal ? 1.5f : 3 + (h % 3);
-        float b = std::sin(3.14159265f * std::fmod(u * bursts, 1.0f));
-        float centre = squeal ? (1400 + 900 * std::sin(3.14159265f * u)) * pitch : (260 + 120 * b) * pitch;
-        float voiced = 0.5f + 0.5f * std::sin(kTwoPi * (squeal ? 40 : 24) * t);
-        float x = bp.step(rng.next(), centre, squeal ? 6.0f : 3.0f);
-        x = bp2.step(x, centre * 1.8f, 2.0f) + x * 0.6f;
-        s = 1.6f * x * b * b * voiced * (squeal ? 1 : 1.3f);
-        break;
-      }
-      case Voice::Engine: {   // a buzzing motor or a rush of air
-        float f = (90 + 40 * std::sin(kTwoPi * 3 * t)) * pitch;
-        phase += kTwoPi * f / rate;
-        float saw = static_cast<float>(std::fmod(phase, kTwoPi) / kTwoPi) * 2 - 1;
-        s = 0.35f * saw + 0.4f * bp.step(rng.next(), 900 + 600 * u, 1.0f);
-        break;
-      }
-      default: {
-        float e = std::exp(-3.0f * u);
-        s = 0.5f * e * std::sin(kTwoPi * 520 * pitch * t);
-        break;
-      }
-    }
-    out[i] += s;
-  }
-}
 
 struct Style {
   float bpm;
@@ -242,28 +120,18 @@ void music(const std::string& lo, uint32_t h, std::vector<float>& out) {
 }  // namespace
 
 std::vector<int16_t> renderTone(const Asset& a) {
-  const uint32_t h = pathHash(a.path);
-  const size_t n = static_cast<size_t>(a.ms) * kSoundRate / 1000;
   std::string lo = a.path;
   std::transform(lo.begin(), lo.end(), lo.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lo.find("/bgm/") == std::string::npos && lo.rfind("cutscene/", 0) != 0) return renderEffect(a);
+  const uint32_t h = pathHash(a.path);
+  const size_t n = static_cast<size_t>(a.ms) * kSoundRate / 1000;
   std::vector<float> mixBuf(n, 0.0f);
-  Voice v = voiceOf(a, lo);
-  if (v == Voice::Music) music(lo, h, mixBuf);
-  else effect(v, h, mixBuf);
-  // Effects fade in and out over a few milliseconds, so none starts or stops with a click.
-  const size_t edge = std::min<size_t>(n / 4, kSoundRate / 500);
+  music(lo, h, mixBuf);
   float peak = 1e-6f;
   for (float x : mixBuf) peak = std::max(peak, std::fabs(x));
   const float gain = std::min(1.0f, 0.9f / peak) * 20000.0f;
   std::vector<int16_t> out(n);
-  for (size_t i = 0; i < n; ++i) {
-    float x = mixBuf[i];
-    if (v != Voice::Music) {
-      if (i < edge) x *= static_cast<float>(i) / edge;
-      if (i + edge >= n) x *= static_cast<float>(n - 1 - i) / edge;
-    }
-    out[i] = static_cast<int16_t>(std::lround(std::clamp(x * gain, -32767.0f, 32767.0f)));
-  }
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(mixBuf[i] * gain, -32767.0f, 32767.0f)));
   return out;
 }
 

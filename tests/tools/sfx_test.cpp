@@ -1,0 +1,224 @@
+// The effects set's own rules: every effect of the manifest made from a
+// recipe, as long as its family allows, as loud as its family is set
+// against the music (-18 LUFS), no true peak over -1 dBTP, a bare partial
+// only where a tone is meant; and the spectrogram sheet a reviewer reads.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "assetgen/assetgen.h"
+#include "assetgen/sfx.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isEffect(const std::string& path) {
+  return path.rfind("sounds/", 0) == 0 && path.find("/bgm/") == std::string::npos;
+}
+
+std::vector<assetgen::Asset> manifestEffects() {
+  std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/manifest");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<assetgen::Asset> out;
+  for (const auto& a : assetgen::parseManifest(text.str()).assets)
+    if ((a.kind == assetgen::Kind::Ogg || a.kind == assetgen::Kind::Wav) && isEffect(a.path)) out.push_back(a);
+  return out;
+}
+
+// The design's figure the effects are balanced against.
+constexpr float kMusicLufs = -18;
+
+struct Measured {
+  std::string path;
+  assetgen::SfxFamily family;
+  int ms;
+  float lufs, peak, tone;
+};
+
+const std::vector<Measured>& measuredSet() {
+  static const std::vector<Measured> set = [] {
+    std::vector<Measured> out;
+    for (const auto& a : manifestEffects()) {
+      const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
+      if (!r) continue;
+      const std::vector<int16_t> s = assetgen::renderTone(a);
+      out.push_back({a.path, r->family, a.ms, assetgen::effectLoudness(s), assetgen::effectTruePeak(s),
+                     assetgen::toneShare(s)});
+    }
+    return out;
+  }();
+  return set;
+}
+
+TEST(EffectsSet, EveryManifestEffectHasARecipeAndAFittingLength) {
+  const auto effects = manifestEffects();
+  ASSERT_GT(effects.size(), 150u);
+  std::set<int> lengths;
+  for (const auto& a : effects) {
+    const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
+    ASSERT_NE(r, nullptr) << a.path << ": no recipe";
+    const auto& rule = assetgen::sfxFamilyRule(r->family);
+    EXPECT_GE(a.ms, rule.minMs) << a.path << " (" << rule.name << ")";
+    EXPECT_LE(a.ms, rule.maxMs) << a.path << " (" << rule.name << ")";
+    lengths.insert(a.ms);
+  }
+  // From a click of about 50 ms to a roar or thunder of 2 s, and many
+  // lengths between: not one length for all.
+  EXPECT_LE(*lengths.begin(), 60);
+  EXPECT_GE(*lengths.rbegin(), 2000);
+  EXPECT_GE(lengths.size(), 20u);
+  // Every recipe is for a file the game has.
+  std::set<std::string> listed;
+  for (const auto& a : effects) listed.insert(a.path.substr(std::string("sounds/sfx/").size(), a.path.rfind('.') - 11));
+  for (const auto& r : assetgen::sfxRecipes()) EXPECT_TRUE(listed.count(r.file)) << r.file << ": not in the manifest";
+}
+
+TEST(EffectsSet, LoudnessSitsAroundTheMusicByFamily) {
+  const auto& set = measuredSet();
+  ASSERT_FALSE(set.empty());
+  std::map<std::string, std::pair<float, float>> range;   // per family, for the message
+  for (const auto& m : set) {
+    SCOPED_TRACE(m.path);
+    const auto& rule = assetgen::sfxFamilyRule(m.family);
+    EXPECT_NEAR(m.lufs, rule.lufs, 1.0f) << rule.name;
+    EXPECT_LE(m.peak, -1.0f) << "true peak";
+    auto& r = range.try_emplace(rule.name, m.lufs, m.lufs).first->second;
+    r.first = std::min(r.first, m.lufs);
+    r.second = std::max(r.second, m.lufs);
+    using F = assetgen::SfxFamily;
+    // Hits and explosions are heard over the music; the interface stays under it.
+    if (m.family == F::Impact || m.family == F::Blast || m.family == F::Boar) EXPECT_GE(m.lufs, kMusicLufs + 1);
+    if (m.family == F::Click || m.family == F::Tick || m.family == F::Chime) EXPECT_LE(m.lufs, kMusicLufs - 2);
+    // Loud, never startling: no effect more than 8 LU over the music.
+    EXPECT_LE(m.lufs, kMusicLufs + 8);
+  }
+  for (const auto& [name, r] : range) std::printf("  %-8s %6.1f .. %6.1f LUFS\n", name.c_str(), r.first, r.second);
+}
+
+TEST(EffectsSet, BarePartialsOnlyWhereAToneIsMeant) {
+  const auto& set = measuredSet();
+  int bare = 0;
+  for (const auto& m : set) {
+    if (m.tone <= 0.8f) continue;
+    ++bare;
+    EXPECT_TRUE(assetgen::sfxFamilyRule(m.family).tonal) << m.path << ": one partial holds " << m.tone;
+  }
+  EXPECT_LE(bare, 12);
+  // The measure itself: a bare sine reads as one, noise does not.
+  std::vector<int16_t> sine(22050), noise(22050);
+  uint32_t s = 1;
+  for (size_t i = 0; i < sine.size(); ++i) {
+    sine[i] = static_cast<int16_t>(10000 * std::sin(6.2831853 * 600 * i / 22050.0));
+    s = s * 1664525u + 1013904223u;
+    noise[i] = static_cast<int16_t>(static_cast<int>(s >> 20) - 2048);
+  }
+  EXPECT_GT(assetgen::toneShare(sine), 0.9f);
+  EXPECT_LT(assetgen::toneShare(noise), 0.1f);
+}
+
+std::vector<int16_t> decodeEffect(const fs::path& file) {
+  std::vector<int16_t> s;
+  int rate = 0;
+  assetgen::readSoundFile(file, s, rate);
+  return s;
+}
+
+// Built through the generator's own run into a private game folder: every
+// row made, its file of the right length, its peaks kept after encoding,
+// and a looping effect joining its end to its start.
+TEST(EffectsSet, EveryEffectRowIsWrittenAndKeepsItsPeaksAndSeams) {
+  ff::TempDir tmp;
+  std::string lines;
+  const auto effects = manifestEffects();
+  for (const auto& a : effects) lines += a.path + " " + std::to_string(a.ms) + "\n";
+  std::ofstream(tmp.path() / "manifest") << lines;
+  const fs::path game = tmp.path() / "game";
+  auto r = assetgen::run(tmp.path() / "manifest", game, 2);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.written, static_cast<int>(effects.size()));
+  for (const auto& a : effects) {
+    SCOPED_TRACE(a.path);
+    const std::vector<int16_t> s = decodeEffect(game / a.path);
+    ASSERT_FALSE(s.empty());
+    EXPECT_NEAR(static_cast<double>(s.size()), a.ms * 22.05, 30.0);
+    EXPECT_LE(assetgen::effectTruePeak(s), -1.0f);
+    int loud = 0;
+    for (int16_t v : s) loud = std::max(loud, std::abs(static_cast<int>(v)));
+    EXPECT_GT(loud, 1000) << "not silent";
+    if (!assetgen::sfxRecipeFor(a.path)->loops) continue;
+    // The raw render: no step at the seam larger than the sound's own steps.
+    const std::vector<int16_t> raw = assetgen::renderTone(a);
+    std::vector<int> steps;
+    for (size_t i = 1; i < raw.size(); ++i) steps.push_back(std::abs(raw[i] - raw[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    EXPECT_LE(std::abs(raw.back() - raw.front()), std::max(steps[steps.size() * 99 / 100], 60));
+  }
+}
+
+struct SheetPng {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+};
+SheetPng readSheetPng(const fs::path& file) {
+  SheetPng p;
+  png_image pi{};
+  pi.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&pi, file.c_str())) return p;
+  pi.format = PNG_FORMAT_RGBA;
+  p.px.resize(PNG_IMAGE_SIZE(pi));
+  if (!png_image_finish_read(&pi, nullptr, p.px.data(), 0, nullptr)) return {};
+  p.w = static_cast<int>(pi.width);
+  p.h = static_cast<int>(pi.height);
+  return p;
+}
+
+// The brightest row of a column band in the plot: where the pitch shows.
+int brightestRow(const SheetPng& p, int x0, int x1) {
+  int best = -1, row = -1;
+  for (int y = 0; y < p.h; ++y) {
+    int sum = 0;
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = p.px.data() + (static_cast<size_t>(y) * p.w + x) * 4;
+      sum += c[0] + c[1] + c[2];
+    }
+    if (sum > best) { best = sum; row = y; }
+  }
+  return row;
+}
+
+TEST(Spectrograms, OnePictureASoundWhereLengthAndPitchShow) {
+  ff::TempDir tmp;
+  const fs::path game = tmp.path() / "game", out = tmp.path() / "sheets";
+  auto sine = [](float hz, float sec) {
+    std::vector<int16_t> s(static_cast<size_t>(sec * 22050));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>(12000 * std::sin(6.2831853 * hz * i / 22050.0));
+    return s;
+  };
+  fs::create_directories(game / "sounds/sfx");
+  fs::create_directories(game / "cutscene");
+  std::string err;
+  ASSERT_TRUE(assetgen::writeWav(game / "sounds/sfx/low.wav", sine(200, 0.5f), err));
+  ASSERT_TRUE(assetgen::writeOgg(game / "cutscene/high.ogg", sine(3000, 3), 7, err));
+  // A damaged file is named, not drawn, and stops nothing else.
+  std::ofstream(game / "sounds/sfx/broken.wav") << "RIFF\xff\xff\xff\x7fWAVEfmt \xff\xff\xff\x7f";
+  int written = 0;
+  EXPECT_FALSE(assetgen::writeSpectrograms(game, out, written, err));
+  EXPECT_NE(err.find("broken.wav"), std::string::npos) << err;
+  EXPECT_EQ(written, 2);
+  const SheetPng low = readSheetPng(out / "sounds_sfx_low.wav.png"), high = readSheetPng(out / "cutscene_high.ogg.png");
+  ASSERT_GT(low.w, 0);
+  ASSERT_GT(high.w, 0);
+  EXPECT_GT(high.w, low.w) << "a longer sound, a wider picture";
+  EXPECT_LT(brightestRow(high, 100, 300), brightestRow(low, 100, 300)) << "a higher pitch, higher up";
+}
+
+}  // namespace
