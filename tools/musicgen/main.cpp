@@ -31,7 +31,7 @@ using namespace musicgen;
 namespace {
 
 // Bump when the renderer's output changes, so every track is made anew.
-constexpr const char* kRendererVersion = "ff_musicgen 4";
+constexpr const char* kRendererVersion = "ff_musicgen 5";
 constexpr const char* kIndexName = ".musicgen.index";
 
 bool readFile(const fs::path& p, std::string& out) {
@@ -122,6 +122,19 @@ std::string hexKey(uint64_t h) {
   return hex;
 }
 
+// An intro's end from `from` on crossfaded into its loop's file as it plays
+// up to the loop file's first frame (the intro's end stands there).
+void spliceInto(Audio& intro, const Audio& loop, size_t from) {
+  const size_t n = intro.frames(), m = loop.frames();
+  if (from >= n || n - from > m) return;
+  const size_t fade = std::min(n - from, size_t(kRate / 5));
+  for (size_t t = from; t < n; ++t) {
+    const float l = loop.x[m - (n - t)];
+    const float w = t - from < fade ? float(t - from) / float(fade) : 1.0f;
+    intro.x[t] = intro.x[t] * (1 - w) + l * w;
+  }
+}
+
 int renderAll(const fs::path& manifest, const fs::path& scores, const fs::path& game, const std::string& soundfont) {
   const auto start = std::chrono::steady_clock::now();
   std::string text;
@@ -191,6 +204,13 @@ int renderAll(const fs::path& manifest, const fs::path& scores, const fs::path& 
           const Score& sc = j.score;
           auto frameOfBar = [&](int bar) { return size_t(std::max(0.0, sc.secondsAt(double(bar) * sc.meter)) * kRate); };
           gain = normaliseInto(a, j.gain, frameOfBar(sc.bars - 2), frameOfBar(sc.bars - 1));
+          // From its last bar on it turns into the loop's own sound (the same
+          // notes, but the synthesizer's block grid and reverb stand
+          // elsewhere in a run of their own): its last frame is then the one
+          // before the loop file's first.
+          Audio loop;
+          std::string why;
+          if (readOgg(game / sc.into, loop, why)) spliceInto(a, loop, frameOfBar(sc.bars - 1));
         } else {
           gain = normalise(a, j.score.form == Form::Loop);
         }
@@ -251,7 +271,7 @@ int renderAll(const fs::path& manifest, const fs::path& scores, const fs::path& 
     if (loop != done.end()) j.gain = loop->second.gain;
     char gain[32];
     std::snprintf(gain, sizeof gain, "%.3f", std::isfinite(j.gain) ? j.gain : 0.0);
-    j.key = hexKey(fnv(j.src, fnv(std::to_string(j.cut) + " " + gain, base)));
+    j.key = hexKey(fnv(j.src, fnv(std::to_string(j.cut) + " " + gain + " " + (loop == done.end() ? "" : loop->second.key), base)));
     if (!keep(j)) todo.push_back(&j);
   }
   renderPhase(todo);
