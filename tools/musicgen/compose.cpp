@@ -553,9 +553,15 @@ std::vector<Section> plan(Composer& c, const Mood& m, int sections) {
   progOf[2] = (progOf[1] + 1 + c.rnd(0, int(progs.size()) - 2)) % int(progs.size());
   if (progOf[2] == progA) progOf[2] = (progOf[2] + 1) % int(progs.size());
   const Accomp styles[] = {m.accomp, Accomp::Arp, Accomp::Pad, m.accomp, Accomp::Pulse, m.accomp};
+  std::vector<int> theme(static_cast<size_t>(sections));
+  for (int s = 0; s < sections; ++s) theme[size_t(s)] = themes[shape][s % 6];
+  // The last section never restates the first: with little of the loop left
+  // after it, the two would make the whole sound like it starts over.
+  if (sections > 2 && theme.back() == theme[0]) theme.back() = theme[size_t(sections - 2)] == 1 ? 2 : 1;
+  std::map<int, Section> first;   // each theme's first arrangement
   for (int s = 0; s < sections; ++s) {
     Section x;
-    x.theme = themes[shape][s % 6];
+    x.theme = theme[size_t(s)];
     x.chords = progs[size_t(progOf[size_t(x.theme)])];
     x.energy = std::clamp(energies[shape][s % 6] + (m.energy - 2), 1, 3);
     x.lead = s % int(m.leads.size());
@@ -564,6 +570,16 @@ std::vector<Section> plan(Composer& c, const Mood& m, int sections) {
     x.accomp = styles[s % 6];
     if (m.meter == 3 && x.accomp == Accomp::Pulse) x.accomp = Accomp::Waltz;
     x.noDrums = m.drums == Drums::None || (x.energy == 1 && s > 0 && m.energy < 3);
+    if (auto f = first.find(x.theme); f != first.end()) {
+      // A theme coming back comes in new clothes: another voice, another
+      // octave, another accompaniment.
+      if (m.leads.size() > 1 && x.lead == f->second.lead) x.lead = (x.lead + 1) % int(m.leads.size());
+      x.shift = f->second.shift ? 0 : 12;
+      if (x.accomp == f->second.accomp) x.accomp = x.accomp == Accomp::Arp ? (m.meter == 3 ? Accomp::Waltz : Accomp::Pulse) : Accomp::Arp;
+      x.counter = !f->second.counter || x.energy >= 3;
+    } else {
+      first[x.theme] = x;
+    }
     out.push_back(x);
   }
   // Round to the start: the last bar rests on the dominant.

@@ -16,7 +16,7 @@ namespace musicgen {
 
 namespace {
 constexpr double kLoopTail = 3.0;     // seconds rendered past a loop's end, folded back
-constexpr double kSeamSearch = 0.08;  // seconds before a loop's first bar its file may start at
+constexpr double kSeamSearch = 0.15;  // seconds before a loop's first bar its file may start at
 constexpr double kPieceTail = 2.5;    // a one-off piece's ring-out at most
 constexpr double kPieceFade = 0.3;
 constexpr double kLimitAim = -2.3;    // dBTP before encoding; the encoder lifts peaks by up to a dB
@@ -181,6 +181,8 @@ Audio renderForm(Synth& synth, const Score& score) {
       for (size_t lead = 1; lead <= window; ++lead) {
         double sum = 0;
         for (size_t j = 0; j < 12; ++j) sum += std::fabs(a.x[(n - lead - 6 + j) % n]);
+        // and the steps there, which a click would be made of
+        for (size_t j = 0; j < 4; ++j) sum += 4 * std::fabs(a.x[(n - lead - 2 + j) % n] - a.x[(n - lead - 1 + j) % n]);
         if (sum < bestSum) { bestSum = sum; best = lead; }
       }
       std::rotate(a.x.begin(), a.x.begin() + long(n - best), a.x.end());
