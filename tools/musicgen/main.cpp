@@ -31,7 +31,7 @@ using namespace musicgen;
 namespace {
 
 // Bump when the renderer's output changes, so every track is made anew.
-constexpr const char* kRendererVersion = "ff_musicgen 6";
+constexpr const char* kRendererVersion = "ff_musicgen 8";
 constexpr const char* kIndexName = ".musicgen.index";
 
 bool readFile(const fs::path& p, std::string& out) {
@@ -203,14 +203,25 @@ int renderAll(const fs::path& manifest, const fs::path& scores, const fs::path& 
           // Its last two bars are its loop's: it comes to the loop's gain over the first of them.
           const Score& sc = j.score;
           auto frameOfBar = [&](int bar) { return size_t(std::max(0.0, sc.secondsAt(double(bar) * sc.meter)) * kRate); };
-          gain = normaliseInto(a, j.gain, frameOfBar(sc.bars - 2), frameOfBar(sc.bars - 1));
           // From its last bar on it turns into the loop's own sound (the same
           // notes, but the synthesizer's block grid and reverb stand
           // elsewhere in a run of their own): its last frame is then the one
-          // before the loop file's first.
+          // before the loop file's first. The loop's bar changes the whole's
+          // loudness a little: the aim is moved till the whole is on target.
           Audio loop;
           std::string why;
-          if (readOgg(game / sc.into, loop, why)) spliceInto(a, loop, frameOfBar(sc.bars - 1));
+          const bool spliced = readOgg(game / sc.into, loop, why);
+          const Audio raw = a;
+          double aim = kTargetLufs;
+          for (int pass = 0; pass < 3; ++pass) {
+            a = raw;
+            gain = normaliseInto(a, j.gain, frameOfBar(sc.bars - 2), frameOfBar(sc.bars - 1), aim);
+            if (!spliced) break;
+            spliceInto(a, loop, frameOfBar(sc.bars - 1));
+            const double off = measureQuick(a, 0).lufs - kTargetLufs;
+            if (std::fabs(off) < 0.2) break;
+            aim -= off;
+          }
         } else {
           gain = normalise(a, j.score.form == Form::Loop);
         }

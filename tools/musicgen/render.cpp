@@ -15,7 +15,7 @@
 namespace musicgen {
 
 namespace {
-constexpr double kLoopTail = 3.0;     // seconds rendered past a loop's end, folded back
+constexpr double kLoopTail = 2.5;     // seconds rendered past a loop's end, folded back
 constexpr double kSeamSearch = 0.15;  // seconds before a loop's first bar its file may start at
 constexpr double kPieceTail = 2.5;    // a one-off piece's ring-out at most
 constexpr double kPieceFade = 0.3;
@@ -94,7 +94,7 @@ Synth::Synth(const std::string& soundfont) : impl_(std::make_unique<Impl>()) {
   m.settings = new_fluid_settings();
   fluid_settings_setnum(m.settings, "synth.sample-rate", kRate);
   fluid_settings_setint(m.settings, "synth.threadsafe-api", 0);
-  fluid_settings_setint(m.settings, "synth.polyphony", 48);
+  fluid_settings_setint(m.settings, "synth.polyphony", 40);
   fluid_settings_setnum(m.settings, "synth.gain", 0.4);
   fluid_settings_setint(m.settings, "synth.reverb.active", 1);
   fluid_settings_setint(m.settings, "synth.chorus.active", 0);   // a fifth of the time for a shimmer the reverb gives
@@ -178,11 +178,13 @@ Audio renderForm(Synth& synth, const Score& score) {
       const size_t window = std::min(n / 2, framesOf(kSeamSearch));
       size_t best = 0;
       double bestSum = 1e30;
+      // Quiet over a few milliseconds round it (a player's resampler or
+      // decoder sees a file's ends through such a window), and at it.
       for (size_t lead = 1; lead <= window; ++lead) {
         double sum = 0;
-        for (size_t j = 0; j < 12; ++j) sum += std::fabs(a.x[(n - lead - 6 + j) % n]);
-        // and the steps there, which a click would be made of
-        for (size_t j = 0; j < 4; ++j) sum += 4 * std::fabs(a.x[(n - lead - 2 + j) % n] - a.x[(n - lead - 1 + j) % n]);
+        for (size_t j = 0; j < 256; j += 4) sum += std::fabs(a.x[(2 * n - lead - 128 + j) % n]);
+        for (size_t j = 0; j < 12; ++j) sum += 2 * std::fabs(a.x[(2 * n - lead - 6 + j) % n]);
+        for (size_t j = 0; j < 4; ++j) sum += 8 * std::fabs(a.x[(2 * n - lead - 2 + j) % n] - a.x[(2 * n - lead - 1 + j) % n]);
         if (sum < bestSum) { bestSum = sum; best = lead; }
       }
       std::rotate(a.x.begin(), a.x.begin() + long(n - best), a.x.end());
@@ -262,7 +264,7 @@ double normalise(Audio& a, bool loops) {
   return target - before;
 }
 
-double normaliseInto(Audio& a, double endGain, size_t rampFrom, size_t rampTo) {
+double normaliseInto(Audio& a, double endGain, size_t rampFrom, size_t rampTo, double target) {
   const size_t n = a.frames();
   if (n == 0 || !std::isfinite(endGain)) return normalise(a, false);
   rampTo = std::min(rampTo, n);
@@ -283,14 +285,14 @@ double normaliseInto(Audio& a, double endGain, size_t rampFrom, size_t rampTo) {
   };
   const Loudness l0 = measureWith(raw, false);
   if (l0.lufs <= -69) return 0;
-  double g0 = kTargetLufs - l0.lufs, g1 = g0 + 1;
-  double e0 = measureWith(shaped(g0), false).lufs - kTargetLufs, e1 = measureWith(shaped(g1), false).lufs - kTargetLufs;
+  double g0 = target - l0.lufs, g1 = g0 + 1;
+  double e0 = measureWith(shaped(g0), false).lufs - target, e1 = measureWith(shaped(g1), false).lufs - target;
   for (int it = 0; it < 4 && std::fabs(e1) > 0.05 && std::fabs(e1 - e0) > 1e-6; ++it) {
     const double g2 = std::clamp(g1 - e1 * (g1 - g0) / (e1 - e0), g0 - 12, g0 + 12);
     g0 = g1;
     e0 = e1;
     g1 = g2;
-    e1 = measureWith(shaped(g1), false).lufs - kTargetLufs;
+    e1 = measureWith(shaped(g1), false).lufs - target;
   }
   a = shaped(g1);
   Loudness l = measureWith(a, false);

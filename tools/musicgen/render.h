@@ -65,7 +65,7 @@ Loudness measureQuick(const Audio& a, double peakOfInterest);
 double normalise(Audio& a, bool loops);
 // An intro: its own gain, then over [rampFrom, rampTo) a ramp to its loop's
 // gain, held to its end, so it meets its loop level; the whole at the target.
-double normaliseInto(Audio& a, double endGain, size_t rampFrom, size_t rampTo);
+double normaliseInto(Audio& a, double endGain, size_t rampFrom, size_t rampTo, double target = kTargetLufs);
 
 bool writeOgg(const std::filesystem::path& file, const Audio& a, uint32_t serial, std::string& err);
 bool readOgg(const std::filesystem::path& file, Audio& a, std::string& err);
