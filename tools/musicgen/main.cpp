@@ -48,9 +48,14 @@ uint64_t fnv(const std::string& s, uint64_t h = 1469598103934665603ull) {
   return h;
 }
 
+// A music row: under the game folder's music or cut-scene folders, never
+// climbing out of them (the file is written there).
 bool isMusicPath(const std::string& p) {
   const bool ogg = p.size() > 4 && p.compare(p.size() - 4, 4, ".ogg") == 0;
-  return ogg && (p.rfind("sounds/bgm/", 0) == 0 || p.rfind("cutscene/", 0) == 0);
+  if (!ogg || (p.rfind("sounds/bgm/", 0) != 0 && p.rfind("cutscene/", 0) != 0)) return false;
+  for (const auto& part : fs::path(p))
+    if (part == ".." || part == ".") return false;
+  return true;
 }
 
 // The manifest's music rows, in their order.
@@ -210,7 +215,7 @@ int renderAll(const fs::path& manifest, const fs::path& scores, const fs::path& 
           // loudness a little: the aim is moved till the whole is on target.
           Audio loop;
           std::string why;
-          const bool spliced = readOgg(game / sc.into, loop, why);
+          const bool spliced = isMusicPath(sc.into) && readOgg(game / sc.into, loop, why);
           const Audio raw = a;
           double aim = kTargetLufs;
           for (int pass = 0; pass < 3; ++pass) {
@@ -400,7 +405,7 @@ int checkAll(const fs::path& manifest, const fs::path& scores, const fs::path& g
         // An intro runs on into its loop's first frame as a loop into itself.
         const ParseResult pr = parseScore(src);
         Audio loop;
-        if (pr.score.into.empty()) r.fault = "an intro that names no loop";
+        if (std::find(rows.begin(), rows.end(), pr.score.into) == rows.end()) r.fault = "an intro that names no loop of the manifest";
         else if (!readOgg(game / pr.score.into, loop, err)) r.fault = "its loop " + pr.score.into + " is not made";
         else if (!(r.fault = seamFault(a, loop)).empty()) r.fault = "into its loop: " + r.fault;
       }
