@@ -3,6 +3,7 @@
 set -euo pipefail
 pkgs=(g++ clang lld cmake make pkg-config libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev
       libogg-dev libvorbis-dev libtheora-dev unifont libgtest-dev libbenchmark-dev
+      libfluidsynth-dev fluid-soundfont-gm libebur128-dev   # the music: FluidSynth, its soundfont, loudness
       xvfb)   # xvfb: the display that goes away under the SDL game (sdl_lost)
 missing=()
 for p in "${pkgs[@]}"; do

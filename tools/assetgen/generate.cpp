@@ -151,6 +151,16 @@ void addContext(std::vector<Asset>& assets, const ItemNames& names) {
   }
 }
 
+// A sound with a score beside the manifest (assets/music/) is rendered by
+// ff_musicgen, not here.
+bool scoredMusic(const fs::path& manifest, const Asset& a) {
+  if (a.kind != Kind::Ogg) return false;
+  fs::path score = manifest.parent_path() / "music" / a.path;
+  score.replace_extension(".txt");
+  std::error_code ec;
+  return fs::is_regular_file(score, ec);
+}
+
 bool readText(const fs::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
@@ -209,6 +219,7 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
   std::vector<std::vector<PictureWords>> words(parsed.assets.size());
   for (size_t i = 0; i < parsed.assets.size(); ++i) {
     const Asset& a = parsed.assets[i];
+    if (scoredMusic(manifest, a)) continue;
     auto it = index.find(a.path);
     if (it != index.end() && it->second == a.key() && fs::is_regular_file(gameDir / a.path, ec)) {
       ready[i] = 1;
