@@ -231,7 +231,9 @@ Result run(const Options& o) {
   for (auto& v : videos) {
     const std::string file = v.path.substr(v.path.rfind('/') + 1);
     if (!o.only.empty() && std::find(o.only.begin(), o.only.end(), file) == o.only.end()) continue;
-    const SceneDef* scene = findScene(file);
+    const SceneDef* scene = nullptr;
+    for (const auto& d : o.scenes ? *o.scenes : sceneTable())
+      if (file == d.file) scene = &d;
     if (!scene) {
       res.errors.push_back(v.path + ": no scene of that name");
       continue;
@@ -319,6 +321,8 @@ Result run(const Options& o) {
           if (!ok) err = "cannot write Ogg Theora";
         }
         ok = out.finish(err) && ok;
+        for (const auto& p : used)
+          if (!lib.row(p)) problems.push_back(v.path + ": the scene draws " + p + ", which the manifest does not list");
         if (ok && !problems.empty()) ok = false;
         if (ok) {
           fs::rename(tmp, target, rec);
@@ -351,7 +355,8 @@ Result run(const Options& o) {
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
   worker();
   for (auto& t : pool) t.join();
-  for (const auto& m : lib.missing()) res.errors.push_back("a scene draws " + m + ", which the manifest does not list");
+  if (!o.sheets.empty())
+    for (const auto& m : lib.missing()) res.errors.push_back("a scene draws " + m + ", which the manifest does not list");
 
   if (o.sheets.empty()) {
     // Only the videos that are there and whole go into the index.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "scenegen/scenes.h"
+
 namespace scenegen {
 
 struct Options {
@@ -13,6 +15,7 @@ struct Options {
   std::filesystem::path sheets;      // not empty: write sheets there, no videos
   std::vector<std::string> only;     // these videos' file names (empty: all)
   unsigned threads = 0;              // 0: one per core
+  const std::vector<SceneDef>* scenes = nullptr;   // the scenes by file name (null: the game's)
 };
 
 struct Result {

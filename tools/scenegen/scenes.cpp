@@ -785,9 +785,23 @@ void extraFinal(Shot& s, std::initializer_list<int> kinds, int trophy) {
   int i = 0;
   for (int kind : kinds) {
     const int row = (i * 2 + 1) % 6;
-    const float x = 1500 + 80 * i + 300 * s.t + 10 * s.t * s.t;
-    s.at(boarWalk(s, kind), s.cellOf(boarWalk(s, kind), 36), x, rowFoot(row) + 6, Place{.mirror = true});
-    dust(s, x - 90, rowFoot(row) + 6);
+    // Beaten: dizzy a moment, then off to the right as fast as they can.
+    const float run = std::max(0.0f, s.t - 1.0f - 0.2f * i);
+    const float x = 1480 + 90 * i + 320 * run + 30 * run * run;
+    const float y = rowFoot(row) + 6;
+    if (run <= 0) s.at(boarIdle(s, kind), s.cellOf(boarIdle(s, kind), 12), x, y);
+    else {
+      s.at(boarWalk(s, kind), s.cellOf(boarWalk(s, kind), 40), x, y, Place{.mirror = true});
+      dust(s, x - 90, y);
+    }
+    if (s.t < 2.2f) {
+      Canvas cv = canvas(s);
+      for (int k = 0; k < 3; ++k) {
+        const float a = s.t * 5 + k * 2 * kPi / 3;
+        cv.star(s.sx(x + std::cos(a) * 34), s.sy(y - 150 + std::sin(a) * 10), 9, 4, 5, s.t * 4, rgb(255, 230, 80), 1.5f,
+                rgb(140, 90, 20));
+      }
+    }
     ++i;
   }
   dim(s, 0.45f * smooth(0.5f, 1.5f, s.t));
@@ -804,7 +818,7 @@ void extraFinal(Shot& s, std::initializer_list<int> kinds, int trophy) {
     for (int k = 0; k < 3; ++k) {
       const float pop = smooth(2.0f + 0.35f * k, 2.4f + 0.35f * k, s.t);
       if (pop > 0)
-        s.screen(kStar, 0, cx + (k - 1) * 90, 570, Place{.scale = 1.3f * pop + 0.08f * std::sin(s.t * 6 + k), .ay = 0.5f});
+        s.screen(kStar, 0, cx + (k - 1) * 120, 535, Place{.scale = 1.9f * pop + 0.1f * std::sin(s.t * 6 + k), .ay = 0.5f});
     }
     for (int k = 0; k < 10; ++k) {
       const float ph = std::fmod(s.t * 0.7f + k * 0.1f, 1.0f);
