@@ -502,7 +502,7 @@ void shooter(Shot& s, int weapon, int row, int col, float from, float every, flo
 
 // A boar walking left along a row from the right edge; where it stands.
 float walker(Shot& s, int kind, int row, float from, float speed, float fps = 24, const Place& p = {}) {
-  const float x = 2300 - speed * std::max(0.0f, s.t - from);
+  const float x = 2150 - speed * std::max(0.0f, s.t - from);
   s.at(boarWalk(s, kind), s.cellOf(boarWalk(s, kind), fps), x, rowFoot(row) + 6, p);
   return x;
 }
@@ -530,7 +530,7 @@ void jackpotMachine(Shot& s, float x, float y, float scale, float spinUntil) {
 
 void bigBoar(Shot& s, int kind, float x, float y, float scale, bool walking, const Place& extra = {}) {
   Place p = extra;
-  p.scale = scale;
+  p.scale = scale * 1.2f;
   const std::string strip = walking ? boarWalk(s, kind) : boarIdle(s, kind);
   s.screen(strip, s.cellOf(strip, 16), x, y, p);
 }
@@ -577,12 +577,12 @@ void tridentPlay(Shot& s) {
 }
 
 // 3: the hammer.
-const std::string kHammer = "images/extra/extra3/ext3_hammerAnim.png";
+// The farm's hammer (the one that breaks stones) swings at the boars.
+const std::string kHammer = "images/tool/animTool_4.png";
 void hammerPieces(Shot& s) {
   bigBoar(s, 26, 430, 600, 1.6f, false);
   bigBoar(s, 27, 930, 600, 1.5f, false);
-  const int cell = static_cast<int>(s.t * 4) % 3;
-  s.screen(kHammer, cell, 690, 330, Place{.scale = 1.1f, .ay = 0.5f});
+  s.screen(kHammer, s.cellOf(kHammer, 10), 690, 380, Place{.scale = 1.8f, .ay = 0.5f});
 }
 void hammerPlay(Shot& s) {
   struct Blow {
@@ -590,15 +590,12 @@ void hammerPlay(Shot& s) {
     float hitAt;
   };
   for (const Blow& b : {Blow{26, 2, 5.0f}, Blow{27, 4, 7.0f}}) {
-    const float x = 2150 - 90 * std::min(s.t - 3, b.hitAt - 3.2f);
+    const float x = 2080 - 110 * std::min(s.t - 3, b.hitAt - 3.2f);
     const float y = rowFoot(b.row) + 6;
     if (s.t < b.hitAt) {
       s.at(boarWalk(s, b.kind), s.cellOf(boarWalk(s, b.kind), 20), x, y);
       const float swing = b.hitAt - s.t;
-      if (swing < 1.2f) {
-        const int cell = swing > 0.8f ? 0 : swing > 0.3f ? 1 : 2;
-        s.at(kHammer, cell, x + 40, y - 150, Place{.scale = 0.7f, .ay = 0.5f});
-      }
+      if (swing < 1.0f) s.at(kHammer, s.cellOf(kHammer, 12, b.hitAt - 1.0f, true), x + 30, y - 120, Place{.scale = 1.2f, .ay = 0.5f});
     } else {
       s.at(boarDead(s, b.kind), s.cellOf(boarDead(s, b.kind), 14, b.hitAt, true), x, y);
       if (s.t < b.hitAt + 0.5f) {
@@ -716,10 +713,12 @@ void swiftPlay(Shot& s) {
 
 // 10: the chests and the chest tool.
 const std::string kChest = "images/extra/extra10/ext10_treasureChest.png";
-const std::string kChestTool = "images/tool/curTool_14.png";
+// The chest tool strikes as the axe does (the game lends it the axe's strip).
+const std::string kChestTool = "images/tool/curTool_5.png";
+const std::string kChestBlow = "images/tool/animTool_5.png";
 void chestPieces(Shot& s) {
   s.screen(kChest, 0, 560, 600, Place{.scale = 3.0f, .angle = 0.05f * std::sin(s.t * 4)});
-  s.screen(kChestTool, 0, 860, 460 + 20 * std::sin(s.t * 5), Place{.scale = 2.5f, .ay = 0.5f});
+  s.screen(kChestBlow, s.cellOf(kChestBlow, 10), 880, 560, Place{.scale = 1.6f});
 }
 void chestPlay(Shot& s) {
   struct Chest {
@@ -744,8 +743,9 @@ void chestPlay(Shot& s) {
   const float u = s.t - 3;
   const float tx = u < 1.4f ? lerp(colX(8), colX(4), smooth(0, 1.2f, u)) : lerp(colX(4), colX(7), smooth(1.8f, 3.0f, u));
   const float ty = u < 1.4f ? lerp(rowFoot(4), rowFoot(1), smooth(0, 1.2f, u)) : lerp(rowFoot(1), rowFoot(3), smooth(1.8f, 3.0f, u));
-  const float tap = (std::fabs(s.t - 4.3f) < 0.15f || std::fabs(s.t - 6.1f) < 0.15f) ? 0.5f : 0;
-  s.at(kChestTool, 0, tx + 30, ty - 60, Place{.scale = 1.3f, .angle = -tap, .ay = 0.5f});
+  const bool striking = (s.t >= 3.6f && s.t < 4.4f) || (s.t >= 5.4f && s.t < 6.2f);
+  if (striking) s.at(kChestBlow, s.cellOf(kChestBlow, 15, s.t < 4.4f ? 3.6f : 5.4f, true), tx + 20, ty + 10);
+  else s.at(kChestTool, 0, tx + 30, ty - 60, Place{.scale = 1.3f, .ay = 0.5f});
 }
 
 constexpr Extra kExtras[] = {
