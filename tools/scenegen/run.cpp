@@ -365,7 +365,9 @@ Result run(const Options& o) {
     {
       std::ofstream out(tmp, std::ios::trunc);
       out << stamp << '\n';
-      for (const auto& [path, l] : index) {
+      for (const auto& entry : index) {
+        const std::string& path = entry.first;
+        const IndexLine& l = entry.second;
         if (!std::any_of(videos.begin(), videos.end(), [&](const Asset& v) { return v.path == path; })) continue;
         out << path << '\t' << l.key << '\t' << l.picturesHash << '\t';
         for (size_t i = 0; i < l.pictures.size(); ++i) out << (i ? " " : "") << l.pictures[i];
