@@ -678,17 +678,26 @@ void surfPlay(Shot& s) {
   }
 }
 
-// 8: invisible boars show themselves now and then.
+// 8: invisible boars show themselves now and then: only their dust and
+// the shots that find them tell where they are in between.
 void invisiblePieces(Shot& s) {
-  const float a = 0.25f + 0.75f * (0.5f + 0.5f * std::sin(s.t * 2.5f));
-  bigBoar(s, 20, 700 - 40 * std::sin(s.t * 1.3f), 640, 1.8f, false, Place{.alpha = a});
+  const float a = 0.2f + 0.8f * (0.5f + 0.5f * std::sin(s.t * 2.5f));
+  const float x = 820 - 90 * s.t;
+  bigBoar(s, 20, x, 640, 1.8f, true, Place{.alpha = a});
+  Canvas cv = canvas(s);
+  for (int i = 0; i < 4; ++i) {
+    const float k = std::fmod(s.t * 2.5f + i / 4.0f, 1.0f);
+    cv.circle(x + 120 + k * 90, 630 - k * 30, 16 + k * 22, rgb(200, 170, 120, static_cast<int>(170 * (1 - k))));
+  }
 }
 void invisiblePlay(Shot& s) {
-  s.at(weaponIdle(1), s.cellOf(weaponIdle(1), 12), colX(3), rowFoot(2));
   const float u = s.t - 3;
   const float seen = std::max(smooth(1.6f, 2.0f, u) * (1 - smooth(2.6f, 3.0f, u)), smooth(4.6f, 5.0f, u));
-  const float x = walker(s, 20, 2, 3.0f, 120, 20, Place{.alpha = 0.12f + 0.88f * seen});
+  const float x = 2150 - 120 * std::max(0.0f, s.t - 3.0f);
+  shooter(s, 1, 2, 3, 3.2f, 0.5f, x - 40);
+  walker(s, 20, 2, 3.0f, 120, 20, Place{.alpha = 0.12f + 0.88f * seen});
   dust(s, x + 60, rowFoot(2) + 6);
+  dust(s, x + 20, rowFoot(2) + 2);
 }
 
 // 9: swift boars.
