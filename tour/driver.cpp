@@ -29,6 +29,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_drive.h"
 #include "battle/panels/tutorial.h"
+#include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "app/main_loop.h"
 #include "layout.h"
@@ -198,7 +199,21 @@ class Runner {
 
   bool pass() {
     ++passes_;
-    if (!gameLoopPass()) {
+    // The pass that plays the opening video plays it whole: a press on it
+    // shown by its first frame ends it at its second, as a player skips it
+    // (the tour shows the screens around it, not the video).
+    const bool opening = currLevelName == LEV_SPLASH && isSplashDone == 1 && isOpeningVideoDone == 0;
+    const int px = inpMouseX(), py = inpMouseY();
+    if (opening) {
+      inpFeedMouseMove(gfxScreenWidth() / 2, gfxScreenHeight() / 2);
+      inpFeedMouseButton(MOUSE_LEFT, true);
+    }
+    const bool going = gameLoopPass();
+    if (opening) {
+      inpFeedMouseButton(MOUSE_LEFT, false);
+      inpFeedMouseMove(px, py);
+    }
+    if (!going) {
       ended_ = true;
       return false;
     }

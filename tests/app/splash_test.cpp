@@ -4,6 +4,7 @@
 
 #include "frontend/loading_screen.h"
 #include "platform/headless/headless.h"
+#include "platform/inp.h"
 #include "platform/rt.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
@@ -112,4 +113,35 @@ TEST(Splash, WideLayoutGivesThePublisherItsSidesAndCentresTheMakerOnTheMiddle) {
   }
   EXPECT_TRUE(sides);
   EXPECT_TRUE(maker);
+}
+
+// The opening after the logos plays until a click on it; the harness clicks
+// past it at its first frames unless a test asks to watch it.
+TEST(Splash, TheOpeningPlaysUntilAClickOnItAndTheHarnessClicksPastIt) {
+  struct Case {
+    const char* name;
+    bool watch;
+    int clickAfter;     // frames of the video before the test's own click
+    long long least, most;   // the video's virtual milliseconds
+  };
+  const Case cases[] = {{"watched, clicked at 2 s", true, 30, 1800, 2400}, {"the harness's click", false, 0, 0, 400}};
+  for (const Case& c : cases)
+    ff::inChild(c.name, [&] {
+      Harness h;
+      if (c.watch) h.watchOpening();
+      h.startup();
+      hl::mouseMoveAt(hl::frame() + 1, 3, 5);
+      ASSERT_GE(h.runUntil([] { return isSplashDone == 1; }, 100), 0);
+      ASSERT_EQ(isOpeningVideoDone, 0);
+      const long long start = hl::now();
+      if (c.watch) hl::clickAt(hl::frame() + c.clickAfter, 512, 400);
+      h.step();
+      EXPECT_EQ(isOpeningVideoDone, 1);
+      EXPECT_GE(hl::now() - start, c.least);
+      EXPECT_LE(hl::now() - start, c.most);
+      h.step(2);
+      EXPECT_EQ(currLevelName, LEV_MAINMENU);
+      EXPECT_EQ(inpMouseX(), 3) << "the pointer back where it was";
+      EXPECT_EQ(inpMouseY(), 5);
+    });
 }

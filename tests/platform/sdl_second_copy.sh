@@ -19,7 +19,10 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$tmp/data" "$tmp/game"
 # A game folder of its own: the copies' option file stays out of the built one.
-for sub in images sounds cutscene setting; do ln -s "$game_dir/$sub" "$tmp/game/$sub"; done
+# No videos in it: the first copy would sit through the opening in real time
+# before its menu, and the lock is what this holds to.
+for sub in images sounds setting; do ln -s "$game_dir/$sub" "$tmp/game/$sub"; done
+mkdir -p "$tmp/game/cutscene"
 cd "$tmp/game" || exit 1
 
 start() {   # start NAME: a copy in the background, its pid in $pid

@@ -17,6 +17,8 @@
 #include "shell/game_ids.h"
 #include "frontend/loading_screen.h"
 #include "shell/game_state.h"
+#include "platform/inp.h"
+#include "shell/screen_mode.h"
 #include "app/level_control.h"
 #include "app/main_loop.h"
 #include "support/level_entry.h"
@@ -298,9 +300,25 @@ void Harness::withoutArt() {
 
 bool Harness::step(int passes) {
   noStartPending();
-  for (int i = 0; i < passes && !ended_; ++i)
+  for (int i = 0; i < passes && !ended_; ++i) {
+    if (!watchOpening_) clickPastTheOpening();
     if (!gameLoopPass()) ended_ = true;
+  }
   return !ended_;
+}
+
+// The pass about to start plays the whole opening in one go (the player's
+// own loop): a press on the video shown by its first frame ends it at its
+// second; the pointer goes back where it stood once the video is gone.
+void Harness::clickPastTheOpening() {
+  if (currLevelName != LEV_SPLASH || isSplashDone != 1 || isOpeningVideoDone != 0) return;
+  const int f = hl::frame();
+  if (openingClickedAt_ == f) return;
+  openingClickedAt_ = f;
+  const int x = inpMouseX(), y = inpMouseY();
+  hl::pressAt(f + 1, screenWidth / 2, screenHeight / 2);
+  hl::releaseAt(f + 3);
+  hl::mouseMoveAt(f + 3, x, y);
 }
 
 int Harness::runUntil(const std::function<bool()>& cond, int maxPasses) {

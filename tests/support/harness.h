@@ -51,6 +51,11 @@ class Harness {
   // and sound is then missing, and a start costs only its frames.
   void withoutArt();
   bool step(int passes = 1);      // passes of the loop; false once it ended
+  // The opening video after the logos is clicked past at its first frames
+  // (a click on the video, as a player skips it), so a start costs what it
+  // did when the video was a card; a test that wants to see it asks for it
+  // before the splash ends, and clicks past it itself.
+  void watchOpening() { watchOpening_ = true; }
   // Steps until cond() holds (checked before each pass); the passes taken,
   // or -1 when maxPasses ran out or the loop ended first.
   int runUntil(const std::function<bool()>& cond, int maxPasses);
@@ -74,6 +79,9 @@ class Harness {
   bool hadXdg_ = false;
   bool ended_ = false;
   bool adopted_ = false;   // stands for the prepared harness: its folders are not its own
+  bool watchOpening_ = false;
+  int openingClickedAt_ = -1;   // the frame the click past the opening was scripted at
+  void clickPastTheOpening();
 
   friend bool prepareStart(PreparedStart start);
   friend void restorePreparedFolders();

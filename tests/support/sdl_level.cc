@@ -9,6 +9,9 @@
 #include <string>
 
 #include "frontend/loading_screen.h"
+#include "platform/common/input.h"
+#include "platform/gfx.h"
+#include "platform/inp.h"
 #include "shell/game_ids.h"
 #include "shell/game_state.h"
 #include "app/level_control.h"
@@ -26,10 +29,28 @@ void removeWorkFolder() {
   if (!g_root.empty()) fs::remove_all(g_root, ec);
 }
 
+// A pass of the loop; the one that plays the opening video (whole, in its
+// own loop, on the wall clock) has a press on it shown by its first frame,
+// which ends it at its second, as a player skips it.
+bool pass() {
+  const bool opening = currLevelName == LEV_SPLASH && isSplashDone == 1 && isOpeningVideoDone == 0;
+  const int x = inpMouseX(), y = inpMouseY();
+  if (opening) {
+    inpFeedMouseMove(gfxScreenWidth() / 2, gfxScreenHeight() / 2);
+    inpFeedMouseButton(MOUSE_LEFT, true);
+  }
+  const bool going = gameLoopPass();
+  if (opening) {
+    inpFeedMouseButton(MOUSE_LEFT, false);
+    inpFeedMouseMove(x, y);
+  }
+  return going;
+}
+
 bool passUntil(bool (*cond)(), int maxPasses) {
   for (int i = 0; i < maxPasses; ++i) {
     if (cond()) return true;
-    if (!gameLoopPass()) return false;
+    if (!pass()) return false;
   }
   return cond();
 }

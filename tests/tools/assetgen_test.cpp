@@ -19,6 +19,7 @@
 #include "assetgen/assetgen.h"
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
+#include "assetgen/video.h"
 #include "platform/common/font.h"
 #include "platform/img.h"
 #include "platform/snd.h"
@@ -322,31 +323,77 @@ TEST_F(AssetGen, SoundsLoadWithTheirLength) {
   }
 }
 
-TEST_F(AssetGen, VideosAreTheoraOfTheGivenSizeAndLength) {
-  auto r = generate("cutscene/cs1_opening.ogv 100x75\ncutscene/short.ogv 64x48 1.5\n");
+// The videos are the cut-scene maker's: this run writes none, lists none
+// in its index, and takes the video rows of the text table as no fault.
+TEST_F(AssetGen, LeavesTheVideosAndTheirWordsToTheSceneMaker) {
+  std::ofstream(root / "text") << "cutscene/cs2_boss_opening.ogv:1-2 10,10,300,60 plate | The boss is coming!\n";
+  std::ofstream(root / "manifest") << "cutscene/cs2_boss_opening.ogv 1360x768 12\nimages/a.png 8x8\n";
+  auto r = assetgen::run(root / "manifest", game, 2, {}, root / "text");
   ASSERT_TRUE(r.ok) << joined(r.errors);
-  VideoInfo v = readTheora(game / "cutscene/cs1_opening.ogv");
-  EXPECT_EQ(v.width, 100);
-  EXPECT_EQ(v.height, 75);
-  EXPECT_EQ(v.fps, assetgen::kVideoFps);
-  EXPECT_EQ(v.frames, 3 * assetgen::kVideoFps);   // 3 s by default
-  EXPECT_EQ(readTheora(game / "cutscene/short.ogv").frames, 15);
+  EXPECT_EQ(r.written, 1);
+  EXPECT_FALSE(fs::exists(game / "cutscene/cs2_boss_opening.ogv"));
+  std::ifstream index(game / assetgen::kIndexName);
+  std::stringstream lines;
+  lines << index.rdbuf();
+  EXPECT_EQ(lines.str().find("cs2_boss_opening"), std::string::npos) << lines.str();
+}
 
-  // The game's player opens it and reaches its end after about 3 s.
-  hl::reset();
-  int vid = vidOpenVideo((game / "cutscene/cs1_opening.ogv").string());
-  ASSERT_NE(vid, 0);
-  EXPECT_EQ(vidWidth(vid), 100);
-  EXPECT_EQ(vidHeight(vid), 75);
-  vidStartVideo(vid);
-  int shown = 0, ms = 0;
-  for (; ms < 10000 && !vidEnded(vid); ms += 50) {
-    shown += vidProcessFrame(vid);
-    hl::advance(50);
+// Frames in, a video out that the game's player shows at the rate its
+// header gives, for as long as its frames last, in their colours.
+TEST_F(AssetGen, TheoraWriterMakesWhatThePlayerPlays) {
+  struct Case {
+    int w, h, fps, frames;
+  };
+  for (const Case c : {Case{64, 48, 15, 30}, Case{100, 75, 24, 12}}) {
+    SCOPED_TRACE(std::to_string(c.fps) + " fps");
+    const fs::path file = game / ("v" + std::to_string(c.fps) + ".ogv");
+    assetgen::TheoraWriter out;
+    std::string err;
+    ASSERT_TRUE(out.open(file, c.w, c.h, c.fps, 7, err)) << err;
+    std::vector<uint8_t> px(static_cast<size_t>(c.w) * c.h * 4, 255);
+    for (int n = 0; n < c.frames; ++n) {
+      // Red for the first half, blue for the second.
+      const bool red = n < c.frames / 2;
+      for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = red ? 220 : 30;
+        px[i + 1] = 40;
+        px[i + 2] = red ? 30 : 220;
+      }
+      ASSERT_TRUE(out.frame(px.data(), c.w * 4));
+    }
+    ASSERT_TRUE(out.finish(err)) << err;
+    VideoInfo v = readTheora(file);
+    EXPECT_EQ(v.width, c.w);
+    EXPECT_EQ(v.height, c.h);
+    EXPECT_EQ(v.fps, c.fps);
+    EXPECT_EQ(v.frames, c.frames);
+
+    hl::reset();
+    int vid = vidOpenVideo(file.string());
+    ASSERT_NE(vid, 0);
+    EXPECT_EQ(vidWidth(vid), c.w);
+    EXPECT_EQ(vidHeight(vid), c.h);
+    const int image = imgCreateImage(c.w, c.h, 1, 0);
+    vidStartVideo(vid);
+    int shown = 0, ms = 0;
+    bool sawRed = false, sawBlue = false;
+    for (; ms < 10000 && !vidEnded(vid); ms += 10) {
+      if (vidProcessFrame(vid)) {
+        ++shown;
+        vidCopyFrameToImage(vid, image);
+        const uint32_t p = imgPixel(image, 0, c.w / 2, c.h / 2);   // RGBA
+        const int r = (p >> 24) & 255, b = (p >> 8) & 255;
+        sawRed = sawRed || (r > 180 && b < 80);
+        sawBlue = sawBlue || (b > 180 && r < 80);
+      }
+      hl::advance(10);
+    }
+    EXPECT_NEAR(ms, 1000 * c.frames / c.fps, 100);
+    EXPECT_GE(shown, c.frames - 1);
+    EXPECT_TRUE(sawRed);
+    EXPECT_TRUE(sawBlue);
+    vidCloseVideo(vid);
   }
-  EXPECT_NEAR(ms, 3000, 200);
-  EXPECT_GE(shown, 25);
-  vidCloseVideo(vid);
 }
 
 // A faulty line names itself and nothing at all is written, least of all outside the folder.

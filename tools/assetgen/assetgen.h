@@ -85,7 +85,6 @@ struct Asset {
 constexpr int kMaxPictureWidth = 4096;
 // Pictures this wide or wider are full-screen backgrounds (opaque gradients).
 constexpr int kBackgroundWidth = 1000;
-constexpr int kVideoFps = 10;
 constexpr int kSoundRate = 22050;
 
 struct ParseResult {
@@ -137,7 +136,6 @@ bool writeBmp(const std::filesystem::path& file, const Picture& p, std::string& 
 bool writeWav(const std::filesystem::path& file, const std::vector<int16_t>& s, std::string& err);
 bool writeOgg(const std::filesystem::path& file, const std::vector<int16_t>& s, uint32_t serial,
               std::string& err);
-bool writeOgv(const std::filesystem::path& file, const Asset& a, std::string& err);
 
 // Renders and encodes one asset into `file` (not necessarily its final name);
 // where its words stand goes to `words` when given.

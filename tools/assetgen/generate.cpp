@@ -124,7 +124,7 @@ bool generateAsset(const Asset& a, const fs::path& file, std::string& err, std::
     case Kind::Png: case Kind::Jpeg: case Kind::Bmp: break;
     case Kind::Wav: return writeWav(file, renderTone(a), err);
     case Kind::Ogg: return writeOgg(file, renderTone(a), pathHash(a.path), err);
-    case Kind::Ogv: return writeOgv(file, a, err);
+    case Kind::Ogv: err = "videos are made by ff_scenegen"; return false;
   }
   err = "unknown kind";
   return false;
@@ -160,6 +160,8 @@ bool scoredMusic(const fs::path& manifest, const Asset& a) {
   std::error_code ec;
   return fs::is_regular_file(score, ec);
 }
+
+bool isVideoRow(const TextRow& r) { return r.picture.ends_with(".ogv"); }
 
 bool readText(const fs::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -204,6 +206,7 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
     }
     TextTable table = parseTextTable(source, texts.filename().string());
     res.errors = table.errors;
+    std::erase_if(table.rows, isVideoRow);   // the cut scenes' words are ff_scenegen's
     attachTexts(parsed.assets, table, names, readStoryLevels(gameDir / "setting"), res.errors);
     for (auto& e : checkTextFits(parsed.assets)) res.errors.push_back(std::move(e));
     if (!res.errors.empty()) return res;   // nothing is written from a faulty text table
@@ -220,6 +223,7 @@ RunResult run(const fs::path& manifest, const fs::path& gameDir, unsigned thread
   for (size_t i = 0; i < parsed.assets.size(); ++i) {
     const Asset& a = parsed.assets[i];
     if (scoredMusic(manifest, a)) continue;
+    if (a.kind == Kind::Ogv) continue;   // the cut scenes are ff_scenegen's
     auto it = index.find(a.path);
     if (it != index.end() && it->second == a.key() && fs::is_regular_file(gameDir / a.path, ec)) {
       ready[i] = 1;

@@ -28,6 +28,7 @@
 #include "app/level_control.h"
 #include "shell/screen_mode.h"
 #include "support/harness.h"
+#include "assetgen/video.h"
 
 namespace fs = std::filesystem;
 using ff::Harness;
@@ -37,8 +38,25 @@ namespace {
 
 bool bannerFightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 
-// The working folder's videos: only video n (0: none), so the time a step
-// takes tells whether n was the one played.
+// A short video of the scenes' size: half a second at 10 frames a second
+// (the built scenes last 8 to 24 s), each frame of its own noise so that its
+// pictures, not its headers, make most of the file.
+void writeShortVideo(const fs::path& file) {
+  assetgen::TheoraWriter out;
+  std::string err;
+  ASSERT_TRUE(out.open(file, 1360, 768, 10, 5, err)) << err;
+  std::vector<uint8_t> px(static_cast<size_t>(1360) * 768 * 4, 255);
+  uint32_t seed = 12345;
+  for (int n = 0; n < 5; ++n) {
+    for (size_t i = 0; i < px.size(); i += 4)
+      for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+    ASSERT_TRUE(out.frame(px.data(), 1360 * 4));
+  }
+  ASSERT_TRUE(out.finish(err)) << err;
+}
+
+// The working folder's videos: only video n (0: none), a short one, so the
+// time a step takes tells whether n was the one played.
 void onlyVideoFile(Harness& h, int n) {
   const fs::path dir = fs::path(h.workDir()) / "cutscene";
   fs::remove_all(dir);
@@ -46,7 +64,8 @@ void onlyVideoFile(Harness& h, int n) {
   if (n == 0) return;
   const std::string file = cutSceneVideoFile(n);
   const std::string sound = file.substr(0, file.size() - 4) + ".ogg";
-  for (const std::string& f : {file, sound}) fs::copy_file(fs::path(ff::gameDir()) / "cutscene" / f, dir / f);
+  writeShortVideo(dir / file);
+  fs::copy_file(fs::path(ff::gameDir()) / "cutscene" / sound, dir / sound);
 }
 
 // Virtual milliseconds one pass of the loop takes.
@@ -56,7 +75,7 @@ long long timedBannerStep(Harness& h) {
   return hl::now() - t0;
 }
 
-constexpr long long kBannerVideoMs = 500;   // the stand-in battle videos
+constexpr long long kBannerVideoMs = 500;   // the short videos above
 constexpr long long kBannerFrameMs = 55;    // a banner frame's own sleep
 
 // A bannerClick seen by the dispatcher in the coming passes.
@@ -384,6 +403,7 @@ TEST(CutScene, TheFinalVideoComesBeforeTheButtonsAction) {
 TEST(CutScene, ClickSkipsEscapeQuits) {
   Harness h;
   ff::toMainMenuWithProfile(h);
+  onlyVideoFile(h, 2);
   ff::inChild("bannerClick", [&] {
     ff::enterLevel({MODE_BATTLE, 5, 10});
     hl::clickAt(hl::frame() + 2, 600, 400);
@@ -429,6 +449,7 @@ void checkVideoLayout(const VideoLayoutCase& c) {
   if (*c.options) h.writeFile("option.inf", c.options);
   ff::toMainMenuWithProfile(h);
   ASSERT_EQ(isWideScreen, c.wide ? 1 : 0);
+  onlyVideoFile(h, 2);
   ff::enterLevel({MODE_BATTLE, 5, 10});
   hl::keepFrames(true);
   const size_t opens = hl::displayOpens().size();
