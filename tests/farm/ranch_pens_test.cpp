@@ -487,9 +487,10 @@ const hl::DrawRecord* drawnAt(int image, float x, float y) {
 }  // namespace
 
 // What the player sees of a full, enlarged pen at each growth step: every
-// animal's hungry balloon has its tail's tip just over that animal's own
-// picture (left and mirrored slots alike), and every animal's feet stand in
-// the yard, above the bottom bar's top edge.
+// animal's hungry balloon has its tail's tip over that animal's own picture
+// (left and mirrored slots alike), in the sheepfold clear of the other
+// sheep, and every animal's feet stand in the yard, above the bottom bar's
+// top edge.
 TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
   ff::Harness h;
   menuReady(h);
@@ -535,12 +536,37 @@ TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
           ASSERT_NE(balloon, nullptr) << slot;
           const Foot tip = lowestOf(*balloon);
           ASSERT_TRUE(tip.found) << slot;
-          // Just under the tail's tip (a hand's breadth: the tail stops
-          // short of the animal's outline) lies the animal itself.
-          int shows = 0;
-          for (float dy = 1; dy <= 16; dy += 1) shows = std::max(shows, alphaAt(*animal, tip.x, tip.y + dy));
-          EXPECT_GE(shows, 128) << slot << ": the balloon's tip at " << tip.x << "," << tip.y
-                                << " points past its animal drawn at " << a->x << "," << a->y;
+          // Straight under the tail's tip the first animal met is the
+          // balloon's own: a hand's breadth under it (the tail stops short
+          // of the outline) for hens and cows. A sheep is drawn smaller
+          // than its balloon's height, so that the three sheep of a side do
+          // not hide one another: its balloon floats over it.
+          const float reach = pen.scene == LEV_RANCH_SHEEPFOLD ? 100.0f : 16.0f;
+          int met = -1;
+          for (float dy = 1; dy <= reach && met < 0; dy += 1)
+            for (auto o : ranch_TernakAnim_List) {
+              const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
+              if (od && alphaAt(*od, tip.x, tip.y + dy) >= 128) {
+                met = o->noUrut;
+                break;
+              }
+            }
+          EXPECT_EQ(met, a->noUrut) << slot << ": under the balloon's tip at " << tip.x << "," << tip.y
+                                    << " (its animal drawn at " << a->x << "," << a->y << ")";
+          // In the sheepfold no balloon lies on another sheep.
+          if (pen.scene != LEV_RANCH_SHEEPFOLD) continue;
+          const float bw = static_cast<float>(imgWidth(b->image)), bh = static_cast<float>(imgHeight(b->image));
+          int over = 0;
+          for (float y = b->y - bh / 2; y < b->y + bh / 2; y += 2)
+            for (float x = b->x - bw / 2; x < b->x + bw / 2; x += 2) {
+              if (alphaAt(*balloon, x, y) < 128) continue;
+              for (auto o : ranch_TernakAnim_List) {
+                if (o == a) continue;
+                const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
+                if (od && alphaAt(*od, x, y) >= 128) ++over;
+              }
+            }
+          EXPECT_EQ(over, 0) << slot << ": its balloon lies on another sheep";
         }
       });
 }

@@ -14,6 +14,10 @@ namespace {
 constexpr int kGridRows = 6, kGridCols = 13, kGridTop = 120, kGridLeft = 34, kRowGap = 24, kColGap = 8;
 // A full-screen middle and a wide layout's side part.
 constexpr int kMiddleW = 1024, kMiddleH = 768, kSideW = 168;
+// The trophy room's shelves: an even grid of four columns and four rows
+// from the first place (the won cups' cells, draw_ui.cpp, keep to it too).
+constexpr float kTrophyColumn = 128;
+constexpr float kTrophyRows[4] = {0, 157, 313, 470};
 
 struct Season {
   Rgba grass, grass2, soil, accent;
@@ -440,10 +444,28 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
   cv.box(post, 178, 40, 38, 5, rgb(120, 82, 44), 2, rgb(70, 46, 22));
   cv.polygon({{post - 48, 142}, {post + 48, 142}, {post, 122}}, darker(look.roof, 0.1f), 2, darker(look.roof, 0.5f));
   const Rgba wood = rgb(190, 150, 100), ink = rgb(110, 80, 40);
-  cv.capsule(-10, fenceY - 16, W + 10, fenceY - 16, 3, wood, 1, ink);
-  cv.capsule(-10, fenceY + 4, W + 10, fenceY + 4, 3, wood, 1, ink);
+  // The yard's fence runs along the foot of the house, open at its door: a
+  // gate stands open there, its leaf swung back against the fence.
+  const float gate0 = side ? 1e9f : cx - 72, gate1 = side ? -1e9f : cx + 72;
+  for (float y : {fenceY - 16, fenceY + 4}) {
+    if (side) {
+      cv.capsule(-10, y, W + 10, y, 3, wood, 1, ink);
+    } else {
+      cv.capsule(-10, y, gate0, y, 3, wood, 1, ink);
+      cv.capsule(gate1, y, W + 10, y, 3, wood, 1, ink);
+    }
+  }
   const int first = ((static_cast<int>(ox) % 48) + 48) % 48;
-  for (int x = first; x < W; x += 48) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+  for (int x = first; x < W; x += 48)
+    if (x < gate0 - 8 || x > gate1 + 8) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+  if (!side) {
+    for (float gx : {gate0, gate1}) cv.box(gx, fenceY - 12, 6, 30, 2, darker(wood, 0.1f), 1.5f, ink);
+    // The leaf, open toward the yard: seen edge on, a short slanted frame.
+    cv.capsule(gate1 + 6, fenceY - 26, gate1 + 40, fenceY - 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 6, fenceY + 8, gate1 + 40, fenceY + 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 40, fenceY - 14, gate1 + 40, fenceY + 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 6, fenceY + 8, gate1 + 40, fenceY - 14, 2, wood, 1, ink);
+  }
   if (row) {
     // The part of the yard not yet open: round its places.
     const bool closed = !enlarged;
@@ -455,18 +477,26 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
     if (closed && c0 < c1) {
       if (c1 > kMiddleW * 0.75f) c1 = kMiddleW + kSideW;
       const float y0 = fenceY + 10, y1 = kMiddleH;
-      cv.box(ox + (c0 + c1) / 2, (y0 + y1) / 2, (c1 - c0) / 2, (y1 - y0) / 2, 0, mix(look.ground, rgb(120, 150, 70), 0.45f));
-      for (int i = 0; i < 90; ++i) {
+      // Not yet the pen's: rough ground overgrown with weeds, shut off
+      // behind a fence of boards, so the open yard reads as the pen.
+      cv.box(ox + (c0 + c1) / 2, (y0 + y1) / 2, (c1 - c0) / 2, (y1 - y0) / 2, 0,
+             darker(mix(look.ground, rgb(110, 130, 70), 0.5f), 0.22f));
+      for (int i = 0; i < 110; ++i) {
         const float x = ox + c0 + (c1 - c0) * noise01(seed + 9, static_cast<uint32_t>(i));
         const float y = y0 + 12 + (y1 - y0 - 90) * noise01(seed + 10, static_cast<uint32_t>(i));
-        if (x < 5 || x > W - 5) continue;   // no blade cut at a seam
-        cv.polygon({{x - 4, y + 6}, {x + 4, y + 6}, {x, y - 8}}, rgb(96, 140, 56));
+        if (x < 8 || x > W - 8) continue;   // no blade cut at a seam
+        const float k = 0.8f + 0.6f * noise01(seed + 11, static_cast<uint32_t>(i));
+        cv.polygon({{x - 5 * k, y + 6}, {x - 1, y - 12 * k}, {x + 1, y + 6}}, rgb(70, 104, 44));
+        cv.polygon({{x - 1, y + 6}, {x + 5 * k, y - 9 * k}, {x + 5 * k, y + 6}}, rgb(84, 120, 50));
       }
-      // The low inner fence: its rails down each open side, posts along them.
+      // Its fence down each open side: posts, three rails and boards across.
       for (float fx : {c0, c1}) {
         if (fx <= 0 || fx >= kMiddleW + kSideW - 1) continue;
-        cv.capsule(ox + fx, y0 - 6, ox + fx, y1, 3, wood, 1, ink);
-        for (float y = y0 + 20; y < y1; y += 48) cv.box(ox + fx, y, 7, 4, 1.5f, wood, 1, ink);
+        for (float dx : {-5.0f, 5.0f}) cv.capsule(ox + fx + dx, y0 - 10, ox + fx + dx, y1, 2.5f, wood, 1, ink);
+        for (float y = y0 + 8; y < y1; y += 40) {
+          cv.box(ox + fx, y, 9, 4, 1.5f, darker(wood, 0.1f), 1, ink);
+          cv.capsule(ox + fx - 5, y, ox + fx + 5, y + 36, 2, wood, 1, ink);
+        }
       }
       if (!side) {
         const float sx = ox + std::min((c0 + c1) / 2, (c0 + kMiddleW) / 2.0f);
@@ -767,7 +797,11 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.verticalGradient(0, 0, W, H, rgb(120, 70, 40), rgb(90, 50, 30));
     cv.box(W * 0.5f, H * 0.5f, W * 0.5f - 14, H * 0.5f - 14, 18, rgb(246, 236, 210), 3, rgb(80, 46, 26));
     cv.capsule(300, 26, 300, static_cast<float>(H - 26), 3, rgb(200, 180, 140));
-    cv.box(588, 412.5f, 286, 319.5f, 6, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    // One frame holds the page and, in its right margin, the groove that
+    // scrolls it: the bar belongs to the page it moves.
+    cv.box(641, 412.5f, 339, 319.5f, 6, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    cv.box(923, 412.5f, 53, 313.5f, 3, rgb(236, 224, 196), 0);
+    cv.box(871, 412.5f, 2, 313.5f, 0, rgb(150, 110, 70));
     cv.box(951, 412, 24, 154, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
     // The season's and the level's digits stand at x 804 and 831 from y 67,
     // each from its cell's left: a dash between them.
@@ -863,29 +897,29 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     if (rows == 4) drawIcon(cv, "Coin", 690 + (e == &kEasels[0] ? 9 : 5) * 10 + 14, kFirstRow + kRow * 3, 24, rgb(246, 200, 50));
   }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
-    // The trophy room's sixteen places, where the game stands each trophy
-    // (only the won ones are drawn; the others answer the pointer too), from
-    // (138, 262), in four rows: a cabinet of shelves, each place with its
-    // cup's dark shape and its name's plaque under the shelf.
-    static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
-                                         {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
-                                         {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    // The trophy room's sixteen places, from (138, 262), in four rows: a
+    // cabinet of shelves, each place with its cup's dark shape and its
+    // name's plaque under the shelf (only the won cups are drawn over them;
+    // the others answer the pointer too). The game's places stray a few
+    // pixels from an even grid; the shelves keep the grid (columns 128 px,
+    // rows 157 px apart) and each won cup is drawn in its cell by as much
+    // as its place strays, so that it lands on its dark shape.
     const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32), back = rgb(112, 80, 52);
     const Rgba brass = rgb(200, 160, 80), plaque = rgb(250, 242, 214);
-    cv.box(326, 467, 264, 285, 8, back, 4, woodInk);
+    cv.box(325, 464, 264, 294, 8, back, 4, woodInk);
     // A shelf cell is 149 x 151 about its place: its cup's plinth ends 14 px
     // over the place, where the shelf's board is.
     constexpr float kCellW = 149, kCellH = 151, kBoard = -14;
-    for (const auto& p : kPlaces) {
-      const float x = 138 + p[0], y = 262 + p[1];
+    for (int n = 0; n < 16; ++n) {
+      const float x = 138 + kTrophyColumn * static_cast<float>(n % 4), y = 262 + kTrophyRows[n / 4];
       cv.save();
       cv.translate(x - kCellW / 2, y - kCellH / 2);
       paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
       cv.restore();
-      // The name's letters (12 px, 16 with a tail) keep 4 px of plaque each way.
-      cv.box(x, y + kBoard + 15.5f, 58, 12, 3, plaque, 1.5f, brass);
+      // The name's letters keep 5 px of plaque each way.
+      cv.box(x, y + kBoard + 15.5f, 60, 12, 3, plaque, 1.5f, brass);
     }
-    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
+    for (float row : kTrophyRows) cv.box(325, 262 + row + kBoard + 2.5f, 262, 2.5f, 1, wood, 1.5f, woodInk);
     // The case of the trophy shown: the big cup at (702, 144) on its shelf,
     // its plaque at (821, 584) below it.
     const Rgba glass = lighter(base, 0.45f);
