@@ -542,17 +542,15 @@ TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
           // than its balloon's height, so that the three sheep of a side do
           // not hide one another: its balloon floats over it.
           const float reach = pen.scene == LEV_RANCH_SHEEPFOLD ? 100.0f : 16.0f;
-          int met = -1;
-          for (float dy = 1; dy <= reach && met < 0; dy += 1)
+          int own = 0, other = 0;
+          for (float dy = 1; dy <= reach && own == 0 && other == 0; dy += 1)
             for (auto o : ranch_TernakAnim_List) {
               const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
-              if (od && alphaAt(*od, tip.x, tip.y + dy) >= 128) {
-                met = o->noUrut;
-                break;
-              }
+              if (od && alphaAt(*od, tip.x, tip.y + dy) >= 128) (o == a ? own : other) = o->noUrut;
             }
-          EXPECT_EQ(met, a->noUrut) << slot << ": under the balloon's tip at " << tip.x << "," << tip.y
-                                    << " (its animal drawn at " << a->x << "," << a->y << ")";
+          EXPECT_EQ(own, a->noUrut) << slot << ": the balloon's tip at " << tip.x << "," << tip.y
+                                    << " points past its animal drawn at " << a->x << "," << a->y
+                                    << (other ? " (another animal first: slot " + std::to_string(other) + ")" : "");
           // In the sheepfold no balloon lies on another sheep.
           if (pen.scene != LEV_RANCH_SHEEPFOLD) continue;
           const float bw = static_cast<float>(imgWidth(b->image)), bh = static_cast<float>(imgHeight(b->image));

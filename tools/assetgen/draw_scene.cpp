@@ -932,6 +932,88 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
 
 namespace {
 
+// A main-menu building, each of its own shape so that it reads as what it
+// is from afar, locked or open: the shop a stall under a striped awning,
+// the bio book a library behind pillars, the trophy room a domed hall, the
+// diary a cottage with a chimney, the garden a fenced plot of crops, the
+// henhouse a coop on legs with its ramp, the sheepfold and the cowhouse
+// barns with bent roofs (the cows' with a hay door). Its round sign stands
+// where the house's gable is, (x, y - 0.28 w).
+void menuBuilding(Canvas& cv, int kind, float x, float y, float w, Rgba wall, Rgba roof, bool locked) {
+  const float h = w * 0.7f;
+  const Rgba wallInk = darker(wall, 0.5f), roofInk = darker(roof, 0.5f), door = darker(wall, 0.45f);
+  const Rgba glass = locked ? rgb(200, 200, 196) : rgb(250, 236, 160);
+  auto walls = [&](float hw) { cv.box(x, y + h * 0.2f, hw, h * 0.4f, 2, wall, 2, wallInk); };
+  switch (kind) {
+    case 1: {   // the shop: a stall, its awning striped, goods on its counter
+      walls(w * 0.46f);
+      cv.box(x, y - h * 0.3f, w * 0.5f, h * 0.1f, 2, roof, 2, roofInk);
+      for (int i = 0; i < 6; ++i) {
+        const float sx = x - w * 0.5f + w * (i + 0.5f) / 6;
+        cv.polygon({{sx - w / 12, y - h * 0.2f}, {sx + w / 12, y - h * 0.2f}, {sx, y - h * 0.06f}},
+                   i % 2 ? rgb(250, 246, 236) : roof, 1, roofInk);
+      }
+      cv.box(x, y + h * 0.34f, w * 0.4f, h * 0.06f, 1, darker(wall, 0.25f), 1, wallInk);
+      break;
+    }
+    case 2: {   // the bio book: a library, a pediment on four pillars
+      walls(w * 0.44f);
+      cv.polygon({{x - w * 0.52f, y - h * 0.2f}, {x + w * 0.52f, y - h * 0.2f}, {x, y - h * 0.62f}}, roof, 2, roofInk);
+      for (int i = 0; i < 4; ++i)
+        cv.box(x - w * 0.33f + w * 0.22f * i, y + h * 0.2f, w * 0.045f, h * 0.36f, 1, rgb(250, 248, 240), 1, wallInk);
+      cv.box(x, y + h * 0.58f, w * 0.48f, h * 0.04f, 1, darker(wall, 0.2f), 1, wallInk);
+      break;
+    }
+    case 3: {   // the trophy room: a hall under a dome
+      walls(w * 0.46f);
+      cv.ellipse(x, y - h * 0.2f, w * 0.4f, h * 0.4f, 0, roof, 2, roofInk);
+      cv.box(x, y - h * 0.18f, w * 0.5f, h * 0.05f, 1, darker(roof, 0.15f), 1.5f, roofInk);
+      cv.box(x, y + h * 0.38f, w * 0.12f, h * 0.22f, 6, door);
+      for (float dx : {-0.3f, 0.3f}) cv.box(x + w * dx, y + h * 0.14f, w * 0.07f, h * 0.12f, 4, glass);
+      return;
+    }
+    case 5: {   // the garden: a plot of crops behind a low fence
+      const Rgba soil = locked ? rgb(150, 146, 140) : rgb(150, 104, 62), leaf = locked ? rgb(140, 150, 136) : rgb(80, 160, 70);
+      cv.box(x, y + h * 0.2f, w * 0.56f, h * 0.36f, 6, soil, 2, darker(soil, 0.5f));
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) bush(cv, x - w * 0.36f + w * 0.24f * c, y + h * (0.08f + 0.26f * r), w * 0.06f, leaf);
+      for (int i = 0; i <= 8; ++i) cv.box(x - w * 0.56f + w * 0.14f * i, y + h * 0.5f, 1.5f, h * 0.1f, 0.5f, wall, 1, wallInk);
+      cv.box(x, y + h * 0.46f, w * 0.56f, 1.5f, 0.5f, wall, 1, wallInk);
+      // A scarecrow stands guard at the back, the plot's sign on its post.
+      cv.capsule(x, y - h * 0.1f, x, y - h * 0.7f, 2, rgb(120, 84, 44));
+      return;
+    }
+    case 6: {   // the henhouse: a small coop on legs, its ramp down to the ground
+      for (float dx : {-0.3f, 0.3f}) cv.capsule(x + w * dx, y + h * 0.2f, x + w * dx, y + h * 0.6f, 2, rgb(120, 84, 44));
+      cv.box(x, y + h * 0.06f, w * 0.4f, h * 0.28f, 2, wall, 2, wallInk);
+      cv.polygon({{x - w * 0.5f, y - h * 0.2f}, {x + w * 0.5f, y - h * 0.2f}, {x, y - h * 0.66f}}, roof, 2, roofInk);
+      cv.capsule(x + w * 0.06f, y + h * 0.3f, x + w * 0.42f, y + h * 0.6f, 2.5f, rgb(180, 140, 90), 1, rgb(100, 70, 40));
+      cv.box(x + w * 0.06f, y + h * 0.2f, w * 0.08f, h * 0.12f, 6, door);
+      return;
+    }
+    case 7: case 8: {   // the barns: a bent roof; the cows' has a hay door and a cross-braced gate
+      walls(w * 0.46f);
+      cv.polygon({{x - w * 0.54f, y - h * 0.2f}, {x + w * 0.54f, y - h * 0.2f}, {x + w * 0.4f, y - h * 0.5f}, {x, y - h * 0.66f},
+                  {x - w * 0.4f, y - h * 0.5f}},
+                 roof, 2, roofInk);
+      const float dw = w * 0.15f, dh = h * 0.22f, dy = y + h * 0.38f;
+      cv.box(x, dy, dw, dh, 1, door, 1.5f, rgb(240, 230, 210));
+      if (kind == 8) {
+        cv.capsule(x - dw, dy - dh, x + dw, dy + dh, 1.2f, rgb(240, 230, 210));
+        cv.capsule(x + dw, dy - dh, x - dw, dy + dh, 1.2f, rgb(240, 230, 210));
+      }
+      return;
+    }
+    default:   // the diary: a cottage with a chimney and a round window
+      walls(w * 0.42f);
+      cv.box(x + w * 0.26f, y - h * 0.52f, w * 0.06f, h * 0.14f, 1, darker(wall, 0.3f), 1.5f, wallInk);
+      cv.polygon({{x - w * 0.5f, y - h * 0.2f}, {x + w * 0.5f, y - h * 0.2f}, {x, y - h * 0.8f}}, roof, 2, roofInk);
+      break;
+  }
+  cv.box(x, y + h * 0.38f, w * 0.12f, h * 0.22f, 2, door);
+  for (float dx : {-0.28f, 0.28f}) cv.box(x + w * dx, y + h * 0.1f, w * 0.09f, h * 0.09f, 1, glass);
+}
+
 // What a main-menu building holds, on a round sign in its gable: the shop a
 // coin, the books a book, the trophy room a cup, the garden a fruit, the
 // pens their animal.
@@ -999,7 +1081,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     Rgba roof = kRoofs[std::clamp(s.kind, 1, 8) - 1];
     if (s.disabled) roof = rgb(130, 130, 130);
     const float bob = s.disabled ? 0 : 1.5f * wave;
-    house(cv, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof);
+    menuBuilding(cv, s.kind, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof,
+                 s.disabled);
     // The menu hangs the trophy room's "new" tag on its roof's left: its
     // sign stands right of the middle, clear of it, and it flies no flag.
     // The front row (the garden and the pens) flies none either: its flags

@@ -1387,10 +1387,14 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2 + 5, W / 2 - 5, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
-    // A small tag on a button's top left corner, up and a little right of
-    // where the game hangs the badge: it overhangs the rim only, above the
-    // button's words, and off the extra games' button beside the special's.
-    cv.box(22, 15, 15, 8.5f, 5, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    // A small round badge pinned on a button's top left corner: the game
+    // hangs it so that the corner of every menu button's face falls within
+    // a few pixels of (16, 9) of this cell. A word would reach over the
+    // button's own letters; the badge keeps to the rim, a bright "!" on red.
+    const float cx = 15.5f, cy = 9.5f, r = 9;
+    cv.star(cx, cy, r + 2.5f, r, 12, 0, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    cv.capsule(cx, cy - 5, cx, cy + 1, 1.6f, rgb(252, 250, 240));
+    cv.circle(cx, cy + 4.6f, 1.6f, rgb(252, 250, 240));
   }
 }
 
@@ -1763,8 +1767,10 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
     cv.restore();
     return true;
   }
-  // Body, legs and head of a sheep or a cow.
-  const float bl = (sheep ? 0.2f : 0.22f) * W, br = W - 4, bb = back + (sheep ? 0.62f : 0.56f) * h;
+  // Body, legs and head of a sheep or a cow. A lamb's body is longer for
+  // its cell: drawn under its balloon (far behind its place) it still
+  // reaches its place, its nose just before it.
+  const float bl = (sheep ? (p.step == 1 ? 0.08f : 0.2f) : 0.22f) * W, br = W - 4, bb = back + (sheep ? 0.62f : 0.56f) * h;
   const float legW = std::max(2.5f, 0.028f * W);
   const Rgba legC = sheep ? rgb(70, 64, 60) : rgb(236, 232, 224);
   for (float lx : {0.08f, 0.3f, 0.68f, 0.9f}) {
