@@ -2247,6 +2247,93 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
+// What a game card shows of its game, in a round window of radius r about
+// (x, y): the side games by their own pieces, a mode's seasons by the
+// mode's piece and the season's crop.
+void paintGamePicture(Canvas& cv, const std::string& folder, int n, float x, float y, float r) {
+  const float foot = y + r * 0.62f;
+  auto boar = [&](int kind, float size) { paintGearedBoar(cv, x, foot, size * r * 1.8f, size * r * 1.5f, kind); };
+  auto has2 = [&](const char* w) { return folder.find(w) != std::string::npos; };
+  if (has2("extra")) {
+    switch (n) {
+      case 1: {   // the jackpot machine: three reels
+        cv.box(x, y, r * 0.85f, r * 0.62f, 5, rgb(170, 60, 50), 2, rgb(90, 26, 20));
+        for (int i = -1; i <= 1; ++i) {
+          cv.box(x + i * r * 0.5f, y, r * 0.22f, r * 0.36f, 2, rgb(250, 246, 236), 1, rgb(90, 26, 20));
+          drawIcon(cv, i == 0 ? "Star" : "Coin", x + i * r * 0.5f, y, r * 0.36f, rgb(246, 200, 50));
+        }
+        return;
+      }
+      case 2: boar(70, 1); return;
+      case 3:
+        boar(10, 0.8f);
+        drawIcon(cv, "Hammer", x + r * 0.4f, y - r * 0.35f, r * 0.8f, rgb(150, 100, 56));
+        return;
+      case 4: boar(100, 1); return;
+      case 5: boar(120, 1); return;
+      case 6: boar(60, 1); return;
+      case 7: boar(190, 1); return;
+      case 8: boar(200, 1); return;
+      case 9:
+        boar(50, 1);
+        for (int i = 0; i < 3; ++i) cv.capsule(x + r * 0.45f, y - r * 0.3f + i * r * 0.25f, x + r * 0.85f, y - r * 0.3f + i * r * 0.25f, 1.2f, rgb(90, 80, 70));
+        return;
+      default:
+        boar(110, 1);
+        return;
+    }
+  }
+  if (has2("special")) {
+    static const int kWeapons[] = {1, 1, 0, 15, 5, 1, 22, 8, 0, 3};
+    const int i = std::clamp(n, 1, 10) - 1;
+    if (n == 3) {   // rain from a cloud
+      for (float dx : {-0.4f, 0.0f, 0.4f}) cv.circle(x + dx * r, y - r * 0.25f, r * 0.32f, rgb(236, 240, 246), 1.5f, rgb(120, 130, 150));
+      for (int k = 0; k < 4; ++k) cv.capsule(x - r * 0.45f + k * r * 0.3f, y + r * 0.15f, x - r * 0.52f + k * r * 0.3f, y + r * 0.45f, 1.5f, rgb(80, 140, 220));
+      return;
+    }
+    if (n == 9) {
+      boar(10, 0.8f);
+      drawWeaponHead(cv, 1, x + r * 0.5f, y - r * 0.4f, r * 0.6f);
+      return;
+    }
+    if (n == 2) drawFruit(cv, 1, x - r * 0.4f, y, r * 0.7f, 1);
+    if (n == 5) drawIcon(cv, "Coin", x - r * 0.45f, y + r * 0.2f, r * 0.6f, rgb(246, 200, 50));
+    drawWeaponHead(cv, kWeapons[i], n == 2 || n == 5 ? x + r * 0.3f : x, y, r * (n == 2 || n == 5 ? 1.0f : 1.3f));
+    return;
+  }
+  // A mode's seasons: the season's first crop beside the mode's piece.
+  const int season = std::clamp(n, 1, 5);
+  static const int kSeasonCrops[] = {1, 4, 6, 8, 10};
+  if (has2("harvest")) {
+    drawFruit(cv, kSeasonCrops[season - 1], x - r * 0.35f, y + r * 0.05f, r * 0.9f, 1);
+    drawIcon(cv, "Sheaf", x + r * 0.4f, y, r * 0.9f, rgb(226, 196, 90));
+    return;
+  }
+  if (has2("defense")) {
+    drawFruit(cv, kSeasonCrops[season - 1], x + r * 0.45f, y + r * 0.2f, r * 0.7f, 1);
+    drawWeaponHead(cv, 1, x - r * 0.3f, y - r * 0.05f, r * 1.1f);
+    return;
+  }
+  if (has2("catapult")) {   // a catapult's arm, its stone in the cup
+    const Rgba wood = rgb(150, 100, 56), ink = rgb(90, 58, 30);
+    cv.box(x, y + r * 0.45f, r * 0.7f, r * 0.12f, 2, wood, 1.5f, ink);
+    cv.capsule(x - r * 0.3f, y + r * 0.4f, x + r * 0.55f, y - r * 0.45f, r * 0.08f, wood, 1.5f, ink);
+    cv.circle(x + r * 0.58f, y - r * 0.5f, r * 0.2f, rgb(150, 150, 156), 1.5f, rgb(80, 80, 90));
+    cv.circle(x - r * 0.45f, y + r * 0.55f, r * 0.16f, rgb(70, 70, 80));
+    cv.circle(x + r * 0.45f, y + r * 0.55f, r * 0.16f, rgb(70, 70, 80));
+    return;
+  }
+  if (has2("nightmare")) {   // a boar under the moon
+    cv.circle(x + r * 0.45f, y - r * 0.5f, r * 0.3f, rgb(250, 236, 150));
+    cv.circle(x + r * 0.6f, y - r * 0.6f, r * 0.25f, lighter(rgb(70, 60, 120), 0.7f));
+    boar(season == 5 ? 230 : 10 + 10 * season, 0.95f);
+    return;
+  }
+  // Boar mania: boars heading for the season's crop.
+  drawFruit(cv, kSeasonCrops[season - 1], x - r * 0.55f, y + r * 0.2f, r * 0.6f, 1);
+  paintGearedBoar(cv, x + r * 0.3f, foot, r * 1.2f, r * 1.1f, 10 * season);
+}
+
 // A level-selection card is painted on a band of its cell only: the boards
 // stand their rows closer than a cell's height and hang the close button
 // over the foot of the lower row (its middle 47 px above the board's
@@ -2298,8 +2385,12 @@ void drawCard(Canvas& cv, const Subject& s, const Frame&) {
          darker(c, 0.4f));
   // The name's band across the top, one height for one- and two-line names.
   cv.box(cx, T + 8 + face.bandH / 2.0f, W / 2 - 14, face.bandH / 2.0f, 8, rgb(92, 62, 38), 2, rgb(46, 31, 19));
-  // The card's number as a seal under its name.
-  cv.circle(cx, T + face.sealY, static_cast<float>(face.sealR), lighter(c, 0.55f), 3, c);
+  // Under its name, in a round window, the game's own pieces.
+  const float r = static_cast<float>(face.sealR) + 8, wy = T + static_cast<float>(face.sealY) + 2;
+  cv.circle(cx, wy, r, lighter(c, 0.7f), 3, c);
+  cv.setClip(static_cast<int>(cx - r + 2), static_cast<int>(wy - r + 2), static_cast<int>(cx + r - 2), static_cast<int>(wy + r - 2));
+  paintGamePicture(cv, s.folder, cardNumber(s.stem), cx, wy, r - 3);
+  cv.setClip(0, 0, cv.w(), cv.h());
 }
 
 void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
