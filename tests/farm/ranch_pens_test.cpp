@@ -536,15 +536,16 @@ TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
           ASSERT_NE(balloon, nullptr) << slot;
           const Foot tip = lowestOf(*balloon);
           ASSERT_TRUE(tip.found) << slot;
-          // Straight under the tail's tip the first animal met is the
-          // balloon's own: a hand's breadth under it (the tail stops short
-          // of the outline) for hens and cows. A sheep is drawn smaller
-          // than its balloon's height, so that the three sheep of a side do
-          // not hide one another: its balloon floats over it.
-          const float reach = pen.scene == LEV_RANCH_SHEEPFOLD ? 100.0f : 16.0f;
+          // Just under the tail's tip (a hand's breadth: the tail stops
+          // short of the outline) lies the animal itself. A sheep is drawn
+          // lower than its balloon, so that the three sheep of a side do not
+          // hide one another: its balloon floats over it, and straight
+          // under the tip the first sheep met is its own.
+          const bool sheep = pen.scene == LEV_RANCH_SHEEPFOLD;
           int own = 0, other = 0;
-          for (float dy = 1; dy <= reach && own == 0 && other == 0; dy += 1)
+          for (float dy = 1; dy <= (sheep ? 100.0f : 16.0f) && own == 0 && (other == 0 || !sheep); dy += 1)
             for (auto o : ranch_TernakAnim_List) {
+              if (!sheep && o != a) continue;
               const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
               if (od && alphaAt(*od, tip.x, tip.y + dy) >= 128) (o == a ? own : other) = o->noUrut;
             }
@@ -552,7 +553,7 @@ TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
                                     << " points past its animal drawn at " << a->x << "," << a->y
                                     << (other ? " (another animal first: slot " + std::to_string(other) + ")" : "");
           // In the sheepfold no balloon lies on another sheep.
-          if (pen.scene != LEV_RANCH_SHEEPFOLD) continue;
+          if (!sheep) continue;
           const float bw = static_cast<float>(imgWidth(b->image)), bh = static_cast<float>(imgHeight(b->image));
           int over = 0;
           for (float y = b->y - bh / 2; y < b->y + bh / 2; y += 2)

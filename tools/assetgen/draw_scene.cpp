@@ -207,6 +207,36 @@ const PenLook* penLookOf(const std::string& lowerStem) {
 // A hen (0), a sheep (1) or a cow (2) standing, facing left, its body's
 // middle at (cx, cy), k its length.
 void farmAnimal(Canvas& cv, int kind, float cx, float cy, float k) {
+  if (kind >= 3) {
+    // The young the shop sells (3 a chick, 4 a lamb, 5 a calf): smaller,
+    // rounder, their heads big for their bodies.
+    const int grown = kind - 3;
+    const float j = k * 0.78f, fy = cy + 0.08f * k;
+    if (grown == 0) {
+      const Rgba down = rgb(252, 224, 90), ink = rgb(170, 130, 30);
+      for (float lx : {-0.1f, 0.1f}) cv.capsule(cx + lx * j, fy + 0.12f * j, cx + lx * j, fy + 0.34f * j, 0.04f * j, rgb(240, 150, 40));
+      cv.ellipse(cx + 0.04f * j, fy, 0.3f * j, 0.24f * j, 0, down, 2, ink);
+      const float hx = cx - 0.22f * j, hy = fy - 0.2f * j;
+      cv.circle(hx, hy, 0.17f * j, down, 2, ink);
+      cv.polygon({{hx - 0.15f * j, hy}, {hx - 0.28f * j, hy + 0.04f * j}, {hx - 0.15f * j, hy + 0.08f * j}}, rgb(240, 150, 40));
+      cv.circle(hx - 0.04f * j, hy - 0.03f * j, 0.03f * j, rgb(40, 30, 20));
+      return;
+    }
+    const bool lamb = grown == 1;
+    const Rgba coat = lamb ? rgb(250, 248, 240) : rgb(214, 160, 110), ink = rgb(120, 100, 80);
+    for (float lx : {-0.2f, 0.2f}) cv.capsule(cx + lx * j, fy + 0.1f * j, cx + lx * j, fy + 0.42f * j, 0.05f * j, lamb ? rgb(70, 64, 60) : rgb(150, 104, 70));
+    if (lamb)
+      for (int i = 0; i < 4; ++i) cv.circle(cx + (-0.22f + 0.15f * i) * j, fy + (i % 2 ? -0.04f : 0.04f) * j, 0.17f * j, coat, 1.5f, ink);
+    else
+      cv.ellipse(cx, fy + 0.04f * j, 0.36f * j, 0.22f * j, 0, coat, 2, ink);
+    if (!lamb) cv.circle(cx + 0.1f * j, fy, 0.08f * j, rgb(250, 244, 236));
+    const float hx = cx - 0.36f * j, hy = fy - 0.16f * j;
+    cv.circle(hx, hy, 0.17f * j, lamb ? rgb(70, 64, 60) : coat, 2, ink);
+    cv.ellipse(hx + 0.06f * j, hy - 0.15f * j, 0.08f * j, 0.04f * j, -0.5f, lamb ? rgb(70, 64, 60) : coat, 1.5f, ink);
+    cv.circle(hx - 0.05f * j, hy - 0.03f * j, 0.03f * j, lamb ? rgb(250, 250, 240) : rgb(40, 30, 20));
+    if (!lamb) cv.ellipse(hx - 0.1f * j, hy + 0.07f * j, 0.07f * j, 0.05f * j, 0, rgb(240, 180, 170));
+    return;
+  }
   const Rgba body = kind == 0 ? rgb(250, 246, 236) : rgb(246, 244, 236), ink = rgb(120, 110, 100);
   for (float lx : {-0.22f, 0.22f}) cv.capsule(cx + lx * k, cy + 0.1f * k, cx + lx * k, cy + 0.4f * k, 0.05f * k, kind == 0 ? rgb(240, 170, 40) : rgb(70, 64, 60));
   if (kind == 1)

@@ -519,7 +519,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     if (look == Look::Disabled) cv.setFade(0.5f);
     if (g.animal >= 0) {
       const float k = room / 0.74f;
-      paintFarmAnimal(cv, g.animal, gx + k * 0.08f, gy - k * 0.07f, k);
+      paintFarmAnimal(cv, g.animal + 3, gx + k * 0.08f, gy - k * 0.07f, k);   // the young the pens raise
     } else {
       drawIcon(cv, g.icon, gx, gy, room * 0.9f, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
     }
