@@ -336,7 +336,7 @@ bool drawFarmButton(Canvas& cv, const Subject& s, const Frame& f) {
       // The fodder's stores carry their name along their foot (a text
       // row), the fodder beside the count.
       drawIcon(cv, b.icon, W * 0.79f, H * 0.3f, std::min(W, H) * 0.36f, b.tint);
-      cv.box(W / 2, H - 12, W / 2 - 5, 8, 3, withAlpha(rgb(255, 252, 236), 0.85f));
+      cv.box(W / 2, H - 12, W / 2 - 4, 10, 3, rgb(255, 252, 236));
       return true;
     }
     drawIcon(cv, b.icon, W * 0.64f, H * 0.66f, std::min(W, H) * 0.5f, b.tint);
@@ -1131,7 +1131,7 @@ bool drawFarmPanel(Canvas& cv, const Subject& s) {
       // Each name's strip reaches to half way to the next place.
       const auto [cx, tool] = places[i];
       const float l = i == 0 ? first + 1 : (places[i - 1].first + cx) / 2 + 4;
-      const float r = i + 1 == places.size() ? last - 1 : (cx + places[i + 1].first) / 2 - 4;
+      const float r = i + 1 == places.size() ? last - 1 : (cx + places[i + 1].first) / 2 - 1.5f;
       cv.box((l + r) / 2, top + 94, (r - l) / 2, 11, 4, rgb(70, 46, 24), 1, edge);
       for (const auto& m : kMachineOutlines)
         if (m.tool == tool) {
