@@ -1193,7 +1193,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     const int kind = f.cell % 3, row = f.cell / 3;
     // Read from the top as the other diary cards: the picture over the
     // counter, the words under it.
-    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 2, k = std::min(W * 0.46f, (H / 2 - 27) / 0.74f);
+    // The animal keeps a few pixels clear of the card's top and the count.
+    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 1, k = std::min(W * 0.4f, (H / 2 - 33) / 0.8f);
     const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
     if (row == 0) {
       farmAnimal(cv, kind, cx, cy, k);

@@ -1645,7 +1645,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float room = band - kCounterBand - 4;
   // Stalks, pods and leaves reach past a fruit's size: a diary's fruit is
   // drawn smaller than its room, and every diary picture is clipped to it.
-  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.62f : std::min(W, cardH) * 0.62f;
+  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.8f : std::min(W, cardH) * 0.62f;
   if (e.counter) cv.setClip(3, 4, static_cast<int>(W) - 3, static_cast<int>(band - kCounterBand - 1));
   if (small && e.kind == 'b') size = W * 0.8f;
   // Long-barrelled weapons (the banana's cannon) keep inside the card.
