@@ -23,6 +23,12 @@ inline constexpr int kRanchFootAboveBottom = 2;
 // cowhouse's second, on the bottom bar's top edge) keeps its animal on the
 // grass.
 inline constexpr int kRanchFeetOverPlace = 10;
+// A sheep's back stands this far under its balloon's height (the kind's dy
+// above its place), its rump this far behind the balloon: drawn as tall as
+// the balloon is high, the three sheep of a side (60 to 87 px apart) would
+// hide one another, and a balloon would lie on the sheep behind its own.
+// Its trough stands just before its nose.
+inline constexpr float kPenSheepUnderBalloon = 40, kPenSheepRumpPastBalloon = 8;
 // How far below its middle a pen balloon's tail ends, so that the point of
 // a balloon of the kind's dy lies dy + 60 - 26 above the animal's place.
 inline constexpr int kRanchBalloonTip = 26;
@@ -125,9 +131,9 @@ struct RanchPenRow {
 // before her head: her trough and egg lie behind her.
 inline constexpr RanchPenRow kRanchPens[] = {
     {41, "sheepfold", 1511, 2522, 683, 6, 3,
-     {{1, -161, 137, 100, -10, 190, -63, true}, {2, -190, 197, 100, -10, 190, -63, true},
-      {3, -231, 284, 100, -10, 190, -63, true}, {4, 161, 137, -100, -10, -190, -63, false},
-      {5, 190, 197, -100, -10, -190, -63, false}, {6, 231, 284, -100, -10, -190, -63, false}},
+     {{1, -161, 137, 55, -10, 190, -63, true}, {2, -190, 197, 55, -10, 190, -63, true},
+      {3, -231, 284, 55, -10, 190, -63, true}, {4, 161, 137, -55, -10, -190, -63, false},
+      {5, 190, 197, -55, -10, -190, -63, false}, {6, 231, 284, -55, -10, -190, -63, false}},
      {683, 684, 685}, 301, 18, 52, -2, "sheepfold/sheepfold_grass.png", "sheepfold/sheepfold_wool.png", 70, 50,
      "ranchTask_ListSheep.png", "sheeps.ogg", "sheep_shearing.ogg"},
     {42, "cowhouse", 1522, 2522, 683, 4, 2,

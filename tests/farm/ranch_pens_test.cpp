@@ -487,9 +487,10 @@ const hl::DrawRecord* drawnAt(int image, float x, float y) {
 }  // namespace
 
 // What the player sees of a full, enlarged pen at each growth step: every
-// animal's hungry balloon has its tail's tip just over that animal's own
-// picture (left and mirrored slots alike), and every animal's feet stand in
-// the yard, above the bottom bar's top edge.
+// animal's hungry balloon has its tail's tip over that animal's own picture
+// (left and mirrored slots alike), in the sheepfold clear of the other
+// sheep, and every animal's feet stand in the yard, above the bottom bar's
+// top edge.
 TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
   ff::Harness h;
   menuReady(h);
@@ -536,11 +537,35 @@ TEST(RanchLook, BalloonsPointAtTheirAnimalsWhoseFeetStayOffTheBar) {
           const Foot tip = lowestOf(*balloon);
           ASSERT_TRUE(tip.found) << slot;
           // Just under the tail's tip (a hand's breadth: the tail stops
-          // short of the animal's outline) lies the animal itself.
-          int shows = 0;
-          for (float dy = 1; dy <= 16; dy += 1) shows = std::max(shows, alphaAt(*animal, tip.x, tip.y + dy));
-          EXPECT_GE(shows, 128) << slot << ": the balloon's tip at " << tip.x << "," << tip.y
-                                << " points past its animal drawn at " << a->x << "," << a->y;
+          // short of the outline) lies the animal itself. A sheep is drawn
+          // lower than its balloon, so that the three sheep of a side do not
+          // hide one another: its balloon floats over it, and straight
+          // under the tip the first sheep met is its own.
+          const bool sheep = pen.scene == LEV_RANCH_SHEEPFOLD;
+          int own = 0, other = 0;
+          for (float dy = 1; dy <= (sheep ? 100.0f : 16.0f) && own == 0 && (other == 0 || !sheep); dy += 1)
+            for (auto o : ranch_TernakAnim_List) {
+              if (!sheep && o != a) continue;
+              const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
+              if (od && alphaAt(*od, tip.x, tip.y + dy) >= 128) (o == a ? own : other) = o->noUrut;
+            }
+          EXPECT_EQ(own, a->noUrut) << slot << ": the balloon's tip at " << tip.x << "," << tip.y
+                                    << " points past its animal drawn at " << a->x << "," << a->y
+                                    << (other ? " (another animal first: slot " + std::to_string(other) + ")" : "");
+          // In the sheepfold no balloon lies on another sheep.
+          if (!sheep) continue;
+          const float bw = static_cast<float>(imgWidth(b->image)), bh = static_cast<float>(imgHeight(b->image));
+          int over = 0;
+          for (float y = b->y - bh / 2; y < b->y + bh / 2; y += 2)
+            for (float x = b->x - bw / 2; x < b->x + bw / 2; x += 2) {
+              if (alphaAt(*balloon, x, y) < 128) continue;
+              for (auto o : ranch_TernakAnim_List) {
+                if (o == a) continue;
+                const hl::DrawRecord* od = drawnAt(o->image, o->x, o->y);
+                if (od && alphaAt(*od, x, y) >= 128) ++over;
+              }
+            }
+          EXPECT_EQ(over, 0) << slot << ": its balloon lies on another sheep";
         }
       });
 }

@@ -14,6 +14,10 @@ namespace {
 constexpr int kGridRows = 6, kGridCols = 13, kGridTop = 120, kGridLeft = 34, kRowGap = 24, kColGap = 8;
 // A full-screen middle and a wide layout's side part.
 constexpr int kMiddleW = 1024, kMiddleH = 768, kSideW = 168;
+// The trophy room's shelves: an even grid of four columns and four rows
+// from the first place (the won cups' cells, draw_ui.cpp, keep to it too).
+constexpr float kTrophyColumn = 128;
+constexpr float kTrophyRows[4] = {0, 157, 313, 470};
 
 struct Season {
   Rgba grass, grass2, soil, accent;
@@ -203,6 +207,36 @@ const PenLook* penLookOf(const std::string& lowerStem) {
 // A hen (0), a sheep (1) or a cow (2) standing, facing left, its body's
 // middle at (cx, cy), k its length.
 void farmAnimal(Canvas& cv, int kind, float cx, float cy, float k) {
+  if (kind >= 3) {
+    // The young the shop sells (3 a chick, 4 a lamb, 5 a calf): smaller,
+    // rounder, their heads big for their bodies.
+    const int grown = kind - 3;
+    const float j = k * 0.78f, fy = cy + 0.08f * k;
+    if (grown == 0) {
+      const Rgba down = rgb(252, 224, 90), ink = rgb(170, 130, 30);
+      for (float lx : {-0.1f, 0.1f}) cv.capsule(cx + lx * j, fy + 0.12f * j, cx + lx * j, fy + 0.34f * j, 0.04f * j, rgb(240, 150, 40));
+      cv.ellipse(cx + 0.04f * j, fy, 0.3f * j, 0.24f * j, 0, down, 2, ink);
+      const float hx = cx - 0.22f * j, hy = fy - 0.2f * j;
+      cv.circle(hx, hy, 0.17f * j, down, 2, ink);
+      cv.polygon({{hx - 0.15f * j, hy}, {hx - 0.28f * j, hy + 0.04f * j}, {hx - 0.15f * j, hy + 0.08f * j}}, rgb(240, 150, 40));
+      cv.circle(hx - 0.04f * j, hy - 0.03f * j, 0.03f * j, rgb(40, 30, 20));
+      return;
+    }
+    const bool lamb = grown == 1;
+    const Rgba coat = lamb ? rgb(250, 248, 240) : rgb(214, 160, 110), ink = rgb(120, 100, 80);
+    for (float lx : {-0.2f, 0.2f}) cv.capsule(cx + lx * j, fy + 0.1f * j, cx + lx * j, fy + 0.42f * j, 0.05f * j, lamb ? rgb(70, 64, 60) : rgb(150, 104, 70));
+    if (lamb)
+      for (int i = 0; i < 4; ++i) cv.circle(cx + (-0.22f + 0.15f * i) * j, fy + (i % 2 ? -0.04f : 0.04f) * j, 0.17f * j, coat, 1.5f, ink);
+    else
+      cv.ellipse(cx, fy + 0.04f * j, 0.36f * j, 0.22f * j, 0, coat, 2, ink);
+    if (!lamb) cv.circle(cx + 0.1f * j, fy, 0.08f * j, rgb(250, 244, 236));
+    const float hx = cx - 0.36f * j, hy = fy - 0.16f * j;
+    cv.circle(hx, hy, 0.17f * j, lamb ? rgb(70, 64, 60) : coat, 2, ink);
+    cv.ellipse(hx + 0.06f * j, hy - 0.15f * j, 0.08f * j, 0.04f * j, -0.5f, lamb ? rgb(70, 64, 60) : coat, 1.5f, ink);
+    cv.circle(hx - 0.05f * j, hy - 0.03f * j, 0.03f * j, lamb ? rgb(250, 250, 240) : rgb(40, 30, 20));
+    if (!lamb) cv.ellipse(hx - 0.1f * j, hy + 0.07f * j, 0.07f * j, 0.05f * j, 0, rgb(240, 180, 170));
+    return;
+  }
   const Rgba body = kind == 0 ? rgb(250, 246, 236) : rgb(246, 244, 236), ink = rgb(120, 110, 100);
   for (float lx : {-0.22f, 0.22f}) cv.capsule(cx + lx * k, cy + 0.1f * k, cx + lx * k, cy + 0.4f * k, 0.05f * k, kind == 0 ? rgb(240, 170, 40) : rgb(70, 64, 60));
   if (kind == 1)
@@ -440,10 +474,28 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
   cv.box(post, 178, 40, 38, 5, rgb(120, 82, 44), 2, rgb(70, 46, 22));
   cv.polygon({{post - 48, 142}, {post + 48, 142}, {post, 122}}, darker(look.roof, 0.1f), 2, darker(look.roof, 0.5f));
   const Rgba wood = rgb(190, 150, 100), ink = rgb(110, 80, 40);
-  cv.capsule(-10, fenceY - 16, W + 10, fenceY - 16, 3, wood, 1, ink);
-  cv.capsule(-10, fenceY + 4, W + 10, fenceY + 4, 3, wood, 1, ink);
+  // The yard's fence runs along the foot of the house, open at its door: a
+  // gate stands open there, its leaf swung back against the fence.
+  const float gate0 = side ? 1e9f : cx - 72, gate1 = side ? -1e9f : cx + 72;
+  for (float y : {fenceY - 16, fenceY + 4}) {
+    if (side) {
+      cv.capsule(-10, y, W + 10, y, 3, wood, 1, ink);
+    } else {
+      cv.capsule(-10, y, gate0, y, 3, wood, 1, ink);
+      cv.capsule(gate1, y, W + 10, y, 3, wood, 1, ink);
+    }
+  }
   const int first = ((static_cast<int>(ox) % 48) + 48) % 48;
-  for (int x = first; x < W; x += 48) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+  for (int x = first; x < W; x += 48)
+    if (x < gate0 - 8 || x > gate1 + 8) cv.box(static_cast<float>(x), fenceY - 8, 4, 24, 2, wood, 1, ink);
+  if (!side) {
+    for (float gx : {gate0, gate1}) cv.box(gx, fenceY - 12, 6, 30, 2, darker(wood, 0.1f), 1.5f, ink);
+    // The leaf, open toward the yard: seen edge on, a short slanted frame.
+    cv.capsule(gate1 + 6, fenceY - 26, gate1 + 40, fenceY - 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 6, fenceY + 8, gate1 + 40, fenceY + 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 40, fenceY - 14, gate1 + 40, fenceY + 14, 2.5f, wood, 1, ink);
+    cv.capsule(gate1 + 6, fenceY + 8, gate1 + 40, fenceY - 14, 2, wood, 1, ink);
+  }
   if (row) {
     // The part of the yard not yet open: round its places.
     const bool closed = !enlarged;
@@ -455,18 +507,26 @@ void paintPen(Canvas& cv, const PenLook& look, const std::string& lo, float ox, 
     if (closed && c0 < c1) {
       if (c1 > kMiddleW * 0.75f) c1 = kMiddleW + kSideW;
       const float y0 = fenceY + 10, y1 = kMiddleH;
-      cv.box(ox + (c0 + c1) / 2, (y0 + y1) / 2, (c1 - c0) / 2, (y1 - y0) / 2, 0, mix(look.ground, rgb(120, 150, 70), 0.45f));
-      for (int i = 0; i < 90; ++i) {
+      // Not yet the pen's: rough ground overgrown with weeds, shut off
+      // behind a fence of boards, so the open yard reads as the pen.
+      cv.box(ox + (c0 + c1) / 2, (y0 + y1) / 2, (c1 - c0) / 2, (y1 - y0) / 2, 0,
+             darker(mix(look.ground, rgb(110, 130, 70), 0.5f), 0.22f));
+      for (int i = 0; i < 110; ++i) {
         const float x = ox + c0 + (c1 - c0) * noise01(seed + 9, static_cast<uint32_t>(i));
         const float y = y0 + 12 + (y1 - y0 - 90) * noise01(seed + 10, static_cast<uint32_t>(i));
-        if (x < 5 || x > W - 5) continue;   // no blade cut at a seam
-        cv.polygon({{x - 4, y + 6}, {x + 4, y + 6}, {x, y - 8}}, rgb(96, 140, 56));
+        if (x < 8 || x > W - 8) continue;   // no blade cut at a seam
+        const float k = 0.8f + 0.6f * noise01(seed + 11, static_cast<uint32_t>(i));
+        cv.polygon({{x - 5 * k, y + 6}, {x - 1, y - 12 * k}, {x + 1, y + 6}}, rgb(70, 104, 44));
+        cv.polygon({{x - 1, y + 6}, {x + 5 * k, y - 9 * k}, {x + 5 * k, y + 6}}, rgb(84, 120, 50));
       }
-      // The low inner fence: its rails down each open side, posts along them.
+      // Its fence down each open side: posts, three rails and boards across.
       for (float fx : {c0, c1}) {
         if (fx <= 0 || fx >= kMiddleW + kSideW - 1) continue;
-        cv.capsule(ox + fx, y0 - 6, ox + fx, y1, 3, wood, 1, ink);
-        for (float y = y0 + 20; y < y1; y += 48) cv.box(ox + fx, y, 7, 4, 1.5f, wood, 1, ink);
+        for (float dx : {-5.0f, 5.0f}) cv.capsule(ox + fx + dx, y0 - 10, ox + fx + dx, y1, 2.5f, wood, 1, ink);
+        for (float y = y0 + 8; y < y1; y += 40) {
+          cv.box(ox + fx, y, 9, 4, 1.5f, darker(wood, 0.1f), 1, ink);
+          cv.capsule(ox + fx - 5, y, ox + fx + 5, y + 36, 2, wood, 1, ink);
+        }
       }
       if (!side) {
         const float sx = ox + std::min((c0 + c1) / 2, (c0 + kMiddleW) / 2.0f);
@@ -767,7 +827,11 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     cv.verticalGradient(0, 0, W, H, rgb(120, 70, 40), rgb(90, 50, 30));
     cv.box(W * 0.5f, H * 0.5f, W * 0.5f - 14, H * 0.5f - 14, 18, rgb(246, 236, 210), 3, rgb(80, 46, 26));
     cv.capsule(300, 26, 300, static_cast<float>(H - 26), 3, rgb(200, 180, 140));
-    cv.box(588, 412.5f, 286, 319.5f, 6, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    // One frame holds the page and, in its right margin, the groove that
+    // scrolls it: the bar belongs to the page it moves.
+    cv.box(641, 412.5f, 339, 319.5f, 6, rgb(150, 110, 70), 3, rgb(80, 46, 26));
+    cv.box(923, 412.5f, 53, 313.5f, 3, rgb(236, 224, 196), 0);
+    cv.box(871, 412.5f, 2, 313.5f, 0, rgb(150, 110, 70));
     cv.box(951, 412, 24, 154, 8, rgb(150, 110, 70), 3, rgb(80, 46, 26));
     // The season's and the level's digits stand at x 804 and 831 from y 67,
     // each from its cell's left: a dash between them.
@@ -863,29 +927,29 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
     if (rows == 4) drawIcon(cv, "Coin", 690 + (e == &kEasels[0] ? 9 : 5) * 10 + 14, kFirstRow + kRow * 3, 24, rgb(246, 200, 50));
   }
   if (lo.find("trophy_bg_tengah") != std::string::npos) {
-    // The trophy room's sixteen places, where the game stands each trophy
-    // (only the won ones are drawn; the others answer the pointer too), from
-    // (138, 262), in four rows: a cabinet of shelves, each place with its
-    // cup's dark shape and its name's plaque under the shelf.
-    static const float kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
-                                         {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
-                                         {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+    // The trophy room's sixteen places, from (138, 262), in four rows: a
+    // cabinet of shelves, each place with its cup's dark shape and its
+    // name's plaque under the shelf (only the won cups are drawn over them;
+    // the others answer the pointer too). The game's places stray a few
+    // pixels from an even grid; the shelves keep the grid (columns 128 px,
+    // rows 157 px apart) and each won cup is drawn in its cell by as much
+    // as its place strays, so that it lands on its dark shape.
     const Rgba wood = rgb(150, 104, 62), woodInk = rgb(90, 60, 32), back = rgb(112, 80, 52);
     const Rgba brass = rgb(200, 160, 80), plaque = rgb(250, 242, 214);
-    cv.box(326, 467, 264, 285, 8, back, 4, woodInk);
+    cv.box(325, 464, 264, 294, 8, back, 4, woodInk);
     // A shelf cell is 149 x 151 about its place: its cup's plinth ends 14 px
     // over the place, where the shelf's board is.
     constexpr float kCellW = 149, kCellH = 151, kBoard = -14;
-    for (const auto& p : kPlaces) {
-      const float x = 138 + p[0], y = 262 + p[1];
+    for (int n = 0; n < 16; ++n) {
+      const float x = 138 + kTrophyColumn * static_cast<float>(n % 4), y = 262 + kTrophyRows[n / 4];
       cv.save();
       cv.translate(x - kCellW / 2, y - kCellH / 2);
       paintTrophyCup(cv, kCellW, kCellH, true, rgb(88, 62, 40), rgb(74, 52, 34), rgb(88, 62, 40), Rgba{0, 0, 0, 0});
       cv.restore();
-      // The name's letters (12 px, 16 with a tail) keep 4 px of plaque each way.
-      cv.box(x, y + kBoard + 15.5f, 58, 12, 3, plaque, 1.5f, brass);
+      // The name's letters keep 5 px of plaque each way.
+      cv.box(x, y + kBoard + 15.5f, 60, 12, 3, plaque, 1.5f, brass);
     }
-    for (float y : {262.0f, 413.0f, 571.0f, 732.0f}) cv.box(325, y + kBoard + 2.5f, 260, 2.5f, 1, wood, 1.5f, woodInk);
+    for (float row : kTrophyRows) cv.box(325, 262 + row + kBoard + 2.5f, 262, 2.5f, 1, wood, 1.5f, woodInk);
     // The case of the trophy shown: the big cup at (702, 144) on its shelf,
     // its plaque at (821, 584) below it.
     const Rgba glass = lighter(base, 0.45f);
@@ -897,6 +961,88 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
 }
 
 namespace {
+
+// A main-menu building, each of its own shape so that it reads as what it
+// is from afar, locked or open: the shop a stall under a striped awning,
+// the bio book a library behind pillars, the trophy room a domed hall, the
+// diary a cottage with a chimney, the garden a fenced plot of crops, the
+// henhouse a coop on legs with its ramp, the sheepfold and the cowhouse
+// barns with bent roofs (the cows' with a hay door). Its round sign stands
+// where the house's gable is, (x, y - 0.28 w).
+void menuBuilding(Canvas& cv, int kind, float x, float y, float w, Rgba wall, Rgba roof, bool locked) {
+  const float h = w * 0.7f;
+  const Rgba wallInk = darker(wall, 0.5f), roofInk = darker(roof, 0.5f), door = darker(wall, 0.45f);
+  const Rgba glass = locked ? rgb(200, 200, 196) : rgb(250, 236, 160);
+  auto walls = [&](float hw) { cv.box(x, y + h * 0.2f, hw, h * 0.4f, 2, wall, 2, wallInk); };
+  switch (kind) {
+    case 1: {   // the shop: a stall, its awning striped, goods on its counter
+      walls(w * 0.46f);
+      cv.box(x, y - h * 0.3f, w * 0.5f, h * 0.1f, 2, roof, 2, roofInk);
+      for (int i = 0; i < 6; ++i) {
+        const float sx = x - w * 0.5f + w * (i + 0.5f) / 6;
+        cv.polygon({{sx - w / 12, y - h * 0.2f}, {sx + w / 12, y - h * 0.2f}, {sx, y - h * 0.06f}},
+                   i % 2 ? rgb(250, 246, 236) : roof, 1, roofInk);
+      }
+      cv.box(x, y + h * 0.34f, w * 0.4f, h * 0.06f, 1, darker(wall, 0.25f), 1, wallInk);
+      break;
+    }
+    case 2: {   // the bio book: a library, a pediment on four pillars
+      walls(w * 0.44f);
+      cv.polygon({{x - w * 0.52f, y - h * 0.2f}, {x + w * 0.52f, y - h * 0.2f}, {x, y - h * 0.62f}}, roof, 2, roofInk);
+      for (int i = 0; i < 4; ++i)
+        cv.box(x - w * 0.33f + w * 0.22f * i, y + h * 0.2f, w * 0.045f, h * 0.36f, 1, rgb(250, 248, 240), 1, wallInk);
+      cv.box(x, y + h * 0.58f, w * 0.48f, h * 0.04f, 1, darker(wall, 0.2f), 1, wallInk);
+      break;
+    }
+    case 3: {   // the trophy room: a hall under a dome
+      walls(w * 0.46f);
+      cv.ellipse(x, y - h * 0.2f, w * 0.4f, h * 0.4f, 0, roof, 2, roofInk);
+      cv.box(x, y - h * 0.18f, w * 0.5f, h * 0.05f, 1, darker(roof, 0.15f), 1.5f, roofInk);
+      cv.box(x, y + h * 0.38f, w * 0.12f, h * 0.22f, 6, door);
+      for (float dx : {-0.3f, 0.3f}) cv.box(x + w * dx, y + h * 0.14f, w * 0.07f, h * 0.12f, 4, glass);
+      return;
+    }
+    case 5: {   // the garden: a plot of crops behind a low fence
+      const Rgba soil = locked ? rgb(150, 146, 140) : rgb(150, 104, 62), leaf = locked ? rgb(140, 150, 136) : rgb(80, 160, 70);
+      cv.box(x, y + h * 0.2f, w * 0.56f, h * 0.36f, 6, soil, 2, darker(soil, 0.5f));
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) bush(cv, x - w * 0.36f + w * 0.24f * c, y + h * (0.08f + 0.26f * r), w * 0.06f, leaf);
+      for (int i = 0; i <= 8; ++i) cv.box(x - w * 0.56f + w * 0.14f * i, y + h * 0.5f, 1.5f, h * 0.1f, 0.5f, wall, 1, wallInk);
+      cv.box(x, y + h * 0.46f, w * 0.56f, 1.5f, 0.5f, wall, 1, wallInk);
+      // A scarecrow stands guard at the back, the plot's sign on its post.
+      cv.capsule(x, y - h * 0.1f, x, y - h * 0.7f, 2, rgb(120, 84, 44));
+      return;
+    }
+    case 6: {   // the henhouse: a small coop on legs, its ramp down to the ground
+      for (float dx : {-0.3f, 0.3f}) cv.capsule(x + w * dx, y + h * 0.2f, x + w * dx, y + h * 0.6f, 2, rgb(120, 84, 44));
+      cv.box(x, y + h * 0.06f, w * 0.4f, h * 0.28f, 2, wall, 2, wallInk);
+      cv.polygon({{x - w * 0.5f, y - h * 0.2f}, {x + w * 0.5f, y - h * 0.2f}, {x, y - h * 0.66f}}, roof, 2, roofInk);
+      cv.capsule(x + w * 0.06f, y + h * 0.3f, x + w * 0.42f, y + h * 0.6f, 2.5f, rgb(180, 140, 90), 1, rgb(100, 70, 40));
+      cv.box(x + w * 0.06f, y + h * 0.2f, w * 0.08f, h * 0.12f, 6, door);
+      return;
+    }
+    case 7: case 8: {   // the barns: a bent roof; the cows' has a hay door and a cross-braced gate
+      walls(w * 0.46f);
+      cv.polygon({{x - w * 0.54f, y - h * 0.2f}, {x + w * 0.54f, y - h * 0.2f}, {x + w * 0.4f, y - h * 0.5f}, {x, y - h * 0.66f},
+                  {x - w * 0.4f, y - h * 0.5f}},
+                 roof, 2, roofInk);
+      const float dw = w * 0.15f, dh = h * 0.22f, dy = y + h * 0.38f;
+      cv.box(x, dy, dw, dh, 1, door, 1.5f, rgb(240, 230, 210));
+      if (kind == 8) {
+        cv.capsule(x - dw, dy - dh, x + dw, dy + dh, 1.2f, rgb(240, 230, 210));
+        cv.capsule(x + dw, dy - dh, x - dw, dy + dh, 1.2f, rgb(240, 230, 210));
+      }
+      return;
+    }
+    default:   // the diary: a cottage with a chimney and a round window
+      walls(w * 0.42f);
+      cv.box(x + w * 0.26f, y - h * 0.52f, w * 0.06f, h * 0.14f, 1, darker(wall, 0.3f), 1.5f, wallInk);
+      cv.polygon({{x - w * 0.5f, y - h * 0.2f}, {x + w * 0.5f, y - h * 0.2f}, {x, y - h * 0.8f}}, roof, 2, roofInk);
+      break;
+  }
+  cv.box(x, y + h * 0.38f, w * 0.12f, h * 0.22f, 2, door);
+  for (float dx : {-0.28f, 0.28f}) cv.box(x + w * dx, y + h * 0.1f, w * 0.09f, h * 0.09f, 1, glass);
+}
 
 // What a main-menu building holds, on a round sign in its gable: the shop a
 // coin, the books a book, the trophy room a cup, the garden a fruit, the
@@ -965,7 +1111,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     Rgba roof = kRoofs[std::clamp(s.kind, 1, 8) - 1];
     if (s.disabled) roof = rgb(130, 130, 130);
     const float bob = s.disabled ? 0 : 1.5f * wave;
-    house(cv, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof);
+    menuBuilding(cv, s.kind, W / 2, H * 0.55f + bob, m * 0.85f, s.disabled ? rgb(170, 170, 170) : rgb(240, 226, 190), roof,
+                 s.disabled);
     // The menu hangs the trophy room's "new" tag on its roof's left: its
     // sign stands right of the middle, clear of it, and it flies no flag.
     // The front row (the garden and the pens) flies none either: its flags
@@ -1046,7 +1193,8 @@ void drawFigure(Canvas& cv, const Subject& s, const Frame& f) {
     const int kind = f.cell % 3, row = f.cell / 3;
     // Read from the top as the other diary cards: the picture over the
     // counter, the words under it.
-    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 2, k = std::min(W * 0.46f, (H / 2 - 27) / 0.74f);
+    // The animal keeps a few pixels clear of the card's top and the count.
+    const float cx = W / 2, cy = (H / 2 - 23) / 2 + 1, k = std::min(W * 0.4f, (H / 2 - 33) / 0.8f);
     const Rgba gold = rgb(246, 200, 50), goldInk = rgb(150, 110, 20);
     if (row == 0) {
       farmAnimal(cv, kind, cx, cy, k);

@@ -332,6 +332,13 @@ bool drawFarmButton(Canvas& cv, const Subject& s, const Frame& f) {
     if (s.stem != b.stem) continue;
     buttonFace(cv, b.face, f.cell == 1 ? Look::Over : Look::Up);
     cv.box(24.5f, 18.5f, 15.5f, 11.5f, 4, darker(b.face, 0.3f), 1.5f, darker(b.face, 0.55f));
+    if (has(b.stem, "_25") || has(b.stem, "_26")) {
+      // The fodder's stores carry their name along their foot (a text
+      // row), the fodder beside the count.
+      drawIcon(cv, b.icon, W * 0.79f, H * 0.3f, std::min(W, H) * 0.36f, b.tint);
+      cv.box(W / 2, H - 12, W / 2 - 4, 10, 3, rgb(255, 252, 236));
+      return true;
+    }
     drawIcon(cv, b.icon, W * 0.64f, H * 0.66f, std::min(W, H) * 0.5f, b.tint);
     return true;
   }
@@ -512,7 +519,7 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     if (look == Look::Disabled) cv.setFade(0.5f);
     if (g.animal >= 0) {
       const float k = room / 0.74f;
-      paintFarmAnimal(cv, g.animal, gx + k * 0.08f, gy - k * 0.07f, k);
+      paintFarmAnimal(cv, g.animal + 3, gx + k * 0.08f, gy - k * 0.07f, k);   // the young the pens raise
     } else {
       drawIcon(cv, g.icon, gx, gy, room * 0.9f, g.icon == std::string("Paddy") ? rgb(226, 196, 90) : rgb(200, 200, 210));
     }
@@ -1123,15 +1130,21 @@ bool drawFarmPanel(Canvas& cv, const Subject& s) {
     for (size_t i = 0; i < places.size(); ++i) {
       // Each name's strip reaches to half way to the next place.
       const auto [cx, tool] = places[i];
-      const float l = i == 0 ? first + 1 : (places[i - 1].first + cx) / 2 + 1.5f;
+      const float l = i == 0 ? first + 1 : (places[i - 1].first + cx) / 2 + 4;
       const float r = i + 1 == places.size() ? last - 1 : (cx + places[i + 1].first) / 2 - 1.5f;
       cv.box((l + r) / 2, top + 94, (r - l) / 2, 11, 4, rgb(70, 46, 24), 1, edge);
       for (const auto& m : kMachineOutlines)
         if (m.tool == tool) {
-          // A flat outline of the wood's shade, no colours of its own.
-          cv.setTint(mix(darker(base, 0.35f), rgb(240, 226, 200), 0.22f), 1);
-          drawIcon(cv, m.icon, cx, cy, 44, rgb(0, 0, 0));
+          // A button not yet bought: the tool buttons' face, greyed, the
+          // machine on it in grey, a padlock at its corner.
+          const TextBox face{static_cast<int>(cx) - 31, static_cast<int>(cy) - 31, 62, 62};
+          buttonFace(cv, rgb(200, 196, 190), Look::Disabled, 1, face, false, 2);
+          cv.setTint(rgb(150, 148, 144), 1);
+          drawIcon(cv, m.icon, cx, cy, 40, rgb(0, 0, 0));
           cv.setTint({}, 0);
+          const float lx = cx + 19, ly = cy + 17;
+          cv.arc(lx, ly - 5, 5, 2, kPi, 2 * kPi, rgb(120, 120, 130));
+          cv.box(lx, ly, 7, 5.5f, 1.5f, rgb(200, 170, 60), 1, rgb(110, 80, 20));
         }
     }
     cv.box((last + 10 + W - 8) / 2, (top + 4 + H - 6) / 2, (W - 8 - last - 10) / 2, (H - 6 - top - 4) / 2, 6,
@@ -1338,6 +1351,18 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     // trophy's own colour; one not yet won is a dark shape.
     const bool shadow = has(s.stem, "siluet");
     const Rgba cup = shadow ? rgb(70, 72, 84) : rgb(246, 200, 50), ink = shadow ? rgb(40, 40, 50) : rgb(130, 92, 20);
+    if (has(s.stem, "small")) {
+      // The room stands each cup at its own place, a few pixels off the
+      // shelves' even grid (columns 128 px, rows 157 px apart, as the room's
+      // background lays them): the cup is drawn back onto the grid.
+      static constexpr int kPlaces[16][2] = {{0, 0},   {130, 0},   {257, 0},   {383, 0},   {0, 150},   {129, 150},
+                                             {253, 151}, {382, 151}, {0, 309}, {129, 309}, {258, 309}, {387, 309},
+                                             {1, 470},   {128, 470}, {258, 470}, {390, 470}};
+      static constexpr float kRows[4] = {0, 157, 313, 470};
+      const int n = std::clamp(f.cell, 0, 15);
+      cv.translate(128.0f * static_cast<float>(n % 4) - static_cast<float>(kPlaces[n][0]),
+                   kRows[n / 4] - static_cast<float>(kPlaces[n][1]));
+    }
     paintTrophyCup(cv, W, H, has(s.stem, "small"), cup, ink, shadow ? cup : rgb(110, 76, 46),
                    shadow ? Rgba{0, 0, 0, 0} : hsv(f.cell * 22.5f, 0.85f, 0.78f));
   } else if (it == "Coin" && s.stem == "moneyDollar") {
@@ -1362,10 +1387,14 @@ void drawIconPicture(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2 + 5, W / 2 - 5, H / 2 - 6.5f, 4, rgb(246, 240, 226), 2, rgb(90, 70, 50));
     if (f.cell == 1) drawIcon(cv, "Tick", W / 2, H / 2 + 5, m * 0.6f, rgb(50, 150, 50));
   } else if (it == "New") {
-    // A small tag on a button's top left corner, up and a little right of
-    // where the game hangs the badge: it overhangs the rim only, above the
-    // button's words, and off the extra games' button beside the special's.
-    cv.box(22, 15, 15, 8.5f, 5, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    // A small round badge pinned on a button's top left corner: the game
+    // hangs it so that the corner of every menu button's face falls within
+    // a few pixels of (16, 9) of this cell. A word would reach over the
+    // button's own letters; the badge keeps to the rim, a bright "!" on red.
+    const float cx = 15.5f, cy = 9.5f, r = 9;
+    cv.star(cx, cy, r + 2.5f, r, 12, 0, rgb(196, 30, 30), 1.5f, rgb(110, 16, 16));
+    cv.capsule(cx, cy - 5, cx, cy + 1, 1.6f, rgb(252, 250, 240));
+    cv.circle(cx, cy + 4.6f, 1.6f, rgb(252, 250, 240));
   }
 }
 
@@ -1542,6 +1571,59 @@ const EntrySet* entrySetOf(const Subject& s) {
   return nullptr;
 }
 
+// A book's boar with the gear it is named for: the battle's own painter
+// draws it (stilts, boards and the car stand under the boar there, not in
+// the bare figure), at its size in a cell of its own, and the figure is
+// brought down to fit `maxW` x `maxH` with its feet on (cx, footY).
+void paintGearedBoar(Canvas& cv, float cx, float footY, float maxW, float maxH, int kind) {
+  Picture pic;
+  pic.width = 136;
+  pic.height = 178;
+  pic.rgba.assign(static_cast<size_t>(pic.width) * pic.height * 4, 0);
+  Canvas tc(pic);
+  tc.beginCell(0, 0, pic.width, pic.height);
+  Subject b;
+  b.family = Family::Boar;
+  b.kind = kind;
+  b.state = "Walk";
+  b.colour = boarColour(kind);
+  drawBoar(tc, b, Frame{0, 8});
+  int x0 = pic.width, y0 = pic.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x)
+      if (pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4 + 3] > 24) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < x0) return;
+  const float bw = static_cast<float>(x1 - x0 + 1), bh = static_cast<float>(y1 - y0 + 1);
+  const float k = std::min({maxW / bw, maxH / bh, 1.0f});
+  const float left = cx - bw * k / 2, top = footY - bh * k;
+  // Each pixel of the card takes the mean of the cell's pixels under it.
+  for (int py = static_cast<int>(std::floor(top)); py <= static_cast<int>(std::ceil(footY)); ++py)
+    for (int px = static_cast<int>(std::floor(left)); px <= static_cast<int>(std::ceil(left + bw * k)); ++px) {
+      const float sx0 = x0 + (px - left) / k, sy0 = y0 + (py - top) / k, sx1 = sx0 + 1 / k, sy1 = sy0 + 1 / k;
+      float r = 0, g = 0, bl = 0, a = 0, n = 0;
+      for (float sy = sy0; sy < sy1; sy += 1) {
+        for (float sx = sx0; sx < sx1; sx += 1) {
+          const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+          n += 1;
+          if (ix < x0 || iy < y0 || ix > x1 || iy > y1) continue;
+          const uint8_t* q = &pic.rgba[(static_cast<size_t>(iy) * pic.width + ix) * 4];
+          const float qa = q[3] / 255.0f;
+          r += q[0] * qa;
+          g += q[1] * qa;
+          bl += q[2] * qa;
+          a += qa;
+        }
+      }
+      if (a <= 0 || n <= 0) continue;
+      cv.blendPixel(px, py, rgb(static_cast<int>(r / a), static_cast<int>(g / a), static_cast<int>(bl / a)), a / n);
+    }
+}
+
 // A book's entry: the plant, weapon or boar on a card. Every diary card reads
 // the same from the top: the picture, the counter's band, the name.
 void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
@@ -1563,7 +1645,7 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
   const float room = band - kCounterBand - 4;
   // Stalks, pods and leaves reach past a fruit's size: a diary's fruit is
   // drawn smaller than its room, and every diary picture is clipped to it.
-  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.62f : std::min(W, cardH) * 0.62f;
+  float cy = e.counter ? room / 2 + 3 : cardH * 0.5f, size = e.counter ? room * 0.8f : std::min(W, cardH) * 0.62f;
   if (e.counter) cv.setClip(3, 4, static_cast<int>(W) - 3, static_cast<int>(band - kCounterBand - 1));
   if (small && e.kind == 'b') size = W * 0.8f;
   // Long-barrelled weapons (the banana's cannon) keep inside the card.
@@ -1579,14 +1661,15 @@ void drawEntry(Canvas& cv, const EntrySet& e, const Frame& f) {
       const int kind = boarPaintKind(kBoarPlaces[i]);
       const bool chute = kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
       const float k = chute ? 0.27f : 0.42f;
-      paintBoarAt(cv, W / 2, band - kCounterBand - 3, k, kind, 0.2f, false);
+      paintGearedBoar(cv, W / 2, band - kCounterBand - 3, 132 * k, room - 2, kind);
     } else {
       // Under its canopy a parachuting boar is drawn smaller and lower, the
       // canopy inside the card.
       const int kind = boarPaintKind(kBoarPlaces[i]);
       const bool chute = small && kind / 10 == 9 && kind % 10 != 1 && kind % 10 != 3;
       const float k = chute ? size * 0.75f : size;
-      paintBoarAt(cv, W / 2, cy + k * 0.45f + (chute ? 6 : 0), k / 125.0f, kind, 0.2f, false);
+      const float foot = cy + k * 0.45f + (chute ? 6 : 0);
+      paintGearedBoar(cv, W / 2, foot, 132 * k / 125.0f, std::min(foot - 4, 110 * k / 125.0f), kind);
     }
   }
   if (e.kind == 'g') drawIcon(cv, i == 0 ? "Paddy" : "Grass", W / 2, cy, size, rgb(226, 196, 90));
@@ -1647,6 +1730,19 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
   const float t = f.cycle();
   const float bob = (chew ? 1.5f : 1.0f) * std::sin(2 * kPi * t);
   const Rgba ink = rgb(70, 58, 50);
+  const bool sheep = p.kind->kind == 1511;
+  cv.save();
+  if (sheep) {
+    // The sheepfold's places stand close, one behind the other: a sheep as
+    // tall as its balloon's height would hide the sheep behind it. It is
+    // drawn lower, its rump just behind its balloon, which floats over it
+    // clear of the sheep behind.
+    const float dy = static_cast<float>(p.kind->balloonDy[p.step - 1]);
+    const float rump = static_cast<float>(p.set->footX + p.kind->balloonDx[p.step - 1][1]) + kPenSheepRumpPastBalloon;
+    cv.translate(rump, ground);
+    cv.scale((dy - kPenSheepUnderBalloon) / h);
+    cv.translate(-(W - 4), -ground);
+  }
   // A soft shadow on the ground under the body: animals standing close in
   // a row read as one behind the other, each on its own patch of ground.
   cv.ellipse(W * 0.52f, ground - 3, W * 0.36f, std::max(3.0f, h * 0.04f), 0, rgb(30, 40, 10, 70));
@@ -1668,11 +1764,13 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
                rgb(240, 170, 40), 1, rgb(150, 96, 20));
     cv.circle(hx - hr * 0.3f, hy - hr * 0.15f, std::max(1.5f, hr * 0.14f), rgb(30, 24, 20));
     cv.circle(hx - hr * 0.35f, hy + hr * 0.55f, hr * 0.22f, rgb(220, 60, 60));
+    cv.restore();
     return true;
   }
-  const bool sheep = p.kind->kind == 1511;
-  // Body, legs and head of a sheep or a cow.
-  const float bl = (sheep ? 0.2f : 0.22f) * W, br = W - 4, bb = back + (sheep ? 0.62f : 0.56f) * h;
+  // Body, legs and head of a sheep or a cow. A lamb's body is longer for
+  // its cell: drawn under its balloon (far behind its place) it still
+  // reaches its place, its nose just before it.
+  const float bl = (sheep ? (p.step == 1 ? 0.08f : 0.2f) : 0.22f) * W, br = W - 4, bb = back + (sheep ? 0.62f : 0.56f) * h;
   const float legW = std::max(2.5f, 0.028f * W);
   const Rgba legC = sheep ? rgb(70, 64, 60) : rgb(236, 232, 224);
   for (float lx : {0.08f, 0.3f, 0.68f, 0.9f}) {
@@ -1712,6 +1810,7 @@ bool drawPenAnimal(Canvas& cv, const Subject& s, const Frame& f) {
     drawIcon(cv, sheep ? "Shears" : "Milker", bl + (br - bl) * 0.55f, back + (bb - back) * 0.45f + 3 * std::sin(6 * kPi * t), sz,
              gold ? rgb(246, 200, 50) : rgb(200, 200, 210));
   }
+  cv.restore();
   return true;
 }
 
@@ -2148,6 +2247,93 @@ Rgba cardColour(const Subject& s) {
 
 }  // namespace
 
+// What a game card shows of its game, in a round window of radius r about
+// (x, y): the side games by their own pieces, a mode's seasons by the
+// mode's piece and the season's crop.
+void paintGamePicture(Canvas& cv, const std::string& folder, int n, float x, float y, float r) {
+  const float foot = y + r * 0.62f;
+  auto boar = [&](int kind, float size) { paintGearedBoar(cv, x, foot, size * r * 1.8f, size * r * 1.5f, kind); };
+  auto has2 = [&](const char* w) { return folder.find(w) != std::string::npos; };
+  if (has2("extra")) {
+    switch (n) {
+      case 1: {   // the jackpot machine: three reels
+        cv.box(x, y, r * 0.85f, r * 0.62f, 5, rgb(170, 60, 50), 2, rgb(90, 26, 20));
+        for (int i = -1; i <= 1; ++i) {
+          cv.box(x + i * r * 0.5f, y, r * 0.22f, r * 0.36f, 2, rgb(250, 246, 236), 1, rgb(90, 26, 20));
+          drawIcon(cv, i == 0 ? "Star" : "Coin", x + i * r * 0.5f, y, r * 0.36f, rgb(246, 200, 50));
+        }
+        return;
+      }
+      case 2: boar(70, 1); return;
+      case 3:
+        boar(10, 0.8f);
+        drawIcon(cv, "Hammer", x + r * 0.4f, y - r * 0.35f, r * 0.8f, rgb(150, 100, 56));
+        return;
+      case 4: boar(100, 1); return;
+      case 5: boar(120, 1); return;
+      case 6: boar(60, 1); return;
+      case 7: boar(190, 1); return;
+      case 8: boar(200, 1); return;
+      case 9:
+        boar(50, 1);
+        for (int i = 0; i < 3; ++i) cv.capsule(x + r * 0.45f, y - r * 0.3f + i * r * 0.25f, x + r * 0.85f, y - r * 0.3f + i * r * 0.25f, 1.2f, rgb(90, 80, 70));
+        return;
+      default:
+        boar(110, 1);
+        return;
+    }
+  }
+  if (has2("special")) {
+    static const int kWeapons[] = {1, 1, 0, 15, 5, 1, 22, 8, 0, 3};
+    const int i = std::clamp(n, 1, 10) - 1;
+    if (n == 3) {   // rain from a cloud
+      for (float dx : {-0.4f, 0.0f, 0.4f}) cv.circle(x + dx * r, y - r * 0.25f, r * 0.32f, rgb(236, 240, 246), 1.5f, rgb(120, 130, 150));
+      for (int k = 0; k < 4; ++k) cv.capsule(x - r * 0.45f + k * r * 0.3f, y + r * 0.15f, x - r * 0.52f + k * r * 0.3f, y + r * 0.45f, 1.5f, rgb(80, 140, 220));
+      return;
+    }
+    if (n == 9) {
+      boar(10, 0.8f);
+      drawWeaponHead(cv, 1, x + r * 0.5f, y - r * 0.4f, r * 0.6f);
+      return;
+    }
+    if (n == 2) drawFruit(cv, 1, x - r * 0.4f, y, r * 0.7f, 1);
+    if (n == 5) drawIcon(cv, "Coin", x - r * 0.45f, y + r * 0.2f, r * 0.6f, rgb(246, 200, 50));
+    drawWeaponHead(cv, kWeapons[i], n == 2 || n == 5 ? x + r * 0.3f : x, y, r * (n == 2 || n == 5 ? 1.0f : 1.3f));
+    return;
+  }
+  // A mode's seasons: the season's first crop beside the mode's piece.
+  const int season = std::clamp(n, 1, 5);
+  static const int kSeasonCrops[] = {1, 4, 6, 8, 10};
+  if (has2("harvest")) {
+    drawFruit(cv, kSeasonCrops[season - 1], x - r * 0.35f, y + r * 0.05f, r * 0.9f, 1);
+    drawIcon(cv, "Sheaf", x + r * 0.4f, y, r * 0.9f, rgb(226, 196, 90));
+    return;
+  }
+  if (has2("defense")) {
+    drawFruit(cv, kSeasonCrops[season - 1], x + r * 0.45f, y + r * 0.2f, r * 0.7f, 1);
+    drawWeaponHead(cv, 1, x - r * 0.3f, y - r * 0.05f, r * 1.1f);
+    return;
+  }
+  if (has2("catapult")) {   // a catapult's arm, its stone in the cup
+    const Rgba wood = rgb(150, 100, 56), ink = rgb(90, 58, 30);
+    cv.box(x, y + r * 0.45f, r * 0.7f, r * 0.12f, 2, wood, 1.5f, ink);
+    cv.capsule(x - r * 0.3f, y + r * 0.4f, x + r * 0.55f, y - r * 0.45f, r * 0.08f, wood, 1.5f, ink);
+    cv.circle(x + r * 0.58f, y - r * 0.5f, r * 0.2f, rgb(150, 150, 156), 1.5f, rgb(80, 80, 90));
+    cv.circle(x - r * 0.45f, y + r * 0.55f, r * 0.16f, rgb(70, 70, 80));
+    cv.circle(x + r * 0.45f, y + r * 0.55f, r * 0.16f, rgb(70, 70, 80));
+    return;
+  }
+  if (has2("nightmare")) {   // a boar under the moon
+    cv.circle(x + r * 0.45f, y - r * 0.5f, r * 0.3f, rgb(250, 236, 150));
+    cv.circle(x + r * 0.6f, y - r * 0.6f, r * 0.25f, lighter(rgb(70, 60, 120), 0.7f));
+    boar(season == 5 ? 230 : 10 + 10 * season, 0.95f);
+    return;
+  }
+  // Boar mania: boars heading for the season's crop.
+  drawFruit(cv, kSeasonCrops[season - 1], x - r * 0.55f, y + r * 0.2f, r * 0.6f, 1);
+  paintGearedBoar(cv, x + r * 0.3f, foot, r * 1.2f, r * 1.1f, 10 * season);
+}
+
 // A level-selection card is painted on a band of its cell only: the boards
 // stand their rows closer than a cell's height and hang the close button
 // over the foot of the lower row (its middle 47 px above the board's
@@ -2199,8 +2385,12 @@ void drawCard(Canvas& cv, const Subject& s, const Frame&) {
          darker(c, 0.4f));
   // The name's band across the top, one height for one- and two-line names.
   cv.box(cx, T + 8 + face.bandH / 2.0f, W / 2 - 14, face.bandH / 2.0f, 8, rgb(92, 62, 38), 2, rgb(46, 31, 19));
-  // The card's number as a seal under its name.
-  cv.circle(cx, T + face.sealY, static_cast<float>(face.sealR), lighter(c, 0.55f), 3, c);
+  // Under its name, in a round window, the game's own pieces.
+  const float r = static_cast<float>(face.sealR) + 8, wy = T + static_cast<float>(face.sealY) + 2;
+  cv.circle(cx, wy, r, lighter(c, 0.7f), 3, c);
+  cv.setClip(static_cast<int>(cx - r + 2), static_cast<int>(wy - r + 2), static_cast<int>(cx + r - 2), static_cast<int>(wy + r - 2));
+  paintGamePicture(cv, s.folder, cardNumber(s.stem), cx, wy, r - 3);
+  cv.setClip(0, 0, cv.w(), cv.h());
 }
 
 void drawCardCurtain(Canvas& cv, const Subject& s, const Frame& f) {
