@@ -132,8 +132,10 @@ constexpr float kFarmTreeX = 470;
 // level's animals fly out of at its left edge, a barn, the yard's tree and
 // a path through a gate in the fence that closes the yard off from the
 // field, 12 px before its right edge; its right 168 px (the wide battle's
-// strip) a shed and hay inside that fence.
-constexpr float kFarmGateY = 470, kFarmGateHalf = 30;
+// strip) a shed and hay inside that fence. The game walks the boars that
+// got in along row 2's line (their feet near y 378): the gate, the path and
+// the shed's door are on it, so they walk in at the gate and on to the house.
+constexpr float kFarmGateY = 366, kFarmGateHalf = 30;
 
 void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
@@ -179,8 +181,8 @@ void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   cv.capsule(fenceX, gateFoot, fenceX, H, 2, wood);
   for (float y : {gateTop, gateFoot}) cv.box(fenceX, y, 4, 10, 1.5f, darker(wood, 0.2f), 1, woodInk);
   // The strip the wide battle shows: a shed and hay.
-  house(cv, strip + 168 * 0.45f, 200, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
-  const float hay[3][2] = {{40, 400}, {80, 545}, {120, 600}};
+  house(cv, strip + 168 * 0.45f, 336, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
+  const float hay[3][2] = {{40, 470}, {80, 545}, {120, 600}};
   for (const auto& h : hay) cv.ellipse(strip + h[0], h[1], 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
 }
 
