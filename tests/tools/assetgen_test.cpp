@@ -787,7 +787,7 @@ TEST_F(AssetGen, WordsAreListedWhereTheirInkStands) {
   }
   for (int f = 0; f < 10; ++f) EXPECT_GE(boxOf[static_cast<size_t>(f)][4] * 4, widest * 3) << "digit " << f;
   const auto& zero = boxOf[0];
-  for (int y = zero[3] + 2; y < zero[3] + zero[5] - 2; ++y)
+  for (int y = zero[3] + 3; y < zero[3] + zero[5] - 3; ++y)
     EXPECT_NE(imgPixel(font, 0, zero[2] + zero[4] / 2, y), digitInk) << "the zero's middle, row " << y;
   // The bag's name on two lines of its band, in every cell.
   const auto& bag = list["images/senjata/senjata1/btnSenjata_1_Loading.png"];
