@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -485,6 +486,43 @@ void checkClash(const Screen& s, const Pictures& pics, const std::vector<Words>&
                      lettersBox(under.box) +
                          fmt(", written over at %.0f,%.0f %.0fx%.0f", m.x0, m.y0, m.x1 - m.x0, m.y1 - m.y0)});
     }
+  }
+}
+
+// --- (e2) the figures of one number spaced apart -----------------------------------------
+
+// A number a font picture writes a figure a cell (a count, the money): the
+// figures the game steps along one line from one picture. Letters stand
+// about a stroke apart; figures further apart than half their height read
+// as separate numbers ("x1 7" for 17).
+constexpr float kSpacedGap = 0.5f;
+bool figurePicture(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return base.find("font") != std::string::npos;
+}
+
+void checkSpaced(const std::vector<Words>& ws, std::vector<Finding>& out) {
+  for (size_t a = 0; a < ws.size(); ++a) {
+    const Words& left = ws[a];
+    if (!left.pic || !figurePicture(left.pic->info.path) || left.box.empty()) continue;
+    // Its right-hand neighbour in the number: the nearest figure of the
+    // same picture on its line, less than two cells on.
+    const Words* next = nullptr;
+    const float cell = static_cast<float>(left.pic->info.w) * std::fabs(left.pic->at.sx);
+    for (const Words& w : ws) {
+      if (&w == &left || !w.pic || w.pic->info.path != left.pic->info.path || w.box.empty()) continue;
+      const float step = w.pic->d->x - left.pic->d->x;
+      if (step <= 0.5f || step >= 2 * cell || std::fabs(w.pic->d->y - left.pic->d->y) > 1) continue;
+      if (!next || w.pic->d->x < next->pic->d->x) next = &w;
+    }
+    if (!next) continue;
+    const float hl = left.box.y1 - left.box.y0, hn = next->box.y1 - next->box.y0, height = std::min(hl, hn);
+    const float gap = next->box.x0 - left.box.x1;
+    // A smaller sign after the figures (the seconds' "s") is a unit, a space on.
+    if (height < 8 || std::max(hl, hn) > 1.25f * height || gap <= kSpacedGap * height) continue;
+    out.push_back({"spaced", left.what, lettersBox(left.box) + fmt(": the next figure %.0f px on, letters %.0f px high", gap, height)});
   }
 }
 
@@ -1123,6 +1161,7 @@ std::vector<Finding> checkScreen(const Screen& s, const Pictures& pics, const Wo
   checkWords(s, pics, shown, ws, waiting, raw);
   checkCells(s, pics, shown, raw);
   checkClash(s, pics, ws, waiting, raw);
+  checkSpaced(ws, raw);
   checkSpill(s, pics, shown, ws, raw);
   checkSelection(s, pics, ws, raw);
   checkHints(s, pics, shown, words, raw);

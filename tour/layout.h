@@ -83,7 +83,8 @@ struct Screen {
 struct Finding {
   // edge, clicks, words, cell; clash (words over words), spill (words past
   // their band or card), aim (a hint's tip off what it names), bubble (a
-  // hint's balloon over a widget), select (a list's selection bar off its row)
+  // hint's balloon over a widget), select (a list's selection bar off its row),
+  // spaced (the figures of one number further apart than half their height)
   std::string kind;
   std::string key;    // what it is about, without figures: stable from run to run
   std::string detail;

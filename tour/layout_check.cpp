@@ -291,6 +291,29 @@ void clashes() {
   expect("a rimmed text", checkScreen(fx.screen(f), fx.pics, words), "clash", 0);
 }
 
+// A count's figures from a font picture, a figure a cell: stepped as wide
+// as their cell they read as one number, stepped twice their letters'
+// width apart as two; a figure alone, or the next at another height, has
+// no neighbour in its number.
+void spacing() {
+  Fixture fx;
+  const int font = fx.pics.add({20, 30, 0, 0, {0, 0, 20, 30}, "images/interface/fontCount.png", 0x483018FFu});
+  const WordBoxes words = parseWordBoxes("images/interface/fontCount.png 0 9 3 3 14 24\n");
+  SdlFrameRecord f;
+  f.draws = {image(font, 100, 100, 1), image(font, 120, 100, 7)};
+  expect("figures a cell apart", checkScreen(fx.screen(f), fx.pics, words), "spaced", 0);
+  f.draws[1].x = 136;   // letters 103-117 and 139-153: 22 px apart at 24 high
+  expect("figures spaced apart", checkScreen(fx.screen(f), fx.pics, words), "spaced", 1);
+  f.draws[1].y = 160;
+  expect("figures on two lines", checkScreen(fx.screen(f), fx.pics, words), "spaced", 0);
+  f.draws.pop_back();
+  expect("a figure alone", checkScreen(fx.screen(f), fx.pics, words), "spaced", 0);
+  // A smaller unit sign a space after the figures is no figure of theirs.
+  const WordBoxes unit = parseWordBoxes("images/interface/fontCount.png 0 9 3 3 14 24\nimages/interface/fontCount.png 10 10 9 15 8 12\n");
+  f.draws = {image(font, 100, 100, 5), image(font, 120, 100, 10)};
+  expect("a unit sign after the figures", checkScreen(fx.screen(f), fx.pics, unit), "spaced", 0);
+}
+
 // Words on a band of their card, past it; a name strip its words fill, on a
 // panel of another colour and on a tag of its own; a tooltip's words on its
 // box; digits on a bar, beside a coin and at the bar's foot.
@@ -422,6 +445,7 @@ int main() {
   words();
   cells();
   clashes();
+  spacing();
   spills();
   hints();
   selection();

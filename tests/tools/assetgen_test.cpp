@@ -809,38 +809,33 @@ TEST_F(AssetGen, WordsAreListedWhereTheirInkStands) {
   EXPECT_EQ(exitWords[1], 1);
   const int exitBtn = load("images/mainmenu/btnExit.png", 108, 45, 2);
   for (int f = 0; f < 2; ++f) EXPECT_TRUE(inkFills(exitBtn, f, exitWords, packed(assetgen::rgb(30, 24, 20))));
-  // The digits: one box for the cells 1-9, each digit's ink filling it,
-  // and the zero's own.
-  ASSERT_EQ(list["images/interface/Font1.png"].size(), 2u);
-  const auto zeroWords = list["images/interface/Font1.png"][0], digits = list["images/interface/Font1.png"][1];
-  EXPECT_EQ(zeroWords[0], 0);
-  EXPECT_EQ(zeroWords[1], 0);
-  EXPECT_EQ(digits[0], 1);
-  EXPECT_EQ(digits[1], 9);
+  // The digits: every cell's words listed where its ink stands, and the ten
+  // of one design (a number never mixes two faces): as tall as each other
+  // on one line, about as wide, the zero open in its middle (no slash: it
+  // would read as "Ø").
+  const auto& digitRuns = list["images/interface/Font1.png"];
   const int font = load("images/interface/Font1.png", 15, 17, 10);
   const uint32_t digitInk = packed(assetgen::rgb(250, 250, 240));
-  for (int f : {1, 8}) EXPECT_TRUE(inkFills(font, f, digits, digitInk));
-  EXPECT_TRUE(inkFills(font, 0, zeroWords, digitInk));
-  // The zero is a digit of the same family: in the box, as tall as the 8,
-  // a column narrower (not a round letter O as wide as the digits), and
-  // open in its middle (no slash: it would read as "Ø").
-  auto inkBox = [&](int f) {
-    std::array<int, 4> b{imgWidth(font), imgHeight(font), 0, 0};
-    for (int y = 0; y < imgHeight(font); ++y)
-      for (int x = 0; x < imgWidth(font); ++x)
-        if (imgPixel(font, f, x, y) == digitInk)
-          b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
-    return b;
-  };
-  const auto zero = inkBox(0), eight = inkBox(8);
-  EXPECT_GE(zero[0], digits[2]);
-  EXPECT_LE(zero[2], digits[2] + digits[4]);
-  EXPECT_EQ(zero[1], eight[1]);
-  EXPECT_EQ(zero[3], eight[3]);
-  EXPECT_LT(zero[2] - zero[0], eight[2] - eight[0]);
-  EXPECT_GE(zero[2] - zero[0], (eight[2] - eight[0]) * 2 / 3);
-  for (int y = zero[1] + 2; y < zero[3] - 2; ++y)
-    EXPECT_NE(imgPixel(font, 0, (zero[0] + zero[2]) / 2, y), digitInk) << "the zero's middle, row " << y;
+  std::array<std::array<int, 6>, 10> boxOf{};
+  std::array<bool, 10> listed{};
+  for (const auto& run : digitRuns)
+    for (int f = run[0]; f <= run[1] && f < 10; ++f) {
+      boxOf[static_cast<size_t>(f)] = run;
+      listed[static_cast<size_t>(f)] = true;
+    }
+  int widest = 0;
+  for (int f = 0; f < 10; ++f) {
+    ASSERT_TRUE(listed[static_cast<size_t>(f)]) << "digit " << f;
+    const auto& b = boxOf[static_cast<size_t>(f)];
+    EXPECT_TRUE(inkFills(font, f, b, digitInk));
+    EXPECT_NEAR(b[3], boxOf[8][3], 1) << "digit " << f << " starts at the 8's top";
+    EXPECT_NEAR(b[3] + b[5], boxOf[8][3] + boxOf[8][5], 1) << "digit " << f << " stands on the 8's line";
+    widest = std::max(widest, b[4]);
+  }
+  for (int f = 0; f < 10; ++f) EXPECT_GE(boxOf[static_cast<size_t>(f)][4] * 4, widest * 3) << "digit " << f;
+  const auto& zero = boxOf[0];
+  for (int y = zero[3] + 3; y < zero[3] + zero[5] - 3; ++y)
+    EXPECT_NE(imgPixel(font, 0, zero[2] + zero[4] / 2, y), digitInk) << "the zero's middle, row " << y;
   // The bag's name on two lines of its band, in every cell.
   const auto& bag = list["images/senjata/senjata1/btnSenjata_1_Loading.png"];
   ASSERT_EQ(bag.size(), 2u);

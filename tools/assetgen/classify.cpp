@@ -262,7 +262,12 @@ Subject classify(const Asset& a) {
     s.family = Family::Bar;
     s.item = has(lo, "fill") ? "Fill" : has(lo, "star") ? "Star" : has(lo, "slider") ? "Knob"
            : has(lo, "selectionmark") ? "Highlight" : "Frame";
-    if (s.item == "Star") s.family = Family::Icon;
+    // The clock's star is a mark on the bar, gold or silver, never an
+    // empty place.
+    if (s.item == "Star") {
+      s.family = Family::Marker;
+      s.item = "TimerStar";
+    }
     return s;
   }
   if (starts(st, "cur") || has(st, "_cur") || has(lo, "cursor")) {
@@ -286,6 +291,8 @@ Subject classify(const Asset& a) {
   if (starts(st, "trophy_big") || starts(st, "trophy_small")) { s.family = Family::Icon; s.item = "Trophy"; return s; }
   if (has(lo, "star") && !has(lo, "spin")) { s.family = Family::Icon; s.item = "Star"; return s; }
   if (has(lo, "dollar")) { s.family = Family::Icon; s.item = "Coin"; return s; }
+  // The planting target's tick: a mark of its own place on the seed card.
+  if (st == "targetTanam_Done") { s.family = Family::Marker; s.item = "Tick"; return s; }
   if (has(lo, "done") || has(lo, "checkbox")) {
     s.family = Family::Icon;
     s.item = has(lo, "checkbox") ? "Check" : "Tick";

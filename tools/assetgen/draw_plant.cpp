@@ -86,7 +86,34 @@ void paintHead(Canvas& cv, int k, float x, float y, const HeadPose& hp) {
       cv.arc(0, 4, 16, 10, kPi * 0.55f, kPi * 1.45f, c);
       cv.circle(-8, -6, 2.5f, rgb(30, 26, 24));
       break;
-    case Head::Wall:
+    case Head::Wall: {
+      // The hawthorn: a thorny hedge bush that stands in the way, dark
+      // leaves in clumps, white thorns round its edge and its red haws; it
+      // loses clumps as it is eaten (damage 2 and 3).
+      const Rgba leafDark = rgb(46, 118, 46), leafInk = rgb(22, 64, 24);
+      const float hw = 22, hh = 24;
+      for (int i = 0; i < 12; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 12;
+        cv.polygon({{std::cos(a - 0.12f) * (hw - 2), std::sin(a - 0.12f) * (hh - 2)},
+                    {std::cos(a + 0.12f) * (hw - 2), std::sin(a + 0.12f) * (hh - 2)},
+                    {std::cos(a) * (hw + 6), std::sin(a) * (hh + 6)}},
+                   rgb(244, 240, 214), 1, rgb(120, 110, 80));
+      }
+      const Pt clumps[] = {{-11, 8}, {11, 8}, {0, 10}, {-12, -7}, {12, -7}, {0, -12}, {0, 0}};
+      const int shown = hp.damage >= 3 ? 4 : hp.damage == 2 ? 6 : 7;
+      for (int i = 0; i < shown; ++i)
+        cv.circle(clumps[i].x, clumps[i].y, i == 6 ? 13 : 12, i % 2 ? kLeaf : leafDark, 2, leafInk);
+      const Pt haws[] = {{-14, 2}, {15, -1}, {-5, -15}, {8, 13}, {4, -6}};
+      for (const Pt& b : haws) {
+        cv.circle(b.x, b.y, 3.4f, c, 1, ink);
+        cv.circle(b.x - 1, b.y - 1.2f, 1, rgb(255, 220, 220));
+      }
+      cv.circle(-7, -2, 3, rgb(250, 250, 240), 1, rgb(30, 26, 24));
+      cv.circle(7, -2, 3, rgb(250, 250, 240), 1, rgb(30, 26, 24));
+      cv.circle(-6.5f, -1.5f, 1.5f, rgb(30, 26, 24));
+      cv.circle(7.5f, -1.5f, 1.5f, rgb(30, 26, 24));
+      break;
+    }
     case Head::Pole:
     case Head::Spiky: {
       float hw = h == Head::Pole ? 13 : 22, hh = h == Head::Pole ? 30 : 24;
@@ -191,7 +218,8 @@ void paintHead(Canvas& cv, int k, float x, float y, const HeadPose& hp) {
 // Soil, stem and two leaves; returns the head's centre.
 Pt paintStem(Canvas& cv, Head h, float height, float sway, Rgba leaf) {
   cv.ellipse(0, -3, 26, 7, 0, kSoil, 1.5f, kSoilInk);
-  if (stemless(h)) return {0, h == Head::Pole ? -36.0f : h == Head::Grass ? -16.0f : -26.0f};
+  // The hawthorn's bush sits on its soil, its lowest clump at the ground.
+  if (stemless(h)) return {0, h == Head::Pole ? -36.0f : h == Head::Grass ? -16.0f : h == Head::Wall ? -16.0f : -26.0f};
   Pt top{sway * height, -height};
   cv.capsule(0, -4, top.x * 0.5f, top.y * 0.5f, 3.5f, leaf, 1, kLeafInk);
   cv.capsule(top.x * 0.5f, top.y * 0.5f, top.x, top.y, 3.2f, leaf, 1, kLeafInk);

@@ -105,6 +105,23 @@ void plot(Canvas& cv, float x, float y, float w, float h, const Season& sn) {
   if (sn.snow) cv.box(x + w / 2, y + 3, w / 2 - 2, 3, 3, rgb(246, 250, 255));
 }
 
+// The hedge along the field's top ends round where the boars' lane goes
+// through it: the grass again between its end and the lane, then the end
+// bush. `side` -1 the hedge lies left of `edge`, +1 right of it.
+void hedgeEnd(Canvas& cv, const Season& sn, float edge, int side) {
+  constexpr float kEndR = 34, kHedgeY = 60, kHedgeFoot = 106, kGap = 4;
+  const float H = static_cast<float>(cv.h());
+  const Rgba top = lighter(sn.grass, 0.08f), bottom = darker(sn.grass, 0.08f);
+  const float cx = edge + static_cast<float>(side) * (kEndR + kGap);
+  // Past the end bush's middle, the grass where it is not.
+  for (int y = 0; y < static_cast<int>(kHedgeFoot); ++y)
+    for (int x = static_cast<int>(std::min(cx, edge)); x < static_cast<int>(std::max(cx, edge)); ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - kHedgeY;
+      if (dx * dx + dy * dy > kEndR * kEndR) cv.fillRect(x, y, 1, 1, mix(top, bottom, static_cast<float>(y) / H));
+    }
+  cv.circle(cx, kHedgeY, kEndR, sn.snow ? rgb(200, 214, 230) : darker(sn.grass, 0.35f));
+}
+
 void lane(Canvas& cv, float x0, float x1, const Season& sn, uint32_t seed) {
   Rgba dirt = mix(sn.soil, rgb(200, 170, 120), 0.4f);
   cv.fillRect(static_cast<int>(x0), 0, static_cast<int>(x1 - x0), cv.h(), dirt);
@@ -136,8 +153,10 @@ constexpr float kFarmTreeX = 470;
 // level's animals fly out of at its left edge, a barn, the yard's tree and
 // a path through a gate in the fence that closes the yard off from the
 // field, 12 px before its right edge; its right 168 px (the wide battle's
-// strip) a shed and hay inside that fence.
-constexpr float kFarmGateY = 470, kFarmGateHalf = 30;
+// strip) a shed and hay inside that fence. The game walks the boars that
+// got in along row 2's line (their feet near y 378): the gate, the path and
+// the shed's door are on it, so they walk in at the gate and on to the house.
+constexpr float kFarmGateY = 366, kFarmGateHalf = 30;
 
 void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   const float W = static_cast<float>(cv.w()), H = static_cast<float>(cv.h());
@@ -183,8 +202,8 @@ void farm(Canvas& cv, const Season& sn, int markerH, uint32_t seed) {
   cv.capsule(fenceX, gateFoot, fenceX, H, 2, wood);
   for (float y : {gateTop, gateFoot}) cv.box(fenceX, y, 4, 10, 1.5f, darker(wood, 0.2f), 1, woodInk);
   // The strip the wide battle shows: a shed and hay.
-  house(cv, strip + 168 * 0.45f, 200, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
-  const float hay[3][2] = {{40, 400}, {80, 545}, {120, 600}};
+  house(cv, strip + 168 * 0.45f, 336, 168 * 0.6f, rgb(200, 70, 60), rgb(120, 60, 50));
+  const float hay[3][2] = {{40, 470}, {80, 545}, {120, 600}};
   for (const auto& h : hay) cv.ellipse(strip + h[0], h[1], 18, 12, 0, rgb(226, 196, 90), 2, rgb(150, 120, 40));
 }
 
@@ -622,6 +641,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       const bool harvest = s.detail == "6x6";
       const int cols = harvest ? 6 : kGridCols;
       lane(cv, static_cast<float>(colLeft(kGridCols, mw) + 6), static_cast<float>(W), sn, seed);
+      hedgeEnd(cv, sn, static_cast<float>(colLeft(kGridCols, mw) + 6), -1);
       for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < cols; ++c)
           plot(cv, static_cast<float>(colLeft(c, mw)), static_cast<float>(rowTop(r, mh)), static_cast<float>(mw),
@@ -639,6 +659,7 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
       // the next boars wait in their rows before a fight (the camera pans
       // here: they stand 230-430 px in), and the wood they come out of.
       lane(cv, 0, 44, sn, seed);
+      hedgeEnd(cv, sn, 44, 1);
       const Rgba leaf = sn.snow ? rgb(190, 210, 230) : darker(sn.grass, 0.3f);
       // None along the field's top edge: the top bar lies over it there.
       for (int r = 1; r <= kGridRows; ++r) {

@@ -694,47 +694,92 @@ void drawBag(Canvas& cv, const Subject& s, const Frame& f) {
 }
 
 namespace {
-// An oval ring in the box (x, y, w, h) with the strokes the stretched font
-// gives its digits there (a column a sixth of the width, a row a tenth of
-// the height), and the digits' one-pixel rim.
-void ovalDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink) {
-  const bool rimless = ink.r == fill.r && ink.g == fill.g && ink.b == fill.b;
-  // Rimless, the other digits' strokes are the font's own width.
-  const float t = rimless ? std::max(1.0f, std::min(w / 8, h / 12)) : std::max(1.5f, std::min(w / 6, h / 10) * 1.5f);
-  const float cx = x + w / 2, cy = y + h / 2, rx = w / 2 - t / 2, ry = h / 2 - t / 2;
-  constexpr int kSteps = 48;
-  // Without a rim (ink and fill alike) the first, wider pass would close the
-  // ring into a blob.
-  for (int pass = rimless ? 1 : 0; pass < 2; ++pass)
-    for (int i = 0; i < kSteps; ++i) {
-      const float a0 = 2 * kPi * static_cast<float>(i) / kSteps, a1 = 2 * kPi * static_cast<float>(i + 1) / kSteps;
-      cv.capsule(cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1), cy + ry * std::sin(a1),
-                 pass == 0 ? t / 2 + 1 : t / 2, pass == 0 ? ink : fill);
-    }
+// Our digits, one design for all ten wherever a number is drawn in cells:
+// strokes of one width through points of a unit box (0,0 the top left of
+// the strokes' middles, 1,1 the bottom right), round where the 8x16 font is
+// square, so a number never mixes two faces. Each fills its box: the game
+// steps its places a fixed distance, and a glyph as wide as its place less
+// a small gap reads as ordinary spacing.
+using Path = std::vector<Pt>;
+// Points of an ellipse from a0 to a1 degrees (0 right, 90 down), either way round.
+void arcPoints(Path& p, float cx, float cy, float rx, float ry, float a0, float a1) {
+  const int steps = std::max(4, static_cast<int>(std::fabs(a1 - a0) / 10));
+  for (int i = 0; i <= steps; ++i) {
+    const float a = (a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps)) * kPi / 180;
+    p.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  }
 }
-// The digits' zero: the font's has a slash (it would read as "Ø") and its
-// O is a letter as wide as the digits. Ours keeps their stroke and their
-// cut corners, a column narrower: 5 of the digits' 6 columns, 10 rows.
-const std::vector<std::string> kZero = {".###.", "#...#", "#...#", "#...#", "#...#",
-                                        "#...#", "#...#", "#...#", "#...#", ".###."};
-constexpr float kZeroCols = 5, kDigitCols = 6;
-void zeroDigit(Canvas& cv, float x, float y, float w, float h, Rgba fill, Rgba ink, bool alone = false) {
-  // Without a rim the bitmap's strokes come out heavier than the font's
-  // own: a thin ring in their stroke instead.
-  if (ink.r == fill.r && ink.g == fill.g && ink.b == fill.b) {
-    ovalDigit(cv, x, y, w, h, fill, ink);
-    return;
+std::vector<Path> digitPaths(char d) {
+  std::vector<Path> out;
+  Path p;
+  auto flip = [](std::vector<Path> v) {
+    for (Path& q : v)
+      for (Pt& pt : q) pt = {1 - pt.x, 1 - pt.y};
+    return v;
+  };
+  switch (d) {
+    case '0': arcPoints(p, 0.5f, 0.5f, 0.5f, 0.5f, -90, 270); out.push_back(p); break;
+    case '1':
+      out = {{{0.16f, 0.24f}, {0.56f, 0}, {0.56f, 1}}, {{0.06f, 1}, {0.98f, 1}}};
+      break;
+    case '2':
+      arcPoints(p, 0.5f, 0.28f, 0.5f, 0.28f, -180, 25);
+      p.push_back({0, 1});
+      p.push_back({1, 1});
+      out.push_back(p);
+      break;
+    case '3': {
+      arcPoints(p, 0.5f, 0.25f, 0.47f, 0.25f, -155, 90);
+      Path q;
+      arcPoints(q, 0.5f, 0.74f, 0.5f, 0.26f, -90, 155);
+      out = {p, q, {{0.3f, 0.49f}, {0.5f, 0.49f}}};
+      break;
+    }
+    case '4': out = {{{0.74f, 1}, {0.74f, 0}, {0, 0.68f}, {1, 0.68f}}}; break;
+    case '5':
+      p = {{0.94f, 0}, {0.12f, 0}, {0.05f, 0.47f}};
+      arcPoints(p, 0.5f, 0.68f, 0.5f, 0.32f, -145, 155);
+      out.push_back(p);
+      break;
+    case '6': case '9': {
+      arcPoints(p, 0.5f, 0.68f, 0.5f, 0.32f, 0, 360);
+      Path q;
+      arcPoints(q, 0.5f, 0.5f, 0.5f, 0.5f, -50, -180);
+      q.push_back({0, 0.68f});
+      out = {p, q};
+      if (d == '9') out = flip(out);
+      break;
+    }
+    case '7': out = {{{0, 0}, {1, 0}, {0.36f, 1}}}; break;
+    case '8': {
+      arcPoints(p, 0.5f, 0.24f, 0.42f, 0.24f, 0, 360);
+      Path q;
+      arcPoints(q, 0.5f, 0.73f, 0.5f, 0.27f, 0, 360);
+      out = {p, q};
+      break;
+    }
+    default: break;
   }
-  // With a rim (the big counters), straight sides read as a missing
-  // letter's box when the zero stands alone: a narrow oval, a digit's and
-  // not the letter O's.
-  if (alone && h > 20) {
-    const float ow = w * 0.8f;
-    ovalDigit(cv, x + (w - ow) / 2, y, ow, h, fill, ink);
-    return;
-  }
-  const float zw = w * kZeroCols / kDigitCols;
-  cv.inkBitmap(kZero, x + (w - zw) / 2, y, zw, h, fill, ink);
+  return out;
+}
+// One digit in the box (x, y, w, h), with a one-pixel rim of `ink` round
+// it unless `ink` is `fill`.
+void digitGlyph(Canvas& cv, char d, float x, float y, float w, float h, Rgba fill, Rgba ink) {
+  const bool rim = ink.r != fill.r || ink.g != fill.g || ink.b != fill.b;
+  const float t = rim ? std::max(2.0f, std::min(w * 0.22f, h * 0.16f)) : std::max(1.5f, std::min(w * 0.18f, h * 0.13f));
+  const float pad = t / 2 + (rim ? 1 : 0);
+  std::vector<Path> paths = digitPaths(d);
+  for (Path& path : paths)
+    for (Pt& pt : path) pt = {x + pad + pt.x * (w - 2 * pad), y + pad + pt.y * (h - 2 * pad)};
+  // Lit or not, as the font's glyphs: a crisp rim one pixel round the
+  // letters, then their band.
+  cv.inkStrokes(paths, t, fill, ink);
+}
+// A number's digits side by side, each in a box `gw` wide stepped `step`.
+void digitRun(Canvas& cv, const std::string& digits, float x, float y, float gw, float gh, float step, Rgba fill,
+              Rgba ink) {
+  for (size_t i = 0; i < digits.size(); ++i)
+    digitGlyph(cv, digits[i], x + step * static_cast<float>(i), y, gw, gh, fill, ink);
 }
 }  // namespace
 
@@ -777,8 +822,7 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
       return;
     }
     const float gw = W - 3, gh = H - 4, top = 2;
-    if (text == "0") ovalDigit(cv, (W - gw) / 2, top, gw, gh, fill, fill);
-    else cv.inkText(text, (W - gw) / 2, top, gw, gh, fill, fill);
+    digitGlyph(cv, text[0], (W - gw) / 2, top, gw, gh, fill, fill);
     return;
   }
   if (text == "-") {
@@ -786,65 +830,67 @@ void drawDigits(Canvas& cv, const Subject& s, const Frame& f) {
     cv.box(W / 2, H / 2, W * 0.32f, 2, 1, fill, rim ? 1 : 0, kLabelInk);
     return;
   }
-  // The small counts (a seed card's harvests left, a bag's or a power's
-  // items) stand on their button's corner, where the HUD's figures put them,
-  // partly past its edge: each digit on a dark badge, so they read as a tag
-  // of the button and not as loose ink over the bar.
+  const Rgba ink = rim ? kLabelInk : fill;
+  // The small counts (a seed card's harvests left, a bag's, a boar button's
+  // or a power's items) stand on their button's corner, where the HUD's
+  // figures put them: each digit on a dark tag, so they read as a tag of the
+  // button and not as loose ink over the bar. The HUD steps these places
+  // 10, 11 and 14 px apart (the "x" sign 10 px before the first): a tag as
+  // wide as the widest step joins the tags of one count into one, and a
+  // glyph 9 px wide ends where the next place's tag begins at the closest
+  // step, so the figures of a count stand close at every step.
   const bool badge = s.stem == "Font1" || s.stem == "Font1_xSign";
-  const std::string& glyphs = text;
   if (badge) {
-    // A compact tag in the cell's top left, a glyph 12 rows high: the HUD
-    // steps these 10 px apart on a seed card's corner (a card's count must
-    // stay off the next card), 11 and 14 px elsewhere. Two rows and columns
-    // of the tag round the glyph, and no rim: where the HUD steps tags
-    // closer than their width they join into one.
-    cv.box(5.5f, 8, 5.5f, 8, 3, rgb(72, 46, 26));
-    if (text == "0") zeroDigit(cv, 2.5f, 2, 6, 12, fill, kLabelInk);
-    else cv.inkText(glyphs, 2.5f, 2, 6, 12, fill, kLabelInk);
+    cv.box(7.625f, 8.5f, 7.375f, 8.5f, 3, rgb(72, 46, 26));
+    if (text == "x") {
+      // The times sign: two strokes of the digits' weight, lower and
+      // smaller than a digit, so "x17" never reads as "X17".
+      // It stands 10 px before the first digit's place: its glyph keeps to
+      // its cell's left, a gap like the digits' own before that digit.
+      cv.inkStrokes({{{4, 8.5f}, {7.5f, 12.5f}}, {{7.5f, 8.5f}, {4, 12.5f}}}, 1.8f, fill, kLabelInk);
+    } else {
+      digitGlyph(cv, text[0], 1, 1.5f, 9, 14.5f, fill, kLabelInk);
+    }
     return;
   }
   // The garden's stock counts sit on their button's own window: a whole
   // cell of badge each, the digits inside it.
   const bool stock = s.stem == "Font1_Stock";
   if (stock) cv.box(W / 2, H / 2, W / 2 - 0.5f, H / 2 - 0.5f, 4, rgb(72, 46, 26), 1, rgb(34, 22, 12));
-  float gh = plate ? H * 0.62f : stock ? H - 4 : rim ? H - 2 : H, gw = gh * 0.62f;
   // The seconds sign after a time: a small letter on the digits' foot, so
   // "5s" never reads as "55".
   if (text == "s") {
     const float sh = H * 0.5f, sw = sh * 0.8f;
-    cv.inkText(text, (W - sw) / 2, H - sh - (rim ? 1 : 0), sw, sh, fill, rim ? kLabelInk : fill);
+    cv.inkText(text, (W - sw) / 2, H - sh - (rim ? 1 : 0), sw, sh, fill, ink);
     return;
   }
+  float gh = plate ? H * 0.62f : stock ? H - 4 : rim ? H - 2 : H, top = (H - gh) / 2;
   // The bank's digits stand 30 px above the screen's bottom edge: they keep
   // to the top of their cells, clear of the edge.
-  float top = (H - gh) / 2;
   if (has(s.stem, "fontMoney")) {
-    gh = H - 8;
+    gh = H - 6;
     top = 2;
   }
-  if (gw * text.size() > W - 2) gw = (W - 2) / text.size();
-  if (text == "0") {
-    zeroDigit(cv, (W - gw) / 2, top, gw, gh, fill, rim ? kLabelInk : fill, true);
+  // How far apart the game steps this font's places: a glyph takes its
+  // step less a gap of a sixth of its height, so the figures of a number
+  // stand as close as a word's letters.
+  float step = W;
+  if (has(s.stem, "fontMoney")) step = 26;
+  else if (has(s.stem, "fontScore")) step = W / 2 + 8;
+  else if (stock) step = W - 5;
+  else if (has(s.stem, "diaryplant")) step = W - 2;
+  float gw = std::min({step - std::max(3.0f, std::round(gh / 8)), W - 2, gh * 0.92f});
+  if (plate) gw = gh * 0.7f;
+  const std::string digits = text == "10" || text.find_first_not_of("0123456789") == std::string::npos ? text : "";
+  if (digits.empty()) {
+    cv.inkText(text, (W - gw) / 2, top, gw, gh, fill, ink);
     return;
   }
-  if (text == "7" && !rim) {
-    // Squeezed, the font's seven keeps its foot two columns wide: a block.
-    // Its bar and stem in the other digits' stroke instead.
-    const float x = (W - gw) / 2, t = std::max(1.6f, std::min(gw / 6, gh / 10));
-    cv.capsule(x + t / 2, top + t / 2, x + gw - t / 2, top + t / 2, t / 2, fill);
-    cv.capsule(x + gw - t / 2, top + t / 2, x + gw * 0.35f, top + gh - t / 2, t / 2, fill);
-    return;
-  }
-  if (text.find('0') == std::string::npos) {
-    cv.inkText(glyphs, (W - gw * text.size()) / 2, top, gw, gh, fill, rim ? kLabelInk : fill);
-    return;
-  }
-  // "10": each glyph in its own column of the number, the zero ours.
-  for (size_t i = 0; i < text.size(); ++i) {
-    const float x = (W - gw * text.size()) / 2 + gw * static_cast<float>(i);
-    if (text[i] == '0') zeroDigit(cv, x, top, gw, gh, fill, rim ? kLabelInk : fill);
-    else cv.inkText(text.substr(i, 1), x, top, gw, gh, fill, rim ? kLabelInk : fill);
-  }
+  // "10" on the plates: two figures side by side in the cell.
+  const float runStep = digits.size() > 1 ? gw * 0.92f : 0;
+  if (digits.size() > 1) gw *= 0.8f;
+  const float runW = gw + runStep * static_cast<float>(digits.size() - 1);
+  digitRun(cv, digits, (W - runW) / 2, top, gw, gh, runStep, fill, ink);
 }
 
 namespace {
@@ -1447,6 +1493,22 @@ void drawMarker(Canvas& cv, const Subject& s, const Frame& f) {
       cv.capsule(x, y, x + dx * l, y, 2, rgb(255, 236, 120));
       cv.capsule(x, y, x, y + dy * l, 2, rgb(255, 236, 120));
     }
+  } else if (s.item == "TimerStar") {
+    // The clock bar's star, where the level's time earns it: a bright
+    // star filling its cell, gold (cell 0) or silver, with a light glint.
+    const bool silver = s.silver || f.cell == 1;
+    const Rgba c = silver ? rgb(226, 230, 240) : rgb(255, 214, 40);
+    const float R = m / 2 - 0.5f;
+    cv.star(W / 2, H / 2 + 0.5f, R, R * 0.48f, 5, 0, c, 1.5f, silver ? rgb(80, 86, 100) : rgb(120, 70, 0));
+    cv.circle(W / 2 - R * 0.2f, H / 2 - R * 0.15f, R * 0.16f, rgb(255, 255, 235));
+  } else if (s.item == "Tick") {
+    // The planting target met: a green tick in its own place on the seed
+    // card's foot, left of the count in the card's lower right corner and
+    // below the name and the fruit (the game hangs it from the middle of
+    // its bottom edge, 16 px right of the card's middle).
+    const float r = 6, cx = 11, cy = 18;
+    cv.circle(cx, cy, r, rgb(60, 170, 60), 1.5f, rgb(24, 80, 24));
+    drawIcon(cv, "Tick", cx, cy, r * 1.6f, rgb(250, 250, 240));
   } else if (s.item == "Start") {
     // Where the player's boars set off: an arrow the way they go (left).
     cv.circle(W / 2, H / 2, m * 0.45f, rgb(90, 170, 80, 150), 2, rgb(40, 90, 30));

@@ -208,6 +208,33 @@ void Canvas::capsule(float x0, float y0, float x1, float y1, float r, Rgba fill,
         [=](float px, float py) { return segmentDistance(px, py, x0, y0, x1, y1) - r; }, fill, line, ink);
 }
 
+void Canvas::inkStrokes(const std::vector<std::vector<Pt>>& paths, float width, Rgba fill, Rgba ink) {
+  float fx0 = 1e9f, fy0 = 1e9f, fx1 = -1e9f, fy1 = -1e9f;
+  for (const auto& path : paths)
+    for (const Pt& p : path) {
+      fx0 = std::min(fx0, p.x); fx1 = std::max(fx1, p.x);
+      fy0 = std::min(fy0, p.y); fy1 = std::max(fy1, p.y);
+    }
+  if (fx0 > fx1) return;
+  const float r = width / 2;
+  const int x0 = static_cast<int>(std::floor(fx0 - r)) - 2, y0 = static_cast<int>(std::floor(fy0 - r)) - 2;
+  const int bw = static_cast<int>(std::ceil(fx1 + r)) + 3 - x0, bh = static_cast<int>(std::ceil(fy1 + r)) + 3 - y0;
+  std::vector<uint8_t> on(static_cast<size_t>(bw) * bh, 0);
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) {
+      const float px = static_cast<float>(x0 + i) + 0.5f, py = static_cast<float>(y0 + j) + 0.5f;
+      float d = 1e9f;
+      for (const auto& path : paths) {
+        if (path.size() == 1) d = std::min(d, len(px - path[0].x, py - path[0].y));
+        for (size_t k = 1; k < path.size(); ++k)
+          d = std::min(d, segmentDistance(px, py, path[k - 1].x, path[k - 1].y, path[k].x, path[k].y));
+      }
+      on[static_cast<size_t>(j) * bw + i] = d <= r;
+    }
+  const bool rim = std::memcmp(&fill, &ink, sizeof fill) != 0;
+  paintMask(on, x0, y0, bw, bh, effective(fill), effective(ink), rim);
+}
+
 void Canvas::polygon(const std::vector<Pt>& pts, Rgba fill, float line, Rgba ink) {
   if (pts.size() < 3) return;
   float area = 0, x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;

@@ -63,6 +63,11 @@ class Canvas {
   // Convex, either winding.
   void polygon(const std::vector<Pt>& pts, Rgba fill, float line = 0, Rgba ink = {});
   void ring(float x, float y, float r, float width, Rgba c);
+  // Polylines stroked `width` wide as a glyph's mask, untransformed, in cell
+  // pixels: a pixel lit where its middle lies on a stroke, the inkText way, with the
+  // same one-pixel rim of `ink` (none when it is `fill`); the lit pixels'
+  // box is noted as words.
+  void inkStrokes(const std::vector<std::vector<Pt>>& paths, float width, Rgba fill, Rgba ink);
   // Part of a ring from angle a0 to a1 (radians, clockwise on screen), round ends.
   void arc(float x, float y, float r, float width, float a0, float a1, Rgba c);
   void star(float x, float y, float rOuter, float rInner, int points, float angle, Rgba fill, float line = 0,

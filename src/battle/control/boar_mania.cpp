@@ -35,6 +35,11 @@
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 
+namespace {
+// How much larger a count stepped a font width - 1 apart is drawn.
+constexpr float kCountScale = 1.2f;
+}  // namespace
+
 TList<TBtnBoar> btnBoar_List;
 
 namespace {
@@ -153,9 +158,13 @@ void TBtnBoar::update() {
 void TBtnBoar::draw() {
   if (isDraw != 1) return;
   gfxDrawImage(image, x, y, currFrame);
+  // The count's places stand a font width - 1 apart: drawn a fifth
+  // larger, its figures fill that step as a word's letters do.
+  gfxSetScale(kCountScale, kCountScale);
   gfxDrawImage(imageXSign, xXSign, yXSign);
   for (int i = 0; i < 2; ++i)
     if (isTampilCounter[i] == 1) gfxDrawImage(imageCounter[i], xCounter[i], yCounter[i], currFrameCounter[i]);
+  gfxSetScale(1, 1);
 }
 
 int TBtnBoar::dist(float x1, float y1, float x2, float y2) {

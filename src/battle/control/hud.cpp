@@ -4,6 +4,8 @@
 #include "battle/control/hud.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "battle/control/battle_frame.h"
 #include "battle/control/boar_mania.h"
@@ -20,6 +22,7 @@
 #include "battle/plants/bag_trap.h"
 #include "battle/plants/harvest_flight.h"
 #include "battle/control/guide_button.h"
+#include "kinds/crops.h"
 #include "persist/profile.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
@@ -99,6 +102,8 @@ constexpr int kEmptySlotFrame = 0, kHeldSlotFrame = 1;
 // middle, 43 px down.
 constexpr float kWeaponBagWidth = 61;
 constexpr float kWeaponSlotHandleY = 43;
+constexpr float kBarEndWidth = 4;
+constexpr int kBarEndRgb[3] = {74, 52, 30};
 
 void drawWeaponSlots() {
   if (currGameMode == MODE_BOARMANIA || totalBagTrapSlot < 1) return;
@@ -112,6 +117,14 @@ void drawWeaponSlots() {
       if (b->isDraw == 1 && b->x == x && b->y == BAG_TRAP_Y) held = true;
     gfxDrawImage(picture, x, BAG_TRAP_Y, held ? kHeldSlotFrame : kEmptySlotFrame);
   }
+  // The bar ends at the last slot's planks: a frame there, as at its left
+  // end, so it reads as the bar's end and not as a cut.
+  const float end = bagTrapSlotX(std::min(totalBagTrapSlot, 9), kWeaponBagWidth) + static_cast<float>(imgWidth(picture)) / 2.0f;
+  int r = 255, g = 255, b = 255;
+  gfxGetColor(r, g, b);
+  gfxSetColor(kBarEndRgb[0], kBarEndRgb[1], kBarEndRgb[2]);
+  gfxDrawRect(end - kBarEndWidth, 0, kBarEndWidth, static_cast<float>(imgHeight(picture)) - 2);
+  gfxSetColor(r, g, b);
 }
 
 float fieldHeight() { return static_cast<float>(imgHeight(imageBGCurrent)); }
@@ -345,6 +358,60 @@ void TPanelUtamaVardel::draw() {
   if (currGameMode == MODE_BOARMANIA)
     for (auto b : w.btnBoar_List) b->update();
   if (!harvestCountersHidden()) updatePanenCounter();
+  drawHarvestGoals();
+}
+
+// --- harvest mode's targets ------------------------------------------------------------
+
+namespace {
+// Harvest mode is won when every seed's target is met: a board on the top
+// bar's free plank (the mode has no weapon slots) lists each target and how
+// many of it are picked, two to a column.
+constexpr float kGoalsX = 440, kGoalsY = 12, kGoalsColumn = 170, kGoalsRow = 20, kGoalsPad = 8;
+void goalsBox(float x, float y, float w, float h, int r, int g, int b) {
+  gfxSetColor(r, g, b);
+  gfxDrawRect(x, y, w, h);
+}
+}  // namespace
+
+void drawHarvestGoals() {
+  if (hudGame().win != gamerules::Win::HARVEST_TARGETS || hudFirstStoryLevel() || hudClipPreparing()) return;
+  struct Goal {
+    std::string name;
+    int picked = 0, target = 0;
+  };
+  std::vector<Goal> goals;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const int target = arrHarvestTargetStart[slot - 1];
+    if (target < 1) continue;
+    for (auto b : battleWorld.bagPlant_List)
+      if (b->noUrut == slot)
+        if (const CropKind* k = cropKindOfSeed(b->tipe))
+          goals.push_back({std::string(k->name), std::clamp(target - arrHarvestTarget[slot - 1], 0, target), target});
+  }
+  if (goals.empty()) return;
+  const int columns = goals.size() > 2 ? 2 : 1, rows = std::min<int>(2, static_cast<int>(goals.size()));
+  const float x = xPanelBag + kGoalsX, y = kGoalsY;
+  const float w = kGoalsColumn * static_cast<float>(columns) + kGoalsPad, h = kGoalsRow * static_cast<float>(rows + 1) + kGoalsPad;
+  int r0 = 255, g0 = 255, b0 = 255;
+  gfxGetColor(r0, g0, b0);
+  goalsBox(x - 2, y - 2, w + 4, h + 4, 70, 52, 36);
+  goalsBox(x, y, w, h, 250, 242, 220);
+  const std::string title = "Harvest to win";
+  gfxSetColor(70, 52, 36);
+  gfxDrawText(title, x + (w - static_cast<float>(gfxTextWidth(title))) / 2, y + kGoalsPad / 2);
+  for (size_t i = 0; i < goals.size(); ++i) {
+    const Goal& g = goals[i];
+    const float cx = x + kGoalsPad + kGoalsColumn * static_cast<float>(i / 2);
+    const float cy = y + kGoalsPad / 2 + kGoalsRow * static_cast<float>(i % 2 + 1);
+    const bool met = g.picked >= g.target;
+    const std::string count = std::to_string(g.picked) + "/" + std::to_string(g.target);
+    if (met) gfxSetColor(30, 120, 40);
+    else gfxSetColor(40, 32, 24);
+    gfxDrawText(g.name, cx, cy);
+    gfxDrawText(count, cx + kGoalsColumn - kGoalsPad * 2 - static_cast<float>(gfxTextWidth(count)), cy);
+  }
+  gfxSetColor(r0, g0, b0);
 }
 
 void TPanelUtamaVardel::drawPanelBawah() {

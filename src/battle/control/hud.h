@@ -64,6 +64,8 @@ extern TList<TPanenCounter> panenCounter_List;
 // Two digit sprites for each slot whose flag is 1.
 void generatePanenCounter(const int (&flags)[4]);
 void updatePanenCounter();
+// Harvest mode's board of targets and what is picked of each, on the top bar.
+void drawHarvestGoals();
 
 // The level points (moneyLevel), five digits.
 struct TNilaiLevel {

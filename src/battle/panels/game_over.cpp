@@ -9,7 +9,12 @@
 #include "battle/boars/waves.h"
 #include "battle/control/battle_frame.h"
 #include "battle/control/hud.h"
+#include "battle/control/obstacles.h"
+#include "battle/control/world.h"
 #include "battle/panels/panel_button.h"
+#include "battle/panels/tutorial.h"
+#include "battle/plants/plant_anim.h"
+#include "battle/plants/trap_anim.h"
 #include "kinds/boars.h"
 #include "persist/profile.h"
 #include "persist/progress_slots.h"
@@ -70,6 +75,31 @@ void fieldBackground() {
   gfxDrawImage(imageBGCurrent, xBGBattle, 0);
   gfxDrawImage(imageBGLeft, xBGBattleLeft, 0);
   if (isWideScreen == 1) gfxDrawImage(imageBGRight, xBGBattleRight, 0);
+}
+
+// The field the level was lost on rides with the pan, as the player left
+// it: the tutorial's cover over the cells not in play, the obstacles, crops
+// and weapons where they stood (drawn where the camera has carried them,
+// their own places kept).
+void drawLostField() {
+  const float d = xBGBattle - static_cast<float>(wideOffsetX());
+  if (d >= static_cast<float>(imgWidth(imageBGCurrent))) return;
+  if (levelHasTutorAddOn()) {
+    TTutorAddOn& t = tutor_AddOn;
+    if (t.isDrawBGTambahan == 1 && t.imageBGTambahan) gfxDrawImage(t.imageBGTambahan, t.xBGTambahan + d, t.yBGTambahan);
+    if (t.isDrawPlantingArea == 1 && t.imagePlantingArea)
+      gfxDrawImage(t.imagePlantingArea, t.xPlantingArea + d, t.yPlantingArea);
+  }
+  auto shifted = [d](auto& list) {
+    for (auto o : list) {
+      o->x += d;
+      o->draw();
+      o->x -= d;
+    }
+  };
+  shifted(battleWorld.obstacleTanam_List);
+  shifted(battleWorld.plantAnim_List);
+  shifted(battleWorld.trapAnim_List);
 }
 
 void frameEnd() {
@@ -304,6 +334,7 @@ void startLoseSequence() {
 void updateGameOverPan() {
   gfxClearScreen();
   fieldBackground();
+  drawLostField();
   for (auto e : enemyAnim_List) {
     e->x += static_cast<float>(cameraPanStep);
     e->update();

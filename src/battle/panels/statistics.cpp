@@ -155,8 +155,8 @@ void valueShown(int value, float x, float y) {
 // Counter places, from the panel's centre.
 constexpr float kCounterX = 215, kValueX = 330;
 constexpr float kTanamY = -150, kEnemyY = -110, kScoreY = -70, kTimeY = -30, kMoneyY = 40;
-// The dollar sign before the coins earned, clear of five digits, on their middle.
-constexpr float kDollarBefore = 160, kDollarMidY = 15;
+// The dollar sign a gap before the coins earned's first digit, on their middle.
+constexpr float kDollarGap = 4, kDollarMidY = 15;
 
 // Boars, score and time count one after the other, each paying its value.
 struct CounterStage {
@@ -747,6 +747,15 @@ void TBgStatistik::update() {
   draw();
 }
 
+namespace {
+// The coin stands just before the coins earned, whatever their length.
+float coinBefore(int value, float xRight) {
+  const float w = static_cast<float>(imgWidth(imageStatistik_Font_3));
+  const float digits = static_cast<float>(txtFromInt(std::max(0, value)).size());
+  return xRight - w * digits - static_cast<float>(imgWidth(imageStatistik_DollarSign_1)) - kDollarGap;
+}
+}  // namespace
+
 void TBgStatistik::draw() {
   gfxDrawImage(image, x, y);
   if (intermediateLevel()) {
@@ -767,12 +776,12 @@ void TBgStatistik::draw() {
   if (isTampilTime == 1) drawNumber(imageStatistik_Font_2, nilaiTime, vx, y + kTimeY);
   // Two copies of the coins earned: one stays on its row, one flies to the purse.
   if (isTampilMoney == 1) {
-    gfxDrawImage(imageStatistik_DollarSign_1, xMoneyAwal - kDollarBefore, yMoneyAwal + kDollarMidY);
+    gfxDrawImage(imageStatistik_DollarSign_1, coinBefore(nilaiMoney, xMoneyAwal), yMoneyAwal + kDollarMidY);
     drawNumber(imageStatistik_Font_3, nilaiMoney, xMoneyAwal, yMoneyAwal);
   }
   if (isTampilMoney == 1 && isTerbangMoney == 1) {
     gfxSetAlpha(alphaMoney);
-    gfxDrawImage(imageStatistik_DollarSign_1, xMoney - kDollarBefore, yMoney + kDollarMidY);
+    gfxDrawImage(imageStatistik_DollarSign_1, coinBefore(nilaiMoney, xMoney), yMoney + kDollarMidY);
     drawNumber(imageStatistik_Font_3, nilaiMoney, xMoney, yMoney);
     gfxSetAlpha(1);
   }

@@ -33,6 +33,11 @@
 #include "shell/mouse_tester.h"
 #include "shell/screen_mode.h"
 
+namespace {
+// How much larger a count stepped a font width - 1 apart is drawn.
+constexpr float kCountScale = 1.2f;
+}  // namespace
+
 TList<TBagTrap> bagTrap_List;
 
 namespace {
@@ -262,9 +267,13 @@ void TBagTrap::draw() {
   gfxDrawImage(image, x, y, rtFloatToInt(currFrame));
   if (isDrawCover == 1) gfxDrawImage(imageCover, xCover, yCover);
   if (isDrawCounter == 1) {
+    // The count's places stand a font width - 1 apart: drawn a fifth
+    // larger, its figures fill that step as a word's letters do.
+    gfxSetScale(kCountScale, kCountScale);
     gfxDrawImage(imageXSign, xXSign, yXSign);
     for (int i = 0; i < 2; ++i)
       if (isTampilCounter[i] == 1) gfxDrawImage(imageCounter[i], xCounter[i], yCounter[i], currFrameCounter[i]);
+    gfxSetScale(1, 1);
   }
 }
 
