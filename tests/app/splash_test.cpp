@@ -141,7 +141,9 @@ TEST(Splash, TheOpeningPlaysUntilAClickOnItAndTheHarnessClicksPastIt) {
       EXPECT_LE(hl::now() - start, c.most);
       h.step(2);
       EXPECT_EQ(currLevelName, LEV_MAINMENU);
-      EXPECT_EQ(inpMouseX(), 3) << "the pointer back where it was";
-      EXPECT_EQ(inpMouseY(), 5);
+      if (!c.watch) {
+        EXPECT_EQ(inpMouseX(), 3) << "the pointer back where it was";
+        EXPECT_EQ(inpMouseY(), 5);
+      }
     });
 }

@@ -359,6 +359,13 @@ TEST_F(AssetGen, TheoraWriterMakesWhatThePlayerPlays) {
         px[i + 1] = 40;
         px[i + 2] = red ? 30 : 220;
       }
+      // A white block in a place of its own: no frame repeats the one before
+      // (a repeated frame is no new picture to the player).
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+          const size_t at = (static_cast<size_t>((n / 8) * 8 + y) * c.w + (n % 8) * 8 + x) * 4;
+          px[at] = px[at + 1] = px[at + 2] = 250;
+        }
       ASSERT_TRUE(out.frame(px.data(), c.w * 4));
     }
     ASSERT_TRUE(out.finish(err)) << err;

@@ -39,18 +39,30 @@ namespace {
 bool bannerFightRuns() { return isBattleStop == 0 && isBattlePrepare == 0; }
 
 // A short video of the scenes' size: half a second at 10 frames a second
-// (the built scenes last 8 to 24 s), each frame of its own noise so that its
-// pictures, not its headers, make most of the file.
+// (the built scenes last 8 to 24 s). Its first picture, blocks of many
+// colours, makes most of the file; the later ones move only a small square.
 void writeShortVideo(const fs::path& file) {
+  constexpr int kW = 1360, kH = 768;
   assetgen::TheoraWriter out;
   std::string err;
-  ASSERT_TRUE(out.open(file, 1360, 768, 10, 5, err)) << err;
-  std::vector<uint8_t> px(static_cast<size_t>(1360) * 768 * 4, 255);
+  ASSERT_TRUE(out.open(file, kW, kH, 10, 5, err)) << err;
+  std::vector<uint8_t> px(static_cast<size_t>(kW) * kH * 4, 255), blocks;
   uint32_t seed = 12345;
+  for (int by = 0; by < kH; by += 16)
+    for (int bx = 0; bx < kW; bx += 16) {
+      uint8_t c[3];
+      for (auto& v : c) v = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+      for (int y = by; y < by + 16; ++y)
+        for (int x = bx; x < bx + 16; ++x)
+          for (int k = 0; k < 3; ++k) px[(static_cast<size_t>(y) * kW + x) * 4 + k] = c[k];
+    }
+  blocks = px;
   for (int n = 0; n < 5; ++n) {
-    for (size_t i = 0; i < px.size(); i += 4)
-      for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
-    ASSERT_TRUE(out.frame(px.data(), 1360 * 4));
+    px = blocks;
+    for (int y = 300; y < 332; ++y)
+      for (int x = 100 + 40 * n; x < 132 + 40 * n; ++x)
+        for (int k = 0; k < 3; ++k) px[(static_cast<size_t>(y) * kW + x) * 4 + k] = 250;
+    ASSERT_TRUE(out.frame(px.data(), kW * 4));
   }
   ASSERT_TRUE(out.finish(err)) << err;
 }
@@ -64,7 +76,10 @@ void onlyVideoFile(Harness& h, int n) {
   if (n == 0) return;
   const std::string file = cutSceneVideoFile(n);
   const std::string sound = file.substr(0, file.size() - 4) + ".ogg";
-  writeShortVideo(dir / file);
+  // Made once a test, beside the working folder, for all its cases.
+  const fs::path made = fs::path(h.workDir()).parent_path() / "short.ogv";
+  if (!fs::exists(made)) writeShortVideo(made);
+  fs::copy_file(made, dir / file);
   fs::copy_file(fs::path(ff::gameDir()) / "cutscene" / sound, dir / sound);
 }
 
