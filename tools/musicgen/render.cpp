@@ -19,7 +19,7 @@ constexpr double kLoopTail = 2.5;     // seconds rendered past a loop's end, fol
 constexpr double kSeamSearch = 0.15;  // seconds before a loop's first bar its file may start at
 constexpr double kPieceTail = 2.5;    // a one-off piece's ring-out at most
 constexpr double kPieceFade = 0.3;
-constexpr double kLimitAim = -2.3;    // dBTP before encoding; the encoder lifts peaks by up to a dB
+constexpr double kLimitAim = -2.8;    // dBTP before encoding; the encoder lifts peaks by up to 1.8 dB
 constexpr float kVorbisQuality = 0.0f;   // about 60 kbit/s mono
 
 size_t framesOf(double seconds) { return size_t(std::llround(std::max(0.0, seconds) * kRate)); }
