@@ -19,8 +19,8 @@ constexpr double kLoopTail = 2.5;     // seconds rendered past a loop's end, fol
 constexpr double kSeamSearch = 0.15;  // seconds before a loop's first bar its file may start at
 constexpr double kPieceTail = 2.5;    // a one-off piece's ring-out at most
 constexpr double kPieceFade = 0.3;
-constexpr double kLimitAim = -2.3;    // dBTP before encoding; the encoder lifts peaks by up to a dB
-constexpr float kVorbisQuality = 0.0f;   // about 64 kbit/s stereo
+constexpr double kLimitAim = -2.8;    // dBTP before encoding; the encoder lifts peaks by up to 1.8 dB
+constexpr float kVorbisQuality = 0.0f;   // about 60 kbit/s mono
 
 size_t framesOf(double seconds) { return size_t(std::llround(std::max(0.0, seconds) * kRate)); }
 
@@ -157,6 +157,16 @@ Audio Synth::play(const Score& score, double seconds) {
   }
   fluid_synth_all_notes_off(s, -1);
   renderTo(total);
+  // Some of the soundfont's samples stand off zero: a DC blocker (a pole
+  // near 7 Hz, settled in some 20 ms) keeps the wave round zero, so a loop's
+  // seam can fall where it crosses it and no headroom goes to an offset.
+  float prevIn = 0, prevOut = 0;
+  for (float& v : out.x) {
+    const float y = v - prevIn + 0.999f * prevOut;
+    prevIn = v;
+    prevOut = y;
+    v = y;
+  }
   return out;
 }
 
@@ -178,13 +188,11 @@ Audio renderForm(Synth& synth, const Score& score) {
       const size_t window = std::min(n / 2, framesOf(kSeamSearch));
       size_t best = 0;
       double bestSum = 1e30;
-      // Quiet over a few milliseconds round it (a player's resampler or
-      // decoder sees a file's ends through such a window), and at it.
+      // Near a zero crossing where the wave runs flat: small samples, small steps.
       for (size_t lead = 1; lead <= window; ++lead) {
         double sum = 0;
-        for (size_t j = 0; j < 256; j += 4) sum += std::fabs(a.x[(2 * n - lead - 128 + j) % n]);
-        for (size_t j = 0; j < 12; ++j) sum += 2 * std::fabs(a.x[(2 * n - lead - 6 + j) % n]);
-        for (size_t j = 0; j < 4; ++j) sum += 8 * std::fabs(a.x[(2 * n - lead - 2 + j) % n] - a.x[(2 * n - lead - 1 + j) % n]);
+        for (size_t j = 0; j < 12; ++j) sum += std::fabs(a.x[(2 * n - lead - 6 + j) % n]);
+        for (size_t j = 0; j < 4; ++j) sum += 4 * std::fabs(a.x[(2 * n - lead - 2 + j) % n] - a.x[(2 * n - lead - 1 + j) % n]);
         if (sum < bestSum) { bestSum = sum; best = lead; }
       }
       std::rotate(a.x.begin(), a.x.begin() + long(n - best), a.x.end());
