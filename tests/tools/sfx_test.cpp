@@ -82,10 +82,13 @@ TEST(EffectsSet, EveryManifestEffectHasARecipeAndAFittingLength) {
   for (const auto& r : assetgen::sfxRecipes()) EXPECT_TRUE(listed.count(r.file)) << r.file << ": not in the manifest";
 }
 
-TEST(EffectsSet, LoudnessSitsAroundTheMusicByFamily) {
+// One pass over the rendered set (rendering it is the slow part): each
+// family's loudness against the music, peaks, and where a bare partial is.
+TEST(EffectsSet, LoudnessByFamilyAndBarePartialsOnlyWhereAToneIsMeant) {
   const auto& set = measuredSet();
   ASSERT_FALSE(set.empty());
   std::map<std::string, std::pair<float, float>> range;   // per family, for the message
+  int bare = 0;
   for (const auto& m : set) {
     SCOPED_TRACE(m.path);
     const auto& rule = assetgen::sfxFamilyRule(m.family);
@@ -100,20 +103,17 @@ TEST(EffectsSet, LoudnessSitsAroundTheMusicByFamily) {
     if (m.family == F::Click || m.family == F::Tick || m.family == F::Chime) EXPECT_LE(m.lufs, kMusicLufs - 2);
     // Loud, never startling: no effect more than 8 LU over the music.
     EXPECT_LE(m.lufs, kMusicLufs + 8);
+    if (m.tone > 0.8f) {
+      ++bare;
+      EXPECT_TRUE(rule.tonal) << "one partial holds " << m.tone;
+    }
   }
+  EXPECT_LE(bare, 12);
   for (const auto& [name, r] : range) std::printf("  %-8s %6.1f .. %6.1f LUFS\n", name.c_str(), r.first, r.second);
 }
 
-TEST(EffectsSet, BarePartialsOnlyWhereAToneIsMeant) {
-  const auto& set = measuredSet();
-  int bare = 0;
-  for (const auto& m : set) {
-    if (m.tone <= 0.8f) continue;
-    ++bare;
-    EXPECT_TRUE(assetgen::sfxFamilyRule(m.family).tonal) << m.path << ": one partial holds " << m.tone;
-  }
-  EXPECT_LE(bare, 12);
-  // The measure itself: a bare sine reads as one, noise does not.
+// The measure itself: a bare sine reads as one partial, noise does not.
+TEST(EffectsSet, ToneShareTellsASineFromNoise) {
   std::vector<int16_t> sine(22050), noise(22050);
   uint32_t s = 1;
   for (size_t i = 0; i < sine.size(); ++i) {

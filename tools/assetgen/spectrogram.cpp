@@ -99,8 +99,8 @@ bool drawOne(const fs::path& file, const std::string& name, const fs::path& out,
   }
   cv.text("Hz", 4, kTop + kPlotH / 2 - 8, 1, ink, dark);
   // Time marks: a step that gives at most ten.
-  float step = 0.05f;
-  for (float c : {0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 15.0f, 30.0f, 60.0f, 120.0f})
+  float step = 0.01f;
+  for (float c : {0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.25f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 15.0f, 30.0f, 60.0f, 120.0f})
     if (dur / c <= 10) { step = c; break; }
   for (int k = 0; k * step <= dur + 1e-4f; ++k) {
     const int x = kLeft + static_cast<int>(k * step / std::max(dur, 1e-3f) * (plotW - 1));
