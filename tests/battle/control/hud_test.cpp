@@ -565,12 +565,15 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
         if (isFile(f[i], BAR)) barAt = i;
       ASSERT_LT(barAt, f.size());
       const hl::DrawRecord& barDraw = f[barAt];
-      std::vector<hl::DrawRecord> fills;
-      for (size_t i = 0; i < barAt; ++i)
-        if (f[i].kind == hl::Draw::Rect) fills.push_back(f[i]);
       const bool clock = !drawn("/interface/timerFill.png").empty();
       EXPECT_EQ(clock, at.mode != BM);
       const float left = barDraw.x - imgHandleX(barDraw.image), top = barDraw.y - imgHandleY(barDraw.image);
+      // The fills under the bar (the top bar's own frame stands elsewhere).
+      std::vector<hl::DrawRecord> fills;
+      for (size_t i = 0; i < barAt; ++i)
+        if (f[i].kind == hl::Draw::Rect && f[i].x < left + static_cast<float>(imgWidth(barDraw.image)) &&
+            f[i].x + f[i].w > left && f[i].y < top + static_cast<float>(imgHeight(barDraw.image)) && f[i].y + f[i].h > top)
+          fills.push_back(f[i]);
       int holes = 0, uncovered = 0;
       for (int y = 0; y < imgHeight(barDraw.image); ++y)
         for (int x = 0; x < imgWidth(barDraw.image); ++x) {
