@@ -551,7 +551,8 @@ TEST(BattleHud, WeaponSlotsStandOnTheTopBarUnderTheBags) {
 }
 
 // Boar mania runs without the clock's bar: what shows through the bottom
-// bar's window is a dark fill drawn before the bar, not the field. With
+// bar's window is an opaque plank drawn before the bar, not the field, and
+// no dark well that reads as a clock run out. With
 // the clock, nothing else is drawn there.
 TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
   Harness h;
@@ -581,7 +582,7 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
           ++holes;
           const float px = left + static_cast<float>(x) + 0.5f, py = top + static_cast<float>(y) + 0.5f;
           const bool covered = std::any_of(fills.begin(), fills.end(), [&](const hl::DrawRecord& r) {
-            return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h && r.r + r.g + r.b < 3 * 100;
+            return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h && r.alpha == 1.0f;
           });
           if (!covered) ++uncovered;
         }
@@ -590,6 +591,10 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
         EXPECT_TRUE(fills.empty());
       } else {
         EXPECT_EQ(uncovered, 0) << "of " << holes << " see-through pixels";
+        // The first fill is the window's plank: as light as the bar's wood,
+        // not the dark of an emptied clock bar.
+        ASSERT_FALSE(fills.empty());
+        EXPECT_GT(fills[0].r + fills[0].g + fills[0].b, 3 * 90);
       }
     });
   }
