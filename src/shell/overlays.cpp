@@ -19,15 +19,20 @@ void fill(int r, int g, int b, float alpha, float x, float y, float w, float h) 
 void drawTooltip(const std::string& text, float px, float py, float boxW, float boxH) {
   if (text.empty()) return;
   const float alpha = gfxGetAlpha();
-  const float x = px + 17.0f, y = py + 11.0f;
-  const float w = std::max(boxW, static_cast<float>(gfxTextWidth(text) + 6));
-  const float h = std::max(boxH, static_cast<float>(gfxTextHeight(text) + 4));
-  fill(0, 0, 0, alpha * kShadowAlpha, x + 1.0f, y + 2.0f, w + 2.0f, h + 2.0f);
-  fill(70, 52, 36, alpha, x - 2.0f, y - 2.0f, w + 3.0f, h + 3.0f);
-  fill(255, 255, 255, alpha, x - 1.0f, y - 1.0f, w + 1.0f, h + 1.0f);
+  const float x = px + 17.0f, y = py + 11.0f, tx = px + 20.0f, ty = py + 12.0f;
+  // The plate keeps an even margin round the words (and holds the box
+  // whole), inside a rim thick enough to part it from a white field, a
+  // button or a card's words under it.
+  constexpr float kMargin = 4.0f, kRim = 2.0f;
+  const float x0 = std::min(x, tx - kMargin), y0 = std::min(y, ty - kMargin + 1.0f);
+  const float x1 = std::max(x + boxW, tx + static_cast<float>(gfxTextWidth(text)) + kMargin);
+  const float y1 = std::max(y + boxH, ty + static_cast<float>(gfxTextHeight(text)) + kMargin - 1.0f);
+  fill(0, 0, 0, alpha * kShadowAlpha, x0 - kRim + 2.0f, y0 - kRim + 3.0f, x1 - x0 + 2 * kRim, y1 - y0 + 2 * kRim);
+  fill(70, 52, 36, alpha, x0 - kRim, y0 - kRim, x1 - x0 + 2 * kRim, y1 - y0 + 2 * kRim);
+  fill(255, 255, 255, alpha, x0, y0, x1 - x0, y1 - y0);
   fill(255, 255, 255, alpha, x, y, boxW, boxH);
   gfxSetColor(0, 0, 0);
-  gfxDrawText(text, px + 20.0f, py + 12.0f);
+  gfxDrawText(text, tx, ty);
   gfxSetColor(255, 255, 255);
 }
 

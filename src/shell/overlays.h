@@ -5,8 +5,8 @@
 
 // `text` in black from (px + 20, py + 12) on the white box boxW x boxH whose
 // top left is (px + 17, py + 11). The box lies on a white plate that holds
-// the words whole (3 px past them each side, 1 px above, 3 below), with a
-// dark rim and a soft shadow, so it stands apart from whatever it lies on.
+// the words whole (4 px past them each side, 3 above and below), with a
+// 2 px dark rim and a soft shadow, so it stands apart from whatever it lies on.
 // Nothing for an empty text. Drawn at the current scale and alpha; the
 // colour is left white.
 void drawTooltip(const std::string& text, float px, float py, float boxW, float boxH);

@@ -82,11 +82,12 @@ constexpr float kMoneyAboveBase = 30;
 constexpr float kBarReachLeft = 220, kBarRise = 20;
 constexpr float kMoneyLeftOfBar = 297 - 117;
 // The clock's bar shows through a window of the bottom bar (its picture's
-// 174 x 18 from 232, 8). Without the bar the window is filled dark, an
-// empty well like an unfilled weapon slot, not a hole onto the field.
+// 174 x 18 from 232, 8). Without the bar the window is boarded over in
+// the bar's own plank, seam and nails: a dark empty well read as a clock
+// run out.
 constexpr float kClockWindowX = 232 - kBarReachLeft, kClockWindowY = 8 - kBarRise;
 constexpr float kClockWindowW = 174, kClockWindowH = 18;
-constexpr int kEmptyWellRgb[3] = {58, 42, 28};
+constexpr int kPlankRgb[3] = {140, 121, 61}, kSeamRgb[3] = {98, 82, 40}, kNailRgb[3] = {70, 58, 30};
 
 // Our own picture: one weapon slot of the top bar, drawn under each slot
 // the level has, so the slots stand on the bar (the five-slot panel ends
@@ -424,8 +425,16 @@ void TPanelUtamaVardel::drawPanelBawah() {
   if (clockBarHidden()) {
     int r = 255, g = 255, b = 255;
     gfxGetColor(r, g, b);
-    gfxSetColor(kEmptyWellRgb[0], kEmptyWellRgb[1], kEmptyWellRgb[2]);
-    gfxDrawRect(xPanelBawah + kClockWindowX, yPanelBawah + kClockWindowY, kClockWindowW, kClockWindowH);
+    const float wx = xPanelBawah + kClockWindowX, wy = yPanelBawah + kClockWindowY;
+    gfxSetColor(kPlankRgb[0], kPlankRgb[1], kPlankRgb[2]);
+    gfxDrawRect(wx, wy, kClockWindowW, kClockWindowH);
+    gfxSetColor(kSeamRgb[0], kSeamRgb[1], kSeamRgb[2]);
+    gfxDrawRect(wx, wy + kClockWindowH / 2 - 1, kClockWindowW, 1);
+    gfxSetColor(kNailRgb[0], kNailRgb[1], kNailRgb[2]);
+    for (float nx : {wx + 8, wx + kClockWindowW - 10}) {
+      gfxDrawRect(nx, wy + 4, 2, 2);
+      gfxDrawRect(nx, wy + kClockWindowH - 6, 2, 2);
+    }
     gfxSetColor(r, g, b);
   }
   gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);

@@ -551,7 +551,8 @@ TEST(BattleHud, WeaponSlotsStandOnTheTopBarUnderTheBags) {
 }
 
 // Boar mania runs without the clock's bar: what shows through the bottom
-// bar's window is a dark fill drawn before the bar, not the field. With
+// bar's window is an opaque plank drawn before the bar, not the field, and
+// no dark well that reads as a clock run out. With
 // the clock, nothing else is drawn there.
 TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
   Harness h;
@@ -565,12 +566,15 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
         if (isFile(f[i], BAR)) barAt = i;
       ASSERT_LT(barAt, f.size());
       const hl::DrawRecord& barDraw = f[barAt];
-      std::vector<hl::DrawRecord> fills;
-      for (size_t i = 0; i < barAt; ++i)
-        if (f[i].kind == hl::Draw::Rect) fills.push_back(f[i]);
       const bool clock = !drawn("/interface/timerFill.png").empty();
       EXPECT_EQ(clock, at.mode != BM);
       const float left = barDraw.x - imgHandleX(barDraw.image), top = barDraw.y - imgHandleY(barDraw.image);
+      // The fills under the bar (the top bar's own frame stands elsewhere).
+      std::vector<hl::DrawRecord> fills;
+      for (size_t i = 0; i < barAt; ++i)
+        if (f[i].kind == hl::Draw::Rect && f[i].x < left + static_cast<float>(imgWidth(barDraw.image)) &&
+            f[i].x + f[i].w > left && f[i].y < top + static_cast<float>(imgHeight(barDraw.image)) && f[i].y + f[i].h > top)
+          fills.push_back(f[i]);
       int holes = 0, uncovered = 0;
       for (int y = 0; y < imgHeight(barDraw.image); ++y)
         for (int x = 0; x < imgWidth(barDraw.image); ++x) {
@@ -578,7 +582,7 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
           ++holes;
           const float px = left + static_cast<float>(x) + 0.5f, py = top + static_cast<float>(y) + 0.5f;
           const bool covered = std::any_of(fills.begin(), fills.end(), [&](const hl::DrawRecord& r) {
-            return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h && r.r + r.g + r.b < 3 * 100;
+            return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h && r.alpha == 1.0f;
           });
           if (!covered) ++uncovered;
         }
@@ -587,6 +591,10 @@ TEST(BattleHud, ABarWithoutItsClockShowsNoHole) {
         EXPECT_TRUE(fills.empty());
       } else {
         EXPECT_EQ(uncovered, 0) << "of " << holes << " see-through pixels";
+        // The first fill is the window's plank: as light as the bar's wood,
+        // not the dark of an emptied clock bar.
+        ASSERT_FALSE(fills.empty());
+        EXPECT_GT(fills[0].r + fills[0].g + fills[0].b, 3 * 90);
       }
     });
   }

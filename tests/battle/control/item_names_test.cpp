@@ -171,15 +171,16 @@ TEST(ItemTooltip, WhiteBoxAsLargeAsTheTextAndBlackTextBeside) {
     EXPECT_EQ(r + g + b, 3 * 255) << "colour left white";
     EXPECT_FLOAT_EQ(gfxGetAlpha(), 1.0f) << "alpha left as it was";
     // The box alone would leave the words' last 3 px out over what lies
-    // beside it: a white plate under it holds them whole, a dark rim round
-    // the plate parts it from a white field or button.
+    // beside it: a white plate under it holds them whole with a margin
+    // (3 px at least), a dark rim round the plate parts it from a white
+    // field, a button or a card's words.
     const float tx0 = t.text.x, ty0 = t.text.y, tx1 = tx0 + 8.0f * text.size(), ty1 = ty0 + 16.0f;
     bool plate = false, rim = false;
     for (const auto& u : t.under) {
       const bool white = u.r + u.g + u.b == 3 * 255 && u.alpha == 1.0f;
       const bool dark = u.r + u.g + u.b < 3 * 128 && u.alpha == 1.0f;
-      if (white && covers(u, tx0, ty0, tx1, ty1, 1)) plate = true;
-      if (dark && covers(u, tx0, ty0, tx1, ty1, 2)) rim = true;
+      if (white && covers(u, tx0, ty0, tx1, ty1, 3)) plate = true;
+      if (dark && covers(u, tx0, ty0, tx1, ty1, 5)) rim = true;
     }
     EXPECT_TRUE(plate) << c.code << ": no white plate round the words";
     EXPECT_TRUE(rim) << c.code << ": no dark rim round the plate";
