@@ -897,8 +897,9 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
   if (lo.find("shopmain_bg_tengah") != std::string::npos) {
     // The chooser's six counters: a stall behind each board and its name tag,
     // where the game hangs them (boards and tags as drawn on them).
-    static const float kStalls[][4] = {{366, 108, 604, 284}, {680, 110, 953, 318}, {813, 378, 1004, 600},
-                                       {363, 356, 505, 490}, {508, 348, 669, 490}, {433, 517, 593, 690}};
+    // Stalls side by side share their top and foot, so the set reads as one.
+    static const float kStalls[][4] = {{366, 108, 604, 284}, {680, 108, 953, 318}, {813, 378, 1004, 600},
+                                       {361, 344, 505, 490}, {509, 344, 670, 490}, {433, 517, 593, 690}};
     const Rgba stall = withAlpha(lighter(base, 0.35f), 0.85f), ink = withAlpha(darker(base, 0.35f), 0.9f);
     for (const auto& k : kStalls)
       cv.box((k[0] + k[2]) / 2, (k[1] + k[3]) / 2, (k[2] - k[0]) / 2, (k[3] - k[1]) / 2, 12, stall, 2.5f, ink);
@@ -940,7 +941,8 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
            (e->nameFoot - e->nameTop + 9) / 2, 3, kBookPaper, 2.5f, wood);
     constexpr float kRow = 37, kFirstRow = 470;
     const int rows = e == &kEasels[2] ? 3 : 4;
-    const float top = 456, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
+    // The first row keeps a margin under the panel's top rim.
+    const float top = kFirstRow - kRow / 2 - 5, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
     cv.box(834, (top + bottom) / 2, 160, (bottom - top) / 2, 6, kBookPaper, 2, kBookRim);
     for (int i = 1; i < rows; ++i) cv.fillRect(688, static_cast<int>(kFirstRow + kRow * i - kRow / 2), 284, 1, kBookRim);
     // A price's row has a coin after its label ("Sells for", "Costs": the
