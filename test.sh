@@ -11,7 +11,7 @@
 #                short while.
 # The first build's checks run while the second compiles (the player's runs
 # leave a core idle at their end, the compiler's last batches too). The
-# README's Tests section says why it is split so.
+# docs/tests.md says why it is split so.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -65,7 +65,7 @@ targets=(ff_tests ff_headers_alone)
 cmake --build build-asan -j"$jobs" --target "${targets[@]}"
 phase "test suite"
 # Every test in a process of its own, by the program's runner: it starts
-# the tests that begin with a prepared start from one made once (README,
+# the tests that begin with a prepared start from one made once (docs/tests.md,
 # Tests); ctest runs the rest of the build's checks.
 (
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1

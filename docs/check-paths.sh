@@ -8,8 +8,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 docs=("$@")
 [ ${#docs[@]} -eq 0 ] && docs=(README.md bench/README.md docs/*.md)
-# The sound and video documents are written beside the generators they tell of.
-from_elsewhere=(docs/music.md docs/sound-effects.md docs/cutscenes.md)
+from_elsewhere=()
 # Files the game or the tour make as they run, not the build.
 made_running=(option.inf running.lock build/game/option.inf 'build/tour/*.png' 'build/tour/*.txt')
 tracked=$(git ls-files)
@@ -31,7 +30,7 @@ exists() {   # a path, a glob, or a name found anywhere in the tracked tree
 for doc in "${docs[@]}"; do
   dir=$(dirname "$doc")
   {
-    grep -o '`[^`]*`' "$doc" | tr -d '`'
+    grep -o '`[^`]*`' "$doc" | tr -d '`' | grep -v '^@'
     grep -o '](\([^)#]*\)' "$doc" | sed 's/^](//' | sed "s|^|@$dir/|"
   } | sort -u | while IFS= read -r p; do
     link=0
@@ -42,6 +41,9 @@ for doc in "${docs[@]}"; do
       # Only what looks like a path: a slash, or a file's ending.
       [[ $p == */* || $p =~ \.(cpp|h|sh|cmake|md|txt|png|inf|lev|lock|cxx)$ || $p =~ \.\*$ ]] || continue
       [[ $p == http* || $p == //* ]] && continue
+      # A bare file ending, a length in beats, a name the spectrogram tool makes.
+      [[ $p == .* && $p != */* ]] && continue
+      [[ $p =~ ^[0-9]+/[0-9]+$ || $p == *.ogg.png ]] && continue
     fi
     for e in "${from_elsewhere[@]}"; do [[ $p == "$e" ]] && continue 2; done
     for e in "${made_running[@]}"; do [[ $p == $e ]] && continue 2; done

@@ -1,7 +1,7 @@
 // The boar kinds, one row each: everything the game knows of a kind, read
 // by the battle, the loaders, the cursor, the item names, the books and the
 // tools. Adding a boar is a row here, its pictures in assets/manifest and
-// its numbers in data/setting/design.txt (README "Adding a boar").
+// its numbers in data/setting/design.txt (docs/adding.md, "Adding a boar").
 // Standard library only: this is the kinds floor, below the shell.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The crops, one row each: everything the game knows of a kind, read by
 // the battle, the garden, the loaders, the cursor, the item names and the
 // tools. Adding a crop is a row here, its pictures in assets/manifest and
-// its numbers in data/setting/design.txt (README "Adding a crop").
+// its numbers in data/setting/design.txt (docs/adding.md, "Adding a crop").
 // Standard library only: this is the kinds floor, below the shell.
 #pragma once
 

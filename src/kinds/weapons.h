@@ -2,7 +2,7 @@
 // the field): everything the game knows of a kind, read by the battle, the
 // loaders, the cursor, the item names and the tools. Adding a weapon plant
 // is a row here, its pictures in assets/manifest and its numbers in
-// data/setting/design.txt (README "Adding a weapon plant").
+// data/setting/design.txt (docs/adding.md, "Adding a weapon plant").
 // Standard library only: this is the kinds floor, below the shell.
 #pragma once
 
