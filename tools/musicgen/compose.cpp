@@ -681,32 +681,71 @@ Track introTrack(const Mood& m, const Track& loop) {
   int bars = std::clamp(int(std::round(7.0 / bar)) - copied, 1, 6);
   while ((bars + copied) * bar > 11.5 && bars > 1) --bars;
   while ((bars + copied) * bar < 4.2) ++bars;
+  if (bars < 2 && (2 + copied) * bar <= 11.5) bars = 2;   // room for an opening of its own
   const auto& progs = m.key.minorish() ? kMinorProgs : kMajorProgs;
   const std::vector<int>& prog = progs[size_t(c.rnd(0, int(progs.size()) - 1))];
   Composer fam(t, m, seedOf(m.family.empty() ? loop.file : m.family));
   const Composer::Motif a = fam.motif(m.energy);
+  // Each family opens its own way, and its levels turn through the ways: a
+  // held chord swelling, a pickup tune over the bass, a voice alone, or a
+  // call on the drums that the tune answers.
+  int level = 0;
+  for (char ch : m.file)
+    if (ch >= '1' && ch <= '9') level = ch - '0';
+  const int way = int(((seedOf(m.family) >> 13) % 4 + uint32_t(level)) % 4);
+  auto theme = [&](double at, int deg, int vel, int shift) {
+    int step = 4;
+    for (size_t i = 0; i < a.rhythm.size(); ++i) {
+      step = nearestChordTone(step + (i ? a.moves[i] : 0), deg);
+      t.add("lead", at, a.rhythm[i] * 0.95, {m.key.at(step) + m.octave * 12 + shift}, vel);
+      at += a.rhythm[i];
+    }
+  };
   for (int b = 0; b < bars; ++b) {
     const int deg = b == 0 ? 0 : prog[size_t(b % 8)];
     const double at = c.barAt(b);
-    t.add("pad", at, m.meter, c.voicing(deg, -12, 3), 50 + b * 8);
-    t.add("bass", at, m.meter, {c.bassKey(deg)}, 80);
-    if (b >= 1) c.accompBar("chords", b, deg, Accomp::Arp, 2);
-    // The theme's first notes, once.
-    if (b == bars - 1 || b == 1) {
-      double x = at;
-      int step = 4;
-      for (size_t i = 0; i < a.rhythm.size(); ++i) {
-        step = nearestChordTone(step + (i ? a.moves[i] : 0), deg);
-        t.add("lead", x, a.rhythm[i] * 0.95, {m.key.at(step) + m.octave * 12}, 88);
-        x += a.rhythm[i];
-      }
-    }
-    if (m.drums != Drums::None) {
-      // A roll that swells into the loop.
-      const int hits = b + 1 == bars ? m.meter * 4 : m.meter;
-      for (int i = 0; i < hits; ++i)
-        t.add("drums", at + double(i) * m.meter / hits, 0.2, {b + 1 == bars ? 38 : 45}, 40 + i * 3 + b * 10);
-      if (b == 0) t.add("drums", at, 1, {m.tempo > 110 ? 49 : 52}, 70);
+    const bool last = b + 1 == bars;
+    const bool drums = m.drums != Drums::None;
+    switch (way) {
+      case 0:   // one chord, held and swelling, the tune only at its top
+        t.add("pad", at, m.meter, c.voicing(0, -12, 3), 36 + b * 14);
+        t.add("bass", at, m.meter, {c.bassKey(0)}, 60 + b * 8);
+        if (last) theme(at, 0, 90, 0);
+        if (drums && last)
+          for (int i = 0; i < m.meter * 4; ++i) t.add("drums", at + i * 0.25, 0.2, {51}, 30 + i * 4);
+        break;
+      case 1:   // a pickup tune over a walking bass, the band joining
+        theme(at, deg, 84 + b * 4, 0);
+        t.add("bass", at, m.meter / 2.0, {c.bassKey(deg)}, 82);
+        t.add("bass", at + m.meter / 2.0, m.meter / 2.0, {c.bassKey(deg) + 7}, 76);
+        if (b >= 1) c.accompBar("chords", b, deg, m.accomp, 2);
+        if (drums)
+          for (int i = 0; i < m.meter; ++i) t.add("drums", at + i, 0.2, {i == 0 && last ? 36 : 42}, 56 + b * 6);
+        break;
+      case 2:   // the lead voice alone, then the harmony under it
+        theme(at, deg, 92, b == 0 ? 12 : 0);
+        if (b >= 1) {
+          t.add("pad", at, m.meter, c.voicing(deg, -12, 3), 48 + b * 6);
+          t.add("bass", at, m.meter, {c.bassKey(deg)}, 78);
+        }
+        if (drums && last) {
+          t.add("drums", at + m.meter - 1, 0.3, {45}, 70);
+          t.add("drums", at + m.meter - 0.5, 0.3, {41}, 80);
+        }
+        break;
+      default:   // a call on the drums, the tune answering
+        if (drums || b == 0) {
+          const int call[] = {36, 45, 45, 38, 36, 36, 47, 38};
+          const int hits = b == 0 ? m.meter * 2 : m.meter;
+          for (int i = 0; i < hits; ++i)
+            t.add("drums", at + i * double(m.meter) / hits, 0.2, {drums ? call[i % 8] : 75}, 70 + (i % 2 ? 0 : 16));
+        }
+        if (b >= 1) {
+          theme(at, deg, 90, 0);
+          t.add("bass", at, m.meter, {c.bassKey(deg)}, 84);
+          c.accompBar("chords", b, deg, Accomp::Block, 2);
+        }
+        break;
     }
   }
   // The loop's last bars, note for note, programs as they are there.
@@ -742,7 +781,7 @@ std::vector<Mood> loopMoods() {
   add({b + "backsound_shop.ogg", "the shop: a jaunty shuffle at the counter", "shop", key(70, kMajor), 116, 4,
        {11, 59, 66, 11}, 61, 4, Accomp::Comp, -1, 32, Bass::Walk, Drums::Jazz, 32, 2, 0});
   add({b + "backsound_guide.ogg", "the guide: calm and thoughtful, turning pages", "guide", key(60, kMajor), 84, 4,
-       {10, 8, 73, 10}, 49, 46, Accomp::Arp, 89, 45, Bass::Whole, Drums::None, 0, 1, 12});
+       {10, 8, 73, 10}, 49, 46, Accomp::Arp, 89, 45, Bass::Whole, Drums::None, 0, 1, 1});
   add({b + "backsound_biographybook.ogg", "the boars' biographies: warm and a little wry", "bio", key(63, kMajor), 92,
        3, {68, 70, 71, 68}, 42, 0, Accomp::Waltz, 49, 43, Bass::Waltz, Drums::None, 0, 1, 0});
   add({b + "backsound_diarybook.ogg", "the diary: intimate, by lamplight", "diary", key(69, kDorian), 80, 4,
@@ -768,7 +807,7 @@ std::vector<Mood> loopMoods() {
            x.tempo, 4, x.leads, 48, x.acc, x.a, 48, x.bass, x.bs, x.d, x.kit, 3, 0};
     add(m);
   }
-  add({b + "battle/backSound_Level5_loop_normal.ogg", "the last season's battle: urgent", "battle", key(66, kMinor), 144,
+  add({b + "battle/backSound_Level5_loop_normal.ogg", "the last season's battle: urgent", "lastseason", key(66, kMinor), 144,
        4, {61, 48, 81, 61}, 48, 30, Accomp::Pulse, 48, 33, Bass::Drive, Drums::Drive, 16, 3, 0});
   add({b + "battle/backSound_Level5_loop_boss.ogg", "the boss: epic, brass and choir", "boss", key(60, kHarmonic), 152, 4,
        {61, 52, 56, 48}, 52, 48, Accomp::Pulse, 52, 43, Bass::Drive, Drums::Tribal, 48, 3, 0});
@@ -965,31 +1004,38 @@ std::vector<Track> pieces(const Track& mainLoop) {
     t.add("drums", 5, 2, {41}, 64);
     out.push_back(t);
   }
-  {  // The ending: the farm's theme closing in a broad cadence.
-    Track t = pieceTrack(b + "backSound_ending.ogg", "the ending: a broad cadence on the farm's theme", 88, 4, 3);
+  {  // The ending: played once, a whole little piece in two phrases that
+     // closes on a held tonic and rings out inside ten seconds.
+    Track t = pieceTrack(b + "backSound_ending.ogg", "the ending: the farm's theme in two phrases, closing home", 100, 4, 4);
     t.part("lead", 0, 60, 104, 64, 60);
-    t.part("flute", 1, 73, 90, 40, 60);
+    t.part("flute", 1, 73, 88, 40, 60);
     t.part("strings", 2, 48, 90, 80, 70);
     t.part("bass", 3, 43, 96, 64, 40);
+    t.part("harp", 4, 46, 80, 90, 60);
     t.part("drums", 9, 48, 90, 64, 50);
-    const int mel[] = {4, 5, 7, 9, 7, 4, 5, 3, 1, 0};
-    const double len[] = {1, 1, 1.5, 0.5, 1, 1, 1, 1, 2, 4};
+    const int mel[] = {2, 4, 5, 4, 2, 0, 1, 3, 5, 7, 6, 8, 7};
+    const double len[] = {1, 1, 1.5, 0.5, 1, 1, 1.5, 0.5, 1, 1, 0.5, 0.5, 4};
     double at = 0;
-    for (int i = 0; i < 10; ++i) { t.add("lead", at, len[i] * 0.95, {g.at(mel[i]) - 12}, 96); at += len[i]; }
-    for (int i = 0; i < 10; ++i) t.add("flute", i * 0.5 + 4, 0.45, {g.at(mel[9 - i] + 7)}, 70);
-    const int chords[] = {0, 3, 5, 4, 3, 4, 0};
-    const double clen[] = {2, 2, 2, 2, 2, 2, 4};
+    for (int i = 0; i < 13; ++i) { t.add("lead", at, len[i] * 0.95, {g.at(mel[i]) - 12}, i == 12 ? 100 : 92); at += len[i]; }
+    // The flute answers the first phrase, then joins the close a third above.
+    const int ans[] = {7, 6, 5, 4};
+    for (int i = 0; i < 4; ++i) t.add("flute", 4 + i * 0.5 + 2, 0.45, {g.at(ans[i])}, 70);
+    t.add("flute", 11, 4, {g.at(9)}, 72);
+    const int chords[] = {0, 3, 5, 1, 3, 4, 0};
+    const double clen[] = {2, 2, 2, 2, 2, 1, 4};
     at = 0;
     for (int i = 0; i < 7; ++i) {
       std::vector<int> ch;
-      for (int s : triad(chords[i])) ch.push_back(g.at(s) - 12);
-      t.add("strings", at, clen[i], ch, 72);
+      for (int st : triad(chords[i])) ch.push_back(g.at(st) - 12);
+      t.add("strings", at, clen[i], ch, i == 6 ? 80 : 70);
       t.add("bass", at, clen[i], {g.at(chords[i]) - 24}, 86);
+      for (double h = 0; h < clen[i] - 1e-9 && i < 6; h += 0.5) t.add("harp", at + h, 0.5, {ch[size_t(int(h * 2) % 3)] + 12}, 58);
       at += clen[i];
     }
-    t.add("drums", 10, 2, {49}, 80);
-    t.add("drums", 12, 4, {49}, 70);
-    t.add("drums", 12, 1, {41}, 90);
+    t.add("harp", 11, 4, {g.at(0) - 12, g.at(4) - 12, g.at(7) - 12, g.at(9) - 12}, 66);
+    for (int i = 0; i < 8; ++i) t.add("drums", 10 + i * 0.125, 0.1, {41}, 50 + i * 5);
+    t.add("drums", 11, 3, {49}, 76);
+    t.add("drums", 11, 1, {41}, 90);
     t.bars = 4;
     out.push_back(t);
   }
@@ -1191,80 +1237,196 @@ std::vector<Track> scenes() {
     t.add("drums", B(21), 4, {49, 41}, 100);
     out.push_back(t);
   }
-  // The extra games: one bright family theme, each game its own key, band and beat.
-  struct Extra { const char* name; const char* what; int tonic; int lead; int acc; int bass; int beat; bool final; };
+  // The extra games: each opening its own tune, pulse, mode and mood; the
+  // timeline's hits stay at 0 and 3 s.
+  enum Feel { Spin, Dig, Hammer, Lift, Roll, March, Surf, Mystery, Swift, Sneak };
+  struct Extra {
+    const char* name; const char* what; int tonic; Mode mode; int lead, acc, bass; Feel feel;
+    int perSecond;           // the tune's notes a second: its tempo
+    int group;               // notes to an accent: its metre
+    std::vector<int> tune;   // scale steps, played round
+    std::vector<int> degs;   // a chord a second from 3 s
+  };
   const Extra extras[] = {
-      {"cs4_ext1_opening", "Jackpot Machine: spin for weapons", 60, 11, 7, 38, 0, false},
-      {"cs5_ext1_final", "Jackpot Machine won", 60, 56, 48, 43, 0, true},
-      {"cs6_ext2_opening", "Trident Boar: boars that dig under", 62, 105, 24, 32, 1, false},
-      {"cs7_ext3_opening", "Tomato & Carrot Boar: the hammer", 64, 13, 46, 33, 2, false},
-      {"cs8_ext3_final", "Tomato & Carrot Boar won", 64, 60, 48, 43, 2, true},
-      {"cs9_ext4_opening", "Rocket Boar: boars that fly over", 65, 81, 4, 38, 3, false},
-      {"cs10_ext5_opening", "Rolling Boar: boars roll in fast", 67, 12, 25, 33, 1, false},
-      {"cs11_ext6_opening", "Shields: boars that take many hits", 57, 61, 48, 43, 4, false},
-      {"cs12_ext6_final", "Shields won", 57, 56, 48, 43, 4, true},
-      {"cs13_ext7_opening", "Surfboard Boar: riding in quickly", 69, 114, 25, 32, 2, false},
-      {"cs14_ext8_opening", "Invisible Boar: now you see them", 63, 88, 46, 35, 0, false},
-      {"cs15_ext9_opening", "Swift Boar: the boars come fast", 66, 80, 7, 38, 3, false},
-      {"cs16_ext10_opening", "Chest: open the chests", 58, 9, 46, 32, 4, false},
+      {"cs4_ext1_opening", "Jackpot Machine: spin for weapons, the reels turning", 60, kMajor, 11, 7, 38, Spin, 4, 4,
+       {0, 2, 4, 7, 9, 7, 4, 2}, {0, 5, 3, 4, 0}},
+      {"cs6_ext2_opening", "Trident Boar: boars that dig under, low and stepping", 50, kDorian, 70, 32, 32, Dig, 2, 2,
+       {0, -1, -3, -4, -3, -1, 0, 2}, {0, 6, 5, 6, 0}},
+      {"cs7_ext3_opening", "Tomato & Carrot Boar: the hammer comes down", 64, kMixo, 61, 30, 33, Hammer, 2, 2,
+       {0, 0, 4, 4, 6, 4, 3, 1}, {0, 0, 6, 6, 4}},
+      {"cs9_ext4_opening", "Rocket Boar: the count-down and the lift-off", 65, kLydian, 81, 89, 38, Lift, 3, 3,
+       {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 0, 1, 4}},
+      {"cs10_ext5_opening", "Rolling Boar: rolling in with gathering speed", 67, kMajor, 12, 25, 33, Roll, 3, 3,
+       {0, 2, 4, 2, 0, 2, 4, 7, 4, 2, 4, 5}, {0, 3, 4, 3, 4}},
+      {"cs11_ext6_opening", "Shields: a march of boars that take many hits", 57, kMinor, 60, 48, 43, March, 2, 4,
+       {0, 0, 2, 4, 3, 2, 1, -1}, {0, 3, 4, 5, 4}},
+      {"cs13_ext7_opening", "Surfboard Boar: riding the swell", 69, kMixo, 27, 25, 34, Surf, 2, 3,
+       {4, 5, 7, 5, 4, 2, 0, 2, 4, 6}, {0, 6, 3, 0, 4}},
+      {"cs14_ext8_opening", "Invisible Boar: now you see them, now you don't", 63, kHarmonic, 11, 88, 32, Mystery, 1, 2,
+       {4, 3, 7, 6, 4, 2, 3, -1}, {0, 5, 3, 4, 4}},
+      {"cs15_ext9_opening", "Swift Boar: the boars come fast", 66, kPhrygian, 80, 29, 38, Swift, 4, 2,
+       {0, 1, 0, -1, 0, 2, 4, 1}, {0, 1, 0, 6, 0}},
+      {"cs16_ext10_opening", "Chest: tiptoe to the chests and open them", 58, kMinor, 45, 46, 32, Sneak, 2, 2,
+       {0, -1, 0, 2, 0, -1, -3, 4}, {0, 3, 0, 4, 0}},
   };
   for (const Extra& x : extras) {
-    const double len = x.final ? 8 : 9;
-    Track t = sceneTrack(x.name, std::string(x.what) + (x.final ? ": a victory piece" : ": a short bright opening"), len);
+    Track t = sceneTrack(x.name, std::string(x.what) + ": a short opening", 9);
+    const Key k = key(x.tonic, x.mode);
+    t.part("lead", 0, x.lead, 104, 64, 50);
+    t.part("chords", 1, x.acc, 84, 80, 50);
+    t.part("bass", 2, x.bass, 96, 64, 30);
+    t.part("hit", 3, x.feel == Mystery ? 14 : 55, 100, 64, 60);
+    t.part("drums", 9, x.feel == March ? 48 : x.feel == Swift || x.feel == Lift ? 24 : 0, 100, 64, 40);
+    auto tri = [&](int d, int shift) {
+      return std::vector<int>{k.at(d) + shift, k.at(d + 2) + shift, k.at(d + 4) + shift};
+    };
+    const bool quiet = x.feel == Mystery || x.feel == Sneak;
+    // 0 s: the first hit; 3 s: the second, on the dominant.
+    t.add("hit", B(0), quiet ? 2 : 1, tri(0, -12), quiet ? 84 : 110);
+    t.add("drums", B(0), 1, {quiet ? 52 : 49, x.feel == Mystery ? 41 : 36}, quiet ? 70 : 110);
+    t.add("hit", B(3), 1, tri(4, -12), quiet ? 80 : 104);
+    t.add("drums", B(3), 1, {quiet ? 55 : 57, 36}, quiet ? 70 : 104);
+    // 0-3 s: each its own lead-in.
+    const double step = 2.0 / x.perSecond;   // beats a note
+    switch (x.feel) {
+      case Lift:   // the count-down: three beeps, then the rising scale
+        for (int i = 0; i < 3; ++i) t.add("lead", B(0.5 + i * 0.5), 0.4, {k.at(7)}, 80);
+        for (int i = 0; i < 12; ++i) t.add("chords", B(2) + i * 0.16, 0.15, {k.at(i) - 12}, 50 + i * 4);
+        t.add("bass", B(0.5), B(2.5), {k.at(0) - 24}, 80, 2);
+        break;
+      case Mystery:   // a few notes out of a held haze, unresolved
+        t.add("chords", B(0.3), B(2.7), {k.at(0) - 12, k.at(2) - 12, k.at(6) - 12}, 56);
+        for (int i = 0; i < 4; ++i) t.add("lead", B(0.6 + i * 0.6), 1.0, {k.at(x.tune[size_t(i)]) + 12}, 70 - i * 5);
+        t.add("bass", B(0), B(3), {k.at(0) - 24}, 70);
+        break;
+      case Dig: case Hammer:   // a low call and a thud
+        for (int i = 0; i < 4; ++i) {
+          t.add("bass", B(0.5 + i * 0.6), 1, {k.at(x.tune[size_t(i)]) - 24}, 92);
+          t.add("drums", B(0.5 + i * 0.6), 0.5, {x.feel == Dig ? 41 : 56, 36}, 80 + i * 8);
+        }
+        break;
+      case Roll:   // a drum roll gathering like a rolling ball
+        for (int i = 0; i < 15; ++i) t.add("drums", B(0.5) + i * 0.33, 0.2, {i % 3 ? 45 : 41}, 50 + i * 4);
+        for (int i = 0; i < 6; ++i) t.add("lead", B(1.5) + i * 0.5, 0.45, {k.at(x.tune[size_t(i)])}, 80 + i * 3);
+        break;
+      default:   // the tune's head, once
+        for (int i = 0; i < 5; ++i)
+          t.add("lead", B(0.5) + i * step, step * 0.9, {k.at(x.tune[size_t(i)])}, 88);
+        break;
+    }
+    // 3-8 s: the tune in its own pulse and metre over its own harmony.
+    for (int sIdx = 0; sIdx < 5; ++sIdx) {
+      const int d = x.degs[size_t(sIdx)];
+      const double at = B(3 + sIdx);
+      if (x.feel == Mystery) {
+        t.add("chords", at, 2, {k.at(d) - 12, k.at(d + 2) - 12, k.at(d + 6) - 12}, 54);
+        t.add("bass", at, 2, {k.at(d) - 24}, 70);
+      } else if (x.feel == Roll) {
+        for (int i = 0; i < 6; ++i) t.add("chords", at + i / 3.0, 0.3, {k.at(d + (i % 3) * 2) - 12}, 60 + (i % 3 ? 0 : 14));
+        t.add("bass", at, 1, {k.at(d) - 24}, 88);
+        t.add("bass", at + 2 / 3.0, 1, {k.at(d + 4) - 24}, 78);
+        t.add("bass", at + 4 / 3.0, 2 / 3.0, {k.at(d + 2) - 24}, 78);
+      } else if (x.feel == Sneak) {
+        t.add("chords", at, 0.3, tri(d, -12), 60);
+        t.add("chords", at + 1, 0.3, tri(d, -12), 52);
+        t.add("bass", at, 0.4, {k.at(d) - 24}, 80);
+        t.add("bass", at + 1, 0.4, {k.at(d + 4) - 24}, 72);
+      } else if (x.feel == Surf || x.feel == Swift || x.feel == Spin) {
+        const int n = x.feel == Surf ? 3 : 4;
+        for (int i = 0; i < n; ++i) t.add("chords", at + i * 2.0 / n, 2.0 / n * 0.9, tri(d, -12), 64 + (i == 0 ? 12 : 0));
+        for (int i = 0; i < n; ++i) t.add("bass", at + i * 2.0 / n, 2.0 / n * 0.9, {k.at(d + (i % 2 ? 4 : 0)) - 24}, 84);
+      } else {   // Dig, Hammer, Lift, March: held chords, a striding bass
+        t.add("chords", at, 2, tri(d, -12), 66);
+        t.add("bass", at, 1, {k.at(d) - 24}, 90);
+        t.add("bass", at + 1, 1, {k.at(x.feel == Dig ? d - 1 : d + 4) - 24}, 80);
+      }
+      // The beat.
+      const double bt = 2.0 / (x.group == 3 ? 3 : 4);
+      for (int i = 0; x.feel != Mystery && bt * i < 2 - 1e-9; ++i) {
+        const int cnt = i % x.group;
+        int drum = cnt == 0 ? 36 : x.group == 2 && cnt == 1 ? 38 : 42;
+        if (x.feel == March) drum = cnt == 0 ? 36 : 38;
+        if (x.feel == Sneak) drum = cnt == 0 ? 75 : 76;
+        if (x.feel == Surf) drum = cnt == 0 ? 36 : cnt == 1 ? 54 : 38;
+        if (x.feel == Hammer && cnt == 0) t.add("drums", at + i * bt, 0.3, {56}, 90);
+        t.add("drums", at + i * bt, 0.2, {drum}, cnt == 0 ? 92 : 70);
+      }
+      if (x.feel == Mystery) t.add("drums", at + 1, 1, {81}, 40 + sIdx * 6);
+    }
+    {
+      const double nb = 2.0 / x.perSecond;
+      const int notes = int(std::floor(B(5) / nb));
+      double at = B(3) + (x.feel == Mystery ? 0.5 : 0);
+      for (int i = 0; i < notes && at < B(8) - 1e-9; ++i) {
+        const size_t n = x.tune.size();
+        const int round2 = int(i / int(n)) % 2;
+        int st = x.tune[size_t(i) % n] + (x.feel == Lift ? round2 * 7 : round2 ? 2 : 0);
+        if (x.feel == Lift && i / int(n) >= 2) st = 14;
+        const double len = x.feel == Surf && i % 3 == 2 ? nb * 0.5 : nb * 0.92;
+        const bool accent = i % x.group == 0;
+        t.add("lead", at, len, {k.at(st) + (x.feel == Dig ? -12 : 0)}, (quiet ? 74 : 88) + (accent ? 10 : 0));
+        at += nb;
+      }
+    }
+    // 8-9 s: held, waiting ("Ready?"), each on its own chord.
+    t.add("chords", B(8), 2, tri(4, -12), quiet ? 60 : 76);
+    t.add("lead", B(8), 2, {k.at(x.feel == Mystery ? 6 : x.feel == Lift ? 11 : 8)}, quiet ? 70 : 90);
+    t.add("bass", B(8), 2, {k.at(4) - 24}, 84);
+    if (x.feel == Mystery) t.add("drums", B(8), 2, {92}, 60);
+    else if (x.feel == Lift) for (int i = 0; i < 8; ++i) t.add("drums", B(8) + i * 0.25, 0.2, {50 - (i % 4)}, 60 + i * 6);
+    else if (x.feel == Roll || x.feel == Swift) for (int i = 0; i < 12; ++i) t.add("drums", B(8) + i / 6.0, 0.15, {38}, 50 + i * 4);
+    else t.add("drums", B(8) + 1, 0.5, {x.feel == Sneak ? 77 : 38}, 80);
+    out.push_back(t);
+  }
+  // The victory pieces: three tunes of their own.
+  struct Win {
+    const char* name; const char* what; int tonic; int lead, acc, bass; std::vector<int> tune; std::vector<double> len;
+    std::vector<int> degs; std::vector<double> dlen;
+  };
+  const Win wins[] = {
+      {"cs5_ext1_final", "Jackpot Machine won: coins pour out, a bell fanfare", 60, 56, 11, 43,
+       {7, 7, 7, 4, 9, 9, 9, 7, 11, 12}, {0.5, 0.5, 0.5, 1.5, 0.5, 0.5, 0.5, 1.5, 1, 4},
+       {0, 5, 1, 4, 0}, {1.25, 1.25, 1.25, 1.25, 3}},
+      {"cs8_ext3_final", "Tomato & Carrot Boar won: a stomping country whoop", 64, 22, 25, 32,
+       {0, 4, 3, 2, 0, 2, 4, 4, 5, 4, 0}, {0.5, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 1, 1, 4.5},
+       {0, 3, 0, 4, 0}, {1.25, 1.25, 1.25, 1.25, 3}},
+      {"cs12_ext6_final", "Shields won: a slow, proud horn call", 57, 60, 48, 43,
+       {0, 4, 7, 6, 4, 5, 3, 7}, {1.5, 0.5, 2, 1, 1, 1.5, 0.5, 4},
+       {0, 3, 5, 4, 0}, {1.25, 1.25, 1.5, 1, 3}},
+  };
+  for (const Win& x : wins) {
+    Track t = sceneTrack(x.name, std::string(x.what) + ": a victory piece", 8);
     const Key k = key(x.tonic, kMajor);
     t.part("lead", 0, x.lead, 104, 64, 50);
     t.part("chords", 1, x.acc, 84, 80, 50);
     t.part("bass", 2, x.bass, 96, 64, 30);
     t.part("hit", 3, 55, 100, 64, 60);
-    t.part("drums", 9, x.final ? 48 : 0, 100, 64, 40);
-    std::mt19937 r(seedOf(x.name));
-    // The family's motif, the same notes for every game.
-    const int motif[] = {0, 2, 4, 7, 4, 5, 7, 9};
-    if (!x.final) {
-      t.add("hit", B(0), 1, {k.at(0) - 12, k.at(4) - 12, k.at(7) - 12}, 110);
-      t.add("drums", B(0), 1, {49, 36}, 110);
-      t.add("hit", B(3), 1, {k.at(4) - 12, k.at(6) - 12, k.at(8) - 12}, 104);
-      t.add("drums", B(3), 1, {57, 36}, 104);
-      for (int i = 0; i < 6; ++i) t.add("lead", B(0.5) + i * 0.5, 0.45, {k.at(motif[i])}, 90);
-      const int degs[] = {0, 0, 0, 4, 4, 5, 3, 4, 0};
-      for (int s = 0; s < 9; ++s) {
-        const int d = degs[s];
-        if (s >= 3 && s < 8)
-          for (int i = 0; i < 4; ++i)
-            t.add("chords", B(s) + i * 0.5, 0.45, {k.at(d) - 12 + (i % 2) * 12, k.at(d + 2) - 12, k.at(d + 4) - 12}, 70);
-        t.add("bass", B(s), s == 8 ? 2 : 1, {k.at(d) - 24}, 88);
-        if (s < 8) t.add("bass", B(s) + 1, 1, {k.at(d + 4) - 24}, 80);
-        if (s >= 3 && s < 8) {
-          static const int beats[5][4] = {{36, 42, 38, 42}, {36, 70, 39, 70}, {36, 76, 38, 77}, {36, 42, 40, 46}, {36, 54, 38, 54}};
-          for (int i = 0; i < 4; ++i) t.add("drums", B(s) + i * 0.5, 0.2, {beats[x.beat][i]}, 80 + (i % 2 ? 0 : 10));
+    t.part("drums", 9, 48, 100, 64, 40);
+    double at = 0;
+    for (size_t i = 0; i < x.tune.size(); ++i) { t.add("lead", at, x.len[i] * 0.95, {k.at(x.tune[i])}, 100); at += x.len[i]; }
+    double s = 0;
+    for (size_t i = 0; i < x.degs.size(); ++i) {
+      const int d = x.degs[i];
+      const std::vector<int> ch = {k.at(d) - 12, k.at(d + 2) - 12, k.at(d + 4) - 12};
+      if (x.tonic == 64) {   // stomped: chord on the off-beats
+        for (double b2 = 0; b2 < B(x.dlen[i]) - 1e-9; b2 += 1) {
+          t.add("chords", B(s) + b2 + 0.5, 0.4, ch, 70);
+          t.add("drums", B(s) + b2, 0.2, {36}, 90);
         }
+      } else if (x.tonic == 60) {   // the bell on the beats, like coins
+        for (double b2 = 0; b2 < B(x.dlen[i]) - 1e-9; b2 += 0.5) t.add("chords", B(s) + b2, 0.4, {ch[size_t(int(b2 * 2) % 3)] + 24}, 62);
+      } else {
+        t.add("chords", B(s), B(x.dlen[i]), ch, 76);
+        t.add("drums", B(s), 1, {41}, 80);
       }
-      double at = B(3);
-      for (int i = 0; i < 10; ++i) {
-        const int step = motif[(i + int(r() % 3)) % 8] + (i >= 8 ? 2 : 0);
-        t.add("lead", at, 0.95, {k.at(step)}, 92);
-        at += 1;
-      }
-      // 8-9: held, waiting ("Ready?").
-      t.add("chords", B(8), 2, {k.at(4) - 12, k.at(6) - 12, k.at(8) - 12}, 76);
-      t.add("lead", B(8), 2, {k.at(8)}, 90);
-      for (int i = 0; i < 8; ++i) t.add("drums", B(8) + i * 0.25, 0.2, {38}, 50 + i * 6);
-    } else {
-      const int tune[] = {0, 2, 4, 7, 9, 7, 11, 12};
-      const double tl[] = {0.5, 0.5, 0.5, 1.5, 1, 1, 1, 4};
-      double at = 0;
-      for (int i = 0; i < 8; ++i) { t.add("lead", at, tl[i] * 0.95, {k.at(tune[i])}, 100); at += tl[i]; }
-      const int degs[] = {0, 3, 4, 0};
-      for (int i = 0; i < 4; ++i) {
-        t.add("chords", B(i * 1.25), B(1.25), {k.at(degs[i]) - 12, k.at(degs[i] + 2) - 12, k.at(degs[i] + 4) - 12}, 76);
-        t.add("bass", B(i * 1.25), B(1.25), {k.at(degs[i]) - 24}, 90);
-      }
-      t.add("chords", B(5), B(2.5), {k.at(0) - 12, k.at(2) - 12, k.at(4) - 12, k.at(7) - 12}, 84);
-      t.add("bass", B(5), B(2.5), {k.at(0) - 24}, 92);
-      t.add("hit", B(5), 1, {k.at(0) - 12, k.at(4) - 12, k.at(7) - 12}, 100);
-      t.add("drums", B(5), 2, {49, 36}, 110);
-      for (int i = 0; i < 8; ++i) t.add("drums", B(4.25) + i * 0.25, 0.2, {38}, 60 + i * 5);
+      t.add("bass", B(s), B(x.dlen[i]), {k.at(d) - 24}, 90);
+      s += x.dlen[i];
     }
+    t.add("hit", B(5), 1, {k.at(0) - 12, k.at(4) - 12, k.at(7) - 12}, 100);
+    t.add("drums", B(5), 2, {49, 36}, 110);
+    if (x.tonic == 64) t.add("drums", B(4) + 0.5, 0.2, {39}, 90);
+    else if (x.tonic == 57) for (int i = 0; i < 6; ++i) t.add("drums", B(3.5) + i * 0.33, 0.3, {41}, 60 + i * 8);
+    else for (int i = 0; i < 8; ++i) t.add("drums", B(3.75) + i * 0.25, 0.2, {81}, 60 + i * 5);
     out.push_back(t);
   }
   return out;
