@@ -442,15 +442,15 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    // A thin rim to the cell's edge: a six-letter name (56 px) keeps 4 px of
-    // the packet's face each side.
+    // A thin rim to the cell's edge; the fruit fills the packet's top half,
+    // its name in small letters under it.
     buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 0.5f, {}, true, 1.5f);
     if (state != 1) cv.setFade(0.45f);
     // The fruit keeps inside the rim, over the name: stems, pods and leaves
     // reach past a fruit's size, so it is drawn smaller and clipped.
-    cv.setClip(3, 4, static_cast<int>(W) - 3, 30);
-    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 18, 20, rgb(226, 196, 90));
-    else drawFruit(cv, seed, W / 2, 18, 17, 1);
+    cv.setClip(3, 4, static_cast<int>(W) - 3, 34);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 19, 27, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 19, 23, 1);
     cv.setClip(0, 0, cv.w(), cv.h());
     cv.setFade(1);
     return;
