@@ -36,7 +36,9 @@ enum class Look { Up, Over, Pressed, Disabled };
 // The other goods of a row stand at different heights in the game, their
 // prices on one line: each face is placed in its cell so that the faces of a
 // row share their top and bottom (y 182-276 on the garden tab, 478-572 on the
-// pens' tabs, 20 px above the prices), one width, each over its price. The
+// pens' tabs, 20 px above the prices), one width, each over its price (the
+// grass, between two goods whose prices are unevenly apart, stands a little
+// left of its price so the three cards keep even gaps). The
 // five gold tools stand in two rows under their names and prices, their
 // bottoms on one line (y 362 and 600).
 struct FaceRect {
@@ -50,7 +52,7 @@ constexpr FaceRect kFaceRects[] = {
     {"shopgarden_btnBuy2", 0, 2, 38, 0, 90, 94},    {"shopgarden_btnBuy2", 3, 5, 40, 13, 90, 94},
     {"shopgarden_btnBuy1", 0, 2, 6, 63, 200, 94},
     {"shopchicken_btnBuy2", 0, 2, 0, 12, 108, 94},  {"shopchicken_btnBuy2", 3, 5, 0, 11, 108, 94},
-    {"shopsheep_btnBuy2", 0, 2, 13, 17, 108, 94},   {"shopsheep_btnBuy2", 3, 5, 28, 1, 108, 94},
+    {"shopsheep_btnBuy2", 0, 2, 13, 17, 108, 94},   {"shopsheep_btnBuy2", 3, 5, 17, 1, 108, 94},
     {"shopsheep_btnBuy2", 6, 8, 27, 5, 108, 94},
     {"shopcow_btnBuy2", 0, 2, 12, 56, 108, 94},     {"shopcow_btnBuy2", 3, 5, 65, 49, 108, 94},
     {"shopchicken_btnBuy1", 0, 2, 9, 28, 220, 150}, {"shopsheep_btnBuy1", 0, 2, 9, 28, 220, 150},
