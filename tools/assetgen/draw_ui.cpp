@@ -36,7 +36,9 @@ enum class Look { Up, Over, Pressed, Disabled };
 // The other goods of a row stand at different heights in the game, their
 // prices on one line: each face is placed in its cell so that the faces of a
 // row share their top and bottom (y 182-276 on the garden tab, 478-572 on the
-// pens' tabs, 20 px above the prices), one width, each over its price. The
+// pens' tabs, 20 px above the prices), one width, each over its price (the
+// grass, between two goods whose prices are unevenly apart, stands a little
+// left of its price so the three cards keep even gaps). The
 // five gold tools stand in two rows under their names and prices, their
 // bottoms on one line (y 362 and 600).
 struct FaceRect {
@@ -50,7 +52,7 @@ constexpr FaceRect kFaceRects[] = {
     {"shopgarden_btnBuy2", 0, 2, 38, 0, 90, 94},    {"shopgarden_btnBuy2", 3, 5, 40, 13, 90, 94},
     {"shopgarden_btnBuy1", 0, 2, 6, 63, 200, 94},
     {"shopchicken_btnBuy2", 0, 2, 0, 12, 108, 94},  {"shopchicken_btnBuy2", 3, 5, 0, 11, 108, 94},
-    {"shopsheep_btnBuy2", 0, 2, 13, 17, 108, 94},   {"shopsheep_btnBuy2", 3, 5, 28, 1, 108, 94},
+    {"shopsheep_btnBuy2", 0, 2, 13, 17, 108, 94},   {"shopsheep_btnBuy2", 3, 5, 17, 1, 108, 94},
     {"shopsheep_btnBuy2", 6, 8, 27, 5, 108, 94},
     {"shopcow_btnBuy2", 0, 2, 12, 56, 108, 94},     {"shopcow_btnBuy2", 3, 5, 65, 49, 108, 94},
     {"shopchicken_btnBuy1", 0, 2, 9, 28, 220, 150}, {"shopsheep_btnBuy1", 0, 2, 9, 28, 220, 150},
@@ -442,15 +444,15 @@ void drawButton(Canvas& cv, const Subject& s, const Frame& f) {
     // sale, full.
     static const int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26};
     const int seed = kSeeds[std::min(17, f.cell / 3)], state = f.cell % 3;
-    // A thin rim to the cell's edge: a six-letter name (56 px) keeps 4 px of
-    // the packet's face each side.
+    // A thin rim to the cell's edge; the fruit fills the packet's top half,
+    // its name in small letters under it.
     buttonFace(cv, rgb(250, 236, 190), state == 1 ? Look::Up : Look::Disabled, 0.5f, {}, true, 1.5f);
     if (state != 1) cv.setFade(0.45f);
     // The fruit keeps inside the rim, over the name: stems, pods and leaves
     // reach past a fruit's size, so it is drawn smaller and clipped.
-    cv.setClip(3, 4, static_cast<int>(W) - 3, 30);
-    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 18, 20, rgb(226, 196, 90));
-    else drawFruit(cv, seed, W / 2, 18, 17, 1);
+    cv.setClip(3, 4, static_cast<int>(W) - 3, 34);
+    if (seed > 16) drawIcon(cv, seed == 25 ? "Paddy" : "Grass", W / 2, 19, 27, rgb(226, 196, 90));
+    else drawFruit(cv, seed, W / 2, 19, 23, 1);
     cv.setClip(0, 0, cv.w(), cv.h());
     cv.setFade(1);
     return;
