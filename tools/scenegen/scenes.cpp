@@ -438,8 +438,31 @@ void bossFinal(Shot& s) {
       // Low enough that its sail stays in the view until it flies off.
       const float cy = 360 - 200 * away + 30 * std::sin(away * kPi);
       const float scale = 0.85f * (1 - 0.45f * away);
+      // The field's weapons bring it down: their shots rise to the hull until it bursts.
+      struct Gun {
+        int weapon, row, col;
+        float aimX;
+      };
+      constexpr Gun kGuns[] = {{1, 5, 1, -150}, {2, 4, 2, -60}, {3, 5, 6, 30}, {1, 4, 11, 150}};
+      for (const auto& g : kGuns) {
+        const bool firing = t < 2.1f;
+        if (firing) s.at(weaponAttack(g.weapon), s.cellOf(weaponAttack(g.weapon), 20), colX(g.col), rowFoot(g.row));
+        else s.at(weaponIdle(g.weapon), s.cellOf(weaponIdle(g.weapon), 12), colX(g.col), rowFoot(g.row));
+      }
       smoke(s, cx + 60, cy - 40, 0, 6, 6, 1.4f, 26);
       ship(s, cx, cy, scale, 0.28f * away, t >= 2, false, t < 4 ? 600 : 0);
+      for (const auto& g : kGuns) {
+        const float fx = s.sx(colX(g.col)), fy = s.sy(rowFoot(g.row) - 50);
+        const float tx = cx + g.aimX * scale, ty = cy + 30 * scale;
+        for (int i = 0; i < 8; ++i) {
+          const float shotAt = -0.3f + 0.28f * i + 0.07f * static_cast<float>(g.col % 3);
+          const float k = (t - shotAt) / 0.45f;
+          if (shotAt > 1.8f || k < 0) continue;
+          if (k < 1) s.screen(weaponShot(g.weapon), 0, lerp(fx, tx, k), lerp(fy, ty, k), Place{.ay = 0.5f});
+          else if (k < 1.7f)
+            s.screen(weaponHit(g.weapon), s.cellOf(weaponHit(g.weapon), 24, shotAt + 0.45f, true), tx, ty, Place{.ay = 0.5f});
+        }
+      }
       if (t >= 2 && t < 3.2f) {
         Canvas cv = canvas(s);
         assetgen::explosion(cv, cx - 60, cy - 10, 170, (t - 2) / 1.2f, rgb(255, 170, 60));
