@@ -443,7 +443,7 @@ void bossFinal(Shot& s) {
         int weapon, row, col;
         float aimX;
       };
-      constexpr Gun kGuns[] = {{1, 5, 1, -150}, {2, 4, 2, -60}, {3, 5, 6, 30}, {1, 4, 11, 150}};
+      constexpr Gun kGuns[] = {{1, 5, 1, -150}, {2, 4, 2, -60}, {2, 5, 6, 30}, {1, 4, 11, 150}};
       for (const auto& g : kGuns) {
         const bool firing = t < 2.1f;
         if (firing) s.at(weaponAttack(g.weapon), s.cellOf(weaponAttack(g.weapon), 20), colX(g.col), rowFoot(g.row));
