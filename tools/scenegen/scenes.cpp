@@ -279,6 +279,20 @@ void ship(Shot& s, float cx, float cy, float scale, float angle, bool broken, bo
   s.screen(kShipHead, 0, hx, hy, Place{.scale = k * 0.8f, .angle = angle, .ay = 0.6f});
 }
 
+// How far right of its cell's middle a picture's inked part sits (its
+// clear margins are not always even), in the cell's own pixels.
+float inkOffset(const Sprite& sp) {
+  if (sp.empty()) return 0;
+  int lo = sp.cellW, hi = -1;
+  for (int y = 0; y < sp.cellH; ++y)
+    for (int x = 0; x < sp.cellW; ++x)
+      if (sp.at(0, x, y)[3] > 40) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+  return hi < lo ? 0 : (lo + hi + 1) / 2.0f - sp.cellW / 2.0f;
+}
+
 // --- cs1: the opening ----------------------------------------------------------
 
 struct Gatherer {
@@ -346,8 +360,10 @@ void opening(Shot& s) {
         else s.at(boarIdle(s, g.kind), s.cellOf(boarIdle(s, g.kind), 12, g.arrive), x, fy);
       } else {
         const float x = g.stopX - 280 * (t - 15) - 30 * (t - 15) * (t - 15);
-        s.at(boarWalk(s, g.kind), s.cellOf(boarWalk(s, g.kind), 36), x, fy);
-        dust(s, x + 50, fy);
+        // The top rows' boars swerve down as they charge: the title comes up there.
+        const float y = g.row < 2 ? lerp(fy, rowFoot(g.row + 3) + 30, smooth(15, 15.9f, t)) : fy;
+        s.at(boarWalk(s, g.kind), s.cellOf(boarWalk(s, g.kind), 36), x, y);
+        dust(s, x + 50, y);
       }
     }
   }
@@ -365,7 +381,8 @@ void opening(Shot& s) {
   birds(s, 0.5f, 8.5f, 3);
   if (t >= 15.4f) {
     const float a = smooth(15.4f, 16.4f, t);
-    s.screen(kTitle, 0, kViewW / 2, 80 + 20 * a, Place{.scale = 1.5f, .alpha = a, .ay = 0});
+    const float centre = kViewW / 2 - 1.5f * inkOffset(s.sprite(kTitle));
+    s.screen(kTitle, 0, centre, 80 + 20 * a, Place{.scale = 1.5f, .alpha = a, .ay = 0});
   }
 }
 
@@ -394,7 +411,7 @@ void bossArrival(Shot& s) {
     const float come = smooth(3, 8, t);
     const float cx = lerp(kViewW + 420, 720, come);
     const float bob = 8 * std::sin(t * 2.2f);
-    ship(s, cx, 250 + bob, 1.0f, 0.03f * std::sin(t * 1.3f), false, t >= 8.2f, 600);
+    ship(s, cx, 360 + bob, 0.85f, 0.03f * std::sin(t * 1.3f), false, t >= 8.2f, 600);
   }
 }
 
@@ -418,10 +435,34 @@ void bossFinal(Shot& s) {
     if (t < 6) {
       const float away = smooth(2.6f, 5.8f, t);
       const float cx = 720 + 900 * away * away + 6 * std::sin(t * 20) * (t < 2.6f ? 1 : 0);
-      const float cy = 250 - 260 * away + 30 * std::sin(away * kPi);
-      const float scale = 1 - 0.45f * away;
+      // Low enough that its sail stays in the view until it flies off.
+      const float cy = 360 - 200 * away + 30 * std::sin(away * kPi);
+      const float scale = 0.85f * (1 - 0.45f * away);
+      // The field's weapons bring it down: their shots rise to the hull until it bursts.
+      struct Gun {
+        int weapon, row, col;
+        float aimX;
+      };
+      constexpr Gun kGuns[] = {{1, 5, 1, -150}, {2, 4, 2, -60}, {2, 5, 6, 30}, {1, 4, 11, 150}};
+      for (const auto& g : kGuns) {
+        const bool firing = t < 2.1f;
+        if (firing) s.at(weaponAttack(g.weapon), s.cellOf(weaponAttack(g.weapon), 20), colX(g.col), rowFoot(g.row));
+        else s.at(weaponIdle(g.weapon), s.cellOf(weaponIdle(g.weapon), 12), colX(g.col), rowFoot(g.row));
+      }
       smoke(s, cx + 60, cy - 40, 0, 6, 6, 1.4f, 26);
       ship(s, cx, cy, scale, 0.28f * away, t >= 2, false, t < 4 ? 600 : 0);
+      for (const auto& g : kGuns) {
+        const float fx = s.sx(colX(g.col)), fy = s.sy(rowFoot(g.row) - 50);
+        const float tx = cx + g.aimX * scale, ty = cy + 30 * scale;
+        for (int i = 0; i < 8; ++i) {
+          const float shotAt = -0.3f + 0.28f * i + 0.07f * static_cast<float>(g.col % 3);
+          const float k = (t - shotAt) / 0.45f;
+          if (shotAt > 1.8f || k < 0) continue;
+          if (k < 1) s.screen(weaponShot(g.weapon), 0, lerp(fx, tx, k), lerp(fy, ty, k), Place{.ay = 0.5f});
+          else if (k < 1.7f)
+            s.screen(weaponHit(g.weapon), s.cellOf(weaponHit(g.weapon), 24, shotAt + 0.45f, true), tx, ty, Place{.ay = 0.5f});
+        }
+      }
       if (t >= 2 && t < 3.2f) {
         Canvas cv = canvas(s);
         assetgen::explosion(cv, cx - 60, cy - 10, 170, (t - 2) / 1.2f, rgb(255, 170, 60));
@@ -462,10 +503,15 @@ void bossFinal(Shot& s) {
   // The dwarf jumps for joy by the gate.
   const float hop = std::fabs(std::sin(t * 4.5f)) * 40;
   s.at(kDwarfIdle, s.cellOf(kDwarfIdle, 10), 960, 470 - hop, Place{.scale = 1.8f});
+  // The sun is out: this close the view holds no sky, so it shows as warm light.
   const float glow = smooth(12, 14, t);
-  sun(s, 1180, 90, 40, glow);
-  if (t > 22) light(s.frame, 1 - 0.3f * smooth(22, 24, t), 1 - 0.3f * smooth(22, 24, t), 1 - 0.25f * smooth(22, 24, t));
+  light(s.frame, 1 + 0.08f * glow, 1 + 0.05f * glow, 1 - 0.04f * glow);
   birds(s, 13, 21, 4);
+  // The end card: the farm sinks into the dusk behind it.
+  if (t > 18.8f) {
+    const float d = 0.5f * smooth(18.8f, 19.6f, t) + 0.2f * smooth(22, 24, t);
+    light(s.frame, 1 - d, 1 - d, 1 - 0.8f * d);
+  }
 }
 
 // --- the extra games ------------------------------------------------------------------
