@@ -941,8 +941,9 @@ void drawBackground(Canvas& cv, const Subject& s, const Frame& f, const Asset& a
            (e->nameFoot - e->nameTop + 9) / 2, 3, kBookPaper, 2.5f, wood);
     constexpr float kRow = 37, kFirstRow = 470;
     const int rows = e == &kEasels[2] ? 3 : 4;
-    // The first row keeps a margin under the panel's top rim.
-    const float top = kFirstRow - kRow / 2 - 5, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
+    // The panel starts just under the description's box (its foot at 452),
+    // which leaves the first row a margin under the panel's top rim.
+    const float top = 454, bottom = kFirstRow + kRow * (rows - 1) + kRow / 2 + 2;
     cv.box(834, (top + bottom) / 2, 160, (bottom - top) / 2, 6, kBookPaper, 2, kBookRim);
     for (int i = 1; i < rows; ++i) cv.fillRect(688, static_cast<int>(kFirstRow + kRow * i - kRow / 2), 284, 1, kBookRim);
     // A price's row has a coin after its label ("Sells for", "Costs": the
