@@ -438,6 +438,23 @@ void TPanelUtamaVardel::drawPanelBawah() {
     gfxSetColor(r, g, b);
   }
   gfxDrawImage(imagePanelBawah, xPanelBawah, yPanelBawah);
+  {
+    // The level's words stand on the field over paths and boars: a dark
+    // plate behind them, as behind the HUD's other labels, so they read.
+    const bool twoRows = isDrawDificult == 1 || isDrawSeason == 1;
+    float left = xNamaMode + inkOf(imageNamaMode, currFrameNamaMode).left;
+    if (isDrawSeason == 1) left = std::min(left, xNamaSeason + inkOf(imageNamaSeason, currFrameNamaSeason).left);
+    const float x0 = left - 6, x1 = std::min(xPanelBawah + kLineRight + 6, static_cast<float>(gfxScreenWidth()) - 2);
+    const float y0 = yPanelBawah + (twoRows ? kUpperRowY - kNameHandleY : -52.0f) - 3, y1 = yPanelBawah - 34.0f;
+    int r = 255, g = 255, b = 255;
+    gfxGetColor(r, g, b);
+    const float a = gfxGetAlpha();
+    gfxSetAlpha(0.6f);
+    gfxSetColor(30, 22, 14);
+    gfxDrawRect(x0, y0, x1 - x0, y1 - y0);
+    gfxSetAlpha(a);
+    gfxSetColor(r, g, b);
+  }
   if (isDrawDash == 1) gfxDrawImage(imageNoLvl_DashSign, xNoLvl_DashSign, yNoLvl_DashSign, currFrameNoLvl_DashSign);
   gfxDrawImage(imageNamaMode, xNamaMode, yNamaMode, currFrameNamaMode);
   if (isDrawSeason == 1) gfxDrawImage(imageNamaSeason, xNamaSeason, yNamaSeason, currFrameNamaSeason);

@@ -396,7 +396,10 @@ bool TBtnPanelPilihSenjata::isShown() const {
 }
 
 void TBtnPanelPilihSenjata::update() {
-  if (!isShown()) return;
+  if (!isShown()) {
+    if (holdsWeapon(*this) && isDraw == 0) drawTaken();
+    return;
+  }
   if (holdsWeapon(*this)) {
     if (++currFrame >= maxFrame) currFrame = tipe == kBagStopsOnLastFrame ? maxFrame - 1 : 0;
   } else if (tipe == BTN_PILIH_START) {
@@ -406,6 +409,31 @@ void TBtnPanelPilihSenjata::update() {
     delayKelip = 0;
   }
   draw();
+}
+
+// A weapon already in a bag stays in its tile, faded, with a tick in the
+// well's corner: the player sees what is taken, not an empty box.
+void TBtnPanelPilihSenjata::drawTaken() const {
+  float px, py, s;
+  placement(px, py, s);
+  gfxSetAlpha(0.35f);
+  {
+    ScaledBy scaled(s);
+    gfxDrawImage(image, px, py, 0);
+  }
+  gfxSetAlpha(1.0f);
+  const float tx = x + 30, ty = y - 36;
+  gfxSetColor(30, 90, 40);
+  for (float d = -2.5f; d <= 2.5f; d += 0.5f) {
+    gfxDrawLine(tx - 8, ty + d, tx - 2, ty + 6 + d);
+    gfxDrawLine(tx - 2, ty + 6 + d, tx + 10, ty - 8 + d);
+  }
+  gfxSetColor(90, 200, 90);
+  for (float d = -1.5f; d <= 1.5f; d += 0.5f) {
+    gfxDrawLine(tx - 8, ty + d, tx - 2, ty + 6 + d);
+    gfxDrawLine(tx - 2, ty + 6 + d, tx + 10, ty - 8 + d);
+  }
+  gfxSetColor(255, 255, 255);
 }
 
 void TBtnPanelPilihSenjata::draw() const {

@@ -55,6 +55,8 @@ struct TBtnPanelPilihSenjata {
   // Draws the button (a weapon tile also steps its idle animation).
   void update();
   void draw() const;
+  // A picked weapon's tile: its picture faded under a tick.
+  void drawTaken() const;
   // Is the button drawn, and so clickable, now?
   bool isShown() const;
   // Where its picture is drawn, and at what scale (a weapon shrinks to
