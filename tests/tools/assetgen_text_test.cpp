@@ -65,6 +65,8 @@ struct GameTables {
     manifest = assetgen::parseManifest(readAll(src / "assets/manifest"));
     names = assetgen::parseItemNames(readAll(src / "src/battle/control/item_names.cpp"));
     table = assetgen::parseTextTable(readAll(src / "assets/text"));
+    // The cut scenes' words go to their own maker (its tests check them), as in a build.
+    std::erase_if(table.rows, [](const assetgen::TextRow& r) { return r.picture.ends_with(".ogv"); });
     levels = assetgen::readStoryLevels(fs::path(FF_GAME_DIR) / "setting");
     errors = table.errors;
     assetgen::attachTexts(manifest.assets, table, names, levels, errors);
