@@ -192,7 +192,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"particle/snow",                     F::Weather,V::Wind,      500, 2, 0, {}, true},
     {"particle/rain",                     F::Weather,V::Rain,      0, 120, 0, {}, true},
     {"particle/waves",                    F::Weather,V::Waves,     500, 2},
-    {"particle/thunder",                  F::Blast,  V::Thunder,   60, 2},
+    {"particle/thunder",                  F::Blast,  V::Thunder,   75, 3},   // its rumble wide enough to be no one tone
     {"particle/wind",                     F::Weather,V::Wind,      700, 1},
     // Extra games.
     {"ext/jackpot_button",                F::Shot,   V::Reload,    700, 5, 0.008f},  // the lever's ratchet
