@@ -113,6 +113,32 @@ TEST(EffectsSet, LoudnessByFamilyAndBarePartialsOnlyWhereAToneIsMeant) {
 }
 
 // The measure itself: a bare sine reads as one partial, noise does not.
+// Struck things die away: a metal hit, a knock or a trap's jaws is far
+// quieter over its last fifth than its first, and fades out instead of
+// being cut while it still rings (a click).
+TEST(EffectsSet, StruckEffectsDecayAndEndWithoutAClick) {
+  using V = assetgen::Voice;
+  int checked = 0;
+  for (const auto& a : manifestEffects()) {
+    const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
+    if (!r || (r->voice != V::Clang && r->voice != V::Knock && r->voice != V::Jaws)) continue;
+    const size_t n = static_cast<size_t>(a.ms) * assetgen::kSoundRate / 1000;
+    const std::vector<float> s = assetgen::synthEffect(*r, n, 7);
+    auto energy = [&](size_t from, size_t to) {
+      double e = 0;
+      for (size_t i = from; i < to; ++i) e += static_cast<double>(s[i]) * s[i];
+      return e / std::max<size_t>(1, to - from);
+    };
+    const double head = energy(0, n / 5), tail = energy(n - n / 5, n);
+    EXPECT_LT(tail, head / 100) << a.path << ": still ringing at the end";
+    float peak = 0;
+    for (float v : s) peak = std::max(peak, std::abs(v));
+    EXPECT_LT(std::abs(s.back()), peak * 0.01f) << a.path << ": cut off";
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+}
+
 TEST(EffectsSet, ToneShareTellsASineFromNoise) {
   std::vector<int16_t> sine(22050), noise(22050);
   uint32_t s = 1;

@@ -36,6 +36,7 @@ enum class Voice {
   Splat,      // pitch: body Hz; a: wetness 0-1; b: decay s
   Clang,      // pitch: lowest mode Hz; a: ring s; b: hardness 0-1
   Knock,      // pitch: lowest mode Hz; a: ring s; b: strokes
+  Jaws,       // pitch: jaw metal Hz; a: catch to slam s; b: bounce spread 0-1
   Prick,      // pitch: Hz; a: noise share
   Crunch,     // pitch: centre Hz; a: grains a second; b: strokes
   Pop,        // pitch: body Hz; a: noise colour Hz; b: shots

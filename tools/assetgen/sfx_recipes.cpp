@@ -46,7 +46,7 @@ const std::vector<SfxRecipe> kRecipes = {
     // file                               family     voice         pitch  a     b     throat  loops
     // Plants and weapons: launches, their hits, their own tricks.
     {"trap/shoot",                        F::Shot,   V::Pop,       140, 1800, 1},
-    {"trap/tomatshoot",                   F::Shot,   V::Pop,       110, 1300, 1},
+    {"trap/tomatshoot",                   F::Shot,   V::Splat,     180, 0.4f, 0.1f},   // a soft wet lob
     {"trap/tomatoBeatPig",                F::Impact, V::Splat,     120, 0.8f, 0.3f},
     {"trap/greenPapperOpen",              F::Shot,   V::Snap,      260, 1},
     {"trap/greenPapperExplode",           F::Blast,  V::Explosion, 45, 0.6f, 2},
@@ -55,7 +55,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/rattanOpen",                   F::Shot,   V::Snap,      180, 1},
     {"trap/rattanClamp",                  F::Impact, V::Snap,      220, 1},
     {"trap/radish",                       F::Impact, V::Crunch,    900, 300, 1},   // the pole sinks into the soil
-    {"trap/carrotShoot",                  F::Shot,   V::Pop,       120, 1500, 1},
+    {"trap/carrotShoot",                  F::Shot,   V::Pop,       70, 600, 2},     // a dull double thump
     {"trap/carrotFly",                    F::Shot,   V::Thrust,    300, 30},       // the carrot missile's burn
     {"trap/carrotBeat",                   F::Impact, V::Thud,      120, 1500, 0.08f},
     {"trap/carrotDown",                   F::Shot,   V::Whistle,   1800, 700, 0},
@@ -77,14 +77,14 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/corn_shoot",                   F::Shot,   V::Pop,       180, 2200, 3},
     {"trap/corn_reload",                  F::Shot,   V::Reload,    2200, 2, 0.05f},
     {"trap/pumpkinShoot",                 F::Shot,   V::Cannon,    60, 0.5f},
-    {"trap/pumpkinBeat",                  F::Impact, V::Splat,     70, 0.5f, 0.5f},
+    {"trap/pumpkinBeat",                  F::Impact, V::Splat,     70, 0.8f, 0.12f},
     {"trap/convolutionAttack",            F::Shot,   V::Snap,      350, 0},        // the vine's whip
     {"trap/convolutionDisappear",         F::Magic,  V::Sparkle,   1100, -1.5f, 0.6f},
-    {"trap/watermelonExplode",            F::Blast,  V::Explosion, 45, 0.7f, 1},
+    {"trap/watermelonExplode",            F::Blast,  V::Splat,     90, 1, 0.35f},   // a wet burst
     {"trap/coconutRoling",                F::Machine,V::Rolling,   110, 6, 2, {}, true},   // replayed as it rolls
     {"trap/treeFan",                      F::Shot,   V::Whirl,     9, 900, 0.6f},
     {"trap/bananaKlik",                   F::Shot,   V::Reload,    2500, 1, 0.03f},
-    {"trap/bananaShoot",                  F::Shot,   V::Cannon,    80, 0.35f},
+    {"trap/bananaShoot",                  F::Shot,   V::Twang,     140, 0.12f, 0.9f},   // slung, not fired
     {"trap/banana_reload",                F::Shot,   V::Reload,    1700, 3, 0.06f},
     {"trap/bananaDrop",                   F::Impact, V::Splat,     150, 0.3f, 0.15f},  // the peel lands
     // Boars: their calls, their gear, hits on them.
@@ -170,11 +170,11 @@ const std::vector<SfxRecipe> kRecipes = {
     {"main/dotReady",                     F::Tick,   V::Tick,      1760},
     {"main/go",                           F::Chime,  V::Fanfare,   392, 3, 0.6f},
     {"main/plantDie",                     F::Eat,    V::Crunch,    1500, 300, 2},    // the plant crumbles
-    {"main/trapPig",                      F::Impact, V::Clang,     500, 0.15f, 1},   // the trap's jaws
+    {"main/trapPig",                      F::Impact, V::Jaws,      700, 0.03f, 0},   // the trap's jaws
     {"main/target1",                      F::Chime,  V::Chime,     988, 2, 4},
     {"main/targetComplete",               F::Chime,  V::Fanfare,   523, 4, 0.8f},
     {"main/title_farrowfield",            F::Chime,  V::Fanfare,   330, 5, 0.4f},
-    {"main/collector_movement",           F::Machine,V::Engine,    60, 0, 0.2f},     // a little motor
+    {"main/collector_movement",           F::Machine,V::Whirl,     30, 2200, 0.5f},  // a little motor whirring
     {"main/xtra",                         F::Magic,  V::Sparkle,   1300, 1, 0.4f},
     {"main/games",                        F::Shot,   V::Whoosh,    300, 1200, 1},    // the banner sweeps in
     {"main/getPlant",                     F::Chime,  V::Chime,     880, 3, 4},
@@ -187,22 +187,22 @@ const std::vector<SfxRecipe> kRecipes = {
     {"power/fireball_drop",               F::Shot,   V::Whistle,   1200, 300, 1},
     {"power/fireball_rolling",            F::Machine,V::Rolling,   80, 4, 3, {}, true},
     {"power/bomb_explode",                F::Blast,  V::Explosion, 30, 1, 0},
-    {"power/trapPig",                     F::Impact, V::Clang,     420, 0.2f, 1},
+    {"power/trapPig",                     F::Impact, V::Jaws,      380, 0.08f, 1},   // a bigger trap, a heavier slam
     // Weather and the sea.
     {"particle/snow",                     F::Weather,V::Wind,      500, 2, 0, {}, true},
     {"particle/rain",                     F::Weather,V::Rain,      0, 120, 0, {}, true},
     {"particle/waves",                    F::Weather,V::Waves,     500, 2},
-    {"particle/thunder",                  F::Blast,  V::Thunder,   60, 2},
+    {"particle/thunder",                  F::Blast,  V::Thunder,   75, 3},   // its rumble wide enough to be no one tone
     {"particle/wind",                     F::Weather,V::Wind,      700, 1},
     // Extra games.
-    {"ext/jackpot_button",                F::Shot,   V::Reload,    900, 2, 0.1f},    // the lever
+    {"ext/jackpot_button",                F::Shot,   V::Reload,    700, 5, 0.008f},  // the lever's ratchet
     {"ext/jackpot_slot",                  F::Machine,V::Slot,      2500, 16, 0, {}, true},
     {"ext/hammerHit",                     F::Impact, V::Knock,     240, 0.09f, 1},
     // Farm tools.
     {"farmtool/grass",                    F::Tool,   V::Crunch,    3000, 500, 2},
     {"farmtool/diggingSnow",              F::Tool,   V::Crunch,    1400, 350, 1},
     {"farmtool/hammerStone",              F::Tool,   V::Knock,     900, 0.05f, 2},
-    {"farmtool/choppingWood",             F::Tool,   V::Knock,     200, 0.08f, 1},
+    {"farmtool/choppingWood",             F::Tool,   V::Knock,     260, 0.06f, 2},   // the axe bites twice
     {"farmtool/pourFertilizer",           F::Tool,   V::Pour,      0, 0.6f, 1},
     {"farmtool/scop",                     F::Tool,   V::Crunch,    900, 250, 1},
     {"farmtool/spray",                    F::Tool,   V::Spray,     5000, 3},

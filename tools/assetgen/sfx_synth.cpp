@@ -47,6 +47,11 @@ float ad(float t, float att, float dec) {
   if (t < att) return t / att;
   return std::exp(-(t - att) / dec);
 }
+// The last `sec` faded to nothing, so a cut never clicks.
+void fadeOut(std::vector<float>& o, float sec) {
+  const size_t n = std::min(o.size(), idx(sec));
+  for (size_t i = 0; i < n; ++i) o[o.size() - 1 - i] *= static_cast<float>(i) / n;
+}
 // A swell over u in 0..1: up and down, `k` sharpening it.
 float bell(float u, float k = 1) { return u <= 0 || u >= 1 ? 0 : std::pow(std::sin(kPiF * u), k); }
 
@@ -303,18 +308,48 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       break;
     }
     case Voice::Clang: {
-      modes(o, r, 0, p, {1, 2.32f, 4.25f, 6.63f, 9.38f}, A, 0.6f, 0.3f + B * 0.6f);
-      tone(o, 0, T, p * 0.5f, p * 0.4f, 0.001f, 0.04f, 0.5f);   // the blow behind the ring
+      // Struck metal: a hard noisy strike, then inharmonic modes that die
+      // fast (the high ones first) and are faded out before the end.
+      const float ring = std::min(A, T * 0.1f);
+      burst(o, r, 0, 0.0003f, 0.012f, 6000, 3000, 0.5f, 1.2f * (0.5f + B));
+      burst(o, r, 0, 0.0008f, 0.05f, p * 5, p * 2, 0.7f, 0.5f);
+      const float ratios[] = {1, 1.59f, 2.83f, 3.71f, 5.27f, 7.13f};
+      for (int k = 0; k < 6; ++k) {
+        const float fk = p * ratios[k] * (1 + 0.006f * r.white());
+        if (fk > kRate * 0.45f) continue;
+        tone(o, 0, T, fk, fk * 0.998f, 0.0005f, ring / (1 + 0.5f * k), 0.4f / (1 + 0.4f * k));
+      }
+      tone(o, 0, T, p * 0.5f, p * 0.4f, 0.001f, 0.03f, 0.4f);   // the blow behind the ring
+      fadeOut(o, 0.03f);
       break;
     }
     case Voice::Knock: {
+      // A dull knock: noise through a low band, a short hollow body under it.
       const int strokes = std::max(1, static_cast<int>(B));
       for (int k = 0; k < strokes; ++k) {
-        const float t = k * T / (strokes + 0.5f);
-        // A hollow wooden body: its middle modes carry the knock.
-        modes(o, r, t, p * (1 + 0.06f * k), {1, 2.57f, 4.2f, 6.9f}, A, 0.5f, 1.0f, {0.35f, 0.8f, 0.6f, 0.4f});
-        burst(o, r, t, 0.0005f, 0.02f, p * 6, p * 3, 0.6f, 1.0f);
+        const float t = k * T / (strokes + 0.5f), f = p * (1 + 0.08f * k);
+        burst(o, r, t, 0.0005f, A * 0.5f, f * 2.5f, f * 1.2f, 1.1f, 1.6f);
+        burst(o, r, t, 0.0003f, 0.004f, f * 10, f * 8, 0.7f, 0.6f);   // the contact
+        burst(o, r, t, 0.001f, A * 0.35f, f * 1.5f, f, 0.8f, 0.9f, Band::Low);
+        tone(o, t, T - t, f, f * 0.93f, 0.0008f, A * 0.3f, 0.25f);
       }
+      fadeOut(o, 0.02f);
+      break;
+    }
+    case Voice::Jaws: {
+      // A sprung trap: the catch trips (a small click), the jaws slam (a
+      // hard metal clack), then they bounce against each other.
+      burst(o, r, 0, 0.0003f, 0.003f, 5000, 4000, 1.5f, 0.5f);
+      const float t1 = A;
+      const float clacks[] = {t1, t1 + 0.045f + 0.02f * B, t1 + 0.09f + 0.05f * B};
+      for (int k = 0; k < 3; ++k) {
+        const float g = k == 0 ? 1.0f : 0.5f / k;
+        burst(o, r, clacks[k], 0.0003f, 0.01f, 4500, 2500, 0.6f, 1.3f * g);
+        burst(o, r, clacks[k], 0.0005f, 0.03f, p * 2, p, 0.9f, 0.7f * g, Band::Low);
+        for (float ratio : {1.0f, 2.41f, 3.97f})
+          tone(o, clacks[k], T - clacks[k], p * ratio * (1 + 0.1f * k), p * ratio, 0.0004f, 0.025f, 0.2f * g);
+      }
+      fadeOut(o, 0.02f);
       break;
     }
     case Voice::Prick: {
@@ -509,7 +544,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         s.run(r.white(), p * 3 * (1 + 2 * std::exp(-t * 3)), 0.5f);
         s2.run(s.lp, p * 2, 0.5f);
         sm += (lfo - sm) * 0.002f;
-        o[i] += 2.4f * s2.lp * sm * ad(t, 0.08f, T * 0.4f) * (1 - u);
+        o[i] += 2.4f * s2.lp * sm * ad(t, 0.08f, T * 0.7f) * std::sqrt(1 - u) * (0.7f + 0.3f * bell(std::fmod(t * 1.3f, 1.0f)));
       }
       break;
     }
@@ -726,8 +761,9 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         s.t0 = T * k / moos + 0.05f; s.dur = std::min(1.7f, T / moos * 0.9f);
         s.f0a = f0 * 0.9f; s.f0b = f0 * 1.05f; s.f0c = f0 * 0.75f;
         s.f1 = 300; s.f2 = 800; s.f3 = 2200; s.open = 1.6f;   // the mouth opening: "mmm-oo"
-        s.breath = 0.15f; s.amp = 0.9f; s.att = 0.25f; s.rel = 0.3f; s.jitter = 0.02f; s.sub = 0.1f;
+        s.breath = 0.4f; s.amp = 0.9f; s.att = 0.25f; s.rel = 0.3f; s.jitter = 0.05f; s.sub = 0.25f;
         syllable(o, r, s);
+        swell(o, r, s.t0, s.dur, 500, 350, 1.5f, 0.25f, 1.5f);   // breath through the nose
       }
       break;
     }
