@@ -83,6 +83,9 @@ TEST(HelperSections, SaveRestoreSaveGivesTheSameLines) {
   busyField(h);
   for (int mode : {SECTION_LEVEL, SECTION_CHECKPOINT}) {
     ff::inChild(mode == SECTION_LEVEL ? "level save" : "checkpoint", [&] {
+      // The dwarf counts down a second at a time: the save holds what it stood at.
+      const float counter = btnKurcaci.loadingCounter;
+      ASSERT_GT(counter, 3.0f);
       const auto first = saved(mode);
       ASSERT_GT(first.size(), 10u);
       // Everything moves on, then the save is read back over it.
@@ -91,7 +94,7 @@ TEST(HelperSections, SaveRestoreSaveGivesTheSameLines) {
       for (auto b : btnPower_List) b->jmlItem = 0;
       ASSERT_TRUE(restore(first, mode));
       EXPECT_EQ(saved(mode), first);
-      EXPECT_FLOAT_EQ(btnKurcaci.loadingCounter, 120);
+      EXPECT_FLOAT_EQ(btnKurcaci.loadingCounter, counter);
       EXPECT_EQ(animKurcaci.isDraw, 1);
       EXPECT_EQ(defender_List.count(), 3);
       EXPECT_EQ(defender_List.last()->image, defender_List.last()->imageAction) << "the strike's picture";
