@@ -33,6 +33,7 @@
 #include "shell/game_state.h"
 #include "app/main_loop.h"
 #include "layout.h"
+#include "support/opening_press.h"
 #include "tour.h"
 
 namespace stdfs = std::filesystem;
@@ -199,20 +200,8 @@ class Runner {
 
   bool pass() {
     ++passes_;
-    // The pass that plays the opening video plays it whole: a press on it
-    // shown by its first frame ends it at its second, as a player skips it
-    // (the tour shows the screens around it, not the video).
-    const bool opening = currLevelName == LEV_SPLASH && isSplashDone == 1 && isOpeningVideoDone == 0;
-    const int px = inpMouseX(), py = inpMouseY();
-    if (opening) {
-      inpFeedMouseMove(gfxScreenWidth() / 2, gfxScreenHeight() / 2);
-      inpFeedMouseButton(MOUSE_LEFT, true);
-    }
-    const bool going = gameLoopPass();
-    if (opening) {
-      inpFeedMouseButton(MOUSE_LEFT, false);
-      inpFeedMouseMove(px, py);
-    }
+    // The tour shows the screens around the opening, not the video.
+    const bool going = ff::passPressingPastTheOpening();
     if (!going) {
       ended_ = true;
       return false;

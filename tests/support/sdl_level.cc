@@ -17,6 +17,7 @@
 #include "app/level_control.h"
 #include "app/main_loop.h"
 #include "support/harness.h"
+#include "support/opening_press.h"
 
 namespace ff {
 
@@ -29,23 +30,7 @@ void removeWorkFolder() {
   if (!g_root.empty()) fs::remove_all(g_root, ec);
 }
 
-// A pass of the loop; the one that plays the opening video (whole, in its
-// own loop, on the wall clock) has a press on it shown by its first frame,
-// which ends it at its second, as a player skips it.
-bool pass() {
-  const bool opening = currLevelName == LEV_SPLASH && isSplashDone == 1 && isOpeningVideoDone == 0;
-  const int x = inpMouseX(), y = inpMouseY();
-  if (opening) {
-    inpFeedMouseMove(gfxScreenWidth() / 2, gfxScreenHeight() / 2);
-    inpFeedMouseButton(MOUSE_LEFT, true);
-  }
-  const bool going = gameLoopPass();
-  if (opening) {
-    inpFeedMouseButton(MOUSE_LEFT, false);
-    inpFeedMouseMove(x, y);
-  }
-  return going;
-}
+bool pass() { return passPressingPastTheOpening(); }
 
 bool passUntil(bool (*cond)(), int maxPasses) {
   for (int i = 0; i < maxPasses; ++i) {
