@@ -590,7 +590,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
           rumble.run(r.white(), 180 + rate * 2, 0.7f);
           exhaust.run(r.white() * (0.4f + stroke), 700 + rate * 10, 0.8f);
           rattle.run(r.white() * stroke, 2600, 1.2f);
-          o[i] += 0.3f * x + 0.7f * rumble.lp + (0.6f + B) * exhaust.bp + 0.3f * rattle.bp;
+          o[i] += 0.45f * x + 0.5f * rumble.lp + (0.5f + B) * exhaust.bp + 0.25f * rattle.bp;
         }
         break;
       }
