@@ -925,7 +925,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         // a cackle (2) quickens and climbs to a long last peal.
         const bool gloat = B < 1.5f;
         float t = 0.02f;
-        const float room = T - 0.06f;
+        const float room = T - (gloat ? 0.06f : 0.32f);   // the cackle draws a wheezing breath after
         // Lengths in shares of the room: the gloat's syllables grow apart,
         // the cackle's crowd together, then its peal holds.
         std::vector<float> len(static_cast<size_t>(n)), gap(static_cast<size_t>(n));
@@ -953,6 +953,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
           burst(o, r, t, 0.006f, 0.025f, 1700 / th.size, 1300 / th.size, 1, 0.35f * s.amp);   // the "h"
           t += d + room * gap[size_t(k)] / sum;
         }
+        if (!gloat) swell(o, r, T - 0.3f, 0.27f, 1600, 3400, 2.5f, 0.12f, 1.5f);
         break;
       }
       for (int k = 0; k < n; ++k) {
