@@ -121,7 +121,8 @@ TEST(EffectsSet, StruckEffectsDecayAndEndWithoutAClick) {
   int checked = 0;
   for (const auto& a : manifestEffects()) {
     const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
-    if (!r || (r->voice != V::Clang && r->voice != V::Knock && r->voice != V::Jaws)) continue;
+    const V struck[] = {V::Clang, V::Knock, V::Jaws, V::Plate, V::Mail, V::Dent, V::Body, V::Staff};
+    if (!r || std::find(std::begin(struck), std::end(struck), r->voice) == std::end(struck)) continue;
     const size_t n = static_cast<size_t>(a.ms) * assetgen::kSoundRate / 1000;
     const std::vector<float> s = assetgen::synthEffect(*r, n, 7);
     auto energy = [&](size_t from, size_t to) {
@@ -137,6 +138,63 @@ TEST(EffectsSet, StruckEffectsDecayAndEndWithoutAClick) {
     ++checked;
   }
   EXPECT_GE(checked, 10);
+}
+
+// Sounds of the world made of noise, struck clusters and many partials
+// (metal hits, body blows, landings, bursts, an engine) never come out as
+// one partial with a little noise over it, as a bare sine body would.
+TEST(EffectsSet, HitsBurstsAndEnginesSpreadOverManyPartials) {
+  using V = assetgen::Voice;
+  const V spread[] = {V::Plate, V::Mail, V::Dent, V::Body, V::Landing, V::Staff, V::Steam, V::Pulp, V::Puff, V::Pod, V::Clods};
+  int checked = 0;
+  for (const auto& m : measuredSet()) {
+    const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(m.path);
+    const bool rumble = r->voice == V::Engine && r->a == 3;
+    if (!rumble && std::find(std::begin(spread), std::end(spread), r->voice) == std::end(spread)) continue;
+    EXPECT_LT(m.tone, 0.55f) << m.path;
+    ++checked;
+  }
+  EXPECT_GE(checked, 12);
+}
+
+// A hiss fades in and a laugh dies away between its syllables: the
+// spray's and the smoke's level never leaps within 5 ms (a click), and
+// each laugh falls far below its peaks between them.
+TEST(EffectsSet, HissesFadeInAndLaughsBreatheBetweenSyllables) {
+  auto blocks = [](const std::vector<int16_t>& s, size_t b) {
+    std::vector<double> db;
+    for (size_t i = 0; i + b <= s.size(); i += b) {
+      double e = 0;
+      for (size_t k = i; k < i + b; ++k) e += double(s[k]) * s[k];
+      db.push_back(10 * std::log10(e / b + 1e-3));
+    }
+    return db;
+  };
+  for (const auto& a : manifestEffects()) {
+    const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
+    const bool hiss = r->voice == assetgen::Voice::Spray || r->voice == assetgen::Voice::Steam;
+    const bool laugh = r->voice == assetgen::Voice::Laugh && r->b > 0;
+    if (!hiss && !laugh) continue;
+    SCOPED_TRACE(a.path);
+    // 5 ms for a click; 20 ms for a syllable, so its own pulses even out.
+    const std::vector<double> db = blocks(assetgen::renderTone(a), assetgen::kSoundRate / (hiss ? 200 : 50));
+    ASSERT_GT(db.size(), 40u);
+    const double top = *std::max_element(db.begin(), db.end());
+    if (hiss) {   // rising by less than a third of its peak a block: a fade, not an edge
+      auto rms = [](double d) { return std::pow(10.0, d / 20); };
+      for (size_t i = 1; i < db.size(); ++i)
+        EXPECT_LT(rms(db[i]) - rms(db[i - 1]), rms(top) / 3) << "a leap at " << i * 5 << " ms";
+      continue;
+    }
+    // Syllables: runs within 12 dB of the peak, parted by dips 25 dB under it.
+    int syllables = 0;
+    bool in = false;
+    for (double v : db) {
+      if (!in && v > top - 12) { in = true; ++syllables; }
+      if (in && v < top - 25) in = false;
+    }
+    EXPECT_EQ(syllables, static_cast<int>(r->a));
+  }
 }
 
 TEST(EffectsSet, ToneShareTellsASineFromNoise) {

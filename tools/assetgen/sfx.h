@@ -56,7 +56,7 @@ enum class Voice {
   Chomp,      // pitch: snap Hz
   Explosion,  // pitch: sub Hz; a: size 0-1; b: 0 dry, 1 wet, 2 fire, 3 metal debris
   Thunder,    // pitch: rumble Hz; a: cracks
-  Engine,     // pitch: firing Hz; a: 0 steady, 1 start and rev, 2 fly past; b: roughness
+  Engine,     // pitch: firing Hz; a: 0 steady, 1 start and rev, 2 fly past, 3 a car's rumble; b: roughness
   Thrust,     // pitch: roar Hz; a: crackle
   Drill,      // pitch: whine Hz; a: +1 into the ground, -1 out, 0 grinding a root
   Rolling,    // pitch: rumble Hz; a: bumps a second; b: 0 wheels, 1 scrape, 2 hollow, 3 fire
@@ -73,10 +73,21 @@ enum class Voice {
   Grunt,      // throat; a: grunts; b: thud of a blow first (0/1)
   Squeal,     // throat; a: 0 plain, 1 dying, 2 burning, 3 shocked, 4 falling
   Sniff,      // throat; a: sniffs; b: 0 a grunt after, 1 a squeak of disgust
-  Roar,       // throat; a: 0 roar, 1 chorus of pigs, 2 howl, 3 roar and stamps
-  Laugh,      // throat; a: syllables
+  Roar,       // throat; a: 0 roar, 1 chorus of pigs, 2 howl, 3 roar and stamps, 4 rising and falling
+  Laugh,      // throat; a: syllables; b: 0 even, 1 a slow gloat sinking, 2 a cackle climbing to a last peal
   Bleat,      // throat (a goat's); a: bleats; b: 0 alone, 1 falls, 2 thrown with a hen
   Squawk,     // throat (a hen's); a: 0 alone, 1 falls
+  Plate,      // pitch: lowest mode Hz; a: ring s; b: 0 a shield's bright plate, 1 a heavy iron vest
+  Mail,       // pitch: the links' ring Hz; a: links that jingle
+  Dent,       // pitch: panel Hz; a: crunch share 0-1
+  Body,       // pitch: body Hz; a: slap Hz; b: a huff after (0/1, the throat's)
+  Landing,    // pitch: sub Hz; a: steps
+  Staff,      // pitch: the wood's Hz; a: bounces
+  Steam,      // pitch: hiss Hz; a: puffs a second
+  Pulp,       // pitch: pulp Hz; a: size 0-1
+  Puff,       // pitch: the bore's Hz
+  Pod,        // pitch: crack Hz; a: size 0-1
+  Clods,      // pitch: the whump's Hz; a: clods thrown
 };
 
 // An animal's voice: its pitch, the size of its head (formants scale with

@@ -45,11 +45,11 @@ const std::vector<SfxFamilyRule> kRules = {
 const std::vector<SfxRecipe> kRecipes = {
     // file                               family     voice         pitch  a     b     throat  loops
     // Plants and weapons: launches, their hits, their own tricks.
-    {"trap/shoot",                        F::Shot,   V::Pop,       140, 1800, 1},
+    {"trap/shoot",                        F::Shot,   V::Puff,      380},            // a hollow "thoop"
     {"trap/tomatshoot",                   F::Shot,   V::Splat,     180, 0.4f, 0.1f},   // a soft wet lob
-    {"trap/tomatoBeatPig",                F::Impact, V::Splat,     120, 0.8f, 0.3f},
+    {"trap/tomatoBeatPig",                F::Impact, V::Pulp,      300, 0.3f},      // the tomato splats on the boar
     {"trap/greenPapperOpen",              F::Shot,   V::Snap,      260, 1},
-    {"trap/greenPapperExplode",           F::Blast,  V::Explosion, 45, 0.6f, 2},
+    {"trap/greenPapperExplode",           F::Blast,  V::Pod,       1800, 0.7f},     // the pod bursts, its seeds fizz
     {"trap/longBeanShoot",                F::Shot,   V::Twang,     180, 0.25f, 0.6f},
     {"trap/hawthornBeat",                 F::Impact, V::Prick,     2600, 0.3f},
     {"trap/rattanOpen",                   F::Shot,   V::Snap,      180, 1},
@@ -65,7 +65,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/predatorFlowerSwallow",        F::Eat,    V::Swallow,   140},
     {"trap/turnipBip",                    F::Tick,   V::Tick,      1500},          // the turnip bomb's fuse beep
     {"trap/turnipFlyUp",                  F::Shot,   V::Whoosh,    300, 1800, 1.2f},
-    {"trap/turnipExplode",                F::Blast,  V::Explosion, 50, 0.5f, 0},
+    {"trap/turnipExplode",                F::Blast,  V::Clods,     50, 60},         // soil thrown up and raining down
     {"trap/cactusBeat",                   F::Impact, V::Prick,     3200, 0.5f},
     {"trap/dragonFruitShoot",             F::Shot,   V::Thrust,    250, 80},       // a gout of fire
     {"trap/dragonFruitBeatPig",           F::Impact, V::Explosion, 80, 0.1f, 2},
@@ -80,7 +80,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/pumpkinBeat",                  F::Impact, V::Splat,     70, 0.8f, 0.12f},
     {"trap/convolutionAttack",            F::Shot,   V::Snap,      350, 0},        // the vine's whip
     {"trap/convolutionDisappear",         F::Magic,  V::Sparkle,   1100, -1.5f, 0.6f},
-    {"trap/watermelonExplode",            F::Blast,  V::Splat,     90, 1, 0.35f},   // a wet burst
+    {"trap/watermelonExplode",            F::Blast,  V::Pulp,      250, 1},         // a wet burst
     {"trap/coconutRoling",                F::Machine,V::Rolling,   110, 6, 2, {}, true},   // replayed as it rolls
     {"trap/treeFan",                      F::Shot,   V::Whirl,     9, 900, 0.6f},
     {"trap/bananaKlik",                   F::Shot,   V::Reload,    2500, 1, 0.03f},
@@ -91,7 +91,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/beatPig",                     F::Impact, V::Grunt,     0, 1, 1, kPig},
     {"enemy/pigArrowShoot",               F::Shot,   V::Twang,     220, 0.3f, 0.7f},
     {"enemy/pigArrowBeat",                F::Impact, V::Knock,     300, 0.06f, 1},
-    {"enemy/shieldBeat",                  F::Impact, V::Clang,     380, 0.35f, 0.7f},
+    {"enemy/shieldBeat",                  F::Impact, V::Plate,     430, 0.09f, 0},  // a bright plate, its rim rattling
     {"enemy/pigMetalHead",                F::Impact, V::Clang,     620, 0.25f, 0.9f},
     {"enemy/skateboardRun",               F::Machine,V::Rolling,   90, 5, 0},
     {"enemy/skateboardJump",              F::Shot,   V::Knock,     250, 0.05f, 2},
@@ -113,30 +113,30 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/bomberComein",                F::Machine,V::Engine,    38, 2, 0.6f},
     {"enemy/bommberExplode",              F::Blast,  V::Explosion, 50, 0.9f, 2},
     {"enemy/boomerang",                   F::Shot,   V::Whirl,     12, 1200, 0.8f},
-    {"enemy/ironvest_boar",               F::Impact, V::Clang,     300, 0.45f, 0.8f},
+    {"enemy/ironvest_boar",               F::Impact, V::Plate,     190, 0.08f, 1},  // heavy iron over a body
     {"enemy/papanMeluncur",               F::Machine,V::Rolling,   120, 0, 1},       // the board slides
     {"enemy/papanBentur",                 F::Impact, V::Knock,     220, 0.07f, 1},
     {"enemy/transparanSound",             F::Magic,  V::Sparkle,   900, 1.5f, 0.7f},
     {"enemy/carStart",                    F::Machine,V::Engine,    30, 1, 0.8f},
-    {"enemy/carMove",                     F::Machine,V::Engine,    32, 0, 0.5f, {}, true},
+    {"enemy/carMove",                     F::Machine,V::Engine,    32, 3, 0.3f, {}, true},
     {"enemy/pigShock",                    F::Boar,   V::Squeal,    0, 3, 0, kPig},
-    {"enemy/carBeat",                     F::Impact, V::Clang,     240, 0.3f, 0.5f},
+    {"enemy/carBeat",                     F::Impact, V::Dent,      210, 0.8f},
     {"enemy/carExplode",                  F::Blast,  V::Explosion, 40, 0.85f, 3},
     {"enemy/yetiComein",                  F::Boar,   V::Roar,      0, 2, 0, kYeti},
     {"enemy/yettyShoot",                  F::Shot,   V::Whoosh,    800, 300, 1},     // a snowball thrown
     {"enemy/algojo",                      F::Boar,   V::Laugh,     0, 3, 0, kAxe},
-    {"enemy/algojoHit",                   F::Impact, V::Clang,     180, 0.3f, 1},    // the axe
+    {"enemy/algojoHit",                   F::Impact, V::Body,      90, 2200, 1, kAxe},   // a blow into his bulk
     {"enemy/algojoDie",                   F::Boar,   V::Squeal,    0, 1, 0, kAxe},
     {"enemy/zirahCome",                   F::Boar,   V::Grunt,     0, 2, 0, kArmour},
     {"enemy/zirahAttack",                 F::Boar,   V::Roar,      0, 0, 0, kArmour},
-    {"enemy/zirahBeat",                   F::Impact, V::Clang,     260, 0.4f, 0.6f},
+    {"enemy/zirahBeat",                   F::Impact, V::Mail,      2800, 45},       // the chain mail jingles
     {"enemy/zirahDeath",                  F::Boar,   V::Squeal,    0, 1, 0, kArmour},
-    {"enemy/boss/bossmovingsmoke",        F::Machine,V::Engine,    12, 0, 1},        // the ship chugs
-    {"enemy/boss/bossroar_level5",        F::Boar,   V::Roar,      0, 0, 0, kBoss},
-    {"enemy/boss/tongkatboss",            F::Impact, V::Thud,      55, 1400, 0.35f},  // the staff slams down
-    {"enemy/boss/bossturunkapal",         F::Impact, V::Thud,      60, 1100, 0.5f},   // landing off the ship
-    {"enemy/boss/bossketawaturundarikapal", F::Boar, V::Laugh,     0, 5, 0, kBoss},
-    {"enemy/boss/bossketawagameover",     F::Boar,   V::Laugh,     0, 4, 0, kBoss, true},
+    {"enemy/boss/bossmovingsmoke",        F::Machine,V::Steam,     1800, 2.5f},     // the ship's stack puffs
+    {"enemy/boss/bossroar_level5",        F::Boar,   V::Roar,      0, 4, 0, kBoss},
+    {"enemy/boss/tongkatboss",            F::Impact, V::Staff,     480, 2},         // the staff cracks down
+    {"enemy/boss/bossturunkapal",          F::Impact, V::Landing,   50, 2},          // landing off the ship
+    {"enemy/boss/bossketawaturundarikapal", F::Boar, V::Laugh,     0, 5, 2, kBoss},
+    {"enemy/boss/bossketawagameover",     F::Boar,   V::Laugh,     0, 4, 1, kBoss, true},
     {"enemy/boss/kambingditangkapboss",   F::Farm,   V::Bleat,     0, 3, 0, kGoat, true},
     {"enemy/boss/gameover",               F::Boar,   V::Roar,      0, 3, 0, kBoss},
     {"enemy/sirene1",                     F::Alarm,  V::Siren,     500, 1100, 1},

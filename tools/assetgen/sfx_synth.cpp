@@ -155,6 +155,7 @@ struct Syl {
   float att = 0.15f, rel = 0.3f;           // shares of the syllable
   float open = 0;                          // formants opening over it: scale at the end
   float sub = 0;                           // a rough half-pitch under it (a roar's growl)
+  float decay = 0;                         // dying away after its attack, s (0: held)
 };
 
 void syllable(Buf& o, Rng& r, const Syl& s) {
@@ -179,6 +180,7 @@ void syllable(Buf& o, Rng& r, const Syl& s) {
     const float y = b1.run(x, s.f1 * sc, 5) + 0.7f * b2.run(x, s.f2 * sc, 7) + 0.35f * b3.run(x, s.f3 * sc, 8);
     float env = std::min(1.0f, u / std::max(0.01f, s.att)) * std::min(1.0f, (1 - u) / std::max(0.01f, s.rel));
     if (s.tremDepth > 0) env *= 1 - s.tremDepth * (0.5f + 0.5f * std::sin(kTau * s.trem * t));
+    if (s.decay > 0) env *= std::exp(-std::max(0.0f, t - s.att * s.dur) / s.decay);
     o[a + i] += s.amp * env * y;
   }
 }
@@ -464,21 +466,38 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       break;
     }
     case Voice::Spray: {
+      // Each pump of the handle: the mist hisses in (never a click), holds
+      // and thins away; a soft breath of the pump under its start.
       const int pumps = std::max(1, static_cast<int>(A));
-      for (int k = 0; k < pumps; ++k) {
-        const float t = k * T / pumps, d = T / pumps;
-        swell(o, r, t, d * 0.9f, p, p * 0.8f, 0.7f, 1.0f, 0.3f, Band::High);
-        modes(o, r, t, 900, {1, 2.1f}, 0.02f, 0.15f, 0.3f);   // the pump's click
+      Svf s, s2;
+      for (size_t i = 0; i < o.size(); ++i) {
+        const float t = i / kRate, d = T / pumps;
+        const float w = std::fmod(t, d) / d;
+        const float rise = std::min(1.0f, w / 0.4f), fall = std::min(1.0f, (0.95f - w) / 0.45f);
+        const float env = 0.12f * bell(t / T, 1.5f) +
+                          (w > 0.95f ? 0 : std::pow(std::sin(0.5f * kPiF * rise), 2.0f) * std::max(0.0f, fall));
+        s.run(r.white(), p * (1.05f - 0.2f * w), 0.7f);
+        s2.run(r.white(), p * 0.35f, 0.8f);
+        o[i] += env * (1.0f * s.hp + 0.35f * s2.bp);
       }
+      for (int k = 0; k < pumps; ++k)
+        swell(o, r, k * T / pumps, 0.08f, 600, 350, 0.7f, 0.25f, 2, Band::Low);   // the pump's breath
       break;
     }
     case Voice::Milk: {
       // Squirts into a pail, the hands taking turns; the pail rings low.
+      // Each squirt a jet of milk hissing into the pail and splashing into
+      // what is already there; as the pail fills its splash darkens. No
+      // ring: a hum under it would be a machine.
       const int n = static_cast<int>(T * A);
       for (int k = 0; k < n; ++k) {
-        const float t = k / A + 0.02f * r.white(), hand = k % 2 ? 1.0f : 0.85f;
-        burst(o, r, t, 0.01f, 0.07f, 3500 * hand, 1500, 0.8f, 0.8f);
-        modes(o, r, t + 0.01f, p * hand, {1, 2.4f, 3.9f}, 0.12f, 0.12f, 0.1f);
+        const float t = 0.03f + k / A + 0.02f * r.white(), hand = k % 2 ? 1.0f : 0.85f;
+        const float fill = static_cast<float>(k) / std::max(1, n - 1);
+        swell(o, r, t, r.range(0.08f, 0.11f), 3800 * hand, 2200 * hand, 1.1f, 0.9f, 1.2f);
+        burst(o, r, t + 0.015f, 0.006f, 0.045f, p * (2.2f - 0.8f * fill), p * 0.8f, 0.8f, 0.9f);
+        for (int d = 0; d < 3; ++d)
+          burst(o, r, t + r.range(0.03f, 0.09f), 0.0008f, 0.006f, r.range(900, 2200), 700, 1.2f, 0.25f);
+        if (r.uni() < 0.5f) bubble(o, t + r.range(0.04f, 0.1f), r.range(500, 1100) * (1 - 0.3f * fill), 0.12f);
       }
       break;
     }
@@ -549,6 +568,32 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       break;
     }
     case Voice::Engine: {
+      if (A == 3) {
+        // A car's engine running: many harmonics of the firing, each
+        // wandering in level, the pitch wobbling, exhaust rumble and the
+        // rattle of the body over it.
+        Svf rumble, exhaust, rattle;
+        double ph = 0;
+        float lv[16], drift[16];
+        for (int h = 0; h < 16; ++h) { lv[h] = r.range(0.4f, 1.0f); drift[h] = r.range(0.5f, 3.0f); }
+        for (size_t i = 0; i < o.size(); ++i) {
+          const float t = i / kRate;
+          const float rate = p * (1 + 0.03f * std::sin(kTau * 1.3f * t) + 0.015f * std::sin(kTau * 4.7f * t));
+          ph += rate / kRate;
+          const float q = static_cast<float>(ph - std::floor(ph));
+          float x = 0;
+          for (int h = 1; h <= 16; ++h) {
+            const float g = lv[h - 1] * (0.6f + 0.4f * std::sin(kTau * drift[h - 1] * t + h)) / std::sqrt(static_cast<float>(h));
+            x += g * std::sin(kTau * h * static_cast<float>(ph));
+          }
+          const float stroke = std::exp(-5 * q);
+          rumble.run(r.white(), 180 + rate * 2, 0.7f);
+          exhaust.run(r.white() * (0.4f + stroke), 700 + rate * 10, 0.8f);
+          rattle.run(r.white() * stroke, 2600, 1.2f);
+          o[i] += 0.45f * x + 0.5f * rumble.lp + (0.5f + B) * exhaust.bp + 0.25f * rattle.bp;
+        }
+        break;
+      }
       // Firing strokes: a pulse of noise and buzz each stroke, the rate
       // following the throttle.
       Svf s, body;
@@ -826,6 +871,29 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
     }
     case Voice::Roar: {
       const int mode = static_cast<int>(A);
+      if (mode == 4) {
+        // A roar that draws in, climbs to its height and falls away: two
+        // breaths of the throat, the vowel opening from "ooh" to "aah", a
+        // rattle in it, over a growl.
+        Syl s;
+        s.t0 = 0; s.dur = T * 0.58f;
+        s.f0a = th.f0 * 0.9f; s.f0b = th.f0 * 1.7f; s.f0c = th.f0 * 2.6f;
+        s.f1 = 330 / th.size; s.f2 = 700 / th.size; s.f3 = 2100 / th.size; s.open = 2.2f;
+        s.breath = th.breath; s.amp = 0.9f; s.jitter = 0.1f; s.att = 0.45f; s.rel = 0.15f; s.sub = 0.7f;
+        s.trem = 24; s.tremDepth = 0.3f;
+        syllable(o, r, s);
+        Syl f = s;
+        f.t0 = T * 0.5f; f.dur = T * 0.5f - 0.01f;
+        f.f0a = th.f0 * 2.6f; f.f0b = th.f0 * 1.6f; f.f0c = th.f0 * 0.8f;
+        f.f1 = 800 / th.size; f.f2 = 1500 / th.size; f.f3 = 2900 / th.size; f.open = 0.45f;
+        f.att = 0.1f; f.rel = 0.7f; f.trem = 17; f.tremDepth = 0.4f; f.breath = th.breath + 0.15f;
+        syllable(o, r, f);
+        swell(o, r, 0, T, 250 / th.size, 420 / th.size, 0.7f, 0.45f, 1.2f, Band::Low);
+        // The breath through it, an arch: up with the roar, down as it fails.
+        swell(o, r, 0, T * 0.58f, 500, 2400, 2.5f, 0.5f, 1.2f);
+        swell(o, r, T * 0.45f, T * 0.55f, 2400, 420, 2.5f, 0.5f, 1.2f);
+        break;
+      }
       const int voices = mode == 1 ? 4 : 1;
       const float end = mode == 3 ? T * 0.6f : T;
       if (mode == 3)   // then stamps on the ground
@@ -851,6 +919,43 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
     }
     case Voice::Laugh: {
       const int n = std::max(1, static_cast<int>(A));
+      if (B > 0) {
+        // A laugh as a throat makes it: each "ha" jumps up and falls, dies
+        // away into a breath before the next; a gloat (1) slows and sinks,
+        // a cackle (2) quickens and climbs to a long last peal.
+        const bool gloat = B < 1.5f;
+        float t = 0.02f;
+        const float room = T - (gloat ? 0.06f : 0.32f);   // the cackle draws a wheezing breath after
+        // Lengths in shares of the room: the gloat's syllables grow apart,
+        // the cackle's crowd together, then its peal holds.
+        std::vector<float> len(static_cast<size_t>(n)), gap(static_cast<size_t>(n));
+        float sum = 0;
+        for (int k = 0; k < n; ++k) {
+          const bool last = k + 1 == n;
+          len[size_t(k)] = gloat ? 1.0f + 0.25f * k : last ? 2.6f : 0.8f - 0.08f * k;
+          gap[size_t(k)] = last ? 0.0f : gloat ? 0.35f + 0.2f * k : 0.45f - 0.08f * k;
+          sum += len[size_t(k)] + gap[size_t(k)];
+        }
+        for (int k = 0; k < n; ++k) {
+          const bool last = k + 1 == n;
+          const float d = room * len[size_t(k)] / sum;
+          const float lift = gloat ? 1.35f - 0.12f * k : last ? 1.45f : 1.05f + 0.1f * k;
+          Syl s;
+          s.t0 = t; s.dur = d;
+          const float f0 = th.f0 * lift * (gloat ? 1.8f : 2.4f);   // a laugh sits over his speaking voice
+          s.f0a = f0 * 1.35f; s.f0b = f0 * (last && !gloat ? 1.0f : 0.85f); s.f0c = f0 * (last ? 0.5f : 0.62f);
+          s.open = 0.8f; s.decay = d * (last ? 0.45f : 0.3f);
+          s.f1 = (gloat ? 560 : 760) / th.size; s.f2 = (gloat ? 950 : 1280) / th.size; s.f3 = 2500 / th.size;
+          s.breath = th.breath + (last ? 0.3f : 0.15f); s.amp = (gloat ? 1.0f - 0.12f * k : 0.75f + 0.06f * k);
+          s.att = 0.05f; s.rel = 0.3f; s.jitter = 0.07f; s.sub = gloat ? 0.45f : 0.25f;
+          if (last) { s.trem = gloat ? 9 : 13; s.tremDepth = 0.35f; }
+          syllable(o, r, s);
+          burst(o, r, t, 0.006f, 0.025f, 1700 / th.size, 1300 / th.size, 1, 0.35f * s.amp);   // the "h"
+          t += d + room * gap[size_t(k)] / sum;
+        }
+        if (!gloat) swell(o, r, T - 0.3f, 0.27f, 1600, 3400, 2.5f, 0.12f, 1.5f);
+        break;
+      }
       for (int k = 0; k < n; ++k) {
         Syl s;
         const float f0 = th.f0 * (1.3f - 0.35f * k / n);
@@ -905,6 +1010,202 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         tone(o, end, 0.2f, 170, 70, 0.001f, 0.04f, 0.8f);
         burst(o, r, end, 0.001f, 0.04f, 1500, 400, 0.6f, 0.6f, Band::Low);
       }
+      break;
+    }
+    case Voice::Plate: {
+      // Struck metal plate: a hard strike, then a cluster of inharmonic
+      // modes near each other in level (no one of them the sound), beating
+      // against each other and dying fast, the high ones first.
+      const bool vest = B > 0.5f;
+      static const float shield[] = {1, 1.47f, 1.93f, 2.61f, 3.14f, 3.87f, 4.52f, 5.33f, 6.21f, 7.4f, 8.7f};
+      static const float iron[] = {1, 1.36f, 1.71f, 2.09f, 2.76f, 3.3f, 4.05f, 4.9f, 5.8f};
+      const float* ratios = vest ? iron : shield;
+      const int count = vest ? 7 : 11;
+      burst(o, r, 0, 0.0003f, vest ? 0.008f : 0.012f, vest ? 4500 : 7500, vest ? 2000 : 4000, 0.5f, 1.4f);
+      for (int k = 0; k < count; ++k) {
+        const float fk = p * ratios[k] * (1 + 0.012f * r.white());
+        if (fk > kRate * 0.45f) continue;
+        const float g = (vest ? 0.32f : 0.26f) * (k == 0 ? 0.6f : 1.0f) * r.range(0.7f, 1.1f);
+        // Each mode split in two a few hertz apart: the shimmer of a real plate.
+        tone(o, 0, T, fk, fk * 0.998f, 0.0004f, A / (1 + 0.35f * k), g);
+        tone(o, 0, T, fk * 1.004f + 2, fk * 1.002f, 0.0004f, A * 0.7f / (1 + 0.35f * k), g * 0.6f);
+      }
+      if (vest) {   // the boar's body behind the iron takes the blow
+        burst(o, r, 0, 0.001f, 0.045f, 700, 180, 0.7f, 1.1f, Band::Low);
+        burst(o, r, 0.002f, 0.001f, 0.02f, 1400, 700, 0.8f, 0.6f);
+      } else {      // the rim rattles against the arm
+        crackle(o, r, 0.02f, 0.12f, 70, 3200, 0.35f);
+      }
+      // The arm behind the plate damps what is left of its ring.
+      for (size_t i = idx(T * 0.3f); i < o.size(); ++i) o[i] *= std::exp(-(i / kRate - T * 0.3f) / 0.05f);
+      fadeOut(o, 0.03f);
+      break;
+    }
+    case Voice::Mail: {
+      // Chain mail takes a blow: a dull thud into padding, then the links
+      // jingle and settle, hundreds of small rings touching.
+      burst(o, r, 0, 0.001f, 0.04f, 900, 250, 0.7f, 1.2f, Band::Low);
+      burst(o, r, 0, 0.0005f, 0.015f, 2500, 1200, 0.8f, 0.7f);
+      const int links = std::max(1, static_cast<int>(A));
+      for (int k = 0; k < links; ++k) {
+        const float u = r.uni();
+        const float t = 0.005f + u * u * T * 0.7f;   // thick at first, settling
+        const float f = p * r.range(0.75f, 1.6f);
+        const float g = 0.16f * (1 - 0.7f * u) * r.range(0.5f, 1.0f);
+        tone(o, t, 0.06f, f, f, 0.0003f, r.range(0.006f, 0.018f), g);
+        tone(o, t, 0.04f, f * 2.37f, f * 2.37f, 0.0003f, 0.006f, g * 0.5f);
+        burst(o, r, t, 0.0002f, 0.002f, f * 1.5f, f, 1.2f, g * 1.5f);
+      }
+      fadeOut(o, 0.03f);
+      break;
+    }
+    case Voice::Dent: {
+      // A car's panel hit: a hollow bonk of thin sheet, short, with the
+      // crunch of it bending and a rattle of loose plastic.
+      modes(o, r, 0, p, {1, 1.62f, 2.31f, 3.4f, 4.7f}, 0.025f, 0.45f, 1.0f, {0.4f, 0.8f, 0.6f, 0.5f, 0.35f});
+      burst(o, r, 0, 0.001f, 0.05f, p * 2.2f, p * 0.8f, 0.6f, 1.0f, Band::Low);
+      crackle(o, r, 0.004f, 0.1f, 300 * A, 2600, 0.55f);
+      crackle(o, r, 0.06f, 0.18f, 90 * A, 1600, 0.4f);
+      burst(o, r, 0.003f, 0.004f, 0.06f, 3500, 1800, 0.6f, 0.5f * A);
+      fadeOut(o, 0.03f);
+      break;
+    }
+    case Voice::Body: {
+      // A blow into a big body: a muffled thump with no ring, the slap
+      // of the blow over it, and a huff of breath knocked out.
+      burst(o, r, 0, 0.0015f, 0.05f, p * 6, p * 1.5f, 0.6f, 1.6f, Band::Low);
+      burst(o, r, 0, 0.001f, 0.03f, p * 4, p * 2, 0.7f, 0.8f);
+      burst(o, r, 0, 0.0004f, 0.008f, A, A * 0.7f, 0.8f, 0.8f);
+      tone(o, 0, 0.12f, p * 1.4f, p * 0.8f, 0.001f, 0.025f, 0.3f);
+      if (B > 0) {
+        Syl s;
+        s.t0 = 0.07f; s.dur = std::min(0.3f, T - 0.1f);
+        s.f0a = th.f0 * 1.3f; s.f0b = th.f0 * 1.1f; s.f0c = th.f0 * 0.8f;
+        s.f1 = 500 / th.size; s.f2 = 1200 / th.size; s.f3 = 2400 / th.size;
+        s.breath = 0.9f; s.amp = 0.3f; s.att = 0.1f; s.rel = 0.7f; s.jitter = 0.1f; s.decay = 0.08f;
+        syllable(o, r, s);
+      }
+      fadeOut(o, 0.02f);
+      break;
+    }
+    case Voice::Landing: {
+      // Something heavy drops onto the deck: the air of the fall, the
+      // footfall's thump through the boards, dust and splinters after.
+      swell(o, r, 0, 0.14f, 500, 1400, 0.8f, 0.35f, 1.5f);
+      const int steps = std::max(1, static_cast<int>(A));
+      for (int k = 0; k < steps; ++k) {
+        const float t = 0.12f + k * 0.3f, g = k == 0 ? 1.0f : 0.55f;
+        burst(o, r, t, 0.002f, 0.09f, 1800, 250, 0.5f, 1.8f * g, Band::Low);
+        burst(o, r, t, 0.001f, 0.05f, 900, 400, 0.7f, 0.9f * g);
+        burst(o, r, t, 0.0005f, 0.01f, 3000, 2000, 0.7f, 0.5f * g);
+        tone(o, t, 0.2f, p * 2.2f, p, 0.002f, 0.06f, 0.45f * g);
+        modes(o, r, t + 0.004f, 190, {1, 2.3f, 3.9f}, 0.05f, 0.25f * g, 0.2f);   // the boards
+        crackle(o, r, t + 0.01f, 0.3f, 50 * g, 1700, 0.35f * g);
+      }
+      swell(o, r, 0.14f, T - 0.16f, 1500, 700, 0.6f, 0.2f, 0.8f);   // dust settling
+      fadeOut(o, 0.05f);
+      break;
+    }
+    case Voice::Staff: {
+      // A hard wooden staff cracks down: a sharp crack, the wood's short
+      // hollow ring, the butt thudding the ground, a bounce or two.
+      const int bounces = std::max(0, static_cast<int>(A));
+      for (int k = 0; k <= bounces; ++k) {
+        const float t = k == 0 ? 0 : 0.09f + 0.07f * (k - 1), g = k == 0 ? 1.0f : 0.35f / k;
+        burst(o, r, t, 0.0002f, 0.005f, 4500, 2500, 0.6f, 1.6f * g);
+        burst(o, r, t, 0.0003f, 0.012f, 2200, 1300, 0.8f, 0.9f * g);
+        modes(o, r, t, p * (1 + 0.05f * k), {1, 2.58f, 4.12f, 5.9f}, 0.02f, 0.3f * g, 0.8f,
+              {0.6f, 0.7f, 0.5f, 0.35f});
+        burst(o, r, t + 0.002f, 0.001f, 0.04f, 700, 200, 0.7f, 1.0f * g, Band::Low);
+      }
+      crackle(o, r, 0.005f, 0.12f, 90, 3000, 0.35f);   // splinters and grit
+      fadeOut(o, 0.03f);
+      break;
+    }
+    case Voice::Steam: {
+      // Smoke and steam from the ship's stack: a hiss that swells into
+      // soft puffs, a low chuff under each, every edge rounded.
+      Svf s, s2, lo;
+      const float puffs = std::max(0.5f, A);
+      for (size_t i = 0; i < o.size(); ++i) {
+        const float t = i / kRate, u = static_cast<float>(i) / o.size();
+        const float w = std::fmod(t * puffs + 0.15f, 1.0f);
+        const float puff = std::pow(std::sin(kPiF * std::min(1.0f, w / 0.7f)), 2.0f);
+        const float wob = 1 + 0.15f * std::sin(kTau * 0.9f * t) + 0.08f * std::sin(kTau * 2.3f * t);
+        s.run(r.white(), p * wob * (0.8f + 0.3f * puff), 0.6f);
+        s2.run(r.white(), p * 2.2f, 0.9f);
+        lo.run(r.white(), 260 + 120 * puff, 0.7f);
+        const float g = bell(u, 0.35f);
+        o[i] += g * ((0.35f + 0.65f * puff) * 0.9f * s.bp + 0.2f * puff * s2.hp + 0.7f * puff * lo.lp);
+      }
+      break;
+    }
+    case Voice::Pulp: {
+      // A fruit bursts: its skin cracks, the wet flesh splats, pulp and
+      // juice rain down in small splats; no tone under it.
+      const float size = std::clamp(A, 0.0f, 1.0f);
+      burst(o, r, 0, 0.0004f, 0.008f + 0.01f * size, 3200, 1600, 0.6f, 1.2f);
+      burst(o, r, 0.002f, 0.002f, 0.05f + 0.1f * size, 4500, 500, 0.5f, 1.4f, Band::Low);
+      burst(o, r, 0.003f, 0.003f, 0.03f + 0.05f * size, p * 8, p * 3, 0.7f, 0.9f);
+      const int squelch = static_cast<int>(6 + 16 * size);
+      for (int k = 0; k < squelch; ++k)
+        burst(o, r, r.range(0.005f, 0.05f + 0.12f * size), 0.002f, r.range(0.008f, 0.025f), r.range(400, 1400),
+              r.range(250, 700), 1.4f, r.range(0.3f, 0.6f));
+      const int drops = static_cast<int>(5 + 40 * size);
+      for (int k = 0; k < drops; ++k) {
+        const float u = r.uni();
+        const float t = T * (0.08f + 0.75f * std::sqrt(u));
+        burst(o, r, t, 0.0008f, r.range(0.006f, 0.02f), r.range(900, 3000), r.range(500, 1200), 0.9f,
+              0.35f * (1 - 0.6f * u) * r.range(0.5f, 1.0f));
+        if (r.uni() < 0.25f) bubble(o, t, r.range(700, 1600), 0.1f);
+      }
+      fadeOut(o, 0.04f);
+      break;
+    }
+    case Voice::Puff: {
+      // The plants' common shot: a hollow "thoop" as the seed leaves the
+      // bore (a cavity opening, its pitch rising), and the air behind it.
+      burst(o, r, 0, 0.002f, 0.022f, p, p * 3.2f, 3, 1.4f);
+      burst(o, r, 0, 0.001f, 0.012f, p * 0.6f, p * 0.4f, 0.8f, 0.8f, Band::Low);
+      burst(o, r, 0.006f, 0.004f, 0.03f, 5000, 2500, 0.7f, 0.45f, Band::High);
+      swell(o, r, 0.02f, T - 0.025f, 1800, 3500, 1.2f, 0.25f, 1.5f);   // the seed's flight
+      break;
+    }
+    case Voice::Pod: {
+      // A pepper pod bursts: a crack, a dry pop, then its hot seeds spit
+      // and fizz in a cloud that hisses away.
+      const float size = std::clamp(A, 0.0f, 1.0f);
+      burst(o, r, 0, 0.0003f, 0.012f, p * 2, p, 0.6f, 1.6f);
+      burst(o, r, 0.002f, 0.002f, 0.08f + 0.08f * size, 1400, 300, 0.6f, 1.5f, Band::Low);
+      tone(o, 0, 0.25f, 260, 130, 0.002f, 0.04f, 0.35f);
+      Svf s;
+      for (size_t i = idx(0.03f); i < o.size(); ++i) {
+        const float t = i / kRate, u = static_cast<float>(i) / o.size();
+        s.run(r.white(), 3800 + 1500 * std::sin(kTau * 1.7f * t), 0.9f);
+        o[i] += 0.55f * s.hp * ad(t - 0.03f, 0.06f, 0.3f + 0.3f * size) * (1 - u);
+      }
+      crackle(o, r, 0.04f, T * 0.75f, 160, 4200, 0.4f);   // seeds spitting
+      for (int k = 0; k < static_cast<int>(10 + 20 * size); ++k)
+        burst(o, r, r.range(0.08f, T * 0.8f), 0.0005f, 0.006f, r.range(1500, 3500), 1200, 1.2f, r.range(0.15f, 0.35f));
+      fadeOut(o, 0.05f);
+      break;
+    }
+    case Voice::Clods: {
+      // A root bomb goes off in the soil: a deep earthy whump, then the
+      // clods it threw rain down, big ones first, and dust.
+      burst(o, r, 0, 0.003f, 0.16f, p * 9, p * 2, 0.6f, 1.9f, Band::Low);
+      burst(o, r, 0, 0.001f, 0.018f, 1800, 900, 0.6f, 1.0f);
+      tone(o, 0, 0.35f, p * 1.8f, p * 0.9f, 0.003f, 0.07f, 0.35f);
+      const int clods = std::max(1, static_cast<int>(A));
+      for (int k = 0; k < clods; ++k) {
+        const float u = r.uni();
+        const float t = 0.18f + u * (T - 0.3f);
+        const bool big = r.uni() < 0.3f * (1 - u);
+        if (big) burst(o, r, t, 0.001f, 0.03f, r.range(500, 900), 200, 0.8f, 0.7f * (1 - 0.5f * u), Band::Low);
+        else burst(o, r, t, 0.0005f, r.range(0.004f, 0.012f), r.range(800, 2600), 600, 1.0f, 0.4f * (1 - 0.6f * u));
+      }
+      swell(o, r, 0.1f, T - 0.12f, 1600, 700, 0.6f, 0.25f, 0.7f);
+      fadeOut(o, 0.05f);
       break;
     }
   }

@@ -223,6 +223,7 @@ struct Mood {
   int kit = 0;               // percussion program: 0 standard, 8 room, 16 power, 24 electronic, 32 jazz, 40 brush, 48 orchestra
   int energy = 2;            // 1 calm .. 3 driving
   int octave = 0;            // the melody's octave shift
+  bool ownPickup = false;    // its intro opens on a tune of its own, not the family's, and closes on its own figure
 };
 
 struct Composer {
@@ -615,12 +616,23 @@ void arrange(Composer& c, Track& t, const Mood& m, const std::vector<Section>& s
                              return l.at < c.barAt(bar0 + 2);
                            }), line.end());
     c.playLine("lead", line, m.octave * 12 + x.shift, 84 + x.energy * 8, s % 2 == 1);
+    if (s + 1 == secs.size() && m.energy == 1) {
+      // A calm loop's tune and its held voice end a beat before it comes
+      // round: nothing high is held over the wrap, where it would be cut.
+      const double stop = c.barAt(bar0 + 8) - 1;
+      for (const char* part : {"lead", "counter"}) {
+        auto& ns = t.notes[part];
+        ns.erase(std::remove_if(ns.begin(), ns.end(), [&](const Note& n) { return n.at >= stop - 1e-9; }), ns.end());
+        for (Note& n : ns) n.len = std::min(n.len, stop - n.at);
+      }
+    }
     if (x.counter) {
       // A held voice a third or sixth under the tune, moving by steps.
       for (int bar = 0; bar < 8; bar += 2) {
         const int deg = x.chords[size_t(bar)];
         const int third = m.key.at(deg + 2) - 12 + m.octave * 12;
-        t.add("counter", c.barAt(bar0 + bar), m.meter * 2 - 0.1, {third}, c.hum(60 + x.energy * 6));
+        const bool wrap = s + 1 == secs.size() && bar == 6 && m.energy == 1;
+        t.add("counter", c.barAt(bar0 + bar), m.meter * 2 - (wrap ? 1 : 0.1), {third}, c.hum(60 + x.energy * 6));
       }
     }
     for (int bar = 0; bar < 8; ++bar) {
@@ -685,7 +697,10 @@ Track introTrack(const Mood& m, const Track& loop) {
   const auto& progs = m.key.minorish() ? kMinorProgs : kMajorProgs;
   const std::vector<int>& prog = progs[size_t(c.rnd(0, int(progs.size()) - 1))];
   Composer fam(t, m, seedOf(m.family.empty() ? loop.file : m.family));
-  const Composer::Motif a = fam.motif(m.energy);
+  const Composer::Motif famTheme = fam.motif(m.energy);
+  Composer::Motif a = famTheme;
+  // A pick-up of its own: the track's own motif, in another rhythm than the family's.
+  for (int k = 0; m.ownPickup && k < 8 && (k == 0 || a.rhythm == famTheme.rhythm); ++k) a = c.motif(m.energy);
   // Each family opens its own way, and its levels turn through the ways: a
   // held chord swelling, a pickup tune over the bass, a voice alone, or a
   // call on the drums that the tune answers.
@@ -748,11 +763,29 @@ Track introTrack(const Mood& m, const Track& loop) {
         break;
     }
   }
-  // The loop's last bars, note for note, programs as they are there.
+  // The loop's last bars, note for note, programs as they are there; an
+  // intro with a figure of its own plays their chords in its own rhythm.
   const double from = double(loop.bars - copied) * loop.meter, shift = double(bars) * m.meter - from;
-  for (const auto& [part, ns] : loop.notes)
+  for (const auto& [part, ns] : loop.notes) {
+    if (m.ownPickup && part == "chords") continue;
     for (const Note& n : ns)
       if (n.at >= from - 1e-9) t.add(part, n.at + shift, n.len, n.keys, n.vel, n.bend);
+  }
+  if (m.ownPickup)
+    for (int b = 0; b < copied; ++b) {
+      const double b0 = from + b * m.meter;
+      std::vector<int> keys;   // what the loop's chords sound in the bar
+      for (const Note& n : loop.notes.at("chords"))
+        if (n.at >= b0 - 1e-9 && n.at < b0 + m.meter - 1e-9) keys.insert(keys.end(), n.keys.begin(), n.keys.end());
+      std::sort(keys.begin(), keys.end());
+      keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+      if (keys.empty()) continue;
+      // A strum on the beat and the "and" of two, then a held chord as it lands.
+      const double at = b0 + shift;
+      const bool lands = b + 1 == copied;
+      for (double h : lands ? std::vector<double>{0, 1.5} : std::vector<double>{0, 1, 1.5, 2.5, 3})
+        t.add("chords", at + h, lands && h > 0 ? m.meter - h : 0.5, keys, c.hum(lands ? 82 : h == std::floor(h) ? 78 : 64));
+    }
   for (const auto& [part, bars2] : loop.programs) {
     int prog2 = -1;
     for (const auto& [b, p] : bars2)
@@ -788,6 +821,10 @@ std::vector<Mood> loopMoods() {
        {24, 73, 75, 24}, 42, 46, Accomp::Arp, 89, 35, Bass::Whole, Drums::Soft, 40, 1, 0});
   add({b + "backsound_trophyroom.ogg", "the trophy room: proud and stately", "trophy", key(62, kMajor), 96, 4,
        {56, 60, 48, 61}, 60, 48, Accomp::Block, 49, 43, Bass::Half, Drums::March, 48, 2, 0});
+  // Waiting: a music box turning while the game gets ready, brushes and a
+  // soft bass under it; a loop of a minute like the rest.
+  add({b + "backSound_waiting.ogg", "waiting: a little music box turning, looped while the game gets ready", "waiting",
+       key(64, kMajor), 96, 3, {10, 8, 9, 10}, 11, 49, Accomp::Waltz, 89, 32, Bass::Waltz, Drums::Soft, 40, 1, 1});
   add({b + "backsound_menuturunan.ogg", "the menus: light and bouncing", "menus", key(64, kMajor), 112, 4,
        {12, 9, 13, 12}, 11, 45, Accomp::Comp, -1, 32, Bass::Half, Drums::Soft, 0, 2, 0});
   add({b + "unlimited/backsoundUnlimited.ogg", "unlimited: an endless drive", "unlimited", key(64, kMinor), 138, 4,
@@ -818,6 +855,7 @@ std::vector<Mood> loopMoods() {
     std::vector<Mode> modes; std::vector<int> tonics; double tempo, step;
     std::vector<std::vector<int>> leads; std::vector<int> acc; std::vector<Accomp> accs;
     std::vector<int> basses; std::vector<Bass> bss; std::vector<Drums> drums; std::vector<int> kits; int pad;
+    int ownPickupFrom = 0;   // the level from which an intro opens on a tune of its own (0: none)
   };
   const Fam fams[] = {
       {"nightmare", "backsound_nightmarelevel", "(loop)", "nightmare: dark and creeping", 5,
@@ -831,7 +869,7 @@ std::vector<Mood> loopMoods() {
        {{21, 110}, {22, 105}, {110, 72}, {21, 75}, {109, 110}}, {25, 24, 25, 105, 25},
        {Accomp::Strum, Accomp::Comp, Accomp::Strum, Accomp::Strum, Accomp::Comp}, {32, 58, 32, 33, 58},
        {Bass::Oompah, Bass::Half, Bass::Walk, Bass::Oompah, Bass::Half},
-       {Drums::Country, Drums::Latin, Drums::Country, Drums::Pop, Drums::Country}, {40, 0, 8, 0, 40}, -1},
+       {Drums::Country, Drums::Latin, Drums::Country, Drums::Pop, Drums::Country}, {40, 0, 8, 0, 40}, -1, 4},
       {"defense", "backsound_defenselevel", "(full)", "defence: strings at the gate", 5,
        {kMinor, kHarmonic, kDorian, kMinor, kHarmonic}, {62, 64, 67, 60, 65}, 126, 4,
        {{48, 60}, {40, 61}, {56, 48}, {48, 57}, {61, 40}}, {45, 48, 45, 0, 48},
@@ -870,6 +908,7 @@ std::vector<Mood> loopMoods() {
       m.drums = f.drums[size_t(i)];
       m.kit = f.kits[size_t(i)];
       m.energy = std::min(3, 2 + i / 3);
+      m.ownPickup = f.ownPickupFrom > 0 && i + 1 >= f.ownPickupFrom;
       add(m);
     }
   // Extra and special games: bright arcade tunes, and stranger ones.
@@ -1037,29 +1076,6 @@ std::vector<Track> pieces(const Track& mainLoop) {
     t.add("drums", 11, 3, {49}, 76);
     t.add("drums", 11, 1, {41}, 90);
     t.bars = 4;
-    out.push_back(t);
-  }
-  {  // Waiting: a music box turning while the game loads, looped.
-    const Key e = key(76, kMajor);
-    Track t;
-    t.file = b + "backSound_waiting.ogg";
-    t.comment = "waiting: a little music box turning, looped while the game gets ready";
-    t.form = "loop";
-    t.tempo = 96;
-    t.meter = 3;
-    t.bars = 4;
-    t.part("box", 0, 10, 100, 64, 60);
-    t.part("harp", 1, 46, 80, 40, 60);
-    t.part("pad", 2, 89, 60, 80, 70);
-    const int mel[] = {0, 2, 4, 2, 5, 4, 3, 1, 4, 2, 1, -1};
-    for (int i = 0; i < 12; ++i) t.add("box", i, 0.9, {e.at(mel[i])}, 80 + (i % 3 == 0 ? 10 : 0));
-    const int chords[] = {0, 3, 4, 4};
-    for (int bar = 0; bar < 4; ++bar) {
-      std::vector<int> ch;
-      for (int s : triad(chords[bar])) ch.push_back(e.at(s) - 24);
-      t.add("pad", bar * 3, 3, ch, 50);
-      for (int i = 0; i < 3; ++i) t.add("harp", bar * 3 + i, 1, {ch[size_t(i)] + 12}, 60);
-    }
     out.push_back(t);
   }
   return out;

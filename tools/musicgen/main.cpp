@@ -383,11 +383,7 @@ int checkAll(const fs::path& manifest, const fs::path& scores, const fs::path& g
       r.loud = measureQuick(a, kMostTruePeak);
       const Form f = formByName(row);
       char buf[160] = "";
-      // The waiting piece is a short one the game loops.
-      const bool shortLoop = row.find("waiting") != std::string::npos;
-      if (f == Form::Loop && shortLoop && (r.seconds < 2 || r.seconds > 10))
-        std::snprintf(buf, sizeof buf, "a short loop of %.1f s (2 to 10 s)", r.seconds);
-      else if (f == Form::Loop && !shortLoop && (r.seconds < 60 || r.seconds > 150))
+      if (f == Form::Loop && (r.seconds < 60 || r.seconds > 150))
         std::snprintf(buf, sizeof buf, "a loop of %.1f s (60 s at least)", r.seconds);
       else if (f == Form::Intro && (r.seconds < 4 || r.seconds > 12))
         std::snprintf(buf, sizeof buf, "an intro of %.1f s (4 to 12 s)", r.seconds);
