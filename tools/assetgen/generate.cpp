@@ -15,6 +15,7 @@
 #include "assetgen/names.h"
 #include "assetgen/subject.h"
 #include "assetgen/text.h"
+#include "musicgen/score_path.h"
 
 namespace assetgen {
 namespace fs = std::filesystem;
@@ -155,8 +156,7 @@ void addContext(std::vector<Asset>& assets, const ItemNames& names) {
 // ff_musicgen, not here.
 bool scoredMusic(const fs::path& manifest, const Asset& a) {
   if (a.kind != Kind::Ogg) return false;
-  fs::path score = manifest.parent_path() / "music" / a.path;
-  score.replace_extension(".txt");
+  const fs::path score = manifest.parent_path() / "music" / musicgen::scoreRowFor(a.path);
   std::error_code ec;
   return fs::is_regular_file(score, ec);
 }

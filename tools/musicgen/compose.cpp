@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "musicgen/score_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -1449,8 +1451,7 @@ std::vector<Track> scenes() {
 }
 
 bool save(const fs::path& dir, const Track& t) {
-  fs::path p = dir / t.file;
-  p.replace_extension(".txt");
+  const fs::path p = dir / musicgen::scoreRowFor(t.file);
   std::error_code ec;
   fs::create_directories(p.parent_path(), ec);
   std::ofstream out(p, std::ios::binary | std::ios::trunc);

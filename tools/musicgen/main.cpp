@@ -24,6 +24,7 @@
 
 #include "musicgen/render.h"
 #include "musicgen/score.h"
+#include "musicgen/score_path.h"
 
 namespace fs = std::filesystem;
 using namespace musicgen;
@@ -72,11 +73,7 @@ std::vector<std::string> musicRows(const std::string& manifest) {
   return rows;
 }
 
-fs::path scoreFor(const fs::path& scores, const std::string& row) {
-  fs::path p = scores / row;
-  p.replace_extension(".txt");
-  return p;
-}
+fs::path scoreFor(const fs::path& scores, const std::string& row) { return scores / musicgen::scoreRowFor(row); }
 
 // What the game does with a file, by its name: the form its score must have.
 Form formByName(const std::string& row) {
@@ -433,9 +430,8 @@ int checkAll(const fs::path& manifest, const fs::path& scores, const fs::path& g
   for (auto it = fs::recursive_directory_iterator(scores, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".txt") continue;
-    fs::path row = fs::relative(it->path(), scores, ec);
-    row.replace_extension(".ogg");
-    if (std::find(rows.begin(), rows.end(), row.generic_string()) == rows.end()) {
+    const std::string row = musicgen::soundRowFor(fs::relative(it->path(), scores, ec).generic_string());
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
       std::fprintf(stderr, "%s: a score for no music row of the manifest\n", it->path().c_str());
       ++faults;
     }
