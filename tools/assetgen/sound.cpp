@@ -1,7 +1,5 @@
 // Sounds written as PCM WAV or Ogg Vorbis: the effects from their recipes
 // (sfx.h), the stand-in music from a few bars of melody.
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "assetgen/assetgen.h"
 #include "assetgen/sfx.h"
+#include "assetgen/vorbis_out.h"
 
 namespace assetgen {
 
@@ -138,10 +137,6 @@ std::vector<int16_t> renderTone(const Asset& a) {
 namespace {
 void put16(std::vector<uint8_t>& b, uint32_t v) { b.push_back(v & 255); b.push_back((v >> 8) & 255); }
 void put32(std::vector<uint8_t>& b, uint32_t v) { put16(b, v & 0xffff); put16(b, v >> 16); }
-
-bool writeAll(std::FILE* f, const unsigned char* p, long n) {
-  return n <= 0 || std::fwrite(p, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-}
 }  // namespace
 
 bool writeWav(const std::filesystem::path& file, const std::vector<int16_t>& s, std::string& err) {
@@ -165,65 +160,9 @@ bool writeWav(const std::filesystem::path& file, const std::vector<int16_t>& s, 
 
 bool writeOgg(const std::filesystem::path& file, const std::vector<int16_t>& s, uint32_t serial,
               std::string& err) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) { err = "cannot create file"; return false; }
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, kSoundRate, 0.1f) != 0) {
-    vorbis_info_clear(&vi);
-    std::fclose(f);
-    err = "vorbis encoder set-up failed";
-    return false;
-  }
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_comment_add_tag(&vc, "ENCODER", "ff_assetgen");
-  vorbis_dsp_state vd;
-  vorbis_block vb;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, static_cast<int>(serial & 0x7fffffff));
-
-  bool ok = true;
-  ogg_packet hdr, hdrComm, hdrCode;
-  vorbis_analysis_headerout(&vd, &vc, &hdr, &hdrComm, &hdrCode);
-  ogg_stream_packetin(&os, &hdr);
-  ogg_stream_packetin(&os, &hdrComm);
-  ogg_stream_packetin(&os, &hdrCode);
-  ogg_page og;
-  while (ogg_stream_flush(&os, &og)) ok = ok && writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
-
-  const size_t chunk = 4096;
-  for (size_t pos = 0;; pos += chunk) {
-    size_t n = pos < s.size() ? std::min(chunk, s.size() - pos) : 0;
-    if (n) {
-      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-      for (size_t i = 0; i < n; ++i) buf[0][i] = s[pos + i] / 32768.0f;
-    }
-    vorbis_analysis_wrote(&vd, static_cast<int>(n));   // 0: end of stream
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-      vorbis_analysis(&vb, nullptr);
-      vorbis_bitrate_addblock(&vb);
-      ogg_packet op;
-      while (vorbis_bitrate_flushpacket(&vd, &op)) {
-        ogg_stream_packetin(&os, &op);
-        while (ogg_stream_pageout(&os, &og))
-          ok = ok && writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
-      }
-    }
-    if (!n) break;
-  }
-  while (ogg_stream_flush(&os, &og)) ok = ok && writeAll(f, og.header, og.header_len) && writeAll(f, og.body, og.body_len);
-
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) err = "cannot write Ogg Vorbis";
-  return ok;
+  std::vector<float> x(s.size());
+  for (size_t i = 0; i < s.size(); ++i) x[i] = s[i] / 32768.0f;
+  return writeMonoVorbis(file, x.data(), x.size(), kSoundRate, 0.1f, "ff_assetgen", serial, err);
 }
 
 }  // namespace assetgen
