@@ -9,12 +9,13 @@ player=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkfifo "$tmp/fifo"
-timeout 600 "$player" --expect won --variant a --setting-file "musuh_wave/pilihan_wave.txt=$tmp/fifo" "story 1-1" \
+timeout -k 5 300 "$player" --expect won --variant a --setting-file "musuh_wave/pilihan_wave.txt=$tmp/fifo" "story 1-1" \
   >"$tmp/out" 2>"$tmp/err" </dev/null
 rc=$?
 cat "$tmp/out"
-if [ "$rc" -eq 124 ]; then
-  echo "FAIL: the player still ran after 600 s with a FIFO for the wave-variant file"
+# A player held at the FIFO's open does not end on a terminate signal either.
+if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
+  echo "FAIL: the player still ran after 300 s with a FIFO for the wave-variant file"
   exit 1
 fi
 if [ "$rc" -ne 0 ]; then
