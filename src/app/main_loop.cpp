@@ -451,8 +451,10 @@ int gameRun() {
 int gameMain() {
   if (g_started) return 0;
   g_started = true;
-  // A lost display ends the game as a terminate signal does, save and all.
-  sysOnDisplayLost(gameShutdown);
+  // A lost display ends the game as a terminate signal does, save and all;
+  // a fault in that end is caught there too (it runs inside the display's
+  // library, which no exception may cross).
+  sysOnDisplayLost([] { return guarded(gameShutdown); });
   const int started = guarded([] {
     gameStartup();
     return 0;
