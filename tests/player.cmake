@@ -29,6 +29,10 @@ ff_player_test(player_idle_loses --style idle --expect lost --variant a
   "catapult 3" "boarmania 2-1" "unlimited 1" "extra 2" "extra 6" "special 1" "special 8")
 ff_player_test(player_planting_alone_loses --style plant --expect lost --variant a
   "story 2-1" "story 2-10" "story 3-6" "story 4-3" "story 5-8" "story 5-10")
+# A FIFO where the wave-variant file belongs: played and won, not waited on.
+add_test(NAME player_variant_fifo
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/refplayer_fifo.sh $<TARGET_FILE:ff_refplayer>)
+set_tests_properties(player_variant_fifo PROPERTIES LABELS player TIMEOUT 900)
 # Damaged design files on the story's first two levels: each one in turn,
 # and both levels still won.
 add_test(NAME player_damaged_design

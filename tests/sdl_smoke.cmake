@@ -5,8 +5,9 @@
 #   sdl_lost         a closed standard output and a display that goes away
 #   sdl_second_copy  a second copy on the same save folder ends and writes nothing
 #   sdl_memory       out of memory at start-up ends with a line, not an abort
+#   sdl_no_thread    no drawing thread to be had: one band, and it plays on
 if(TARGET farrowfield)
-  foreach(check sdl_smoke:120 sdl_signal:90 sdl_lost:90 sdl_second_copy:180 sdl_memory:90)
+  foreach(check sdl_smoke:120 sdl_signal:90 sdl_lost:90 sdl_second_copy:180 sdl_memory:90 sdl_no_thread:90)
     string(REPLACE ":" ";" check ${check})
     list(GET check 0 name)
     list(GET check 1 seconds)

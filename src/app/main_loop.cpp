@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 
 #include <cstdio>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -215,22 +216,48 @@ bool g_platformUp = false;
 
 constexpr const char* kAlreadyRunning = "Farrowfield is already running with this save folder";
 
-// Out of memory: said on standard error (by a line that needs no memory of
-// its own when even that fails), then the exit save where the game's state
-// can still make it. The exit status.
-int endOutOfMemory() {
-  constexpr int kOutOfMemoryStatus = 3;
+bool g_shutdownBegun = false;
+
+// A fault nothing below caught (out of memory, a thread the system would
+// not make, anything thrown): said on standard error, by a line that needs
+// no memory of its own when even that fails, then the exit save where the
+// game's state can still make it. The exit status.
+int endOnFault(const char* what) {
+  constexpr int kFaultStatus = 3;
+  constexpr const char* kEnds = "; the game ends, saving what it can.";
   try {
-    sysErrorPrint("Farrowfield: out of memory; the game ends, saving what it can.");
-  } catch (const std::bad_alloc&) {
-    std::fputs("Farrowfield: out of memory; the game ends, saving what it can.\n", stderr);
+    sysErrorPrint(std::string("Farrowfield: ") + what + kEnds);
+  } catch (...) {
+    std::fprintf(stderr, "Farrowfield: %s%s\n", what, kEnds);
+  }
+  // A fault in the end itself is not run into twice.
+  if (g_shutdownBegun) {
+    std::fputs("Farrowfield: the exit save could not be made.\n", stderr);
+    return kFaultStatus;
   }
   try {
     gameShutdown();
-  } catch (const std::bad_alloc&) {
-    std::fputs("Farrowfield: out of memory; the exit save could not be made.\n", stderr);
+  } catch (...) {
+    std::fputs("Farrowfield: the exit save could not be made.\n", stderr);
   }
-  return kOutOfMemoryStatus;
+  return kFaultStatus;
+}
+
+// Runs `part` (the start-up, the loop): whatever it throws ends the game
+// through endOnFault, never as an uncaught failure.
+template <typename Part>
+int guarded(Part part) {
+  try {
+    return part();
+  } catch (const std::bad_alloc&) {
+    return endOnFault("out of memory");
+  } catch (const std::exception& e) {
+    char what[256];
+    std::snprintf(what, sizeof what, "unexpected fault (%s)", e.what());
+    return endOnFault(what);
+  } catch (...) {
+    return endOnFault("unexpected fault");
+  }
 }
 
 // The calls the scenes below make up into the app.
@@ -300,6 +327,7 @@ GameOverFrame gameOverFrameKind() {
 }
 
 void gameStartup() {
+  g_shutdownBegun = false;
   installGameFlow();
   if (sysUserDataFolder().empty()) {
     // Without a home for the saves we would write to the file-system root.
@@ -395,6 +423,7 @@ bool gameLoopPass() {
 
 int gameShutdown() {
   if (g_refused) return 1;
+  g_shutdownBegun = true;
   if (currLevelName == LEV_UTAMA && isBattleStop == 0 && isBattlePrepare == 0 && newItem.isDraw != 1 &&
       bgStatistik.isMuncul != 1 && quitRequested == 0) {
     saveOnQuit();
@@ -412,24 +441,24 @@ int gameShutdown() {
 }
 
 int gameRun() {
-  try {
+  return guarded([] {
     while (gameLoopPass()) {
     }
     return gameShutdown();
-  } catch (const std::bad_alloc&) {
-    return endOutOfMemory();
-  }
+  });
 }
 
 int gameMain() {
   if (g_started) return 0;
   g_started = true;
-  // A lost display ends the game as a terminate signal does, save and all.
-  sysOnDisplayLost(gameShutdown);
-  try {
+  // A lost display ends the game as a terminate signal does, save and all;
+  // a fault in that end is caught there too (it runs inside the display's
+  // library, which no exception may cross).
+  sysOnDisplayLost([] { return guarded(gameShutdown); });
+  const int started = guarded([] {
     gameStartup();
-  } catch (const std::bad_alloc&) {
-    return endOutOfMemory();
-  }
+    return 0;
+  });
+  if (started != 0) return started;
   return gameRun();
 }

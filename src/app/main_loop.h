@@ -8,9 +8,10 @@ void gameStartup();
 bool gameLoopPass();
 // What happens after the loop: the exit save or "NOT KILLED". Returns 0.
 int gameShutdown();
-// The loop and leaving, as the program runs them after its start-up. Out
-// of memory ends it too: a line on standard error, then the exit save where
-// it can be made (status 3). The exit status.
+// The loop and leaving, as the program runs them after its start-up. A
+// fault that reaches it (out of memory, anything else thrown) ends it too:
+// a line on standard error, then the exit save where it can be made
+// (status 3). The exit status.
 int gameRun();
 // The whole program: start-up, the loop, leaving. A second entry returns at once.
 int gameMain();

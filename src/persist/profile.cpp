@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "persist/check_value.h"
 #include "persist/profile_list.h"
@@ -315,23 +317,44 @@ bool isPlace(int scene) {
 }
 
 // The level files of the tree that are missing, created empty. Nothing
-// that stands is touched, and a subfolder that is a link or no folder is
-// never followed.
+// that stands is touched, and a subfolder that is a link is never
+// followed. A file that cannot be made (a path past the system's limit, a
+// subfolder that cannot be made) is named, with how many more, and shown
+// as a failed save: the modes it keeps would not be saved.
 void buildTree(const std::string& name) {
   std::string root = profileFolderPath(name);
+  std::vector<std::string> unmade;
+  auto make = [&unmade](const std::string& path) {
+    if (!fsCreateFile(path) && !fsExists(path)) unmade.push_back(path);
+  };
   for (const auto& t : kTree) {
     std::string folder = root + t.folder;
     if (t.folder[0] != '\0') {
       if (fsIsSymlink(folder.substr(0, folder.size() - 1))) continue;
       fsCreateDir(folder, false);
-      if (!fsDirExists(folder)) continue;
     }
     if (t.count == 0) {
-      fsCreateFile(folder + name + t.suffix + ".lev");
+      make(folder + name + t.suffix + ".lev");
       continue;
     }
-    for (int i = 1; i <= t.count; ++i) fsCreateFile(folder + name + t.suffix + txtFromInt(i) + ".lev");
+    for (int i = 1; i <= t.count; ++i) make(folder + name + t.suffix + txtFromInt(i) + ".lev");
   }
+  if (unmade.empty()) return;
+  std::string line = "Cannot make the profile's files => " + unmade[0];
+  if (unmade.size() > 1) line += " and " + txtFromInt(static_cast<int>(unmade.size()) - 1) + " more";
+  if (std::any_of(unmade.begin(), unmade.end(), fsPathTooLong)) line += " (past the system's path limit)";
+  reportFileFault(line);
+  noteSaveLost(unmade[0]);
+}
+
+// A link where the profile's folder belongs is never followed: the player
+// reads as a damaged profile, named once on standard error, and every save
+// of theirs is shown as failed.
+void refuseLinkedFolder(const std::string& name) {
+  if (!isProfileNameSafe(name) || !fsIsSymlink(SAVEPATH + name)) return;
+  reportFileFault("Profile folder is a link, not followed => " + SAVEPATH + name);
+  fileStatusText = "Data " + name + ", rusak";
+  noteSaveLost(profileFilePath(name));
 }
 
 // What a read of the profile file found, into the values and the status text.
@@ -421,7 +444,10 @@ void applyProfileLines(const std::vector<std::string>& lines) {
 }
 
 void openProfile() {
-  if (!hasProfile()) return;
+  if (!hasProfile()) {
+    refuseLinkedFolder(currProfileName);
+    return;
+  }
   const std::string name = currProfileName;
   std::vector<std::string> lines;
   ReadStatus st = readSaveLines(profileFilePath(name), PROFILE_LINES, lines);
@@ -457,6 +483,7 @@ bool saveDataPlayer() { return saveProfile(SaveMode::Existing); }
 
 void loadDataPlayer() {
   if (!hasProfile()) {
+    refuseLinkedFolder(currProfileName);
     gameFlow.refreshMainMenu();
     return;
   }

@@ -62,6 +62,17 @@ void refuseName(const std::string& name, int line) {
                   shownName(name) + "\"");
 }
 
+// Whether an earlier slot than `slot` holds the name, in any case: the game
+// never makes two such (its names differ in more than case), so the second
+// is an edit, and two rows of one folder would let the deletion of one take
+// the other's files.
+bool nameTakenBefore(const std::string& name, int slot) {
+  const std::string upper = txtUpper(name);
+  for (int i = 0; i < slot; ++i)
+    if (arrProfileName[i] != FREE_SLOT_NAME && txtUpper(arrProfileName[i]) == upper) return true;
+  return false;
+}
+
 void applyListLines(const std::vector<std::string>& lines) {
   // The slot arrays never grow: line 1 is read but the count stays.
   maxProfile = PROFILE_SLOTS;
@@ -73,16 +84,30 @@ void applyListLines(const std::vector<std::string>& lines) {
   for (int i = 0; i < PROFILE_SLOTS; ++i) {
     const std::string& name = lines[4 + 2 * i];
     keptSlot[i] = {};
-    if (isProfileNameSafe(name)) {
+    const bool twice = isProfileNameSafe(name) && nameTakenBefore(name, i);
+    if (isProfileNameSafe(name) && !twice) {
       arrProfileName[i] = name;
       arrProfileValue[i] = txtToInt(lines[5 + 2 * i]);
       ++totalProfile;   // the count follows the slots in use, whatever line 2 says
       continue;
     }
     if (!name.empty() && name != FREE_SLOT_NAME) keptSlot[i] = {name, lines[5 + 2 * i]};
-    refuseName(name, 5 + 2 * i);
+    if (twice)
+      reportFileFault("Refused profile name => " + profileListPath() + " line " + txtFromInt(5 + 2 * i) + ": \"" +
+                      shownName(name) + "\" (a second row of one player)");
+    else
+      refuseName(name, 5 + 2 * i);
     arrProfileName[i] = FREE_SLOT_NAME;
     arrProfileValue[i] = 0;
+  }
+  // The player selected must be one of the slots: a name in none (a row
+  // taken out by hand) would be made again as a new player's folder.
+  if (currProfileName != NO_PROFILE_NAME &&
+      std::find(std::begin(arrProfileName), std::end(arrProfileName), currProfileName) == std::end(arrProfileName)) {
+    reportFileFault("Refused profile name => " + profileListPath() + " line 4: \"" + shownName(currProfileName) +
+                    "\" (in no slot)");
+    currProfileName = NO_PROFILE_NAME;
+    currProfileNo = 0;
   }
 }
 

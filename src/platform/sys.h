@@ -19,7 +19,7 @@ float sysRandomFloat(float lo = 0.0f, float hi = 1.0f);
 
 // Close request of the window since the last call (consumed).
 bool sysAppTerminate();
-// A terminate signal (SIGTERM, SIGINT or SIGHUP) has arrived: nobody is
+// A terminate signal (SIGTERM, SIGINT, SIGHUP or SIGQUIT) has arrived: nobody is
 // there to answer a box, so the game leaves as after a confirmed close.
 bool sysEndRequested();
 // The display went away under the game (its X server ended): nothing can be

@@ -152,7 +152,7 @@ TEST(MainLoop, CloseAnsweredCancelGoesOnAndOkLeaves) {
 TEST(MainLoop, TerminateSignalLeavesAtTheNextPassWithoutABox) {
   Harness h;
   h.toLevel(MODE_BATTLE, 2, 4);
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     ff::inChild(strsignal(sig), [&] {
       ASSERT_TRUE(h.step());
       std::raise(sig);

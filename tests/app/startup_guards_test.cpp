@@ -33,13 +33,18 @@ TEST(StartUp, RefusesTheFileSystemRootAsTheHomeOfTheSaves) {
   } cases[] = {
       {nullptr, "/", false}, {"/", "/", false},     {"//", nullptr, false},
       {"data", "/", false},  {"/", "HOME", true},   {"///", "HOME", true},
+      // Paths that only resolve to the root are the root too.
+      {nullptr, "/.", false}, {nullptr, "/..", false}, {"/.", "/..", false},
+      {"/tmp/..", nullptr, false}, {"/./..//.", "HOME", true}, {"ROOTLINK", nullptr, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
     ff::Harness h;
     h.withoutArt();
     const std::string home = h.saveRoot() + "/home";
-    setOrUnset("XDG_DATA_HOME", c.xdg);
+    const std::string rootLink = h.saveRoot() + "/to-root";
+    stdfs::create_symlink("/", rootLink);
+    setOrUnset("XDG_DATA_HOME", c.xdg && std::string(c.xdg) == "ROOTLINK" ? rootLink.c_str() : c.xdg);
     setOrUnset("HOME", c.home && std::string(c.home) == "HOME" ? home.c_str() : c.home);
     ff::inChild("start-up", [&] {
       h.startup();

@@ -456,6 +456,32 @@ TEST(Compositor, ComposedAheadTheFrameIsTheSame) {
   }
 }
 
+// No thread to be had: two bands asked for and frames composed ahead are
+// drawn on the calling thread, the same frame as one band's, and the
+// compositor keeps to one band after (said once).
+TEST(Compositor, WithoutAThreadTwoBandsAndAheadComposeOnTheCallingThread) {
+  composeThreadsFail(true);
+  Compositor once, refused;
+  for (Compositor* c : {&once, &refused}) c->resize(400, 300);
+  refused.setBands(2);
+  for (int frame = 0; frame < 4; ++frame) {
+    busyScene(once);
+    once.finish();
+    busyScene(refused);
+    if (frame % 2) refused.composeAhead();
+    refused.finish();
+    ASSERT_EQ(std::memcmp(once.pixels(), refused.pixels(), 400 * 300 * 4), 0) << "frame " << frame;
+    EXPECT_EQ(refused.pending(), 0u);
+  }
+  EXPECT_EQ(refused.bands(), 1);
+  refused.setBands(2);
+  EXPECT_EQ(refused.bands(), 1) << "a refused thread is not asked for every frame";
+  int said = 0;
+  for (const auto& e : hl::errors()) said += e.rfind("Farrowfield: no drawing thread (", 0) == 0;
+  EXPECT_EQ(said, 1);
+  composeThreadsFail(false);
+}
+
 TEST(Compositor, DrawsBeforeAPictureIsRewrittenShowItsOldPixels) {
   auto img = makePlatformImage(2, 2, 1, -1);
   const int handle = rtObjectToHandle(img, RT_IMAGE);

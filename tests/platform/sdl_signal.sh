@@ -21,7 +21,7 @@ fail() {
   exit 1
 }
 
-for sig in TERM INT HUP; do
+for sig in TERM INT HUP QUIT; do
   # The last run's output goes first: under load the loop below could read
   # it before the new run's redirection empties the file.
   rm -rf "$tmp/data" "$tmp/out" "$tmp/err" && mkdir -p "$tmp/data"
@@ -48,4 +48,4 @@ for sig in TERM INT HUP; do
   # Out of the splash, no game to save: the normal end's line.
   grep -qx 'NOT KILLED' "$tmp/out" || fail "no 'NOT KILLED' line"
 done
-echo "sdl_signal: TERM, INT and HUP each ended the game normally"
+echo "sdl_signal: TERM, INT, HUP and QUIT each ended the game normally"

@@ -127,7 +127,7 @@ TEST(AssetTables, LoaderTableEntriesAreCheckedBeforeTheGameRuns) {
 
 namespace {
 
-long long timesSaid(const std::string& line) {
+long long linesSaid(const std::string& line) {
   const auto& e = hl::errors();
   return std::count(e.begin(), e.end(), line);
 }
@@ -175,7 +175,7 @@ TEST(AssetTables, APictureThatCannotBeLoadedStandsInAsItsBox) {
         rtReleaseHandle(image);
       }
       EXPECT_EQ(hl::errors().size(), *c.line ? 1u : 0u);
-      if (*c.line) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      if (*c.line) EXPECT_EQ(linesSaid(c.line), 1) << c.line;
     });
   }
 }

@@ -1229,6 +1229,15 @@ namespace {
 std::string gSetting, gVariantLine;
 }
 
+// The wave-variant file, read and written only while it is a plain file:
+// a FIFO put in its place would hold the player for good at the open, and a
+// link would be written through (the game names such a file and picks the
+// waves at random).
+bool variantFileIsPlain() {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(gSetting + "/musuh_wave/pilihan_wave.txt", ec));
+}
+
 void prepare(ff::Harness& h) {
   hl::recordDraws(false);   // the player reads the game's state, never what it drew
   // Most strips a level loads meet shots: their solid pixels found at the
@@ -1236,7 +1245,7 @@ void prepare(ff::Harness& h) {
   imgFindSolidWhenChecking(true);
   ff::toMainMenuWithProfile(h, "Player");
   gSetting = h.privateSetting();
-  gVariantLine = h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt");
+  gVariantLine = variantFileIsPlain() ? h.readFile(gSetting + "/musuh_wave/pilihan_wave.txt") : std::string();
 }
 
 bool replaceInSetting(ff::Harness& h, const std::string& rel, const std::string& source) {
@@ -1261,6 +1270,10 @@ bool replaceInSetting(ff::Harness& h, const std::string& rel, const std::string&
 void setTrace(int every) { gTraceEvery = every; }
 
 void setVariant(ff::Harness& h, char variant) {
+  if (!variantFileIsPlain()) {
+    std::fprintf(stderr, "ff_refplayer: setting/musuh_wave/pilihan_wave.txt is no plain file; the game picks the waves\n");
+    return;
+  }
   const std::string line = variant == 'a' ? "1\r\n" : variant == 'b' ? "2\r\n" : gVariantLine;
   h.writeFile(gSetting + "/musuh_wave/pilihan_wave.txt", line);
 }

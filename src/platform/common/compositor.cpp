@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "platform/common/compositor_rows.h"
 #include "platform/common/font.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
+#include "platform/sys.h"
 
 struct Compositor::Op {
   enum Kind : uint8_t { Clear, Blit, Fill, Points };
@@ -847,15 +849,33 @@ void Compositor::finish() {
   dropPending();
 }
 
-void Compositor::startWorker() {
-  if (worker_.joinable()) return;
-  workerPid_ = getpid();
-  worker_ = std::thread([this] { workerLoop(); });
+namespace {
+bool g_threadsFail = false;
+}
+
+void composeThreadsFail(bool on) { g_threadsFail = on; }
+
+bool Compositor::startWorker() {
+  if (worker_.joinable()) return true;
+  if (noWorker_) return false;
+  try {
+    // A thread may be refused (the user's process limit, a small address
+    // space): the frame is then drawn on this thread alone, as on one core.
+    if (g_threadsFail) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    workerPid_ = getpid();
+    worker_ = std::thread([this] { workerLoop(); });
+    return true;
+  } catch (const std::exception& e) {
+    noWorker_ = true;
+    bands_ = 1;
+    sysErrorPrint(std::string("Farrowfield: no drawing thread (") + e.what() + "); the frame is drawn on one band.");
+    return false;
+  }
 }
 
 void Compositor::composeAhead() {
   if (ops_.empty() || aheadBusy_ || w_ <= 0 || h_ <= 0) return;
-  startWorker();
+  if (!startWorker()) return;   // finish composes them
   ahead_.swap(ops_);
   ops_.clear();
   aheadHeld_.swap(held_);
@@ -912,7 +932,10 @@ void Compositor::runBands() {
   const int n = static_cast<int>(strips_.size()) - 1;
   stripsLeft_.store(n, std::memory_order_relaxed);
   nextStrip_.store(0, std::memory_order_release);
-  startWorker();
+  if (!startWorker()) {
+    composeRows(ops_, 0, h_);
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     job_ = Job::Strips;
@@ -983,7 +1006,7 @@ uint32_t Compositor::argb(int x, int y) const {
 }
 
 size_t Compositor::pending() const { return ops_.size(); }
-void Compositor::setBands(int bands) { bands_ = std::clamp(bands, 1, 2); }
+void Compositor::setBands(int bands) { bands_ = noWorker_ ? 1 : std::clamp(bands, 1, 2); }
 void Compositor::setSimd(ComposeSimd simd) {
   waitAhead();   // the worker reads it
   simd_ = simd;

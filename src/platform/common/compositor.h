@@ -90,7 +90,7 @@ class Compositor {
   void composeRows(const std::vector<Op>& ops, int y0, int y1);
   void runBands();
   void takeStrips();
-  void startWorker();
+  bool startWorker();   // false: no thread can be made, and none is tried again
   void waitAhead();
   void workerLoop();
 
@@ -130,7 +130,12 @@ class Compositor {
   bool quit_ = false;
   std::thread worker_;
   int workerPid_ = 0;
+  bool noWorker_ = false;
 };
+
+// For checks: while on, every compositor's thread fails to start as the
+// system may refuse one, and it draws on one band from then on.
+void composeThreadsFail(bool on);
 
 // Composes the pending draws of every compositor: called before a
 // picture's pixels change, since pending draws still read them.

@@ -1,6 +1,7 @@
 // The parts of sys.h that do not depend on the backend.
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -31,11 +32,16 @@ float sysRandomFloat(float lo, float hi) {
 
 namespace {
 // An absolute folder other than the file-system root, else "": a save tree
-// at "/" is never what a user wants.
+// at "/" is never what a user wants, however the path reaches it ("/.",
+// "/home/..", a link to "/").
 std::string usableFolder(const char* value) {
   if (!value || value[0] != '/') return "";
   std::string s = stripTrailingSlash(value);
-  return s == "/" ? std::string() : s;
+  if (s == "/" || std::filesystem::path(s).lexically_normal() == "/") return "";
+  std::error_code ec;
+  const auto real = std::filesystem::weakly_canonical(s, ec);
+  if (!ec && real == "/") return "";
+  return s;
 }
 }  // namespace
 
@@ -90,7 +96,7 @@ void catchEndSignals() {
   sa.sa_handler = onEndSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
   // A write to a pipe nobody reads fails with EPIPE instead of ending the game.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

@@ -9,7 +9,7 @@ std::string stripTrailingSlash(std::string s);
 // True when the resolved absolute path `real` is the folder `root` or lies
 // inside it (a name that merely starts like it does not count).
 bool isInsideFolder(const std::string& real, const std::string& root);
-// Both backends' platformInit: SIGTERM, SIGINT and SIGHUP only mark the
+// Both backends' platformInit: SIGTERM, SIGINT, SIGHUP and SIGQUIT only mark the
 // game as asked to end (sysEndRequested); the loop then leaves on its own.
 // SIGPIPE is ignored too: a line to a closed standard output (a pipe whose
 // reader stopped) is dropped, and the game plays on.

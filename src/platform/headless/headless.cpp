@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <new>
+#include <stdexcept>
 
 #include "platform/common/backend.h"
 #include "platform/common/compositor.h"
@@ -40,6 +41,8 @@ struct State {
   std::vector<std::string> prompts;
   std::vector<std::string> alerts;
   int outOfMemoryAt = 0;   // the flip that runs out of memory; 0 none
+  int faultAt = 0;         // the flip that throws something else; 0 none
+  bool faultStandard = true;
   int deskW = 1024, deskH = 768;
   std::vector<std::pair<int, int>> modes{{640, 480}, {800, 600}, {1024, 768}};
   bool active = true;
@@ -121,6 +124,7 @@ namespace hl {
 void reset() {
   if (g.pixels) pixelFrame().resize(0, 0);
   g = State();
+  composeThreadsFail(false);
   inpResetAll();
   mixerResetAll();
   gfxState() = GfxState();
@@ -170,6 +174,10 @@ void pushConfirm(bool ok) { g.confirms.push_back(ok); }
 const std::vector<std::string>& confirmPrompts() { return g.prompts; }
 const std::vector<std::string>& alerts() { return g.alerts; }
 void outOfMemoryAtFlip(int atFrame) { g.outOfMemoryAt = atFrame; }
+void faultAtFlip(int atFrame, bool standard) {
+  g.faultAt = atFrame;
+  g.faultStandard = standard;
+}
 void setDesktop(int w, int h) { g.deskW = w; g.deskH = h; }
 void setModes(const std::vector<std::pair<int, int>>& m) { g.modes = m; }
 void setWindowActive(bool a) { g.active = a; }
@@ -195,6 +203,7 @@ void composePixels(bool on) {
   if (on) fitPixelFrame();
 }
 void composeBands(int bands) { pixelFrame().setBands(bands); }
+void threadsFail(bool on) { composeThreadsFail(on); }
 double composedMs() { return pixelFrame().composedMs(); }
 const std::vector<uint32_t>& shownFrame() { return g.shown; }
 int shownWidth() { return g.shownW; }
@@ -234,6 +243,11 @@ void gfxFlip(int sync) {
   if (g.outOfMemoryAt > 0 && g.frame + 1 >= g.outOfMemoryAt) {
     g.outOfMemoryAt = 0;
     throw std::bad_alloc();
+  }
+  if (g.faultAt > 0 && g.frame + 1 >= g.faultAt) {
+    g.faultAt = 0;
+    if (g.faultStandard) throw std::runtime_error("a fault in the middle of a frame");
+    throw 42;
   }
   gfxDrawFrameOverlay();
   if (sync && g.retraceWait && gfxState().screenDepth != 0) {

@@ -73,6 +73,9 @@ const std::vector<std::string>& alerts();
 // The flip that would begin frame `atFrame` throws std::bad_alloc instead,
 // as an allocation that fails in the middle of a frame (once; 0 disarms).
 void outOfMemoryAtFlip(int atFrame);
+// The same with another failure: a std::runtime_error, or (`standard`
+// false) a thrown value that is no std::exception at all.
+void faultAtFlip(int atFrame, bool standard = true);
 
 // --- desktop and window ---------------------------------------------------
 void setDesktop(int width, int height);
@@ -111,6 +114,9 @@ uint32_t shownPixel(int x, int y);
 // Compose on one band of rows (the default) or two, the second on a
 // thread of its own.
 void composeBands(int bands);
+// On: the compositor's thread cannot be made, as when the system refuses
+// one (the process limit, a small address space). Off again at reset.
+void threadsFail(bool on);
 // Milliseconds spent composing so far (for benchmarks).
 double composedMs();
 

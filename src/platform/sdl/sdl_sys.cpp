@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <csignal>
 #include <ctime>
+#include <exception>
 #include <thread>
 
 #include "platform/common/sys_common.h"
@@ -219,8 +220,13 @@ void sysOpenFolder(const std::string& path) {
     std::fprintf(stderr, "Cannot open the folder %s\n", abs.c_str());
     return;
   }
-  // Reap it without holding up the game.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  // Reap it without holding up the game. With no thread to be had (the
+  // process limit) it is left to be reaped when the game ends.
+  try {
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  } catch (const std::exception&) {
+    std::fprintf(stderr, "No thread to wait for the folder's window: it is reaped when the game ends\n");
+  }
 }
 
 namespace {
