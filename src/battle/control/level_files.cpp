@@ -100,7 +100,9 @@ bool loadTargetTanamWaktuGame(int season, int level, const std::string& what) {
   if (!readLevelFile(LevelFileKind::TargetTanamWaktuGame, c, lines)) return false;
   const std::string path = levelFilePath(LevelFileKind::TargetTanamWaktuGame, c);
   TargetFile t = parseTargetFile(lines, what == "ALL" ? path : std::string());
-  // A file short of its lines is not the level's: nothing of it is used.
+  // A file short of its lines is not the level's: nothing of it is used,
+  // the design's own stands in its place (the set-up's without one).
+  if (!t.whole) t = parseTargetFile(builtinSettingLines(path));
   if (!t.whole) return false;
   if (what == "ALL") {
     level_files::keepTutorSeeds(t, path);

@@ -1,8 +1,8 @@
 // The statistics files of seeds, crops, weapons and obstacles: a value no
-// kind can have is named once with its file and line, and reads as the
-// line would if it were missing, or as the kind's default where a missing
-// line would stop the kind doing its part (a crop's price: its harvest
-// pays the smallest figure a harvest shows).
+// kind can have is named once with its file and line. A seed's or a
+// crop's reads as the design's own figure (an empty one is refused too:
+// the Star Fruit's bag loads in 5 s, its harvest pays 50); a weapon's or
+// an obstacle's as the line would if it were missing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,9 +43,11 @@ TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsItsDefault) {
       {"a weapon's interval below 0", weapon, statsFile({"5", "50", "6", "1", "-1.5", "8", "0"}),
        [] { return readWeaponStats("Star Fruit").tembakSeconds == 0.0f; }, "line 10: -1.5"},
       {"a seed bag's loading of junk", plant, statsFile({"soon", "50", "15", "40"}),
-       [] { return TBagPlant::loadFileSetting("Star Fruit").loadingTime == 0.0f; }, "line 2: soon"},
+       [] { return TBagPlant::loadFileSetting("Star Fruit").loadingTime == 5.0f; }, "line 2: soon"},
       {"a crop's price below 0", plant, statsFile({"5", "-50", "15", "40"}),
        [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: -50"},
+      {"a crop's price left empty", plant, statsFile({"5", "", "15", "40"}),
+       [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: (empty)"},
       {"a crop's price past any", plant, statsFile({"5", "2147483647", "15", "40"}),
        [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: 2147483647"},
       {"an obstacle's points of infinity", obstacle, statsFile({"inf"}),
