@@ -335,7 +335,7 @@ TEST(BoarStatistics, AHealthOrPaceTheKindCannotHaveReadsTheDesignsOwn) {
       {"", "", "1", 10, 0.5f, 30, {"line 2: (empty)", "line 6: (empty)"}},
       // Inside the kind's bounds: the file's own figures.
       {"1000", "20", "2", 1000, 20.0f, 60, {}},
-      {"1", "0.05", "0", 1, 0.05f, 0, {}},
+      {"1", "0.06", "0", 1, 0.06f, 0, {}},
   };
   for (const auto& c : cases) {
     ff::inChild(std::string(c.hp) + "/" + c.speed + "/" + c.interval, [&] {
