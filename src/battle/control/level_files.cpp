@@ -20,6 +20,7 @@
 #include "persist/level_design.h"
 #include "persist/save_file.h"
 #include "platform/sys.h"
+#include "platform/txt.h"
 #include "shell/game_state.h"
 #include "shell/grid.h"
 
@@ -40,16 +41,18 @@ int boarCode(const std::string& name, const std::string& path) {
 }
 
 // The boars of a line-up or wave file with the kind of each. A record that
-// names no boar or lies off the field is left out; a file that is left
-// with none reads as the design's own, as a missing one does: a level is
-// never won before a boar came, nor its lesson's boar missing.
+// names no boar or lies off the field is left out; a file left so with
+// none (or empty, or with no count) reads as the design's own, as a
+// missing one does: a level is never won before a boar came, nor its
+// lesson's boar missing. A count of 0 is taken at its word.
 template <class Record, class Parse>
 std::vector<std::pair<Record, int>> boarsOf(const std::vector<std::string>& lines, const std::string& path,
                                             std::string Record::*name, Parse parse) {
   std::vector<std::pair<Record, int>> out;
   for (const Record& r : parse(lines, path))
     if (const int code = boarCode(r.*name, path)) out.push_back({r, code});
-  if (!out.empty()) return out;
+  const bool noneAsked = !lines.empty() && txtTrim(lines[0]) == "0";
+  if (!out.empty() || noneAsked) return out;
   const std::vector<std::string> own = builtinSettingLines(path);
   for (const Record& r : parse(own, std::string())) {
     const int code = TEnemyAnim::getID(r.*name);
