@@ -295,8 +295,8 @@ std::vector<std::string> builtinSettingLines(const std::string& path) {
 }
 
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines) {
-  // A file the design leaves out, or a folder, a FIFO or a file we may not
-  // read where one belongs, reads as missing (only the last are named).
+  // A folder, a FIFO or a file we may not read where one belongs is named
+  // by the reader; a file the design leaves out is no fault.
   std::string data;
   bool tooBig = false;
   if (readTextFile(path, data, tooBig)) {
@@ -337,27 +337,24 @@ float StatsFile::builtin(int n, float none) const {
   return numberWithin(t, true, -1e30, 1e30, v) ? static_cast<float>(v) : none;
 }
 
-int StatsFile::integer(int n, int lo, int hi, int none) const {
+double StatsFile::value(int n, bool fraction, double lo, double hi, double none) const {
   double v = 0;
-  if (numberWithin(text(n), false, lo, hi, v)) return static_cast<int>(v);
+  if (numberWithin(text(n), fraction, lo, hi, v)) return v;
   const std::string& own = lineAt(own_, static_cast<size_t>(n - 1));
-  if (own_.empty() || txtTrim(own).empty()) {
-    // The design leaves this value out: nothing to refuse.
-    if (!txtTrim(text(n)).empty()) refuseValue(path_, n, text(n));
+  const bool empty = txtTrim(text(n)).empty();
+  if (txtTrim(own).empty()) {
+    // The design leaves this value out: only a wrong one is refused.
+    if (!empty) refuseValue(path_, n, text(n));
     return none;
   }
-  refuseValue(path_, n, txtTrim(text(n)).empty() ? "(empty)" : text(n));
-  return numberWithin(own, false, lo, hi, v) ? static_cast<int>(v) : none;
+  refuseValue(path_, n, empty ? "(empty)" : text(n));
+  return numberWithin(own, fraction, lo, hi, v) ? v : none;
+}
+
+int StatsFile::integer(int n, int lo, int hi, int none) const {
+  return static_cast<int>(value(n, false, lo, hi, none));
 }
 
 float StatsFile::number(int n, float lo, float hi, float none) const {
-  double v = 0;
-  if (numberWithin(text(n), true, lo, hi, v)) return static_cast<float>(v);
-  const std::string& own = lineAt(own_, static_cast<size_t>(n - 1));
-  if (own_.empty() || txtTrim(own).empty()) {
-    if (!txtTrim(text(n)).empty()) refuseValue(path_, n, text(n));
-    return none;
-  }
-  refuseValue(path_, n, txtTrim(text(n)).empty() ? "(empty)" : text(n));
-  return numberWithin(own, true, lo, hi, v) ? static_cast<float>(v) : none;
+  return static_cast<float>(value(n, true, lo, hi, none));
 }

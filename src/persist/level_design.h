@@ -150,6 +150,7 @@ class StatsFile {
   float builtin(int n, float none) const;
 
  private:
+  double value(int n, bool fraction, double lo, double hi, double none) const;
   std::string path_;
   std::vector<std::string> lines_, own_;
   bool found_ = false;
