@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "persist/builtin_setting.h"
 #include "persist/save_file.h"
 #include "platform/fs.h"
 #include "platform/sys.h"
@@ -272,15 +273,88 @@ bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<st
   return !path.empty() && readSettingFile(path, lines);
 }
 
+namespace {
+// "./setting/plant/Star Fruit.txt" -> "plant/Star Fruit.txt"; "" outside the folder.
+std::string settingRel(const std::string& path) {
+  for (const char* root : {"./setting/", "setting/"}) {
+    const std::string r = root;
+    if (path.compare(0, r.size(), r) == 0) return path.substr(r.size());
+  }
+  return "";
+}
+
+const std::string_view* builtinOf(const std::string& path) {
+  const std::string rel = settingRel(path);
+  return rel.empty() ? nullptr : builtinSettingText(rel);
+}
+}  // namespace
+
+std::vector<std::string> builtinSettingLines(const std::string& path) {
+  const std::string_view* own = builtinOf(path);
+  return own ? fsSplitLines(std::string(*own)) : std::vector<std::string>{};
+}
+
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines) {
-  // A file the design leaves out, or a folder, a FIFO or a file we may not
-  // read where one belongs, reads as missing (only the last are named).
+  // A folder, a FIFO or a file we may not read where one belongs is named
+  // by the reader; a file the design leaves out is no fault.
   std::string data;
   bool tooBig = false;
-  if (!readTextFile(path, data, tooBig)) {
-    if (tooBig) reportFileFault("Damaged level file => " + path);
-    return false;
+  if (readTextFile(path, data, tooBig)) {
+    lines = fsSplitLines(data);
+    return true;
   }
-  lines = fsSplitLines(data);
+  if (tooBig) reportFileFault("Damaged level file => " + path);
+  // A file the design has stands in its own copy: a level never loses its
+  // seed bags, its boars or a crop's price to one file.
+  const std::string_view* own = builtinOf(path);
+  if (!own) return false;
+  if (!tooBig && isFileMissing(path)) reportFileFault("Missing level file => " + path);
+  lines = fsSplitLines(std::string(*own));
   return true;
+}
+
+namespace {
+bool numberWithin(const std::string& text, bool fraction, double lo, double hi, double& v) {
+  const std::string t = txtTrim(text);
+  if (!isNumberText(t, fraction) || t.size() > 16) return false;
+  v = fraction ? static_cast<double>(txtToFloat(t)) : static_cast<double>(txtToInt(t));
+  // An integer of ten digits or more may have wrapped.
+  if (!fraction && t.size() >= 10) return false;
+  return std::isfinite(v) && v >= lo && v <= hi;
+}
+}  // namespace
+
+StatsFile::StatsFile(std::string path) : path_(std::move(path)) {
+  found_ = readSettingFile(path_, lines_);
+  own_ = builtinSettingLines(path_);
+}
+
+const std::string& StatsFile::text(int n) const { return lineAt(lines_, static_cast<size_t>(n - 1)); }
+
+float StatsFile::builtin(int n, float none) const {
+  double v = 0;
+  const std::string& t = lineAt(own_, static_cast<size_t>(n - 1));
+  return numberWithin(t, true, -1e30, 1e30, v) ? static_cast<float>(v) : none;
+}
+
+double StatsFile::value(int n, bool fraction, double lo, double hi, double none) const {
+  double v = 0;
+  if (numberWithin(text(n), fraction, lo, hi, v)) return v;
+  const std::string& own = lineAt(own_, static_cast<size_t>(n - 1));
+  const bool empty = txtTrim(text(n)).empty();
+  if (txtTrim(own).empty()) {
+    // The design leaves this value out: only a wrong one is refused.
+    if (!empty) refuseValue(path_, n, text(n));
+    return none;
+  }
+  refuseValue(path_, n, empty ? "(empty)" : text(n));
+  return numberWithin(own, fraction, lo, hi, v) ? v : none;
+}
+
+int StatsFile::integer(int n, int lo, int hi, int none) const {
+  return static_cast<int>(value(n, false, lo, hi, none));
+}
+
+float StatsFile::number(int n, float lo, float hi, float none) const {
+  return static_cast<float>(value(n, true, lo, hi, none));
 }

@@ -118,9 +118,40 @@ float designSeconds(const std::string& text, float fallback, const std::string& 
 // Reads the level file of the kind for the context; false when the
 // combination has no file or it cannot be read.
 bool readLevelFile(LevelFileKind kind, const LevelFileContext& c, std::vector<std::string>& lines);
-// Reads any file under "./setting/"; false when it is no readable file.
-// Something there that cannot be read (a folder, a FIFO, no permission)
-// is named once ("Cannot read => " + path), a file past the size of any
-// text file the game reads as "Damaged level file => " + path; both then
-// read as a missing file.
+// Reads any file under "./setting/"; false when it is no readable file and
+// the design has none of its own there. Something there that cannot be
+// read (a folder, a FIFO, no permission, a folder on its way that is
+// none) is named once ("Cannot read => " + path), a file past the size of
+// any text file the game reads as "Damaged level file => " + path, a file
+// the design has that is not there as "Missing level file => " + path;
+// each then reads as the design's own copy (persist/builtin_setting.h).
 bool readSettingFile(const std::string& path, std::vector<std::string>& lines);
+// The design's own copy of a file under "./setting/" as lines; none for a
+// file the design has not (or a path outside the setting folder).
+std::vector<std::string> builtinSettingLines(const std::string& path);
+
+// A statistics file under "./setting/" ("label", value, "label", value...)
+// beside the design's own copy of it: a value the file cannot be trusted
+// with reads as the design's own.
+class StatsFile {
+ public:
+  explicit StatsFile(std::string path);
+  // The file, or the design's copy in its place, was read.
+  bool found() const { return found_; }
+  // Line n (1-based) of the file, "" past its end.
+  const std::string& text(int n) const;
+  // The value of line n: the file's number when it is one within lo..hi;
+  // else the design's own, the refusal named once ("Refused value => "
+  // path, line and text, an empty or missing value as well as a wrong
+  // one); `none` when the design has no such value either (unnamed).
+  int integer(int n, int lo, int hi, int none = 0) const;
+  float number(int n, float lo, float hi, float none = 0.0f) const;
+  // The design's own number at line n; `none` when it has none.
+  float builtin(int n, float none) const;
+
+ private:
+  double value(int n, bool fraction, double lo, double hi, double none) const;
+  std::string path_;
+  std::vector<std::string> lines_, own_;
+  bool found_ = false;
+};

@@ -309,7 +309,9 @@ TEST(DamagedLevelFiles, OneOneWithoutItsPlantingTargetsStillHasItsSeedBagAndEnds
   } cases[] = {
       {"empty", Put::Text, false, "Damaged level file => " + file},
       {"missing", Put::Nothing, false, ""},
-      {"seed names of bytes 0x80-0x99", Put::Text, true, "Unknown seed => " + high + " in " + file},
+      // No seed, where the lesson's belongs: the lesson's seed stands.
+      {"seed names of bytes 0x80-0x99", Put::Text, true,
+       "Refused value => " + file + " line 1: " + high + " (the lesson plants [Star Fruit])"},
       {"a folder in its place", Put::Folder, false, "Cannot read => " + file},
       {"a FIFO in its place", Put::Fifo, false, "Cannot read => " + file},
   };

@@ -36,6 +36,7 @@
 #include "kinds/crops.h"
 #include "kinds/weapons.h"
 #include "persist/level_design.h"
+#include "platform/txt.h"
 #include "shell/game_ids.h"
 #include "shell/grid.h"
 
@@ -131,6 +132,13 @@ void fightBoar(int kind) {
   auto e = ff::walker(2, kind, columnMiddle(6));
   check(e->maxhp >= 0 && e->maxhp <= 99999 && e->att >= 0 && e->att <= 99999 && e->awalhp >= 0 &&
         e->awalhp <= 99999 && within(e->vx, 0, 20) && within(e->vx2, 0, 20) && within(e->tembakTime, 0, 9999 * 30));
+  // Health and pace within what the kind's design figure allows: a boar
+  // that comes, and that a weapon can beat.
+  const std::vector<std::string> own = builtinSettingLines("./setting/musuh/" + TEnemyAnim::getName(kind) + ".txt");
+  if (own.size() >= 6) {
+    const float hp = txtToFloat(own[1]), speed = txtToFloat(own[5]);
+    check(e->maxhp >= 1 && e->maxhp <= hp * 100 && e->vx >= speed * 0.1f - 1e-6f);
+  }
   // A crop and a weapon in its way: it bites, it is shot at.
   TPlantAnim::Generate(2, 1, kCropKinds[0].bagCode, 1);
   TTrapAnim::Generate(2, 3, kWeaponKinds[0].bagCode, 1);

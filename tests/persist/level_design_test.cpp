@@ -1,13 +1,22 @@
 // Level-design files: path rules per mode, the line parsers' bounds on
-// what a file gives and the naming of what they refuse.
+// what a file gives and the naming of what they refuse, and the design's
+// own copy read in place of a file or a value refused.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "persist/level_design.h"
+#include "platform/fs.h"
 #include "platform/headless/headless.h"
+#include "support/harness.h"
+#include "support/temp_dir.h"
 #include "shell/game_ids.h"
 #include "shell/game_rules.h"
 #include "shell/game_state.h"
@@ -292,3 +301,120 @@ TEST(LevelDesignParse, EveryRefusedValueIsNamedOnceWithItsLineAndReadsTheDefault
   EXPECT_EQ(parseObstacles({"1", "1,1,Rumput"}, true, "./setting/short.txt").at(0).frames, 1);
   EXPECT_TRUE(hl::errors().empty());
 }
+
+// --- the design's own copy -----------------------------------------------------------------
+
+namespace {
+
+// In a working folder of its own, so that "./setting/" is what a case puts there.
+class DesignOwnCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(tmp_.path());
+    std::filesystem::create_directories("setting/plant");
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+  ff::TempDir tmp_;
+  std::filesystem::path old_;
+};
+
+// Whatever stands where a design file belongs, or nothing, the file reads
+// as the design's own (the Star Fruit: its bag loads in 5 s, its harvest
+// pays 50), named once; a file the design has none of stays missing, unnamed.
+TEST_F(DesignOwnCopy, AFileThatCannotBeReadReadsAsTheDesignsOwnNamedOnce) {
+  namespace stdfs = std::filesystem;
+  const std::string file = "./setting/plant/Star Fruit.txt";
+  const struct {
+    const char* what;
+    std::function<void()> put;
+    std::string said;
+  } cases[] = {
+      {"nothing", [] {}, "Missing level file => " + file},
+      {"a folder", [&] { stdfs::create_directory(file); }, "Cannot read => " + file},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "Cannot read => " + file},
+      {"past any text file", [&] { std::ofstream(file) << std::string(FS_TEXT_FILE_CAP + 1, '5'); },
+       "Damaged level file => " + file},
+      {"its folder a file", [] {
+         stdfs::remove("setting/plant");
+         std::ofstream("setting/plant") << "x";
+       }, ""},
+  };
+  for (const auto& c : cases) {
+    ff::inChild(c.what, [&] {
+      c.put();
+      for (int twice = 0; twice < 2; ++twice) {
+        std::vector<std::string> lines;
+        ASSERT_TRUE(readSettingFile(file, lines));
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[1], "5");
+        EXPECT_EQ(lines[3], "50");
+      }
+      if (!c.said.empty()) EXPECT_EQ(std::count(hl::errors().begin(), hl::errors().end(), c.said), 1) << c.said;
+      EXPECT_EQ(hl::errors().size(), 1u) << "one line for the file";
+    });
+    stdfs::remove_all("setting/plant");
+    stdfs::create_directories("setting/plant");
+  }
+  std::vector<std::string> lines;
+  EXPECT_FALSE(readSettingFile("./setting/plant/Moon Fruit.txt", lines));
+  EXPECT_FALSE(readSettingFile("level.txt", lines)) << "outside the setting folder";
+  EXPECT_TRUE(hl::errors().empty());
+}
+
+// A statistics value: the file's when it is a number within bounds, else
+// the design's own, named once with its line (an empty or missing value
+// too); a value the design leaves out is no one's and reads `none`.
+TEST_F(DesignOwnCopy, AValueRefusedReadsAsTheDesignsOwn) {
+  const std::string file = "./setting/plant/Star Fruit.txt";
+  auto put = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+  std::string random;
+  for (int i = 0; i < 300; ++i) random += static_cast<char>((i * 73 + 41) % 256);
+  const struct {
+    const char* what;
+    std::string text;
+    int price;        // line 4, within 0..9999
+    float growth;     // line 6
+    std::vector<std::string> said;
+  } cases[] = {
+      {"whole", "L\n8\nL\n75\nL\n20.5\nL\n40\n", 75, 20.5f, {}},
+      {"empty", "", 50, 15.0f, {"line 2: (empty)", "line 4: (empty)", "line 6: (empty)", "line 8: (empty)"}},
+      {"a price left empty", "L\n5\nL\n\nL\n15\nL\n40\n", 50, 15.0f, {"line 4: (empty)"}},
+      {"a price of spaces", "L\n5\nL\n   \nL\n15\nL\n40\n", 50, 15.0f, {"line 4: (empty)"}},
+      {"cut short", "L\n5\nL\n60\n", 60, 15.0f, {"line 6: (empty)", "line 8: (empty)"}},
+      {"wrong", "L\n5\nL\n-50\nL\nnan\nL\n40\n", 50, 15.0f, {"line 4: -50", "line 6: nan"}},
+      {"past its bounds", "L\n5\nL\n2147483647\nL\n1e30\nL\n40\n", 50, 15.0f,
+       {"line 4: 2147483647", "line 6: 1e30"}},
+      {"random bytes", random, 50, 15.0f, {}},
+  };
+  for (const auto& c : cases) ff::inChild(c.what, [&] {
+    put(c.text);
+    for (int twice = 0; twice < 2; ++twice) {
+      const StatsFile f(file);
+      ASSERT_TRUE(f.found());
+      EXPECT_EQ(f.integer(4, 0, 9999), c.price);
+      EXPECT_FLOAT_EQ(f.number(6, 0.0f, 5940.0f), c.growth);
+      f.number(2, 0.0f, 9999.0f);
+      f.number(8, 0.0f, 5940.0f);
+      EXPECT_FLOAT_EQ(f.builtin(4, -1.0f), 50.0f);
+    }
+    int refused = 0;
+    for (const auto& e : hl::errors()) refused += e.rfind("Refused value => " + file + " line ", 0) == 0 ? 1 : 0;
+    if (std::string(c.what) == "random bytes") EXPECT_GE(refused, 1);
+    else EXPECT_EQ(refused, static_cast<int>(c.said.size())) << "each once";
+    for (const auto& line : c.said)
+      EXPECT_EQ(std::count(hl::errors().begin(), hl::errors().end(), "Refused value => " + file + " " + line), 1)
+          << line;
+  });
+  // Line 10 is none of the design's: the file's number stands, a wrong one
+  // reads `none`, an empty one is nothing to name.
+  put("L\n5\nL\n50\nL\n15\nL\n40\nL\n7\n");
+  EXPECT_EQ(StatsFile(file).integer(10, 0, 99, -1), 7);
+  put("L\n5\nL\n50\nL\n15\nL\n40\nL\nx\n");
+  EXPECT_EQ(StatsFile(file).integer(10, 0, 99, -1), -1);
+  put("L\n5\nL\n50\nL\n15\nL\n40\n");
+  EXPECT_EQ(StatsFile(file).integer(10, 0, 99, -1), -1);
+  EXPECT_EQ(hl::errors(), std::vector<std::string>{"Refused value => " + file + " line 10: x"});
+}
+
+}  // namespace

@@ -128,9 +128,9 @@ TEST(BioBook, WeaponDigitFieldsFollowTheirRules) {
       {"health 1000", 211, 7, 50, 1000, 4, {-1, 7, 10}, {-1, -1, -1, 0}, {-1, -1, 4}, {-1, 5, 0}, {4}, {}},
       {"health 999", 211, 7, 50, 999, 4, {-1, 7, 10}, {-1, 9, 9, 9}, {-1, -1, 4}, {-1, 5, 0}, {}, {}},
       {"ginseng's health", 290, 7, 50, 250, 4, {-1, 7, 10}, {-1, 1, 5, 0}, {-1, -1, 4}, {-1, 5, 0}, {2}, {}},
-      // The reader keeps no negative attack: the word shows.
+      // The reader refuses a negative attack: the Star Fruit's own 1 shows.
       {"a price too long and a negative attack", 211, 7, 12345, 300, -3, {-1, 7, 10}, {-1, 3, 0, 0},
-       {-1, -1, 0}, {3, 4, 5}, {}, {3}},
+       {-1, -1, 1}, {3, 4, 5}, {}, {}},
   };
   for (const auto& c : cases) {
     ff::inChild(c.name, [&] {

@@ -78,8 +78,23 @@ int nextEnemyId(const TWorld& w) {
 // from the farm for ever), intervals and fuses to 0..9999 seconds.
 constexpr float MOST_BOAR_SPEED = 20.0f;
 constexpr float MOST_STAT_SECONDS = 9999.0f;
-float boundedStat(float v, float hi) { return std::isfinite(v) ? std::clamp(v, 0.0f, hi) : 0.0f; }
-int boundedCount(int v) { return std::clamp(v, 0, 99999); }
+constexpr int MOST_BOAR_COUNT = 99999;
+// A boar's health and pace within what its kind's design figure allows: a
+// health past a hundred times it makes a boar no weapon beats in a level,
+// a pace below a tenth of it (0 among them) one that never comes. Either
+// is refused for the design's own figure; a kind the design gives no
+// figure keeps the bare bounds.
+constexpr float MOST_HP_TIMES = 100.0f, LEAST_SPEED_PART = 0.1f;
+int boarHp(const StatsFile& f) {
+  const float own = f.builtin(2, 0.0f);
+  const int hi = own >= 1.0f ? static_cast<int>(std::min(own * MOST_HP_TIMES, static_cast<float>(MOST_BOAR_COUNT)))
+                             : MOST_BOAR_COUNT;
+  return f.integer(2, own >= 1.0f ? 1 : 0, hi);
+}
+float boarSpeed(const StatsFile& f, int line) {
+  const float own = f.builtin(line, 0.0f);
+  return f.number(line, own > 0.0f ? own * LEAST_SPEED_PART : 0.0f, MOST_BOAR_SPEED);
+}
 
 std::string statisticsFolder() {
   const gamerules::GameRow& game = playingRow();
@@ -243,23 +258,20 @@ std::shared_ptr<TEnemyAnim> TEnemyAnim::GenerateEnemy(int row, int kind, int ite
 
 std::shared_ptr<TEnemyAnim> TEnemyAnim::loadFileSetting(const std::string& name) {
   auto r = std::make_shared<TEnemyAnim>();
-  std::vector<std::string> lines;
-  if (!readSettingFile(statisticsFolder() + name + ".txt", lines)) return r;
-  r->maxhp = boundedCount(txtToInt(settingLine(lines, 2)));
-  r->att = boundedCount(txtToInt(settingLine(lines, 4)));
-  r->vx = boundedStat(txtToFloat(settingLine(lines, 6)), MOST_BOAR_SPEED);
-  r->tembakTime = boundedStat(txtToFloat(settingLine(lines, 8)), MOST_STAT_SECONDS) * 30.0f;
-  if (name == "Musuh 7" || name == "Musuh 13")
-    r->vx2 = boundedStat(txtToFloat(settingLine(lines, 10)), MOST_BOAR_SPEED);
-  if (name == "Musuh 15")
-    r->explodeCounter = std::clamp(txtToInt(settingLine(lines, 10)), 0, static_cast<int>(MOST_STAT_SECONDS));
+  const StatsFile f(statisticsFolder() + name + ".txt");
+  if (!f.found()) return r;
+  r->maxhp = boarHp(f);
+  r->att = f.integer(4, 0, MOST_BOAR_COUNT);
+  r->vx = boarSpeed(f, 6);
+  r->tembakTime = f.number(8, 0.0f, MOST_STAT_SECONDS) * 30.0f;
+  if (name == "Musuh 7" || name == "Musuh 13") r->vx2 = boarSpeed(f, 10);
+  if (name == "Musuh 15") r->explodeCounter = f.integer(10, 0, static_cast<int>(MOST_STAT_SECONDS));
   // Armoured kinds take the plain form's full health; the others have no
   // plain form and read nothing more.
   const BoarKind* k = boarKindOf(getID(name));
   if (k && k->plainForm != 0) {
-    std::vector<std::string> plain;
-    if (readSettingFile(statisticsFolder() + getName(k->plainForm) + ".txt", plain))
-      r->awalhp = boundedCount(txtToInt(settingLine(plain, 2)));
+    const StatsFile plain(statisticsFolder() + getName(k->plainForm) + ".txt");
+    if (plain.found()) r->awalhp = boarHp(plain);
   }
   return r;
 }

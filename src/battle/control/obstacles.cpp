@@ -158,13 +158,13 @@ std::string TObstacleTanam::getName(int code) {
 }
 
 int TObstacleTanam::loadFileSetting(const std::string& name) {
-  std::vector<std::string> lines;
-  const std::string path = "./setting/rintangan/" + name + ".txt";
-  if (!readSettingFile(path, lines)) {
+  const StatsFile f("./setting/rintangan/" + name + ".txt");
+  if (!f.found()) {
     fileStatusText = "Setting Rintangan " + name + ", tidak ditemukan";
     return 0;
   }
-  return lines.size() < 2 ? 0 : designInt(lines[1], 0, LEVEL_MONEY_CAP, 0, path, 2);
+  // A value refused reads as the design's own.
+  return f.integer(2, 0, LEVEL_MONEY_CAP);
 }
 
 void TObstacleTanam::ImageKontrol(int code, const std::string& command) {

@@ -617,6 +617,19 @@ bool isTutorialLevel() {
 
 // --- the step machinery -------------------------------------------------------------------
 
+std::vector<int> tutorSeedBags() {
+  using namespace tutorial_script;
+  std::vector<int> out;
+  const Script* s = currentScript();
+  if (!s) return out;
+  for (int i = 0; i < s->count; ++i) {
+    const Step& st = s->steps[i];
+    for (int code : {st.at == At::SeedBag ? st.atCode : 0, st.code})
+      if (code > 400 && code < 500 && std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+  }
+  return out;
+}
+
 void startTutor() {
   using namespace tutorial_script;
   if (isTutorialLevel()) tutor_AnimPanah.init();

@@ -2,6 +2,7 @@
 // the tutorial levels.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "shell/asset_action.h"
 #include "shell/game_state.h"
@@ -70,6 +71,10 @@ extern int& counterTampilTutor2;
 constexpr int TUTOR_COUNTDOWN = 0;       // the pointer's own countdown ran out
 constexpr int TUTOR_HINT_CLICK = 5107;   // the hint picture clicked
 constexpr int TUTOR_STRIP_DONE = 6456;   // the blink strip reached its end
+
+// The seed bags the level's tutorial has the player take (story 1-1: the
+// Star Fruit's); none on a level without one.
+std::vector<int> tutorSeedBags();
 
 void startTutor();
 void nextTutorStep();

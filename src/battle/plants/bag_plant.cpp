@@ -49,13 +49,12 @@ std::string plantSettingPath(const std::string& name, bool forCrop) {
 
 TBagPlant TBagPlant::loadFileSetting(const std::string& name) {
   TBagPlant b;
-  std::vector<std::string> lines;
   std::string path = plantSettingPath(name, false);
-  if (!path.empty() && readSettingFile(path, lines) && lines.size() > 1) {
-    // Game seconds, as the weapon bags' are bounded; a value refused is
-    // named and reads as a missing one (ready at once).
-    b.loadingTime = designFloat(lines[1], 0.0f, 9999.0f, 0.0f, path, 2);
-  }
+  if (path.empty()) return b;
+  // Game seconds, as the weapon bags' are bounded; a value refused is
+  // named and reads as the design's own (ready at once without one).
+  const StatsFile f(path);
+  if (f.found()) b.loadingTime = f.number(2, 0.0f, 9999.0f, 0.0f);
   return b;
 }
 

@@ -238,18 +238,19 @@ void TPlantAnim::stopKanalSFX() { sndStopChannel(sfxkanal1); }
 
 TPlantAnim::Setting TPlantAnim::loadFileSetting(const std::string& name, bool plainFolder) {
   Setting s;
-  std::vector<std::string> lines;
   std::string path = plainFolder ? "./setting/plant/" + name + ".txt" : plantSettingPath(name, true);
-  if (path.empty() || !readSettingFile(path, lines)) return s;
-  auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  // A price refused reads the harvest's smallest figure: a harvest still pays.
+  if (path.empty()) return s;
+  const StatsFile f(path);
+  if (!f.found()) return s;
+  // A value refused reads as the design's own; for a file the design has
+  // none of, a price the harvest's smallest figure (a harvest still pays),
+  // a growth the shortest first growth of the design, and one harvest.
   constexpr int kFallbackSalePrice = 50;
-  s.hargaJual = designInt(line(3), 0, LEVEL_MONEY_CAP, kFallbackSalePrice, path, 4);
-  // A time the file cannot be trusted with is named; the crop then grows
-  // in the shortest first growth of the design and gives one harvest.
   constexpr float kFallbackGrowSeconds = 15.0f;
-  s.growTime = designSeconds(line(5), kFallbackGrowSeconds, path, 6);
-  s.reHarvestTime = designSeconds(line(7), 0.0f, path, 8);
+  const float most = static_cast<float>(MOST_LEVEL_SECONDS);
+  s.hargaJual = f.integer(4, 0, LEVEL_MONEY_CAP, kFallbackSalePrice);
+  s.growTime = f.number(6, 0.0f, most, kFallbackGrowSeconds);
+  s.reHarvestTime = f.number(8, 0.0f, most, 0.0f);
   return s;
 }
 

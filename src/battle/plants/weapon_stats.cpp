@@ -2,7 +2,6 @@
 #include "battle/plants/weapon_stats.h"
 
 #include <string>
-#include <vector>
 
 #include "persist/level_design.h"
 #include "shell/game_ids.h"
@@ -28,14 +27,14 @@ std::string weaponStatsPath(const std::string& name, bool plainFolder) {
 
 WeaponStats readWeaponStats(const std::string& name, bool plainFolder) {
   WeaponStats s;
-  std::vector<std::string> lines;
   const std::string path = name.empty() ? std::string() : weaponStatsPath(name, plainFolder);
-  if (path.empty() || !readSettingFile(path, lines)) return s;
-  auto value = [&](int line) { return line <= static_cast<int>(lines.size()) ? lines[line - 1] : std::string(); };
-  // A value the file cannot be trusted with is named and reads as a missing
-  // line does: 0.
-  auto figure = [&](int line) { return designFloat(value(line), 0.0f, kMostWeaponFigure, 0.0f, path, line); };
-  auto count = [&](int line) { return designInt(value(line), 0, kMostWeaponCount, 0, path, line); };
+  if (path.empty()) return s;
+  const StatsFile f(path);
+  if (!f.found()) return s;
+  // A value the file cannot be trusted with is named and reads as the
+  // design's own (0 for one the design leaves out).
+  auto figure = [&](int line) { return f.number(line, 0.0f, kMostWeaponFigure); };
+  auto count = [&](int line) { return f.integer(line, 0, kMostWeaponCount); };
   s.loadingTime = figure(2);
   s.hargaBeli = count(4);
   s.maxhp = count(6);

@@ -204,7 +204,7 @@ TEST(BoarBuild, StatisticsFiles) {
       {"Musuh 1", 10, 0, 3, 0.75f, 45.0f, 0.0f, 0},
       {"Musuh 4", 18, 12, 3, 0.75f, 45.0f, 0.0f, 0},
       {"Musuh 9", 14, 14, 3, 0.75f, 45.0f, 0.0f, 0},   // both parachute forms share the file
-      {"Musuh 2", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0},        // missing: all 0
+      {"Musuh 2", 14, 0, 2, 0.5f, 30.0f, 0.0f, 0},      // missing: the design's own (14 hp, 2 a blow)
   };
   for (const auto& c : cases) {
     auto r = TEnemyAnim::loadFileSetting(c.name);
@@ -641,7 +641,10 @@ TEST(BoarFaults, NoFrameBelowZero) {
   EXPECT_EQ(totalEnemyLeft, 2);
 }
 
-TEST(BoarFaults, ABoarWithoutStatisticsAndAKindlessNameEndTheLevel) {
+// A boar whose statistics file is missing reads the design's own (the
+// Sword Boar's 10 hp), named; a kindless name builds no boar; the level
+// ends once the one boar is beaten.
+TEST(BoarFaults, ABoarWithoutItsStatisticsFileAndAKindlessNameEndTheLevel) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
@@ -653,7 +656,8 @@ TEST(BoarFaults, ABoarWithoutStatisticsAndAKindlessNameEndTheLevel) {
   auto boars = boarsOf(enemyAnim_List, 311);
   ASSERT_EQ(boars.size(), 1u);
   auto boar = boars[0];
-  EXPECT_EQ(boar->hp, 0);
+  EXPECT_EQ(boar->hp, 10) << "the design's own";
+  EXPECT_TRUE(hl::errorLine("Missing level file => ./setting/musuh/Musuh 1.txt"));
   int ticks = 0;
   while (boar->isDraw == 0 && ticks < 5) {
     float before = waktuGame;
@@ -661,7 +665,9 @@ TEST(BoarFaults, ABoarWithoutStatisticsAndAKindlessNameEndTheLevel) {
     if (boar->isDraw == 0 && waktuGame != before) ++ticks;
   }
   EXPECT_EQ(ticks, 2) << "it comes in on time";
-  EXPECT_EQ(boar->state, 7) << "and dies on its first visible frame";
+  boar->hp = 0;
+  ASSERT_TRUE(h.step());
+  EXPECT_EQ(boar->state, 7) << "beaten, it dies";
   ASSERT_GE(h.runUntil([] { return bgStatistik.isMuncul == 1; }, 200), 0) << "the level ends";
   EXPECT_EQ(totalEnemyLeft, 0);
 }

@@ -211,7 +211,8 @@ TEST(Waves, UnlimitedExtrasSpreadOverFourPhases) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
-  std::filesystem::remove_all(h.workDir() + "/setting/musuh_wave/unlimited");
+  // No wave boars of the set's own (a missing file reads as the design's own).
+  for (const char* set : {"5", "12"}) h.writeFile(std::string("setting/musuh_wave/unlimited/") + set + ".txt", "0\r\n");
   struct Case {
     float clock;
     int c;

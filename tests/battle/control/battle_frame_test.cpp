@@ -60,9 +60,10 @@ TEST(LevelWin, EachModeWinsByItsOwnRuleAfterTheWait) {
   Harness h;
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
+  // Files that ask for no wave and no boar (a missing one reads as the design's own).
   for (const char* f : {"wave_muncul/battle/1.4.txt", "musuh_wave/battle/1.4a.txt", "musuh_wave/battle/1.4b.txt",
                         "musuh_awal/battle/1.4.txt"})
-    std::filesystem::remove(h.workDir() + "/setting/" + f);
+    h.writeFile(std::string("setting/") + f, "0\r\n");
 
   struct Case {
     LevelAt at;

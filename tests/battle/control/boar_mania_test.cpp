@@ -275,9 +275,10 @@ TEST(BoarMania, ABoarThatLeavesTheShellsCellIsAimedAtAgain) {
   ff::toMainMenuWithProfile(h);
   h.privateSetting();
   // A shell six game seconds on its way, a cannon that reloads in ten; a
-  // boar that leaves its cell in that time and outlives anything.
+  // boar that leaves its cell in that time and outlives anything (the most
+  // health its kind may have: a hundred times its design figure of 10).
   ff::writeWeaponStats(h, "senjata_trap", "Banana Cannon", {20, 400, 10, 40, 10, 20, 6});
-  h.writeFile("setting/musuh/Musuh 1.txt", "HP\n100000\nAttack\n1\nKecepatan\n2\nWaktu Serang (detik)\n1\n");
+  h.writeFile("setting/musuh/Musuh 1.txt", "HP\n1000\nAttack\n1\nKecepatan\n2\nWaktu Serang (detik)\n1\n");
   ff::enterLevel(kCannonCard);
   ff::startFight();
   enemyAnim_List.clear();

@@ -83,9 +83,10 @@ TEST(LevelSetup, SlotsTopPanelAndClock) {
       {{B, 1, 2}, false, false, 5, "panelAtas1_1.png", 0, 0, {}},
       {{HV, 1, 1}, false, false, 0, "panelAtas1_0.png", 0, 0, {}},
       {{B, 2, 2}, true, false, 8, "panelAtas1_4.png", 420.0f, 50.0f, {8, 0, 0, 0}},
-      // No target file: the set-up's clock and fallback targets, and none of
-      // the silver threshold the level before left.
-      {{B, 2, 1}, true, false, 8, "panelAtas1_4.png", 600.0f, 0.0f, {40, 30, 20, 10}},
+      // No target file: the design's own for 2-1 (five minutes, 120 s of
+      // silver, 10 Star Fruit, 10 Green Pepper, 8 Tomato, 6 Long Beans),
+      // none of the silver threshold the level before left.
+      {{B, 2, 1}, true, false, 8, "panelAtas1_4.png", 300.0f, 120.0f, {10, 10, 8, 6}},
       {{B, 3, 1}, false, true, 7, "panelAtas1_3.png", 0, 0, {}},
       {{CD, 1, 1}, true, false, 8, "panelAtas1_4.png", 0, 0, {}},
       {{BM, 1, 1}, false, false, 9, "panelAtas1_5.png", 600.0f, 0.0f, {}},

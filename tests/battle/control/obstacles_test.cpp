@@ -155,11 +155,11 @@ TEST(ObstacleClearing, StrengthThreeCatapultDebrisAndTheHarvestMode) {
     EXPECT_EQ(arrGrid[1][1], 0);
     EXPECT_EQ(moneyLevel, 0);
   });
-  ff::inChild("a missing setting file pays nothing", [&] {
+  ff::inChild("a missing setting file reads as the design's own", [&] {
     std::filesystem::remove(h.privateSetting() + "/rintangan/Kayu.txt");
     ff::runningBattle(MODE_BATTLE, 3, 1);
-    EXPECT_EQ(TObstacleTanam::Generate(0, 4, 841, 1, 0)->poin, 0);
-    EXPECT_EQ(fileStatusText, "Setting Rintangan Kayu, tidak ditemukan");
+    EXPECT_EQ(TObstacleTanam::Generate(0, 4, 841, 1, 0)->poin, 100) << "the wood's 100 points";
+    EXPECT_TRUE(hl::errorLine("Missing level file => ./setting/rintangan/Kayu.txt"));
   });
 }
 

@@ -475,8 +475,8 @@ TEST_F(Crops, DesignValuesNoCropCanHaveAreRefusedNamedAndTheCropStillGrows) {
       ASSERT_TRUE(p);
       EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 6: " + bad));
       EXPECT_TRUE(hl::errorLine("Refused value => " + file + " line 8: " + bad));
-      EXPECT_FLOAT_EQ(p->growTimeORI, 15.0f) << "the design's shortest first growth";
-      EXPECT_FLOAT_EQ(p->reHarvestTime, 0.0f);
+      EXPECT_FLOAT_EQ(p->growTimeORI, 15.0f) << "the design's own first growth";
+      EXPECT_FLOAT_EQ(p->reHarvestTime, 40.0f) << "the design's own re-growth";
       // Watered at once, it ripens within its growth.
       EXPECT_GE(secondsUntil(h, [&] { return p->state == 1 || p->state == 3 || p->state == 4; }, 19 * 30), 0);
     });

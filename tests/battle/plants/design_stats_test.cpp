@@ -1,8 +1,8 @@
 // The statistics files of seeds, crops, weapons and obstacles: a value no
-// kind can have is named once with its file and line, and reads as the
-// line would if it were missing, or as the kind's default where a missing
-// line would stop the kind doing its part (a crop's price: its harvest
-// pays the smallest figure a harvest shows).
+// kind can have is named once with its file and line, an empty one too,
+// and reads as the design's own figure (the Star Fruit's bag loads in 5 s,
+// its harvest pays 50; its weapon costs 50, strikes 1 every 1.5 s; the
+// grass pays 25 for clearing).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,19 +37,21 @@ TEST(DesignStats, ARefusedValueIsNamedOnceAndReadsItsDefault) {
     std::string said;
   } cases[] = {
       {"a weapon's attack of nan", weapon, statsFile({"5", "50", "6", "nan", "1.5", "8", "0"}),
-       [] { return readWeaponStats("Star Fruit").att == 0; }, "line 8: nan"},
+       [] { return readWeaponStats("Star Fruit").att == 1; }, "line 8: nan"},
       {"a weapon's price past any", weapon, statsFile({"5", "999999", "6", "1", "1.5", "8", "0"}),
-       [] { return readWeaponStats("Star Fruit").hargaBeli == 0; }, "line 4: 999999"},
+       [] { return readWeaponStats("Star Fruit").hargaBeli == 50; }, "line 4: 999999"},
       {"a weapon's interval below 0", weapon, statsFile({"5", "50", "6", "1", "-1.5", "8", "0"}),
-       [] { return readWeaponStats("Star Fruit").tembakSeconds == 0.0f; }, "line 10: -1.5"},
+       [] { return readWeaponStats("Star Fruit").tembakSeconds == 1.5f; }, "line 10: -1.5"},
       {"a seed bag's loading of junk", plant, statsFile({"soon", "50", "15", "40"}),
-       [] { return TBagPlant::loadFileSetting("Star Fruit").loadingTime == 0.0f; }, "line 2: soon"},
+       [] { return TBagPlant::loadFileSetting("Star Fruit").loadingTime == 5.0f; }, "line 2: soon"},
       {"a crop's price below 0", plant, statsFile({"5", "-50", "15", "40"}),
        [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: -50"},
+      {"a crop's price left empty", plant, statsFile({"5", "", "15", "40"}),
+       [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: (empty)"},
       {"a crop's price past any", plant, statsFile({"5", "2147483647", "15", "40"}),
        [] { return TPlantAnim::loadFileSetting("Star Fruit").hargaJual == 50; }, "line 4: 2147483647"},
       {"an obstacle's points of infinity", obstacle, statsFile({"inf"}),
-       [] { return TObstacleTanam::loadFileSetting("Rumput") == 0; }, "line 2: inf"},
+       [] { return TObstacleTanam::loadFileSetting("Rumput") == 25; }, "line 2: inf"},
   };
   // The built files pass unnamed (before the cases write over them).
   ff::inChild("the built files", [&] {
