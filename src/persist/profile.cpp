@@ -318,6 +318,7 @@ bool isPlace(int scene) {
 // that stands is touched, and a subfolder that is a link or no folder is
 // never followed.
 void buildTree(const std::string& name) {
+  if (!mayWriteSaveFolder()) return;   // another copy's folder now
   std::string root = profileFolderPath(name);
   for (const auto& t : kTree) {
     std::string folder = root + t.folder;
@@ -436,7 +437,7 @@ void openProfile() {
   // first and the profile file, written whole, next; its save then names
   // the profile in the list, so a kill at any moment leaves the list naming
   // no profile whose files are not all there.
-  fsCreateDir(profileFolderPath(name), true);
+  if (mayWriteSaveFolder()) fsCreateDir(profileFolderPath(name), true);
   setDefaultDataPlayer();
   buildTree(name);
   saveProfile(SaveMode::Create);
@@ -471,6 +472,6 @@ void deleteProfileFolder() {
   // Only a real folder directly under SAVEPATH, named by the rule.
   if (!isProfileNameSafe(name) || SAVEPATH.empty()) return;
   const std::string folder = SAVEPATH + name;
-  if (fsIsSymlink(folder) || fsFileType(folder) != FS_DIR) return;
+  if (fsIsSymlink(folder) || fsFileType(folder) != FS_DIR || !mayWriteSaveFolder()) return;
   fsDeleteDir(folder, true);
 }

@@ -80,6 +80,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
   check("save notice", saveNoticeRow());
+  check("save notices", saveNoticesRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
@@ -127,7 +128,7 @@ TEST(AssetTables, LoaderTableEntriesAreCheckedBeforeTheGameRuns) {
 
 namespace {
 
-long long timesSaid(const std::string& line) {
+long long timesPrinted(const std::string& line) {
   const auto& e = hl::errors();
   return std::count(e.begin(), e.end(), line);
 }
@@ -175,7 +176,7 @@ TEST(AssetTables, APictureThatCannotBeLoadedStandsInAsItsBox) {
         rtReleaseHandle(image);
       }
       EXPECT_EQ(hl::errors().size(), *c.line ? 1u : 0u);
-      if (*c.line) EXPECT_EQ(timesSaid(c.line), 1) << c.line;
+      if (*c.line) EXPECT_EQ(timesPrinted(c.line), 1) << c.line;
     });
   }
 }
@@ -205,6 +206,7 @@ TEST(AssetTables, EveryRowLoadsFromTheBuiltArtAsItIs) {
   forEachDisturberRow([&](const AssetRow& r) { load("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { load("garden", r); });
   load("save notice", saveNoticeRow());
+  load("save notices", saveNoticesRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       if (!a.sound)
