@@ -317,7 +317,7 @@ TEST(SaveLock, AFolderTakenInTheWindowGetsNothingMore) {
     // Nothing else of this copy reaches the folder: a new player, a deletion.
     makePlayer("Ann");
     EXPECT_FALSE(saveDataPlayer());
-    arrProfileName[0] = "Kim";   // a player of this copy's of the same name
+    arrProfileName[0] = "Kim";   // this copy's own player of that name
     currProfileNo = 1;
     deleteProfileFolder();
     saveProfileList();
