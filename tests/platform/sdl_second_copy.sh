@@ -77,4 +77,24 @@ kill -KILL "$pid"; wait "$pid" 2>/dev/null
 start next
 menu next "$pid" || fail "the hold of a killed copy kept the next from starting"
 kill -TERM "$pid"; wait "$pid"
-echo "sdl_second_copy: the second copy ended (status 1) and wrote nothing; a dead copy's hold blocked nothing"
+
+# Nothing put in the save folder lets a second copy in: a FIFO where older
+# copies kept their lock file (the other cases are the headless suite's).
+folder="$tmp/data/Quillnest Entertainment/Farrowfield"
+for thing in fifo; do
+  rm -rf "$folder/running.lock"
+  mkfifo "$folder/running.lock"
+  start "held-$thing"
+  held=$pid
+  menu "held-$thing" "$held" || fail "a $thing in the save folder kept the game from starting"
+  start "refused-$thing"
+  refused=$pid
+  for ((i = 0; i < 100; i++)); do kill -0 "$refused" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$refused" 2>/dev/null && fail "with a $thing in the folder, a second copy still runs"
+  wait "$refused"; rc=$?
+  [ "$rc" -eq 1 ] || fail "with a $thing in the folder, the second copy ended with status $rc, not 1"
+  grep -q "Cannot hold" "$tmp/held-$thing.err" && fail "with a $thing in the folder, the first copy held no lock"
+  kill -TERM "$held"; wait "$held"
+done
+echo "sdl_second_copy: the second copy ended (status 1) and wrote nothing; a dead copy's hold blocked nothing;" \
+  "a FIFO in the folder let no second copy in"
