@@ -355,7 +355,8 @@ void gameStartup() {
       g_refused = true;
       return;
     case SaveFolderHold::Unlocked:
-      sysErrorPrint("Cannot hold the save folder's lock => " + SAVEPATH + SAVE_LOCK_FILE +
+      // Told on screen as well, for as long as it stands (save_notice).
+      sysErrorPrint("Cannot hold the save folder's lock => " + SAVEPATH +
                     " (a second copy of the game would not be stopped)");
       break;
   }

@@ -1,5 +1,6 @@
 // A failed save is shown over every scene until a save of that file goes
-// through: a player who only watched standard error would play on and lose it.
+// through: a player who only watched standard error would play on and lose
+// it. So is a save folder this copy cannot lock or lost to another copy.
 #include "app/save_notice.h"
 
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "frontend/options_panel_frame.h"
 #include "frontend/profile_menus.h"
 #include "persist/save_file.h"
+#include "persist/save_folder.h"
 #include "platform/gfx.h"
 #include "platform/img.h"
 #include "shell/asset_table.h"
@@ -29,6 +31,14 @@
 namespace {
 // Its words are the picture's rows of assets/text.
 constexpr AssetRow kNotice{"./images//interface/panelSaveFailed.png", "panelSaveFailed", 440, 48, 1, IMG_FILTERED};
+// The other notices, a cell each.
+constexpr AssetRow kOthers{"./images//interface/panelSaveNotice.png", "panelSaveNotice", 440, 48, 3, IMG_FILTERED};
+constexpr int kOptionsCell = 0, kUnlockedCell = 1, kTakenCell = 2;
+// Options that cannot be saved are told once, for about six seconds: the
+// player's progress is safe, and a word on every screen for ever would
+// say otherwise.
+constexpr int kOptionsFrames = 110;
+int g_optionsFrames = 0;
 
 bool up(int isMuncul) { return isMuncul == 1; }
 bool shopUp() {
@@ -120,15 +130,31 @@ const NoticePlace& placeNow() {
 }  // namespace
 
 const AssetRow& saveNoticeRow() { return kNotice; }
+const AssetRow& saveNoticesRow() { return kOthers; }
 
 void drawSaveFailureNotice() {
-  if (failedSaveShown().empty()) return;
-  const int picture = loadAssetRowIfEmpty(kNotice);
+  // One notice at a time, the worst for the player's progress first.
+  const AssetRow* row = &kOthers;
+  int cell = 0;
+  const SaveFolderState folder = saveFolderState();
+  if (folder == SaveFolderState::TakenByAnother) {
+    cell = kTakenCell;
+  } else if (!failedSaveShown().empty()) {
+    row = &kNotice;
+  } else if (folder == SaveFolderState::Unlocked) {
+    cell = kUnlockedCell;
+  } else if (optionsSaveFailed() && g_optionsFrames < kOptionsFrames) {
+    ++g_optionsFrames;
+    cell = kOptionsCell;
+  } else {
+    return;
+  }
+  const int picture = loadAssetRowIfEmpty(*row);
   const NoticePlace& at = placeNow();
   gfxSetRotation(0.0f);
   gfxSetScale(1.0f, 1.0f);
   gfxSetBlend(BLEND_ALPHA);
   gfxSetColor(255, 255, 255);
   gfxSetAlpha(1.0f);
-  gfxDrawImage(picture, static_cast<float>(wideOffsetX()) + at.x, at.y);
+  gfxDrawImage(picture, static_cast<float>(wideOffsetX()) + at.x, at.y, cell);
 }

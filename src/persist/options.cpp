@@ -59,7 +59,7 @@ void writeOptions(SaveMode mode) {
   std::vector<std::string> lines = {txtFromInt(isOptionFileMissing), txtFromFloat(volumeBGM),
                                     txtFromFloat(volumeSFX), txtFromInt(isFullScreen)};
   for (int stop : optionSliderStop) lines.push_back(txtFromInt(stop));
-  noteWrite("File Option", writeSaveLines(OPTION_FILE, lines, mode));
+  noteWrite("File Option", writeSaveLines(OPTION_FILE, lines, mode, SaveKind::Options));
 }
 }  // namespace
 

@@ -322,6 +322,7 @@ bool isPlace(int scene) {
 // subfolder that cannot be made) is named, with how many more, and shown
 // as a failed save: the modes it keeps would not be saved.
 void buildTree(const std::string& name) {
+  if (!mayWriteSaveFolder()) return;   // another copy's folder now
   std::string root = profileFolderPath(name);
   std::vector<std::string> unmade;
   auto make = [&unmade](const std::string& path) {
@@ -462,7 +463,7 @@ void openProfile() {
   // first and the profile file, written whole, next; its save then names
   // the profile in the list, so a kill at any moment leaves the list naming
   // no profile whose files are not all there.
-  fsCreateDir(profileFolderPath(name), true);
+  if (mayWriteSaveFolder()) fsCreateDir(profileFolderPath(name), true);
   setDefaultDataPlayer();
   buildTree(name);
   saveProfile(SaveMode::Create);
@@ -498,6 +499,6 @@ void deleteProfileFolder() {
   // Only a real folder directly under SAVEPATH, named by the rule.
   if (!isProfileNameSafe(name) || SAVEPATH.empty()) return;
   const std::string folder = SAVEPATH + name;
-  if (fsIsSymlink(folder) || fsFileType(folder) != FS_DIR) return;
+  if (fsIsSymlink(folder) || fsFileType(folder) != FS_DIR || !mayWriteSaveFolder()) return;
   fsDeleteDir(folder, true);
 }

@@ -166,7 +166,14 @@ void setDefaultProfileList() {
   }
 }
 
-void saveProfileList() { writeList(SaveMode::Existing); }
+void saveProfileList() {
+  // The list is the index of the players the game holds: gone from a folder
+  // that stands (its contents removed), it is written anew, once the open
+  // player's own file stands, so it never names a player not on disk.
+  const bool openOnDisk =
+      currProfileName == NO_PROFILE_NAME || fsFileType(profileFilePath(currProfileName)) == FS_FILE;
+  writeList(openOnDisk ? SaveMode::Create : SaveMode::Existing);
+}
 
 void loadProfileList() {
   std::vector<std::string> lines;

@@ -27,6 +27,7 @@ constexpr const char* kKept = "Damaged file kept => ";
 constexpr const char* kNotKept = "Damaged file could not be kept => ";
 constexpr const char* kFolderMadeAgain = "Save folder made again => ";
 constexpr const char* kSkipped = "Save skipped => ";
+constexpr const char* kOptionsNotSaved = "Options not saved => ";
 
 // Saves that failed and have not been saved since, oldest first.
 std::vector<std::string>& failingSaves() {
@@ -54,10 +55,20 @@ std::set<std::string>& madeAgain() {
   return folders;
 }
 
-void failSave(const std::string& path) {
+bool g_optionsFailed = false;
+
+void failSave(const std::string& path, SaveKind kind = SaveKind::Progress) {
+  if (kind == SaveKind::Options) {
+    // Not the player's progress: named once, and never shown as lost progress.
+    g_optionsFailed = true;
+    reportOnce(kOptionsNotSaved + path);
+    return;
+  }
   reportOnce(kSaveFailed + path);
   markSaveFailed(path);
 }
+
+bool inSaveFolder(const std::string& path) { return !SAVEPATH.empty() && path.rfind(SAVEPATH, 0) == 0; }
 
 // "a/b/c.txt" -> "a/b"; "" for a file of the working folder.
 std::string folderOf(const std::string& path) {
@@ -84,8 +95,10 @@ void reportDamaged(const std::string& path) {
 }
 
 void keepDamagedFile(const std::string& path) {
-  // An empty file holds nothing of the player's.
+  // An empty file holds nothing of the player's; another copy's folder is
+  // not ours to add to.
   if (fsFileType(path) != FS_FILE || fsFileSize(path) == 0) return;
+  if (inSaveFolder(path) && !mayWriteSaveFolder()) return;
   std::string kept = fsKeepAside(path);
   reportOnce(kept.empty() ? kNotKept + path : kKept + kept);
 }
@@ -150,11 +163,14 @@ ReadStatus readSaveLines(const std::string& path, int count, std::vector<std::st
   return result;
 }
 
-WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
+WriteStatus checkSaveTarget(const std::string& path, SaveMode mode, SaveKind kind) {
+  // Another copy took the save folder: nothing of ours goes into it.
+  const bool ofSaveFolder = inSaveFolder(path);
+  if (ofSaveFolder && !mayWriteSaveFolder()) return WriteStatus::Failed;
   // Nothing can ever be written at a path the system refuses as too long:
   // a failed save, named and shown as a full disk is.
   if (fsPathTooLong(path)) {
-    failSave(path);
+    failSave(path, kind);
     return WriteStatus::Failed;
   }
   if (isFileMissing(path)) {
@@ -165,14 +181,17 @@ WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
     if (!folder.empty() && !fsDirExists(folder)) {
       std::vector<std::string> missing;
       for (std::string f = folder; !f.empty() && !fsExists(f); f = folderOf(f)) missing.push_back(f);
+      // The save folder itself first, and held before anything is made in
+      // it: another copy may have made it and taken it meanwhile.
+      if (ofSaveFolder && !fsDirExists(SAVEPATH) && fsCreateDir(SAVEPATH, true) && !holdSaveFolderAgain())
+        return WriteStatus::Failed;
       if (!fsCreateDir(folder, true)) {
-        failSave(path);
+        failSave(path, kind);
         return WriteStatus::Failed;
       }
       reportOnce(kFolderMadeAgain + folder);
       for (const auto& f : missing) madeAgain().insert(f);
-      // The save folder may have been made again with it, its lock file gone.
-      holdSaveFolderAgain();
+      if (ofSaveFolder && !holdSaveFolderAgain()) return WriteStatus::Failed;
       return WriteStatus::Saved;
     }
     // In a folder made again this run, every file of it is written anew.
@@ -185,16 +204,21 @@ WriteStatus checkSaveTarget(const std::string& path, SaveMode mode) {
   // required: a file we may not read, a link to nowhere or a FIFO is never
   // replaced.
   if (fsIsReadWritable(path)) return WriteStatus::Saved;
-  failSave(path);
+  failSave(path, kind);
   return WriteStatus::Failed;
 }
 
-WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines, SaveMode mode) {
-  WriteStatus st = checkSaveTarget(path, mode);
+WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines, SaveMode mode,
+                           SaveKind kind) {
+  WriteStatus st = checkSaveTarget(path, mode, kind);
   if (st != WriteStatus::Saved) return st;
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
   if (!fsReplaceFile(path, text)) {
+    if (kind == SaveKind::Options) {
+      failSave(path, kind);
+      return WriteStatus::Failed;
+    }
     // A write that fails part-way (a full disk) is said every time.
     sysErrorPrint(kSaveFailed + path);
     markSaveFailed(path);
@@ -204,6 +228,8 @@ WriteStatus writeSaveLines(const std::string& path, const std::vector<std::strin
   markSaved(path);
   return WriteStatus::Saved;
 }
+
+bool optionsSaveFailed() { return g_optionsFailed; }
 
 std::string failedSaveShown() { return failingSaves().empty() ? std::string() : failingSaves().front(); }
 

@@ -11,6 +11,11 @@ enum class WriteStatus { Saved, Missing, Failed };
 // writers never create one). Create: the file is written whole whether it
 // is there or not (a first run, a repair).
 enum class SaveMode { Existing, Create };
+// What a file holds. Progress: a failed save of it is shown on screen until
+// a save of it goes through. Options: the game's options, which may fail
+// for good in a game folder the player cannot write while every save of
+// progress goes through: told once, as "Options not saved".
+enum class SaveKind { Progress, Options };
 
 // Status text of the last read or write, for the developer overlay.
 extern std::string fileStatusText;
@@ -63,7 +68,10 @@ bool readTextFile(const std::string& path, std::string& data, bool& tooBig);
 // progress is in memory) and the file is written, as is any file of a
 // folder made again this run. Any other missing file is written in the
 // Create mode only: Missing, named "Save skipped => " + path and why.
-WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::Existing);
+// A file of the save folder when another copy of the game took that folder
+// (mayWriteSaveFolder) is Failed, unnamed: that is told once of the folder.
+WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::Existing,
+                            SaveKind kind = SaveKind::Progress);
 
 // Replaces the file with `lines` (each ending in CR LF) through the atomic
 // writer, a missing one as checkSaveTarget says. A target that cannot be
@@ -71,7 +79,10 @@ WriteStatus checkSaveTarget(const std::string& path, SaveMode mode = SaveMode::E
 // file whole and prints "Save failed => " + path on standard error (a
 // failing write every time).
 WriteStatus writeSaveLines(const std::string& path, const std::vector<std::string>& lines,
-                           SaveMode mode = SaveMode::Existing);
+                           SaveMode mode = SaveMode::Existing, SaveKind kind = SaveKind::Progress);
+// A save of the options failed this run ("Options not saved => " + path,
+// once on standard error): the on-screen word of it is shown once.
+bool optionsSaveFailed();
 
 // A save that failed (and has not been saved since, so every later save
 // tries it again): its path, "" when every save went through. Shown on

@@ -10,11 +10,13 @@ std::string SAVEPATH = "/Quillnest Entertainment/Farrowfield/";
 
 namespace {
 constexpr int CSIDL_APPDATA = 0x1a;
+constexpr const char* kCannotHold = "Cannot hold the save folder's lock => ";
 
 // The hold makes the save folder before the set-up prints what it found:
 // the set-up then tells of the folder the hold made.
 bool g_madeByHold = false;
 bool g_madeOk = false;
+SaveFolderState g_state = SaveFolderState::Held;
 
 std::string savePathNow() { return getSpecialFolder(CSIDL_APPDATA) + "/Quillnest Entertainment/Farrowfield/"; }
 
@@ -32,6 +34,24 @@ void makeFolder(const std::string& path, const std::string& label) {
     printMade(fsCreateDir(path, true), path, label);
   } else {
     sysDebugPrint("Folder already exists =>" + path);
+  }
+}
+
+// The folder standing at SAVEPATH now held, or why not. A folder made again
+// while the game ran is one another copy may have found empty and taken:
+// then every later save of this copy would undo that copy's.
+bool holdAgain() {
+  switch (fsHoldLock(SAVEPATH)) {
+    case FS_LOCK_TAKEN: g_state = SaveFolderState::Held; return true;
+    case FS_LOCK_HELD:
+      g_state = SaveFolderState::TakenByAnother;
+      reportFileFault("Another copy of the game took the save folder while it was gone: this copy saves "
+                      "nothing more there => " + SAVEPATH);
+      return false;
+    default:
+      if (g_state != SaveFolderState::Unlocked) reportFileFault(kCannotHold + SAVEPATH);
+      g_state = SaveFolderState::Unlocked;
+      return true;
   }
 }
 }  // namespace
@@ -52,18 +72,21 @@ SaveFolderHold holdSaveFolder() {
     g_madeByHold = true;
     g_madeOk = fsCreateDir(SAVEPATH, true);
   }
-  switch (fsHoldLock(SAVEPATH + SAVE_LOCK_FILE)) {
-    case FS_LOCK_TAKEN: return SaveFolderHold::Taken;
+  switch (fsHoldLock(SAVEPATH)) {
+    case FS_LOCK_TAKEN: g_state = SaveFolderState::Held; return SaveFolderHold::Taken;
     case FS_LOCK_HELD: return SaveFolderHold::Held;
-    default: return SaveFolderHold::Unlocked;
+    default: g_state = SaveFolderState::Unlocked; return SaveFolderHold::Unlocked;
   }
 }
 
-void holdSaveFolderAgain() {
-  const std::string lock = SAVEPATH + SAVE_LOCK_FILE;
-  if (fsHoldLock(lock) == FS_LOCK_HELD)
-    reportFileFault("Another copy of the game took the save folder while it was gone => " + SAVEPATH);
+bool mayWriteSaveFolder() {
+  if (g_state == SaveFolderState::TakenByAnother) return false;
+  return !fsDirExists(SAVEPATH) || holdAgain();
 }
+
+bool holdSaveFolderAgain() { return g_state != SaveFolderState::TakenByAnother && holdAgain(); }
+
+SaveFolderState saveFolderState() { return g_state; }
 
 void setupSaveFolder() {
   makeFolder(SAVEPATH, "SAVEPATH = ");

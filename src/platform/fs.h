@@ -75,18 +75,19 @@ std::string fsKeepAside(const std::string& path);
 // removed.
 int fsRemoveWriterTemps(const std::string& folder, int depth = 0);
 
-// Holds an advisory lock (flock) on the file at `path`, made empty when
-// nothing stands there, for the rest of the process. The system lets go of
-// it when the process ends, however it ends, so a lock file left by a copy
-// that died never blocks; forked children share the hold (it belongs to the
-// open file, not to the process, and closing another descriptor of the file
-// never drops it). Asked again for the same path, a hold on the file that
-// stands there now is kept; a new file there (its folder made again) is
-// held anew. FS_LOCK_TAKEN: held; FS_LOCK_HELD: another process holds it;
-// FS_LOCK_FAILED: no lock can be held there (no such folder, a path too
-// long, a link, no regular file).
+// Holds an advisory lock (flock) on the folder at `folder` itself, through
+// a descriptor of it kept open for the rest of the process: nothing inside
+// the folder can take it away. The system lets go of it when the process
+// ends, however it ends, so a copy that died never blocks; forked children
+// share the hold (it belongs to the open folder, not to the process). Asked
+// again for the same path, a hold on the folder that stands there now is
+// kept; a new folder there (made again) is held anew. FS_LOCK_TAKEN: held;
+// FS_LOCK_HELD: another process holds it; FS_LOCK_FAILED: no lock can be
+// held there (no such folder, no folder, not ours to open, a path too long).
 enum { FS_LOCK_TAKEN = 0, FS_LOCK_HELD = 1, FS_LOCK_FAILED = 2 };
-int fsHoldLock(const std::string& path);
+int fsHoldLock(const std::string& folder);
+// The folder standing at the path now is one this process holds.
+bool fsHoldsLock(const std::string& folder);
 
 // Test hooks. The next n atomic writes fail part-way, as a full disk would.
 void fsInjectWriteFailures(int n);

@@ -51,10 +51,10 @@ TEST_F(PersistRun, FirstRunCreatesFoldersAndDefaultFiles) {
   firstLoadingScreen();
   EXPECT_EQ(h.readFile("option.inf"), kDefaultOptions);
   EXPECT_EQ(h.readFile(list()), kDefaultList);
-  // No profile is opened: the list is all there is, beside the run's lock file.
+  // No profile is opened: the list is all there is (the run's lock is on the folder itself).
   std::set<std::string> entries;
   for (auto& e : stdfs::directory_iterator(sp)) entries.insert(e.path().filename().string());
-  EXPECT_EQ(entries, (std::set<std::string>{"profileList.data", SAVE_LOCK_FILE}));
+  EXPECT_EQ(entries, (std::set<std::string>{"profileList.data"}));
   EXPECT_EQ(currProfileName, "Empty");
 }
 
@@ -147,11 +147,11 @@ TEST_F(PersistRun, UnreadableFilesAreKeptNotReplacedByDefaults) {
   EXPECT_TRUE(stdfs::is_directory(list()));
   EXPECT_TRUE(hl::errorLine("Cannot read => " + list()));
   EXPECT_EQ(currProfileName, "Empty");   // the game runs on with the empty list
-  // ... and on the default options, whose save is reported as failed.
+  // ... and on the default options, which are said not to be saved.
   EXPECT_EQ(optionSliderStop[0], 7);
   EXPECT_EQ(optionSliderStop[1], 9);
   EXPECT_FLOAT_EQ(volumeBGM, 0.8f);
-  EXPECT_TRUE(hl::errorLine("Save failed => option.inf"));
+  EXPECT_TRUE(hl::errorLine("Options not saved => option.inf"));
   EXPECT_TRUE(hl::errorLine("Save failed => " + list()));
   EXPECT_EQ(fileStatusText, "File Profile List, gagal disimpan");
 }
@@ -226,8 +226,8 @@ TEST_F(PersistRun, FirstRunThroughTheLoopWritesTheDefaultFiles) {
   EXPECT_EQ(h.readFile(list()), kDefaultList);
   std::set<std::string> inSaveFolder;
   for (auto& e : stdfs::directory_iterator(sp)) inSaveFolder.insert(e.path().filename().string());
-  // No profile opened: the list and the run's lock file.
-  EXPECT_EQ(inSaveFolder, (std::set<std::string>{"profileList.data", SAVE_LOCK_FILE}));
+  // No profile opened: the list alone.
+  EXPECT_EQ(inSaveFolder, (std::set<std::string>{"profileList.data"}));
   EXPECT_EQ(currProfileName, "Empty");
   auto s = sliderMoverMenuOption_List.toVector();
   ASSERT_EQ(s.size(), 2u);

@@ -35,7 +35,10 @@ namespace save_folder {
 
 constexpr const char* kRunning = "Farrowfield is already running with this save folder";
 
-std::string lockPath(const ff::Harness& h) { return h.savePath() + SAVE_LOCK_FILE; }
+// The run's lock is held on the save folder itself.
+std::string lockPath(const ff::Harness& h) { return h.savePath(); }
+// The lock file older copies of the game held.
+std::string oldLockFile(const ff::Harness& h) { return h.savePath() + "running.lock"; }
 
 // Every file under the save root with its bytes (links not followed).
 std::map<std::string, std::string> filesUnder(const ff::Harness& h, const std::string& root) {
@@ -47,8 +50,8 @@ std::map<std::string, std::string> filesUnder(const ff::Harness& h, const std::s
   return out;
 }
 
-// Whether some process holds the lock file now (a hold of our own would
-// be another open file: flock tells them apart even in one process).
+// Whether some process holds the save folder now (a hold of our own would
+// be another open folder: flock tells them apart even in one process).
 bool lockHeld(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -142,7 +145,7 @@ TEST(SaveFolderLock, AHeldFolderStopsTheStartBeforeAnythingIsWritten) {
   h.withoutArt();
   stdfs::remove(h.workDir() + "/setting");
   stdfs::create_directories(h.savePath());
-  const int other = ::open(lockPath(h).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int other = ::open(lockPath(h).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   const auto before = filesUnder(h, h.saveRoot());
@@ -162,8 +165,8 @@ TEST(SaveFolderLock, AHeldFolderStopsTheStartBeforeAnythingIsWritten) {
   ::close(other);
 }
 
-// A lock file a copy left behind never keeps the game from starting: one
-// that was never held, and one whose copy was killed holding it.
+// What a copy left behind never keeps the game from starting: the lock
+// file of an older copy, and the hold of a copy killed holding it.
 TEST(SaveFolderLock, ALockFileLeftBehindNeverBlocks) {
   const struct {
     const char* name;
@@ -184,9 +187,10 @@ TEST(SaveFolderLock, ALockFileLeftBehindNeverBlocks) {
         int status = 0;
         ASSERT_EQ(::waitpid(dead, &status, 0), dead);
         ASSERT_TRUE(WIFSIGNALED(status));
-        ASSERT_TRUE(h.exists(lockPath(h)));
+        ASSERT_TRUE(stdfs::is_directory(h.savePath()));
       } else {
-        h.writeFile(lockPath(h), "4242\n");
+        stdfs::create_directories(h.savePath());
+        h.writeFile(oldLockFile(h), "4242\n");
       }
       h.toMainMenu();
       EXPECT_EQ(currLevelName, LEV_MAINMENU);
@@ -197,7 +201,7 @@ TEST(SaveFolderLock, ALockFileLeftBehindNeverBlocks) {
 }
 
 // The save folder removed during play: the next save makes it again (with
-// its parents, and the lock file in it) and writes; nothing is shown, as
+// its parents, and held anew) and writes; nothing is shown, as
 // nothing failed. A file gone on its own from a folder that stands is a
 // save skipped, said why (the profile's shown as lost).
 TEST(SaveFolderGone, TheNextSaveMakesItAgainAndWrites) {

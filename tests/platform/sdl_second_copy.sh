@@ -2,8 +2,8 @@
 # Two copies of the real SDL binary on one save folder: the second, started
 # while the first shows its main menu, ends at once with status 1, says so
 # on standard error and writes nothing (its box cannot show without a
-# display); the first plays on and ends cleanly. A lock file left by a copy
-# killed where it stood never keeps the next from starting.
+# display); the first plays on and ends cleanly. A copy killed where it
+# stood, holding the save folder, never keeps the next from starting.
 # Usage: sdl_second_copy.sh BINARY GAME_DIR
 set -u
 bin=$1
@@ -69,12 +69,32 @@ kill -TERM "$first"
 wait "$first"; rc=$?
 [ "$rc" -eq 0 ] || fail "the first copy ended with status $rc"
 
-# A copy killed where it stands leaves its lock file; the next one starts.
+# A copy killed where it stands, holding the save folder; the next one starts.
 start killed
 menu killed "$pid" || fail "the third copy never showed its main menu"
 kill -KILL "$pid"; wait "$pid" 2>/dev/null
-[ -f "$tmp/data/Quillnest Entertainment/Farrowfield/running.lock" ] || fail "no lock file left by the killed copy"
+[ -d "$tmp/data/Quillnest Entertainment/Farrowfield" ] || fail "no save folder left by the killed copy"
 start next
-menu next "$pid" || fail "a lock file left by a killed copy kept the next from starting"
+menu next "$pid" || fail "the hold of a killed copy kept the next from starting"
 kill -TERM "$pid"; wait "$pid"
-echo "sdl_second_copy: the second copy ended (status 1) and wrote nothing; a dead copy's lock file blocked nothing"
+
+# Nothing put in the save folder lets a second copy in: a FIFO where older
+# copies kept their lock file (the other cases are the headless suite's).
+folder="$tmp/data/Quillnest Entertainment/Farrowfield"
+for thing in fifo; do
+  rm -rf "$folder/running.lock"
+  mkfifo "$folder/running.lock"
+  start "held-$thing"
+  held=$pid
+  menu "held-$thing" "$held" || fail "a $thing in the save folder kept the game from starting"
+  start "refused-$thing"
+  refused=$pid
+  for ((i = 0; i < 100; i++)); do kill -0 "$refused" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$refused" 2>/dev/null && fail "with a $thing in the folder, a second copy still runs"
+  wait "$refused"; rc=$?
+  [ "$rc" -eq 1 ] || fail "with a $thing in the folder, the second copy ended with status $rc, not 1"
+  grep -q "Cannot hold" "$tmp/held-$thing.err" && fail "with a $thing in the folder, the first copy held no lock"
+  kill -TERM "$held"; wait "$held"
+done
+echo "sdl_second_copy: the second copy ended (status 1) and wrote nothing; a dead copy's hold blocked nothing;" \
+  "a FIFO in the folder let no second copy in"

@@ -80,6 +80,7 @@ TEST(AssetTables, EveryRowIsListedWithItsCellsAndGenerated) {
   forEachDisturberRow([&](const AssetRow& r) { check("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { check("garden", r); });
   check("save notice", saveNoticeRow());
+  check("save notices", saveNoticesRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       check(("item code " + std::to_string(code)).c_str(),
@@ -205,6 +206,7 @@ TEST(AssetTables, EveryRowLoadsFromTheBuiltArtAsItIs) {
   forEachDisturberRow([&](const AssetRow& r) { load("disturbers", r); });
   forEachGardenRow([&](const AssetRow& r) { load("garden", r); });
   load("save notice", saveNoticeRow());
+  load("save notices", saveNoticesRow());
   forEachLoaderCode([&](int code) {
     forEachLoaderAsset(code, [&](const LoaderAsset& a) {
       if (!a.sound)

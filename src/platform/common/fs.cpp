@@ -378,30 +378,22 @@ std::vector<HeldLock>& heldLocks() {
   static std::vector<HeldLock> held;
   return held;
 }
-bool sameFile(int fd, const std::string& path) {
+// The folder that stands at the path now is the one held through fd.
+bool sameFolder(int fd, const std::string& path) {
   struct stat a, b;
-  return ::fstat(fd, &a) == 0 && ::lstat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 }  // namespace
 
-int fsHoldLock(const std::string& path) {
+int fsHoldLock(const std::string& folder) {
   auto& held = heldLocks();
   for (const HeldLock& h : held)
-    if (h.path == path && sameFile(h.fd, path)) return FS_LOCK_TAKEN;
-  // Never through a link, never blocking on a FIFO; made only where nothing stands.
-  constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::open(path.c_str(), kOpen);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(path.c_str(), kOpen | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) changed();
-    else if (errno == EEXIST) fd = ::open(path.c_str(), kOpen);
-  }
+    if (h.path == folder && sameFolder(h.fd, folder)) return FS_LOCK_TAKEN;
+  // The folder itself, not a file in it: nothing removed, linked or put in
+  // its place inside the folder can take the hold away. A link to the
+  // folder is followed, so every path to one folder meets on one hold.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return FS_LOCK_FAILED;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return FS_LOCK_FAILED;
-  }
   int r;
   do r = ::flock(fd, LOCK_EX | LOCK_NB);
   while (r != 0 && errno == EINTR);
@@ -411,12 +403,18 @@ int fsHoldLock(const std::string& path) {
     return other ? FS_LOCK_HELD : FS_LOCK_FAILED;
   }
   for (HeldLock& h : held)
-    if (h.path == path) {
-      // The old file went with its folder: nothing is held through it any more.
+    if (h.path == folder) {
+      // The old folder was removed: nothing is held through it any more.
       ::close(h.fd);
       h.fd = fd;
       return FS_LOCK_TAKEN;
     }
-  held.push_back({path, fd});
+  held.push_back({folder, fd});
   return FS_LOCK_TAKEN;
+}
+
+bool fsHoldsLock(const std::string& folder) {
+  for (const HeldLock& h : heldLocks())
+    if (h.path == folder && sameFolder(h.fd, folder)) return true;
+  return false;
 }
