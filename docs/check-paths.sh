@@ -10,7 +10,7 @@ docs=("$@")
 [ ${#docs[@]} -eq 0 ] && docs=(README.md bench/README.md docs/*.md)
 from_elsewhere=()
 # Files the game or the tour make as they run, not the build.
-made_running=(option.inf running.lock build/game/option.inf 'build/tour/*.png' 'build/tour/*.txt')
+made_running=(option.inf build/game/option.inf 'build/tour/*.png' 'build/tour/*.txt')
 tracked=$(git ls-files)
 
 exists() {   # a path, a glob, or a name found anywhere in the tracked tree
