@@ -92,7 +92,11 @@ TEST(EffectsSet, LoudnessByFamilyAndBarePartialsOnlyWhereAToneIsMeant) {
   for (const auto& m : set) {
     SCOPED_TRACE(m.path);
     const auto& rule = assetgen::sfxFamilyRule(m.family);
-    EXPECT_NEAR(m.lufs, rule.lufs, 1.0f) << rule.name;
+    // A few dense blasts are set a little under the rest of their family.
+    const float trim = assetgen::sfxRecipeFor(m.path)->trim;
+    EXPECT_LE(trim, 0.0f);
+    EXPECT_GE(trim, -4.0f);
+    EXPECT_NEAR(m.lufs, rule.lufs + trim, 1.0f) << rule.name;
     EXPECT_LE(m.peak, -1.0f) << "true peak";
     auto& r = range.try_emplace(rule.name, m.lufs, m.lufs).first->second;
     r.first = std::min(r.first, m.lufs);
@@ -246,6 +250,36 @@ TEST(EffectsSet, EveryEffectRowIsWrittenAndKeepsItsPeaksAndSeams) {
     std::sort(steps.begin(), steps.end());
     EXPECT_LE(std::abs(raw.back() - raw.front()), std::max(steps[steps.size() * 99 / 100], 60));
   }
+}
+
+// Nothing the game plays once stops dead at full level: its last 20 ms are
+// 20 dB under its loudest 20 ms. What it loops (the weather beds) is long
+// enough that its texture is not heard coming round.
+TEST(EffectsSet, OneShotsDieAwayAndWeatherLoopsRunLong) {
+  int weather = 0;
+  for (const auto& a : manifestEffects()) {
+    SCOPED_TRACE(a.path);
+    const assetgen::SfxRecipe* r = assetgen::sfxRecipeFor(a.path);
+    ASSERT_NE(r, nullptr);
+    if (r->family == assetgen::SfxFamily::Weather) {
+      EXPECT_TRUE(r->loops);
+      EXPECT_GE(a.ms, 5000);
+      ++weather;
+    }
+    if (r->loops) continue;
+    const std::vector<int16_t> s = assetgen::renderTone(a);
+    const size_t w = assetgen::kSoundRate / 50;
+    if (s.size() < 4 * w) continue;
+    double top = 0, end = 0;
+    for (size_t at = 0; at + w <= s.size(); at += w / 2) {
+      double e = 0;
+      for (size_t i = at; i < at + w; ++i) e += static_cast<double>(s[i]) * s[i];
+      top = std::max(top, e);
+    }
+    for (size_t i = s.size() - w; i < s.size(); ++i) end += static_cast<double>(s[i]) * s[i];
+    EXPECT_LT(end, top / 100) << "still sounding at its end";
+  }
+  EXPECT_GE(weather, 4);
 }
 
 struct SheetPng {

@@ -12,7 +12,7 @@ namespace assetgen {
 
 // Families share a length range and a loudness; only chimes and ticks may
 // be one bare partial.
-enum class SfxFamily { Click, Tick, Chime, Magic, Impact, Shot, Tool, Water, Eat, Blast, Machine, Weather, Farm, Boar, Alarm };
+enum class SfxFamily { Click, Tick, Chime, Magic, Impact, Shot, Tool, Water, Eat, Blast, Machine, Weather, Farm, Boar, Alarm, Cue };
 
 struct SfxFamilyRule {
   SfxFamily family;
@@ -103,6 +103,7 @@ struct SfxRecipe {
   float pitch = 0, a = 0, b = 0;
   Throat throat = {};
   bool loops = false;   // the game loops it: its end joins its start
+  float trim = 0;       // dB under its family's loudness: a blast dense enough to reach it all through
 };
 
 const std::vector<SfxRecipe>& sfxRecipes();

@@ -112,6 +112,16 @@ bool continuous(Voice v) {
   }
 }
 
+// The end of a sound that is not looped dies away to silence over its
+// last quarter (at most 0.3 s), so none stops dead at full level.
+void dieAway(std::vector<float>& x) {
+  const size_t n = x.size(), out = std::min<size_t>(n / 4, kSoundRate * 3 / 10);
+  for (size_t i = 0; i < out; ++i) {
+    const float u = static_cast<float>(i) / out;   // 0 at the very end
+    x[n - 1 - i] *= u * u;
+  }
+}
+
 // What a file the table does not name sounds like: a soft click, or a
 // short chime when it is longer.
 const SfxRecipe kPlainClick{"", SfxFamily::Click, Voice::Click, 1800, 0.5f};
@@ -189,12 +199,18 @@ std::vector<int16_t> renderEffect(const Asset& a) {
     }
     x.resize(n);
   } else {
-    // In and out over a few milliseconds, so none starts or stops with a click.
-    const size_t in = std::min<size_t>(n / 4, kSoundRate / 1000), out = std::min<size_t>(n / 4, kSoundRate / 200);
+    // In over a millisecond, so none starts with a click.
+    const size_t in = std::min<size_t>(n / 4, kSoundRate / 1000);
     for (size_t i = 0; i < in; ++i) x[i] *= static_cast<float>(i) / in;
-    for (size_t i = 0; i < out; ++i) x[n - 1 - i] *= static_cast<float>(i) / out;
+    dieAway(x);
   }
-  level(x, sfxFamilyRule(r.family).lufs);
+  level(x, sfxFamilyRule(r.family).lufs + r.trim);
+  if (!join) {
+    // Levelling may lift a tail back up: it dies away again, and the
+    // whole is set to its family's loudness once more.
+    dieAway(x);
+    level(x, sfxFamilyRule(r.family).lufs + r.trim);
+  }
   std::vector<int16_t> s(n);
   for (size_t i = 0; i < n; ++i) s[i] = static_cast<int16_t>(std::lround(std::clamp(x[i] * 32767.0f, -32767.0f, 32767.0f)));
   return s;

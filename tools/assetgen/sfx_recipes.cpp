@@ -34,12 +34,13 @@ const std::vector<SfxFamilyRule> kRules = {
     {F::Tool, "tool", 300, 1500, -19, false},
     {F::Water, "water", 800, 3000, -20, false},
     {F::Eat, "eat", 300, 1000, -18, false},
-    {F::Blast, "blast", 1000, 2500, -12, false},  // loud, never startling
+    {F::Blast, "blast", 1000, 4500, -12, false},  // loud, never startling
     {F::Machine, "machine", 500, 3000, -19, false},
-    {F::Weather, "weather", 1500, 3000, -23, false},   // beds under the battle
+    {F::Weather, "weather", 1500, 8000, -23, false},   // beds under the battle, long enough not to be heard repeating
     {F::Farm, "farm", 900, 3500, -20, false},
     {F::Boar, "boar", 400, 2000, -16, false},
     {F::Alarm, "alarm", 1000, 2000, -18, false},
+    {F::Cue, "cue", 600, 2500, -14, true},          // the start, the title, a goal: over the music
 };
 
 const std::vector<SfxRecipe> kRecipes = {
@@ -49,14 +50,14 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/tomatshoot",                   F::Shot,   V::Splat,     180, 0.4f, 0.1f},   // a soft wet lob
     {"trap/tomatoBeatPig",                F::Impact, V::Pulp,      300, 0.3f},      // the tomato splats on the boar
     {"trap/greenPapperOpen",              F::Shot,   V::Snap,      260, 1},
-    {"trap/greenPapperExplode",           F::Blast,  V::Pod,       1800, 0.7f},     // the pod bursts, its seeds fizz
+    {"trap/greenPapperExplode",           F::Blast,  V::Pod,       1800, 0.7f, 0, {}, false, -2},     // the pod bursts, its seeds fizz
     {"trap/longBeanShoot",                F::Shot,   V::Twang,     180, 0.25f, 0.6f},
     {"trap/hawthornBeat",                 F::Impact, V::Prick,     2600, 0.3f},
     {"trap/rattanOpen",                   F::Shot,   V::Snap,      180, 1},
     {"trap/rattanClamp",                  F::Impact, V::Snap,      220, 1},
     {"trap/radish",                       F::Impact, V::Crunch,    900, 300, 1},   // the pole sinks into the soil
-    {"trap/carrotShoot",                  F::Shot,   V::Pop,       70, 600, 2},     // a dull double thump
-    {"trap/carrotFly",                    F::Shot,   V::Thrust,    300, 30},       // the carrot missile's burn
+    {"trap/carrotShoot",                  F::Shot,   V::Snap,      200, 0},         // the launcher's catch lets go
+    {"trap/carrotFly",                    F::Shot,   V::Whoosh,    500, 2600, 2},   // the carrot missile lifting off, rising
     {"trap/carrotBeat",                   F::Impact, V::Thud,      120, 1500, 0.08f},
     {"trap/carrotDown",                   F::Shot,   V::Whistle,   1800, 700, 0},
     {"trap/carrotUp",                     F::Shot,   V::Whoosh,    400, 2000, 2},
@@ -65,7 +66,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/predatorFlowerSwallow",        F::Eat,    V::Swallow,   140},
     {"trap/turnipBip",                    F::Tick,   V::Tick,      1500},          // the turnip bomb's fuse beep
     {"trap/turnipFlyUp",                  F::Shot,   V::Whoosh,    300, 1800, 1.2f},
-    {"trap/turnipExplode",                F::Blast,  V::Clods,     50, 60},         // soil thrown up and raining down
+    {"trap/turnipExplode",                F::Blast,  V::Clods,     50, 35, 0, {}, false, -1.5f},   // soil thrown up and raining down
     {"trap/cactusBeat",                   F::Impact, V::Prick,     3200, 0.5f},
     {"trap/dragonFruitShoot",             F::Shot,   V::Thrust,    250, 80},       // a gout of fire
     {"trap/dragonFruitBeatPig",           F::Impact, V::Explosion, 80, 0.1f, 2},
@@ -76,7 +77,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"trap/ginsengPower",                 F::Magic,  V::Sparkle,   1500, 2, 0.4f},
     {"trap/corn_shoot",                   F::Shot,   V::Pop,       180, 2200, 3},
     {"trap/corn_reload",                  F::Shot,   V::Reload,    2200, 2, 0.05f},
-    {"trap/pumpkinShoot",                 F::Shot,   V::Cannon,    60, 0.5f},
+    {"trap/pumpkinShoot",                 F::Shot,   V::Twang,     90, 0.3f, 0.6f},   // a catapult's arm thrums, the pumpkin flies
     {"trap/pumpkinBeat",                  F::Impact, V::Splat,     70, 0.8f, 0.12f},
     {"trap/convolutionAttack",            F::Shot,   V::Snap,      350, 0},        // the vine's whip
     {"trap/convolutionDisappear",         F::Magic,  V::Sparkle,   1100, -1.5f, 0.6f},
@@ -103,13 +104,13 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/skydivingDropDown",           F::Shot,   V::Whirl,     7, 700, 0.5f},     // the canopy flutters
     {"enemy/roketFly",                    F::Machine,V::Thrust,    180, 60, 0, {}, true},   // replayed while it flies
     {"enemy/roketDropDown",               F::Shot,   V::Whistle,   1600, 500, 1},
-    {"enemy/roketBoom",                   F::Blast,  V::Explosion, 60, 0.8f, 3},
+    {"enemy/roketBoom",                   F::Blast,  V::Explosion, 90, 0.5f, 3, {}, false, -2},  // a rocket: sharper, its casing rattling down
     {"enemy/treasureDisapear",            F::Magic,  V::Sparkle,   1800, -2, 0.3f},
     {"enemy/rompiBeat",                   F::Impact, V::Thud,      100, 900, 0.1f},   // the padded vest
     {"enemy/springJump",                  F::Shot,   V::Spring,    180, 1, 0},
-    {"enemy/springBeat",                  F::Impact, V::Spring,    140, 1, 1},
+    {"enemy/springBeat",                  F::Impact, V::Clang,     260, 0.3f, 0.7f},   // the coil struck, not bouncing
     {"enemy/rollingDown",                 F::Machine,V::Rolling,   70, 3, 0, {}, true},   // replayed as it rolls
-    {"enemy/woarrAttack",                 F::Boar,   V::Roar,      0, 0, 0, kRoller},
+    {"enemy/woarrAttack",                 F::Boar,   V::Roar,      0, 4, 0, kRoller},   // rising and falling as it charges
     {"enemy/bomberComein",                F::Machine,V::Engine,    38, 2, 0.6f},
     {"enemy/bommberExplode",              F::Blast,  V::Explosion, 50, 0.9f, 2},
     {"enemy/boomerang",                   F::Shot,   V::Whirl,     12, 1200, 0.8f},
@@ -130,7 +131,7 @@ const std::vector<SfxRecipe> kRecipes = {
     {"enemy/zirahCome",                   F::Boar,   V::Grunt,     0, 2, 0, kArmour},
     {"enemy/zirahAttack",                 F::Boar,   V::Roar,      0, 0, 0, kArmour},
     {"enemy/zirahBeat",                   F::Impact, V::Mail,      2800, 45},       // the chain mail jingles
-    {"enemy/zirahDeath",                  F::Boar,   V::Squeal,    0, 1, 0, kArmour},
+    {"enemy/zirahDeath",                  F::Boar,   V::Roar,      0, 2, 0, kArmour},   // the armoured boar howls as it falls
     {"enemy/boss/bossmovingsmoke",        F::Machine,V::Steam,     1800, 2.5f},     // the ship's stack puffs
     {"enemy/boss/bossroar_level5",        F::Boar,   V::Roar,      0, 4, 0, kBoss},
     {"enemy/boss/tongkatboss",            F::Impact, V::Staff,     480, 2},         // the staff cracks down
@@ -155,25 +156,25 @@ const std::vector<SfxRecipe> kRecipes = {
     {"common/button1",                    F::Click,  V::Click,     1500, 0.8f},
     {"common/select",                     F::Tick,   V::Tick,      1200, 1.5f},
     {"stat/countButton",                  F::Click,  V::Click,     1300, 1},
-    {"stat/countStar",                    F::Chime,  V::Chime,     1568, 1, 0},
+    {"stat/countStar",                    F::Chime,  V::Sparkle,   2600, 1.0f, 0.15f},   // a star counted: a glint rising
     {"stat/countNumber",                  F::Tick,   V::Tick,      2000, 0, 0, {}, true},
     {"stat/countValue",                   F::Tick,   V::Tick,      1400},
     {"stat/countTotal",                   F::Chime,  V::Coin,      1175, 4},
     {"stat/star",                         F::Chime,  V::Chime,     784, 3, 5},
     // The field: the farmer's hands, rewards, the battle's start.
     {"main/take",                         F::Tick,   V::Tick,      900, 1.33f},
-    {"main/put",                          F::Impact, V::Thud,      160, 1200, 0.05f},
+    {"main/put",                          F::Impact, V::Knock,     420, 0.05f, 1},   // set down on wood, lightly
     {"main/drop",                         F::Impact, V::Thud,      110, 900, 0.08f},
     {"main/takeFruit",                    F::Chime,  V::Coin,      1318, 2},
     {"main/flystone",                     F::Shot,   V::Whoosh,    500, 900, 1.2f},
     {"main/popup_tutorial",               F::Chime,  V::Chime,     660, 2, 5},
     {"main/dotReady",                     F::Tick,   V::Tick,      1760},
-    {"main/go",                           F::Chime,  V::Fanfare,   392, 3, 0.6f},
+    {"main/go",                           F::Cue,     V::Fanfare,   392, 3, 0.6f},
     {"main/plantDie",                     F::Eat,    V::Crunch,    1500, 300, 2},    // the plant crumbles
     {"main/trapPig",                      F::Impact, V::Jaws,      700, 0.03f, 0},   // the trap's jaws
     {"main/target1",                      F::Chime,  V::Chime,     988, 2, 4},
-    {"main/targetComplete",               F::Chime,  V::Fanfare,   523, 4, 0.8f},
-    {"main/title_farrowfield",            F::Chime,  V::Fanfare,   330, 5, 0.4f},
+    {"main/targetComplete",               F::Cue,     V::Fanfare,   523, 4, 0.8f},
+    {"main/title_farrowfield",            F::Cue,     V::Fanfare,   330, 5, 0.4f},
     {"main/collector_movement",           F::Machine,V::Whirl,     30, 2200, 0.5f},  // a little motor whirring
     {"main/xtra",                         F::Magic,  V::Sparkle,   1300, 1, 0.4f},
     {"main/games",                        F::Shot,   V::Whoosh,    300, 1200, 1},    // the banner sweeps in
@@ -184,16 +185,16 @@ const std::vector<SfxRecipe> kRecipes = {
     {"gameover/ayamjatuh",                F::Farm,   V::Squawk,    0, 1, 0, kHen},
     {"gameover/lemparayamkambing",        F::Farm,   V::Bleat,     0, 1, 2, kGoat},
     // Powers.
-    {"power/fireball_drop",               F::Shot,   V::Whistle,   1200, 300, 1},
+    {"power/fireball_drop",               F::Shot,   V::Whoosh,    2200, 300, 0.8f},   // rushing down, no whistle
     {"power/fireball_rolling",            F::Machine,V::Rolling,   80, 4, 3, {}, true},
-    {"power/bomb_explode",                F::Blast,  V::Explosion, 30, 1, 0},
+    {"power/bomb_explode",                F::Blast,  V::Explosion, 25, 1, 2},    // the farmer's bomb: deep, a fire after
     {"power/trapPig",                     F::Impact, V::Jaws,      380, 0.08f, 1},   // a bigger trap, a heavier slam
     // Weather and the sea.
-    {"particle/snow",                     F::Weather,V::Wind,      500, 2, 0, {}, true},
+    {"particle/snow",                     F::Weather,V::Wind,      500, 5, 0, {}, true},
     {"particle/rain",                     F::Weather,V::Rain,      0, 120, 0, {}, true},
-    {"particle/waves",                    F::Weather,V::Waves,     500, 2},
-    {"particle/thunder",                  F::Blast,  V::Thunder,   75, 3},   // its rumble wide enough to be no one tone
-    {"particle/wind",                     F::Weather,V::Wind,      700, 1},
+    {"particle/waves",                    F::Weather,V::Waves,     500, 3, 0, {}, true},
+    {"particle/thunder",                  F::Blast,  V::Thunder,   90, 3},   // a crack, then a long roll of broadband rumble
+    {"particle/wind",                     F::Weather,V::Wind,      700, 4, 0, {}, true},
     // Extra games.
     {"ext/jackpot_button",                F::Shot,   V::Reload,    700, 5, 0.008f},  // the lever's ratchet
     {"ext/jackpot_slot",                  F::Machine,V::Slot,      2500, 16, 0, {}, true},
@@ -201,7 +202,7 @@ const std::vector<SfxRecipe> kRecipes = {
     // Farm tools.
     {"farmtool/grass",                    F::Tool,   V::Crunch,    3000, 500, 2},
     {"farmtool/diggingSnow",              F::Tool,   V::Crunch,    1400, 350, 1},
-    {"farmtool/hammerStone",              F::Tool,   V::Knock,     900, 0.05f, 2},
+    {"farmtool/hammerStone",              F::Tool,   V::Clang,     700, 0.2f, 1},    // steel on stone: a hard strike that rings
     {"farmtool/choppingWood",             F::Tool,   V::Knock,     260, 0.06f, 2},   // the axe bites twice
     {"farmtool/pourFertilizer",           F::Tool,   V::Pour,      0, 0.6f, 1},
     {"farmtool/scop",                     F::Tool,   V::Crunch,    900, 250, 1},

@@ -553,18 +553,25 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       break;
     }
     case Voice::Thunder: {
+      // A bright crack close by, then the roll: broadband noise, its top
+      // falling as it travels, in swells that come back weaker, no held tone.
       const int cracks = std::max(1, static_cast<int>(A));
-      for (int k = 0; k < cracks; ++k) burst(o, r, k * 0.07f, 0.004f, 0.08f, 4000, 1200, 0.5f, 0.3f / (1 + k));
-      Svf s, s2;
-      float lfo = 0, sm = 0.6f;
+      for (int k = 0; k < cracks; ++k) burst(o, r, k * 0.06f, 0.003f, 0.09f, 5000, 1500, 0.5f, 0.6f / (1 + k));
+      burst(o, r, 0.01f, 0.004f, 0.25f, 1800, 400, 0.5f, 0.7f, Band::Low);
+      float rolls[6];
+      for (int k = 0; k < 6; ++k) rolls[k] = 0.25f + (T - 0.9f) * (k + r.range(-0.3f, 0.3f)) / 6;
+      Svf s, s2, hp;
       for (size_t i = 0; i < o.size(); ++i) {
         const float t = i / kRate, u = static_cast<float>(i) / o.size();
-        if (i % 512 == 0) lfo = 0.3f + 0.7f * r.uni();
-        s.run(r.white(), p * 3 * (1 + 2 * std::exp(-t * 3)), 0.5f);
-        s2.run(s.lp, p * 2, 0.5f);
-        sm += (lfo - sm) * 0.002f;
-        o[i] += 2.4f * s2.lp * sm * ad(t, 0.08f, T * 0.7f) * std::sqrt(1 - u) * (0.7f + 0.3f * bell(std::fmod(t * 1.3f, 1.0f)));
+        float roll = 0;
+        for (int k = 0; k < 6; ++k) roll += std::exp(-k * 0.25f) * bell(std::clamp((t - rolls[k]) / 0.9f, 0.0f, 1.0f), 0.8f);
+        const float top = p * (4 + 10 * std::exp(-t * 1.2f));
+        s.run(r.white(), top, 0.6f);
+        s2.run(s.lp, top * 1.5f, 0.6f);
+        hp.run(s2.lp, p * 0.6f, 0.7f);   // no sub under it to hum
+        o[i] += 1.8f * hp.hp * (0.35f + roll) * ad(t, 0.05f, T * 0.45f) * (1 - u * u);
       }
+      crackle(o, r, 0.02f, 0.5f, 60, 2500, 0.25f);
       break;
     }
     case Voice::Engine: {
@@ -634,19 +641,26 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       break;
     }
     case Voice::Drill: {
-      Svf s, w;
+      Svf s, w, e;
       double ph = 0;
       for (size_t i = 0; i < o.size(); ++i) {
         const float t = i / kRate, u = static_cast<float>(i) / o.size();
-        const float load = A > 0 ? 1 - 0.35f * u : A < 0 ? 0.65f + 0.45f * u : 0.7f + 0.1f * std::sin(kTau * 6 * t);
+        // Into the ground it labours lower as it bites; out of it it climbs
+        // free of the soil.
+        const float load = A > 0 ? 1 - 0.55f * u * u : A < 0 ? 0.5f + 0.9f * u : 0.7f + 0.1f * std::sin(kTau * 6 * t);
         const float f = p * load * (1 + 0.02f * std::sin(kTau * 30 * t));
         ph += f / kRate;
         const float saw = static_cast<float>(2 * (ph - std::floor(ph)) - 1);
-        w.run(saw, f * 4, 2);
+        w.run(saw, f * (A > 0 ? 2.5f : A < 0 ? 8.0f : 4.0f), 2);   // muffled in the soil, shrill in the air
         s.run(r.white(), 1500 + 1500 * load, 1.0f);
         const float grind = 0.5f + 0.5f * std::sin(kTau * f * 0.25f * t);
-        o[i] += (0.6f * w.lp + 0.5f * s.bp * (A == 0 ? 1.2f : 0.6f) * grind) * bell(u, 0.2f);
+        const float soil = A > 0 ? 0.2f + 1.2f * u : A < 0 ? 1.0f - 0.9f * u : 0;
+        e.run(r.white(), 500 + 300 * soil, 0.7f);
+        const float air = A < 0 ? 0.25f * u * r.white() : 0;   // the hiss of the bit spinning free
+        o[i] += (0.6f * w.lp * (A > 0 ? 1 - 0.5f * u : 1) + 0.5f * s.bp * (A == 0 ? 1.2f : 0.6f) * grind + 0.9f * soil * e.lp + air) *
+                bell(u, 0.2f);
       }
+      if (A > 0) crackle(o, r, T * 0.3f, T * 0.65f, 90, 700, 0.5f);   // clods breaking as it digs in
       crackle(o, r, 0, T, A == 0 ? 120 : 60, 1400, 0.4f);   // soil, or the radish's skin
       break;
     }
@@ -748,7 +762,7 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         const float crash = w < 0.35f ? w / 0.35f : std::exp(-(w - 0.35f) * 4);   // rising, breaking, drawing back
         s.run(r.white(), p * (0.4f + 0.8f * crash), 0.6f);
         s2.run(r.white(), 4000, 0.7f);
-        o[i] += (0.9f * s.lp * (0.3f + crash) + 0.15f * s2.bp * crash) * bell(u, 0.15f);
+        o[i] += (0.9f * s.lp * (0.3f + crash) + 0.15f * s2.bp * crash) * (rc.loops ? 1 : bell(u, 0.15f));
       }
       break;
     }
@@ -803,11 +817,17 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
       for (int k = 0; k < moos; ++k) {
         Syl s;
         const float f0 = p * (k % 2 ? 0.85f : 1);
-        s.t0 = T * k / moos + 0.05f; s.dur = std::min(1.7f, T / moos * 0.9f);
-        s.f0a = f0 * 0.9f; s.f0b = f0 * 1.05f; s.f0c = f0 * 0.75f;
+        // "Mmm-OOO-ooh": it swells up in pitch, then sinks and dies away.
+        s.t0 = T * k / moos + 0.05f; s.dur = std::min(1.5f, T / moos * 0.6f);
+        s.f0a = f0 * 0.8f; s.f0b = f0 * 1.2f; s.f0c = f0 * 0.85f;
         s.f1 = 300; s.f2 = 800; s.f3 = 2200; s.open = 1.6f;   // the mouth opening: "mmm-oo"
-        s.breath = 0.4f; s.amp = 0.9f; s.att = 0.25f; s.rel = 0.3f; s.jitter = 0.05f; s.sub = 0.25f;
+        s.breath = 0.4f; s.amp = 0.9f; s.att = 0.25f; s.rel = 0.15f; s.jitter = 0.05f; s.sub = 0.25f;
         syllable(o, r, s);
+        Syl tail = s;
+        tail.t0 = s.t0 + s.dur - 0.02f; tail.dur = std::min(0.9f, T - tail.t0 - 0.05f);
+        tail.f0a = f0 * 0.85f; tail.f0b = f0 * 0.7f; tail.f0c = f0 * 0.55f; tail.open = 0.8f;
+        tail.att = 0.02f; tail.rel = 0.9f; tail.amp = 0.8f; tail.breath = 0.55f; tail.decay = 0.3f;
+        if (tail.dur > 0.1f) syllable(o, r, tail);
         swell(o, r, s.t0, s.dur, 500, 350, 1.5f, 0.25f, 1.5f);   // breath through the nose
       }
       break;
@@ -1201,10 +1221,11 @@ void effectInto(const SfxRecipe& rc, Buf& o, Rng& r) {
         const float u = r.uni();
         const float t = 0.18f + u * (T - 0.3f);
         const bool big = r.uni() < 0.3f * (1 - u);
-        if (big) burst(o, r, t, 0.001f, 0.03f, r.range(500, 900), 200, 0.8f, 0.7f * (1 - 0.5f * u), Band::Low);
-        else burst(o, r, t, 0.0005f, r.range(0.004f, 0.012f), r.range(800, 2600), 600, 1.0f, 0.4f * (1 - 0.6f * u));
+        // The clods patter lighter than the whump, thinning as they fall.
+        if (big) burst(o, r, t, 0.001f, 0.03f, r.range(500, 900), 200, 0.8f, 0.4f * (1 - 0.7f * u), Band::Low);
+        else burst(o, r, t, 0.0005f, r.range(0.004f, 0.012f), r.range(800, 2600), 600, 1.0f, 0.22f * (1 - 0.8f * u));
       }
-      swell(o, r, 0.1f, T - 0.12f, 1600, 700, 0.6f, 0.25f, 0.7f);
+      swell(o, r, 0.1f, T - 0.12f, 1600, 700, 0.6f, 0.12f, 0.7f);
       fadeOut(o, 0.05f);
       break;
     }

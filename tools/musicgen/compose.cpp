@@ -618,10 +618,11 @@ void arrange(Composer& c, Track& t, const Mood& m, const std::vector<Section>& s
                              return l.at < c.barAt(bar0 + 2);
                            }), line.end());
     c.playLine("lead", line, m.octave * 12 + x.shift, 84 + x.energy * 8, s % 2 == 1);
-    if (s + 1 == secs.size() && m.energy == 1) {
-      // A calm loop's tune and its held voice end a beat before it comes
-      // round: nothing high is held over the wrap, where it would be cut.
-      const double stop = c.barAt(bar0 + 8) - 1;
+    if (s + 1 == secs.size()) {
+      // A loop's tune and its held voice end before it comes round (a calm
+      // one a beat, a lively one half a beat): nothing high is held over
+      // the wrap, where it would be cut.
+      const double stop = c.barAt(bar0 + 8) - (m.energy == 1 ? 1 : 0.5);
       for (const char* part : {"lead", "counter"}) {
         auto& ns = t.notes[part];
         ns.erase(std::remove_if(ns.begin(), ns.end(), [&](const Note& n) { return n.at >= stop - 1e-9; }), ns.end());
@@ -633,8 +634,9 @@ void arrange(Composer& c, Track& t, const Mood& m, const std::vector<Section>& s
       for (int bar = 0; bar < 8; bar += 2) {
         const int deg = x.chords[size_t(bar)];
         const int third = m.key.at(deg + 2) - 12 + m.octave * 12;
-        const bool wrap = s + 1 == secs.size() && bar == 6 && m.energy == 1;
-        t.add("counter", c.barAt(bar0 + bar), m.meter * 2 - (wrap ? 1 : 0.1), {third}, c.hum(60 + x.energy * 6));
+        const bool wrap = s + 1 == secs.size() && bar == 6;
+        t.add("counter", c.barAt(bar0 + bar), m.meter * 2 - (wrap ? (m.energy == 1 ? 1 : 0.5) : 0.1), {third},
+              c.hum(60 + x.energy * 6));
       }
     }
     for (int bar = 0; bar < 8; ++bar) {
@@ -889,7 +891,7 @@ std::vector<Mood> loopMoods() {
        {{80, 7}, {81, 62}, {7, 80}, {84, 81}, {80, 63}}, {7, 4, 5, 7, 4},
        {Accomp::Comp, Accomp::Pulse, Accomp::Comp, Accomp::Pulse, Accomp::Comp}, {36, 38, 36, 39, 37},
        {Bass::Synco, Bass::Drive, Bass::Walk, Bass::Drive, Bass::Synco},
-       {Drums::Electro, Drums::Drive, Drums::Electro, Drums::Pop, Drums::Electro}, {24, 16, 25, 24, 25}, -1},
+       {Drums::Electro, Drums::Drive, Drums::Electro, Drums::Pop, Drums::Pop}, {24, 16, 25, 24, 8}, -1},
   };
   for (const Fam& f : fams)
     for (int i = 0; i < f.count; ++i) {
@@ -1386,10 +1388,11 @@ std::vector<Track> scenes() {
         at += nb;
       }
     }
-    // 8-9 s: held, waiting ("Ready?"), each on its own chord.
-    t.add("chords", B(8), 2, tri(4, -12), quiet ? 60 : 76);
-    t.add("lead", B(8), 2, {k.at(x.feel == Mystery ? 6 : x.feel == Lift ? 11 : 8)}, quiet ? 70 : 90);
-    t.add("bass", B(8), 2, {k.at(4) - 24}, 84);
+    // 8-9 s: held, waiting ("Ready?"), each on its own chord, let go in
+    // time to ring out before the opening ends.
+    t.add("chords", B(8), B(0.55), tri(4, -12), quiet ? 60 : 76);
+    t.add("lead", B(8), B(0.55), {k.at(x.feel == Mystery ? 6 : x.feel == Lift ? 11 : 8)}, quiet ? 70 : 90);
+    t.add("bass", B(8), B(0.55), {k.at(4) - 24}, 84);
     if (x.feel == Mystery) t.add("drums", B(8), 2, {92}, 60);
     else if (x.feel == Lift) for (int i = 0; i < 8; ++i) t.add("drums", B(8) + i * 0.25, 0.2, {50 - (i % 4)}, 60 + i * 6);
     else if (x.feel == Roll || x.feel == Swift) for (int i = 0; i < 12; ++i) t.add("drums", B(8) + i / 6.0, 0.15, {38}, 50 + i * 4);
@@ -1421,7 +1424,13 @@ std::vector<Track> scenes() {
     t.part("hit", 3, 55, 100, 64, 60);
     t.part("drums", 9, 48, 100, 64, 40);
     double at = 0;
-    for (size_t i = 0; i < x.tune.size(); ++i) { t.add("lead", at, x.len[i] * 0.95, {k.at(x.tune[i])}, 100); at += x.len[i]; }
+    // The last chord and the tune's last note let go 0.6 s before the end,
+    // so the piece rings out within its length rather than being cut.
+    const double letGo = B(t.seconds - 0.6);
+    for (size_t i = 0; i < x.tune.size(); ++i) {
+      t.add("lead", at, std::min(x.len[i] * 0.95, letGo - at), {k.at(x.tune[i])}, 100);
+      at += x.len[i];
+    }
     double s = 0;
     for (size_t i = 0; i < x.degs.size(); ++i) {
       const int d = x.degs[i];
@@ -1434,10 +1443,10 @@ std::vector<Track> scenes() {
       } else if (x.tonic == 60) {   // the bell on the beats, like coins
         for (double b2 = 0; b2 < B(x.dlen[i]) - 1e-9; b2 += 0.5) t.add("chords", B(s) + b2, 0.4, {ch[size_t(int(b2 * 2) % 3)] + 24}, 62);
       } else {
-        t.add("chords", B(s), B(x.dlen[i]), ch, 76);
+        t.add("chords", B(s), std::min(B(x.dlen[i]), letGo - B(s)), ch, 76);
         t.add("drums", B(s), 1, {41}, 80);
       }
-      t.add("bass", B(s), B(x.dlen[i]), {k.at(d) - 24}, 90);
+      t.add("bass", B(s), std::min(B(x.dlen[i]), letGo - B(s)), {k.at(d) - 24}, 90);
       s += x.dlen[i];
     }
     t.add("hit", B(5), 1, {k.at(0) - 12, k.at(4) - 12, k.at(7) - 12}, 100);

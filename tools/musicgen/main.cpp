@@ -32,7 +32,7 @@ using namespace musicgen;
 namespace {
 
 // Bump when the renderer's output changes, so every track is made anew.
-constexpr const char* kRendererVersion = "ff_musicgen 11";
+constexpr const char* kRendererVersion = "ff_musicgen 13";
 constexpr const char* kIndexName = ".musicgen.index";
 
 bool readFile(const fs::path& p, std::string& out) {

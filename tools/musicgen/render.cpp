@@ -18,7 +18,7 @@ namespace musicgen {
 
 namespace {
 constexpr double kLoopTail = 2.5;     // seconds rendered past a loop's end, folded back
-constexpr double kSeamSearch = 0.15;  // seconds before a loop's first bar its file may start at
+constexpr double kSeamSearch = 0.25;  // seconds before a loop's first bar its file may start at
 constexpr double kPieceTail = 2.5;    // a one-off piece's ring-out at most
 constexpr double kPieceFade = 0.3;
 constexpr double kLimitAim = -2.8;    // dBTP before encoding; the encoder lifts peaks by up to 1.8 dB
@@ -215,6 +215,9 @@ Audio renderForm(Synth& synth, const Score& score) {
     case Form::Scene: {
       Audio a = synth.play(score, score.seconds);
       fadeOut(a, kSceneFade);
+      // A hit on its first frame starts from zero, not with a click.
+      const size_t in = std::min(a.frames() / 4, framesOf(0.004));
+      for (size_t i = 0; i < in; ++i) a.x[i] *= float(i) / float(in);
       return a;
     }
   }
