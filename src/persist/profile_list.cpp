@@ -111,6 +111,23 @@ void applyListLines(const std::vector<std::string>& lines) {
   }
 }
 
+// Every folder of the save folder that holds a player's file under
+// a name the rule takes fills the next free slot, by name; each is named.
+void listPlayersOnDisk() {
+  int slot = 0;
+  for (const std::string& name : fsFolderNames(SAVEPATH, 256)) {
+    if (slot >= PROFILE_SLOTS) break;
+    if (!isProfileNameSafe(name) || nameTakenBefore(name, slot)) continue;
+    // Saves are whole or not there: a player's file that stands is one.
+    if (fsFileType(profileFilePath(name)) != FS_FILE) continue;
+    arrProfileName[slot] = name;
+    arrProfileValue[slot] = 0;
+    ++slot;
+    ++totalProfile;
+    reportFileFault("Player listed again => " + profileListPath() + ": \"" + name + "\" (its folder stands)");
+  }
+}
+
 // Reads the list once, with the status text of what was found.
 ReadStatus readListLines(std::vector<std::string>& lines) {
   ReadStatus st = readSaveLines(profileListPath(), LIST_LINES, lines);
@@ -146,8 +163,14 @@ void initProfileList() {
       setDefaultProfileList();
       break;
     case ReadStatus::Missing:
+      // Gone while its players stand (a kill between a remade folder's
+      // profile and its list, a hand tidy-up): they are listed again.
+      setDefaultProfileList();
+      listPlayersOnDisk();
+      writeList(SaveMode::Create);
+      break;
     case ReadStatus::Damaged:
-      // Missing, or left empty or cut short: the empty list, written whole at once.
+      // Left empty or cut short: the empty list, written whole at once.
       setDefaultProfileList();
       writeList(SaveMode::Create);
       break;

@@ -39,6 +39,9 @@ int fsFileType(const std::string& path);
 // Anything at all stands at the path, a dangling link included.
 bool fsExists(const std::string& path);
 bool fsIsSymlink(const std::string& path);
+// The names of the folders right inside `path`, sorted; links are not
+// folders here. At most `most` names.
+std::vector<std::string> fsFolderNames(const std::string& path, size_t most);
 // The system refuses the path as too long (ENAMETOOLONG): nothing can stand
 // there, and nothing can be made there.
 bool fsPathTooLong(const std::string& path);

@@ -437,3 +437,36 @@ TEST(CheckValue, OnlyTheMatchingCheckVerifies) {
   }
   EXPECT_EQ(isCheckValueValid(0, 0), 0);   // an all-zero line never verifies
 }
+
+// A list gone while its players' folders stand (a kill between a remade
+// folder's profile and its list): the next start lists each player whose
+// file stands again, and only those.
+TEST_F(PersistRun, AMissingListIsMadeAgainFromThePlayersOnDisk) {
+  start();
+  initProfileList();
+  makeProfile("Robin");
+  arrProfileName[1] = "Kim";
+  currProfileName = "Kim";
+  currProfileNo = 2;
+  openProfile();
+  ASSERT_TRUE(stdfs::is_regular_file(profileFilePath("Kim")));
+  stdfs::remove(list());
+  stdfs::create_directories(h.savePath() + "notes");              // no player's file
+  stdfs::create_directories(h.savePath() + "Ann/ext");             // a tree without its file
+  stdfs::create_directory_symlink(h.savePath() + "Robin", h.savePath() + "Linked");
+
+  setDefaultProfileList();   // as the next start finds the game
+  initProfileList();
+  const std::vector<std::string> listed(std::begin(arrProfileName), std::end(arrProfileName));
+  EXPECT_EQ(listed, (std::vector<std::string>{"Kim", "Robin", FREE_SLOT_NAME, FREE_SLOT_NAME, FREE_SLOT_NAME}));
+  EXPECT_EQ(totalProfile, 2);
+  EXPECT_EQ(currProfileName, NO_PROFILE_NAME);
+  EXPECT_TRUE(hl::errorLine("Player listed again => " + list() + ": \"Robin\" (its folder stands)"));
+
+  // Written at once: the start after finds them in the file.
+  setDefaultProfileList();
+  loadProfileList();
+  EXPECT_EQ(arrProfileName[0], "Kim");
+  EXPECT_EQ(arrProfileName[1], "Robin");
+  EXPECT_EQ(totalProfile, 2);
+}

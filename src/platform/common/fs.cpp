@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -212,6 +213,19 @@ int fsFileType(const std::string& path) {
 bool fsExists(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> fsFolderNames(const std::string& path, size_t most) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(path, ec);
+       !ec && it != std::filesystem::directory_iterator() && names.size() < most; it.increment(ec)) {
+    std::error_code sec;
+    if (it->symlink_status(sec).type() == std::filesystem::file_type::directory)
+      names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool fsIsSymlink(const std::string& path) {
