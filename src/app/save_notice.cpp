@@ -34,10 +34,10 @@ constexpr AssetRow kNotice{"./images//interface/panelSaveFailed.png", "panelSave
 // The other notices, a cell each.
 constexpr AssetRow kOthers{"./images//interface/panelSaveNotice.png", "panelSaveNotice", 440, 48, 3, IMG_FILTERED};
 constexpr int kOptionsCell = 0, kUnlockedCell = 1, kTakenCell = 2;
-// Options that cannot be saved are told once, for about six seconds: the
-// player's progress is safe, and a word on every screen for ever would
-// say otherwise.
-constexpr int kOptionsFrames = 110;
+// Options that cannot be saved are told once, for about six seconds once
+// the logos are past (where the player looks): the player's progress is
+// safe, and a word on every screen for ever would say otherwise.
+constexpr int kOptionsFrames = 360;
 int g_optionsFrames = 0;
 
 bool up(int isMuncul) { return isMuncul == 1; }
@@ -143,7 +143,7 @@ void drawSaveFailureNotice() {
     row = &kNotice;
   } else if (folder == SaveFolderState::Unlocked) {
     cell = kUnlockedCell;
-  } else if (optionsSaveFailed() && g_optionsFrames < kOptionsFrames) {
+  } else if (optionsSaveFailed() && g_optionsFrames < kOptionsFrames && currLevelName != LEV_SPLASH) {
     ++g_optionsFrames;
     cell = kOptionsCell;
   } else {

@@ -468,7 +468,10 @@ TEST(OptionsNotSaved, AGameFolderThePlayerCannotWrite) {
     asPlayer(h);
     ASSERT_EQ(::chmod(h.workDir().c_str(), 0555), 0);
     h.startup();
-    EXPECT_GE(h.runUntil([] { return noticeCell() == kOptionsCell; }, 400), 0) << "told on screen";
+    EXPECT_GE(h.runUntil([] { return noticeCell() == kOptionsCell; }, 1500), 0) << "told on screen";
+    EXPECT_NE(currLevelName, LEV_SPLASH) << "past the logos, where it is seen";
+    h.step(300);
+    EXPECT_EQ(noticeCell(), kOptionsCell) << "for long enough to be read";
     ASSERT_GE(h.runUntil([] { return currLevelName == LEV_MAINMENU && isFirstLoadingScreen == 0; }, 400), 0);
     EXPECT_FALSE(h.exists("option.inf"));
     EXPECT_EQ(errorsStarting("Options not saved => option.inf"), 1);
@@ -477,7 +480,7 @@ TEST(OptionsNotSaved, AGameFolderThePlayerCannotWrite) {
     EXPECT_TRUE(saveDataPlayer());
     EXPECT_EQ(moneyOnDisk(h, "Tess"), "321");
     EXPECT_EQ(failedSaveShown(), "");
-    h.step(200);
+    h.step(400);
     EXPECT_EQ(noticeCell(), -2) << "told once, not for ever";
     // The options panel's save fails again: not told again.
     saveOption();
