@@ -1007,11 +1007,14 @@ void drawPanel(Canvas& cv, const Subject& s, const Frame&, const Asset& a) {
   const float ph = bottom - top, pcy = (top + bottom) / 2;
   const float r = std::min(W, ph) * 0.06f + 4;
   cv.box(W / 2, pcy, W / 2 - 2, ph / 2 - 2, r, frame, 3, darker(frame, 0.6f));
-  const float border = std::clamp(std::min(W, ph) * 0.05f, 6.0f, 18.0f);
+  // The save notices hold two lines of words and no title: a thin even
+  // frame round a page as tall as the words.
+  const bool notice = s.stem == "panelSaveFailed" || s.stem == "panelSaveNotice";
+  const float border = notice ? 3.0f : std::clamp(std::min(W, ph) * 0.05f, 6.0f, 18.0f);
   // The options' Apply and Cancel stand 50 px above the panel's foot, the
   // tally's level tiles reach down to 485 px: a narrow foot leaves room.
   const float foot = s.stem == "menuOptionPanel" || list ? 9 : s.stem == "Statistik_BG" ? 8 : border;
-  const float pageTop = top + 2 * border, pageBottom = bottom - foot;
+  const float pageTop = top + (notice ? border : 2 * border), pageBottom = bottom - foot;
   cv.box(W / 2, (pageTop + pageBottom) / 2, W / 2 - border, (pageBottom - pageTop) / 2, r * 0.6f, inner, 2,
          darker(inner, 0.3f));
   for (float x : {border, W - border})
